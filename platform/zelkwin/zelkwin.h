@@ -1,0 +1,13 @@
+// libzelkwin as this system calls it: property sheets, scrollable areas, screen
+// drawing, fonts and colours, mouse and keys, messages and host services.
+#ifndef ZELKWIN_H
+#define ZELKWIN_H
+
+#include "zw_stdio.h"
+#include "zw_screen.h"
+#include "zw_events.h"
+#include "zw_sheets.h"
+#include "zw_messages.h"
+#include "zw_host.h"
+
+#endif
