@@ -1,0 +1,96 @@
+// Text blocks and small string helpers.
+#include "txt_blocks.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "msvcrt.h"
+#include "txt_readers.h"
+
+namespace {
+
+const int kChunkMax = 100;        // characters of the text per chunk line
+const int kChunkReadMax = 100000; // chunk lines read at most per block
+
+} // namespace
+
+void Write_Text_Block(FILE* fp, const char* text)
+{
+    if (!fp)
+        return;
+    const int n = text ? static_cast<int>(strlen(text)) : 0;
+    crt_fprintf(fp, "TXB%d\n", n);
+    for (int pos = 0; pos < n;) {
+        fputc(0xAE, fp);
+        for (int k = 0; k < kChunkMax && pos < n; ++k, ++pos) {
+            const unsigned char c = static_cast<unsigned char>(text[pos]);
+            if (c == '\n')
+                fputc(0x01, fp);
+            else if (c == 0x01 || c == 0xAE || c == 0xAF)
+                fputc(' ', fp);
+            else
+                fputc(c, fp);
+        }
+        fwrite("\xAF\n", 1, 2, fp);
+    }
+}
+
+char* Read_Text_Block(FILE* fp)
+{
+    if (!fp)
+        return nullptr;
+    int c;
+    do
+        c = fgetc(fp);
+    while (c == ' ' || c == '\n' || c == '\r');
+    if (c != 'T')
+        return nullptr;
+    int n = 0;
+    if (fscanf(fp, "XB%d", &n) != 1 || n <= 0)
+        return nullptr;
+    char* text = static_cast<char*>(calloc(static_cast<size_t>(n) + 1, 1));
+    if (!text)
+        return nullptr;
+    int used = 0;
+    char chunk[256];
+    for (int i = 0; i < kChunkReadMax && used < n; ++i) {
+        int len = Read_Guillemet_String(fp, chunk);
+        if (len < 0)
+            break;
+        if (len > n - used)
+            len = n - used;
+        for (int k = 0; k < len; ++k)
+            text[used++] = chunk[k] == 0x01 ? '\n' : chunk[k];
+    }
+    text[used] = '\0';
+    return text;
+}
+
+char* Dup_String_N(const char* text, int n)
+{
+    if (n < 0)
+        n = 0;
+    char* buf = static_cast<char*>(calloc(static_cast<size_t>(n) + 1, 1));
+    if (!buf)
+        return nullptr;
+    if (!text) {
+        if (n >= 1)
+            buf[0] = '\n';
+    } else {
+        for (int k = 0; k < n && text[k] != '\0'; ++k)
+            buf[k] = text[k];
+    }
+    return buf;
+}
+
+int Get_String_Size(const char* text)
+{
+    return text ? static_cast<int>(strlen(text)) + 1 : 0;
+}
+
+void* Free_If_Set(void* p)
+{
+    if (p)
+        free(p);
+    return nullptr;
+}

@@ -1,0 +1,29 @@
+// Text blocks: free texts of any length inside the system's text files, and small string helpers.
+//
+// Block form: "TXB<length>\n", then the text in chunks of at most 100 characters, each on a line
+// of its own between « and » (0xAE, 0xAF), a line feed of the text written as 0x01.
+// The guillemets and 0x01 cannot stand inside a chunk: the writer puts a blank in their place.
+// Texts of this module come from the run-time allocator (malloc/free).
+#ifndef TXT_BLOCKS_H
+#define TXT_BLOCKS_H
+
+#include <cstdio>
+
+// Writes text (null: the empty block "TXB0\n") as a text block.
+void Write_Text_Block(FILE* fp, const char* text);
+
+// Reads a text block into a new string (free it with free or Free_If_Set); null when no block
+// with a length above 0 follows, or when memory is short.
+char* Read_Text_Block(FILE* fp);
+
+// Zero-filled buffer of n + 1 bytes with at most the first n characters of text; a null text
+// gives a single line feed (when n >= 1). Null when memory is short.
+char* Dup_String_N(const char* text, int n);
+
+// Length + 1 of text, 0 for null.
+int Get_String_Size(const char* text);
+
+// Frees p when it is not null; returns null.
+void* Free_If_Set(void* p);
+
+#endif

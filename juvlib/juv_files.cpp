@@ -1,0 +1,412 @@
+// Work files, position file, listing head, temporary files, line readers.
+#include "juv_files.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "msvcrt.h"
+#include "zelkgrft.h"
+#include "zelkwin.h"
+
+JUVPosition Position;
+
+namespace {
+
+char g_prefix[JUV_PREFIX_MAX + 1];
+char g_prefix_dir[JUV_PATH_MAX + 1];
+char g_prefixed[JUV_PREFIX_MAX + 1];
+std::string g_position_file;
+std::string g_listing_file;
+
+struct TempSlot {
+    FILE* stream;
+    char path[JUV_PATH_MAX];
+};
+TempSlot g_temp[5];
+
+void Copy_Cut(char* dst, const char* src, size_t n, size_t max) {
+    if (n > max) n = max;
+    std::memcpy(dst, src, n);
+    dst[n] = '\0';
+}
+
+// prefix + name into buf (JUV_PREFIX_MAX + 1 bytes); false when too long.
+bool Prefixed(const char* name, char* buf) {
+    return Build_Prefixed_Name(buf, name, JUV_PREFIX_MAX + 1) != nullptr;
+}
+
+// One whole line (without its end); false at end of file.
+bool Read_Line(FILE* f, std::string* line) {
+    line->clear();
+    int c;
+    bool any = false;
+    while ((c = std::getc(f)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        line->push_back(static_cast<char>(c));
+    }
+    if (!any) return false;
+    if (!line->empty() && line->back() == '\r') line->pop_back();
+    return true;
+}
+
+// Copies a stream from its start into the listing, lines ended by LF.
+void Copy_Lines(FILE* dst, FILE* src) {
+    std::rewind(src);
+    std::string line;
+    while (Read_Line(src, &line)) {
+        std::fputs(line.c_str(), dst);
+        std::fputc('\n', dst);
+    }
+}
+
+}  // namespace
+
+// ---- Prefix ------------------------------------------------------------------
+
+const char* Set_File_Prefix(const char* id) {
+    if (!id) id = "";
+    Copy_Cut(g_prefix, id, std::strlen(id), JUV_PREFIX_MAX);
+    const char* sep = nullptr;
+    for (const char* p = g_prefix; *p; ++p)
+        if (*p == '\\' || *p == '/') sep = p;
+    const char* colon = std::strrchr(g_prefix, ':');
+    if (sep) {
+        Copy_Cut(g_prefix_dir, g_prefix, static_cast<size_t>(sep - g_prefix), JUV_PATH_MAX);
+    } else if (colon) {
+        Copy_Cut(g_prefix_dir, g_prefix, static_cast<size_t>(colon - g_prefix) + 1, JUV_PATH_MAX);
+    } else {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd))
+            Copy_Cut(g_prefix_dir, cwd, std::strlen(cwd), JUV_PATH_MAX);
+        else
+            g_prefix_dir[0] = '\0';
+    }
+    return g_prefix;
+}
+
+const char* Get_File_Prefix(void) { return g_prefix; }
+
+const char* Get_File_Prefix_Dir(void) { return g_prefix_dir; }
+
+char* Build_Prefixed_Name(char* buf, const char* name, int size) {
+    if (!buf || size <= 0) return nullptr;
+    if (!name) name = "";
+    size_t lp = std::strlen(g_prefix), ln = std::strlen(name);
+    size_t room = static_cast<size_t>(size) - 1;
+    if (lp + ln > room) {
+        size_t a = lp < room ? lp : room;
+        std::memcpy(buf, g_prefix, a);
+        std::memcpy(buf + a, name, room - a);
+        buf[room] = '\0';
+        return nullptr;
+    }
+    std::memcpy(buf, g_prefix, lp);
+    std::memcpy(buf + lp, name, ln + 1);
+    return buf;
+}
+
+char* Get_Prefixed_Name(const char* name) {
+    return Prefixed(name, g_prefixed) ? g_prefixed : nullptr;
+}
+
+FILE* Open_Prefixed_File(const char* name, const char* mode) {
+    char path[JUV_PREFIX_MAX + 1];
+    if (!mode || !Prefixed(name, path)) return nullptr;
+    return std::fopen(path, mode);
+}
+
+int Exists_Prefixed_File(const char* name) {
+    char path[JUV_PREFIX_MAX + 1];
+    return Prefixed(name, path) && crt_access(path, 0) == 0 ? 1 : 0;
+}
+
+int Remove_Prefixed_File(const char* name) {
+    char path[JUV_PREFIX_MAX + 1];
+    return Prefixed(name, path) && std::remove(path) == 0 ? 0 : 1;
+}
+
+int Copy_Prefixed_File(const char* name, const char* new_name, int flag) {
+    char src[JUV_PREFIX_MAX + 1], dst[JUV_PREFIX_MAX + 1];
+    if (!Prefixed(name, src) || !Prefixed(new_name, dst)) return 0;
+    return JUVCopyFile(src, dst, flag) ? 1 : 0;
+}
+
+int Rename_Prefixed_File(const char* name, const char* new_name) {
+    char src[JUV_PREFIX_MAX + 1], dst[JUV_PREFIX_MAX + 1];
+    if (!Prefixed(name, src) || !Prefixed(new_name, dst)) return 0;
+    return std::rename(src, dst) == 0 ? 1 : 0;
+}
+
+int Remove_Prefixed_Files(const char* pattern) {
+    char path[JUV_PREFIX_MAX + 1];
+    if (!Prefixed(pattern, path)) return -1;
+    // The directory part stays, the found names take the place of the rest.
+    size_t part = 0;
+    for (size_t i = 0; path[i]; ++i)
+        if (path[i] == '\\' || path[i] == '/') part = i + 1;
+    if (part == 0) {
+        const char* colon = std::strchr(path, ':');
+        if (colon) part = static_cast<size_t>(colon - path) + 1;
+    }
+    int removed = 0;
+    DOSFindData fd;
+    if (DOSFindFirstFile(path, &fd) == 0) {
+        do {
+            if ((fd.attrib & DOS_ATTR_DIRECTORY) || !(fd.attrib & DOS_ATTR_ARCHIVE)) continue;
+            std::string found(path, part);
+            found += fd.name;
+            char full[JUV_PATH_MAX + 1];
+            if (found.size() <= JUV_PATH_MAX &&
+                crt_fullpath(full, found.c_str(), JUV_PATH_MAX + 1) && std::remove(full) == 0)
+                ++removed;
+        } while (DOSFindNext(&fd) == 0);
+    }
+    DOSFindClose(&fd);
+    return removed;
+}
+
+// ---- Position file and listing head ---------------------------------------------
+
+void Set_Module_File_Names(const char* position_file, const char* listing_file) {
+    g_position_file = position_file ? position_file : "";
+    g_listing_file = listing_file ? listing_file : "";
+}
+
+int Read_Position_File(const char* path) {
+    Position.number[0] = '\0';
+    Position.title[0] = '\0';
+    FILE* f = path ? std::fopen(path, "r") : nullptr;
+    if (!f) return 1;
+    std::string first, second, third;
+    int result = 0;
+    if (!Read_Line(f, &first)) {
+        result = 1;
+    } else if (Read_Line(f, &second)) {
+        Copy_Cut(Position.number, second.data(), second.size(), 6);
+        if (Read_Line(f, &third))
+            Copy_Cut(Position.title, third.data(), third.size(), 50);
+        else
+            result = 1;
+    } else {
+        size_t colon = first.find(':');
+        Copy_Cut(Position.number, first.data(), colon == std::string::npos ? first.size() : colon,
+                 6);
+        if (colon != std::string::npos)
+            Copy_Cut(Position.title, first.data() + colon + 1, first.size() - colon - 1, 50);
+    }
+    std::fclose(f);
+    return result;
+}
+
+int Read_Position_Info(const char* id) {
+    if (!id) id = "";
+    std::string path(id, std::strlen(id) < 4 ? std::strlen(id) : 4);
+    if (g_position_file.empty()) {
+        Position.number[0] = Position.title[0] = '\0';
+        return 1;
+    }
+    path += g_position_file;
+    return Read_Position_File(path.c_str());
+}
+
+FILE* Open_Listing(const char* number, const char* title, int flag) {
+    if (g_listing_file.empty()) return nullptr;
+    FILE* f = Open_Prefixed_File(g_listing_file.c_str(), "w");
+    if (!f) return nullptr;
+    if (!flag) crt_fprintf(f, "#NEWPAGE\n");
+    ZAV_setFlags(f, 896);
+    ZAV_setLayout(f, 4115);
+    crt_fprintf(f, "#CONTENTS\n");
+    crt_fprintf(f, " POS. %s: %s\n", number ? number : "", title ? title : "");
+    return f;
+}
+
+// ---- Temporary files ----------------------------------------------------------------
+
+namespace {
+
+// Creates a new empty file "<dir>/JUVXXXXXX"; its descriptor, or -1.
+int Make_Temp_File(const char* dir, char* path) {
+    std::string t = dir;
+    if (t.empty()) t = ".";
+    if (t.back() != '/' && t.back() != '\\') t += '/';
+    t += "JUVXXXXXX";
+    if (t.size() >= JUV_PATH_MAX) return -1;
+    std::memcpy(path, t.c_str(), t.size() + 1);
+    int fd = mkstemp(path);
+    if (fd < 0) path[0] = '\0';
+    return fd;
+}
+
+// In TEMP, else in the system's temporary directory.
+int Make_Temp(char* path) {
+    const char* temp = JUVGetEnv("TEMP");
+    int fd = -1;
+    if (temp && *temp) fd = Make_Temp_File(temp, path);
+    if (fd < 0) {
+        const char* sys = std::getenv("TMPDIR");
+        fd = Make_Temp_File(sys && *sys ? sys : "/tmp", path);
+    }
+    return fd;
+}
+
+}  // namespace
+
+char* Make_Temp_File_Name(char* buf) {
+    if (!buf) return nullptr;
+    int fd = Make_Temp(buf);
+    if (fd < 0) return nullptr;
+    close(fd);
+    return buf;
+}
+
+FILE* Open_Temp_File(const char* mode) {
+    if (!mode) return nullptr;
+    for (TempSlot& s : g_temp) {
+        if (s.stream) continue;
+        int fd = Make_Temp(s.path);
+        if (fd < 0) return nullptr;
+        s.stream = fdopen(fd, mode);
+        if (!s.stream) {
+            close(fd);
+            std::remove(s.path);
+            s.path[0] = '\0';
+        }
+        return s.stream;
+    }
+    return nullptr;
+}
+
+int Close_Temp_File(FILE* f) {
+    if (!f) return 0;
+    for (TempSlot& s : g_temp) {
+        if (s.stream != f) continue;
+        int rc = std::fclose(f);
+        s.stream = nullptr;
+        std::remove(s.path);
+        s.path[0] = '\0';
+        return rc == 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+// ---- Number lines ---------------------------------------------------------------------
+
+namespace {
+
+// One line for the number readers: at most 199 characters, the rest skipped.
+bool Read_Number_Line(FILE* f, char* buf) {
+    std::string line;
+    if (!f || !Read_Line(f, &line)) return false;
+    Copy_Cut(buf, line.data(), line.size(), 199);
+    return true;
+}
+
+template <class T, class Scan>
+int Parse_Line(FILE* f, T* values, int n, Scan scan) {
+    char buf[200];
+    bool ok = Read_Number_Line(f, buf);
+    int got = 0;
+    const char* p = buf;
+    while (ok && got < n) {
+        while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+        int used = 0;
+        T v;
+        if (!*p || !scan(p, &v, &used) || used <= 0) break;
+        if (values) values[got] = v;
+        ++got;
+        p += used;
+        while (*p && !std::isspace(static_cast<unsigned char>(*p))) ++p;
+    }
+    for (int i = got; values && i < n; ++i) values[i] = 0;
+    return ok ? 1 : 0;
+}
+
+bool Scan_Int(const char* p, int* v, int* used) { return std::sscanf(p, "%i%n", v, used) == 1; }
+
+bool Scan_Double(const char* p, double* v, int* used) {
+    return std::sscanf(p, "%lf%n", v, used) == 1;
+}
+
+}  // namespace
+
+int Read_Double_Line(FILE* f, double* values, int n) {
+    return Parse_Line(f, values, n, Scan_Double);
+}
+
+int Read_Int_Line(FILE* f, int* values, int n) { return Parse_Line(f, values, n, Scan_Int); }
+
+int Read_Double_Values(FILE* f, double* values, int n) {
+    if (!f || !values || n <= 0) return 0;
+    int got = 0;
+    while (got < n && std::fscanf(f, " %lf", &values[got]) == 1) ++got;
+    for (int i = got; i < n; ++i) values[i] = 0;
+    return got;
+}
+
+int Read_Int_Values(FILE* f, int* values, int n) {
+    if (!f || !values || n <= 0) return 0;
+    int got = 0;
+    while (got < n && std::fscanf(f, " %i", &values[got]) == 1) ++got;
+    for (int i = got; i < n; ++i) values[i] = 0;
+    return got;
+}
+
+int Scan_Guillemet_Text(FILE* f, char* buf) {
+    if (!f || !buf) return 1;
+    int c;
+    do c = std::getc(f);
+    while (c != EOF && std::isspace(c));
+    if (c != static_cast<unsigned char>('\xAE')) {
+        if (c != EOF) std::ungetc(c, f);
+        return 1;
+    }
+    int n = 0;
+    while ((c = std::getc(f)) != EOF && c != static_cast<unsigned char>('\xAF') && n < 100)
+        buf[n++] = static_cast<char>(c);
+    buf[n] = '\0';
+    // The rest of an overlong text is skipped up to its closing mark.
+    while (c != EOF && c != static_cast<unsigned char>('\xAF')) c = std::getc(f);
+    return n > 0 ? 0 : 1;
+}
+
+int Print_Guillemet_Text(FILE* f, const char* text) {
+    if (!f || !text) return 1;
+    return crt_fprintf(f, "«%s»\n", text) < 0 ? 1 : 0;
+}
+
+// ---- Listing texts ------------------------------------------------------------------
+
+FILE* Open_Error_Table(const char* name) {
+    FILE* f = Open_Prefixed_File(name, "w+");
+    if (f) crt_fprintf(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    return f;
+}
+
+int Write_Error_Table_Line(FILE* table, int count, const char* text) {
+    if (table) crt_fprintf(table, " %s\n", text ? text : "");
+    return count;
+}
+
+int Copy_Listing_Text(FILE* listing, FILE* text) {
+    if (!listing || !text) return 1;
+    Copy_Lines(listing, text);
+    crt_fprintf(listing, "#END_OF_TEXT\n");
+    return 0;
+}
+
+int Write_Proof_Impossible_Block(FILE* listing, FILE* messages) {
+    if (!listing) return 1;
+    crt_fprintf(listing, " \xCE" "bDer Nachweis kann nicht geführt werden ==>\xCE" "r\n");
+    crt_fprintf(listing, "#END_OF_TEXT\n");
+    if (messages) {
+        Copy_Lines(listing, messages);
+        crt_fprintf(listing, "#END_OF_TEXT\n");
+    }
+    return 0;
+}

@@ -1,0 +1,88 @@
+// Work files of a component: the file-name prefix (the component id) and the
+// files named by it, the position file, the listing head, temporary files in
+// the host's TEMP directory and small readers and writers of text lines.
+#ifndef JUV_FILES_H
+#define JUV_FILES_H
+
+#include <cstdio>
+
+enum { JUV_PREFIX_MAX = 260, JUV_PATH_MAX = 260 };
+
+// ---- Prefix and prefixed files ---------------------------------------------
+// Names longer than JUV_PREFIX_MAX characters (prefix + name) count as failure.
+
+// Stores at most 260 characters of id (null: empty) and derives the directory:
+// up to the last '\\' or '/', else up to and including the last ':', else the
+// current working directory. Returns the stored prefix.
+const char* Set_File_Prefix(const char* id);
+const char* Get_File_Prefix(void);
+const char* Get_File_Prefix_Dir(void);
+// prefix + name into buf; null when it does not fit (buf then holds the cut text).
+char* Build_Prefixed_Name(char* buf, const char* name, int size);
+// prefix + name in a static buffer overwritten by the next call; null when too long.
+char* Get_Prefixed_Name(const char* name);
+FILE* Open_Prefixed_File(const char* name, const char* mode);
+int Exists_Prefixed_File(const char* name);   // 1 exists, 0 otherwise
+int Remove_Prefixed_File(const char* name);   // 0 removed, 1 failed
+int Copy_Prefixed_File(const char* name, const char* new_name, int flag);  // non-zero ok
+int Rename_Prefixed_File(const char* name, const char* new_name);          // 1 ok
+// Removes the regular files matching prefix + pattern (wild cards, any case);
+// the number removed, -1 when too long.
+int Remove_Prefixed_Files(const char* pattern);
+
+// ---- Component files ---------------------------------------------------------
+// The module's own file names: the position file "_%02d.TXT" and the listing
+// "_%02d.ZAV" of its process number. The module sets them at start-up.
+void Set_Module_File_Names(const char* position_file, const char* listing_file);
+
+// Position number (at most 6 characters) and title (at most 50) of the component.
+struct JUVPosition {
+    char number[7];
+    char title[51];
+};
+extern JUVPosition Position;
+
+// Reads the position file: the first four characters of id followed by the
+// module's position-file name. 0 on success, 1 when missing or too short.
+int Read_Position_Info(const char* id);
+int Read_Position_File(const char* path);
+// Opens the module's listing (prefixed, "w") and writes its head; the stream or null.
+FILE* Open_Listing(const char* number, const char* title, int flag);
+
+// ---- Temporary files -----------------------------------------------------------
+// A new, unique file in the host's TEMP directory (created empty and kept);
+// its name goes into buf (JUV_PATH_MAX bytes). Null for a null buffer or failure.
+char* Make_Temp_File_Name(char* buf);
+// A new temporary file opened with `mode`, in the first of five free slots;
+// null when all are in use or it cannot be made.
+FILE* Open_Temp_File(const char* mode);
+// Closes a stream of Open_Temp_File and deletes its file: 1 when the close
+// succeeded, 0 for a stream not in the table.
+int Close_Temp_File(FILE* f);
+
+// ---- Text readers and writers -----------------------------------------------------
+// One line (the first 199 characters count; the rest of the line is skipped):
+// up to n numbers from its start, stopping at the first text that is no number;
+// values not read become 0. 1 when a line was read, else 0 (all values 0).
+int Read_Double_Line(FILE* f, double* values, int n);
+int Read_Int_Line(FILE* f, int* values, int n);  // "%i": decimal, 0x hex, 0 octal
+// Up to n numbers across lines; the rest of the n become 0. The number read
+// (0, nothing written, for a null stream or array or n <= 0).
+int Read_Double_Values(FILE* f, double* values, int n);
+int Read_Int_Values(FILE* f, int* values, int n);
+// " «text»" (at most 100 characters) into buf (101 bytes). 0 ok, 1 failure.
+int Scan_Guillemet_Text(FILE* f, char* buf);
+// "«text»\n". 0 ok, 1 failure.
+int Print_Guillemet_Text(FILE* f, const char* text);
+
+// Error table: a listing table file (prefixed, "w+") of one-line entries.
+FILE* Open_Error_Table(const char* name);
+int Write_Error_Table_Line(FILE* table, int count, const char* text);  // returns count
+// Copies the text stream from its start into the listing, then "#END_OF_TEXT".
+// 1 when either stream is null, else 0.
+int Copy_Listing_Text(FILE* listing, FILE* text);
+// The block that says a proof cannot be made, with the messages when given.
+// 1 for a null listing, else 0.
+int Write_Proof_Impossible_Block(FILE* listing, FILE* messages);
+
+#endif

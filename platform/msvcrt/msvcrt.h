@@ -1,0 +1,53 @@
+// The C run-time as the module expects it: the printf family with the number
+// text of the original run-time (exact decimal ties round away from zero),
+// file-name services and the stdio table handed to the host library.
+#ifndef MSVCRT_H
+#define MSVCRT_H
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+
+struct JUVStdioTable;
+
+// printf family. Standard C99 conversions, flags, widths, precisions and length
+// modifiers; %f %e %g round an exact decimal tie away from zero ("%.2f" of
+// 1.125 gives "1.13"), everything else as the C library does.
+int crt_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+int crt_fprintf(FILE* f, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+int crt_sprintf(char* buf, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+int crt_snprintf(char* buf, size_t size, const char* fmt, ...)
+    __attribute__((format(printf, 3, 4)));
+int crt_vfprintf(FILE* f, const char* fmt, va_list ap) __attribute__((format(printf, 2, 0)));
+int crt_vsprintf(char* buf, const char* fmt, va_list ap) __attribute__((format(printf, 2, 0)));
+int crt_vsnprintf(char* buf, size_t size, const char* fmt, va_list ap)
+    __attribute__((format(printf, 3, 0)));
+
+// Absolute form of `path` with '/' separators and "." / ".." resolved
+// ('\\' in the input counts as a separator). Writes into buf (size bytes);
+// buf null: a malloc'ed result the caller frees. Null on failure or when it
+// does not fit.
+char* crt_fullpath(char* buf, const char* path, int size);
+
+// _access: mode 0 exists, 1 executable, 2 writable, 4 readable, 6 both.
+// 0 when granted, -1 otherwise.
+int crt_access(const char* path, int mode);
+
+// _tempnam: a malloc'ed unused name "<dir>/<prefix>XXXXXX" (dir null or
+// missing: TMPDIR, then /tmp). The file is not created. Null on failure.
+char* crt_tempnam(const char* dir, const char* prefix);
+
+// Finds `name` in `dir`: the exact name when it exists, else the first entry
+// whose name equals it ignoring ASCII case. Writes "<dir>/<entry>" into out;
+// 1 when found, 0 otherwise (or when it does not fit).
+int crt_find_nocase(const char* dir, const char* name, char* out, int size);
+
+// fgets that ends the line at LF and drops a CR before it (the LF is kept).
+// Null at end of file or on error, like fgets.
+char* crt_fgets_line(char* buf, int size, FILE* f);
+
+// The module's stdio table: count 18, printf entries crt_fprintf/crt_sprintf,
+// scanf entries over vfscanf/vsscanf, the others the C run-time. Static storage.
+JUVStdioTable* crt_stdio_table(void);
+
+#endif

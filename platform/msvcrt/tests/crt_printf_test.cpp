@@ -1,0 +1,203 @@
+#include "msvcrt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string F(const char* fmt, double v) {
+    char buf[512];
+    crt_snprintf(buf, sizeof buf, fmt, v);
+    return buf;
+}
+
+std::string Glibc(const char* fmt, double v) {
+    char buf[512];
+    snprintf(buf, sizeof buf, fmt, v);
+    return buf;
+}
+
+struct Case {
+    const char* fmt;
+    double value;
+    const char* expect;
+};
+
+TEST(CrtPrintf, DecimalTiesRoundAwayFromZero) {
+    const Case cases[] = {
+        {"%.2f", 1.125, "1.13"},
+        {"%.2f", 0.125, "0.13"},
+        {"%.2f", -0.125, "-0.13"},
+        {"%.0f", 2.5, "3"},
+        {"%.0f", -2.5, "-3"},
+        {"%.0f", 0.5, "1"},
+        {"%.0f", 1.5, "2"},
+        {"%.1f", 0.25, "0.3"},
+        {"%.3e", 1.0625, "1.063e+00"},
+        {"%.0e", 2.5, "3e+00"},
+        {"%.0e", 9.5, "1e+01"},
+        {"%.1e", 9.75, "9.8e+00"},
+        {"%g", 0.0001234565, "0.000123457"},  // not a tie in binary: as glibc
+        {"%g", 1.0000005, "1"},               // non-tie below half
+        {"%.3g", 2.5625, "2.56"},              // 2.5625 -> 2.56|25 not a tie
+        {"%.4g", 2.5625, "2.563"},             // exact tie
+        {"%.1g", 0.25, "0.3"},
+        {"%.2g", 99.5, "1e+02"},               // carry switches to exponent style
+        {"%.3g", 99.95, "100"},                // 99.95 lies above the tie in binary
+        {"%.2f", 9.995, "9.99"},               // binary 9.99499..., not a tie
+        {"%.2f", 9.99500001, "10.00"},         // carry into a new digit
+        {"%.1f", 9.96, "10.0"},
+        {"%6.2f", 1.125, "  1.13"},
+        {"%-8.2f|", 1.125, "1.13    |"},
+        {"%08.2f", -1.125, "-0001.13"},
+        {"%+.1f", 0.25, "+0.3"},
+        {"% .1f", 0.25, " 0.3"},
+        {"%#.0f", 2.5, "3."},
+        {"%#.3g", 1.0, "1.00"},
+        {"%#g", 0.5, "0.500000"},
+        {"%G", 1e-10, "1E-10"},
+        {"%E", 12345.6789, "1.234568E+04"},
+        {"%e", 1e30, "1.000000e+30"},
+        {"%g", 1e30, "1e+30"},
+        {"%e", 1e-300, "1.000000e-300"},
+        {"%f", 0.0, "0.000000"},
+        {"%f", -0.0, "-0.000000"},
+        {"%g", -0.0, "-0"},
+        {"%e", 0.0, "0.000000e+00"},
+        {"%.1f", -0.04, "-0.0"},
+        {"%.0f", 0.49999999999999994, "0"},
+        {"%.0f", 1e22, "10000000000000000000000"},
+        {"%.3f", 1e-5, "0.000"},
+        {"%.4f", 0.00005, "0.0001"},           // 0.00005 lies above the tie in binary
+        {"%.5f", 0.000005, "0.00001"},
+        {"%g", 100000.0, "100000"},
+        {"%g", 1000000.0, "1e+06"},
+        {"%g", 0.0001, "0.0001"},
+        {"%g", 0.00001, "1e-05"},
+        {"%.0g", 2.5, "3"},
+        {"%10.3e", -2.5e-7, "-2.500e-07"},
+        {"%12.4E", 6.02214076e23, "  6.0221E+23"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(F(c.fmt, c.value), c.expect) << c.fmt << " " << c.value;
+}
+
+// True when v is an exact decimal tie where the conversion cuts it: its exact
+// expansion, from significant digit n on, reads 5 followed by zeros only.
+bool Is_Tie(double v, char conv, int prec) {
+    char exact[1200];
+    snprintf(exact, sizeof exact, "%.1100e", std::fabs(v));
+    std::string digits(1, exact[0]);
+    const char* e = std::strchr(exact, 'e');
+    digits.append(exact + 2, (size_t)(e - (exact + 2)));
+    int exp10 = atoi(e + 1);
+    int n = conv == 'f' ? exp10 + 1 + prec : conv == 'e' ? prec + 1 : (prec ? prec : 1);
+    if (n < 0 || (size_t)n >= digits.size() || digits[(size_t)n] != '5') return false;
+    return digits.find_first_not_of('0', (size_t)n + 1) == std::string::npos;
+}
+
+TEST(CrtPrintf, NonTiesMatchGlibc) {
+    struct Fmt {
+        const char* fmt;
+        char conv;
+        int prec;
+    };
+    const Fmt fmts[] = {{"%f", 'f', 6},        {"%.2f", 'f', 2},       {"%.0f", 'f', 0},
+                        {"%.10f", 'f', 10},    {"%e", 'e', 6},         {"%.3e", 'e', 3},
+                        {"%.0e", 'e', 0},      {"%g", 'g', 6},         {"%.3g", 'g', 3},
+                        {"%.12g", 'g', 12},    {"%#g", 'g', 6},        {"%+012.4f", 'f', 4},
+                        {"%-14.5e|", 'e', 5},  {"%.17g", 'g', 17},     {"%.20f", 'f', 20},
+                        {"%a", 'a', 0}};
+    srand(12345);
+    int ties = 0;
+    for (int i = 0; i < 3000; ++i) {
+        double mag = std::pow(10.0, (rand() % 40) - 20);
+        double v = ((double)rand() / RAND_MAX - 0.5) * mag;
+        for (const Fmt& f : fmts) {
+            std::string ours = F(f.fmt, v), theirs = Glibc(f.fmt, v);
+            if (ours == theirs) continue;
+            if (f.conv != 'a' && Is_Tie(v, f.conv, f.prec)) {
+                ++ties;  // rounded away from zero where glibc rounds to even
+                continue;
+            }
+            ADD_FAILURE() << f.fmt << " " << std::string(Glibc("%.60e", v)) << " ours " << ours
+                          << " glibc " << theirs;
+        }
+    }
+    EXPECT_GT(ties, 0);  // large values are exact ties at high precision
+    const double specials[] = {INFINITY, -INFINITY, NAN, 1e308, 4.9e-324, 2.2250738585072014e-308};
+    for (double v : specials)
+        for (const Fmt& f : fmts) EXPECT_EQ(F(f.fmt, v), Glibc(f.fmt, v)) << f.fmt << " " << v;
+    EXPECT_EQ(F("%8.2F", INFINITY), "     INF");
+}
+
+TEST(CrtPrintf, LongDouble) {
+    char buf[64];
+    crt_snprintf(buf, sizeof buf, "%.2Lf %.1Le", 1.125L, 2.25L);
+    EXPECT_STREQ(buf, "1.13 2.3e+00");
+}
+
+TEST(CrtPrintf, OtherConversionsMatchGlibc) {
+    char ours[256], theirs[256];
+    int32_t n32 = -123456;
+    long l = 1234567890123L;
+    long long ll = -9876543210LL;
+    size_t z = 42;
+    intmax_t j = -7;
+    ptrdiff_t t = 99;
+    const char* fmt = "[%d|%5i|%-5d|%+d|% d|%05d|%.3d|%x|%#X|%#o|%hhd|%hu|%ld|%lld|%zu|%jd|%td]";
+    int a = crt_snprintf(ours, sizeof ours, fmt, n32, 42, 7, 7, 7, -42, 5, 255u, 255u, 8u, 300,
+                         70000, l, ll, z, j, t);
+    int b = snprintf(theirs, sizeof theirs, fmt, n32, 42, 7, 7, 7, -42, 5, 255u, 255u, 8u, 300,
+                     70000, l, ll, z, j, t);
+    EXPECT_STREQ(ours, theirs);
+    EXPECT_EQ(a, b);
+    const char* fmt2 = "[%c|%-3c|%s|%8s|%-8s|%.2s|%*d|%-*d|%.*f|%%]";
+    a = crt_snprintf(ours, sizeof ours, fmt2, 'x', 'y', "abc", "abc", "abc", "abc", 6, 12, 6, 12,
+                     2, 1.5);
+    b = snprintf(theirs, sizeof theirs, fmt2, 'x', 'y', "abc", "abc", "abc", "abc", 6, 12, 6, 12,
+                 2, 1.5);
+    EXPECT_STREQ(ours, theirs);
+    EXPECT_EQ(a, b);
+    // Pointers as the original prints them: upper-case hex, zero-filled, no "0x".
+    crt_snprintf(ours, sizeof ours, "%p", (void*)(uintptr_t)0xabcdef);
+    EXPECT_EQ(std::string(ours), std::string(2 * sizeof(void*) - 6, '0') + "ABCDEF");
+    // A negative * width means left-justified; a negative * precision none.
+    crt_snprintf(ours, sizeof ours, "[%*d|%.*f]", -4, 1, -1, 0.5);
+    EXPECT_STREQ(ours, "[1   |0.500000]");
+    // An unknown or cut-off directive stays as text and the buffer is terminated.
+    const char* bad = "a%yb%";
+    EXPECT_EQ(crt_snprintf(ours, sizeof ours, bad, 1), 5);
+    EXPECT_STREQ(ours, "a%yb%");
+    // CP850 bytes pass through unchanged.
+    crt_snprintf(ours, sizeof ours, "«%s» \xCE" "b", "Größe");
+    EXPECT_STREQ(ours, "\xAE" "Gr\x94\xE1" "e\xAF \xCE" "b");
+}
+
+TEST(CrtPrintf, BufferVariants) {
+    char small[6];
+    EXPECT_EQ(crt_snprintf(small, sizeof small, "%.2f", 1234.125), 7);
+    EXPECT_STREQ(small, "1234.");
+    EXPECT_EQ(crt_snprintf(nullptr, 0, "%d", 12345), 5);
+    char big[32];
+    EXPECT_EQ(crt_sprintf(big, "%s=%.1f", "x", 0.25), 5);
+    EXPECT_STREQ(big, "x=0.3");
+    int count = 0;
+    crt_sprintf(big, "abc%n%d", &count, 5);
+    EXPECT_EQ(count, 3);
+
+    FILE* f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(crt_fprintf(f, "%.2f\n", 0.125), 5);
+    rewind(f);
+    char line[16] = {0};
+    ASSERT_NE(fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, "0.13\n");
+    fclose(f);
+}
+
+}  // namespace

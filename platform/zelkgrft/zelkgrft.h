@@ -1,0 +1,100 @@
+// libzelkgrft as this system calls it: layout records of the listing stream,
+// listing tables, markup-aware string length and the listing viewer.
+#ifndef ZELKGRFT_H
+#define ZELKGRFT_H
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// ---- Layout records -------------------------------------------------------
+// Each call writes one record into the listing stream through the handed-over
+// stdio table (JUV_STDIO_FCT->fprintf), or crt_fprintf before the hand-over;
+// a null stream writes nothing. A record is its keyword line and, except
+// where noted, one argument line (<x> a "%.6g" number):
+//   ZAV_setFlags          "#SETFLAGS\n%d\n"
+//   ZAV_setLayout         "#SETLAYOUT\n%d\n"
+//   ZAV_setMarginsCM      "#SETMARGINS\n%d %f %f\n"        mode, left, right
+//   ZAV_setMarginsChar    "#SETMARGINSCHAR\n%d %f %f %f %f\n"
+//   ZAV_pushMargins       "#PUSHMARGINS\n"                  (no argument line)
+//   ZAV_popMargins        "#POPMARGINS\n%d\n"               flag word
+//   ZAV_resetMaxMargin    "#RESETMAXMARGIN\n"               (no argument line)
+//   ZAV_setYPositionCM    "#SETYPOS\n%d <dy>\n"             mode, step
+//   ZAV_reserveSpaceCM    "#RESERVESPACE\n<h>\n"
+//   ZAV_storeYPosition    "#STOREYPOS\n%d\n"                slot 0..9, else nothing
+//   ZAV_restoreYPosition  "#RESTOREYPOS\n%d\n"              slot 0..9, else nothing
+//   ZAV_setBookmark       "#BOOKMARK\n%d %s\n"              id, text (line ends as blanks)
+void ZAV_setFlags(FILE* f, int flags);
+void ZAV_setLayout(FILE* f, int layout);
+void ZAV_setMarginsCM(FILE* f, int mode, double left, double right);
+void ZAV_setMarginsChar(FILE* f, int mode, double left, double right, double a, double b);
+void ZAV_pushMargins(FILE* f);
+void ZAV_popMargins(FILE* f, int flags = 0);
+void ZAV_resetMaxMargin(FILE* f);
+void ZAV_setYPositionCM(FILE* f, int mode, double dy);
+void ZAV_reserveSpaceCM(FILE* f, double h);
+void ZAV_storeYPosition(FILE* f, int slot);
+void ZAV_restoreYPosition(FILE* f, int slot);
+void ZAV_setBookmark(FILE* f, int id, const char* text);
+
+// Printed length of a listing text in characters: the markup byte 0xCE and
+// the code byte after it are not counted. 0 for null.
+int MT_String_Length(const char* text);
+
+// Copies text without its markup (0xCE + code; inline cell graphics 0xCE '{'
+// up to '}' as a whole; the tab code as one blank) into out, at most size - 1
+// bytes, terminated. Returns out (null when out is null or size <= 0).
+char* Remove_ZAV_Escapes(const char* text, char* out, int size);
+
+// ---- Listing tables ---------------------------------------------------------
+// One "#SHOWTABLE" block. Lines are kept as read (code page 850 with markup,
+// leading blank included, line end removed).
+struct ZAVTable {
+    int counts[3];                    // count line a b c
+    std::vector<std::string> preface; // the a + b + c lines
+    int format[4];                    // p q r s of the format line
+    std::vector<int> formatExtra;     // integers after the column count
+    std::vector<double> columns;      // column boundaries, in characters
+    std::vector<std::string> body;    // body lines (none in the short form)
+    int shortForm;                    // 1 when r = s = 0: no body, no "#END_OF_TEXT"
+};
+
+// Reads one table block from the stream's current position: empty lines, the
+// keyword line (may already have been read), count line and its lines, format
+// line, column positions when the format line gives a count, body lines up to
+// "#END_OF_TEXT". Null on a missing or malformed part or at end of file.
+ZAVTable* readZAVTableFromFILE(FILE* f);
+// Shows the table in a property sheet: geometry[1..4] the sheet rectangle
+// (null geometry: the screen less 20 pixels), one text item per non-empty
+// line (markup removed; lines below the sheet are cut off), an OK button.
+// Returns 1 after OK, 2 after Esc or when nothing is queued, 0 for a null table.
+int ZAVTablePropSheet(const char* title, int flag, ZAVTable* table, const int geometry[12]);
+void deleteZAVTable(ZAVTable* table);
+// The 8 colour indices of table sheets; nonzero on success (0 for null).
+int getZAVTableColours(int colours[8]);
+int setZAVTableColours(const int colours[8]);
+
+// ---- Viewer -----------------------------------------------------------------
+// Text of tables, paragraphs, "#SHOWTEXT" and "#CONTENTS" becomes text lines
+// (leading blank, markup and inline cell graphics dropped, code page 850 to
+// UTF-8 with the listing font's relation signs, infinity, approximately,
+// diameter and arrow as Unicode); table cells start at their column
+// boundaries; "#SHOWGRAFIC", "#STRIPEGRAFIC" and "#SHOWXYPLOT" blocks become
+// one line "[Grafik: ...]" with their captions and the texts of codes 2, 3, 9
+// and 10; "#NEWPAGE" a line holding a form feed; "#INCLUDE" the included
+// listing (beside the listing when not found as named; 8 levels at most);
+// layout records are skipped.
+// Renders a listing as UTF-8 text into <listing> + ".txt" (view) or
+// <listing> + ".print.txt" (print) and prints that path on standard output.
+// The listing is `path` as named, or prefix + path when only that exists
+// (callers pass the file prefix with either the prefixed or the bare name).
+// 0 on success, 1 when the listing cannot be read, 2 when the text cannot be
+// written.
+int Quick_ZAV_View(const char* prefix, const char* path);
+int Quick_ZAV_Print(const char* prefix, const char* path);
+
+// Draws a multi-plane tree-view picture centred at (x, y), in its own
+// colours when colour is -1. Only logged by this layer.
+void Draw_TreeViewImage(const void* image, int x, int y, int colour);
+
+#endif

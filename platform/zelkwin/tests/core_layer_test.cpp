@@ -1,0 +1,512 @@
+// The window library driven as the system drives it: scripted sheets, the
+// empty-queue rule, screenshots, palette, fonts, mouse steps, scrollable
+// areas, field edits, message boxes and bitmaps.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "zelkwin.h"
+#include "zw_log.h"
+#include "zw_test.h"
+
+namespace {
+
+std::vector<std::string> g_temp_dirs;
+
+std::string temp_dir(const char* tag) {
+    char tmpl[256];
+    std::snprintf(tmpl, sizeof tmpl, "/tmp/zw_core_%s_XXXXXX", tag);
+    const char* d = mkdtemp(tmpl);
+    if (!d) return "/tmp/zw_core_none";
+    g_temp_dirs.push_back(d);
+    return d;
+}
+
+class Layer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ZW_Reset_Layer();
+        ZW_Set_Shot_Folder("");
+    }
+    void TearDown() override {
+        ZW_Reset_Layer();
+        for (const std::string& d : g_temp_dirs) std::filesystem::remove_all(d);
+        g_temp_dirs.clear();
+    }
+};
+
+int g_close_calls = 0;
+int count_close() {
+    ++g_close_calls;
+    return 0;
+}
+
+// The end-of-editing dialog as the system builds it.
+struct EndDialog {
+    int yes = 1;
+    int sw = 0;
+    void build(int cx, int cy) {
+        Define_Prop_Sheet(cx - 115, cy - 57, cx + 114, cy + 57, 1, 0, "BEARBEITUNG BEENDEN", 0, 0);
+        Add_Text_to_PS(cx - 82, cy - 7, "Bearbeitungszustand");
+        Add_Text_to_PS(cx - 25, cy + 9, "speichern");
+        sw = Add_YesNo_Switch_to_PS(cx + 53, cy, &yes);
+        Add_OK_Button_to_PS(cx + 70, cy + 29, 1);
+        Add_Cancel_Button_to_PS(cx - 94, cy + 29, 3);
+        Add_Help_Button_to_PS(cx - 11, cy + 30, "FINISH_BTN_000");
+        Activate_Prop_Sheet();
+    }
+};
+
+TEST_F(Layer, ScriptedSheetReturnsButtonCodesAndTogglesSwitch) {
+    EndDialog d;
+    d.build(512, 384);
+    ZWItemInfo sw = ZW_Item(d.sw);
+    ASSERT_EQ(sw.kind, "switch");
+    char line[64];
+    std::snprintf(line, sizeof line, "click %d %d", (sw.x1 + sw.x2) / 2, (sw.y1 + sw.y2) / 2);
+    ASSERT_TRUE(ZW_Push_Event(line));
+    ASSERT_TRUE(ZW_Push_Event("button 1"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(d.yes, 0);  // the click toggled the switch
+    EXPECT_EQ(M_LEFT, 0);  // and its release was taken
+
+    // A click on the OK button, Enter and Esc.
+    ZW_Push_Event("click 590 420");
+    ZW_Push_Event("key enter");
+    ZW_Push_Event("key 27");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(ZW_Queued_Events(), 0);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(ZW_Sheet_Depth(), 0);
+    EXPECT_EQ(ZW_Count_Calls("Edit_Prop_Sheet") >= 4, true);
+}
+
+TEST_F(Layer, EmptyQueueEndsModalWaits) {
+    // Without a close function: the break code, else 0.
+    EndDialog d;
+    d.build(400, 300);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    Define_Prop_Sheet(10, 10, 200, 100, 1, 0, "OHNE ABBRUCH", 0, 0);
+    Add_OK_Button_to_PS(20, 60, 7);
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    Undefine_Prop_Sheet();
+
+    // With a close function that returns: called, then the break code.
+    g_close_calls = 0;
+    JUVSetCloseFct(count_close);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(g_close_calls, 1);
+    Init_Message();
+    Fill_Message("Weiter?");
+    EXPECT_EQ(Answer_is_Yes(1), 1);
+    EXPECT_EQ(Answer_is_Yes(0), 0);
+    EXPECT_EQ(g_close_calls, 3);
+    EXPECT_EQ(Draw_Message(), 1);
+    // A pop-up loop on the host message step ends: the pointer leaves and
+    // the left button shows a press, released by the next mouse step.
+    JUVMessage msg;
+    InitJUVMessage(&msg);
+    EXPECT_EQ(GetJUVMessage(0x14022, &msg), ZW_MSG_LEAVE);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_LT(M_XPOS, 0);
+    Get_Mouse_Event();
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(getkey(), 27);
+}
+
+int ask_and_exit() {
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (Answer_is_Yes(1)) std::exit(0);
+    return 0;
+}
+
+TEST_F(Layer, CloseFunctionMayEndTheProcess) {
+    EXPECT_EXIT(
+        {
+            ZW_Reset_Layer();
+            JUVSetCloseFct(ask_and_exit);
+            EndDialog d;
+            d.build(400, 300);
+            ZW_Push_Event("button 2");
+            if (Edit_Prop_Sheet() == 2) Edit_Prop_Sheet();  // empty queue: the close function
+            std::exit(5);
+        },
+        ::testing::ExitedWithCode(0), "");
+    // A loop that ignores the break code is ended instead of hanging.
+    EXPECT_EXIT(
+        {
+            ZW_Reset_Layer();
+            Define_Prop_Sheet(10, 10, 200, 100, 1, 0, "", 0, 0);
+            while (Edit_Prop_Sheet() != 9) {
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "event queue stayed empty");
+}
+
+TEST_F(Layer, ScreenshotsOfModalWaitsDecode) {
+    std::string dir = temp_dir("shots");
+    ZW_Set_Shot_Folder(dir.c_str());
+    EndDialog d;
+    d.build(512, 384);
+    ZW_Push_Event("button 1");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(ZW_Screenshot_Count(), 1);
+    Init_Message();
+    Fill_Message("Lesefehler !!!");
+    ZW_Push_Event("key enter");
+    Draw_Message();
+    EXPECT_EQ(ZW_Screenshot_Count(), 2);
+    EXPECT_EQ(ZW_Last_Screenshot(), dir + "/shot-0002.png");
+
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&img, (dir + "/shot-0001.png").c_str()));
+    EXPECT_EQ((int)img.width, NPIXEL_X);
+    EXPECT_EQ((int)img.height, NPIXEL_Y);
+    img.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> px(PNG_IMAGE_SIZE(img));
+    ASSERT_TRUE(png_image_finish_read(&img, nullptr, px.data(), 0, nullptr));
+    // The sheet's frame shows: the pixel inside its left edge has the sheet colour.
+    int r, g, b;
+    ZW_Pixel_RGB(512 - 100, 384, &r, &g, &b);
+    size_t at = ((size_t)384 * NPIXEL_X + (512 - 100)) * 3;
+    EXPECT_EQ(px[at], r);
+    EXPECT_EQ(px[at + 1], g);
+    EXPECT_EQ(px[at + 2], b);
+    int mr, mg, mb;
+    pxQCR(MENUE_CI, &mr, &mg, &mb);
+    EXPECT_EQ(r, mr);
+    EXPECT_EQ(ZW_Write_Screenshot("/nonexistent-dir/x.png"), false);
+}
+
+TEST_F(Layer, PaletteRoundTripAndNearestColours) {
+    pxSCR(13, 10, 20, 30);
+    pxSCR(14, -5, 300, 128);
+    int r, g, b;
+    pxQCR(13, &r, &g, &b);
+    EXPECT_EQ(r * 1000000 + g * 1000 + b, 10020030);
+    Nearest_RGB_Color(14, &r, &g, &b);
+    EXPECT_EQ(r * 1000000 + g * 1000 + b, 255128);
+    EXPECT_EQ(Nearest_Color_Index(10, 20, 30), 13);
+    EXPECT_EQ(Nearest_Color_Index(0, 0, 0), 0);  // lowest index on ties (0 and the cube's 16)
+    EXPECT_EQ(Nearest_Color_Index(255, 255, 255), 1);
+    EXPECT_EQ(Nearest_Color_Index(254, 0, 1), 10);
+    pxQCR(300, &r, &g, &b);
+    EXPECT_EQ(r + g + b, 0);
+    EXPECT_EQ(GetJUVColor(-1), MENUE_CI);
+    EXPECT_EQ(GetJUVColor(-4), BUTTON_CI);
+    EXPECT_EQ(GetJUVColor(42), 42);
+    // Drawing goes through the palette index.
+    pxFgc(RED_CI);
+    pxRect(10, 10, 12, 12);
+    EXPECT_EQ(ZW_Pixel(11, 11), RED_CI);
+    pxView(0, 0, 5, 5);
+    pxRect(6, 6, 8, 8);
+    EXPECT_NE(ZW_Pixel(7, 7), RED_CI);  // clipped
+    EXPECT_EQ(ZW_Pixel(-1, 0), -1);
+}
+
+TEST_F(Layer, MaskRowsKeepTheirBitOrder) {
+    // Row 0xC0D8 of the check box: pixels 0, 1, 8, 9, 11, 12 set.
+    const unsigned short words[2] = {0xC0D8, 0x8000};
+    const unsigned char bytes[4] = {0xC0, 0xD8, 0x80, 0x00};
+    const uint32_t dwords[2] = {0xC0D80000u, 0x80000000u};
+    const std::string expect = "XX......XX.XX...|X...............";
+    for (int variant = 0; variant < 4; ++variant) {
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, 40, 5);
+        pxFgc(BLACK_CI);
+        if (variant == 0) pxMask(2, 1, 17, 2, words);
+        if (variant == 1) pxMask(2, 1, 17, 2, words, 2);
+        if (variant == 2) pxMask(2, 1, 17, 2, bytes, 2);
+        if (variant == 3) pxMask(2, 1, 33, 2, dwords, 4);
+        std::string got;
+        for (int y = 1; y <= 2; ++y) {
+            if (y == 2) got += '|';
+            for (int x = 2; x < 18; ++x) got += ZW_Pixel(x, y) == BLACK_CI ? 'X' : '.';
+        }
+        EXPECT_EQ(got, expect) << "variant " << variant;
+    }
+}
+
+TEST_F(Layer, FontMetricTable) {
+    struct {
+        int code, height, ascent, width, space;
+    } cases[] = {{0, 13, 10, 5, 3},        {0x1000, 13, 10, 6, 1},  {0x1001, 15, 12, 7, 1},
+                 {0x1002, 11, 8, 5, 1},    {0x1003, 18, 14, 9, 1},  {0x11000, 13, 10, 7, 1},
+                 {0x41002, 11, 8, 5, 1},   {0x21003, 18, 14, 9, 1}, {0x1234, 13, 10, 6, 1}};
+    for (const auto& c : cases) {
+        ZWFontMetrics m = ZW_Font_Metrics(c.code);
+        EXPECT_EQ(m.height, c.height) << std::hex << c.code;
+        EXPECT_EQ(m.ascent, c.ascent) << std::hex << c.code;
+        EXPECT_EQ(m.width, c.width) << std::hex << c.code;
+        EXPECT_EQ(m.space, c.space) << std::hex << c.code;
+    }
+    int left = -1, right = -1;
+    Pop_RFont(0);
+    pxQTxX("abcd", 3, &left, &right);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(right, 8 * 3 - 3);
+    EXPECT_EQ(RFONT_WIDTH + RFONT_SPACE, 8);
+    Pop_RFont(0x11002);
+    pxQTxX("abcd", -1, &left, &right);
+    EXPECT_EQ(right, 4 * 7 - 1);
+    EXPECT_EQ(RFONT_HEIGHT, 11);
+    Push_RFont();
+    Push_RFont();
+    EXPECT_EQ(RFONT_WIDTH, 6);  // back to 0x1000
+    Push_RFont();               // nothing left: stays
+    EXPECT_EQ(RFONT_WIDTH, 6);
+    pxQTxX("", -1, &left, &right);
+    EXPECT_EQ(right, 0);
+    // Glyphs reach the screen within the cell.
+    pxFgc(BLACK_CI);
+    pxBgc(WHITE_CI);
+    pxCls();
+    pxText(100, 100, "\xC4" "W", -1);  // code page 850 box character and a letter
+    int ink = 0;
+    for (int y = 90; y <= 102; ++y)
+        for (int x = 100; x < 114; ++x) ink += ZW_Pixel(x, y) == BLACK_CI;
+    EXPECT_GT(ink, 5);
+    EXPECT_EQ(ZW_Pixel(100, 80), WHITE_CI);
+}
+
+TEST_F(Layer, MouseStepsAndEscapeAreaPress) {
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "", 0, 0);
+    int esc = Add_Escape_Area_to_PS(50, 50, 150, 150, 20);
+    Set_Escape_Area_to_MouseMoveEvent(esc);
+    Activate_Prop_Sheet();
+    ZW_Push_Event("move 10 10");
+    ZW_Push_Event("move 60 60");
+    ZW_Push_Event("press 70 80");
+    ZW_Push_Event("move 75 85");
+    ZW_Push_Event("release 75 85");
+    ZW_Push_Event("wheel -2");
+    ZW_Push_Event("key down");
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);  // the move into the area
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);  // the press
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(M_XPOS * 1000 + M_YPOS, 70080);
+    EXPECT_EQ(Get_Mouse_Event(), 1);  // move: still pressed
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(Get_Mouse_Event(), 1);  // release
+    EXPECT_EQ(M_LEFT, 0);
+    JUVMessage msg;
+    InitJUVMessage(&msg);
+    EXPECT_EQ(GetJUVMessage(0x4022, &msg), ZW_MSG_WHEEL);
+    EXPECT_EQ(M_SCROLL, -2);
+    EXPECT_EQ(msg.word[3], -2);
+    // A key without the key class ends the hover wait and stays for the sheet.
+    EXPECT_EQ(GetJUVMessage(0x4022, &msg), ZW_MSG_LEAVE);
+    EXPECT_EQ(M_SCROLL, 0);
+    EXPECT_EQ(GetJUVMessage(0x14022, &msg), ZW_MSG_KEY);
+    EXPECT_EQ(hitkey(), ZW_KEY_DOWN);
+    EXPECT_EQ(getkey(), ZW_KEY_DOWN);
+    EXPECT_EQ(hitkey(), -1);
+    // A press without a release is released when the mouse step meets
+    // something else.
+    ZW_Push_Event("press 100 100");
+    ZW_Push_Event("button 4");
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);
+    while (M_LEFT) Get_Mouse_Event();
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
+}
+
+struct DrawRecord {
+    std::vector<std::vector<int>> calls;
+};
+
+void record_draw(int v, int sx, int sy, int l, int t, int r, int b, void* user) {
+    static_cast<DrawRecord*>(user)->calls.push_back({v, sx, sy, l, t, r, b});
+}
+
+TEST_F(Layer, ScrollAreaCallbackGetsClampedOrigin) {
+    DrawRecord rec;
+    Define_Prop_Sheet(0, 0, 500, 400, 1, 0, "AREA", 0, 0);
+    int area = Add_Scrollable_Area_to_PS(20, 40, 203, 240, 1, 0, 10, 10, record_draw, &rec, 1);
+    int vs = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Set_VSlider_Speed(vs, 0.1);
+    EXPECT_TRUE(rec.calls.empty());  // not drawn before the sheet is shown
+    Activate_Prop_Sheet();
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0], (std::vector<int>{0, 0, 0, 20, 40, 203, 240}));
+
+    Resize_Origin_of_Scrollable_Area_PS(area, 300, 1000);
+    Set_Scrollable_Area_PS(area, 5000, 450);
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sx, 300 - 183);  // content width minus (right - left)
+    EXPECT_EQ(sy, 450);
+    EXPECT_EQ(rec.calls.back()[1], 117);
+    EXPECT_EQ(rec.calls.back()[2], 450);
+    Set_Scrollable_Area_PS(area, -10, 900);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sx * 10000 + sy, 800);  // 1000 - 200
+
+    size_t n = rec.calls.size();
+    Set_Scrollable_Area_PS(area, 0, 800);  // unchanged: no redraw
+    EXPECT_EQ(rec.calls.size(), n);
+    Change_Activity_PS(area, -1);
+    Set_Scrollable_Area_PS(area, 0, 10);  // passive: not drawn
+    EXPECT_EQ(rec.calls.size(), n);
+    Change_Activity_PS(area, 1);
+    EXPECT_EQ(rec.calls.size(), n + 1);
+
+    // The wheel over the area scrolls by the slider speed (10% of 200).
+    ZW_Push_Event("move 100 100");
+    ZW_Push_Event("wheel -3");
+    Get_Mouse_Event();
+    Get_Mouse_Event();
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sy, 70);
+    Resize_Origin_of_Scrollable_Area_PS(area, 0, 0);
+    Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    EXPECT_EQ(sx + sy, 0);
+}
+
+TEST_F(Layer, ShortEditsReadValuesAndKeys) {
+    double v = 1.5;
+    ZW_Push_Event("value 2,75");
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.2f", &v), 0);
+    EXPECT_DOUBLE_EQ(v, 2.75);
+    ZW_Push_Event("type 12");
+    ZW_Push_Event("key backspace");
+    ZW_Push_Event("type 9.5");
+    ZW_Push_Event("key tab");
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.2f", &v), 1);  // Tab moves on
+    EXPECT_DOUBLE_EQ(v, 19.5);
+    EXPECT_EQ(Get_Last_Edit_Key(), ZW_KEY_TAB);
+    ZW_Push_Event("type abc");
+    ZW_Push_Event("key up");
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.2f", &v), 0);
+    EXPECT_DOUBLE_EQ(v, 19.5);  // unreadable text keeps the value
+    EXPECT_EQ(Get_Last_Edit_Key(), ZW_KEY_UP);
+    ZW_Push_Event("type 7");
+    ZW_Push_Event("key esc");
+    Short_Edit_Float(100, 100, "%s", &v);  // a format that is not a number format is not used
+    EXPECT_DOUBLE_EQ(v, 19.5);
+
+    char buf[11] = "Feld";
+    Set_Short_Edit_Text_Scrollmode(10);
+    ZW_Push_Event(u8"value Überlange Eingabe");
+    EXPECT_EQ(Short_Edit_Text(50, 50, buf, 4, 0), 0);
+    EXPECT_STREQ(buf, "\x9A" "berlange ");  // cut to the capacity, code page 850
+    ZW_Push_Event("value \x8E" "h");  // code page 850 text is taken as it is
+    EXPECT_EQ(Short_Edit_Text(50, 50, buf, 10, 0), 0);
+    EXPECT_STREQ(buf, "\x8E" "h");
+    ZW_Push_Event("press 5 5");
+    EXPECT_EQ(Short_Edit_Text(50, 50, buf, 10, 0), 0);
+    EXPECT_EQ(ZW_Queued_Events(), 1);  // a press ends the edit and stays queued
+    Clear_Last_Edit_Key();
+    EXPECT_EQ(Get_Last_Edit_Key(), 0);
+}
+
+TEST_F(Layer, MessageTextsGoToStandardErrorAsUtf8) {
+    testing::internal::CaptureStderr();
+    Init_Message();
+    Fill_Message("^bGr\x94\xE1" "e");
+    Fill_Message("zwei\nZeilen");
+    ZW_Push_Event("answer no");
+    int r = Answer_is_Yes(1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(err, "Gr\xC3\xB6\xC3\x9F" "e\nzwei\nZeilen\n");
+    EXPECT_EQ(ZW_Message_Lines().size(), 3u);
+    testing::internal::CaptureStderr();
+    ZW_Push_Event("button 3");
+    PrintMessage("Wert %.2f", 1.125);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Wert 1.13\n");
+}
+
+void write_bmp24(const std::string& path, int w, int h, const std::vector<uint32_t>& rgb) {
+    int stride = (w * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> d(54 + (size_t)stride * h, 0);
+    auto w32 = [&](size_t at, uint32_t v) {
+        for (int k = 0; k < 4; ++k) d[at + k] = (unsigned char)(v >> (8 * k));
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    w32(2, (uint32_t)d.size());
+    w32(10, 54);
+    w32(14, 40);
+    w32(18, (uint32_t)w);
+    w32(22, (uint32_t)h);
+    d[26] = 1;
+    d[28] = 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t c = rgb[(size_t)y * w + x];
+            size_t at = 54 + (size_t)(h - 1 - y) * stride + (size_t)x * 3;
+            d[at] = (unsigned char)(c & 0xFF);
+            d[at + 1] = (unsigned char)((c >> 8) & 0xFF);
+            d[at + 2] = (unsigned char)(c >> 16);
+        }
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(d.data(), 1, d.size(), f);
+    std::fclose(f);
+}
+
+TEST_F(Layer, BitmapsFromTheDataPathIgnoringCase) {
+    std::string dir = temp_dir("data");
+    mkdir((dir + "/Nad").c_str(), 0777);
+    // 3 x 2: red, grey (transparent), blue / white, black, red.
+    write_bmp24(dir + "/Nad/Flags.BMP", 3, 2,
+                {0xFF0000, 0xC0C0C0, 0x000081, 0xFFFFFF, 0x000000, 0xFF0000});
+    setenv("ZW_CUROB_DATAPATH", dir.c_str(), 1);
+    pxFgc(YELLOW_CI);
+    pxRect(0, 0, 50, 50);
+    EXPECT_EQ(pxDrawTransparentDIB("NAD\\flags.bmp", 10, 10, 40, 40, 201, -1, 192, 192, 192), 1);
+    EXPECT_EQ(ZW_Pixel(10, 10), RED_CI);
+    EXPECT_EQ(ZW_Pixel(11, 10), YELLOW_CI);  // transparent
+    EXPECT_EQ(ZW_Pixel(12, 10), BLUE_CI);
+    EXPECT_EQ(ZW_Pixel(11, 11), BLACK_CI);
+    EXPECT_EQ(ZW_Pixel(13, 10), YELLOW_CI);  // not scaled
+    // A part of the picture, cut by the target rectangle.
+    EXPECT_EQ(pxDrawPartialTransparentDIB("nad/FLAGS.bmp", 1, 1, -1, -1, 30, 30, 30, 30, 201, -1,
+                                          -1, -1, -1),
+              1);
+    EXPECT_EQ(ZW_Pixel(30, 30), BLACK_CI);
+    EXPECT_EQ(ZW_Pixel(31, 30), YELLOW_CI);
+    EXPECT_EQ(pxDrawTransparentDIB("missing.bmp", 0, 0, 9, 9, 201, -1, 0, 0, 0), 0);
+    unsetenv("ZW_CUROB_DATAPATH");
+}
+
+TEST_F(Layer, EventScriptLinesAndErrors) {
+    std::string dir = temp_dir("script");
+    std::string path = dir + "/events.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("# a session\r\nbutton 0x10  # comment\r\n\r\nkey f1\ntype a # b\nbogus 1\n"
+               "press 1\nanswer ja\nclick 3 4\nwait\nclose\nmenu 2\n",
+               f);
+    std::fclose(f);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ZW_Load_Event_Script(path.c_str()));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("line 6"), std::string::npos);
+    EXPECT_NE(err.find("line 7"), std::string::npos);
+    EXPECT_EQ(ZW_Queued_Events(), 9);  // click is press + release
+    EXPECT_FALSE(ZW_Load_Event_Script((dir + "/none.txt").c_str()));
+    Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "", 0, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 16);
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);  // F1 without help button, then the typed text
+    EXPECT_EQ(hitkey(), 'a');  // '#' belongs to typed text
+}
+
+}  // namespace

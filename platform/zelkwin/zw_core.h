@@ -1,0 +1,48 @@
+// Internal helpers shared by the modules of the window library.
+#ifndef ZW_CORE_H
+#define ZW_CORE_H
+
+#include <string>
+
+// Start states of the modules (ZW_Reset_Layer).
+void ZW_Reset_Screen(void);
+void ZW_Reset_Events(void);
+void ZW_Reset_Sheets(void);
+void ZW_Reset_Messages(void);
+
+// The private data path (ZW_CUROB_DATAPATH, default <install root>/data).
+const char* ZW_Data_Path(void);
+
+// Drawing helpers of the library's own look.
+void ZW_Draw_Frame(int x1, int y1, int x2, int y2, int light, int dark);
+void ZW_Draw_Button(int x1, int y1, int x2, int y2, const char* label, const void* picture,
+                    int activity);
+// Box with a title bar (sheets and message boxes).
+void ZW_Draw_Window(int x1, int y1, int x2, int y2, const char* title);
+
+// Scrollable area under the pointer scrolled by wheel steps (sheets module).
+void ZW_Wheel_Scroll(int x, int y, int steps);
+// The code of the current sheet for an Esc with nothing else to take it.
+int ZW_Current_Break_Code(void);
+
+// Drawing generation: changes with every drawing operation.
+unsigned ZW_Screen_Generation(void);
+// A poll that found nothing (counted; the process ends after a million in a
+// row without any event taken).
+void ZW_Idle_Poll(const char* who);
+
+// Unlogged drawing for the library's own look: whole-screen clip, copy mode.
+void zw_fill(int x1, int y1, int x2, int y2, int ci);
+void zw_hline(int x1, int x2, int y, int ci);
+void zw_vline(int x, int y1, int y2, int ci);
+void zw_line(int x1, int y1, int x2, int y2, int ci);
+void zw_text(int x, int y, const char* text, int n, int fontcode, int ci);
+int zw_text_width(const char* text, int n, int fontcode);
+int zw_font_height(int fontcode);
+int zw_font_ascent(int fontcode);
+void zw_mask_bytes(int x, int y, int w, int h, const unsigned char* bits, int bytes_per_row,
+                   int ci);
+int zw_save_rect(int x1, int y1, int x2, int y2);
+void zw_restore_rect(int handle);
+
+#endif

@@ -1,0 +1,88 @@
+// The layer's event queue and the rules of its modal waits; for the layer's
+// own modules (sheets, messages, host dialogs), not for system code.
+//
+// Event script (ZW_EVENTS names the file; tests push lines with
+// ZW_Push_Event). One event a line; blanks around words are ignored; '#'
+// starts a comment (outside the TEXT of type/value); empty lines are ignored;
+// CR before LF is dropped. Numbers are decimal integers (a leading 0x means
+// hexadecimal). Lines:
+//   button ID        the current sheet's Edit_Prop_Sheet returns ID
+//   key CODE         one key: a number, or a name: esc enter tab backspace
+//                    f1 up down left right home end pgup pgdn ins del
+//   type TEXT        the rest of the line (UTF-8) as keys in code page 850;
+//                    in a field edit it is typed into the field
+//   value TEXT       the rest of the line answers the next Short_Edit_Float /
+//                    Short_Edit_Text (UTF-8; empty allowed)
+//   press X Y        left button down at (X, Y)
+//   release X Y      left button up at (X, Y)
+//   click X Y        press X Y, then release X Y
+//   rpress X Y / rrelease X Y   the right button
+//   move X Y         pointer to (X, Y)
+//   wheel N          wheel by N steps (positive away from the user)
+//   answer yes|no    answers the next Answer_is_Yes (also ja|nein, 1|0);
+//                    ends a Draw_Message
+//   menu N           answers the next host menu (Menue_Manager)
+//   close            the host asks the module to close (the close function)
+//   wait             one modal step that changes nothing
+// Texts are UTF-8; a text that is not valid UTF-8 is taken as code page 850
+// as it stands (so tests may pass the project's literals too).
+// A line that cannot be read is reported on standard error (with its line
+// number) and skipped.
+//
+// Empty queue: a modal wait calls the close function registered with
+// JUVSetCloseFct (not again while it runs); when there is none or it returns,
+// the wait ends its own way (sheet: break code, Answer_is_Yes: default, ...).
+// When 1000 modal waits in a row end that way without any event taken, the
+// process ends with a line on standard error and exit code 3 (a loop that
+// would wait for ever).
+#ifndef ZW_QUEUE_H
+#define ZW_QUEUE_H
+
+#include <string>
+
+enum ZWEventKind {
+    ZW_EV_NONE = 0, ZW_EV_BUTTON, ZW_EV_KEY, ZW_EV_TYPE, ZW_EV_VALUE, ZW_EV_PRESS,
+    ZW_EV_RELEASE, ZW_EV_RPRESS, ZW_EV_RRELEASE, ZW_EV_MOVE, ZW_EV_WHEEL, ZW_EV_ANSWER,
+    ZW_EV_MENU, ZW_EV_CLOSE, ZW_EV_WAIT
+};
+
+struct ZWEvent {
+    ZWEventKind kind;
+    int a;             // ID, key code, X, wheel steps, answer (1/0), menu number
+    int b;             // Y
+    std::string text;  // type/value text in code page 850
+    std::string line;  // the script line (for messages)
+};
+
+// The head of the queue without taking it; false when the queue is empty.
+// The ZW_EVENTS script is loaded on the first use.
+bool ZW_Peek_Event(ZWEvent* ev);
+// Takes the head (and resets the counter of starved waits).
+void ZW_Drop_Event(void);
+// Parses one script line and appends it; false (and a message on standard
+// error) when it cannot be read. Comment and empty lines give true.
+bool ZW_Queue_Line(const char* line, int lineno);
+// Applies a mouse event to M_LEFT/M_RIGHT/M_XPOS/M_YPOS/M_SCROLL (wheel
+// also scrolls the host area under the pointer).
+void ZW_Apply_Mouse_Event(const ZWEvent& ev);
+// The rule for an empty queue at a modal wait: writes a screenshot, calls the
+// close function (when set and not already running), counts the starved
+// wait (ending the process after too many). `who` names the wait.
+void ZW_Starved_Wait(const char* who);
+// A "close" event at a modal wait: calls the close function when set.
+void ZW_Close_Request(void);
+// Screenshot at a modal wait: always (force) or only when the screen changed
+// since the last one. Nothing when no shot folder is set.
+void ZW_Modal_Shot(bool force);
+// Writes a warning that `who` skips the event.
+void ZW_Skip_Event(const char* who, const ZWEvent& ev);
+// Key buffer of hitkey/getkey: append; the next key (a key or typed text at
+// the head of the queue becomes waiting), -1 when none; take it (-1 when none).
+void ZW_Push_Key(int code);
+int ZW_Peek_Key(void);
+int ZW_Pop_Key(void);
+bool ZW_Key_Buffered(void);  // a key is in the buffer (the queue is not looked at)
+// Drawing generation: bumped by every drawing operation.
+void ZW_Screen_Changed(void);
+
+#endif

@@ -1,0 +1,980 @@
+// Property sheets, their items, the host scrollable areas and the short
+// field edits.
+#include "zw_sheets.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "msvcrt.h"
+#include "zw_core.h"
+#include "zw_events.h"
+#include "zw_log.h"
+#include "zw_queue.h"
+#include "zw_screen.h"
+#include "zw_test.h"
+
+const RasterPicture SYMBOLIC_OK_RASTER[1] = {{0, 0, 0, nullptr}};
+const RasterPicture SYMBOLIC_BREAK_RASTER[1] = {{0, 0, 0, nullptr}};
+const RasterPicture SYMBOLIC_MORE_RASTER[1] = {{0, 0, 0, nullptr}};
+
+namespace {
+
+enum Kind { K_SHEET, K_TEXT, K_SWITCH, K_OK, K_CANCEL, K_HELP, K_BUTTON, K_ESCAPE, K_AREA,
+            K_VSLIDER, K_HSLIDER };
+
+const char* kind_name(Kind k) {
+    static const char* names[] = {"sheet",  "text",   "switch", "ok",      "cancel", "help",
+                                  "button", "escape", "area",   "vslider", "hslider"};
+    return names[k];
+}
+
+struct Item {
+    int handle = 0;
+    int sheet = 0;
+    Kind kind = K_TEXT;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int code = 0;
+    int activity = 1;
+    std::string text;
+    int* value = nullptr;
+    const void* picture = nullptr;
+    bool moves = false;
+    // scrollable areas
+    int cw = 0, ch = 0, sx = 0, sy = 0;
+    ZWScrollDrawFct fct = nullptr;
+    void* user = nullptr;
+    int frameflag = 1;
+    int vslider = 0, hslider = 0;
+    // sliders
+    int area = 0;
+    double speed = 0.1;
+};
+
+struct Sheet {
+    int handle = 0;
+    int saved = 0;
+    bool active = false;
+    bool has_ok = false, has_break = false;
+    int ok_code = 0, break_code = 0;
+    std::vector<int> items;
+};
+
+std::map<int, Item> g_items;
+std::vector<Sheet> g_sheets;
+int g_next_handle = 1;
+int g_scrollmode = 0;
+int g_last_edit_key = 0;
+
+Sheet* top_sheet() { return g_sheets.empty() ? nullptr : &g_sheets.back(); }
+
+Item* item_of(int handle) {
+    auto it = g_items.find(handle);
+    return it == g_items.end() ? nullptr : &it->second;
+}
+
+Sheet* sheet_of(int handle) {
+    for (Sheet& s : g_sheets)
+        if (s.handle == handle) return &s;
+    return nullptr;
+}
+
+// Areas are drawn by their callback when they are active and their sheet is
+// shown (areas added without a sheet count as shown).
+bool sheet_shown(int sheet) {
+    if (sheet == 0) return true;
+    Sheet* s = sheet_of(sheet);
+    return s && s->active;
+}
+
+Item& new_item(Kind kind, int x1, int y1, int x2, int y2) {
+    int h = g_next_handle++;
+    Item& it = g_items[h];
+    it.handle = h;
+    it.kind = kind;
+    it.x1 = std::min(x1, x2);
+    it.y1 = std::min(y1, y2);
+    it.x2 = std::max(x1, x2);
+    it.y2 = std::max(y1, y2);
+    if (Sheet* s = top_sheet()) {
+        it.sheet = s->handle;
+        s->items.push_back(h);
+    }
+    return it;
+}
+
+bool inside(const Item& it, int x, int y) {
+    return x >= it.x1 && x <= it.x2 && y >= it.y1 && y <= it.y2;
+}
+
+const char* button_label(const Item& it) {
+    switch (it.kind) {
+    case K_OK: return "OK";
+    case K_CANCEL: return "Abbruch";
+    case K_HELP: return "?";
+    default: break;
+    }
+    if (!it.text.empty()) return it.text.c_str();
+    if (it.picture == SYMBOLIC_OK_RASTER) return "OK";
+    if (it.picture == SYMBOLIC_BREAK_RASTER) return "Abbruch";
+    if (it.picture == SYMBOLIC_MORE_RASTER) return "...";
+    return nullptr;
+}
+
+void draw_slider(const Item& sl) {
+    Item* a = item_of(sl.area);
+    if (!a || sl.activity == 0) return;
+    bool vertical = sl.kind == K_VSLIDER;
+    int x1 = vertical ? a->x2 + 3 : a->x1;
+    int y1 = vertical ? a->y1 : a->y2 + 3;
+    int x2 = vertical ? a->x2 + 17 : a->x2;
+    int y2 = vertical ? a->y2 : a->y2 + 17;
+    zw_fill(x1, y1, x2, y2, LGREY_CI);
+    ZW_Draw_Frame(x1, y1, x2, y2, MENUE_SHAD_CI, WHITE_CI);
+    if (sl.activity != 1) return;
+    int len = vertical ? y2 - y1 - 3 : x2 - x1 - 3;
+    int visible = vertical ? a->y2 - a->y1 : a->x2 - a->x1;
+    int content = vertical ? a->ch : a->cw;
+    int origin = vertical ? a->sy : a->sx;
+    if (content <= visible || len < 8) return;
+    int thumb = std::max(8, len * visible / content);
+    int range = content - visible;
+    int off = (len - thumb) * origin / range;
+    if (vertical)
+        ZW_Draw_Button(x1 + 2, y1 + 2 + off, x2 - 2, y1 + 2 + off + thumb, nullptr, nullptr, 1);
+    else
+        ZW_Draw_Button(x1 + 2 + off, y1 + 2, x1 + 2 + off + thumb, y2 - 2, nullptr, nullptr, 1);
+}
+
+void draw_area(const Item& a) {
+    if (a.activity != 1 || !sheet_shown(a.sheet)) return;
+    if (a.fct) a.fct(0, a.sx, a.sy, a.x1, a.y1, a.x2, a.y2, a.user);
+    if (Item* v = item_of(a.vslider)) draw_slider(*v);
+    if (Item* h = item_of(a.hslider)) draw_slider(*h);
+}
+
+void draw_item(const Item& it) {
+    if (it.activity == 0) return;
+    switch (it.kind) {
+    case K_TEXT:
+        zw_text(it.x1, it.y2, it.text.c_str(), -1, 0x1000, it.activity == -1 ? DGREY_CI : BLACK_CI);
+        break;
+    case K_SWITCH: {
+        int yes = it.value && *it.value;
+        zw_fill(it.x1, it.y1, it.x2, it.y2, WHITE_CI);
+        ZW_Draw_Frame(it.x1, it.y1, it.x2, it.y2, MENUE_SHAD_CI, MENUE_SUN_CI);
+        const char* label = yes ? "Ja" : "Nein";
+        int w = zw_text_width(label, -1, 0x11000);
+        zw_text((it.x1 + it.x2 + 1 - w) / 2, it.y1 + 13, label, -1, 0x11000,
+                it.activity == -1 ? DGREY_CI : (yes ? GREEN_CI : RED_CI));
+        break;
+    }
+    case K_OK:
+    case K_CANCEL:
+    case K_HELP:
+    case K_BUTTON: {
+        const void* pic = it.picture;
+        if (pic == SYMBOLIC_OK_RASTER || pic == SYMBOLIC_BREAK_RASTER || pic == SYMBOLIC_MORE_RASTER)
+            pic = nullptr;
+        ZW_Draw_Button(it.x1, it.y1, it.x2, it.y2, button_label(it), pic, it.activity);
+        break;
+    }
+    case K_AREA: draw_area(it); break;
+    case K_VSLIDER:
+    case K_HSLIDER: draw_slider(it); break;
+    default: break;
+    }
+}
+
+void erase_item(const Item& it) {
+    if (it.kind == K_ESCAPE || it.kind == K_AREA || it.kind == K_SHEET) return;
+    zw_fill(it.x1, it.y1, it.x2, it.y2, MENUE_CI);
+}
+
+int break_code(const Sheet* s) { return s && s->has_break ? s->break_code : 0; }
+
+void set_origin(Item& a, int sx, int sy, bool redraw) {
+    int rx = std::max(0, a.cw - (a.x2 - a.x1));
+    int ry = std::max(0, a.ch - (a.y2 - a.y1));
+    sx = std::clamp(sx, 0, rx);
+    sy = std::clamp(sy, 0, ry);
+    bool changed = sx != a.sx || sy != a.sy;
+    a.sx = sx;
+    a.sy = sy;
+    if (changed && redraw) draw_area(a);
+}
+
+// Topmost item of the current sheet under (x, y) that takes presses.
+Item* hit(int x, int y) {
+    Sheet* s = top_sheet();
+    if (!s) return nullptr;
+    for (size_t i = s->items.size(); i-- > 0;) {
+        Item* it = item_of(s->items[i]);
+        if (!it || it->activity != 1 || !inside(*it, x, y)) continue;
+        switch (it->kind) {
+        case K_OK:
+        case K_CANCEL:
+        case K_HELP:
+        case K_BUTTON:
+        case K_SWITCH:
+        case K_ESCAPE: return it;
+        default: break;
+        }
+    }
+    return nullptr;
+}
+
+Item* escape_at(int x, int y, bool moves_only) {
+    Item* it = hit(x, y);
+    if (it && it->kind == K_ESCAPE && (!moves_only || it->moves)) return it;
+    return nullptr;
+}
+
+void show_help(const Sheet* s) {
+    if (!s) return;
+    for (int h : s->items)
+        if (Item* it = item_of(h))
+            if (it->kind == K_HELP) {
+                ZW_Log_Call("Show_Help_Topic", "\"%s\"", it->text.c_str());
+                return;
+            }
+}
+
+// A key for the sheet: 1 with *code set when it ends the edit.
+bool sheet_key(Sheet* s, int key, int* code) {
+    if (key == ZW_KEY_ESC && s && s->has_break) {
+        *code = s->break_code;
+        return true;
+    }
+    if (key == ZW_KEY_ENTER && s && s->has_ok) {
+        *code = s->ok_code;
+        return true;
+    }
+    if (key == ZW_KEY_F1) show_help(s);
+    return false;
+}
+
+// One turn of the sheet's event handling. blocking: Edit_Prop_Sheet (waits
+// until something returns a code); otherwise one event at most.
+void (*g_call_sometimes)(void) = nullptr;
+
+int sheet_events(bool blocking, const char* who) {
+    if (g_call_sometimes) g_call_sometimes();
+    Sheet* s = top_sheet();
+    if (blocking) ZW_Modal_Shot(false);
+    // Keys left in the buffer by the program come first.
+    while (ZW_Key_Buffered()) {
+        int k = ZW_Pop_Key();
+        int code = 0;
+        if (sheet_key(s, k, &code)) return code;
+    }
+    for (;;) {
+        ZWEvent ev;
+        if (!ZW_Peek_Event(&ev)) {
+            if (!blocking) {
+                ZW_Idle_Poll(who);
+                return 0;
+            }
+            ZW_Starved_Wait(who);
+            return break_code(top_sheet());
+        }
+        s = top_sheet();
+        ZW_Drop_Event();
+        switch (ev.kind) {
+        case ZW_EV_BUTTON: return ev.a;
+        case ZW_EV_PRESS:
+        case ZW_EV_RPRESS: {
+            M_SCROLL = 0;
+            ZW_Apply_Mouse_Event(ev);
+            Item* it = hit(ev.a, ev.b);
+            if (!it) break;
+            if (ev.kind == ZW_EV_PRESS && it->kind == K_SWITCH) {
+                if (it->value) *it->value = *it->value ? 0 : 1;
+                draw_item(*it);
+                break;
+            }
+            if (it->kind == K_ESCAPE) return it->code;
+            if (ev.kind != ZW_EV_PRESS) break;
+            // A button answers on its release: take a release that follows.
+            ZWEvent next;
+            if (ZW_Peek_Event(&next) && next.kind == ZW_EV_RELEASE) {
+                ZW_Drop_Event();
+                ZW_Apply_Mouse_Event(next);
+            }
+            if (it->kind == K_HELP) {
+                ZW_Log_Call("Show_Help_Topic", "\"%s\"", it->text.c_str());
+                break;
+            }
+            return it->code;
+        }
+        case ZW_EV_RELEASE:
+        case ZW_EV_RRELEASE:
+            M_SCROLL = 0;
+            ZW_Apply_Mouse_Event(ev);
+            break;
+        case ZW_EV_MOVE:
+            M_SCROLL = 0;
+            ZW_Apply_Mouse_Event(ev);
+            if (Item* it = escape_at(ev.a, ev.b, true)) return it->code;
+            break;
+        case ZW_EV_WHEEL:
+            ZW_Apply_Mouse_Event(ev);
+            if (Item* it = escape_at(M_XPOS, M_YPOS, false)) return it->code;
+            break;
+        case ZW_EV_KEY: {
+            int code = 0;
+            if (sheet_key(s, ev.a, &code)) return code;
+            if (ev.a != ZW_KEY_F1) {
+                ZW_Push_Key(ev.a);
+                return 0;
+            }
+            break;
+        }
+        case ZW_EV_TYPE:
+            for (unsigned char c : ev.text) ZW_Push_Key(c);
+            return 0;
+        case ZW_EV_CLOSE: ZW_Close_Request(); break;
+        case ZW_EV_WAIT: return 0;
+        default: ZW_Skip_Event(who, ev); break;
+        }
+        if (!blocking) return 0;
+    }
+}
+
+// ---- short edits --------------------------------------------------------------------------
+
+bool float_format_ok(const char* fmt) {
+    if (!fmt) return false;
+    int conversions = 0;
+    for (const char* p = fmt; *p; ++p) {
+        if (*p != '%') continue;
+        if (p[1] == '%') {
+            ++p;
+            continue;
+        }
+        ++p;
+        while (*p && std::strchr("-+ #0", *p)) ++p;
+        while (std::isdigit((unsigned char)*p)) ++p;
+        if (*p == '.') {
+            ++p;
+            while (std::isdigit((unsigned char)*p)) ++p;
+        }
+        if (*p == 'l' || *p == 'L') ++p;
+        if (!*p || !std::strchr("fFeEgG", *p)) return false;
+        ++conversions;
+    }
+    return conversions == 1;
+}
+
+// Runs the edit of `text` in a box at (x, y) showing nshown characters, at
+// most cap characters. Returns the result; *cancelled after Esc.
+int run_edit(const char* who, int x, int y, std::string* text, int nshown, int cap,
+             bool* cancelled) {
+    *cancelled = false;
+    int font = 0x1000;
+    int adv = zw_text_width("XX", 2, font) - zw_text_width("X", 1, font);
+    int w = std::max(1, nshown) * adv + 8;
+    int h = zw_font_height(font) + 6;
+    int saved = zw_save_rect(x, y, x + w, y + h);
+    auto draw = [&]() {
+        zw_fill(x, y, x + w, y + h, WHITE_CI);
+        ZW_Draw_Frame(x, y, x + w, y + h, BLACK_CI, BLACK_CI);
+        int n = (int)text->size();
+        int first = n > nshown ? n - nshown : 0;
+        zw_text(x + 4, y + 3 + zw_font_ascent(font), text->c_str() + first, n - first, font,
+                BLACK_CI);
+    };
+    draw();
+    ZW_Modal_Shot(false);
+    std::string original = *text;
+    bool typed = false;
+    int result = 0;
+    g_last_edit_key = ZW_KEY_ENTER;
+    for (;;) {
+        ZWEvent ev;
+        if (!ZW_Peek_Event(&ev)) {
+            ZW_Starved_Wait(who);
+            break;
+        }
+        if (ev.kind == ZW_EV_VALUE) {
+            ZW_Drop_Event();
+            *text = ev.text.substr(0, (size_t)cap);
+            break;
+        }
+        if (ev.kind == ZW_EV_RELEASE || ev.kind == ZW_EV_MOVE || ev.kind == ZW_EV_RRELEASE) {
+            ZW_Drop_Event();
+            M_SCROLL = 0;
+            ZW_Apply_Mouse_Event(ev);
+            continue;
+        }
+        if (ev.kind != ZW_EV_KEY && ev.kind != ZW_EV_TYPE) break;  // stays queued
+        ZW_Drop_Event();
+        std::vector<int> keys;
+        if (ev.kind == ZW_EV_KEY)
+            keys.push_back(ev.a);
+        else
+            for (unsigned char c : ev.text) keys.push_back(c);
+        bool done = false;
+        for (int k : keys) {
+            if (k == ZW_KEY_ENTER || k == ZW_KEY_UP || k == ZW_KEY_DOWN || k == ZW_KEY_TAB ||
+                k == ZW_KEY_ESC) {
+                g_last_edit_key = k;
+                if (k == ZW_KEY_TAB) result = 1;
+                if (k == ZW_KEY_ESC) {
+                    *text = original;
+                    *cancelled = true;
+                }
+                done = true;
+                break;
+            }
+            if (k == ZW_KEY_BACKSPACE) {
+                if (!typed) *text = original;
+                typed = true;
+                if (!text->empty()) text->pop_back();
+            } else if (k >= 32 && k <= 255) {
+                if (!typed) text->clear();
+                typed = true;
+                if ((int)text->size() < cap) text->push_back((char)k);
+            }
+        }
+        if (done) break;
+        draw();
+    }
+    zw_restore_rect(saved);
+    return result;
+}
+
+}  // namespace
+
+// ---- internal interface --------------------------------------------------------------------------
+
+void ZW_Draw_Frame(int x1, int y1, int x2, int y2, int light, int dark) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    zw_hline(x1, x2, y1, light);
+    zw_vline(x1, y1, y2, light);
+    zw_hline(x1, x2, y2, dark);
+    zw_vline(x2, y1, y2, dark);
+}
+
+void ZW_Draw_Button(int x1, int y1, int x2, int y2, const char* label, const void* picture,
+                    int activity) {
+    if (activity == 0) return;
+    zw_fill(x1, y1, x2, y2, BUTTON_CI);
+    ZW_Draw_Frame(x1, y1, x2, y2, MENUE_LIN_CI, MENUE_LIN_CI);
+    ZW_Draw_Frame(x1 + 1, y1 + 1, x2 - 1, y2 - 1, MENUE_SUN_CI, MENUE_SHAD_CI);
+    int ci = activity == 1 ? BLACK_CI : DGREY_CI;
+    if (picture) {
+        const RasterPicture* p = (const RasterPicture*)picture;
+        if (p->bits && p->width > 0 && p->height > 0)
+            zw_mask_bytes((x1 + x2 + 1 - p->width) / 2, (y1 + y2 + 1 - p->height) / 2, p->width,
+                          p->height, p->bits, p->bytes_per_row, ci);
+    } else if (label) {
+        int w = zw_text_width(label, -1, 0x1000);
+        int asc = zw_font_ascent(0x1000);
+        zw_text((x1 + x2 + 1 - w) / 2, (y1 + y2 + 1) / 2 + asc / 2, label, -1, 0x1000, ci);
+    }
+}
+
+void ZW_Draw_Window(int x1, int y1, int x2, int y2, const char* title) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    zw_fill(x1, y1, x2, y2, MENUE_CI);
+    ZW_Draw_Frame(x1, y1, x2, y2, MENUE_LIN_CI, MENUE_LIN_CI);
+    ZW_Draw_Frame(x1 + 1, y1 + 1, x2 - 1, y2 - 1, MENUE_SUN_CI, MENUE_SHAD_CI);
+    if (title && *title) {
+        zw_fill(x1 + 3, y1 + 3, x2 - 3, y1 + 22, MENUE_SHAD_CI);
+        int w = zw_text_width(title, -1, 0x11000);
+        zw_text((x1 + x2 + 1 - w) / 2, y1 + 17, title, -1, 0x11000, WHITE_CI);
+    }
+}
+
+void ZW_Wheel_Scroll(int x, int y, int steps) {
+    Sheet* s = top_sheet();
+    // Areas of the current sheet, or areas without a sheet.
+    for (auto it = g_items.rbegin(); it != g_items.rend(); ++it) {
+        Item& a = it->second;
+        if (a.kind != K_AREA || a.activity != 1 || !inside(a, x, y)) continue;
+        if (a.sheet != 0 && (!s || a.sheet != s->handle)) continue;
+        Item* sl = item_of(a.vslider ? a.vslider : a.hslider);
+        if (!sl) return;
+        int visible = a.vslider ? a.y2 - a.y1 : a.x2 - a.x1;
+        int step = std::max(1, (int)(sl->speed * visible));
+        if (a.vslider)
+            set_origin(a, a.sx, a.sy - steps * step, true);
+        else
+            set_origin(a, a.sx - steps * step, a.sy, true);
+        return;
+    }
+}
+
+int ZW_Current_Break_Code(void) { return break_code(top_sheet()); }
+
+void ZW_Reset_Sheets(void) {
+    g_items.clear();
+    g_sheets.clear();
+    g_next_handle = 1;
+    g_scrollmode = 0;
+    g_last_edit_key = 0;
+}
+
+// ---- sheets -----------------------------------------------------------------------------------------
+
+void Init_Prop_Sheets(void) { ZW_Log_Call("Init_Prop_Sheets", nullptr); }
+
+void Exit_Prop_Sheets(void) {
+    ZW_Log_Call("Exit_Prop_Sheets", nullptr);
+    while (!g_sheets.empty()) {
+        Sheet& s = g_sheets.back();
+        for (int h : s.items) g_items.erase(h);
+        g_items.erase(s.handle);
+        zw_restore_rect(s.saved);
+        g_sheets.pop_back();
+    }
+}
+
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char* title, int c,
+                      int d) {
+    ZW_Log_Call("Define_Prop_Sheet", "%d,%d,%d,%d,%d,%d,\"%s\",%d,%d", x1, y1, x2, y2, a, b,
+                title ? title : "", c, d);
+    Item& it = new_item(K_SHEET, x1, y1, x2, y2);
+    it.text = title ? title : "";
+    Sheet s;
+    s.handle = it.handle;
+    s.saved = zw_save_rect(it.x1, it.y1, it.x2, it.y2);
+    g_sheets.push_back(s);
+    ZW_Draw_Window(it.x1, it.y1, it.x2, it.y2, it.text.c_str());
+    return it.handle;
+}
+
+void Activate_Prop_Sheet(void) {
+    ZW_Log_Call("Activate_Prop_Sheet", nullptr);
+    Sheet* s = top_sheet();
+    if (!s) return;
+    s->active = true;
+    std::vector<int> items = s->items;
+    for (int h : items)
+        if (Item* it = item_of(h)) draw_item(*it);
+}
+
+void Set_CallSometimesFunc_to_PS(void (*fct)(void)) {
+    ZW_Log_Call("Set_CallSometimesFunc_to_PS", "%s", fct ? "fct" : "null");
+    g_call_sometimes = fct;
+}
+
+int Edit_Prop_Sheet(void) {
+    ZW_Log_Call("Edit_Prop_Sheet", nullptr);
+    return sheet_events(true, "Edit_Prop_Sheet");
+}
+
+int Quick_Check_Prop_Sheet(void) {
+    ZW_Log_Call("Quick_Check_Prop_Sheet", nullptr);
+    return sheet_events(false, "Quick_Check_Prop_Sheet");
+}
+
+void Undefine_Prop_Sheet(void) {
+    ZW_Log_Call("Undefine_Prop_Sheet", nullptr);
+    if (g_sheets.empty()) return;
+    Sheet s = g_sheets.back();
+    g_sheets.pop_back();
+    for (int h : s.items) g_items.erase(h);
+    g_items.erase(s.handle);
+    zw_restore_rect(s.saved);
+}
+
+void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2) {
+    ZW_Log_Call("Check_Prop_Sheet_Frames", "%d,%d,%d,%d", x1 ? *x1 : 0, y1 ? *y1 : 0,
+                x2 ? *x2 : 0, y2 ? *y2 : 0);
+    if (!x1 || !y1 || !x2 || !y2) return;
+    auto fit = [](int* a, int* b, int size) {
+        if (*a > *b) std::swap(*a, *b);
+        if (*b > size - 1) {
+            *a -= *b - (size - 1);
+            *b = size - 1;
+        }
+        if (*a < 0) {
+            *b = std::min(*b - *a, size - 1);
+            *a = 0;
+        }
+    };
+    fit(x1, x2, NPIXEL_X);
+    fit(y1, y2, NPIXEL_Y);
+}
+
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
+    ZW_Log_Call("Inquire_Prop_Sheet_Displacement", nullptr);
+    if (dx) *dx = 0;
+    if (dy) *dy = 0;
+}
+
+void Prop_Sheet_Displacement(int* dx, int* dy) {
+    ZW_Log_Call("Prop_Sheet_Displacement", nullptr);
+    if (dx) *dx = 0;
+    if (dy) *dy = 0;
+}
+
+void Set_Windows_OK_Button(int code) {
+    ZW_Log_Call("Set_Windows_OK_Button", "%d", code);
+    if (Sheet* s = top_sheet()) {
+        s->has_ok = true;
+        s->ok_code = code;
+    }
+}
+
+void Set_Windows_Break_Button(int code) {
+    ZW_Log_Call("Set_Windows_Break_Button", "%d", code);
+    if (Sheet* s = top_sheet()) {
+        s->has_break = true;
+        s->break_code = code;
+    }
+}
+
+// ---- items -------------------------------------------------------------------------------------------
+
+namespace {
+
+int add_button(Kind kind, int x, int y, int w, int h, int code, const char* text,
+               const void* picture) {
+    Item& it = new_item(kind, x, y, x + w - 1, y + h - 1);
+    it.code = code;
+    it.text = text ? text : "";
+    it.picture = picture;
+    if (Sheet* s = top_sheet()) {
+        if ((kind == K_OK || picture == SYMBOLIC_OK_RASTER) && !s->has_ok) {
+            s->has_ok = true;
+            s->ok_code = code;
+        }
+        if ((kind == K_CANCEL || picture == SYMBOLIC_BREAK_RASTER) && !s->has_break) {
+            s->has_break = true;
+            s->break_code = code;
+        }
+    }
+    draw_item(it);
+    return it.handle;
+}
+
+}  // namespace
+
+int Add_Text_to_PS(int x, int y, const char* text) {
+    ZW_Log_Call("Add_Text_to_PS", "%d,%d,\"%s\"", x, y, text ? text : "");
+    int w = zw_text_width(text, -1, 0x1000);
+    int asc = zw_font_ascent(0x1000);
+    Item& it = new_item(K_TEXT, x, y - asc, x + std::max(w, 1) - 1, y);
+    it.text = text ? text : "";
+    draw_item(it);
+    return it.handle;
+}
+
+int Add_YesNo_Switch_to_PS(int x, int y, int* value) {
+    ZW_Log_Call("Add_YesNo_Switch_to_PS", "%d,%d,%d", x, y, value ? *value : 0);
+    Item& it = new_item(K_SWITCH, x, y - 9, x + 39, y + 8);
+    it.value = value;
+    draw_item(it);
+    return it.handle;
+}
+
+int Add_OK_Button_to_PS(int x, int y, int code) {
+    ZW_Log_Call("Add_OK_Button_to_PS", "%d,%d,%d", x, y, code);
+    return add_button(K_OK, x, y, 40, 24, code, nullptr, nullptr);
+}
+
+int Add_Cancel_Button_to_PS(int x, int y, int code) {
+    ZW_Log_Call("Add_Cancel_Button_to_PS", "%d,%d,%d", x, y, code);
+    return add_button(K_CANCEL, x, y, std::max(40, zw_text_width("Abbruch", -1, 0x1000) + 10), 24,
+                      code, nullptr, nullptr);
+}
+
+int Add_Help_Button_to_PS(int x, int y, const char* topic) {
+    ZW_Log_Call("Add_Help_Button_to_PS", "%d,%d,\"%s\"", x, y, topic ? topic : "");
+    return add_button(K_HELP, x, y, 24, 24, 0, topic, nullptr);
+}
+
+int Add_Single_Button_to_PS(int x, int y, int kind, int id, const char* caption,
+                            const void* picture, int b) {
+    ZW_Log_Call("Add_Single_Button_to_PS", "%d,%d,%d,%d,\"%s\",%s,%d", x, y, kind, id,
+                caption ? caption : "", picture ? "picture" : "null", b);
+    int w = 40, h = 24;
+    bool symbolic = picture == SYMBOLIC_OK_RASTER || picture == SYMBOLIC_BREAK_RASTER ||
+                    picture == SYMBOLIC_MORE_RASTER;
+    if (picture && !symbolic) {
+        const RasterPicture* p = (const RasterPicture*)picture;
+        w = std::max(p->width + 4, 16);
+        h = std::max(p->height + 4, 16);
+    } else if (caption && *caption) {
+        w = std::max(w, zw_text_width(caption, -1, 0x1000) + 12);
+    }
+    return add_button(K_BUTTON, x, y, w, h, id, caption, picture);
+}
+
+int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int code) {
+    ZW_Log_Call("Add_Escape_Area_to_PS", "%d,%d,%d,%d,%d", x1, y1, x2, y2, code);
+    Item& it = new_item(K_ESCAPE, x1, y1, x2, y2);
+    it.code = code;
+    return it.handle;
+}
+
+void Set_Escape_Area_to_MouseMoveEvent(int handle) {
+    ZW_Log_Call("Set_Escape_Area_to_MouseMoveEvent", "%d", handle);
+    if (Item* it = item_of(handle))
+        if (it->kind == K_ESCAPE) it->moves = true;
+}
+
+void Change_Activity_PS(int handle, int activity) {
+    ZW_Log_Call("Change_Activity_PS", "%d,%d", handle, activity);
+    Item* it = item_of(handle);
+    if (!it || it->kind == K_SHEET) return;
+    int old = it->activity;
+    it->activity = activity;
+    if (!sheet_of(it->sheet) && it->sheet != 0) return;
+    if (it->kind == K_AREA) {
+        if (activity == 1) draw_area(*it);
+        return;
+    }
+    if (activity == 0 && old != 0) erase_item(*it);
+    if (it->kind != K_ESCAPE) draw_item(*it);
+}
+
+int ActivState_of_Button_PS(int handle) {
+    ZW_Log_Call("ActivState_of_Button_PS", "%d", handle);
+    Item* it = item_of(handle);
+    return it ? it->activity : 0;
+}
+
+void Change_Position_PS(int handle, int x, int y) {
+    ZW_Log_Call("Change_Position_PS", "%d,%d,%d", handle, x, y);
+    Item* it = item_of(handle);
+    if (!it || it->kind == K_SHEET) return;
+    erase_item(*it);
+    int w = it->x2 - it->x1, h = it->y2 - it->y1;
+    if (it->kind == K_TEXT) y -= zw_font_ascent(0x1000);
+    if (it->kind == K_SWITCH) y -= 9;
+    it->x1 = x;
+    it->y1 = y;
+    it->x2 = x + w;
+    it->y2 = y + h;
+    draw_item(*it);
+}
+
+void Move_Mouse_Cursor_to_Button_of_PS(int handle) {
+    ZW_Log_Call("Move_Mouse_Cursor_to_Button_of_PS", "%d", handle);
+    if (Item* it = item_of(handle)) {
+        M_XPOS = (it->x1 + it->x2) / 2;
+        M_YPOS = (it->y1 + it->y2) / 2;
+    }
+}
+
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag) {
+    ZW_Log_Call("Draw_Funny_Area_to_PS", "%d,%d,%d,%d,%d,%d", style, x1, y1, x2, y2, flag);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (flag) zw_fill(x1, y1, x2, y2, MENUE_CI);
+    bool raised = style == 1 || style == 3;
+    int light = raised ? MENUE_SUN_CI : MENUE_SHAD_CI;
+    int dark = raised ? MENUE_SHAD_CI : MENUE_SUN_CI;
+    ZW_Draw_Frame(x1, y1, x2, y2, light, dark);
+    if (style >= 3) ZW_Draw_Frame(x1 + 1, y1 + 1, x2 - 1, y2 - 1, raised ? light : MENUE_LIN_CI, dark);
+}
+
+// ---- scrollable areas -------------------------------------------------------------------------------------
+
+int Add_Scrollable_Area_to_PS(int left, int top, int right, int bottom, int a, int b, int c,
+                              int d, ZWScrollDrawFct fct, void* user, int e) {
+    ZW_Log_Call("Add_Scrollable_Area_to_PS", "%d,%d,%d,%d,%d,%d,%d,%d,%s,%d", left, top, right,
+                bottom, a, b, c, d, fct ? "fct" : "null", e);
+    Item& it = new_item(K_AREA, left, top, right, bottom);
+    it.fct = fct;
+    it.user = user;
+    return it.handle;
+}
+
+namespace {
+
+int add_slider(Kind kind, int area) {
+    Item* a = item_of(area);
+    if (!a || a->kind != K_AREA) return 0;
+    int ax1 = a->x1, ay1 = a->y1, ax2 = a->x2, ay2 = a->y2;
+    Item& sl = kind == K_VSLIDER ? new_item(kind, ax2 + 3, ay1, ax2 + 17, ay2)
+                                 : new_item(kind, ax1, ay2 + 3, ax2, ay2 + 17);
+    sl.area = area;
+    if (kind == K_VSLIDER)
+        a->vslider = sl.handle;
+    else
+        a->hslider = sl.handle;
+    return sl.handle;
+}
+
+void set_speed(int slider, double speed) {
+    Item* sl = item_of(slider);
+    if (sl && (sl->kind == K_VSLIDER || sl->kind == K_HSLIDER) && speed > 0) sl->speed = speed;
+}
+
+Item* area_of(int handle) {
+    Item* a = item_of(handle);
+    return a && a->kind == K_AREA ? a : nullptr;
+}
+
+}  // namespace
+
+int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d) {
+    ZW_Log_Call("Add_VSlider_to_Scrollable_Area", "%d,%d,%d,%d,%d", area, a, b, c, d);
+    return add_slider(K_VSLIDER, area);
+}
+
+int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d) {
+    ZW_Log_Call("Add_HSlider_to_Scrollable_Area", "%d,%d,%d,%d,%d", area, a, b, c, d);
+    return add_slider(K_HSLIDER, area);
+}
+
+void Set_VSlider_Speed(int slider, double speed) {
+    ZW_Log_Call("Set_VSlider_Speed", "%d,%g", slider, speed);
+    set_speed(slider, speed);
+}
+
+void Set_HSlider_Speed(int slider, double speed) {
+    ZW_Log_Call("Set_HSlider_Speed", "%d,%g", slider, speed);
+    set_speed(slider, speed);
+}
+
+void Set_Scrollable_Area_PS(int area, int sx, int sy) {
+    ZW_Log_Call("Set_Scrollable_Area_PS", "%d,%d,%d", area, sx, sy);
+    if (Item* a = area_of(area)) set_origin(*a, sx, sy, true);
+}
+
+void Inquire_Scrollable_Area_PS(int area, int* sx, int* sy) {
+    ZW_Log_Call("Inquire_Scrollable_Area_PS", "%d", area);
+    Item* a = area_of(area);
+    if (!a) return;
+    if (sx) *sx = a->sx;
+    if (sy) *sy = a->sy;
+}
+
+void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height) {
+    ZW_Log_Call("Resize_Origin_of_Scrollable_Area_PS", "%d,%d,%d", area, width, height);
+    Item* a = area_of(area);
+    if (!a) return;
+    a->cw = std::max(0, width);
+    a->ch = std::max(0, height);
+    set_origin(*a, a->sx, a->sy, true);
+}
+
+void Reshape_Scrollable_Area_PS(int area, int left, int top, int right, int bottom, int a,
+                                int b, int c, int d) {
+    ZW_Log_Call("Reshape_Scrollable_Area_PS", "%d,%d,%d,%d,%d,%d,%d,%d,%d", area, left, top,
+                right, bottom, a, b, c, d);
+    Item* it = area_of(area);
+    if (!it) return;
+    it->x1 = std::min(left, right);
+    it->y1 = std::min(top, bottom);
+    it->x2 = std::max(left, right);
+    it->y2 = std::max(top, bottom);
+    set_origin(*it, it->sx, it->sy, false);
+    draw_area(*it);
+}
+
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
+    ZW_Log_Call("Set_Scrollable_Area_PS_Frameflag", "%d,%d", area, flag);
+    if (Item* a = area_of(area)) a->frameflag = flag;
+}
+
+// ---- short edits --------------------------------------------------------------------------------------------
+
+int Short_Edit_Float(int x, int y, const char* fmt, double* value) {
+    ZW_Log_Call("Short_Edit_Float", "%d,%d,\"%s\"", x, y, fmt ? fmt : "");
+    if (!value) return 0;
+    const char* f = float_format_ok(fmt) ? fmt : "%g";
+    char buf[128];
+    crt_snprintf(buf, sizeof buf, f, *value);
+    std::string text = buf;
+    int nshown = std::max(6, (int)text.size() + 2);
+    bool cancelled = false;
+    int r = run_edit("Short_Edit_Float", x, y, &text, nshown, 60, &cancelled);
+    if (!cancelled) {
+        std::string t = text;
+        std::replace(t.begin(), t.end(), ',', '.');
+        const char* p = t.c_str();
+        while (std::isspace((unsigned char)*p)) ++p;
+        char* end = nullptr;
+        double v = std::strtod(p, &end);
+        if (end != p) {
+            while (std::isspace((unsigned char)*end)) ++end;
+            if (*end == 0) *value = v;
+        }
+    }
+    return r;
+}
+
+int Short_Edit_Text(int x, int y, char* buf, int nshown, int flag) {
+    ZW_Log_Call("Short_Edit_Text", "%d,%d,\"%s\",%d,%d", x, y, buf ? buf : "", nshown, flag);
+    int cap = g_scrollmode > 0 ? g_scrollmode : nshown;
+    g_scrollmode = 0;
+    if (!buf || cap <= 0) return 0;
+    std::string text(buf, strnlen(buf, (size_t)cap));
+    bool cancelled = false;
+    int r = run_edit("Short_Edit_Text", x, y, &text, std::max(1, nshown), cap, &cancelled);
+    std::memcpy(buf, text.data(), text.size());
+    buf[text.size()] = 0;
+    return r;
+}
+
+void Set_Short_Edit_Text_Scrollmode(int capacity) {
+    ZW_Log_Call("Set_Short_Edit_Text_Scrollmode", "%d", capacity);
+    g_scrollmode = capacity;
+}
+
+int Get_Last_Edit_Key(void) {
+    ZW_Log_Call("Get_Last_Edit_Key", nullptr);
+    return g_last_edit_key;
+}
+
+void Clear_Last_Edit_Key(void) {
+    ZW_Log_Call("Clear_Last_Edit_Key", nullptr);
+    g_last_edit_key = 0;
+}
+
+// ---- test access ----------------------------------------------------------------------------------------------
+
+namespace {
+
+ZWItemInfo info_of(const Item& it) {
+    ZWItemInfo i;
+    i.handle = it.handle;
+    i.sheet = it.kind == K_SHEET ? it.handle : it.sheet;
+    i.kind = kind_name(it.kind);
+    i.x1 = it.x1;
+    i.y1 = it.y1;
+    i.x2 = it.x2;
+    i.y2 = it.y2;
+    i.code = it.code;
+    i.activity = it.activity;
+    i.text = it.text;
+    i.value = it.kind == K_AREA ? it.sx : (it.value ? *it.value : 0);
+    i.value2 = it.kind == K_AREA ? it.sy : 0;
+    i.content_w = it.cw;
+    i.content_h = it.ch;
+    return i;
+}
+
+}  // namespace
+
+std::vector<ZWItemInfo> ZW_Sheet_Items(void) {
+    std::vector<ZWItemInfo> out;
+    Sheet* s = top_sheet();
+    if (!s) return out;
+    if (Item* it = item_of(s->handle)) out.push_back(info_of(*it));
+    for (int h : s->items)
+        if (Item* it = item_of(h)) out.push_back(info_of(*it));
+    return out;
+}
+
+ZWItemInfo ZW_Item(int handle) {
+    if (Item* it = item_of(handle)) return info_of(*it);
+    ZWItemInfo i{};
+    return i;
+}
+
+int ZW_Sheet_Depth(void) { return (int)g_sheets.size(); }

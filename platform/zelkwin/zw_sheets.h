@@ -1,0 +1,157 @@
+// Property sheets of the window library: a stack of modal sheets with their
+// buttons, texts, switches, escape areas and scrollable areas, and the short
+// field edits.
+//
+// Coordinates of sheets and sheet items are screen pixels (sheets are never
+// moved, so the displacement is always 0, 0). Every item gets a handle > 0;
+// handles are unique within the process and belong to the sheet that was
+// current when the item was added; the items end with their sheet.
+//
+// Edit_Prop_Sheet waits for the next event of the queue (zw_queue.h) and
+// returns a code:
+//   button ID              ID (any number; the button need not exist)
+//   press/click on an active button    its code (the release is taken along)
+//   press on an active escape area     its code; M_LEFT stays 1 until a
+//                                      release event is taken
+//   move into an escape area set to report moves (or wheel over one)  its code
+//   press on a yes/no switch           toggles it and waits on
+//   key Esc                the break code, key Enter the OK code, when the
+//                          sheet has that button; other keys and typed text go
+//                          to the key buffer and 0 is returned
+//   key F1                 logs the help topic of the sheet's help button
+//   wait                   0
+//   close                  calls the close function, then waits on
+//   empty queue            calls the close function (JUVSetCloseFct); when
+//                          none is set or it returns, the break code
+// Keys that the program left in the key buffer come first (Esc, Enter, F1 as
+// above; other keys are dropped). Events meant for message boxes or field
+// edits (answer, value, menu) are skipped with a warning on standard error.
+// Every call writes a screenshot first (zw_queue.h) unless the screen is
+// unchanged since the last one. The break code is the code of the
+// sheet's cancel button (Add_Cancel_Button_to_PS, a single button with
+// SYMBOLIC_BREAK_RASTER or Set_Windows_Break_Button), else 0.
+#ifndef ZW_SHEETS_H
+#define ZW_SHEETS_H
+
+#include <cstdint>
+
+// One-bit button picture held by the program.
+struct RasterPicture {
+    int32_t width;
+    int32_t height;
+    int32_t bytes_per_row;
+    const unsigned char* bits;  // rows top to bottom, bit 7 of a byte leftmost
+};
+
+// The library's own button pictures (pass as the picture of
+// Add_Single_Button_to_PS).
+extern const RasterPicture SYMBOLIC_OK_RASTER[1];
+extern const RasterPicture SYMBOLIC_BREAK_RASTER[1];
+extern const RasterPicture SYMBOLIC_MORE_RASTER[1];
+
+// ---- Sheets ------------------------------------------------------------------------
+void Init_Prop_Sheets(void);
+void Exit_Prop_Sheets(void);  // removes every sheet
+// Starts a new sheet (nested above the current one); a, b, c, d are accepted
+// and ignored. Returns its handle.
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char* title, int c,
+                      int d);
+// Shows the sheet: saves the screen under it, draws frame, title bar and
+// items, and calls the draw callbacks of its active scrollable areas.
+void Activate_Prop_Sheet(void);
+int Edit_Prop_Sheet(void);
+// Non-blocking form: handles the next queued event for the sheet as
+// Edit_Prop_Sheet does; 0 when nothing is queued.
+int Quick_Check_Prop_Sheet(void);
+// Removes the current sheet and restores the screen under it.
+void Undefine_Prop_Sheet(void);
+// Moves the rectangle onto the screen (keeping its size where it fits).
+void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2);
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);  // always 0, 0
+void Prop_Sheet_Displacement(int* dx, int* dy);          // always 0, 0
+void Set_Windows_OK_Button(int code);
+void Set_Windows_Break_Button(int code);
+
+// ---- Items -------------------------------------------------------------------------
+int Add_Text_to_PS(int x, int y, const char* text);  // baseline y, font 0x1000
+// "Ja"/"Nein" box (x, y - 9)-(x + 39, y + 8); a press toggles *value (1 yes, 0 no).
+int Add_YesNo_Switch_to_PS(int x, int y, int* value);
+// Buttons with (x, y) their top-left corner: OK 40 x 24 ("OK"), cancel
+// 58 x 24 ("Abbruch"), help 24 x 24 ("?"; a press logs Show_Help_Topic with
+// the topic and the sheet waits on).
+int Add_OK_Button_to_PS(int x, int y, int code);
+int Add_Cancel_Button_to_PS(int x, int y, int code);
+int Add_Help_Button_to_PS(int x, int y, const char* topic);
+// A button at (x, y) returning `id`; kind and b are accepted and ignored;
+// caption may be null; picture is a RasterPicture, one of the SYMBOLIC_
+// pictures or null. Size: the picture's size + 6 (at least 40 x 30).
+int Add_Single_Button_to_PS(int x, int y, int kind, int id, const char* caption,
+                            const void* picture, int b);
+// A rectangle that returns `code` when pressed.
+// Function the sheet loops call on every turn (null: none).
+void Set_CallSometimesFunc_to_PS(void (*fct)(void));
+int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int code);
+void Set_Escape_Area_to_MouseMoveEvent(int handle);  // also returns on moves into it
+// 1 active, -1 passive (greyed, no events), -2 shown but not editable,
+// 0 hidden. Works on every item handle, sliders and scrollable areas; an
+// area that becomes active is drawn.
+void Change_Activity_PS(int handle, int activity);
+int ActivState_of_Button_PS(int handle);  // the activity, 0 for unknown handles
+void Change_Position_PS(int handle, int x, int y);  // moves an item to (x, y)
+void Move_Mouse_Cursor_to_Button_of_PS(int handle);
+// Framed area: style 1 raised, 2 sunken (one pixel), 3 raised, 4 and higher
+// sunken (two pixels); flag nonzero fills the inside with MENUE_CI.
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag);
+
+// ---- Scrollable areas --------------------------------------------------------------
+// Draw callback: (ignored value, scroll x, scroll y, screen left, top, right,
+// bottom, user pointer).
+typedef void (*ZWScrollDrawFct)(int value, int sx, int sy, int left, int top, int right,
+                                int bottom, void* user);
+// A host area on the current sheet over (left, top)-(right, bottom); a, b, c,
+// d, e are accepted and ignored. Content size 0, origin (0, 0), active.
+// The library calls fct whenever the area must be drawn (activation of the
+// sheet or of the area, a changed origin, wheel scrolling).
+int Add_Scrollable_Area_to_PS(int left, int top, int right, int bottom, int a, int b, int c,
+                              int d, ZWScrollDrawFct fct, void* user, int e);
+// Sliders: a strip of 17 pixels right of (below) the area; a, b, c, d ignored.
+int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+void Set_VSlider_Speed(int slider, double speed);
+void Set_HSlider_Speed(int slider, double speed);
+// Scroll origin, clamped to 0 .. max(0, content size - visible size); a
+// changed origin redraws an active area of a shown sheet.
+void Set_Scrollable_Area_PS(int area, int sx, int sy);
+void Inquire_Scrollable_Area_PS(int area, int* sx, int* sy);
+// Content size (negative values count as 0); the origin is clamped again.
+void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height);
+// New screen rectangle; a, b, c, d ignored. Redrawn when active and shown.
+void Reshape_Scrollable_Area_PS(int area, int left, int top, int right, int bottom, int a,
+                                int b, int c, int d);
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
+
+// ---- Short field edits ---------------------------------------------------------------
+// Edits in place, in a box at (x, y) (top left). The edit reads the queue:
+//   value TEXT      the field becomes TEXT; ends as with Enter
+//   type TEXT       the first typing replaces the field, later typing appends
+//   key 8           deletes the last character; other keys 32..255 are typed
+//   key 13 / 328 / 336   ends (Enter, Up, Down), result 0
+//   key 9           ends (Tab), result 1: editing moves on to the next field
+//   key 27          ends, field unchanged, result 0
+//   release, move   taken and ignored
+//   anything else   ends as with Enter, result 0; the event stays queued
+//   empty queue     the close function is called; then ends as with Enter
+// The key that ended the edit is kept (Get_Last_Edit_Key; 13 for value,
+// foreign events and the empty queue).
+// Short_Edit_Float: the field shows the value formatted with fmt; on end the
+// text is read as a number ("," counts as "."); unreadable text keeps the value.
+int Short_Edit_Float(int x, int y, const char* fmt, double* value);
+// Short_Edit_Text: nshown characters are visible; the capacity is the one set
+// by Set_Short_Edit_Text_Scrollmode before (taken by this edit), else nshown;
+// buf must hold capacity + 1 bytes. flag is accepted and ignored.
+int Short_Edit_Text(int x, int y, char* buf, int nshown, int flag);
+void Set_Short_Edit_Text_Scrollmode(int capacity);
+int Get_Last_Edit_Key(void);
+void Clear_Last_Edit_Key(void);
+
+#endif

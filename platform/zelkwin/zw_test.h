@@ -1,0 +1,63 @@
+// Test and scripting access to the window library (tests only; system code
+// never includes this header).
+#ifndef ZW_TEST_H
+#define ZW_TEST_H
+
+#include <string>
+#include <vector>
+
+// Back to the start state: empty queue and key buffer (the ZW_EVENTS script is
+// not loaded again), mouse released at (0, 0), no close function, no sheets,
+// no saved rectangles, default palette and colour variables, font 0x1000,
+// cleared screen of the ZW_SCREEN size, screenshot numbering from 1 (folder
+// from ZW_SHOTS), starved-wait counter 0. The call log is kept.
+void ZW_Reset_Layer(void);
+
+// Queue one script line (syntax in zw_queue.h); false when it cannot be read.
+// Texts: UTF-8 (u8"..." literals), or the project's code page 850 literals,
+// which are not valid UTF-8 and are taken as they stand.
+bool ZW_Push_Event(const char* line);
+// Queue every line of a script file; false when it cannot be opened.
+bool ZW_Load_Event_Script(const char* path);
+int ZW_Queued_Events(void);
+
+// Screen.
+int ZW_Pixel(int x, int y);  // colour index, -1 outside the screen
+void ZW_Pixel_RGB(int x, int y, int* r, int* g, int* b);
+// Writes the screen as PNG; true on success.
+bool ZW_Write_Screenshot(const char* path);
+// Folder of the numbered shots (empty: none); overrides ZW_SHOTS.
+void ZW_Set_Shot_Folder(const char* folder);
+int ZW_Screenshot_Count(void);  // shots written since the reset
+std::string ZW_Last_Screenshot(void);
+
+// Sheet items, for assertions.
+struct ZWItemInfo {
+    int handle;
+    int sheet;          // handle of its sheet
+    std::string kind;   // "sheet", "text", "switch", "ok", "cancel", "help", "button",
+                        // "escape", "area", "vslider", "hslider"
+    int x1, y1, x2, y2;
+    int code;           // return code (buttons, escape areas)
+    int activity;
+    std::string text;   // title, text, caption or help topic
+    int value;          // switch: the int it points to; area: scroll x
+    int value2;         // area: scroll y
+    int content_w, content_h;  // areas
+};
+// The items of the current sheet (first the sheet itself), empty when none.
+std::vector<ZWItemInfo> ZW_Sheet_Items(void);
+// Any item by handle (kind empty when unknown).
+ZWItemInfo ZW_Item(int handle);
+int ZW_Sheet_Depth(void);
+
+// Message boxes: the lines of the last box filled.
+std::vector<std::string> ZW_Message_Lines(void);
+
+// Fonts.
+struct ZWFontMetrics {
+    int height, ascent, width, space;
+};
+ZWFontMetrics ZW_Font_Metrics(int fontcode);
+
+#endif
