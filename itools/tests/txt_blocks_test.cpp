@@ -1,6 +1,8 @@
 // Text blocks and the small string helpers.
 #include <gtest/gtest.h>
 
+#include "zw_test_files.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,27 +13,8 @@
 
 namespace {
 
-struct FileCloser {
-    void operator()(FILE* fp) const { fclose(fp); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
-FILE* Stream_Of(const std::string& content)
-{
-    FILE* fp = tmpfile();
-    fwrite(content.data(), 1, content.size(), fp);
-    rewind(fp);
-    return fp;
-}
 
-std::string Rest_Of(FILE* fp)
-{
-    std::string rest;
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        rest += static_cast<char>(c);
-    return rest;
-}
 
 // The block that Write_Text_Block writes for text.
 std::string Written(const char* text)

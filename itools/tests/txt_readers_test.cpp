@@ -1,6 +1,8 @@
 // Keyword and line readers, trimmed and padded copies, string converters.
 #include <gtest/gtest.h>
 
+#include "zw_test_files.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,29 +16,8 @@
 
 namespace {
 
-// A temporary stream holding `content`, positioned at its start.
-FILE* Stream_Of(const std::string& content)
-{
-    FILE* fp = tmpfile();
-    fwrite(content.data(), 1, content.size(), fp);
-    rewind(fp);
-    return fp;
-}
 
-// What is left in fp from its current position.
-std::string Rest_Of(FILE* fp)
-{
-    std::string rest;
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        rest += static_cast<char>(c);
-    return rest;
-}
 
-struct FileCloser {
-    void operator()(FILE* fp) const { fclose(fp); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
 } // namespace
 

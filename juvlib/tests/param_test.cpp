@@ -1,6 +1,8 @@
 // Parameter headers and vectors, their text forms and the text helpers.
 #include <gtest/gtest.h>
 
+#include "zw_test_files.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,33 +16,9 @@
 
 namespace {
 
-struct FileCloser {
-    void operator()(FILE* fp) const { fclose(fp); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
 
-FILE* Stream_Of(const std::string& content)
-{
-    FILE* fp = tmpfile();
-    fwrite(content.data(), 1, content.size(), fp);
-    rewind(fp);
-    return fp;
-}
 
-std::string Rest_Of(FILE* fp)
-{
-    std::string rest;
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        rest += static_cast<char>(c);
-    return rest;
-}
 
-std::string All_Of(FILE* fp)
-{
-    rewind(fp);
-    return Rest_Of(fp);
-}
 
 // Number of live blocks of the tracked heap, from its state dump.
 long Heap_Blocks()

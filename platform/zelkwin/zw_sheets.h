@@ -154,4 +154,19 @@ void Set_Short_Edit_Text_Scrollmode(int capacity);
 int Get_Last_Edit_Key(void);
 void Clear_Last_Edit_Key(void);
 
+// ---- Widget extension (zw_widget_ext.cpp) ----------------------------------------------
+// Pointer visibility (-1 hidden while drawing, 0 shown again); no physical
+// pointer here, so only logged.
+void msVisi(int mode);
+// Button look and tool-tip: the frame back to normal, the action state, the
+// coloured layout snapped, the tool-tip text (may hold line feeds; null
+// none). Logged; the headless library keeps none of them.
+void Reset_Button_Frame(int handle);
+void Change_Action_State_PS(int handle, int state);
+void Snap_Colored_Layout_of_Single_Button(int handle);
+void Set_Comment_to_Button_PS(int handle, const char* text);
+// A raised box of the sheet look filled with MENUE_CI.
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
+// ---- end of widget extension --------------------------------------------------------------
+
 #endif

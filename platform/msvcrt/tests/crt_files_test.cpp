@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zw_test_files.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -10,21 +12,6 @@
 
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/crt_files_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { std::string cmd = "rm -rf '" + path + "'"; (void)system(cmd.c_str()); }
-    std::string Put(const char* name, const char* text) {
-        std::string p = path + "/" + name;
-        FILE* f = fopen(p.c_str(), "wb");
-        fputs(text, f);
-        fclose(f);
-        return p;
-    }
-};
 
 TEST(CrtFiles, FullpathResolvesLexically) {
     char buf[300];

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zw_test_files.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,30 +17,6 @@
 
 namespace {
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/zw_host_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~TempDir() { std::string cmd = "rm -rf '" + path + "'"; (void)system(cmd.c_str()); }
-    std::string Put(const char* name, const char* text) {
-        std::string p = path + "/" + name;
-        FILE* f = fopen(p.c_str(), "wb");
-        fputs(text, f);
-        fclose(f);
-        return p;
-    }
-    std::string Read(const char* name) {
-        std::string p = path + "/" + name, s;
-        if (FILE* f = fopen(p.c_str(), "rb")) {
-            int c;
-            while ((c = fgetc(f)) != EOF) s += (char)c;
-            fclose(f);
-        }
-        return s;
-    }
-};
 
 std::vector<std::string> All_Hits(const char* pattern) {
     std::vector<std::string> names;

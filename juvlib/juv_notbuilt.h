@@ -1,0 +1,10 @@
+// Marks a function whose subsystem has not been built yet: it reports on
+// standard error and the function returns its failure value.
+#ifndef JUV_NOTBUILT_H
+#define JUV_NOTBUILT_H
+
+void Report_Not_Yet_Built(const char* function);
+
+#define JUV_NOT_YET_BUILT() Report_Not_Yet_Built(__func__)
+
+#endif
