@@ -107,4 +107,15 @@ const char* CurOb_Programname(void);
 const char* CurOb_Programstring(void);
 const char* CurOb_Versionstring(void);
 
+// ---- Older window layer extension (zw_zelk_ext.cpp) -------------------------------
+// The host's critical-error handler for disk access: nothing to install here;
+// logged.
+void initDOSCritErr(void);
+// Starts `path` as JUVSpawnv does with JUV_SPAWN_WAIT, with the program's
+// standard output and standard error going to `outfile` (created or
+// replaced). The exit code; -1 when the program is missing or cannot be
+// started, is killed, or outfile cannot be created.
+int JUVSpawnvToFile(const char* path, const char* const argv[], const char* outfile);
+// ---- end of older window layer extension ------------------------------------------
+
 #endif

@@ -162,4 +162,17 @@ int Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
 // Puts the pixels back and frees the handle; unknown handles are ignored.
 void Restore_Screen_Rectangle(int handle);
 
+// ---- Older window layer extension (zw_zelk_ext.cpp) -------------------------------
+// Colours of the next vector picture (Draw_RPC_File); vector pictures are not
+// supported here, so only logged.
+void Set_RPC_Color(int c1, int c2, int c3, int c4, int c5, int c6, int c7);
+// The host's screen store: one rectangle of pixels. Copy keeps the pixels of
+// (x1, y1)-(x2, y2) (any corner order), replacing what was stored; Paste puts
+// the stored pixels back with their top-left corner at the rectangle's
+// top-left corner, cut to the smaller of the two sizes. 0 on success; Paste
+// with an empty store gives 1.
+int Copy_Screen_Rectangle(int x1, int y1, int x2, int y2);
+int Paste_Screen_Rectangle(int x1, int y1, int x2, int y2);
+// ---- end of older window layer extension ------------------------------------------
+
 #endif

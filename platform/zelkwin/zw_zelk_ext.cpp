@@ -1,0 +1,119 @@
+// Host calls of the older window layer: the critical-error hook, vector
+// picture colours, the screen store and a tool start with its console output
+// in a file.
+#include "zw_core.h"
+#include "zw_host.h"
+#include "zw_log.h"
+#include "zw_screen.h"
+#include "zw_test.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const char* Or_Null(const char* s) { return s ? s : "(null)"; }
+
+struct ScreenStore {
+    bool used = false;
+    int w = 0, h = 0;
+    std::vector<int> pixels;  // colour indices, -1 outside the screen
+};
+
+ScreenStore& Store() {
+    static ScreenStore store;
+    return store;
+}
+
+void Order(int& a, int& b) {
+    if (a > b) {
+        int t = a;
+        a = b;
+        b = t;
+    }
+}
+
+}  // namespace
+
+void initDOSCritErr(void) { ZW_Log_Call("initDOSCritErr", nullptr); }
+
+void Set_RPC_Color(int c1, int c2, int c3, int c4, int c5, int c6, int c7) {
+    ZW_Log_Call("Set_RPC_Color", "%d,%d,%d,%d,%d,%d,%d", c1, c2, c3, c4, c5, c6, c7);
+}
+
+int Copy_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+    ZW_Log_Call("Copy_Screen_Rectangle", "%d,%d,%d,%d", x1, y1, x2, y2);
+    Order(x1, x2);
+    Order(y1, y2);
+    ScreenStore& s = Store();
+    s.w = x2 - x1 + 1;
+    s.h = y2 - y1 + 1;
+    s.pixels.assign((size_t)s.w * s.h, -1);
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x) s.pixels[(size_t)y * s.w + x] = ZW_Pixel(x1 + x, y1 + y);
+    s.used = true;
+    return 0;
+}
+
+int Paste_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+    ZW_Log_Call("Paste_Screen_Rectangle", "%d,%d,%d,%d", x1, y1, x2, y2);
+    ScreenStore& s = Store();
+    if (!s.used) return 1;
+    Order(x1, x2);
+    Order(y1, y2);
+    int w = x2 - x1 + 1 < s.w ? x2 - x1 + 1 : s.w;
+    int h = y2 - y1 + 1 < s.h ? y2 - y1 + 1 : s.h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int ci = s.pixels[(size_t)y * s.w + x];
+            if (ci >= 0) zw_fill(x1 + x, y1 + y, x1 + x, y1 + y, ci);
+        }
+    return 0;
+}
+
+int JUVSpawnvToFile(const char* path, const char* const argv[], const char* outfile) {
+    std::string args;
+    for (int i = 0; argv && argv[i]; ++i) args += std::string(", \"") + argv[i] + "\"";
+    ZW_Log_Call("JUVSpawnvToFile", "\"%s\"%s, \"%s\"", Or_Null(path), args.c_str(),
+                Or_Null(outfile));
+    if (!path || !*path || !outfile || !*outfile) return -1;
+    std::string prog(path);
+    for (char& c : prog)
+        if (c == '\\') c = '/';
+    if (access(prog.c_str(), X_OK) != 0) return -1;
+    std::vector<std::string> store;
+    if (argv && argv[0]) {
+        for (int i = 0; argv[i]; ++i) store.push_back(argv[i]);
+    } else {
+        store.push_back(prog);
+    }
+    std::vector<char*> av;
+    for (std::string& s : store) av.push_back(&s[0]);
+    av.push_back(nullptr);
+
+    int fd = open(outfile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fd, 1);
+    posix_spawn_file_actions_adddup2(&actions, fd, 2);
+    fflush(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, prog.c_str(), &actions, nullptr, av.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fd);
+    if (rc != 0) return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
