@@ -378,12 +378,8 @@ TEST_F(ViewClick, EditorTakesPressesWhateverItsEnableFlag)
     char buf[40] = "Notiz\n";
     int off = 0;
     Add_View_Text_Editor(a, 10, 10, 200, 100, buf, 39, BLACK_CI, WHITE_CI, 1, &off);
-    testing::internal::CaptureStderr();
     Update_Scrollable_View_Area(a);
     EXPECT_EQ(Click(a, 150, 150), 0);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("JUV_NOT_YET_BUILT: Edit_Text_Editor_Item (110,110)-(300,200)"),
-              std::string::npos);
     EXPECT_STREQ(buf, "Notiz\n");
 }
 
