@@ -1,0 +1,79 @@
+#include "ui_wait.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+#include <string>
+
+#include "zelkwin.h"
+#include "zw_log.h"
+#include "zw_test.h"
+
+namespace {
+
+// Burns process time until the sand clock's next step is due.
+void Burn(double seconds)
+{
+    std::clock_t end = std::clock() + static_cast<std::clock_t>(seconds * CLOCKS_PER_SEC);
+    volatile double x = 0;
+    while (std::clock() < end) x = x + 1.0;
+}
+
+TEST(Wait, TimerZeroIsExpiredAtOnce)
+{
+    Start_Timer(0.0);
+    EXPECT_EQ(Timer_Expired(), 1);
+    Start_Timer(100.0);
+    EXPECT_EQ(Timer_Expired(), 0);
+}
+
+TEST(Wait, SandClockStepsTwelveFrames)
+{
+    ZW_Reset_Layer();
+    ZW_Clear_Call_Log();
+    Start_Sand_Clock(10, 20, WHITE_CI);
+    Step_Sand_Clock();
+    Step_Sand_Clock();  // within 0.05 s: nothing
+    EXPECT_EQ(ZW_Count_Calls("pxDrawPartialTransparentDIB"), 1);
+    EXPECT_EQ(Get_Sand_Clock_Frame(), 1);
+    std::string first = ZW_Last_Call("pxDrawPartialTransparentDIB");
+    EXPECT_NE(first.find("animsandclock.bmp"), std::string::npos);
+    for (int i = 1; i < 12; i++) {
+        Burn(0.052);
+        Step_Sand_Clock();
+    }
+    EXPECT_EQ(ZW_Count_Calls("pxDrawPartialTransparentDIB"), 12);
+    EXPECT_EQ(Get_Sand_Clock_Frame(), 0);  // the thirteenth step shows frame 0 again
+    Burn(0.052);
+    Step_Sand_Clock();
+    EXPECT_EQ(ZW_Last_Call("pxDrawPartialTransparentDIB"), first);
+}
+
+TEST(Wait, BusyAnimationRunsAndIsJoined)
+{
+    ZW_Reset_Layer();
+    ZW_Clear_Call_Log();
+    Stop_Busy_Animation();  // nothing runs: returns at once
+    EXPECT_EQ(Busy_Animation_Running(), 0);
+
+    int before = ZW_Pixel(NPIXEL_X / 2, NPIXEL_Y / 2);
+    ASSERT_EQ(Start_Busy_Animation(-1, 100), 0);
+    int x = 0, y = 0;
+    Get_Busy_Animation_Position(&x, &y);
+    EXPECT_EQ(x, NPIXEL_X / 2 - 41);
+    EXPECT_EQ(y, NPIXEL_Y / 2 - 41);
+    EXPECT_EQ(Start_Busy_Animation(5, 5), -1);  // one at a time
+    // The main thread stays off the layer while the animation draws.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    Stop_Busy_Animation();
+    EXPECT_GE(ZW_Count_Calls("Restore_Screen_Rectangle"), 3);
+    EXPECT_EQ(Busy_Animation_Running(), 0);
+    // Joined: the saved area is back and a new animation may start.
+    EXPECT_EQ(ZW_Pixel(NPIXEL_X / 2, NPIXEL_Y / 2), before);
+    ASSERT_EQ(Start_Busy_Animation(0, 0), 0);
+    Stop_Busy_Animation();
+}
+
+}  // namespace
