@@ -8,7 +8,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "msvcrt.h"
 #include "zav_grafik.h"
@@ -29,6 +31,17 @@ struct ZavCapture {
         return std::string(data, size);
     }
 };
+
+using Capture = ZavCapture;
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> Lines(const std::string& t) {
+    std::vector<std::string> out;
+    std::istringstream in(t);
+    std::string line;
+    while (std::getline(in, line)) out.push_back(line);
+    return out;
+}
 
 class ZavListingTest : public testing::Test {
 protected:

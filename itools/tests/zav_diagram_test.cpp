@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zav_capture.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -12,29 +14,6 @@
 #include "zav_plotfile.h"
 
 namespace {
-
-struct Capture {
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&data, &size);
-    ~Capture() {
-        std::fclose(f);
-        std::free(data);
-    }
-    std::string Text() {
-        std::fflush(f);
-        return std::string(data, size);
-    }
-};
-
-std::vector<std::string> Lines(const std::string& t)
-{
-    std::vector<std::string> out;
-    std::istringstream in(t);
-    std::string line;
-    while (std::getline(in, line)) out.push_back(line);
-    return out;
-}
 
 std::string Operand(const std::string& line)
 {

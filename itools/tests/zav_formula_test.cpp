@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zav_capture.h"
+
 #include <stdlib.h>
 
 #include <cstdio>
@@ -19,20 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Capture {
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&data, &size);
-    ~Capture() {
-        std::fclose(f);
-        std::free(data);
-    }
-    std::string Text() {
-        std::fflush(f);
-        return std::string(data, size);
-    }
-};
 
 // A paragraph of one line in style s, as the paragraph writer writes it.
 std::string Para(int style, const std::string& line) {

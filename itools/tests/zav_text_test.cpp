@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zav_capture.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,20 +13,6 @@
 #include "zw_stdio.h"
 
 namespace {
-
-struct Capture {
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&data, &size);
-    ~Capture() {
-        std::fclose(f);
-        std::free(data);
-    }
-    std::string Text() {
-        std::fflush(f);
-        return std::string(data, size);
-    }
-};
 
 class ZavText : public testing::Test {
 protected:
