@@ -20,7 +20,7 @@ struct PageState {
     int escape = -1;
     int list = -1;
     int refresh = 0;
-    int member = -1;  // tab escape area (-1 none)
+    int member = -1;  // register member of the tab (-1 none)
     int number = 0;
     int hover = 0;
 };
@@ -37,6 +37,7 @@ struct DialogLevel {
     int tabs = 0;
     int tab_x = 0, tab_top = 0, tab_bottom = 0, tab_width = 0, tab_right = 0;
     int tab_computed = 0;
+    int reg = 0;  // register of the tabs
     std::vector<PageState> page;
 };
 
@@ -57,6 +58,13 @@ int g_mouse_jump = 1;
 DialogLevel* Innermost(void) { return g_depth > 0 ? &g_levels[g_depth - 1] : nullptr; }
 
 int Min(int a, int b) { return a < b ? a : b; }
+
+// The register shows the current page's tab selected.
+void Select_Tab(const DialogLevel& l)
+{
+    if (!l.tabs || l.current < 0 || l.current >= l.count) return;
+    if (l.page[l.current].member > 0) Set_Selected_Register_Member(l.page[l.current].member);
+}
 
 bool Page_Enabled(const RegisterPage& p) { return p.kind != 0 && p.kind != -2; }
 
@@ -80,51 +88,71 @@ int Accept_Pages_Of_Level(int field_level)
     return 0;
 }
 
-// Tab row with the captions of the visible tabs; the current tab sunken.
-void Draw_Tabs(const DialogLevel& l, bool compact)
+// Index of the last visible tab, -1 none.
+int Last_Visible_Tab(const DialogLevel& l)
 {
-    if (!l.tabs) return;
+    for (int i = l.count - 1; i >= 0; i--)
+        if (l.pages[i].kind != -2) return i;
+    return -1;
+}
+
+// The captions of the visible tabs: all of them (as sheet labels, or in
+// their caption colours when `coloured`) or only the disabled ones.
+void Draw_Tab_Captions(const DialogLevel& l, bool all, bool coloured, bool compact)
+{
     const RegisterDialog* d = l.dialog;
-    pxFgc(GetJUVColor(-1));
-    pxRect(l.tab_x, l.tab_top, l.tab_right, l.tab_bottom);
-    if (d && d->tab_picture[0]) {
-        pxDrawTransparentDIB(d->tab_picture, l.tab_x, l.tab_top, l.tab_right, l.tab_bottom, 201,
-                             -1, 192, 192, 192);
-        return;
-    }
+    if (d && d->tab_picture[0]) return;
     int k = 0;
     for (int i = 0; i < l.count; i++) {
         const RegisterPage& p = l.pages[i];
         if (p.kind == -2) continue;
-        const int x = l.tab_x + k * (l.tab_width + 1);
-        int right = x + l.tab_width;
-        if (l.tab_computed && i == l.count - 1) right = l.tab_right;
-        Draw_Funny_Area_to_PS(i == l.current ? 2 : 1, x, l.tab_top, right, l.tab_bottom, 0);
-        const bool enabled = compact ? p.kind == 1 : p.kind != 0;
-        const int colour = GetJUVColor(enabled ? p.caption_colour : p.disabled_colour);
-        const int tx = x + 8;
-        if (p.upper_caption[0]) {
-            Draw_Text_In_Color(tx, l.tab_bottom - 18, p.upper_caption, 0x1002, colour);
-            Draw_Text_In_Color(tx, l.tab_bottom - 6, p.caption, 0x1000, colour);
-        } else {
-            Draw_Text_In_Color(tx, l.tab_bottom - 10, p.caption, 0x1000, colour);
-        }
+        const int tx = l.tab_x + k * (l.tab_width + 1) + 8;
         k++;
+        const bool enabled = compact ? p.kind == 1 : p.kind != 0;
+        if (!all && enabled) continue;
+        const int colour = GetJUVColor(enabled ? p.caption_colour : p.disabled_colour);
+        const int y = p.upper_caption[0] ? l.tab_bottom - 6 : l.tab_bottom - 10;
+        if (all && !coloured) {
+            if (p.upper_caption[0])
+                Draw_Funny_Text_to_PS(tx, l.tab_bottom - 18, p.upper_caption, 0x1002, 2);
+            Draw_Funny_Text_to_PS(tx, y, p.caption, 0x1000, 2);
+        } else {
+            if (p.upper_caption[0])
+                Draw_Text_In_Color(tx, l.tab_bottom - 18, p.upper_caption, 0x1002, colour);
+            Draw_Text_In_Color(tx, y, p.caption, 0x1000, colour);
+        }
     }
 }
 
-void Add_Tab_Members(DialogLevel& l)
+// The tab row: background, picture or captions, the register and one member
+// per page (pages without a tab get an inactive one).
+void Build_Tabs(DialogLevel& l, int bottom, bool compact)
 {
+    const RegisterDialog* d = l.dialog;
+    pxFgc(GetJUVColor(-1));
+    pxRect(l.tab_x, l.tab_top, l.tab_right, l.tab_bottom);
+    if (d && d->tab_picture[0])
+        pxDrawTransparentDIB(d->tab_picture, l.tab_x, l.tab_top, l.tab_right, l.tab_bottom, 201,
+                             -1, 192, 192, 192);
+    else
+        Draw_Tab_Captions(l, true, compact, compact);
+    l.reg = Add_Register_to_PS(l.tab_x, l.tab_top, l.tab_right, bottom, l.tab_bottom);
+    const int last = Last_Visible_Tab(l);
     int k = 0;
     for (int i = 0; i < l.count; i++) {
         l.page[i].number = 1000 + i;
-        if (l.pages[i].kind == -2) continue;  // inactive member
         const int x = l.tab_x + k * (l.tab_width + 1);
+        if (l.pages[i].kind == -2) {
+            l.page[i].member = Add_Member_to_Register(l.reg, x, x, 1000 + i);
+            Change_Activity_PS(l.page[i].member, -1);
+            continue;
+        }
         int right = x + l.tab_width;
-        if (l.tab_computed && i == l.count - 1) right = l.tab_right;
-        l.page[i].member = Add_Escape_Area_to_PS(x, l.tab_top, right, l.tab_bottom, 1000 + i);
+        if (l.tab_computed && i == last) right = l.tab_right;
+        l.page[i].member = Add_Member_to_Register(l.reg, x, right, 1000 + i);
         k++;
     }
+    Select_Tab(l);
 }
 
 // Page areas, escape areas, hover areas and value-field lists.
@@ -206,12 +234,13 @@ void Apply_Page_Change(DialogLevel& l)
     }
     const RegisterDialog* d = l.dialog;
     if (!l.change_approved && d && d->page_change && d->page_change(l.shown, l.current)) {
-        l.current = l.shown;
+        l.current = l.shown;  // the tab stays where it was pressed
         return;
     }
     l.change_approved = 0;
     Hide_Page(l, l.shown);
     l.shown = l.current;
+    Select_Tab(l);
 }
 
 void Take_Down(DialogLevel& l)
@@ -268,6 +297,7 @@ int Run_Dialog(RegisterDialog* dlg, int n, RegisterPage* pages, bool one_page)
         x2 = NX - 1;
         y2 = NY - 1;
         if (kind == 8) {
+            JUVSetMinMaxSize(NX, NY, NX, NY);
             pxFgc(MENUE_CI);
             pxRect(x1, y1, x2, y2);
         }
@@ -282,6 +312,7 @@ int Run_Dialog(RegisterDialog* dlg, int n, RegisterPage* pages, bool one_page)
         Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     }
     const int items = one_page ? 105 + dlg->capacity : 100 + 5 * n + dlg->capacity;
+    if (kind == 4 || kind == 8) Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, (kind == 4 || kind == 8) ? "" : dlg->title, items, 1);
 
     DialogLevel& l = g_levels[g_depth++];
@@ -303,7 +334,7 @@ int Run_Dialog(RegisterDialog* dlg, int n, RegisterPage* pages, bool one_page)
     l.tab_right = x2 - dlg->right;
     l.tab_width = t;
     l.tab_computed = computed ? 1 : 0;
-    if (tabs) Add_Tab_Members(l);
+    if (tabs) Build_Tabs(l, y2 - dlg->bottom - B, false);
 
     Push_Field_Level();
     l.field_level = Get_Field_Level();
@@ -333,11 +364,15 @@ int Run_Dialog(RegisterDialog* dlg, int n, RegisterPage* pages, bool one_page)
     default:
         first_button = Add_Single_Button_to_PS(x1 + dlg->left - 3, yb, 1, 100, nullptr,
                                                SYMBOLIC_BREAK_RASTER, 0);
+        Set_Comment_to_Button_PS(first_button, "abbrechen");
         help_x = dlg->status ? x1 + dlg->left + 32 : c - 23;
-        if (dlg->help[0]) Add_Help_Button_to_PS(help_x, yb, dlg->help);
-        if (kind != 7)
+        if (dlg->help[0])
+            Set_Comment_to_Button_PS(Add_Help_to_PS(help_x, yb, 1, 0, 0, dlg->help), "Hilfe");
+        if (kind != 7) {
             ok_button =
                 Add_Single_Button_to_PS(right_x, yb, 1, 200, nullptr, SYMBOLIC_OK_RASTER, 0);
+            Set_Comment_to_Button_PS(ok_button, "bestätigen");
+        }
         break;
     }
     const int default_button = (kind == 5 && ok_button) ? ok_button : first_button;
@@ -345,7 +380,6 @@ int Run_Dialog(RegisterDialog* dlg, int n, RegisterPage* pages, bool one_page)
     for (int i = 0; i < n; i++)
         if (pages[i].created) pages[i].created(l.page[i].list);
     if (g_mouse_jump && default_button) Move_Mouse_Cursor_to_Button_of_PS(default_button);
-    Push_CallSometimesFunc(Show_Hover_Help);
     Activate_Prop_Sheet();
     pxBuff(buffering);
     Prop_Sheet_Displacement(&g_dx, &g_dy);
@@ -377,8 +411,9 @@ int Run_Dialog(RegisterDialog* dlg, int n, RegisterPage* pages, bool one_page)
                 Hide_Page(l, l.shown);
                 l.shown = l.current;
             }
+            Select_Tab(l);
         }
-        Draw_Tabs(l, false);
+        if (tabs) Draw_Tab_Captions(l, false, true, false);
         Show_Page(l);
 
         int event;
@@ -441,12 +476,13 @@ int Run_Dialog(RegisterDialog* dlg, int n, RegisterPage* pages, bool one_page)
     }
 
     Take_Down(l);
-    Pop_CallSometimesFunc();
     if (dlg->close) dlg->close();
     dlg->last_page = l.shown;
     Undefine_Prop_Sheet();
     l = DialogLevel();
     g_depth--;
+    // The requests that ended this level do not reach the one around it.
+    g_cancel_request = g_accept_request = 0;
     return result;
 }
 
@@ -529,7 +565,7 @@ int Run_Compact_Register_Dialog(int height, int width, const char* title, int n,
     l.tab_right = x2 - u;
     l.tab_width = tw;
     l.tab_computed = 1;
-    if (l.tabs) Add_Tab_Members(l);
+    if (l.tabs) Build_Tabs(l, y2 - bottom, true);
     Push_Field_Level();
     l.field_level = Get_Field_Level();
     Set_Level_Accept_Fct(Accept_Pages_Of_Level);
@@ -537,9 +573,13 @@ int Run_Compact_Register_Dialog(int height, int width, const char* title, int n,
 
     const int yb = y2 - 29;
     const int brk = Add_Single_Button_to_PS(x1 + u - 3, yb, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Set_Comment_to_Button_PS(brk, "abbrechen");
     const int help_x = status ? x1 + u + 30 : (x1 + x2) / 2;
-    if (help && help[0]) Add_Help_Button_to_PS(help_x, yb, help);
-    Add_Single_Button_to_PS(x2 - u - 20, yb, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+    if (help && help[0])
+        Set_Comment_to_Button_PS(Add_Help_to_PS(help_x, yb, 1, 0, 0, help), "Hilfe");
+    Set_Comment_to_Button_PS(Add_Single_Button_to_PS(x2 - u - 20, yb, 1, 2, nullptr,
+                                                     SYMBOLIC_OK_RASTER, 0),
+                             "bestätigen");
     if (brk) Move_Mouse_Cursor_to_Button_of_PS(brk);
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&g_dx, &g_dy);
@@ -555,6 +595,14 @@ int Run_Compact_Register_Dialog(int height, int width, const char* title, int n,
             Draw_Caption_Box(help_x + 30 + g_dx, y2 + g_dy - 26, x2 - u - 40 + g_dx,
                              y2 + g_dy - 9, text, 209, 1, 0x1000, BLACK_CI, BUTTON_CI);
         }
+        bool kinds_changed = false;
+        for (int i = 0; l.tabs && i < n; i++) {
+            const int activity = pages[i].kind == 1 ? 1 : -1;
+            if (l.page[i].member > 0 && ActivState_of_Button_PS(l.page[i].member) != activity) {
+                Change_Activity_PS(l.page[i].member, activity);
+                kinds_changed = true;
+            }
+        }
         if (pages[l.current].kind != 1 && n > 1) {
             l.current = l.current > 0 ? l.current - 1 : 1;
         }
@@ -562,7 +610,8 @@ int Run_Compact_Register_Dialog(int height, int width, const char* title, int n,
             Hide_Page(l, l.shown);
             l.shown = l.current;
         }
-        Draw_Tabs(l, true);
+        Select_Tab(l);
+        if (kinds_changed) Draw_Tab_Captions(l, true, true, true);
         Show_Page(l);
         const int event = Edit_Prop_Sheet();
         if (event == 1) {
@@ -615,6 +664,7 @@ void Select_Register_Page(int page)
         return;
     }
     l->change_approved = 1;
+    Select_Tab(*l);
 }
 
 int Get_Selected_Register_Page(void)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "juv_forcesel.h"
+#include "juv_heap.h"
 #include "msvcrt.h"
 #include "tool_progress.h"
 #include "tool_widget_state.h"
@@ -15,7 +16,7 @@
 
 HoverText HoverTexts[HOVER_TEXT_MAX];
 RolloverButton RolloverButtons[ROLLOVER_MAX];
-HoverState HoverDisplay = {0, 0, 0, 0, 0, 0, nullptr};
+HoverState HoverDisplay = {0, 0, 0, {0, 0, 0, 0, nullptr}, 0, {0, 0, 0, 0, nullptr}, nullptr};
 
 namespace {
 
@@ -58,6 +59,31 @@ RolloverButton* New_Rollover(void)
 }
 
 int Displacement(const int* d) { return d ? *d : 0; }
+
+// Screen rectangles kept in a heap buffer of the host's size.
+void Free_Rect(HoverRect* r)
+{
+    if (r->pixels) JUV_FREE(r->pixels);
+    r->pixels = nullptr;
+}
+
+void Save_Rect(HoverRect* r, int x1, int y1, int x2, int y2)
+{
+    Free_Rect(r);
+    r->x1 = x1;
+    r->y1 = y1;
+    r->x2 = x2;
+    r->y2 = y2;
+    int size = pxQSvR(x1, y1, x2, y2);
+    r->pixels = size > 0 ? JUV_MALLOC(static_cast<size_t>(size)) : nullptr;
+    if (r->pixels) pxSvRc(x1, y1, x2, y2, r->pixels);
+}
+
+void Restore_Rect(HoverRect* r)
+{
+    if (r->pixels) pxStRc(r->x1, r->y1, r->x2, r->y2, r->pixels);
+    Free_Rect(r);
+}
 
 // Screen offset of content coordinates: displacement + area origin - scroll.
 void Screen_Offset(int* ox, int* oy)
@@ -151,6 +177,8 @@ void Register_Hover_Area(int escape_area, int view_area, int x1, int y1, int x2,
     h.displacement_x = displacement_x;
     h.displacement_y = displacement_y;
     if (!HoverDisplay.active) {
+        Define_Call_Allways_Function(Show_Hover_Help);
+        Activate_Call_Allways_Function(1);
         HoverDisplay.active = 1;
         HoverDisplay.running = 1;
     }
@@ -160,6 +188,7 @@ void Unregister_Hover_Area(void)
 {
     if (HoverAreaCount > 0) --HoverAreaCount;
     if (HoverAreaCount == 0) {
+        Activate_Call_Allways_Function(0);
         HoverDisplay.running = 0;
         HoverDisplay.active = 0;
     }
@@ -168,6 +197,7 @@ void Unregister_Hover_Area(void)
 void Set_Hover_Activity(int flag)
 {
     HoverDisplay.running = flag != 0 && HoverDisplay.active ? 1 : 0;
+    Activate_Call_Allways_Function(HoverDisplay.running);
 }
 
 void Add_Hover_Text(const char* text, int below, int placement)
@@ -227,7 +257,7 @@ void Show_Hover_Help(void)
         if (h.placement == 3) x1 -= h.width;
         int y1 = (h.below ? h.bottom + 5 : h.top - 5 - h.height) + oy;
         int x2 = x1 + h.width, y2 = y1 + h.height;
-        HoverDisplay.box_saved = Save_Screen_Rectangle(x1, y1, x2, y2);
+        Save_Rect(&HoverDisplay.box, x1, y1, x2, y2);
         pxFgc(WHITE_CI);
         pxRect(x1, y1, x2, y2);
         int grey = Nearest_Color_Index(64, 64, 64);
@@ -242,7 +272,7 @@ void Show_Hover_Help(void)
         HoverDisplay.box_shown = 1;
     }
     if (!hit && HoverDisplay.box_shown) {
-        Restore_Screen_Rectangle(HoverDisplay.box_saved);
+        Restore_Rect(&HoverDisplay.box);
         HoverDisplay.box_shown = 0;
     }
 
@@ -253,7 +283,7 @@ void Show_Hover_Help(void)
         hit = true;
         if (HoverDisplay.rollover_shown) break;
         int x1 = b.left + ox, y1 = b.top + oy, x2 = b.right + ox, y2 = b.bottom + oy;
-        HoverDisplay.rollover_saved = Save_Screen_Rectangle(x1, y1, x2, y2);
+        Save_Rect(&HoverDisplay.rollover_rect, x1, y1, x2, y2);
         HoverDisplay.rollover_shown = 1;
         if (b.rollover_picture[0]) Draw_Picture(b.rollover_picture, x1, y1, x2, y2, b.mask);
         if (b.caption[0]) {
@@ -268,7 +298,7 @@ void Show_Hover_Help(void)
     }
     if (!hit && HoverDisplay.rollover_shown) {
         const RolloverButton* b = HoverDisplay.rollover;
-        Restore_Screen_Rectangle(HoverDisplay.rollover_saved);
+        Restore_Rect(&HoverDisplay.rollover_rect);
         if (b && b->picture[0])
             Draw_Picture(b->picture, b->left + ox, b->top + oy, b->right + ox, b->bottom + oy,
                          b->mask);

@@ -35,13 +35,19 @@ struct RolloverButton {
 extern HoverText HoverTexts[HOVER_TEXT_MAX];
 extern RolloverButton RolloverButtons[ROLLOVER_MAX];
 
+// A saved screen rectangle and the heap buffer holding its pixels.
+struct HoverRect {
+    int x1, y1, x2, y2;
+    void* pixels;
+};
+
 struct HoverState {
     int active;    // a hover area is registered
     int running;   // the always function is switched on
     int box_shown;
-    int box_saved;  // saved screen rectangle
+    HoverRect box;
     int rollover_shown;
-    int rollover_saved;
+    HoverRect rollover_rect;
     const RolloverButton* rollover;
 };
 extern HoverState HoverDisplay;
@@ -53,7 +59,7 @@ void Set_Hover_Activity(int flag);
 // Hover text (lines split at line feeds and after 99 characters, at most 5)
 // for the last field, when hover areas exist and the field is not disabled.
 void Add_Hover_Text(const char* text, int below, int placement);
-// The always function.
+// The always function (installed with the host on the first registration).
 void Show_Hover_Help(void);
 
 void Add_Rollover_Button(int area, double x, double y, double h, double w, int vmode,

@@ -195,6 +195,22 @@ void Wait_Release(void)
     while (M_LEFT) Get_Mouse_Event();
 }
 
+// The column menu: sorting (sub-menu) and filling, enabled by the column's flags.
+void Column_Menu(const ValueFieldColumn* c)
+{
+    MenueEntry sort[2] = {{"aufsteigend", nullptr, Sort_Value_Field_Column_Ascending, 1, nullptr, 0},
+                          {"absteigend", nullptr, Sort_Value_Field_Column_Descending, 1, nullptr, 0}};
+    MenueEntry menu[2] = {{"Spalte sortieren", nullptr, nullptr, 1, sort, 2},
+                          {"Spalte belegen", nullptr, Fill_Value_Field_Column, 1, nullptr, 0}};
+    menu[0].enable = c->sortable;
+    menu[1].enable = c->fillable;
+    Menue_Manager(menu, 2);
+}
+
+// Centre of the fill dialog, kept for the process.
+bool Fill_Centre_Set = false;
+int Fill_Centre_X = 0, Fill_Centre_Y = 0;
+
 }  // namespace
 
 int Create_Value_Field_List(int area, int top, int left, int right, int row_height,
@@ -445,10 +461,9 @@ int Handle_Value_Field_List_Click(int list)
             return 2;
         }
         if (l->first_column && l->column_request) {
-            // JUV_NOT_YET_BUILT: the column menu needs the host menu
-            // (Menue_Manager); its actions are the sort and fill operations.
             ValueFieldMenuList = list;
             ValueFieldMenuColumn = Column_At(l, l->column_request);
+            if (ValueFieldMenuColumn) Column_Menu(ValueFieldMenuColumn);
             l->column_request = 0;
             ValueFieldMenuList = -1;
             ValueFieldMenuColumn = nullptr;
@@ -523,8 +538,76 @@ void Fill_Value_Field_Column_Rows(int list, const ValueFieldColumn* column, int 
 
 void Fill_Value_Field_Column(void)
 {
-    // JUV_NOT_YET_BUILT: the dialog "Tabellenspalte belegen" needs sheet float
-    // fields and choice buttons of the host (Add_Float_to_PS,
-    // Add_Alternativ_Button_to_PS); the fill is Fill_Value_Field_Column_Rows.
-    std::fprintf(stderr, "JUV_NOT_YET_BUILT: Fill_Value_Field_Column\n");
+    const int list = ValueFieldMenuList;
+    const ValueFieldColumn* c = ValueFieldMenuColumn;
+    if (!List(list) || !c) return;
+    if (!Fill_Centre_Set) {
+        Fill_Centre_Set = true;
+        Fill_Centre_X = NPIXEL_X / 2;
+        Fill_Centre_Y = NPIXEL_Y / 2;
+    }
+    int x1 = Fill_Centre_X - 163, y1 = Fill_Centre_Y - 119;
+    int x2 = Fill_Centre_X + 163, y2 = Fill_Centre_Y + 119;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Fill_Centre_X = x1 + 163;
+    Fill_Centre_Y = y1 + 119;
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Tabellenspalte belegen", 11, 1);
+    const int buffering = pxBuff(-1);
+
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 141, "Startwert", 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 173, "Inkrement", 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 22, y1 + 185, "(Zuwachs für jede weitere Zeile)", 4098, 2);
+    Draw_Funny_Text_to_PS(x1 + 22, y1 + 153, "(für erste Zeile)", 4098, 2);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 60, "anwenden auf", 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 104, "erste Zeile", 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 168, y1 + 104, "letzte Zeile", 4096, 2);
+
+    int choice = 1;
+    double start = 1.0, increment = 0.0, first = 1.0, last = 1000.0;
+    char probe[128];
+    crt_snprintf(probe, sizeof probe, c->format, 1.0);
+    const int width = static_cast<int>(std::strlen(probe));
+    const int first_field = Add_Float_to_PS(x1 + 90, y1 + 91, 5, "%5.0f", -1, 4, &first);
+    const int last_field = Add_Float_to_PS(x1 + 237, y1 + 91, 5, "%5.0f", -1, 5, &last);
+    Add_Float_to_PS(x1 + 197, y1 + 133, width, c->format, 1, 0, &start);
+    Add_Float_to_PS(x1 + 197, y1 + 165, width, c->format, 1, 0, &increment);
+    const int whole = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 50, RADIO_BUTTON_LAYOUT, 3, 1,
+                                                  &choice);
+    Add_Aligned_Connected_Text_to_Button_of_PS(whole, x1 + 128, y1 + 61, "gesamte Spalte", 4096,
+                                               BLACK_CI);
+    const int part = Add_Alternativ_Button_to_PS(x1 + 110, y1 + 67, RADIO_BUTTON_LAYOUT, 3, 2,
+                                                 &choice);
+    Add_Aligned_Connected_Text_to_Button_of_PS(part, x1 + 128, y1 + 78, "Zeilenausschnitt", 4096,
+                                               BLACK_CI);
+    Add_Single_Button_to_PS(x1 + 19, y1 + 210, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x1 + 152, y1 + 210, 1, 0, 0, "");
+    Add_Single_Button_to_PS(x1 + 285, y1 + 210, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+    msStCu(x1 + 27, y1 + 218);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Activate_Prop_Sheet();
+    pxBuff(buffering);
+
+    int result = 0;
+    for (;;) {
+        result = Edit_Prop_Sheet();
+        if (result == 1 || result == 2) break;
+        if (result == 3) {
+            const int activity = choice == 2 ? 1 : -1;
+            Change_Activity_PS(first_field, activity);
+            Change_Activity_PS(last_field, activity);
+        }
+        if ((result == 3 || result == 4) && last < first) {
+            last = first;
+            Refresh_Button_of_PS(last_field);
+        } else if (result == 5 && last < first) {
+            first = last;
+            Refresh_Button_of_PS(first_field);
+        }
+    }
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Fill_Centre_X += dx;
+    Fill_Centre_Y += dy;
+    Undefine_Prop_Sheet();
+    if (result == 1) Fill_Value_Field_Column_Rows(list, c, choice, start, increment, first, last);
 }

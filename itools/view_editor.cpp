@@ -473,10 +473,7 @@ void Delete_Text_Editor_Selection(TextEditorState* st)
 
 void Insert_Text_Editor_Special_Character(void)
 {
-    // JUV_NOT_YET_BUILT: the host's special-character dialog
-    // (Get_UserSelected_SpecialCharacter) is not in the window library yet;
-    // until it is, no character is chosen.
-    int code = -1;
+    int code = Get_UserSelected_SpecialCharacter();
     TextEditorState* st = Current_Text_Editor;
     if (code < 0 || !st) return;
     Delete_Text_Editor_Selection(st);
@@ -552,9 +549,9 @@ int Edit_Text_Editor_Item(ScrollViewArea* area, ScrollViewItem* item, int x1, in
         } else if (kind == ZW_MSG_LEFT_DOWN) {
             Drag(st);
         } else if (kind == ZW_MSG_RIGHT_DOWN) {
-            // JUV_NOT_YET_BUILT: the editor's menu (one entry "Sonderzeichen",
-            // "_SPEC") needs the host menu (Menue_Manager); its action runs directly.
-            Insert_Text_Editor_Special_Character();
+            MenueEntry menu[1] = {
+                {"Sonderzeichen", "_SPEC", Insert_Text_Editor_Special_Character, 1, nullptr, 0}};
+            Menue_Manager(menu, 1);
             Erase_Cursor(st);
             Redraw_Text(st);
             Keep_Caret_Visible(st);

@@ -54,139 +54,6 @@ void Map_Int(double x, double y, int* px, int* py)
     *py = Round_Pixel(fy);
 }
 
-// ---- Host calls the window library of this build does not offer ------------------------
-// Thick lines (pxTkLn), user fill patterns (pxSUFA, pxSFA) and the scalable
-// text state (pxExpF, pxSpac, pxChH, pxOrnt, pxQGTX, pxGBTt) are made here from
-// the px calls that exist.
-
-struct HostState {
-    int user_rows[16];
-    int user_pattern;     // 1 while the user fill pattern is the fill attribute
-    double expansion;     // pxExpF
-    double spacing;       // pxSpac
-    double char_height;   // pxChH, pixels
-    double orientation;   // pxOrnt, radians
-};
-HostState H = {{0}, 0, 1.0, 0.0, 12.0, 0.0};
-
-// Thick line of `width` pixels: the band around the segment as one polygon.
-void Host_Thick_Line(int x1, int y1, int x2, int y2, int width)
-{
-    if (width <= 1) {
-        pxLine(x1, y1, x2, y2);
-        return;
-    }
-    double dx = x2 - x1, dy = y2 - y1;
-    double len = std::hypot(dx, dy);
-    double half = width / 2.0;
-    if (len < 1e-9) {
-        int r = Round_Pixel(half);
-        pxRect(x1 - r, y1 - r, x1 + r, y1 + r);
-        return;
-    }
-    double nx = -dy / len * half, ny = dx / len * half;
-    int xs[4] = {Round_Pixel(x1 + nx), Round_Pixel(x2 + nx), Round_Pixel(x2 - nx),
-                 Round_Pixel(x1 - nx)};
-    int ys[4] = {Round_Pixel(y1 + ny), Round_Pixel(y2 + ny), Round_Pixel(y2 - ny),
-                 Round_Pixel(y1 - ny)};
-    pxFill(4, xs, ys);
-}
-
-void Host_Set_User_Fill(const int rows[16])
-{
-    for (int i = 0; i < 16; i++) H.user_rows[i] = rows[i] & 0xFFFF;
-    H.user_pattern = 1;
-}
-
-// 0: solid fills; any other attribute: the user pattern.
-void Host_Set_Fill_Attribute(int attribute)
-{
-    H.user_pattern = attribute != 0;
-}
-
-// Filled polygon in the current colour: solid through pxFill, or the set bits
-// of the user pattern (screen aligned, 16 x 16) inside the polygon (even-odd
-// rule, pixel centres) through one one-bit mask.
-void Host_Fill(int n, const int* xs, const int* ys)
-{
-    if (!H.user_pattern || n < 3 || xs == nullptr || ys == nullptr) {
-        pxFill(n, xs, ys);
-        return;
-    }
-    int xmin = xs[0], xmax = xs[0], ymin = ys[0], ymax = ys[0];
-    for (int i = 1; i < n; i++) {
-        if (xs[i] < xmin) xmin = xs[i];
-        if (xs[i] > xmax) xmax = xs[i];
-        if (ys[i] < ymin) ymin = ys[i];
-        if (ys[i] > ymax) ymax = ys[i];
-    }
-    if (xmin < 0) xmin = 0;
-    if (ymin < 0) ymin = 0;
-    if (xmax > NPIXEL_X - 1) xmax = NPIXEL_X - 1;
-    if (ymax > NPIXEL_Y - 1) ymax = NPIXEL_Y - 1;
-    if (xmin > xmax || ymin > ymax) return;
-    int w = xmax - xmin + 1, h = ymax - ymin + 1;
-    int bytes_per_row = (w + 7) / 8;
-    std::vector<unsigned char> bits(static_cast<size_t>(bytes_per_row) * h, 0);
-    std::vector<double> cross;
-    for (int y = ymin; y <= ymax; y++) {
-        double yc = y + 0.5;
-        cross.clear();
-        for (int i = 0; i < n; i++) {
-            int j = (i + 1) % n;
-            double ya = ys[i], yb = ys[j];
-            if ((ya <= yc && yb > yc) || (yb <= yc && ya > yc))
-                cross.push_back(xs[i] + (yc - ya) * (xs[j] - xs[i]) / (yb - ya));
-        }
-        std::sort(cross.begin(), cross.end());
-        int row = H.user_rows[y & 15];
-        for (size_t k = 0; k + 1 < cross.size(); k += 2) {
-            int xa = static_cast<int>(cross[k] + 0.5), xb = static_cast<int>(cross[k + 1] - 0.5);
-            if (xa < xmin) xa = xmin;
-            if (xb > xmax) xb = xmax;
-            for (int x = xa; x <= xb; x++) {
-                if (!(row & (0x8000 >> (x & 15)))) continue;
-                int bx = x - xmin;
-                bits[static_cast<size_t>(y - ymin) * bytes_per_row + bx / 8] |=
-                    static_cast<unsigned char>(0x80 >> (bx % 8));
-            }
-        }
-    }
-    pxMask(xmin, ymin, xmax, ymax, static_cast<const void*>(bits.data()), bytes_per_row);
-}
-
-void Host_Set_Expansion(double f) { H.expansion = f; }
-void Host_Set_Spacing(double s) { H.spacing = s; }
-void Host_Set_Char_Height(double h) { H.char_height = h; }
-void Host_Set_Orientation(double radians) { H.orientation = radians; }
-
-// The raster font nearest to the character height.
-int Host_Height_Font(void)
-{
-    return H.char_height >= 12.0 ? 0x1000 : 0x1002;
-}
-
-// Extent of the text at the current character height.
-double Host_Text_Extent(const char* text)
-{
-    if (text == nullptr) return 0.0;
-    return Get_Text_Width_In_Font(text, Host_Height_Font());
-}
-
-// Text centred in the box at the current orientation, turned to the nearest
-// quarter turn.
-void Host_Box_Text(int x1, int y1, int x2, int y2, const char* text, int code)
-{
-    (void)code;
-    double deg = std::fmod(H.orientation * 180.0 / PI, 360.0);
-    if (deg < 0) deg += 360.0;
-    int quarter = static_cast<int>(std::floor(deg / 90.0 + 0.5)) % 4;
-    static const int turn[4] = {0, 0x100, 0x200, 0x400};
-    Pop_RFont(Host_Height_Font());
-    pxBTxt((x1 + x2) / 2, (y1 + y2) / 2, text, 210 | turn[quarter]);
-    Push_RFont();
-}
-
 // ---- Figures ----------------------------------------------------------------------------
 
 void Line_Pixels(int x1, int y1, int x2, int y2)
@@ -198,7 +65,7 @@ void Line_Pixels(int x1, int y1, int x2, int y2)
         return;
     }
     if (T.style == 0 || w >= 4) {
-        Host_Thick_Line(x1, y1, x2, y2, w);
+        pxTkLn(x1, y1, x2, y2, w);
         return;
     }
     bool shift_y = (x2 - x1) > (y2 - y1);
@@ -222,7 +89,7 @@ void Fill_Mapped(int n, const double* x, const double* y)
     int* ys = static_cast<int*>(JUV_MALLOC(sizeof(int) * n));
     if (xs != nullptr && ys != nullptr) {
         for (int i = 0; i < n; i++) Map_Int(x[i], y[i], &xs[i], &ys[i]);
-        Host_Fill(n, xs, ys);
+        pxFill(n, xs, ys);
     }
     if (xs) JUV_FREE(xs);
     if (ys) JUV_FREE(ys);
@@ -247,7 +114,7 @@ const WorldTransform* Get_World_Transform(void)
 void Reset_World_Transform(void)
 {
     T = Start_Transform();
-    H = HostState{{0}, 0, 1.0, 0.0, 12.0, 0.0};
+    pxSFA(0);
 }
 
 void Set_World_Transform(double x0, double y0, double angle, double sx, double sy)
@@ -316,7 +183,7 @@ void Set_Fill_Pattern_Dots(void)
 {
     int rows[16];
     for (int i = 0; i < 16; i++) rows[i] = (i % 2 == 0) ? 0x5555 : 0x0000;
-    Host_Set_User_Fill(rows);
+    pxSUFA(rows);
 }
 
 void Set_Fill_Pattern_Arcs(void)
@@ -324,14 +191,14 @@ void Set_Fill_Pattern_Arcs(void)
     static const int quad[4] = {0x0810, 0x0660, 0x9189, 0x6006};
     int rows[16];
     for (int i = 0; i < 16; i++) rows[i] = quad[i % 4];
-    Host_Set_User_Fill(rows);
+    pxSUFA(rows);
 }
 
 void Set_Fill_Pattern_Stripes(void)
 {
     int rows[16];
     for (int i = 0; i < 16; i++) rows[i] = 0x1111;
-    Host_Set_User_Fill(rows);
+    pxSUFA(rows);
 }
 
 void Draw_World_Dot(double x, double y)
@@ -349,7 +216,7 @@ void Draw_World_Dot(double x, double y)
         xs[i] = Round_Pixel(X + r * std::cos(t));
         ys[i] = Round_Pixel(Y + r * std::sin(t));
     }
-    Host_Fill(CIRCLE_POINTS, xs, ys);
+    pxFill(CIRCLE_POINTS, xs, ys);
 }
 
 void Draw_World_Line(double x1, double y1, double x2, double y2)
@@ -377,9 +244,9 @@ void Draw_World_Bar(double x1, double y1, double x2, double y2, double bar_width
     double y[4] = {y1 + oy, y2 + oy, y2 - oy, y1 - oy};
     int xs[4], ys[4];
     for (int i = 0; i < 4; i++) Map_Int(x[i], y[i], &xs[i], &ys[i]);
-    if (pattern != nullptr) Host_Set_User_Fill(pattern);
-    Host_Fill(4, xs, ys);
-    if (pattern != nullptr) Host_Set_Fill_Attribute(0);
+    if (pattern != nullptr) pxSUFA(pattern);
+    pxFill(4, xs, ys);
+    if (pattern != nullptr) pxSFA(0);
 }
 
 void Draw_World_Box(double x1, double y1, double x2, double y2)
@@ -491,14 +358,20 @@ void Draw_World_Axes(double x0, double y0, const char* x_label, const char* y_la
 void Draw_World_Dimension(int mode, double x1, double y1, double x2, double y2,
                           const char* main_text, const char* small_text, double extension)
 {
-    Host_Set_Expansion(0.7);
-    Host_Set_Spacing(0.1);
-    Host_Set_Char_Height(12.0);
-    double W = 0.0;
-    Host_Set_Orientation(0.0);
-    if (main_text != nullptr) W += Host_Text_Extent(main_text);
-    Host_Set_Char_Height(8.4);
-    if (small_text != nullptr) W += Host_Text_Extent(small_text);
+    pxExpF(0.7);
+    pxSpac(0.1);
+    pxChH(12.0);
+    double W = 0.0, extent = 0.0;
+    pxOrnt(0.0);
+    if (main_text != nullptr) {
+        pxQGTX(main_text, &extent, nullptr);
+        W += extent;
+    }
+    pxChH(8.4);
+    if (small_text != nullptr) {
+        pxQGTX(small_text, &extent, nullptr);
+        W += extent;
+    }
 
     double c = std::cos(T.angle), s = std::sin(T.angle);
     if (mode == 0) {
@@ -541,14 +414,14 @@ void Draw_World_Dimension(int mode, double x1, double y1, double x2, double y2,
     pxLine(X[2], Y[2], X[4], Y[4]);
     pxLine(X[5], Y[5], X[7], Y[7]);
 
-    Host_Set_Orientation(PI - phi);
+    pxOrnt(PI - phi);
     if (main_text != nullptr && main_text[0] != '\0') {
-        Host_Set_Char_Height(12.0);
-        Host_Box_Text(X[8], Y[8], X[8], Y[8], main_text, 210);
+        pxChH(12.0);
+        pxGBTt(X[8], Y[8], X[8], Y[8], main_text, 210);
     }
     if (small_text != nullptr && small_text[0] != '\0') {
-        Host_Set_Char_Height(8.4);
-        Host_Box_Text(X[9], Y[9], X[9], Y[9], small_text, 210);
+        pxChH(8.4);
+        pxGBTt(X[9], Y[9], X[9], Y[9], small_text, 210);
     }
 }
 

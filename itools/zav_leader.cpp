@@ -109,27 +109,6 @@ void Heavy_Solid(void)
     }
 }
 
-// A hatch stroke straight into the plot file, as the line mirror writes it,
-// with pen 0 and line type 0.
-void Plot_Stroke(double x1, double y1, double x2, double y2)
-{
-    PlotDatei* p = Get_PlotDatei();
-    if (p->stream == nullptr) return;
-    const ZavGrafikState* g = Get_Zav_GrafikState();
-    Transform_Points_To_Local(&x1, &y1, 1, 0.0, 0.0, g->rotation, 1.0);
-    Transform_Points_To_Local(&x2, &y2, 1, 0.0, 0.0, g->rotation, 1.0);
-    if (g->y_reversed) {
-        y1 = g->window_sum - y1;
-        y2 = g->window_sum - y2;
-    }
-    Print_To_Stream(p->stream, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", p->next_entity,
-                    p->next_point, x1, y1, p->next_point + 1, 0, 0);
-    p->next_entity++;
-    p->next_point++;
-    Print_To_Stream(p->stream, "-point @%d %lf %lf\n", p->next_point, x2, y2);
-    p->next_point++;
-}
-
 }  // namespace
 
 void Draw_Zav_Leaderf(double x1, double y1, double x2, double y2, double h, const char* format,
@@ -332,7 +311,7 @@ void Draw_Zav_HatchedBand(double x1, double y1, double x2, double y2, double w, 
             for (int k = 0;; k++) {
                 double px = xlo + k * dx, py = ylo + k * dy;
                 if (!(px <= xhi && py <= yhi)) break;
-                if (px + vx < xhi && py + vy < yhi) Plot_Stroke(px, py, px + vx, py + vy);
+                if (px + vx < xhi && py + vy < yhi) Plot_Line(px, py, px + vx, py + vy);
             }
         }
     }

@@ -389,6 +389,15 @@ void Write_Plot_Tables_Grey(FILE* f, const char* title, double ox, double oy, do
     Write_Coordinates_And_Layers(f, ox, oy);
 }
 
+void Plot_Line(double x1, double y1, double x2, double y2)
+{
+    if (!Open()) return;
+    const ZavGrafikState* g = Get_Zav_GrafikState();
+    Transform_Points_To_Local(&x1, &y1, 1, 0.0, 0.0, g->rotation, 1.0);
+    Transform_Points_To_Local(&x2, &y2, 1, 0.0, 0.0, g->rotation, 1.0);
+    Mirror_Line(x1, y1, x2, y2);
+}
+
 void Close_Plot_File(void)
 {
     if (!Open()) return;

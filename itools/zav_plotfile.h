@@ -57,6 +57,11 @@ void Set_Plot_LineType(int n);   // 0 .. 3
 void Set_Plot_Font(int n);       // 0 .. 11
 void Set_Plot_Layer(int n);      // writes "-setlayer" with 0 .. 4
 
+// A line entity in the current pen and line type, from figure coordinates
+// turned by the figure's rotation (as the listing lines are copied); nothing
+// while no plot file is open.
+void Plot_Line(double x1, double y1, double x2, double y2);
+
 // ---- Entities for the curved shapes (points turned, unscaled) -----------------
 // Nothing is written while no plot file is open; the areas also need a filling.
 void Plot_Open_Group(void);

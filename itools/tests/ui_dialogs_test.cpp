@@ -215,6 +215,108 @@ TEST_F(Dialogs, RefusedCommitContinues)
     EXPECT_EQ(ZW_Queued_Events(), 0);
 }
 
+int g_accept_calls = 0;
+int Refuse_Once(int list)
+{
+    (void)list;
+    ++g_accept_calls;
+    return g_accept_calls == 1 ? 1 : 0;
+}
+
+TEST_F(Dialogs, ARefusingPageKeepsEveryRunnerOpen)
+{
+    struct Case {
+        const char* name;
+        int confirm;
+    } cases[] = {{"register", 200}, {"compact", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_accept_calls = 0;
+        g_filled.clear();
+        pages[1].accept = Refuse_Once;  // a page that is not shown refuses too
+        const std::string confirm = "button " + std::to_string(c.confirm);
+        ASSERT_TRUE(ZW_Push_Event(confirm.c_str()));
+        ASSERT_TRUE(ZW_Push_Event(confirm.c_str()));
+        int r = c.confirm == 200 ? Run_Register_Dialog(&dialog, 3, pages)
+                                 : Run_Compact_Register_Dialog(200, 300, "K", 3, pages, nullptr,
+                                                               nullptr);
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(g_accept_calls, 2);
+        EXPECT_EQ(g_filled.size(), 2u);  // shown again after the refusal
+        EXPECT_EQ(ZW_Queued_Events(), 0);
+    }
+}
+
+int g_nested_commit = -1;
+int Commit_From_Nested(int number)
+{
+    if (number != 9) return 0;
+    RegisterDialog d;
+    Init_Register_Dialog(&d);
+    d.kind = 2;
+    d.preset_button = 5;
+    RegisterPage p;
+    Init_Register_Pages(1, &p);
+    p.fill = Fill;
+    d.round = [](int) {
+        g_nested_commit = Commit_All_Levels();
+        Request_Dialog_Cancel();
+    };
+    Run_Page_Dialog(&d, &p);
+    return 1;
+}
+
+TEST_F(Dialogs, CommitAllLevelsAsksTheOuterPages)
+{
+    g_accept_calls = 0;
+    pages[0].accept = Refuse_Once;
+    dialog.button = Commit_From_Nested;
+    ASSERT_TRUE(ZW_Push_Event("button 9"));
+    ASSERT_TRUE(ZW_Push_Event("button 200"));
+    EXPECT_EQ(Run_Register_Dialog(&dialog, 2, pages), 1);
+    EXPECT_EQ(g_nested_commit, 1);  // the outer page refused
+    EXPECT_EQ(g_accept_calls, 2);
+}
+
+void Click_Third_Tab(int page)
+{
+    (void)page;
+    if (g_rounds++ > 0) return;
+    for (const ZWItemInfo& i : ZW_Sheet_Items())
+        if (i.kind == "member" && i.code == 1002) {
+            std::string click = "click " + std::to_string((i.x1 + i.x2) / 2) + " " +
+                                std::to_string((i.y1 + i.y2) / 2);
+            ASSERT_TRUE(ZW_Push_Event(click.c_str()));
+        }
+    ASSERT_TRUE(ZW_Push_Event("button 200"));
+}
+
+TEST_F(Dialogs, TabsAreRegisterMembers)
+{
+    pages[1].kind = -2;  // no tab: an inactive member
+    dialog.round = Click_Third_Tab;
+    std::strcpy(dialog.help, "TABS_FB");
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(Run_Register_Dialog(&dialog, 3, pages), 1);
+    EXPECT_EQ(ZW_Count_Calls("Add_Register_to_PS"), 1);
+    EXPECT_EQ(ZW_Count_Calls("Add_Member_to_Register"), 3);
+    EXPECT_EQ(dialog.last_page, 2);
+    EXPECT_EQ(ZW_Last_Call("Set_Selected_Register_Member").empty(), false);
+    EXPECT_NE(ZW_Last_Call("Add_Help_to_PS").find("\"TABS_FB\""), std::string::npos);
+}
+
+TEST_F(Dialogs, FullScreenKindsHaveNoFrame)
+{
+    for (int kind : {4, 8}) {
+        dialog.kind = kind;
+        dialog.preset_button = 200;
+        ZW_Clear_Call_Log();
+        Run_Register_Dialog(&dialog, 1, pages);
+        EXPECT_EQ(ZW_Count_Calls("Set_NoFrameFlag_to_Next_PropSheet"), 1) << kind;
+        EXPECT_EQ(ZW_Count_Calls("JUVSetMinMaxSize"), kind == 8 ? 1 : 0) << kind;
+    }
+}
+
 TEST_F(Dialogs, CancelWritesFactorFieldsBack)
 {
     pages[0].fill = Fill_Number;

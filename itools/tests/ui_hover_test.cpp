@@ -28,6 +28,7 @@ protected:
     }
     void TearDown() override
     {
+        Mouse(-5000, -5000);  // a box still shown gives its rectangle back
         while (HoverAreaCount > 0) Unregister_Hover_Area();
         HoverDisplay.box_shown = HoverDisplay.rollover_shown = 0;
         HoverDisplay.rollover = nullptr;
@@ -112,6 +113,32 @@ TEST_F(UiHover, BoxShowsInsideTheFieldOnlyAndStaysUntilEveryFieldIsLeft)
     EXPECT_EQ(ZW_Pixel(141, 140), before);
     Mouse(200, 125);
     EXPECT_EQ(ZW_Pixel(204, 140), grey);
+}
+
+TEST_F(UiHover, TheSheetLoopShowsTheBoxThroughTheAlwaysFunction)
+{
+    Register();
+    EXPECT_EQ(ZW_Last_Call("Activate_Call_Allways_Function"), "Activate_Call_Allways_Function(1)");
+    Update_Scrollable_View_Area(area);
+    int on = 1;
+    double v = 0;
+    Add_Plain_Number_Field(10, 30, &v, 6, 1, &on);  // (10, 17)-(73, 35)
+    Add_Hover_Text("Hilfe", 1, 0);
+    int before = ZW_Pixel(141, 140);
+    Push({"move 140 125", "button 7"});
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_EQ(HoverDisplay.box_shown, 1);
+    EXPECT_EQ(ZW_Pixel(141, 140), Nearest_Color_Index(64, 64, 64));
+    // Switched off (as around a page callback), the loop leaves the box alone.
+    Set_Hover_Activity(0);
+    Push({"move 300 300", "button 7"});
+    Edit_Prop_Sheet();
+    EXPECT_EQ(HoverDisplay.box_shown, 1);
+    Set_Hover_Activity(1);
+    Push({"move 300 300", "button 7"});
+    Edit_Prop_Sheet();
+    EXPECT_EQ(HoverDisplay.box_shown, 0);
+    EXPECT_EQ(ZW_Pixel(141, 140), before);
 }
 
 TEST_F(UiHover, RolloverCaptionIsDrawnTwiceWhileHovered)

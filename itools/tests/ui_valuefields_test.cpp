@@ -162,6 +162,77 @@ TEST_F(UiValueFields, FillAWholeColumnOrARange)
     EXPECT_EQ(static_cast<Row*>(First_Value_Field_Row(list))->v, 1);
 }
 
+// The column header (50, 5) is at screen (150, 105); its menu: 1 sort (1 up,
+// 2 down), 2 fill.
+TEST_F(UiValueFields, ColumnMenuSortsByTheEnabledEntries)
+{
+    struct Case {
+        int flags;
+        const char* second;
+        std::vector<int> ids;
+    } cases[] = {
+        {3, "menu 1", {2, 3, 1}},
+        {3, "menu 2", {1, 3, 2}},
+        {2, "menu 1", {1, 2, 3}},  // sorting disabled: both picks are refused
+    };
+    for (const Case& c : cases) {
+        Clear_Value_Field_Rows(list);
+        Free_Value_Field_List(list);
+        list = Create_Value_Field_List(area, 20, 10, 300, 20, sizeof(Row), Row_Fct);
+        Rows({3, 1, 2});
+        Add_Value_Field_Column(list, 50, 5, 0, c.flags, nullptr, 0);
+        Redraw();
+        Push({"click 150 105", "menu 1", c.second});
+        EXPECT_EQ(Handle_Value_Field_List_Click(list), 1);
+        EXPECT_EQ(Ids(), c.ids) << c.flags << c.second;
+        EXPECT_EQ(ZW_Queued_Events(), 0);
+        EXPECT_EQ(ValueFieldMenuList, -1);
+        EXPECT_EQ(ValueFieldMenuColumn, nullptr);
+    }
+}
+
+TEST_F(UiValueFields, FillDialogFillsTheChosenRows)
+{
+    // The dialog's top-left corner: the screen centre - (163, 119).
+    const int x1 = NPIXEL_X / 2 - 163, y1 = NPIXEL_Y / 2 - 119;
+    auto at = [&](int dx, int dy) {
+        return "click " + std::to_string(x1 + dx) + " " + std::to_string(y1 + dy);
+    };
+    const std::string range = at(115, 72), first = at(95, 95), last = at(242, 95),
+                      start = at(202, 137), step = at(202, 169);
+    struct Case {
+        std::vector<std::string> events;
+        std::vector<double> values;
+    } cases[] = {
+        {{range, first, "value 2", last, "value 3", start, "value 10", step, "value 5", "button 1"},
+         {0, 10, 15, 0, 0}},
+        // A last row below the first moves the first row down to it.
+        {{range, first, "value 4", last, "value 2", start, "value 7", "button 1"}, {0, 7, 0, 0, 0}},
+        // The whole column; the row fields stay passive.
+        {{first, "value 4", start, "value 1", step, "value 0.5", "button 1"},
+         {1, 1.5, 2, 2.5, 3}},
+        {{start, "value 10", "button 2"}, {0, 0, 0, 0, 0}},  // cancelled
+    };
+    Rows({0, 0, 0, 0, 0});
+    Add_Value_Field_Column(list, 50, 5, 0, 3, "%8.2f", 0);
+    for (const Case& c : cases) {
+        for (void* r = First_Value_Field_Row(list); r; r = Next_Value_Field_Row(list))
+            static_cast<Row*>(r)->v = 0;
+        Redraw();
+        Push({"click 150 105", "menu 2"});
+        for (const std::string& e : c.events) ASSERT_TRUE(ZW_Push_Event(e.c_str()));
+        EXPECT_EQ(Handle_Value_Field_List_Click(list), 1);
+        std::vector<double> v;
+        for (void* r = First_Value_Field_Row(list); r; r = Next_Value_Field_Row(list))
+            v.push_back(static_cast<Row*>(r)->v);
+        EXPECT_EQ(v, c.values);
+        EXPECT_EQ(ZW_Queued_Events(), 0);
+        EXPECT_EQ(ZW_Sheet_Depth(), 1);  // the dialog is gone
+    }
+    EXPECT_NE(ZW_Last_Call("Define_Prop_Sheet").find("\"Tabellenspalte belegen\""),
+              std::string::npos);
+}
+
 TEST_F(UiValueFields, SlotsFindAndMove)
 {
     Rows({1, 2});

@@ -133,6 +133,35 @@ TEST_F(ViewEditor, KeysAndClipboardEditTheBufferInPlace)
     }
 }
 
+TEST_F(ViewEditor, PopUpMenuInsertsASpecialCharacter)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> events;
+        const char* expect;
+    } cases[] = {
+        {"at the caret", {"rpress 130 125", "menu 1", "value 225"}, "\xE1" "ab\n"},
+        {"13 is a line feed and replaces the selection",
+         {"key 1", "rpress 130 125", "rrelease 130 125", "menu 1", "value 13"}, "\n\n"},
+        {"dialog cancelled", {"rpress 130 125", "menu 1", "key esc"}, "ab\n"},
+        {"menu cancelled", {"rpress 130 125", "menu 0", "value 65"}, "ab\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZW_Reset_Layer();
+        Delete_All_Scrollable_View_Areas();
+        Define_Prop_Sheet(0, 0, 1020, 760, 0, 0, "Ansicht", 0, 0);
+        Activate_Prop_Sheet();
+        Editor e;
+        Make(&e, "ab\n", 50);
+        ZW_Clear_Call_Log();
+        EXPECT_EQ(Edit(&e, c.events), 0);
+        EXPECT_STREQ(e.buf, c.expect);
+        EXPECT_EQ(e.st->length, static_cast<int>(std::strlen(e.buf)));
+        EXPECT_EQ(ZW_Last_Call("Menue_Manager"), "Menue_Manager(1)");
+    }
+}
+
 TEST_F(ViewEditor, EditsInTheHostFont)
 {
     Editor e;

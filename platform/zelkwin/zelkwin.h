@@ -9,5 +9,6 @@
 #include "zw_sheets.h"
 #include "zw_messages.h"
 #include "zw_host.h"
+#include "zw_host_ext.h"
 
 #endif

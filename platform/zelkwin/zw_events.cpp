@@ -553,6 +553,7 @@ void ZW_Reset_Layer(void) {
     ZW_Reset_Screen();
     ZW_Reset_Sheets();
     ZW_Reset_Messages();
+    ZW_Reset_Host_Ext();
 }
 
 bool ZW_Push_Event(const char* line) {

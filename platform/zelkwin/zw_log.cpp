@@ -4,8 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace {
+
+// The waiting animation logs from its own thread.
+std::mutex& log_mutex() {
+    static std::mutex m;
+    return m;
+}
 
 std::vector<std::string>& log_lines() {
     static std::vector<std::string> lines;
@@ -37,6 +44,7 @@ void ZW_Log_Call(const char* name, const char* argfmt, ...) {
         line += buf;
     }
     line += ')';
+    std::lock_guard<std::mutex> hold(log_mutex());
     log_lines().push_back(line);
     if (FILE* f = log_file()) {
         std::fprintf(f, "%s\n", line.c_str());
@@ -46,9 +54,13 @@ void ZW_Log_Call(const char* name, const char* argfmt, ...) {
 
 const std::vector<std::string>& ZW_Get_Call_Log() { return log_lines(); }
 
-void ZW_Clear_Call_Log() { log_lines().clear(); }
+void ZW_Clear_Call_Log() {
+    std::lock_guard<std::mutex> hold(log_mutex());
+    log_lines().clear();
+}
 
 int ZW_Count_Calls(const char* name) {
+    std::lock_guard<std::mutex> hold(log_mutex());
     size_t n = std::strlen(name);
     int count = 0;
     for (const std::string& l : log_lines())
@@ -57,6 +69,7 @@ int ZW_Count_Calls(const char* name) {
 }
 
 std::string ZW_Last_Call(const char* name) {
+    std::lock_guard<std::mutex> hold(log_mutex());
     size_t n = std::strlen(name);
     const std::vector<std::string>& lines = log_lines();
     for (size_t i = lines.size(); i-- > 0;)

@@ -21,7 +21,11 @@
 //   wheel N          wheel by N steps (positive away from the user)
 //   answer yes|no    answers the next Answer_is_Yes (also ja|nein, 1|0);
 //                    ends a Draw_Message
-//   menu N           answers the next host menu (Menue_Manager)
+//   menu N           chooses entry N (from 1) of the open host menu
+//                    (Menue_Manager); 0 cancels. An entry with a sub-menu
+//                    opens it and the next "menu M" chooses there; a
+//                    disabled entry or a number outside the menu is not
+//                    chosen (a warning; the menu stays open)
 //   close            the host asks the module to close (the close function)
 //   wait             one modal step that changes nothing
 // Texts are UTF-8; a text that is not valid UTF-8 is taken as code page 850
@@ -84,5 +88,12 @@ int ZW_Pop_Key(void);
 bool ZW_Key_Buffered(void);  // a key is in the buffer (the queue is not looked at)
 // Drawing generation: bumped by every drawing operation.
 void ZW_Screen_Changed(void);
+// The host's always function, when one is defined and activated
+// (Define_Call_Allways_Function); called by the sheet loops before each event.
+void ZW_Call_Always_Function(void);
+// Start state of the always function, the window limits, the fill pattern and
+// the scalable text state (ZW_Reset_Layer).
+void ZW_Reset_Host_Ext(void);
+void ZW_Reset_Text_State(void);
 
 #endif

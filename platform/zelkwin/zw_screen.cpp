@@ -11,10 +11,13 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "cp850.h"
 #include "zw_core.h"
 #include "zw_log.h"
+#include "zw_queue.h"
 #include "zw_test.h"
 
 #ifndef JUV_INSTALL_ROOT
@@ -68,8 +72,20 @@ int g_font = 0x1000;
 std::vector<int> g_font_stack;
 std::map<int, SavedRect> g_saved;
 int g_next_saved = 1;
-unsigned g_generation = 0;
+std::atomic<unsigned> g_generation{0};
 std::map<std::string, Bitmap> g_bitmaps;
+// Fill attribute of pxFill: 0 solid, else the user pattern (16 rows of 16
+// bits, screen aligned, bit 15 the leftmost column).
+int g_fill_attribute = 0;
+int g_user_fill[16] = {0};
+
+// The framebuffer and its state are shared by the main thread and the
+// waiting animation: every entry point holds this lock.
+std::recursive_mutex& screen_mutex() {
+    static std::recursive_mutex m;
+    return m;
+}
+#define ZW_SCREEN_GUARD std::lock_guard<std::recursive_mutex> screen_guard(screen_mutex())
 
 // ---- screen ------------------------------------------------------------------------
 
@@ -573,6 +589,7 @@ unsigned ZW_Screen_Generation(void) { return g_generation; }
 void ZW_Screen_Changed(void) { ++g_generation; }
 
 const char* ZW_Data_Path(void) {
+    ZW_SCREEN_GUARD;
     static std::string path;
     const char* s = std::getenv("ZW_CUROB_DATAPATH");
     path = (s && *s) ? s : JUV_INSTALL_ROOT "/data";
@@ -580,6 +597,7 @@ const char* ZW_Data_Path(void) {
 }
 
 void ZW_Reset_Screen(void) {
+    ZW_SCREEN_GUARD;
     read_screen_size();
     g_fb.clear();
     ensure_screen();
@@ -595,30 +613,60 @@ void ZW_Reset_Screen(void) {
     g_saved.clear();
     g_next_saved = 1;
     g_bitmaps.clear();
+    g_fill_attribute = 0;
+    for (int& r : g_user_fill) r = 0;
     ++g_generation;
 }
 
-void zw_fill(int x1, int y1, int x2, int y2, int ci) { fill_rect(x1, y1, x2, y2, ci, screen_clip(), 0); }
-void zw_hline(int x1, int x2, int y, int ci) { fill_rect(x1, y, x2, y, ci, screen_clip(), 0); }
-void zw_vline(int x, int y1, int y2, int ci) { fill_rect(x, y1, x, y2, ci, screen_clip(), 0); }
+void zw_fill(int x1, int y1, int x2, int y2, int ci) {
+    ZW_SCREEN_GUARD;
+    fill_rect(x1, y1, x2, y2, ci, screen_clip(), 0);
+}
+void zw_hline(int x1, int x2, int y, int ci) {
+    ZW_SCREEN_GUARD;
+    fill_rect(x1, y, x2, y, ci, screen_clip(), 0);
+}
+void zw_vline(int x, int y1, int y2, int ci) {
+    ZW_SCREEN_GUARD;
+    fill_rect(x, y1, x, y2, ci, screen_clip(), 0);
+}
 void zw_line(int x1, int y1, int x2, int y2, int ci) {
+    ZW_SCREEN_GUARD;
     draw_line(x1, y1, x2, y2, ci, screen_clip(), 0, 0xFFFFFFFFu);
 }
 void zw_text(int x, int y, const char* text, int n, int fontcode, int ci) {
+    ZW_SCREEN_GUARD;
     draw_text(x, y, text, n, fontcode, ci, screen_clip(), 0, 0);
 }
-int zw_text_width(const char* text, int n, int fontcode) { return text_width(text, n, fontcode); }
-int zw_font_height(int fontcode) { return metrics_of(fontcode).height; }
-int zw_font_ascent(int fontcode) { return metrics_of(fontcode).ascent; }
+int zw_text_width(const char* text, int n, int fontcode) {
+    ZW_SCREEN_GUARD;
+    return text_width(text, n, fontcode);
+}
+int zw_font_height(int fontcode) {
+    ZW_SCREEN_GUARD;
+    return metrics_of(fontcode).height;
+}
+int zw_font_ascent(int fontcode) {
+    ZW_SCREEN_GUARD;
+    return metrics_of(fontcode).ascent;
+}
 void zw_mask_bytes(int x, int y, int w, int h, const unsigned char* bits, int bpr, int ci) {
+    ZW_SCREEN_GUARD;
     mask_bytes(x, y, w, h, bits, bpr, ci, screen_clip(), 0);
 }
-int zw_save_rect(int x1, int y1, int x2, int y2) { return save_rect(x1, y1, x2, y2); }
-void zw_restore_rect(int handle) { restore_rect(handle); }
+int zw_save_rect(int x1, int y1, int x2, int y2) {
+    ZW_SCREEN_GUARD;
+    return save_rect(x1, y1, x2, y2);
+}
+void zw_restore_rect(int handle) {
+    ZW_SCREEN_GUARD;
+    restore_rect(handle);
+}
 
 // ---- screen and palette ------------------------------------------------------------------------
 
 int Init_Grafik_Mode(void) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("Init_Grafik_Mode", nullptr);
     read_screen_size();
     g_fb.clear();
@@ -632,9 +680,13 @@ int Init_Grafik_Mode(void) {
     return 0;
 }
 
-void Exit_Grafik_Mode(void) { ZW_Log_Call("Exit_Grafik_Mode", nullptr); }
+void Exit_Grafik_Mode(void) {
+    ZW_SCREEN_GUARD;
+    ZW_Log_Call("Exit_Grafik_Mode", nullptr);
+}
 
 void pxSCR(int index, int r, int g, int b) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxSCR", "%d,%d,%d,%d", index, r, g, b);
     if (index < 0 || index > 255) return;
     g_pal[index][0] = std::clamp(r, 0, 255);
@@ -644,6 +696,7 @@ void pxSCR(int index, int r, int g, int b) {
 }
 
 void pxQCR(int index, int* r, int* g, int* b) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxQCR", "%d", index);
     int v[3] = {0, 0, 0};
     if (index >= 0 && index <= 255)
@@ -654,11 +707,13 @@ void pxQCR(int index, int* r, int* g, int* b) {
 }
 
 int Nearest_Color_Index(int r, int g, int b) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("Nearest_Color_Index", "%d,%d,%d", r, g, b);
     return nearest(r, g, b);
 }
 
 void Nearest_RGB_Color(int index, int* r, int* g, int* b) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("Nearest_RGB_Color", "%d", index);
     int v[3] = {0, 0, 0};
     if (index >= 0 && index <= 255)
@@ -669,6 +724,7 @@ void Nearest_RGB_Color(int index, int* r, int* g, int* b) {
 }
 
 int GetJUVColor(int code) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("GetJUVColor", "%d", code);
     if (code >= 0) return code;
     switch (code) {
@@ -688,32 +744,39 @@ int GetJUVColor(int code) {
 // ---- drawing state ----------------------------------------------------------------------------------
 
 void pxFgc(int ci) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxFgc", "%d", ci);
     g_fg = ci;
 }
 int pxQFgc(void) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxQFgc", nullptr);
     return g_fg;
 }
 void pxBgc(int ci) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxBgc", "%d", ci);
     g_bg = ci;
 }
 int pxQBgc(void) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxQBgc", nullptr);
     return g_bg;
 }
 void pxCls(void) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxCls", nullptr);
     ensure_screen();
     fill_rect(g_view.x1, g_view.y1, g_view.x2, g_view.y2, g_bg, g_view, 0);
 }
 void pxSBop(int mode) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxSBop", "%d", mode);
     g_bop = mode == 3 ? 3 : 0;
 }
 
 void pxView(int x1, int y1, int x2, int y2) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxView", "%d,%d,%d,%d", x1, y1, x2, y2);
     ensure_screen();
     if (x1 > x2) std::swap(x1, x2);
@@ -725,6 +788,7 @@ void pxView(int x1, int y1, int x2, int y2) {
 }
 
 void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxQVwp", nullptr);
     ensure_screen();
     if (x1) *x1 = g_view.x1;
@@ -734,17 +798,22 @@ void pxQVwp(int* x1, int* y1, int* x2, int* y2) {
 }
 
 int pxBuff(int on) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxBuff", "%d", on);
     int prev = g_buff;
     g_buff = on;
     return prev;
 }
 
-void pxFlsh(void) { ZW_Log_Call("pxFlsh", nullptr); }
+void pxFlsh(void) {
+    ZW_SCREEN_GUARD;
+    ZW_Log_Call("pxFlsh", nullptr);
+}
 
 // ---- primitives ----------------------------------------------------------------------------------------
 
 void pxDot(int x, int y) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxDot", "%d,%d", x, y);
     ensure_screen();
     put(x, y, g_fg, g_view, g_bop);
@@ -752,16 +821,19 @@ void pxDot(int x, int y) {
 }
 
 void pxRect(int x1, int y1, int x2, int y2) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxRect", "%d,%d,%d,%d", x1, y1, x2, y2);
     fill_rect(x1, y1, x2, y2, g_fg, g_view, g_bop);
 }
 
 void pxLine(int x1, int y1, int x2, int y2) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxLine", "%d,%d,%d,%d", x1, y1, x2, y2);
     draw_line(x1, y1, x2, y2, g_fg, g_view, g_bop, g_pattern);
 }
 
 void pxSLn(int style) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxSLn", "%d", style);
     switch (style) {
     case 1: g_pattern = 0xAAAAAAAAu; break;
@@ -772,12 +844,13 @@ void pxSLn(int style) {
 }
 
 void pxSULn(uint32_t pattern) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxSULn", "0x%08X", (unsigned)pattern);
     g_pattern = pattern;
 }
 
-void pxFill(int n, const int* xs, const int* ys) {
-    ZW_Log_Call("pxFill", "%d", n);
+// Filled polygon (even-odd rule) in the current colour and fill attribute.
+static void fill_polygon(int n, const int* xs, const int* ys) {
     if (n < 1 || !xs || !ys) return;
     ensure_screen();
     int ymin = ys[0], ymax = ys[0];
@@ -798,12 +871,18 @@ void pxFill(int n, const int* xs, const int* ys) {
                 cross.push_back(xs[i] + (yc - y0) * (xs[j] - xs[i]) / (y1 - y0));
         }
         std::sort(cross.begin(), cross.end());
+        int row = g_user_fill[y & 15];
         for (size_t k = 0; k + 1 < cross.size(); k += 2) {
             int xa = (int)(cross[k] + 0.5), xb = (int)(cross[k + 1] - 0.5);
-            for (int x = xa; x <= xb; ++x) put(x, y, g_fg, g_view, g_bop);
+            for (int x = xa; x <= xb; ++x)
+                if (!g_fill_attribute || (row & (0x8000 >> (x & 15)))) put(x, y, g_fg, g_view, g_bop);
         }
     }
-    // The outline belongs to the polygon too.
+    // The outline belongs to a solid polygon too.
+    if (g_fill_attribute) {
+        ++g_generation;
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         int j = (i + 1) % n;
         draw_line(xs[i], ys[i], xs[j], ys[j], g_fg, g_view, g_bop, 0xFFFFFFFFu);
@@ -811,7 +890,14 @@ void pxFill(int n, const int* xs, const int* ys) {
     ++g_generation;
 }
 
+void pxFill(int n, const int* xs, const int* ys) {
+    ZW_SCREEN_GUARD;
+    ZW_Log_Call("pxFill", "%d", n);
+    fill_polygon(n, xs, ys);
+}
+
 void pxMask(int x1, int y1, int x2, int y2, const unsigned short* rows) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxMask", "%d,%d,%d,%d", x1, y1, x2, y2);
     if (!rows) return;
     if (x1 > x2) std::swap(x1, x2);
@@ -826,6 +912,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned short* rows) {
 }
 
 void pxMask(int x1, int y1, int x2, int y2, const unsigned short* rows, int bytes_per_row) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxMask", "%d,%d,%d,%d,%d", x1, y1, x2, y2, bytes_per_row);
     if (!rows || bytes_per_row < 2) return;
     if (x1 > x2) std::swap(x1, x2);
@@ -840,6 +927,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned short* rows, int byte
 }
 
 void pxMask(int x1, int y1, int x2, int y2, const uint32_t* rows, int bytes_per_row) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxMask", "%d,%d,%d,%d,%d", x1, y1, x2, y2, bytes_per_row);
     if (!rows || bytes_per_row < 4) return;
     if (x1 > x2) std::swap(x1, x2);
@@ -852,6 +940,7 @@ void pxMask(int x1, int y1, int x2, int y2, const uint32_t* rows, int bytes_per_
 }
 
 void pxMask(int x1, int y1, int x2, int y2, const void* bits, int bytes_per_row) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxMask", "%d,%d,%d,%d,%d", x1, y1, x2, y2, bytes_per_row);
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -862,21 +951,25 @@ void pxMask(int x1, int y1, int x2, int y2, const void* bits, int bytes_per_row)
 // ---- text ------------------------------------------------------------------------------------------------
 
 void pxText(int x, int y, const char* text, int n) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxText", "%d,%d,\"%s\",%d", x, y, text ? text : "", n);
     draw_text(x, y, text, n, g_font, g_fg, g_view, g_bop, 0);
 }
 
 void pxBTxt(int x, int y, const char* text, int flags) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxBTxt", "%d,%d,\"%s\",%d", x, y, text ? text : "", flags);
     btxt(x, y, text, -1, flags);
 }
 
 void pxBTxt(int x, int y, const char* text, int n, int flags) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxBTxt", "%d,%d,\"%s\",%d,%d", x, y, text ? text : "", n, flags);
     btxt(x, y, text, n, flags);
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int flags) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxBTxt", "%d,%d,%d,%d,\"%s\",%d", x1, y1, x2, y2, text ? text : "", flags);
     ensure_screen();
     if (x1 > x2) std::swap(x1, x2);
@@ -894,12 +987,14 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int flags) {
 }
 
 void pxQTxX(const char* text, int n, int* left, int* right) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxQTxX", "\"%s\",%d", text ? text : "", n);
     if (left) *left = 0;
     if (right) *right = text_width(text, n, g_font);
 }
 
 void pxQTxX(const char* text, int n, int x, int y, int box[4]) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxQTxX", "\"%s\",%d,%d,%d", text ? text : "", n, x, y);
     if (!box) return;
     FontMetrics m = metrics_of(g_font);
@@ -912,18 +1007,21 @@ void pxQTxX(const char* text, int n, int x, int y, int box[4]) {
 // ---- fonts ------------------------------------------------------------------------------------------------
 
 void Init_RFont(void) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("Init_RFont", nullptr);
     g_font_stack.clear();
     set_current_font(0x1000);
 }
 
 void Pop_RFont(int fontcode) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("Pop_RFont", "0x%X", (unsigned)fontcode);
     if (g_font_stack.size() < 64) g_font_stack.push_back(g_font);
     set_current_font(fontcode);
 }
 
 void Push_RFont(void) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("Push_RFont", nullptr);
     if (g_font_stack.empty()) return;
     int f = g_font_stack.back();
@@ -932,11 +1030,13 @@ void Push_RFont(void) {
 }
 
 void pxSFnt(int fontcode) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxSFnt", "0x%X", (unsigned)fontcode);
     set_current_font(fontcode);
 }
 
 int Query_RFont(void) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("Query_RFont", nullptr);
     return g_font;
 }
@@ -945,6 +1045,7 @@ int Query_RFont(void) {
 
 int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int a,
                          int r, int g, int b) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxDrawTransparentDIB", "\"%s\",%d,%d,%d,%d,%d,%d,%d,%d,%d", file ? file : "",
                 x1, y1, x2, y2, mode, a, r, g, b);
     return draw_bitmap(file, 0, 0, -1, -1, x1, y1, x2, y2, r, g, b);
@@ -952,17 +1053,20 @@ int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int m
 
 int pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1,
                                 int y1, int x2, int y2, int mode, int a, int r, int g, int b) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("pxDrawPartialTransparentDIB", "\"%s\",%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
                 file ? file : "", sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, a, r, g, b);
     return draw_bitmap(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, r, g, b);
 }
 
 int Draw_RPC_File(const char* file, int x, int y) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("Draw_RPC_File", "\"%s\",%d,%d", file ? file : "", x, y);
     return 0;
 }
 
 const char* ZW_Find_Data_File(const char* file) {
+    ZW_SCREEN_GUARD;
     static std::string found;
     found = find_data_file(file);
     return found.c_str();
@@ -971,11 +1075,13 @@ const char* ZW_Find_Data_File(const char* file) {
 // ---- saved rectangles ---------------------------------------------------------------------------------------
 
 int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("Save_Screen_Rectangle", "%d,%d,%d,%d", x1, y1, x2, y2);
     return save_rect(x1, y1, x2, y2);
 }
 
 void Restore_Screen_Rectangle(int handle) {
+    ZW_SCREEN_GUARD;
     ZW_Log_Call("Restore_Screen_Rectangle", "%d", handle);
     restore_rect(handle);
 }
@@ -983,12 +1089,14 @@ void Restore_Screen_Rectangle(int handle) {
 // ---- test access -----------------------------------------------------------------------------------------------
 
 int ZW_Pixel(int x, int y) {
+    ZW_SCREEN_GUARD;
     ensure_screen();
     if (x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y) return -1;
     return g_fb[(size_t)y * NPIXEL_X + x];
 }
 
 void ZW_Pixel_RGB(int x, int y, int* r, int* g, int* b) {
+    ZW_SCREEN_GUARD;
     int ci = ZW_Pixel(x, y);
     int v[3] = {0, 0, 0};
     if (ci >= 0)
@@ -999,6 +1107,7 @@ void ZW_Pixel_RGB(int x, int y, int* r, int* g, int* b) {
 }
 
 bool ZW_Write_Screenshot(const char* path) {
+    ZW_SCREEN_GUARD;
     ensure_screen();
     if (!path) return false;
     FILE* f = std::fopen(path, "wb");
@@ -1033,6 +1142,86 @@ bool ZW_Write_Screenshot(const char* path) {
 }
 
 ZWFontMetrics ZW_Font_Metrics(int fontcode) {
+    ZW_SCREEN_GUARD;
     FontMetrics m = metrics_of(fontcode);
     return {m.height, m.ascent, m.width, m.space};
+}
+
+// ---- thick lines, user fill patterns, caller-held screen rectangles ----------------------------
+
+void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+    ZW_SCREEN_GUARD;
+    ZW_Log_Call("pxTkLn", "%d,%d,%d,%d,%d", x1, y1, x2, y2, width);
+    if (width <= 1) {
+        draw_line(x1, y1, x2, y2, g_fg, g_view, g_bop, g_pattern);
+        return;
+    }
+    auto round_px = [](double v) { return (int)(v < 0.0 ? v - 0.5 : v + 0.5); };
+    double dx = x2 - x1, dy = y2 - y1;
+    double len = std::hypot(dx, dy);
+    double half = width / 2.0;
+    if (len < 1e-9) {
+        int r = round_px(half);
+        fill_rect(x1 - r, y1 - r, x1 + r, y1 + r, g_fg, g_view, g_bop);
+        return;
+    }
+    double nx = -dy / len * half, ny = dx / len * half;
+    int xs[4] = {round_px(x1 + nx), round_px(x2 + nx), round_px(x2 - nx), round_px(x1 - nx)};
+    int ys[4] = {round_px(y1 + ny), round_px(y2 + ny), round_px(y2 - ny), round_px(y1 - ny)};
+    // A thick line is solid whatever the fill attribute.
+    int attribute = g_fill_attribute;
+    g_fill_attribute = 0;
+    fill_polygon(4, xs, ys);
+    g_fill_attribute = attribute;
+}
+
+void pxSUFA(const int* rows) {
+    ZW_SCREEN_GUARD;
+    ZW_Log_Call("pxSUFA", nullptr);
+    if (!rows) return;
+    for (int i = 0; i < 16; ++i) g_user_fill[i] = rows[i] & 0xFFFF;
+    g_fill_attribute = 1;
+}
+
+void pxSFA(int attribute) {
+    ZW_SCREEN_GUARD;
+    ZW_Log_Call("pxSFA", "%d", attribute);
+    g_fill_attribute = attribute != 0;
+}
+
+int pxQSvR(int x1, int y1, int x2, int y2) {
+    ZW_SCREEN_GUARD;
+    ZW_Log_Call("pxQSvR", "%d,%d,%d,%d", x1, y1, x2, y2);
+    return (std::abs(x2 - x1) + 1) * (std::abs(y2 - y1) + 1);
+}
+
+void pxSvRc(int x1, int y1, int x2, int y2, void* buffer) {
+    ZW_SCREEN_GUARD;
+    ZW_Log_Call("pxSvRc", "%d,%d,%d,%d", x1, y1, x2, y2);
+    if (!buffer) return;
+    ensure_screen();
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    unsigned char* out = (unsigned char*)buffer;
+    int w = x2 - x1 + 1;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            bool on = x >= 0 && y >= 0 && x < NPIXEL_X && y < NPIXEL_Y;
+            out[(size_t)(y - y1) * w + (x - x1)] = on ? g_fb[(size_t)y * NPIXEL_X + x] : 0;
+        }
+}
+
+void pxStRc(int x1, int y1, int x2, int y2, const void* buffer) {
+    ZW_SCREEN_GUARD;
+    ZW_Log_Call("pxStRc", "%d,%d,%d,%d", x1, y1, x2, y2);
+    if (!buffer) return;
+    ensure_screen();
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const unsigned char* in = (const unsigned char*)buffer;
+    int w = x2 - x1 + 1;
+    for (int y = std::max(y1, 0); y <= std::min(y2, NPIXEL_Y - 1); ++y)
+        for (int x = std::max(x1, 0); x <= std::min(x2, NPIXEL_X - 1); ++x)
+            g_fb[(size_t)y * NPIXEL_X + x] = in[(size_t)(y - y1) * w + (x - x1)];
+    ++g_generation;
 }

@@ -162,6 +162,40 @@ int Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
 // Puts the pixels back and frees the handle; unknown handles are ignored.
 void Restore_Screen_Rectangle(int handle);
 
+// ---- Thick lines, fill patterns, caller-held rectangles -------------------------------
+// Line of `width` pixels as the filled band around the segment (solid, in the
+// current colour); width 1 or less: pxLine; a zero-length line: a square of
+// the width.
+void pxTkLn(int x1, int y1, int x2, int y2, int width);
+// User fill pattern: 16 rows (the low 16 bits of each int, bit 15 the
+// leftmost column), aligned to the screen (row y & 15, column x & 15); also
+// makes it the fill attribute. pxSFA(0) makes pxFill solid again, any other
+// attribute selects the user pattern. A patterned pxFill sets only the
+// pattern's pixels inside the polygon and draws no outline.
+void pxSUFA(const int* rows);
+void pxSFA(int attribute);
+// Screen rectangle in a buffer of the caller: pxQSvR gives the bytes it needs
+// (one a pixel), pxSvRc copies the pixels into it (0 outside the screen),
+// pxStRc puts them back.
+int pxQSvR(int x1, int y1, int x2, int y2);
+void pxSvRc(int x1, int y1, int x2, int y2, void* buffer);
+void pxStRc(int x1, int y1, int x2, int y2, const void* buffer);
+
+// ---- Scalable text state (zw_text_state.cpp) ----------------------------------------------
+// Expansion, spacing, character height (pixels) and orientation (radians) of
+// the texts of pxGBTt. The raster fonts cannot be scaled: a character height
+// of 12 or more selects font 0x1000, a smaller one 0x1002; expansion and
+// spacing are kept only. Start: 1, 0, 12, 0.
+void pxExpF(double expansion);
+void pxSpac(double spacing);
+void pxChH(double height);
+void pxOrnt(double radians);
+// Width and height of the text at the current character height.
+void pxQGTX(const char* text, double* width, double* height);
+// Text about the centre of the box (x1, y1)-(x2, y2), anchored by code (as
+// pxBTxt), turned to the quarter turn nearest to the orientation.
+void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int code);
+
 // ---- Older window layer extension (zw_zelk_ext.cpp) -------------------------------
 // Colours of the next vector picture (Draw_RPC_File); vector pictures are not
 // supported here, so only logged.

@@ -22,15 +22,18 @@
 const RasterPicture SYMBOLIC_OK_RASTER[1] = {{0, 0, 0, nullptr}};
 const RasterPicture SYMBOLIC_BREAK_RASTER[1] = {{0, 0, 0, nullptr}};
 const RasterPicture SYMBOLIC_MORE_RASTER[1] = {{0, 0, 0, nullptr}};
+const RasterPicture RADIO_BUTTON_LAYOUT[1] = {{0, 0, 0, nullptr}};
 
 namespace {
 
 enum Kind { K_SHEET, K_TEXT, K_SWITCH, K_OK, K_CANCEL, K_HELP, K_BUTTON, K_ESCAPE, K_AREA,
-            K_VSLIDER, K_HSLIDER };
+            K_VSLIDER, K_HSLIDER, K_FLOAT, K_CHOICE, K_CONNTEXT, K_LABEL, K_REGISTER, K_MEMBER };
 
 const char* kind_name(Kind k) {
-    static const char* names[] = {"sheet",  "text",   "switch", "ok",      "cancel", "help",
-                                  "button", "escape", "area",   "vslider", "hslider"};
+    static const char* names[] = {"sheet",  "text",   "switch",   "ok",      "cancel",
+                                  "help",   "button", "escape",   "area",    "vslider",
+                                  "hslider", "float", "choice",   "conntext", "label",
+                                  "register", "member"};
     return names[k];
 }
 
@@ -51,9 +54,17 @@ struct Item {
     void* user = nullptr;
     int frameflag = 1;
     int vslider = 0, hslider = 0;
-    // sliders
+    // sliders; connected texts and members: the item they belong to
     int area = 0;
     double speed = 0.1;
+    // float fields, choices, labels
+    double* dvalue = nullptr;
+    std::string fmt;
+    int choice = 0;  // value of a choice button
+    int font = 0x1000;
+    int colour = 0;
+    int tab_bottom = 0;  // registers
+    int selected = 0;    // registers: the selected member
 };
 
 struct Sheet {
@@ -62,6 +73,7 @@ struct Sheet {
     bool active = false;
     bool has_ok = false, has_break = false;
     int ok_code = 0, break_code = 0;
+    bool float_auto = false;
     std::vector<int> items;
 };
 
@@ -70,6 +82,7 @@ std::vector<Sheet> g_sheets;
 int g_next_handle = 1;
 int g_scrollmode = 0;
 int g_last_edit_key = 0;
+bool g_no_frame_next = false;
 
 Sheet* top_sheet() { return g_sheets.empty() ? nullptr : &g_sheets.back(); }
 
@@ -187,12 +200,60 @@ void draw_item(const Item& it) {
     case K_AREA: draw_area(it); break;
     case K_VSLIDER:
     case K_HSLIDER: draw_slider(it); break;
+    case K_FLOAT: {
+        zw_fill(it.x1, it.y1, it.x2, it.y2, it.activity == 1 ? WHITE_CI : EDIT_BG_CI);
+        ZW_Draw_Frame(it.x1, it.y1, it.x2, it.y2, MENUE_SHAD_CI, MENUE_SUN_CI);
+        zw_text(it.x1 + 4, it.y1 + 3 + zw_font_ascent(0x1000), it.text.c_str(), -1, 0x1000,
+                it.activity == 1 ? BLACK_CI : DGREY_CI);
+        break;
+    }
+    case K_CHOICE: {
+        zw_fill(it.x1, it.y1, it.x2, it.y2, it.activity == 1 ? WHITE_CI : EDIT_BG_CI);
+        ZW_Draw_Frame(it.x1, it.y1, it.x2, it.y2, MENUE_SHAD_CI, MENUE_SUN_CI);
+        if (it.value && *it.value == it.choice)
+            zw_fill(it.x1 + 3, it.y1 + 3, it.x2 - 3, it.y2 - 3,
+                    it.activity == 1 ? BLACK_CI : DGREY_CI);
+        break;
+    }
+    case K_CONNTEXT: {
+        Item* owner = item_of(it.area);
+        bool active = !owner || owner->activity == 1;
+        zw_text(it.x1, it.y2, it.text.c_str(), -1, it.font, active ? it.colour : DGREY_CI);
+        break;
+    }
+    case K_LABEL:
+        zw_text(it.x1, it.y2, it.text.c_str(), -1, it.font, it.colour);
+        break;
+    case K_MEMBER: {
+        Item* reg = item_of(it.area);
+        bool sel = reg && reg->selected == it.handle;
+        int light = sel ? MENUE_SHAD_CI : MENUE_SUN_CI, dark = sel ? MENUE_SUN_CI : MENUE_SHAD_CI;
+        ZW_Draw_Frame(it.x1, it.y1, it.x2, it.y2, light, dark);
+        break;
+    }
     default: break;
     }
 }
 
+// Text of a float field: the value in its format.
+void format_float(Item& it) {
+    char buf[128];
+    crt_snprintf(buf, sizeof buf, it.fmt.c_str(), it.dvalue ? *it.dvalue : 0.0);
+    it.text = buf;
+}
+
+// Choices bound to the same int are drawn again.
+void redraw_choices(const int* shared) {
+    Sheet* s = top_sheet();
+    if (!s) return;
+    for (int h : s->items)
+        if (Item* c = item_of(h))
+            if (c->kind == K_CHOICE && c->value == shared) draw_item(*c);
+}
+
 void erase_item(const Item& it) {
-    if (it.kind == K_ESCAPE || it.kind == K_AREA || it.kind == K_SHEET) return;
+    if (it.kind == K_ESCAPE || it.kind == K_AREA || it.kind == K_SHEET || it.kind == K_REGISTER)
+        return;
     zw_fill(it.x1, it.y1, it.x2, it.y2, MENUE_CI);
 }
 
@@ -222,7 +283,15 @@ Item* hit(int x, int y) {
         case K_HELP:
         case K_BUTTON:
         case K_SWITCH:
+        case K_FLOAT:
+        case K_CHOICE:
+        case K_MEMBER:
         case K_ESCAPE: return it;
+        case K_CONNTEXT: {
+            Item* owner = item_of(it->area);
+            if (owner && owner->activity == 1) return owner;
+            break;
+        }
         default: break;
         }
     }
@@ -259,6 +328,18 @@ bool sheet_key(Sheet* s, int key, int* code) {
     return false;
 }
 
+int edit_float_value(const char* who, int x, int y, const char* fmt, double* value,
+                     bool* changed);
+
+// A press on an active float field: edits it; true when the value changed.
+bool edit_float_item(Item& it) {
+    bool changed = false;
+    edit_float_value("Edit_Prop_Sheet", it.x1, it.y1, it.fmt.c_str(), it.dvalue, &changed);
+    format_float(it);
+    draw_item(it);
+    return changed;
+}
+
 // One turn of the sheet's event handling. blocking: Edit_Prop_Sheet (waits
 // until something returns a code); otherwise one event at most.
 void (*g_call_sometimes)(void) = nullptr;
@@ -274,6 +355,7 @@ int sheet_events(bool blocking, const char* who) {
         if (sheet_key(s, k, &code)) return code;
     }
     for (;;) {
+        ZW_Call_Always_Function();
         ZWEvent ev;
         if (!ZW_Peek_Event(&ev)) {
             if (!blocking) {
@@ -309,6 +391,24 @@ int sheet_events(bool blocking, const char* who) {
             if (it->kind == K_HELP) {
                 ZW_Log_Call("Show_Help_Topic", "\"%s\"", it->text.c_str());
                 break;
+            }
+            if (it->kind == K_FLOAT) {
+                if (edit_float_item(*it)) return it->code;
+                break;
+            }
+            if (it->kind == K_CHOICE) {
+                if (it->value) *it->value = it->choice;
+                redraw_choices(it->value);
+                return it->code;
+            }
+            if (it->kind == K_MEMBER) {
+                if (Item* reg = item_of(it->area)) {
+                    reg->selected = it->handle;
+                    for (int h : s->items)
+                        if (Item* m = item_of(h))
+                            if (m->kind == K_MEMBER && m->area == reg->handle) draw_item(*m);
+                }
+                return it->code;
             }
             return it->code;
         }
@@ -449,6 +549,35 @@ int run_edit(const char* who, int x, int y, std::string* text, int nshown, int c
     return result;
 }
 
+// The float edit of Short_Edit_Float; *changed when the value is another one.
+int edit_float_value(const char* who, int x, int y, const char* fmt, double* value,
+                     bool* changed) {
+    *changed = false;
+    const char* f = float_format_ok(fmt) ? fmt : "%g";
+    char buf[128];
+    crt_snprintf(buf, sizeof buf, f, *value);
+    std::string text = buf;
+    int nshown = std::max(6, (int)text.size() + 2);
+    bool cancelled = false;
+    int r = run_edit(who, x, y, &text, nshown, 60, &cancelled);
+    if (!cancelled) {
+        std::string t = text;
+        std::replace(t.begin(), t.end(), ',', '.');
+        const char* p = t.c_str();
+        while (std::isspace((unsigned char)*p)) ++p;
+        char* end = nullptr;
+        double v = std::strtod(p, &end);
+        if (end != p) {
+            while (std::isspace((unsigned char)*end)) ++end;
+            if (*end == 0) {
+                *changed = v != *value;
+                *value = v;
+            }
+        }
+    }
+    return r;
+}
+
 }  // namespace
 
 // ---- internal interface --------------------------------------------------------------------------
@@ -521,6 +650,7 @@ void ZW_Reset_Sheets(void) {
     g_next_handle = 1;
     g_scrollmode = 0;
     g_last_edit_key = 0;
+    g_no_frame_next = false;
 }
 
 // ---- sheets -----------------------------------------------------------------------------------------
@@ -548,7 +678,11 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char* 
     s.handle = it.handle;
     s.saved = zw_save_rect(it.x1, it.y1, it.x2, it.y2);
     g_sheets.push_back(s);
-    ZW_Draw_Window(it.x1, it.y1, it.x2, it.y2, it.text.c_str());
+    if (g_no_frame_next)
+        zw_fill(it.x1, it.y1, it.x2, it.y2, MENUE_CI);
+    else
+        ZW_Draw_Window(it.x1, it.y1, it.x2, it.y2, it.text.c_str());
+    g_no_frame_next = false;
     return it.handle;
 }
 
@@ -737,6 +871,14 @@ void Change_Activity_PS(int handle, int activity) {
     }
     if (activity == 0 && old != 0) erase_item(*it);
     if (it->kind != K_ESCAPE) draw_item(*it);
+    // Texts connected to the item follow its look.
+    if (Sheet* s = sheet_of(it->sheet))
+        for (int h : s->items)
+            if (Item* t = item_of(h))
+                if (t->kind == K_CONNTEXT && t->area == handle) {
+                    erase_item(*t);
+                    draw_item(*t);
+                }
 }
 
 int ActivState_of_Button_PS(int handle) {
@@ -778,6 +920,131 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag) 
     int dark = raised ? MENUE_SHAD_CI : MENUE_SUN_CI;
     ZW_Draw_Frame(x1, y1, x2, y2, light, dark);
     if (style >= 3) ZW_Draw_Frame(x1 + 1, y1 + 1, x2 - 1, y2 - 1, raised ? light : MENUE_LIN_CI, dark);
+}
+
+// ---- fields, choices, labels and registers ---------------------------------------------------------------
+
+int Add_Float_to_PS(int x, int y, int width, const char* fmt, int activity, int id,
+                    double* value) {
+    ZW_Log_Call("Add_Float_to_PS", "%d,%d,%d,\"%s\",%d,%d", x, y, width, fmt ? fmt : "",
+                activity, id);
+    int adv = zw_text_width("XX", 2, 0x1000) - zw_text_width("X", 1, 0x1000);
+    Item& it = new_item(K_FLOAT, x, y, x + std::max(1, width) * adv + 8, y + 16);
+    it.code = id;
+    it.activity = activity == -1 || activity == -2 ? activity : 1;
+    it.dvalue = value;
+    it.fmt = float_format_ok(fmt) ? fmt : "%g";
+    format_float(it);
+    draw_item(it);
+    return it.handle;
+}
+
+int Add_Alternativ_Button_to_PS(int x, int y, const void* layout, int id, int value,
+                                int* shared) {
+    ZW_Log_Call("Add_Alternativ_Button_to_PS", "%d,%d,%s,%d,%d,%d", x, y,
+                layout == RADIO_BUTTON_LAYOUT ? "RADIO_BUTTON_LAYOUT" : layout ? "layout" : "null",
+                id, value, shared ? *shared : 0);
+    Item& it = new_item(K_CHOICE, x, y, x + 12, y + 12);
+    it.code = id;
+    it.choice = value;
+    it.value = shared;
+    it.picture = layout;
+    draw_item(it);
+    return it.handle;
+}
+
+int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text,
+                                               int font, int colour) {
+    ZW_Log_Call("Add_Aligned_Connected_Text_to_Button_of_PS", "%d,%d,%d,\"%s\",0x%X,%d", button,
+                x, y, text ? text : "", (unsigned)font, colour);
+    int w = zw_text_width(text, -1, font);
+    Item& it = new_item(K_CONNTEXT, x, y - zw_font_ascent(font), x + std::max(w, 1) - 1, y);
+    it.text = text ? text : "";
+    it.area = button;
+    it.font = font;
+    it.colour = colour;
+    draw_item(it);
+    return it.handle;
+}
+
+int Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int state) {
+    ZW_Log_Call("Draw_Funny_Text_to_PS", "%d,%d,\"%s\",0x%X,%d", x, y, text ? text : "",
+                (unsigned)font, state);
+    int w = zw_text_width(text, -1, font);
+    Item& it = new_item(K_LABEL, x, y - zw_font_ascent(font), x + std::max(w, 1) - 1, y);
+    it.text = text ? text : "";
+    it.font = font;
+    it.colour = state == 1 ? DGREY_CI : BLACK_CI;
+    draw_item(it);
+    return it.handle;
+}
+
+int Add_Help_to_PS(int x, int y, int a, int b, int c, const char* key) {
+    ZW_Log_Call("Add_Help_to_PS", "%d,%d,%d,%d,%d,\"%s\"", x, y, a, b, c, key ? key : "");
+    return add_button(K_HELP, x, y, 24, 24, 0, key, nullptr);
+}
+
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void) {
+    ZW_Log_Call("Set_Prop_Sheet_Edit_Float_Auto_Mode", nullptr);
+    if (Sheet* s = top_sheet()) s->float_auto = true;
+}
+
+void Refresh_Button_of_PS(int handle) {
+    ZW_Log_Call("Refresh_Button_of_PS", "%d", handle);
+    Item* it = item_of(handle);
+    if (!it || it->kind == K_SHEET) return;
+    if (it->kind == K_FLOAT) format_float(*it);
+    if (it->kind == K_CHOICE) {
+        redraw_choices(it->value);
+        return;
+    }
+    erase_item(*it);
+    draw_item(*it);
+}
+
+int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom) {
+    ZW_Log_Call("Add_Register_to_PS", "%d,%d,%d,%d,%d", x1, y1, x2, y2, tab_bottom);
+    Item& it = new_item(K_REGISTER, x1, y1, x2, y2);
+    it.tab_bottom = tab_bottom;
+    ZW_Draw_Frame(it.x1, tab_bottom, it.x2, it.y2, MENUE_SUN_CI, MENUE_SHAD_CI);
+    return it.handle;
+}
+
+int Add_Member_to_Register(int reg, int x1, int x2, int id) {
+    ZW_Log_Call("Add_Member_to_Register", "%d,%d,%d,%d", reg, x1, x2, id);
+    Item* r = item_of(reg);
+    if (!r || r->kind != K_REGISTER) return 0;
+    int top = r->y1, bottom = r->tab_bottom;
+    Item& it = new_item(K_MEMBER, x1, top, x2, bottom);
+    it.area = reg;
+    it.code = id;
+    draw_item(it);
+    return it.handle;
+}
+
+void Set_Selected_Register_Member(int member) {
+    ZW_Log_Call("Set_Selected_Register_Member", "%d", member);
+    Item* m = item_of(member);
+    if (!m || m->kind != K_MEMBER) return;
+    Item* reg = item_of(m->area);
+    if (!reg) return;
+    reg->selected = member;
+    Sheet* s = sheet_of(m->sheet);
+    if (!s) return;
+    for (int h : s->items)
+        if (Item* o = item_of(h))
+            if (o->kind == K_MEMBER && o->area == reg->handle) draw_item(*o);
+}
+
+int Get_Selected_Register_Member(int reg) {
+    ZW_Log_Call("Get_Selected_Register_Member", "%d", reg);
+    Item* r = item_of(reg);
+    return r && r->kind == K_REGISTER ? r->selected : 0;
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet(void) {
+    ZW_Log_Call("Set_NoFrameFlag_to_Next_PropSheet", nullptr);
+    g_no_frame_next = true;
 }
 
 // ---- scrollable areas -------------------------------------------------------------------------------------
@@ -886,26 +1153,8 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
 int Short_Edit_Float(int x, int y, const char* fmt, double* value) {
     ZW_Log_Call("Short_Edit_Float", "%d,%d,\"%s\"", x, y, fmt ? fmt : "");
     if (!value) return 0;
-    const char* f = float_format_ok(fmt) ? fmt : "%g";
-    char buf[128];
-    crt_snprintf(buf, sizeof buf, f, *value);
-    std::string text = buf;
-    int nshown = std::max(6, (int)text.size() + 2);
-    bool cancelled = false;
-    int r = run_edit("Short_Edit_Float", x, y, &text, nshown, 60, &cancelled);
-    if (!cancelled) {
-        std::string t = text;
-        std::replace(t.begin(), t.end(), ',', '.');
-        const char* p = t.c_str();
-        while (std::isspace((unsigned char)*p)) ++p;
-        char* end = nullptr;
-        double v = std::strtod(p, &end);
-        if (end != p) {
-            while (std::isspace((unsigned char)*end)) ++end;
-            if (*end == 0) *value = v;
-        }
-    }
-    return r;
+    bool changed = false;
+    return edit_float_value("Short_Edit_Float", x, y, fmt, value, &changed);
 }
 
 int Short_Edit_Text(int x, int y, char* buf, int nshown, int flag) {
@@ -953,7 +1202,8 @@ ZWItemInfo info_of(const Item& it) {
     i.activity = it.activity;
     i.text = it.text;
     i.value = it.kind == K_AREA ? it.sx : (it.value ? *it.value : 0);
-    i.value2 = it.kind == K_AREA ? it.sy : 0;
+    i.value2 = it.kind == K_AREA ? it.sy : it.kind == K_CHOICE ? it.choice : 0;
+    if (it.kind == K_REGISTER) i.value = it.selected;
     i.content_w = it.cw;
     i.content_h = it.ch;
     return i;

@@ -15,6 +15,12 @@
 //                                      release event is taken
 //   move into an escape area set to report moves (or wheel over one)  its code
 //   press on a yes/no switch           toggles it and waits on
+//   press on an active float field     edits it (zw_queue.h: value, type,
+//                                      key); its id when the value changed,
+//                                      else the sheet waits on
+//   press on an active choice button or its connected text   sets its int,
+//                                      returns its id
+//   press on an active register member selects it, returns its id
 //   key Esc                the break code, key Enter the OK code, when the
 //                          sheet has that button; other keys and typed text go
 //                          to the key buffer and 0 is returned
@@ -26,6 +32,8 @@
 // Keys that the program left in the key buffer come first (Esc, Enter, F1 as
 // above; other keys are dropped). Events meant for message boxes or field
 // edits (answer, value, menu) are skipped with a warning on standard error.
+// Before each event the sheet loops call the host's always function when it is
+// activated (Define_Call_Allways_Function, zw_host_ext.h).
 // Every call writes a screenshot first (zw_queue.h) unless the screen is
 // unchanged since the last one. The break code is the code of the
 // sheet's cancel button (Add_Cancel_Button_to_PS, a single button with
@@ -153,6 +161,47 @@ int Short_Edit_Text(int x, int y, char* buf, int nshown, int flag);
 void Set_Short_Edit_Text_Scrollmode(int capacity);
 int Get_Last_Edit_Key(void);
 void Clear_Last_Edit_Key(void);
+
+// ---- Fields, choices, labels and registers ---------------------------------------------
+// Number field of `width` characters at (x, y) (top left), 17 pixels high,
+// showing *value formatted with fmt (one f/e/g conversion, else "%g").
+// activity: -1 passive, -2 shown but not editable, other values active. A
+// press on an active field edits it in place as Short_Edit_Float does (the
+// release is taken along); when the value changed, Edit_Prop_Sheet returns
+// `id`, otherwise the sheet waits on.
+int Add_Float_to_PS(int x, int y, int width, const char* fmt, int activity, int id,
+                    double* value);
+// Look of a choice button (pass as the layout of Add_Alternativ_Button_to_PS).
+extern const RasterPicture RADIO_BUTTON_LAYOUT[1];
+// Choice button, 13 x 13 at (x, y) (top left): a press sets *shared to
+// `value`, redraws the choices of the same int and returns `id`. layout is
+// accepted (RADIO_BUTTON_LAYOUT or null) and only logged.
+int Add_Alternativ_Button_to_PS(int x, int y, const void* layout, int id, int value,
+                                int* shared);
+// Text bound to an item (baseline y, font and colour index): a press on it
+// acts as a press on the item; it is greyed while the item is not active.
+int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text,
+                                               int font, int colour);
+// Label on the sheet at baseline y in `font`; state 1 grey, other values normal.
+int Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int state);
+// Help button (as Add_Help_Button_to_PS) with the help key; a, b, c are
+// accepted and ignored.
+int Add_Help_to_PS(int x, int y, int a, int b, int c, const char* key);
+// Float fields of the current sheet start editing on a press (kept as a flag;
+// the headless fields always do).
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
+// Draws an item again from the value it is bound to.
+void Refresh_Button_of_PS(int handle);
+// Register: the tab row (x1, y1)-(x2, tab_bottom) of the pages (x1, y1)-(x2,
+// y2). Members are tabs of the row from x1 to x2; a press on an active member
+// selects it and returns its id. The selected member is drawn sunken, the
+// others raised.
+int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom);
+int Add_Member_to_Register(int reg, int x1, int x2, int id);
+void Set_Selected_Register_Member(int member);
+int Get_Selected_Register_Member(int reg);  // the member's handle, 0 none
+// The next Define_Prop_Sheet draws neither frame nor title bar.
+void Set_NoFrameFlag_to_Next_PropSheet(void);
 
 // ---- Widget extension (zw_widget_ext.cpp) ----------------------------------------------
 // Pointer visibility (-1 hidden while drawing, 0 shown again); no physical

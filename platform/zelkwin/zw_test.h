@@ -36,7 +36,8 @@ struct ZWItemInfo {
     int handle;
     int sheet;          // handle of its sheet
     std::string kind;   // "sheet", "text", "switch", "ok", "cancel", "help", "button",
-                        // "escape", "area", "vslider", "hslider"
+                        // "escape", "area", "vslider", "hslider", "float", "choice",
+                        // "conntext", "label", "register", "member"
     int x1, y1, x2, y2;
     int code;           // return code (buttons, escape areas)
     int activity;
