@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dz_objlist.h"
+#include "loadcase.h"
 #include "juv_heap_test.h"
 
 namespace {
@@ -145,4 +146,34 @@ TEST_F(ObjList, AFailedAppendLeavesTheListAsItWas)
     EXPECT_EQ(0, Insert_Into_ObjList(&list, 0, &b));
     JUVHeap_Test_Fail_Next_Allocations(0);
     EXPECT_EQ((std::vector<void*>{&a}), Items());
+}
+
+TEST(ObjWrappers, HeaderTakesIdBeforeNumberAndVectorsKeepTheCallersCounts)
+{
+    JUVParamHeader h;
+    ASSERT_EQ(1, Init_Obj_ParamHeader(&h));
+    ASSERT_EQ(1, Set_Obj_ParamHeader(0x12, 7, 70, "Name", &h));
+    EXPECT_EQ(0x12, h.type);
+    EXPECT_EQ(7, h.id);
+    EXPECT_EQ(70, h.number);
+    EXPECT_STREQ("Name", h.name);
+    Free_Obj_ParamHeader(&h);
+    EXPECT_EQ(nullptr, h.name);
+    EXPECT_EQ(0, Set_Obj_ParamHeader(0, 1, 1, "x", nullptr));
+
+    // The stream announces 3 ints and 1 real; the caller's counts (2, 2, none) stay.
+    FILE* fp = tmpfile();
+    ASSERT_NE(nullptr, fp);
+    fputs("3 1\n 4 5 6\n 2.5\n", fp);
+    rewind(fp);
+    JUVParamVector v;
+    Init_Obj_ParamVector(&v);
+    Read_Obj_ParamVector(fp, 2, 2, -1, &v);
+    EXPECT_EQ(2, v.n_int);
+    EXPECT_EQ(2, v.n_real);
+    EXPECT_EQ(4, v.ints[0]);
+    EXPECT_EQ(5, v.ints[1]);
+    EXPECT_EQ(1, Has_Obj_ParamValues(&v));
+    Free_Obj_ParamVector(&v);
+    fclose(fp);
 }

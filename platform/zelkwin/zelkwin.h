@@ -10,5 +10,6 @@
 #include "zw_messages.h"
 #include "zw_host.h"
 #include "zw_host_ext.h"
+#include "zw_look.h"
 
 #endif

@@ -554,6 +554,7 @@ void ZW_Reset_Layer(void) {
     ZW_Reset_Sheets();
     ZW_Reset_Messages();
     ZW_Reset_Host_Ext();
+    ZW_Reset_Look();
 }
 
 bool ZW_Push_Event(const char* line) {

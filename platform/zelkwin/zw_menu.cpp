@@ -75,6 +75,7 @@ int run_menu(MenueEntry* e, int count, int x, int y, void (**action)(void)) {
     draw_menu(b, e, count);
     int result = 0;
     for (;;) {
+        ZW_Signal_Response();
         ZW_Modal_Shot(false);
         ZWEvent ev;
         if (!ZW_Peek_Event(&ev)) {
@@ -195,6 +196,7 @@ int Get_UserSelected_SpecialCharacter(void) {
     }
     int result = -1;
     for (bool done = false; !done;) {
+        ZW_Signal_Response();
         ZW_Modal_Shot(false);
         ZWEvent ev;
         if (!ZW_Peek_Event(&ev)) {

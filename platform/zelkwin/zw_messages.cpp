@@ -13,6 +13,7 @@
 #include "zw_core.h"
 #include "zw_events.h"
 #include "zw_log.h"
+#include "zw_look.h"
 #include "zw_queue.h"
 #include "zw_screen.h"
 #include "zw_test.h"
@@ -148,6 +149,7 @@ int box_wait(const char* who, const Buttons& bt, bool yes_no, bool* via_enter) {
     *via_enter = false;
     ZW_Modal_Shot(false);
     for (;;) {
+        ZW_Signal_Response();
         ZWEvent ev;
         if (!ZW_Peek_Event(&ev)) {
             ZW_Starved_Wait(who);

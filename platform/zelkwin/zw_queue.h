@@ -86,6 +86,9 @@ void ZW_Push_Key(int code);
 int ZW_Peek_Key(void);
 int ZW_Pop_Key(void);
 bool ZW_Key_Buffered(void);  // a key is in the buffer (the queue is not looked at)
+// Called by the modal waits before each event: runs the signal response
+// (Put_Signal_Response_to_Event_Loop) when a signal waits.
+void ZW_Signal_Response(void);
 // Drawing generation: bumped by every drawing operation.
 void ZW_Screen_Changed(void);
 // The host's always function, when one is defined and activated

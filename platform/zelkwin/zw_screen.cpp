@@ -712,15 +712,10 @@ int Nearest_Color_Index(int r, int g, int b) {
     return nearest(r, g, b);
 }
 
-void Nearest_RGB_Color(int index, int* r, int* g, int* b) {
+int Nearest_RGB_Color(int r, int g, int b) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("Nearest_RGB_Color", "%d", index);
-    int v[3] = {0, 0, 0};
-    if (index >= 0 && index <= 255)
-        for (int k = 0; k < 3; ++k) v[k] = g_pal[index][k];
-    if (r) *r = v[0];
-    if (g) *g = v[1];
-    if (b) *b = v[2];
+    ZW_Log_Call("Nearest_RGB_Color", "%d,%d,%d", r, g, b);
+    return nearest(r, g, b);
 }
 
 int GetJUVColor(int code) {

@@ -53,8 +53,8 @@ void pxQCR(int index, int* r, int* g, int* b);
 // Index of the palette entry nearest to (r, g, b) (least squared distance,
 // the lowest index on ties).
 int Nearest_Color_Index(int r, int g, int b);
-// RGB of the palette entry `index` (as pxQCR).
-void Nearest_RGB_Color(int index, int* r, int* g, int* b);
+// The same index, by its other name.
+int Nearest_RGB_Color(int r, int g, int b);
 // Host colours: a code >= 0 is returned unchanged; -1 MENUE_CI, -2 MENUE_SUN_CI,
 // -3 MENUE_LIN_CI, -4 BUTTON_CI, -5 WHITE_CI, -6 DGREY_CI (inactive text),
 // -7 BLACK_CI, -8 BLACK_CI (normal text), -9 BLUE_CI (highlighted text),

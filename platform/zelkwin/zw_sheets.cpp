@@ -15,6 +15,7 @@
 #include "zw_core.h"
 #include "zw_events.h"
 #include "zw_log.h"
+#include "zw_look.h"
 #include "zw_queue.h"
 #include "zw_screen.h"
 #include "zw_test.h"
@@ -346,6 +347,7 @@ void (*g_call_sometimes)(void) = nullptr;
 
 int sheet_events(bool blocking, const char* who) {
     if (g_call_sometimes) g_call_sometimes();
+    ZW_Signal_Response();
     Sheet* s = top_sheet();
     if (blocking) ZW_Modal_Shot(false);
     // Keys left in the buffer by the program come first.
@@ -355,6 +357,7 @@ int sheet_events(bool blocking, const char* who) {
         if (sheet_key(s, k, &code)) return code;
     }
     for (;;) {
+        ZW_Signal_Response();
         ZW_Call_Always_Function();
         ZWEvent ev;
         if (!ZW_Peek_Event(&ev)) {
@@ -496,6 +499,7 @@ int run_edit(const char* who, int x, int y, std::string* text, int nshown, int c
     int result = 0;
     g_last_edit_key = ZW_KEY_ENTER;
     for (;;) {
+        ZW_Signal_Response();
         ZWEvent ev;
         if (!ZW_Peek_Event(&ev)) {
             ZW_Starved_Wait(who);

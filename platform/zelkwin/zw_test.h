@@ -61,4 +61,30 @@ struct ZWFontMetrics {
 };
 ZWFontMetrics ZW_Font_Metrics(int fontcode);
 
+// Look settings as last handed to the library (zw_look.h); zeros and null
+// until set.
+struct ZWLook {
+    int menue_colours[6] = {0};
+    int menue_shadow[4] = {0};
+    int menue_spaces[5] = {0};
+    int menue_font = 0;
+    double menue_click_time = 0.0;
+    int sheet_base[4] = {0};
+    int sheet_colours[14] = {0};
+    int sheet_shadow[4] = {0};
+    int calc_colours[8] = {0};
+    int calc_shadow[4] = {0};
+    int calc_position[2] = {0};
+    int calc_base[4] = {0};
+    int busy_colours[7] = {0};
+    void (*screen_care)(void) = nullptr;
+    int screen_care_delay = 0;
+    bool screen_care_on = false;
+    double double_click_time = 0.0;
+    int double_click_key = 0;
+};
+ZWLook ZW_Get_Look(void);
+// Back to the start state of the look and removes the signal response.
+void ZW_Reset_Look(void);
+
 #endif

@@ -198,12 +198,15 @@ TEST_F(Layer, PaletteRoundTripAndNearestColours) {
     int r, g, b;
     pxQCR(13, &r, &g, &b);
     EXPECT_EQ(r * 1000000 + g * 1000 + b, 10020030);
-    Nearest_RGB_Color(14, &r, &g, &b);
+    pxQCR(14, &r, &g, &b);
     EXPECT_EQ(r * 1000000 + g * 1000 + b, 255128);
-    EXPECT_EQ(Nearest_Color_Index(10, 20, 30), 13);
-    EXPECT_EQ(Nearest_Color_Index(0, 0, 0), 0);  // lowest index on ties (0 and the cube's 16)
-    EXPECT_EQ(Nearest_Color_Index(255, 255, 255), 1);
-    EXPECT_EQ(Nearest_Color_Index(254, 0, 1), 10);
+    // Both names give the nearest entry; the lowest index on ties (0 and the cube's 16).
+    const int nearest[][4] = {{10, 20, 30, 13}, {0, 0, 0, 0}, {255, 255, 255, 1},
+                              {254, 0, 1, 10}, {0, 250, 130, 14}};
+    for (const int* c : nearest) {
+        EXPECT_EQ(c[3], Nearest_Color_Index(c[0], c[1], c[2])) << c[0] << "," << c[1];
+        EXPECT_EQ(c[3], Nearest_RGB_Color(c[0], c[1], c[2])) << c[0] << "," << c[1];
+    }
     pxQCR(300, &r, &g, &b);
     EXPECT_EQ(r + g + b, 0);
     EXPECT_EQ(GetJUVColor(-1), MENUE_CI);

@@ -1,0 +1,858 @@
+// Provenance grid: cells, entry pool, chain operations, labels and the swap form.
+#include "extrinfo.h"
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "juv_heap.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "msvcrt.h"
+
+namespace {
+
+const int32_t kInt32Max = 0x7fffffff;
+
+// ---- Pool ------------------------------------------------------------------------------------
+
+bool Valid_Index(const ExtrInfoGrid* g, int32_t index)
+{
+    return index >= 0 && index < g->poolSize;
+}
+
+// Resizes the pool to size entries; the pool is untouched on failure.
+bool Resize_Pool(ExtrInfoGrid* g, int64_t size)
+{
+    if (size <= g->poolSize || size > kInt32Max ||
+        size * static_cast<int64_t>(sizeof(ExtrInfoEntry)) > kInt32Max)
+        return false;
+    const int64_t bytes = size * static_cast<int64_t>(sizeof(ExtrInfoEntry));
+    void* block = JUV_REALLOC(g->pool, static_cast<size_t>(bytes));
+    if (!block)
+        return false;
+    g->pool = static_cast<ExtrInfoEntry*>(block);
+    const int32_t old = g->poolSize;
+    g->poolSize = static_cast<int32_t>(size);
+    for (int32_t i = old; i < g->poolSize; ++i)
+        g->pool[i] = ExtrInfoEntry{0, 0.0f, 0.0f, nullptr, i + 1 < g->poolSize ? i + 1 : -1};
+    return true;
+}
+
+// An empty free list grows by 2 x rows + 100 entries.
+bool Grow_Free_List(ExtrInfoGrid* g)
+{
+    const int32_t old = g->poolSize;
+    if (!Resize_Pool(g, static_cast<int64_t>(old) + 2 * static_cast<int64_t>(g->rows) + 100))
+        return false;
+    *g->freeCell = ExtrInfoCell{g->poolSize - old, old, g->poolSize - 1, g};
+    return true;
+}
+
+bool Take_Entry(ExtrInfoGrid* g, int32_t* index)
+{
+    ExtrInfoCell* f = g->freeCell;
+    if (f->count <= 0 && !Grow_Free_List(g))
+        return false;
+    const int32_t i = f->first;
+    if (!Valid_Index(g, i))
+        return false;
+    if (--f->count == 0) {
+        f->first = -1;
+        f->last = -1;
+    } else {
+        f->first = g->pool[i].next;
+    }
+    *index = i;
+    return true;
+}
+
+void Note_Length(ExtrInfoGrid* g, const ExtrInfoCell* cell)
+{
+    if (cell->count > g->longestChain)
+        g->longestChain = cell->count;
+}
+
+bool Usable(const ExtrInfoCell* cell)
+{
+    return cell && cell->grid && cell->grid->freeCell && cell != cell->grid->freeCell;
+}
+
+int Append_Plain(ExtrInfoCell* cell, uint32_t kind, float f1, float f2, void* object)
+{
+    if (!Usable(cell))
+        return 0;
+    ExtrInfoGrid* g = cell->grid;
+    if (cell->count > 0 && !Valid_Index(g, cell->last))
+        return 0;
+    int32_t i;
+    if (!Take_Entry(g, &i))
+        return 0;
+    g->pool[i] = ExtrInfoEntry{kind, f1, f2, object, -1};
+    if (cell->count > 0) {
+        g->pool[cell->last].next = i;
+        ++cell->count;
+    } else {
+        cell->first = i;
+        cell->count = 1;
+    }
+    cell->last = i;
+    Note_Length(g, cell);
+    return 1;
+}
+
+int Append(const ExtrInfoEntry* entry, ExtrInfoCell* cell);
+
+// The chain of source, each factor1 multiplied by factor. The entries are copied out one by one:
+// appending may move the pool, and the source may be the target itself.
+int Append_Chain(const ExtrInfoCell* source, ExtrInfoCell* cell, float factor)
+{
+    if (!source)
+        return 0;
+    if (source->count <= 0)
+        return 1;
+    const ExtrInfoGrid* g = source->grid;
+    if (!g)
+        return 0;
+    const int32_t count = source->count;
+    int32_t i = source->first;
+    for (int32_t k = 0; k < count; ++k) {
+        if (!Valid_Index(g, i))
+            return 0;
+        ExtrInfoEntry e = g->pool[i];
+        e.factor1 *= factor;
+        i = e.next;
+        if (!Append(&e, cell))
+            return 0;
+    }
+    return 1;
+}
+
+// The collective's entries as action and load-case terms.
+int Append_Terms(const Lastkollektiv* collective, ExtrInfoCell* cell, bool scaled, float factor)
+{
+    const int n = Count_Lastkollektiv_Eintraege(collective);
+    for (int k = 0; k < n; ++k) {
+        const LastkollektivEintrag* le = Get_Lastkollektiv_Eintrag(collective, k);
+        if (!le)
+            continue;
+        uint32_t kind;
+        if (le->kind == NW_EINTRAG_EINWIRKUNG)
+            kind = EXTRINFO_EINWIRKUNG_TERM;
+        else if (le->kind == NW_EINTRAG_LASTFALL)
+            kind = EXTRINFO_LASTFALL_TERM;
+        else
+            continue;
+        const float f1 = scaled ? static_cast<float>(factor * le->factor1)
+                                : static_cast<float>(le->factor1);
+        const ExtrInfoEntry e{kind, f1, static_cast<float>(le->factor2), le->target, -1};
+        if (!Append(&e, cell))
+            return 0;
+    }
+    return 1;
+}
+
+int Append_Source(const ExtrInfoSource* s, uint32_t kind, float factor, ExtrInfoCell* cell)
+{
+    if (!s)
+        return 0;
+    const bool terms_only = (kind & EXTRINFO_NUR_TERME) != 0;
+    // A collective entry carries the factors of the entry made just before it.
+    float last1 = 1.0f;
+    float last2 = 1.0f;
+    auto add = [&](uint32_t k, float f1, float f2, void* object) {
+        const ExtrInfoEntry e{k, f1, f2, object, -1};
+        if (!Append(&e, cell))
+            return false;
+        last1 = f1;
+        last2 = f2;
+        return true;
+    };
+    const float i1 = static_cast<float>(s->index1);
+    const float i2 = static_cast<float>(s->index2);
+    if (s->proof && !add(EXTRINFO_NACHWEIS, 1.0f, 1.0f, s->proof))
+        return 0;
+    if (s->extremization && !add(EXTRINFO_EXTREMIERUNG, i1, i2, s->extremization))
+        return 0;
+    if (s->group && !(s->collective && terms_only) && !add(EXTRINFO_GRUPPE, i1, i2, s->group))
+        return 0;
+    if (s->collective && !terms_only &&
+        !add(EXTRINFO_LASTKOLLEKTIV, last1, last2, s->collective))
+        return 0;
+    if (s->collective && (kind & EXTRINFO_KOLLEKTIV_TERME) &&
+        !Append_Terms(s->collective, cell, false, 1.0f))
+        return 0;
+    if (s->detailCell && !Append_Chain(s->detailCell, cell, factor))
+        return 0;
+    return 1;
+}
+
+int Append(const ExtrInfoEntry* entry, ExtrInfoCell* cell)
+{
+    if (!entry || !Usable(cell))
+        return 0;
+    if (entry->kind & EXTRINFO_KETTE)
+        return Append_Chain(static_cast<const ExtrInfoCell*>(entry->object), cell,
+                            entry->factor1);
+    if (entry->kind & EXTRINFO_QUELLE)
+        return Append_Source(static_cast<const ExtrInfoSource*>(entry->object), entry->kind,
+                             entry->factor1, cell);
+    return Append_Plain(cell, entry->kind, entry->factor1, entry->factor2, entry->object);
+}
+
+// The cell's chain goes to the front of the free list.
+int Clear(ExtrInfoCell* cell)
+{
+    if (!Usable(cell))
+        return 0;
+    ExtrInfoGrid* g = cell->grid;
+    if (cell->count > 0) {
+        if (!Valid_Index(g, cell->first) || !Valid_Index(g, cell->last))
+            return 0;
+        ExtrInfoCell* f = g->freeCell;
+        if (f->count > 0) {
+            g->pool[cell->last].next = f->first;
+        } else {
+            g->pool[cell->last].next = -1;
+            f->last = cell->last;
+        }
+        f->first = cell->first;
+        f->count += cell->count;
+    }
+    cell->count = 0;
+    cell->first = -1;
+    cell->last = -1;
+    return 1;
+}
+
+ExtrInfoCell* Cell_At(const ExtrInfoGrid* g, int row, int64_t offset)
+{
+    if (!g || !g->cells || row < 0 || row >= g->rows)
+        return nullptr;
+    return g->cells + static_cast<int64_t>(row) * g->cellsPerRow + offset;
+}
+
+// ---- Labels ----------------------------------------------------------------------------------
+
+int32_t Object_Id(const void* object)
+{
+    return static_cast<const JUVParamHeader*>(object)->id;
+}
+
+std::string Factor_Text(float f)
+{
+    char buf[64];
+    crt_snprintf(buf, sizeof buf, "%.3f", static_cast<double>(f));
+    std::string s(buf);
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == '.')
+            s.pop_back();
+    }
+    return s;
+}
+
+void Append_Format(std::string& out, const char* format, int value)
+{
+    char buf[32];
+    crt_snprintf(buf, sizeof buf, format, value);
+    out += buf;
+}
+
+std::string Term_Object(const ExtrInfoEntry& e)
+{
+    std::string s;
+    if (!e.object)
+        return "??";
+    if (e.kind & EXTRINFO_LASTFALL_TERM) {
+        const int32_t id = Object_Id(e.object);
+        if (id > IMPERFEKTION_ID_OFFSET)
+            Append_Format(s, "Ip%d", id - IMPERFEKTION_ID_OFFSET);
+        else
+            Append_Format(s, "Lf%d", id);
+    } else if (e.kind & EXTRINFO_EINWIRKUNG_TERM) {
+        Append_Format(s, "Ew%d", Object_Id(e.object));
+    } else if (e.kind & EXTRINFO_KOLLEKTIV_TERM) {
+        Append_Format(s, "Lk%d", Object_Id(e.object));
+    } else {
+        s = "??";
+    }
+    return s;
+}
+
+void Append_Names(std::string& out, const ExtrInfoEntry& e, const char* const* names)
+{
+    const int selector = static_cast<int>(e.factor2 + 0.5f);
+    const int index = static_cast<int>(e.factor1 + 0.5f);
+    const char* name = index >= 0 && names[index] ? names[index] : "";
+    out += "[";
+    out += selector ? "max" : "min";
+    out += " ";
+    out += name;
+    out += "]";
+}
+
+// The label of a valid cell into out; false when the chain leaves the pool.
+bool Build_Label(const ExtrInfoCell* cell, int flags, const char* const* names, std::string& out)
+{
+    const ExtrInfoGrid* g = cell->grid;
+    if (!names)
+        flags &= ~EXTRINFO_MIT_NAMEN;
+    bool wrote_term = false;
+    bool in_paren = false;
+    int32_t i = cell->first;
+    for (int32_t k = 0; k < cell->count; ++k) {
+        if (!Valid_Index(g, i))
+            return false;
+        const ExtrInfoEntry& e = g->pool[i];
+        const bool has_next = k + 1 < cell->count;
+        const ExtrInfoEntry* next = has_next && Valid_Index(g, e.next) ? &g->pool[e.next] : nullptr;
+        const bool same_next =
+            next && next->factor1 == e.factor1 && next->factor2 == e.factor2;
+        const uint32_t piece = e.kind & (EXTRINFO_NACHWEIS | EXTRINFO_EXTREMIERUNG |
+                                         EXTRINFO_LASTKOLLEKTIV | EXTRINFO_GRUPPE);
+        if (piece && in_paren) {
+            out += ")";
+            in_paren = false;
+        }
+        if (e.kind & EXTRINFO_NACHWEIS) {
+            if (e.object && !(flags & EXTRINFO_OHNE_NACHWEIS))
+                Append_Format(out, "Nw%d:", Object_Id(e.object));
+        } else if (e.kind & EXTRINFO_EXTREMIERUNG) {
+            if (e.object && !(flags & EXTRINFO_OHNE_EXTREMIERUNG)) {
+                const Extremierung* x = static_cast<const Extremierung*>(e.object);
+                if (Get_Extremierung_Parent(x)) {
+                    char path[256];
+                    Format_Extremierung_Path(path, sizeof path, x);
+                    out += "Ex";
+                    out += path;
+                } else {
+                    Append_Format(out, "Ex%d", Object_Id(x));
+                }
+                if (flags & EXTRINFO_MIT_NAMEN)
+                    Append_Names(out, e, names);
+                out += ":";
+            }
+        } else if (e.kind & EXTRINFO_LASTKOLLEKTIV) {
+            if (e.object && !(flags & EXTRINFO_OHNE_LASTKOLLEKTIV))
+                Append_Format(out, "Lk%d:", Object_Id(e.object));
+        } else if (e.kind & EXTRINFO_GRUPPE) {
+            if (e.object && !(flags & EXTRINFO_OHNE_GRUPPE)) {
+                Append_Format(out, "Gr%d", Object_Id(e.object));
+                if (e.factor2 < 0.0f)
+                    Append_Format(out, "[%d]", static_cast<int>(e.factor1 + 0.5f) + 1);
+                else if (flags & EXTRINFO_MIT_NAMEN)
+                    Append_Names(out, e, names);
+                out += ":";
+            }
+        } else if (e.factor1 * e.factor2 != 0.0f) {
+            if (wrote_term)
+                out += "+";
+            if (!in_paren) {
+                std::string factors;
+                if (e.factor2 != 1.0f)
+                    factors = Factor_Text(e.factor2);
+                if (e.factor1 != 1.0f) {
+                    if (!factors.empty())
+                        factors += "*";
+                    factors += Factor_Text(e.factor1);
+                }
+                if (!factors.empty()) {
+                    out += factors;
+                    if (same_next) {
+                        out += "*(";
+                        in_paren = true;
+                    } else {
+                        out += "*";
+                    }
+                }
+            }
+            out += Term_Object(e);
+            wrote_term = true;
+            if (in_paren && !same_next) {
+                out += ")";
+                in_paren = false;
+            }
+        }
+        i = e.next;
+    }
+    if (in_paren)
+        out += ")";
+    return true;
+}
+
+// ---- Swap form -------------------------------------------------------------------------------
+
+// Object addresses become 32-bit tokens of this process: 0 for null, else a slot number.
+struct TokenTable {
+    std::vector<void*> objects;
+    std::unordered_map<void*, uint32_t> tokens;
+};
+
+TokenTable& Tokens()
+{
+    static TokenTable table;
+    return table;
+}
+
+uint32_t Token_Of(void* object)
+{
+    if (!object)
+        return 0;
+    TokenTable& t = Tokens();
+    auto it = t.tokens.find(object);
+    if (it != t.tokens.end())
+        return it->second;
+    t.objects.push_back(object);
+    const uint32_t token = static_cast<uint32_t>(t.objects.size());
+    t.tokens.emplace(object, token);
+    return token;
+}
+
+bool Object_Of(uint32_t token, void** object)
+{
+    const TokenTable& t = Tokens();
+    if (token == 0) {
+        *object = nullptr;
+        return true;
+    }
+    if (token > t.objects.size())
+        return false;
+    *object = t.objects[token - 1];
+    return true;
+}
+
+void Put_U32(unsigned char* p, uint32_t v)
+{
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+    p[2] = static_cast<unsigned char>(v >> 16);
+    p[3] = static_cast<unsigned char>(v >> 24);
+}
+
+uint32_t Get_U32(const unsigned char* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+uint32_t Float_Bits(float f)
+{
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+float Bits_Float(uint32_t u)
+{
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+bool Write_Words(FILE* fp, const uint32_t* words, int n)
+{
+    unsigned char buf[20];
+    for (int k = 0; k < n; ++k)
+        Put_U32(buf + 4 * k, words[k]);
+    return std::fwrite(buf, 4, static_cast<size_t>(n), fp) == static_cast<size_t>(n);
+}
+
+bool Read_Words(FILE* fp, uint32_t* words, int n)
+{
+    unsigned char buf[20];
+    if (std::fread(buf, 4, static_cast<size_t>(n), fp) != static_cast<size_t>(n))
+        return false;
+    for (int k = 0; k < n; ++k)
+        words[k] = Get_U32(buf + 4 * k);
+    return true;
+}
+
+int64_t Cell_Count(const ExtrInfoGrid* g)
+{
+    return static_cast<int64_t>(g->rows) * g->cellsPerRow + 1;
+}
+
+// Every chain (free list included) walks inside the pool to its last entry, and together the
+// chains hold every entry once.
+bool Consistent(const ExtrInfoGrid* g, int32_t stored)
+{
+    const int64_t cells = Cell_Count(g);
+    int64_t total = 0;
+    for (int64_t c = 0; c < cells; ++c) {
+        const ExtrInfoCell& cell = g->cells[c];
+        if (cell.count < 0 || cell.count > stored)
+            return false;
+        if (cell.count == 0) {
+            if (cell.first != -1 || cell.last != -1)
+                return false;
+            continue;
+        }
+        int32_t i = cell.first;
+        for (int32_t k = 0; k + 1 < cell.count; ++k) {
+            if (i < 0 || i >= stored)
+                return false;
+            i = g->pool[i].next;
+        }
+        if (i < 0 || i >= stored || i != cell.last || g->pool[i].next != -1)
+            return false;
+        total += cell.count;
+    }
+    return total == stored;
+}
+
+bool Read_Body(FILE* fp, ExtrInfoGrid* g)
+{
+    uint32_t w[5];
+    if (!Read_Words(fp, w, 1) || static_cast<int32_t>(w[0]) != Cell_Count(g))
+        return false;
+    const int64_t cells = Cell_Count(g);
+    for (int64_t c = 0; c < cells; ++c) {
+        if (!Read_Words(fp, w, 4))
+            return false;
+        g->cells[c] = ExtrInfoCell{static_cast<int32_t>(w[0]), static_cast<int32_t>(w[1]),
+                                   static_cast<int32_t>(w[2]), g};
+    }
+    if (!Read_Words(fp, w, 1))
+        return false;
+    const int32_t stored = static_cast<int32_t>(w[0]);
+    if (stored < 0 || (stored > g->poolSize && !Resize_Pool(g, stored)))
+        return false;
+    for (int32_t i = 0; i < stored; ++i) {
+        void* object;
+        if (!Read_Words(fp, w, 5) || !Object_Of(w[3], &object))
+            return false;
+        const int32_t next = static_cast<int32_t>(w[4]);
+        if (next < -1 || next >= stored)
+            return false;
+        g->pool[i] = ExtrInfoEntry{w[0], Bits_Float(w[1]), Bits_Float(w[2]), object, next};
+    }
+    if (!Consistent(g, stored))
+        return false;
+    if (stored < g->poolSize) {
+        // Entries beyond the stored pool are still chained in order by the reset.
+        ExtrInfoCell* f = g->freeCell;
+        if (f->count > 0)
+            g->pool[f->last].next = stored;
+        else
+            f->first = stored;
+        f->last = g->poolSize - 1;
+        f->count += g->poolSize - stored;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---- Lifecycle -------------------------------------------------------------------------------
+
+int Init_ExtrInfo(int32_t rows, int32_t extreme_columns, int32_t plain_columns,
+                  ExtrInfoGrid* grid)
+{
+    if (!grid)
+        return 0;
+    const int64_t r = rows > 0 ? rows : 0;
+    const int64_t e = extreme_columns > 0 ? extreme_columns : 0;
+    const int64_t p = plain_columns > 0 ? plain_columns : 0;
+    const int64_t per_row = p + 2 * e;
+    std::memset(grid, 0, sizeof *grid);
+    if (per_row > kInt32Max || r * per_row + 1 > kInt32Max)
+        return 0;
+    const int64_t cells = r * per_row + 1;
+    const int64_t bytes = cells * static_cast<int64_t>(sizeof(ExtrInfoCell));
+    if (bytes > kInt32Max)
+        return 0;
+    grid->cells = static_cast<ExtrInfoCell*>(JUV_MALLOC(static_cast<size_t>(bytes)));
+    if (!grid->cells)
+        return 0;
+    grid->rows = static_cast<int32_t>(r);
+    grid->extremeColumns = static_cast<int32_t>(e);
+    grid->plainColumns = static_cast<int32_t>(p);
+    grid->cellsPerRow = static_cast<int32_t>(per_row);
+    for (int64_t c = 0; c < cells; ++c)
+        grid->cells[c] = ExtrInfoCell{0, -1, -1, grid};
+    grid->freeCell = grid->cells + (cells - 1);
+    return 1;
+}
+
+ExtrInfoGrid* Create_ExtrInfo(int32_t rows, int32_t extreme_columns, int32_t plain_columns)
+{
+    ExtrInfoGrid* grid = static_cast<ExtrInfoGrid*>(JUV_MALLOC(sizeof(ExtrInfoGrid)));
+    if (!grid)
+        return nullptr;
+    if (!Init_ExtrInfo(rows, extreme_columns, plain_columns, grid)) {
+        JUV_FREE(grid);
+        return nullptr;
+    }
+    return grid;
+}
+
+void Exit_ExtrInfo(ExtrInfoGrid* grid)
+{
+    if (!grid)
+        return;
+    JUV_FREE(grid->pool);
+    JUV_FREE(grid->cells);
+    grid->pool = nullptr;
+    grid->cells = nullptr;
+    grid->freeCell = nullptr;
+    grid->poolSize = 0;
+}
+
+void Free_ExtrInfo(ExtrInfoGrid* grid)
+{
+    if (!grid)
+        return;
+    Exit_ExtrInfo(grid);
+    JUV_FREE(grid);
+}
+
+int Reset_ExtrInfo(ExtrInfoGrid* grid)
+{
+    if (!grid || !grid->cells || !grid->freeCell)
+        return 0;
+    grid->longestChain = 0;
+    const int64_t cells = static_cast<int64_t>(grid->rows) * grid->cellsPerRow;
+    for (int64_t c = 0; c < cells; ++c)
+        grid->cells[c] = ExtrInfoCell{0, -1, -1, grid};
+    for (int32_t i = 0; i < grid->poolSize; ++i)
+        grid->pool[i].next = i + 1 < grid->poolSize ? i + 1 : -1;
+    if (grid->poolSize > 0)
+        *grid->freeCell = ExtrInfoCell{grid->poolSize, 0, grid->poolSize - 1, grid};
+    else
+        *grid->freeCell = ExtrInfoCell{0, -1, -1, grid};
+    return 1;
+}
+
+// ---- Cells -----------------------------------------------------------------------------------
+
+ExtrInfoCell* Get_ExtrInfo_Cell(const ExtrInfoGrid* grid, int row, int column, int plane)
+{
+    if (!grid || column < 0 || column >= grid->extremeColumns)
+        return nullptr;
+    return Cell_At(grid, row, (plane == EXTRINFO_MAX ? grid->extremeColumns : 0) + column);
+}
+
+ExtrInfoCell* Get_ExtrInfo_Cell2(const ExtrInfoGrid* grid, int row, int column, int plane)
+{
+    return Get_ExtrInfo_Cell(grid, row, column, plane);
+}
+
+ExtrInfoCell* Get_ExtrInfo_PlainCell(const ExtrInfoGrid* grid, int row, int column)
+{
+    if (!grid || column < 0 || column >= grid->plainColumns)
+        return nullptr;
+    return Cell_At(grid, row, 2 * static_cast<int64_t>(grid->extremeColumns) + column);
+}
+
+ExtrInfoCell* Get_ExtrInfo_PlainCell_B(const ExtrInfoGrid* grid, int row, int column)
+{
+    return Get_ExtrInfo_PlainCell(grid, row, column);
+}
+
+// ---- Chains ----------------------------------------------------------------------------------
+
+int Append_ExtrInfo_Entry(const ExtrInfoEntry* entry, ExtrInfoCell* cell)
+{
+    return Append(entry, cell);
+}
+
+int Prepend_ExtrInfo_Entry(const ExtrInfoEntry* entry, ExtrInfoCell* cell)
+{
+    if (!entry || !Usable(cell))
+        return 0;
+    const ExtrInfoCell kept = *cell;
+    cell->count = 0;
+    cell->first = -1;
+    cell->last = -1;
+    const int ok = Append(entry, cell);
+    if (kept.count > 0) {
+        if (cell->count > 0) {
+            cell->grid->pool[cell->last].next = kept.first;
+            cell->count += kept.count;
+            cell->last = kept.last;
+        } else {
+            *cell = kept;
+        }
+    }
+    Note_Length(cell->grid, cell);
+    return ok;
+}
+
+int Set_ExtrInfo_Entry(const ExtrInfoEntry* entry, ExtrInfoCell* cell)
+{
+    if (!entry || !Clear(cell))
+        return 0;
+    return Append(entry, cell);
+}
+
+int Clear_ExtrInfo_Cell(ExtrInfoCell* cell)
+{
+    return Clear(cell);
+}
+
+int Add_ExtrInfo_Chain(const ExtrInfoCell* source, ExtrInfoCell* target, float factor)
+{
+    if (!Usable(target))
+        return 0;
+    return Append_Chain(source, target, factor);
+}
+
+int Copy_ExtrInfo_Chain(const ExtrInfoCell* source, ExtrInfoCell* target, float factor)
+{
+    if (!source || !Usable(target))
+        return 0;
+    if (source == target) {
+        // Its own chain, scaled in place.
+        ExtrInfoGrid* g = target->grid;
+        int32_t i = target->first;
+        for (int32_t k = 0; k < target->count; ++k) {
+            if (!Valid_Index(g, i))
+                return 0;
+            g->pool[i].factor1 *= factor;
+            i = g->pool[i].next;
+        }
+        return 1;
+    }
+    if (!Clear(target))
+        return 0;
+    return Append_Chain(source, target, factor);
+}
+
+int Add_ExtrInfo_Lastkollektiv(const Lastkollektiv* collective, ExtrInfoCell* cell, float factor)
+{
+    if (!collective || !Usable(cell))
+        return 0;
+    return Append_Terms(collective, cell, true, factor);
+}
+
+int Add_ExtrInfo_Source(Nachweis* proof, Extremierung* extremization, Lastkollektiv* collective,
+                        LastkollektivGruppe* group, int32_t index1, int32_t index2, uint32_t kind,
+                        ExtrInfoCell* cell)
+{
+    if (!Usable(cell))
+        return 0;
+    const ExtrInfoSource source{nullptr, index1, index2, collective, extremization, group, proof};
+    return Append_Source(&source, kind, 1.0f, cell);
+}
+
+// ---- Swap form -------------------------------------------------------------------------------
+
+int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
+{
+    if (!fp || !grid || !grid->cells)
+        return 0;
+    const int64_t cells = Cell_Count(grid);
+    uint32_t w[5] = {static_cast<uint32_t>(cells)};
+    if (!Write_Words(fp, w, 1))
+        return 0;
+    const uint32_t grid_token = Token_Of(const_cast<ExtrInfoGrid*>(grid));
+    for (int64_t c = 0; c < cells; ++c) {
+        const ExtrInfoCell& cell = grid->cells[c];
+        const uint32_t cw[4] = {static_cast<uint32_t>(cell.count),
+                                static_cast<uint32_t>(cell.first),
+                                static_cast<uint32_t>(cell.last), grid_token};
+        if (!Write_Words(fp, cw, 4))
+            return 0;
+    }
+    w[0] = static_cast<uint32_t>(grid->poolSize);
+    if (!Write_Words(fp, w, 1))
+        return 0;
+    for (int32_t i = 0; i < grid->poolSize; ++i) {
+        const ExtrInfoEntry& e = grid->pool[i];
+        const uint32_t ew[5] = {e.kind, Float_Bits(e.factor1), Float_Bits(e.factor2),
+                                Token_Of(e.object), static_cast<uint32_t>(e.next)};
+        if (!Write_Words(fp, ew, 5))
+            return 0;
+    }
+    return std::ferror(fp) ? 0 : 1;
+}
+
+int Read_ExtrInfo(FILE* fp, ExtrInfoGrid* grid)
+{
+    if (!fp || !Reset_ExtrInfo(grid))
+        return 0;
+    if (!Read_Body(fp, grid)) {
+        Reset_ExtrInfo(grid);
+        return 0;
+    }
+    return 1;
+}
+
+// ---- Labels ----------------------------------------------------------------------------------
+
+int Format_ExtrInfo_Label(char* buffer, int size, const ExtrInfoCell* cell, int flags,
+                          const char* const* names)
+{
+    if (!buffer || size < 1)
+        return -1;
+    buffer[0] = '\0';
+    if (!cell || !cell->grid)
+        return -1;
+    if (cell->count <= 0)
+        return 0;
+    if (!Valid_Index(cell->grid, cell->first))
+        return -1;
+    std::string label;
+    const bool whole = Build_Label(cell, flags, names, label);
+    int length = static_cast<int>(label.size());
+    if (length > size - 1) {
+        const int dots = size >= 4 ? 3 : size - 1;
+        label.resize(static_cast<size_t>(size - 1 - dots));
+        label.append(static_cast<size_t>(dots), '.');
+        length = size - 1;
+    }
+    std::memcpy(buffer, label.data(), label.size());
+    buffer[label.size()] = '\0';
+    return whole ? length : -1;
+}
+
+int Print_ExtrInfo_Label(FILE* fp, const ExtrInfoCell* cell, int flags, const char* prefix,
+                         int first_width, const char* continuation_prefix,
+                         int continuation_width, char fill, const char* const* names)
+{
+    if (!fp)
+        return 0;
+    char label[1000];
+    const int result = Format_ExtrInfo_Label(label, sizeof label, cell, flags, names);
+    if (result < 0 && label[0] == '\0')
+        return 0;
+    if (label[0] == '\0')
+        return 1;
+    if (prefix)
+        std::fputs(prefix, fp);
+    int width = first_width;
+    if (width < 1) {
+        if (continuation_width < 1)
+            return std::ferror(fp) || result < 0 ? 0 : 1;
+        std::fputs("\n", fp);
+        if (continuation_prefix)
+            std::fputs(continuation_prefix, fp);
+        width = continuation_width;
+    }
+    const char* rest = label;
+    while (static_cast<int>(std::strlen(rest)) > width) {
+        int cut = width;
+        for (int k = width - 1; k > 0; --k) {
+            if (rest[k] == '+') {
+                cut = k;
+                break;
+            }
+        }
+        std::fwrite(rest, 1, static_cast<size_t>(cut), fp);
+        if (cut < width && fill)
+            for (int k = cut; k < width; ++k)
+                std::fputc(fill, fp);
+        rest += cut;
+        if (continuation_width < 1)
+            return std::ferror(fp) || result < 0 ? 0 : 1;
+        std::fputs("\n", fp);
+        if (continuation_prefix)
+            std::fputs(continuation_prefix, fp);
+        width = continuation_width;
+    }
+    std::fputs(rest, fp);
+    return std::ferror(fp) || result < 0 ? 0 : 1;
+}

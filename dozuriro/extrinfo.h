@@ -1,0 +1,140 @@
+// Provenance of extreme values: a grid with one cell per value of a result buffer, each cell a
+// chain of entries in one growable entry pool of the grid.
+//
+// Cell order of a row: the minimum cells of the extreme columns, then their maximum cells, then
+// the plain cells; row r starts at cell r x cellsPerRow. The last cell of the grid is the free
+// list of the pool. Cells and entries refer to entries by pool index, so a pool that moves on
+// growth keeps every chain valid. The pool grows by 2 x rows + 100 entries and never shrinks.
+//
+// Entries are handed in by value and copied. Composite kinds are expanded by the append and
+// never stored: a chain reference (EXTRINFO_KETTE, object an ExtrInfoCell of any grid) appends
+// that chain with every factor1 multiplied by the composite's factor1; a source
+// (EXTRINFO_QUELLE, object an ExtrInfoSource) appends proof, extremization, group, collective
+// entries, the collective's terms and the detail cell's chain as its bits select.
+#ifndef DZ_EXTRINFO_H
+#define DZ_EXTRINFO_H
+
+#include <cstdint>
+#include <cstdio>
+
+struct ExtrInfoGrid;
+struct Nachweis;
+struct Extremierung;
+struct Lastkollektiv;
+struct LastkollektivGruppe;
+
+// Entry kinds as stored.
+enum : uint32_t {
+    EXTRINFO_KOLLEKTIV_TERM = 0x1000,  // Lastkollektiv with factor1, factor2: "Lk%d"
+    EXTRINFO_LASTFALL_TERM = 0x2000,   // Lastfall: "Lf%d", or "Ip%d" for an imperfection
+    EXTRINFO_EINWIRKUNG_TERM = 0x4000, // Einwirkung: "Ew%d"
+    EXTRINFO_NACHWEIS = 0x8000,        // Nachweis: "Nw%d:"
+    EXTRINFO_EXTREMIERUNG = 0x10000,   // Extremierung; factor1 component, factor2 min(0)/max
+    EXTRINFO_LASTKOLLEKTIV = 0x20000,  // Lastkollektiv: "Lk%d:"
+    EXTRINFO_GRUPPE = 0x40000          // LastkollektivGruppe; factor1 component, factor2 selector
+};
+
+// Composite kind bits (expanded by the append).
+enum : uint32_t {
+    EXTRINFO_NUR_TERME = 0x8000000,         // source: no group or collective entry beside a collective
+    EXTRINFO_KETTE = 0x10000000,            // chain reference: object is an ExtrInfoCell
+    EXTRINFO_QUELLE = 0x20000000,           // source: object is an ExtrInfoSource
+    EXTRINFO_KOLLEKTIV_TERME = 0x40000000   // source: the collective's entries as terms
+};
+
+// Planes of Get_ExtrInfo_Cell: 1 the maximum cell, any other value the minimum cell.
+enum { EXTRINFO_MIN = 0, EXTRINFO_MAX = 1 };
+
+// Label flags.
+enum {
+    EXTRINFO_OHNE_NACHWEIS = 0x1,
+    EXTRINFO_OHNE_EXTREMIERUNG = 0x2,
+    EXTRINFO_OHNE_LASTKOLLEKTIV = 0x4,
+    EXTRINFO_MIT_NAMEN = 0x8,  // "[min|max name]"; only with a names array
+    EXTRINFO_OHNE_GRUPPE = 0x10
+};
+
+struct ExtrInfoEntry {
+    uint32_t kind;
+    float factor1;
+    float factor2;
+    void* object;  // model object (or cell, source), not owned
+    int32_t next;  // pool index of the next entry of the chain or free list, -1 at the end
+};
+
+struct ExtrInfoCell {
+    int32_t count;  // entries in the chain
+    int32_t first;  // pool index, -1 for none
+    int32_t last;   // pool index, -1 for none
+    ExtrInfoGrid* grid;
+};
+
+struct ExtrInfoGrid {
+    int32_t rows;
+    int32_t extremeColumns;
+    int32_t plainColumns;
+    int32_t cellsPerRow;   // plainColumns + 2 x extremeColumns
+    int32_t longestChain;  // largest count any cell reached since the last reset
+    int32_t poolSize;
+    ExtrInfoCell* cells;   // rows x cellsPerRow + 1, owned
+    ExtrInfoCell* freeCell;  // the last cell: free list of the pool
+    ExtrInfoEntry* pool;   // poolSize entries, owned; null while empty
+};
+
+// A source of extreme values as the extremization engine names it.
+struct ExtrInfoSource {
+    ExtrInfoCell* detailCell;  // a cell whose chain continues the trace, or null
+    int32_t index1;            // component index
+    int32_t index2;            // minimum/maximum selector
+    Lastkollektiv* collective;
+    Extremierung* extremization;
+    LastkollektivGruppe* group;
+    Nachweis* proof;
+};
+
+// Lifecycle. Negative counts count as 0; Init does not release what the record held before.
+int Init_ExtrInfo(int32_t rows, int32_t extreme_columns, int32_t plain_columns,
+                  ExtrInfoGrid* grid);  // 1, or 0
+ExtrInfoGrid* Create_ExtrInfo(int32_t rows, int32_t extreme_columns, int32_t plain_columns);
+void Exit_ExtrInfo(ExtrInfoGrid* grid);  // frees pool and cells; the record stays
+void Free_ExtrInfo(ExtrInfoGrid* grid);  // frees pool, cells and record
+int Reset_ExtrInfo(ExtrInfoGrid* grid);  // every entry back to the free list; 1, or 0
+
+// Cells; null outside the grid.
+ExtrInfoCell* Get_ExtrInfo_Cell(const ExtrInfoGrid* grid, int row, int column, int plane);
+ExtrInfoCell* Get_ExtrInfo_Cell2(const ExtrInfoGrid* grid, int row, int column, int plane);
+ExtrInfoCell* Get_ExtrInfo_PlainCell(const ExtrInfoGrid* grid, int row, int column);
+ExtrInfoCell* Get_ExtrInfo_PlainCell_B(const ExtrInfoGrid* grid, int row, int column);
+
+// Chains; 1, or 0 on failure (the entries appended so far stay).
+int Append_ExtrInfo_Entry(const ExtrInfoEntry* entry, ExtrInfoCell* cell);
+int Prepend_ExtrInfo_Entry(const ExtrInfoEntry* entry, ExtrInfoCell* cell);
+int Set_ExtrInfo_Entry(const ExtrInfoEntry* entry, ExtrInfoCell* cell);
+int Clear_ExtrInfo_Cell(ExtrInfoCell* cell);
+int Add_ExtrInfo_Chain(const ExtrInfoCell* source, ExtrInfoCell* target, float factor);
+int Copy_ExtrInfo_Chain(const ExtrInfoCell* source, ExtrInfoCell* target, float factor);
+int Add_ExtrInfo_Lastkollektiv(const Lastkollektiv* collective, ExtrInfoCell* cell, float factor);
+int Add_ExtrInfo_Source(Nachweis* proof, Extremierung* extremization, Lastkollektiv* collective,
+                        LastkollektivGruppe* group, int32_t index1, int32_t index2, uint32_t kind,
+                        ExtrInfoCell* cell);
+
+// Swap form of one run (little-endian): cell count, cells of 16 bytes, pool size, entries of 20
+// bytes. Object addresses are written as tokens that only this process can turn back into
+// addresses; Read_ExtrInfo reads the form back into the grid that wrote it and fails, leaving
+// the grid reset, on other dimensions or damaged data.
+int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid);
+int Read_ExtrInfo(FILE* fp, ExtrInfoGrid* grid);
+
+// Label of a cell such as "Nw1:Ex2:Lk3:1.35*Lf7+Ew2". names: a name per component index, needed
+// only with EXTRINFO_MIT_NAMEN. The length written, or -1 (the text so far kept); a label that
+// does not fit is cut and ends in dots.
+int Format_ExtrInfo_Label(char* buffer, int size, const ExtrInfoCell* cell, int flags,
+                          const char* const* names);
+// Writes the label after prefix, first_width characters on the first line, then lines of
+// continuation_prefix and continuation_width characters, broken before a "+" where one lies in
+// the line; fill pads a broken line (0: none). An empty label writes nothing. 1, or 0.
+int Print_ExtrInfo_Label(FILE* fp, const ExtrInfoCell* cell, int flags, const char* prefix,
+                         int first_width, const char* continuation_prefix,
+                         int continuation_width, char fill, const char* const* names);
+
+#endif

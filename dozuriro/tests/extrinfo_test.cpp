@@ -1,0 +1,448 @@
+// Provenance grid: cell layout, pool growth, chain operations, source expansion, labels and the
+// swap form.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "extrinfo.h"
+#include "juv_heap.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "zw_test_files.h"
+
+namespace {
+
+ExtrInfoEntry E(uint32_t kind, float f1, float f2, void* object = nullptr)
+{
+    return ExtrInfoEntry{kind, f1, f2, object, -1};
+}
+
+// (kind, factor1) of a cell's chain.
+std::vector<std::pair<uint32_t, float>> Chain(const ExtrInfoCell* c)
+{
+    std::vector<std::pair<uint32_t, float>> out;
+    int32_t i = c->first;
+    for (int k = 0; k < c->count; ++k) {
+        out.emplace_back(c->grid->pool[i].kind, c->grid->pool[i].factor1);
+        i = c->grid->pool[i].next;
+    }
+    return out;
+}
+
+std::string Label(const ExtrInfoCell* cell, int flags = 0, const char* const* names = nullptr)
+{
+    char buf[1000];
+    Format_ExtrInfo_Label(buf, sizeof buf, cell, flags, names);
+    return buf;
+}
+
+// Model objects named in labels.
+struct Model : testing::Test {
+    Nachweis* proof = Create_Nachweis(0, 1, 1, "N", 0, nullptr);
+    Extremierung* ex = Create_Extremierung(0, 2, 2, "E");
+    Lastkollektiv* lk = Create_Lastkollektiv(0, 3, 3, "K");
+    LastkollektivGruppe* gr = Create_LastkollektivGruppe(0, 4, 4, "G", 0, nullptr);
+    Einwirkung* ew2 = Create_Einwirkung(1, 2, 1, 2, 2, "A", 0, nullptr);
+    std::vector<Lastfall*> cases;
+    ExtrInfoGrid* grid = Create_ExtrInfo(2, 1, 1);
+
+    Lastfall* Lf(int id)
+    {
+        cases.push_back(Create_Lastfall(1, id, id, "L", 0, nullptr, nullptr, nullptr));
+        return cases.back();
+    }
+    ExtrInfoCell* Cell() { return Get_ExtrInfo_PlainCell(grid, 0, 0); }
+    void Add(uint32_t kind, float f1, float f2, void* object)
+    {
+        const ExtrInfoEntry e = E(kind, f1, f2, object);
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Cell()));
+    }
+    void TearDown() override
+    {
+        Free_ExtrInfo(grid);
+        for (Lastfall* lf : cases)
+            Free_Lastfall(lf);
+        Free_Einwirkung(ew2);
+        Free_LastkollektivGruppe(gr);
+        Free_Lastkollektiv(lk);
+        Free_Extremierung(ex);
+        Free_Nachweis(proof);
+    }
+};
+
+} // namespace
+
+TEST(ExtrInfo, CellLayoutAndLookups)
+{
+    ExtrInfoGrid* empty = Create_ExtrInfo(0, 3, 2);
+    ASSERT_NE(nullptr, empty);
+    EXPECT_EQ(empty->cells, empty->freeCell);
+    EXPECT_EQ(nullptr, Get_ExtrInfo_Cell(empty, 0, 0, EXTRINFO_MIN));
+    EXPECT_EQ(nullptr, Get_ExtrInfo_PlainCell(empty, 0, 0));
+    Free_ExtrInfo(empty);
+
+    ExtrInfoGrid* g = Create_ExtrInfo(2, 3, -4);  // a negative count counts as 0
+    ASSERT_NE(nullptr, g);
+    EXPECT_EQ(6, g->cellsPerRow);
+    EXPECT_EQ(g->cells + 6 + 1, Get_ExtrInfo_Cell(g, 1, 1, 2));  // any plane but 1: minimum
+    EXPECT_EQ(g->cells + 6 + 3 + 2, Get_ExtrInfo_Cell2(g, 1, 2, EXTRINFO_MAX));
+    EXPECT_EQ(nullptr, Get_ExtrInfo_Cell(g, 2, 0, EXTRINFO_MIN));
+    EXPECT_EQ(nullptr, Get_ExtrInfo_Cell(g, 0, 3, EXTRINFO_MAX));
+    EXPECT_EQ(nullptr, Get_ExtrInfo_PlainCell(g, 0, 0));
+    Exit_ExtrInfo(g);
+    EXPECT_EQ(0, Reset_ExtrInfo(g));
+    EXPECT_EQ(nullptr, Get_ExtrInfo_Cell(g, 0, 0, EXTRINFO_MIN));
+    JUV_FREE(g);
+
+    ExtrInfoGrid plain;
+    ASSERT_EQ(1, Init_ExtrInfo(1, 1, 2, &plain));
+    EXPECT_EQ(plain.cells + 3, Get_ExtrInfo_PlainCell_B(&plain, 0, 1));
+    Exit_ExtrInfo(&plain);
+    EXPECT_EQ(0, Init_ExtrInfo(1, 1, 1, nullptr));
+    // A grid whose cell count would pass the 32-bit limits is refused.
+    EXPECT_EQ(nullptr, Create_ExtrInfo(0x40000000, 0x40000000, 0));
+    EXPECT_EQ(nullptr, Create_ExtrInfo(0x10000, 0x10000, 0));
+}
+
+TEST(ExtrInfo, PoolGrowsInStepsAndResetReturnsEveryEntry)
+{
+    ExtrInfoGrid* g = Create_ExtrInfo(10, 1, 1);
+    ExtrInfoCell* c = Get_ExtrInfo_Cell(g, 3, 0, EXTRINFO_MAX);
+    const ExtrInfoEntry e = E(EXTRINFO_LASTFALL_TERM, 1, 1);
+    EXPECT_EQ(0, g->poolSize);
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, c));
+    EXPECT_EQ(120, g->poolSize);
+    for (int k = 1; k < 120; ++k)
+        Append_ExtrInfo_Entry(&e, c);
+    EXPECT_EQ(120, g->poolSize);
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(g, 9, 0)));
+    EXPECT_EQ(240, g->poolSize);
+    EXPECT_EQ(120, c->count);
+    EXPECT_EQ(120, g->longestChain);
+
+    ASSERT_EQ(1, Reset_ExtrInfo(g));
+    EXPECT_EQ(0, c->count);
+    EXPECT_EQ(0, g->longestChain);
+    EXPECT_EQ(240, g->poolSize);
+    EXPECT_EQ(240, g->freeCell->count);
+    // The free cell itself takes no entries.
+    EXPECT_EQ(0, Append_ExtrInfo_Entry(&e, g->freeCell));
+    Free_ExtrInfo(g);
+}
+
+TEST(ExtrInfo, ChainOperations)
+{
+    ExtrInfoGrid* g = Create_ExtrInfo(1, 1, 1);
+    ExtrInfoGrid* other = Create_ExtrInfo(1, 0, 1);
+    ExtrInfoCell* a = Get_ExtrInfo_Cell(g, 0, 0, EXTRINFO_MIN);
+    ExtrInfoCell* b = Get_ExtrInfo_Cell(g, 0, 0, EXTRINFO_MAX);
+    ExtrInfoCell* far = Get_ExtrInfo_PlainCell(other, 0, 0);
+    const ExtrInfoEntry e1 = E(0x2000, 1, 1), e2 = E(0x4000, 2, 1), e3 = E(0x1000, 3, 1);
+    Append_ExtrInfo_Entry(&e2, a);
+    Prepend_ExtrInfo_Entry(&e1, a);
+    Append_ExtrInfo_Entry(&e3, a);
+    using V = std::vector<std::pair<uint32_t, float>>;
+    EXPECT_EQ(V({{0x2000, 1}, {0x4000, 2}, {0x1000, 3}}), Chain(a));
+
+    // A chain reference appends the chain, factor1 scaled; across grids too.
+    const ExtrInfoEntry ref{EXTRINFO_KETTE, 2.0f, 0.0f, a, -1};
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&ref, far));
+    EXPECT_EQ(V({{0x2000, 2}, {0x4000, 4}, {0x1000, 6}}), Chain(far));
+    ASSERT_EQ(1, Copy_ExtrInfo_Chain(far, b, 0.5f));
+    EXPECT_EQ(Chain(a), Chain(b));
+    ASSERT_EQ(1, Add_ExtrInfo_Chain(a, a, 10.0f));  // its own chain, appended once
+    EXPECT_EQ(6, a->count);
+    EXPECT_EQ(30.0f, Chain(a)[5].second);
+
+    // An empty source appends nothing and succeeds.
+    ExtrInfoCell* empty = Get_ExtrInfo_PlainCell(g, 0, 0);
+    const ExtrInfoEntry none{EXTRINFO_KETTE, 1.0f, 1.0f, empty, -1};
+    EXPECT_EQ(1, Append_ExtrInfo_Entry(&none, b));
+    EXPECT_EQ(1, Add_ExtrInfo_Chain(empty, b, 1.0f));
+    EXPECT_EQ(3, b->count);
+
+    // Set empties first; cleared entries go back to the free list and are reused.
+    const int32_t pool = g->poolSize;
+    const int32_t free_before = g->freeCell->count;
+    ASSERT_EQ(1, Set_ExtrInfo_Entry(&e3, a));
+    EXPECT_EQ(V({{0x1000, 3}}), Chain(a));
+    EXPECT_EQ(free_before + 5, g->freeCell->count);
+    ASSERT_EQ(1, Clear_ExtrInfo_Cell(b));
+    EXPECT_EQ(0, b->count);
+    EXPECT_EQ(-1, b->first);
+    EXPECT_EQ(pool, g->poolSize);
+    EXPECT_EQ(0, Set_ExtrInfo_Entry(nullptr, a));
+    EXPECT_EQ(0, Clear_ExtrInfo_Cell(nullptr));
+    EXPECT_EQ(1, a->count);
+    Free_ExtrInfo(g);
+    Free_ExtrInfo(other);
+}
+
+TEST_F(Model, SourceExpansion)
+{
+    Add_Lastkollektiv_Eintrag(lk, NW_EINTRAG_LASTFALL, Lf(7), 1.35, 1.0);
+    Add_Lastkollektiv_Eintrag(lk, NW_EINTRAG_EINWIRKUNG, ew2, 1.5, 0.7);
+    using V = std::vector<std::pair<uint32_t, float>>;
+
+    // Terms only: neither group nor collective entry beside the collective.
+    ExtrInfoSource s{nullptr, 1, 0, lk, nullptr, gr, nullptr};
+    const ExtrInfoEntry terms{0x68000000, 1.0f, 1.0f, &s, -1};
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&terms, Cell()));
+    EXPECT_EQ(V({{0x2000, 1.35f}, {0x4000, 1.5f}}), Chain(Cell()));
+
+    // Everything, then the detail cell's chain scaled by the composite's factor1; the collective
+    // entry carries the factors of the entry made before it.
+    ExtrInfoCell* detail = Get_ExtrInfo_PlainCell(grid, 1, 0);
+    const ExtrInfoEntry d = E(0x2000, 2.0f, 1.0f, Lf(9));
+    Append_ExtrInfo_Entry(&d, detail);
+    ExtrInfoCell* target = Get_ExtrInfo_Cell(grid, 1, 0, EXTRINFO_MAX);
+    ExtrInfoSource all{detail, 5, 0, lk, ex, gr, proof};
+    const ExtrInfoEntry full{0x60000000, 3.0f, 1.0f, &all, -1};
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&full, target));
+    EXPECT_EQ(V({{0x8000, 1},
+                 {0x10000, 5},
+                 {0x40000, 5},
+                 {0x20000, 5},
+                 {0x2000, 1.35f},
+                 {0x4000, 1.5f},
+                 {0x2000, 6}}),
+              Chain(target));
+    int32_t at = target->first;
+    for (int k = 0; k < 3; ++k)
+        at = grid->pool[at].next;
+    EXPECT_EQ(0.0f, grid->pool[at].factor2);  // the group entry's selector
+
+    ExtrInfoCell* parts = Get_ExtrInfo_Cell(grid, 1, 0, EXTRINFO_MIN);
+    ASSERT_EQ(1, Add_ExtrInfo_Source(nullptr, ex, lk, gr, 0, 0, 0x08000000, parts));
+    EXPECT_EQ(V({{0x10000, 0}}), Chain(parts));
+    ASSERT_EQ(1, Add_ExtrInfo_Lastkollektiv(lk, parts, 2.0f));
+    EXPECT_EQ(V({{0x10000, 0}, {0x2000, 2.7f}, {0x4000, 3.0f}}), Chain(parts));
+}
+
+TEST_F(Model, LabelText)
+{
+    Add(EXTRINFO_LASTKOLLEKTIV, 1, 1, lk);
+    Add(0x2000, 1.35f, 1.0f, Lf(7));
+    Add(0x2000 | 0x3, 1.35f, 1.0f, Lf(8));
+    Add(0x4000, 1.5f, 0.7f, ew2);
+    EXPECT_EQ("Lk3:1.35*(Lf7+Lf8)+0.7*1.5*Ew2", Label(Cell()));
+    EXPECT_EQ("1.35*(Lf7+Lf8)+0.7*1.5*Ew2", Label(Cell(), EXTRINFO_OHNE_LASTKOLLEKTIV));
+
+    struct Term {
+        uint32_t kind;
+        float f1, f2;
+        int id;  // load case id; 0: the action, -1: no object
+    };
+    struct Case {
+        std::vector<Term> terms;
+        const char* label;
+    } cases_[] = {
+        {{{0x2000, 1, 1, 1}, {0x2000, 1, 1, 2}}, "Lf1+Lf2"},
+        {{{0x2000, 1, 1, 1}, {0x2000, 0.5f, 0, 2}, {0x2000, 1, 1, 3}}, "Lf1+Lf3"},
+        {{{0x2000, 0.5f, 0, 2}, {0x2000, 2, 1, 3}}, "2*Lf3"},
+        {{{0x2000, 1.125f, 2, 50003}, {0x4000, 1, 1, 0}}, "2*1.125*Ip3+Ew2"},
+        {{{0x1000, 1, 0.9f, 0}, {0x800, 1, 1, 0}, {0x2000, 1, 1, -1}}, "0.9*Lk2+??+??"},
+        {{{0x2000, 2, 1, 1}, {0x2000, 2, 1, 2}}, "2*(Lf1+Lf2)"},
+    };
+    for (const Case& c : cases_) {
+        Clear_ExtrInfo_Cell(Cell());
+        for (const Term& t : c.terms) {
+            void* object = t.id > 0 ? static_cast<void*>(Lf(t.id))
+                                    : (t.id == 0 ? static_cast<void*>(ew2) : nullptr);
+            Add(t.kind, t.f1, t.f2, object);
+        }
+        EXPECT_EQ(c.label, Label(Cell())) << c.label;
+    }
+}
+
+TEST_F(Model, LabelPiecesFlagsAndNames)
+{
+    Extremierung* sub = Create_Extremierung(0, 7, 7, "S");
+    ASSERT_EQ(1, Add_Sub_Extremierung(ex, sub));
+    Add(EXTRINFO_NACHWEIS, 1, 1, proof);
+    Add(EXTRINFO_EXTREMIERUNG, 1, 1, sub);
+    Add(EXTRINFO_GRUPPE, 1, -1, gr);
+    Add(EXTRINFO_GRUPPE, 0, 0, gr);
+    Add(EXTRINFO_EXTREMIERUNG, 0, 0, nullptr);
+    Add(0x2000, 1, 1, Lf(5));
+    const char* names[] = {"My", "Mz"};
+    EXPECT_EQ("Nw1:Ex2/7:Gr4[2]:Gr4:Lf5", Label(Cell()));
+    EXPECT_EQ("Nw1:Ex2/7[max Mz]:Gr4[2]:Gr4[min My]:Lf5",
+              Label(Cell(), EXTRINFO_MIT_NAMEN, names));
+    EXPECT_EQ("Nw1:Ex2/7:Gr4[2]:Gr4:Lf5", Label(Cell(), EXTRINFO_MIT_NAMEN));  // no names
+    EXPECT_EQ("Lf5", Label(Cell(), EXTRINFO_OHNE_NACHWEIS | EXTRINFO_OHNE_EXTREMIERUNG |
+                                       EXTRINFO_OHNE_GRUPPE));
+}
+
+TEST_F(Model, LabelCutsAndFailures)
+{
+    for (int id : {111, 222, 333, 444, 555})  // "Lf111+Lf222+...": 29 characters
+        Add(0x2000, 1, 1, Lf(id));
+    struct Case {
+        int size;
+        const char* text;
+        int result;
+    } cuts[] = {{30, "Lf111+Lf222+Lf333+Lf444+Lf555", 29},
+                {29, "Lf111+Lf222+Lf333+Lf444+L...", 28},
+                {8, "Lf11...", 7},
+                {4, "...", 3},
+                {3, "..", 2},
+                {2, ".", 1},
+                {1, "", 0}};
+    for (const Case& c : cuts) {
+        char buf[40];
+        EXPECT_EQ(c.result, Format_ExtrInfo_Label(buf, c.size, Cell(), 0, nullptr)) << c.size;
+        EXPECT_STREQ(c.text, buf);
+    }
+    char buf[8] = "x";
+    EXPECT_EQ(0, Format_ExtrInfo_Label(buf, 8, Get_ExtrInfo_PlainCell(grid, 1, 0), 0, nullptr));
+    EXPECT_STREQ("", buf);
+    EXPECT_EQ(-1, Format_ExtrInfo_Label(buf, 8, nullptr, 0, nullptr));
+    EXPECT_EQ(-1, Format_ExtrInfo_Label(nullptr, 8, Cell(), 0, nullptr));
+    EXPECT_EQ(-1, Format_ExtrInfo_Label(buf, 0, Cell(), 0, nullptr));
+    // A chain leaving the pool ends the label with what was written.
+    grid->pool[grid->pool[Cell()->first].next].next = 5000;
+    char part[40];
+    EXPECT_EQ(-1, Format_ExtrInfo_Label(part, sizeof part, Cell(), 0, nullptr));
+    EXPECT_STREQ("Lf111+Lf222", part);
+}
+
+TEST_F(Model, PrintBreaksBeforePlus)
+{
+    Add(0x2000, 1.35f, 1, Lf(1));
+    Add(0x2000, 1.5f, 1, Lf(2));
+    Add(0x2000, 0.9f, 1, Lf(3));
+    struct Case {
+        const char* prefix;
+        int first;
+        int cont;
+        char fill;
+        const char* out;
+    } cases_[] = {
+        {"> ", 10, 10, 0, "> 1.35*Lf1\n  +1.5*Lf2\n  +0.9*Lf3"},
+        {"> ", 12, 12, '.', "> 1.35*Lf1....\n  +1.5*Lf2....\n  +0.9*Lf3"},
+        {"> ", 10, 0, 0, "> 1.35*Lf1"},
+        {"> ", 0, 30, 0, "> \n  1.35*Lf1+1.5*Lf2+0.9*Lf3"},
+        {"> ", 0, 0, 0, "> "},
+        {nullptr, 5, 5, 0, "1.35*\nLf1\n+1.5*\nLf2\n+0.9*\nLf3"},
+    };
+    for (const Case& c : cases_) {
+        File fp(std::tmpfile());
+        ASSERT_EQ(1, Print_ExtrInfo_Label(fp.get(), Cell(), 0, c.prefix, c.first,
+                                          c.prefix ? "  " : nullptr, c.cont, c.fill, nullptr));
+        EXPECT_EQ(c.out, All_Of(fp.get())) << c.first << "/" << c.cont;
+    }
+    // An empty cell, or a label whose pieces are all left out, writes nothing, not the prefix.
+    ExtrInfoCell* only_proof = Get_ExtrInfo_PlainCell(grid, 1, 0);
+    const ExtrInfoEntry nw = E(EXTRINFO_NACHWEIS, 1, 1, proof);
+    File fp(std::tmpfile());
+    EXPECT_EQ(1, Print_ExtrInfo_Label(fp.get(), Get_ExtrInfo_Cell(grid, 1, 0, EXTRINFO_MIN), 0,
+                                      "> ", 10, "  ", 10, 0, nullptr));
+    Append_ExtrInfo_Entry(&nw, only_proof);
+    EXPECT_EQ(1, Print_ExtrInfo_Label(fp.get(), only_proof, EXTRINFO_OHNE_NACHWEIS, "> ", 10,
+                                      "  ", 10, 0, nullptr));
+    EXPECT_EQ("", All_Of(fp.get()));
+    EXPECT_EQ(0, Print_ExtrInfo_Label(nullptr, Cell(), 0, "> ", 10, "  ", 10, 0, nullptr));
+    EXPECT_EQ(0, Print_ExtrInfo_Label(fp.get(), nullptr, 0, "> ", 10, "  ", 10, 0, nullptr));
+}
+
+TEST_F(Model, SwapFormRestoresTheGrid)
+{
+    Add(EXTRINFO_LASTKOLLEKTIV, 1, 1, lk);
+    Add(0x2000, 1.35f, 1.0f, Lf(7));
+    ExtrInfoCell* max = Get_ExtrInfo_Cell(grid, 1, 0, EXTRINFO_MAX);
+    const ExtrInfoEntry e = E(0x4000, 1.5f, 0.7f, ew2);
+    Append_ExtrInfo_Entry(&e, max);
+    Clear_ExtrInfo_Cell(Cell());
+    Add(EXTRINFO_LASTKOLLEKTIV, 1, 1, lk);
+    Add(0x2000, 1.35f, 1.0f, cases.back());
+    const std::string label = Label(Cell());
+    const int32_t pool = grid->poolSize;
+
+    FILE* fp = std::tmpfile();
+    ASSERT_EQ(1, Write_ExtrInfo(fp, grid));
+    EXPECT_EQ(4 + 16 * (2 * 3 + 1) + 4 + 20 * pool, std::ftell(fp));
+
+    // Back into the grid after other work: chains, labels and the free list as written.
+    Reset_ExtrInfo(grid);
+    Append_ExtrInfo_Entry(&e, Get_ExtrInfo_Cell(grid, 0, 0, EXTRINFO_MIN));
+    std::rewind(fp);
+    ASSERT_EQ(1, Read_ExtrInfo(fp, grid));
+    EXPECT_EQ(label, Label(Cell()));
+    EXPECT_EQ("0.7*1.5*Ew2", Label(max));
+    EXPECT_EQ(0, Get_ExtrInfo_Cell(grid, 0, 0, EXTRINFO_MIN)->count);
+    EXPECT_EQ(pool - 3, grid->freeCell->count);
+    EXPECT_EQ(grid, Cell()->grid);
+
+    // A receiving pool larger than the stored one keeps its tail on the free list.
+    for (int k = 0; k < pool + 1; ++k)
+        Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(grid, 1, 0));
+    const int32_t bigger = grid->poolSize;
+    ASSERT_GT(bigger, pool);
+    std::rewind(fp);
+    ASSERT_EQ(1, Read_ExtrInfo(fp, grid));
+    EXPECT_EQ(bigger - 3, grid->freeCell->count);
+    for (int k = 0; k < bigger - 3; ++k)
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(grid, 1, 0)));
+    EXPECT_EQ(bigger, grid->poolSize);
+    EXPECT_EQ(label, Label(Cell()));
+
+    // A pool smaller than the stored one grows to it.
+    ExtrInfoGrid* fresh = Create_ExtrInfo(2, 1, 1);
+    std::rewind(fp);
+    ASSERT_EQ(1, Read_ExtrInfo(fp, fresh));
+    EXPECT_EQ(pool, fresh->poolSize);
+    EXPECT_EQ("0.7*1.5*Ew2", Label(Get_ExtrInfo_Cell(fresh, 1, 0, EXTRINFO_MAX)));
+    Free_ExtrInfo(fresh);
+
+    // Other dimensions fail and leave the grid reset.
+    ExtrInfoGrid* other = Create_ExtrInfo(3, 1, 1);
+    Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(other, 0, 0));
+    std::rewind(fp);
+    EXPECT_EQ(0, Read_ExtrInfo(fp, other));
+    EXPECT_EQ(0, Get_ExtrInfo_PlainCell(other, 0, 0)->count);
+    EXPECT_EQ(other->poolSize, other->freeCell->count);
+    Free_ExtrInfo(other);
+    std::fclose(fp);
+}
+
+TEST_F(Model, SwapFormRefusesDamagedData)
+{
+    Add(0x2000, 1.35f, 1.0f, Lf(7));
+    Add(0x2000, 1.5f, 1.0f, Lf(8));
+    File out(std::tmpfile());
+    ASSERT_EQ(1, Write_ExtrInfo(out.get(), grid));
+    const std::string good = All_Of(out.get());
+    const long cells = 4 + 16 * 7;
+
+    auto put32 = [](std::string& s, size_t at, int32_t v) {
+        for (int k = 0; k < 4; ++k)
+            s[at + k] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xff);
+    };
+    struct Case {
+        const char* what;
+        size_t at;  // 0: cut the file short
+        int32_t value;
+    } cases_[] = {
+        {"short", 0, 0},
+        {"cell count", 0 + 1, -1},
+        {"chain count", 4 + 16 * 2, 3},
+        {"chain end", 4 + 16 * 2 + 8, 99},
+        {"entry next", static_cast<size_t>(cells + 4 + 16), 7000},
+        {"object", static_cast<size_t>(cells + 4 + 12), 0x7fffffff},
+        {"pool size", static_cast<size_t>(cells), -2},
+    };
+    for (const Case& c : cases_) {
+        std::string bad = good;
+        if (c.at == 0)
+            bad.resize(bad.size() - 3);
+        else
+            put32(bad, c.at == 1 ? 0 : c.at, c.value);
+        File in(Stream_Of(bad));
+        EXPECT_EQ(0, Read_ExtrInfo(in.get(), grid)) << c.what;
+        EXPECT_EQ(0, Cell()->count) << c.what;
+        EXPECT_EQ(grid->poolSize, grid->freeCell->count) << c.what;
+    }
+}

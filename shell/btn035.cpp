@@ -1,0 +1,464 @@
+// Start-up of the module, look of the user interface, installation check,
+// signals and the main button bar.
+#include "btn035.h"
+
+#include <cfenv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "btn035_bilder.h"
+#include "juv_files.h"
+#include "juv_hooks.h"
+#include "modul.h"
+#include "msvcrt.h"
+#include "tool_progress.h"
+#include "zelkwin.h"
+#include "dz_zelknchw_notbuilt.h"
+
+const int BildschirmBreite = 792;
+const int BildschirmHoehe = 545;
+
+char Bauteilkennung[BAUTEILKENNUNG_MAX + 1];
+ProzessDateiNamenSatz ProzessDateiNamen;
+UmgebungsPfadeSatz UmgebungsPfade;
+int ExitCode = 0;
+SignalResponseState SignalZustand;
+volatile sig_atomic_t SignalFatal = 0;
+int HauptKnoepfe[HAUPTKNOEPFE];
+
+namespace {
+
+void (*g_abbruch_fct)(void) = nullptr;
+sigjmp_buf* volatile g_ruecksprung = nullptr;
+bool g_dialog_laeuft = false;
+
+// ---- Arguments ---------------------------------------------------------------------------------
+
+void Print_Usage(const char* program) {
+    crt_printf("usage: %s Bauteilkennung Nachweistyp ProcNr\n", program ? program : "btn035");
+}
+
+int Read_Int_Argument(const char* text, int* value) {
+    return text && std::sscanf(text, "%d", value) == 1;
+}
+
+void Format_Name(char* buf, const char* fmt, int nn) {
+    crt_snprintf(buf, PROZESS_DATEINAME_MAX, fmt, nn);
+}
+
+// ---- Look ------------------------------------------------------------------------------------------
+
+// Colour from a look variable: exactly three integers, else the default.
+void Set_Look_Farbe(int index, const char* variable, int r, int g, int b) {
+    int rr, gg, bb;
+    const char* v = JUVGetEnv(variable);
+    if (v && std::sscanf(v, "%d%d%d", &rr, &gg, &bb) == 3) {
+        r = rr;
+        g = gg;
+        b = bb;
+    }
+    pxSCR(index, r, g, b);
+}
+
+int Get_Look_Zahl(const char* variable, int deflt) {
+    int value;
+    const char* v = JUVGetEnv(variable);
+    return v && std::sscanf(v, "%d", &value) == 1 ? value : deflt;
+}
+
+// A path from the host into its buffer; 0 when missing, empty or too long.
+int Copy_Pfad(char* buf, const char* value) {
+    buf[0] = '\0';
+    if (!value || !*value || std::strlen(value) >= UMGEBUNGS_PFAD_MAX) return 0;
+    std::memcpy(buf, value, std::strlen(value) + 1);
+    return 1;
+}
+
+// ---- Signals -----------------------------------------------------------------------------------------
+
+const int kSignale[] = {SIGABRT, SIGQUIT, SIGFPE, SIGINT};
+
+int Modul_Signal(int sig) {
+    switch (sig) {
+    case SIGABRT: return MODUL_SIGABRT;
+    case SIGQUIT: return MODUL_SIGBREAK;
+    case SIGFPE: return MODUL_SIGFPE;
+    case SIGINT: return MODUL_SIGINT;
+    default: return sig;
+    }
+}
+
+int Fpe_Subcode(int si_code) {
+    switch (si_code) {
+    case FPE_INTDIV:
+    case FPE_FLTDIV: return FPE_SUB_ZERODIVIDE;
+    case FPE_INTOVF:
+    case FPE_FLTOVF: return FPE_SUB_OVERFLOW;
+    case FPE_FLTUND: return FPE_SUB_UNDERFLOW;
+    case FPE_FLTRES: return FPE_SUB_INEXACT;
+    case FPE_FLTINV: return FPE_SUB_INVALID;
+    default: return 0;
+    }
+}
+
+// The handler records the signal only. A floating-point fault of the program
+// itself (si_code > 0) cannot return into the faulting instruction: it is
+// marked fatal and goes back to the main loop, which shows the dialog.
+void Posix_Signal_Handler(int sig, siginfo_t* info, void*) {
+    bool fault = sig == SIGFPE && info && info->si_code > 0;
+    int sub = sig != SIGFPE ? 0 : fault ? Fpe_Subcode(info->si_code) : FPE_SUB_EXPLICITGEN;
+    Catch_Signal(Modul_Signal(sig), sub);
+    if (!fault) return;
+    SignalFatal = 1;
+    if (g_ruecksprung) siglongjmp(*g_ruecksprung, 1);
+    _exit(0);
+}
+
+struct SignalTyp {
+    int signal, subcode;
+    const char* text;
+};
+const SignalTyp kSignalTypen[] = {
+    {MODUL_SIGABRT, -1, "TYP: ABNORMAL TERM."},
+    {MODUL_SIGBREAK, -1, "TYP: CONTROL BREAK"},
+    {MODUL_SIGINT, -1, "TYP: CONTROL C"},
+    {MODUL_SIGFPE, 129, "TYP: INVALID FLOAT-OP"},
+    {MODUL_SIGFPE, 130, "TYP: DENORMAL FLOAT-OP"},
+    {MODUL_SIGFPE, 131, "TYP: ZERODIVIDE"},
+    {MODUL_SIGFPE, 132, "TYP: OVERFLOW FLOAT-OP"},
+    {MODUL_SIGFPE, 133, "TYP: UNDERFLOW FLOAT-OP"},
+    {MODUL_SIGFPE, 134, "TYP: INEXACT FLOAT-OP"},
+    {MODUL_SIGFPE, 135, "TYP: UNEMULATED FLOAT-OP"},
+    {MODUL_SIGFPE, 136, "TYP: SQRTNEG FLOAT-OP"},
+    {MODUL_SIGFPE, 138, "TYP: STACKOVERFLOW"},
+    {MODUL_SIGFPE, 139, "TYP: STACKUNDERFLOW"},
+    {MODUL_SIGFPE, 140, "TYP: EXPLICITGEN FLOAT-OP"},
+};
+
+}  // namespace
+
+// ---- Start-up ----------------------------------------------------------------------------------------
+
+int Is_Bauteilkennung_Gueltig(const char* id) {
+    if (!id) return 0;
+    size_t n = std::strlen(id);
+    if (n < 1 || n > BAUTEILKENNUNG_MAX) return 0;
+    for (size_t i = 0; i < n; ++i) {
+        char c = id[i];
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                  c == '_' || c == '-';
+        if (!ok) return 0;
+    }
+    return 1;
+}
+
+void Build_Prozess_Datei_Namen(const char* id, int nn) {
+    ProzessDateiNamenSatz& n = ProzessDateiNamen;
+    Format_Name(n.InpDatei, "_%02d.INP", nn);
+    Format_Name(n.ZavDatei, "_%02d.ZAV", nn);
+    Format_Name(n.ErrDatei, "_%02d.ERR", nn);
+    Format_Name(n.ErgDatei, "_%02d.ERG", nn);
+    Format_Name(n.TxtDatei, "_%02d.TXT", nn);
+    Format_Name(n.LstDatei, "~%02d.LST", nn);
+    Format_Name(n.TmpDatei, "~%02d.TMP", nn);
+    crt_snprintf(n.EinDatei, PROZESS_DATEINAME_MAX, "%s~%02d.EIN", id ? id : "", nn);
+    crt_snprintf(n.AusDatei, PROZESS_DATEINAME_MAX, "%s~%02d.AUS", id ? id : "", nn);
+}
+
+int Get_Nachweistyp_Position(int type) {
+    return type >= 31 && type <= 35 ? type - 31 : -1;
+}
+
+void Start_Modul(int argc, char** argv) {
+    const char* program = argc > 0 ? argv[0] : nullptr;
+    if (argc < 4 || !Is_Bauteilkennung_Gueltig(argv[1])) {
+        Print_Usage(program);
+        std::exit(0);
+    }
+    std::strcpy(Bauteilkennung, argv[1]);
+    int type, nn;
+    if (!Read_Int_Argument(argv[2], &type)) {
+        crt_printf("Nachweistyp nicht lesbar\n");
+        std::exit(0);
+    }
+    if (!Read_Int_Argument(argv[3], &nn)) {
+        crt_printf("ProzessNr nicht lesbar\n");
+        std::exit(0);
+    }
+    Build_Prozess_Datei_Namen(Bauteilkennung, nn);
+    Set_Module_File_Names(ProzessDateiNamen.TxtDatei, ProzessDateiNamen.ZavDatei);
+
+    Init_JUV_Hooks();
+    if (Init_Grafik_Mode() != 0) std::exit(0);
+    Init_Mouse_Move_Restriction(0, 0, BildschirmBreite, BildschirmHoehe);
+    Init_Mouse_Position(BildschirmBreite / 2, BildschirmHoehe / 2);
+    Init_RFont();
+    Init_Prop_Sheets();
+    Install_Signal_Handlers(Exit_Modul);
+    Init_Oberflaeche();
+    if (Check_Umgebung() != 0) Exit_Modul();
+    Init_Helpview(UmgebungsPfade.PrivatDatenPfad, "BETON_BTN_035.HLP");
+    Read_Position_Info(Bauteilkennung);
+    JUVSetCloseFct(Ask_Bearbeitung_Abbrechen);
+
+    char title[80];
+    crt_snprintf(title, sizeof title, " Position %s:%s", Position.number, Position.title);
+    JUVSetFrameTitle(title);
+    Draw_Hauptknoepfe();
+
+    char helpfile[UMGEBUNGS_PFAD_MAX + 16];
+    crt_snprintf(helpfile, sizeof helpfile, "%s/BTN_035.hlp", UmgebungsPfade.PrivatDatenPfad);
+    int position = Get_Nachweistyp_Position(type);
+    if (position < 0) {
+        ExitCode = 0;
+        Exit_Modul();
+    }
+    Append_Helpfile(helpfile);
+    ExitCode = Run_Modul(position);
+    Exit_Modul();
+}
+
+void Exit_Modul(void) {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    std::fflush(stdout);
+    std::exit(ExitCode);
+}
+
+int Ask_Bearbeitung_Abbrechen(void) {
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (Answer_is_Yes(1)) {
+        ExitCode = 0;
+        Exit_Modul();
+    }
+    return 0;
+}
+
+int Check_Umgebung(void) {
+    UmgebungsPfadeSatz& p = UmgebungsPfade;
+    if (Copy_Pfad(p.PrivatDatenPfad, CurOb_Privat_Datapath()) &&
+        Copy_Pfad(p.DataPfad, JUVGetEnv("DATA")) && Copy_Pfad(p.ExecPfad, JUVGetEnv("EXEC")) &&
+        Copy_Pfad(p.TempPfad, JUVGetEnv("TEMP")))
+        return 0;
+    Init_Message();
+    Fill_Message("ABBRUCH");
+    Fill_Message("JUV ist nicht korrekt installiert");
+    Fill_Message("(DATA, EXEC oder/und TEMP unbekannt)");
+    Draw_Message();
+    return 1;
+}
+
+// ---- Look ------------------------------------------------------------------------------------------
+
+void Init_Oberflaeche(void) {
+    pxSCR(0, 0, 0, 0);
+    BLACK_CI = 0;
+    pxBgc(BLACK_CI);
+    pxCls();
+    pxSCR(1, 255, 255, 255);
+    WHITE_CI = 1;
+    pxSCR(2, 129, 129, 129);
+    DGREY_CI = MGREY_CI = 2;
+    pxSCR(3, 129, 0, 0);
+    pxSCR(4, 0, 139, 0);
+    GREEN_CI = 4;
+    pxSCR(5, 129, 129, 0);
+    pxSCR(7, 0, 0, 129);
+    BLUE_CI = 7;
+    pxSCR(8, 240, 175, 0);
+    pxSCR(9, 194, 194, 194);
+    LGREY_CI = EDIT_BG_CI = 9;
+    pxSCR(10, 255, 0, 0);
+    RED_CI = 10;
+    pxSCR(12, 255, 255, 0);
+    YELLOW_CI = 12;
+    Set_Look_Farbe(14, "BUTTON.CI", 177, 139, 95);
+    BUTTON_CI = 14;
+    Set_Look_Farbe(13, "MENUE.CI", 148, 116, 79);
+    MENUE_CI = 13;
+    Set_Look_Farbe(11, "SHADOW.CI", 97, 76, 52);
+    MENUE_SHAD_CI = 11;
+    Set_Look_Farbe(15, "SUNNY.CI", 229, 175, 113);
+    MENUE_SUN_CI = 15;
+    Set_Look_Farbe(6, "DARK.CI", 46, 36, 24);
+    MENUE_LIN_CI = 6;
+
+    const int menue = MENUE_CI, shadow = MENUE_SHAD_CI, sun = MENUE_SUN_CI,
+              line = MENUE_LIN_CI, button = BUTTON_CI;
+    Set_Menue_Colours(menue, shadow, sun, line, WHITE_CI, button);
+    Set_Menue_Shadow(7, 7, line, 28);
+    Set_Prop_Sheet_Screen_Base(5, 5, BildschirmBreite - 12, BildschirmHoehe - 12);
+    Set_Prop_Sheet_Colours(menue, sun, line, button, 0, shadow, 1, LGREY_CI, 0, sun, shadow, 1, 0,
+                           1);
+    Set_Prop_Sheet_Shadow(7, 7, line, 28);
+    Set_Calculator_Colours(menue, line, sun, line, 1, button, shadow, line);
+    Set_Calculator_Shadow(7, 7, line, 28);
+    Set_Calculator_Position(50, 50);
+    Set_Calc_Sheet_Screen_Base(5, 5, BildschirmBreite - 12, BildschirmHoehe - 12);
+    Set_Busy_Button_Colours(menue, sun, line, button, shadow, 0, 5);
+    Activate_Call_Allways_Function(0);
+
+    Set_Menue_Spaces(7, 5, 9, 7, Get_Look_Zahl("MENUE.SPACE", 9));
+    Set_Menue_Font(Get_Look_Zahl("MENUE.FONT", 0));
+    if (Get_Look_Zahl("SCREENSAVE.FUNC", 1) != 0)
+        Define_Screen_Care_Function(Play_Balls, Get_Look_Zahl("SCREENSAVE.DELAY", 120));
+    else
+        Define_Screen_Care_Function(nullptr, 0);
+    Activate_Screen_Care_Function(1);
+    Config_Mouse_Event(Get_Look_Zahl("MOUSE.DCDT", 3) * 0.1, Get_Look_Zahl("MOUSE.CKEY", 0));
+    Set_Menue_Click_Time(Get_Look_Zahl("MENUE.CLKT", 2) * 0.1);
+
+    BUTTON_CI = GetJUVColor(-4);
+    MENUE_CI = GetJUVColor(-1);
+    MENUE_SHAD_CI = GetJUVColor(-15);
+    MENUE_LIN_CI = GetJUVColor(-3);
+    MENUE_SUN_CI = GetJUVColor(-2);
+}
+
+// ---- Main button bar -------------------------------------------------------------------------------
+
+namespace {
+
+struct Hauptknopf {
+    int id, x;
+    const char* tooltip;
+};
+const Hauptknopf kHauptknoepfe[] = {
+    {3, 8, "Berechnungsoptionen"},
+    {1, 53, "Geometriedaten festlegen"},
+    {4, 143, "Lastangaben"},
+    {2, 233, "Material auswählen\nNachweisoptionen"},
+    {5, 310, "Berechnung durchführen\nErgebnisse einsehen"},
+    {6, 363, "Ergebnisse drucken"},
+    {7, 408, "Hilfe"},
+    {8, 453, "Ende"},
+};
+
+}  // namespace
+
+void Draw_Hauptknoepfe(void) {
+    const int w = BildschirmBreite, h = BildschirmHoehe;
+    pxBgc(MENUE_CI);
+    pxCls();
+    Define_Prop_Sheet(0, 0, w - 1, h - 1, 0, 0, nullptr, 20, -2);
+    pxDrawTransparentDIB("mainbuts2.bmp", 7, 3, 577, 43, 201, -1, 192, 192, 192);
+    for (const Hauptknopf& k : kHauptknoepfe) {
+        int handle =
+            Add_Single_Button_to_PS(k.x, 4, 1, k.id, nullptr, Get_Hauptknopf_Bild(k.id), 0);
+        HauptKnoepfe[k.id - 1] = handle;
+        Set_Button_State(handle, 1, k.tooltip);
+    }
+    HauptKnoepfe[8] = Add_Einwirkungen_Button(98, 4, 40, 30, 1, 9);
+    HauptKnoepfe[9] = Add_Nachweise_Button(188, 4, 40, 30, 1, 10);
+    pxFgc(MENUE_CI);
+    pxRect(363, 3, w - 7, 40);
+    Change_Position_PS(HauptKnoepfe[5], w - 138, 4);
+    Change_Position_PS(HauptKnoepfe[6], w - 93, 4);
+    Change_Position_PS(HauptKnoepfe[7], w - 48, 4);
+    Draw_Funny_Area_to_PS(4, 5, 40, w - 6, h - 6, 1);
+}
+
+// ---- Signals -----------------------------------------------------------------------------------------
+
+void Install_Signal_Handlers(void (*abort_fct)(void)) {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_sigaction = Posix_Signal_Handler;
+    sa.sa_flags = SA_SIGINFO;
+    sigemptyset(&sa.sa_mask);
+    for (int s : kSignale) sigaddset(&sa.sa_mask, s);
+    for (int s : kSignale) sigaction(s, &sa, nullptr);
+    fedisableexcept(FE_ALL_EXCEPT);
+    Reset_Float_State();
+    SignalZustand.flag = 0;
+    SignalFatal = 0;
+    g_abbruch_fct = abort_fct;
+    Put_Signal_Response_to_Event_Loop(&SignalZustand, Show_Signal_Dialog);
+}
+
+void Catch_Signal(int signal, int subcode) {
+    SignalZustand.signal = signal;
+    SignalZustand.subcode = subcode;
+    SignalZustand.flag = 1;
+    if (signal == MODUL_SIGFPE) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        Reset_Float_State();
+    }
+}
+
+void Set_Signal_Ruecksprung(sigjmp_buf* target) { g_ruecksprung = target; }
+
+void Check_Signal_Response(void) {
+    if (SignalZustand.flag) Show_Signal_Dialog();
+}
+
+const char* Get_Signal_Typ_Text(int signal, int subcode) {
+    for (const SignalTyp& t : kSignalTypen)
+        if (t.signal == signal && (t.subcode < 0 || t.subcode == subcode)) return t.text;
+    return "TYP:";
+}
+
+void Show_Signal_Dialog(void) {
+    // A signal during the dialog waits until it is closed.
+    if (g_dialog_laeuft) return;
+    g_dialog_laeuft = true;
+    SignalZustand.flag = 0;
+    bool fatal = SignalFatal != 0;
+    while (hitkey() != -1) getkey();
+
+    int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+    int x1 = cx - 149, y1 = cy - 95, x2 = cx + 149, y2 = cy + 94;
+    Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "SIGNAL EMPFANGEN", 0, 0);
+    Draw_Funny_Area_to_PS(2, x1 + 8, y2 - 40, x2 - 8, y2 - 8, 0);
+    Add_Text_to_PS(x1 + 20, y2 - 20, "Signal ignorieren:");
+    static const int kFragen[9][2] = {{14, 36}, {26, 48}, {14, 60}, {38, 36}, {38, 60},
+                                      {-40, 36}, {-28, 48}, {-40, 60}, {-16, 48}};
+    for (const int* q : kFragen) Add_Text_to_PS(q[0] < 0 ? x2 + q[0] : x1 + q[0], y1 + q[1], "?");
+    Draw_Funny_Area_to_PS(2, x1 + 8, y1 + 76, x2 - 8, y1 + 77, 0);
+    Add_Text_to_PS(x1 + 60, y1 + 48, Get_Signal_Typ_Text(SignalZustand.signal,
+                                                          SignalZustand.subcode));
+    static const char* const kZeilen[] = {"Wenn die aktuelle Sitzung", "abgebrochen werden soll,",
+                                          "klicken Sie auf den neben-",
+                                          "stehenden Button oder betätigen",
+                                          "Sie die ESC-Taste."};
+    for (int i = 0; i < 5; ++i) Add_Text_to_PS(x1 + 12, y1 + 92 + 13 * i, kZeilen[i]);
+    Add_Single_Button_to_PS(x2 - 60, y2 - 38, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(x2 - 62, y1 + 90, 1, 2, nullptr, Get_Abbruch_Bild(), 0);
+    Activate_Prop_Sheet();
+
+    Set_Windows_Break_Button(2);
+    // OK or any key but Esc ignores the signal; the abort button or Esc ends the session.
+    bool abbrechen = false;
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code == 1 || code == 2) {
+            abbrechen = code == 2;
+            break;
+        }
+        if (hitkey() != -1) {
+            abbrechen = getkey() == ZW_KEY_ESC;
+            break;
+        }
+    }
+    Undefine_Prop_Sheet();
+    g_dialog_laeuft = false;
+    if ((abbrechen || fatal) && g_abbruch_fct) g_abbruch_fct();
+}
+
+void Wipe_Bildschirm(void) {
+    const int w = BildschirmBreite, h = BildschirmHoehe;
+    pxFgc(DGREY_CI);
+    for (int d = 0; 2 * d < h && 2 * d < w; d += 5) {
+        pxLine(d, d, w - 1 - d, d);
+        pxLine(d, h - 1 - d, w - 1 - d, h - 1 - d);
+        pxLine(d, d, d, h - 1 - d);
+        pxLine(w - 1 - d, d, w - 1 - d, h - 1 - d);
+        pxFlsh();
+    }
+    pxRect(0, 0, w - 1, h - 1);
+}
+
+void Show_Global_Help(void) { Helpview("GLOBAL_HELP"); }

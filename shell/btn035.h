@@ -1,0 +1,101 @@
+// Start-up of the module: arguments and work-file names, the look of the user
+// interface, the installation check, signals and their dialog, the main button
+// bar and the common exit.
+#ifndef BTN035_H
+#define BTN035_H
+
+#include <csetjmp>
+#include <csignal>
+#include <cstdint>
+
+#include "zelkwin.h"
+
+enum { BAUTEILKENNUNG_MAX = 7, UMGEBUNGS_PFAD_MAX = 4096 };
+// Size of the main sheet in pixels.
+extern const int BildschirmBreite;  // 792
+extern const int BildschirmHoehe;   // 545
+
+// Component id (first argument): the prefix of every work file.
+extern char Bauteilkennung[BAUTEILKENNUNG_MAX + 1];
+
+enum { PROZESS_DATEINAME_MAX = 40 };
+struct ProzessDateiNamenSatz {
+    char InpDatei[PROZESS_DATEINAME_MAX];  // "_%02d.INP"
+    char ZavDatei[PROZESS_DATEINAME_MAX];  // "_%02d.ZAV"
+    char ErrDatei[PROZESS_DATEINAME_MAX];  // "_%02d.ERR"
+    char ErgDatei[PROZESS_DATEINAME_MAX];  // "_%02d.ERG"
+    char TxtDatei[PROZESS_DATEINAME_MAX];  // "_%02d.TXT"
+    char LstDatei[PROZESS_DATEINAME_MAX];  // "~%02d.LST"
+    char TmpDatei[PROZESS_DATEINAME_MAX];  // "~%02d.TMP"
+    char EinDatei[PROZESS_DATEINAME_MAX];  // "%s~%02d.EIN" with the component id
+    char AusDatei[PROZESS_DATEINAME_MAX];  // "%s~%02d.AUS" with the component id
+};
+extern ProzessDateiNamenSatz ProzessDateiNamen;
+
+struct UmgebungsPfadeSatz {
+    char PrivatDatenPfad[UMGEBUNGS_PFAD_MAX];
+    char DataPfad[UMGEBUNGS_PFAD_MAX];
+    char ExecPfad[UMGEBUNGS_PFAD_MAX];
+    char TempPfad[UMGEBUNGS_PFAD_MAX];
+};
+extern UmgebungsPfadeSatz UmgebungsPfade;
+
+extern int ExitCode;
+
+// Signal numbers and floating-point sub-codes as the signal dialog names them.
+enum {
+    MODUL_SIGINT = 2, MODUL_SIGFPE = 8, MODUL_SIGBREAK = 21, MODUL_SIGABRT = 22,
+    FPE_SUB_INVALID = 129, FPE_SUB_ZERODIVIDE = 131, FPE_SUB_OVERFLOW = 132,
+    FPE_SUB_UNDERFLOW = 133, FPE_SUB_INEXACT = 134, FPE_SUB_EXPLICITGEN = 140
+};
+// A signal waiting for its dialog (flag, number, sub-code), watched by the
+// modal waits of the window library.
+extern SignalResponseState SignalZustand;
+// 1 after a floating-point fault of the program itself: the work cannot go on
+// after it, so its dialog ends with the abort routine.
+extern volatile sig_atomic_t SignalFatal;
+
+// Handles of the main bar's buttons by id 1..10 (index id - 1).
+enum { HAUPTKNOEPFE = 10 };
+extern int HauptKnoepfe[HAUPTKNOEPFE];
+
+// The process entry behind main; never returns.
+[[noreturn]] void Start_Modul(int argc, char** argv);
+
+// 1 when id is a component id: 1 to 7 letters, digits, '_' or '-'.
+int Is_Bauteilkennung_Gueltig(const char* id);
+// Builds the nine names of ProzessDateiNamen for the process number.
+void Build_Prozess_Datei_Namen(const char* id, int nn);
+// Position of a proof type 31..35 (0..4), -1 for any other type.
+int Get_Nachweistyp_Position(int type);
+
+[[noreturn]] void Exit_Modul(void);
+int Ask_Bearbeitung_Abbrechen(void);
+// 0 when the private data path, DATA, EXEC and TEMP are known; 1 after the message.
+int Check_Umgebung(void);
+void Init_Oberflaeche(void);
+// Draws the main sheet with its button bar.
+void Draw_Hauptknoepfe(void);
+
+// Installs the handlers for SIGABRT, SIGQUIT (control break), SIGFPE and
+// SIGINT with `abort_fct` as the dialog's abort routine (floating-point traps
+// stay masked) and registers SignalZustand with the dialog in the window
+// library's event loop.
+void Install_Signal_Handlers(void (*abort_fct)(void));
+// Records a signal (module numbering) for the dialog.
+void Catch_Signal(int signal, int subcode);
+// Shows the dialog of a waiting signal, if any (the main loop, after a
+// floating-point fault).
+void Check_Signal_Response(void);
+// The dialog "SIGNAL EMPFANGEN". After a fatal signal it ends with the abort routine.
+void Show_Signal_Dialog(void);
+// The text "TYP: ..." of a signal.
+const char* Get_Signal_Typ_Text(int signal, int subcode);
+// Return point of the main loop for a floating-point fault (null: none; the
+// process then ends at once with exit code 0).
+void Set_Signal_Ruecksprung(sigjmp_buf* target);
+
+void Wipe_Bildschirm(void);
+void Show_Global_Help(void);
+
+#endif

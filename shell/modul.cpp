@@ -1,0 +1,334 @@
+// Module driver and main window loop.
+#include "modul.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "bridge_notbuilt.h"
+#include "btn035.h"
+#include "juv_comment.h"
+#include "juv_filedlg.h"
+#include "juv_files.h"
+#include "juv_heap.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "nachweise_notbuilt.h"
+#include "nchwdata.h"
+#include "nwlauf.h"
+#include "nwmodul.h"
+#include "zelkgrft.h"
+#include "dz_zelknchw_notbuilt.h"
+#include "zelkwin.h"
+
+int ModulIndex = 0;
+int QuerschnittsTyp = 0;
+InpDatensatz InpDaten;
+double InpVersion = 0.0;
+NormSatz NormSaetze[NORMSAETZE];
+int NormVorher = 0;
+int FbKategorie = 3;
+int SpannstahlAnzahl = 0;
+MaterialNachweisOptionenHalterSatz* MaterialNachweisOptionenHalter = nullptr;
+SpanngliedEingabeFct SpanngliedEingabeFkt = nullptr;
+const int EinwirkungsKategorienFlagsFB[7] = {0, 1, 0, 1, 0, 0, 1};
+const int EinwirkungsKategorienFlags4227[8] = {0, 0, 0, 0, 1, 1, 0, 1};
+
+namespace {
+
+enum { ALTE_INPUT_VERSION = 40427, NAME_MAX_ = 261 };
+
+MaterialNachweisOptionen* Optionen(void) {
+    return MaterialNachweisOptionenHalter ? MaterialNachweisOptionenHalter->optionen : nullptr;
+}
+
+int Is_Norm(int norm) {
+    return norm == NORM_DIN4227 || norm == NORM_FB102 || norm == NORM_EUROCODE;
+}
+
+void Set_Querschnitt_Norm(void) {
+    if (ModulIndex >= 0 && ModulIndex < BRUECKEN_QUERSCHNITTS_FORMEN)
+        BrueckenQuerschnitte[ModulIndex].norm = InpDaten.norm;
+}
+
+void Free_Optionen(void) {
+    if (!MaterialNachweisOptionenHalter) return;
+    JUV_FREE(MaterialNachweisOptionenHalter->optionen);
+    JUV_FREE(MaterialNachweisOptionenHalter);
+    MaterialNachweisOptionenHalter = nullptr;
+}
+
+// Every family starts with an empty action tree and an empty proof list.
+void Create_NormSaetze(void) {
+    for (NormSatz& s : NormSaetze) {
+        if (!s.einwirkungen) s.einwirkungen = Create_Einwirkungsbaum();
+        if (!s.nachweise) s.nachweise = Create_Nachweisliste();
+        if (!s.einwirkungen || !s.nachweise) Exit_Memory_Shortage();
+    }
+}
+
+// The existing input file: 1 read (whatever the reader met), 0 when it cannot
+// be opened or does not start with a number (shown as a read error).
+int Read_Vorhandene_Inp_Datei(void) {
+    FILE* fp = Open_Prefixed_File(ProzessDateiNamen.InpDatei, "r");
+    if (!fp) {
+        Show_Read_Error();
+        return 0;
+    }
+    if (std::fscanf(fp, "%lf", &InpVersion) != 1) {
+        std::fclose(fp);
+        Show_Read_Error();
+        return 0;
+    }
+    if (InpVersion < ALTE_INPUT_VERSION) {
+        Create_Default_BrueckenQuerschnitte();
+        Read_Inp_Datei_Alt(fp, &InpDaten);
+    } else {
+        Read_Inp_Datei(fp, &InpDaten);
+    }
+    std::fclose(fp);
+    return 1;
+}
+
+// Writes the input file under a temporary name beside it and renames it over
+// the old one; the old listing goes only after that. 1 saved, 0 not (the old
+// files are untouched and "Schreibfehler !!!" has been shown once).
+int Save_Inp_Datei(void) {
+    char name[NAME_MAX_], temp[NAME_MAX_];
+    std::string temp_name = std::string(ProzessDateiNamen.InpDatei) + ".neu";
+    int rc = 1;
+    if (Build_Prefixed_Name(name, ProzessDateiNamen.InpDatei, NAME_MAX_) &&
+        Build_Prefixed_Name(temp, temp_name.c_str(), NAME_MAX_)) {
+        FILE* fp = std::fopen(temp, "w");
+        Set_Aktuellen_NormSatz(InpDaten.norm);
+        if (fp) {
+            rc = Write_Inp_Datei(fp, &InpDaten);
+            bool stream_ok = std::fflush(fp) == 0 && !std::ferror(fp);
+            if (std::fclose(fp) != 0) stream_ok = false;
+            if (rc == 0 && !stream_ok) rc = 1;
+            if (rc == 0 && std::rename(temp, name) != 0) rc = 1;
+            if (rc != 0) std::remove(temp);
+        }
+    }
+    if (rc == 0) {
+        Remove_Prefixed_File(ProzessDateiNamen.ZavDatei);
+        return 1;
+    }
+    if (rc != 102) Show_Write_Error();
+    return 0;
+}
+
+// Work files a calculation leaves behind when it is abandoned.
+const char* const kLaufDateien[] = {"NWIN.TMP", "KLEP.TMP", "NWDP.TMP", "NWND.TMP",
+                                    "EXND.TMP", "NWLB.ZAV", "LGRP.TMP"};
+
+// The text of the last error in the proof message log, empty when there is none.
+std::string Get_Letzte_Fehlermeldung(void) {
+    std::string last;
+    FILE* fp = Open_Prefixed_File("nw.erf", "r");
+    if (!fp) return last;
+    char line[512];
+    int number;
+    while (std::fgets(line, sizeof line, fp)) {
+        int used = 0;
+        if (std::sscanf(line, "#NO %d%n", &number, &used) == 1 && number > 0) {
+            last = line + used;
+            while (!last.empty() && (last.back() == '\n' || last.back() == '\r')) last.pop_back();
+            size_t start = last.find_first_not_of(' ');
+            last = start == std::string::npos ? std::string() : last.substr(start);
+        }
+    }
+    std::fclose(fp);
+    return last;
+}
+
+void Show_Berechnung_Abgebrochen(int number) {
+    std::string text = Get_Letzte_Fehlermeldung();
+    char fallback[64];
+    std::snprintf(fallback, sizeof fallback, "Fehler %d", number);
+    Init_Message();
+    Fill_Message("Die Berechnung wurde abgebrochen:");
+    Fill_Message(text.empty() ? fallback : text.c_str());
+    Draw_Message();
+}
+
+}  // namespace
+
+int Get_NormSatz_Index(int norm) {
+    return norm == NORM_DIN4227 ? NORMSATZ_DIN4227
+           : norm == NORM_FB102 ? NORMSATZ_FB102
+                                : NORMSATZ_EUROCODE;
+}
+
+void Store_Aktuellen_NormSatz(int norm) {
+    NormSatz& s = NormSaetze[Get_NormSatz_Index(norm)];
+    s.einwirkungen = AktuellerEinwirkungsbaum;
+    s.nachweise = AktuelleNachweisliste;
+}
+
+void Set_Aktuellen_NormSatz(int norm) {
+    const NormSatz& s = NormSaetze[Get_NormSatz_Index(norm)];
+    AktuellerEinwirkungsbaum = s.einwirkungen;
+    AktuelleNachweisliste = s.nachweise;
+}
+
+int Run_Modul(int position) {
+    Set_File_Prefix(Bauteilkennung);
+    int shape = position == 3 ? 4 : position == 4 ? 3 : position;
+    Init_Nachweis_Modul();
+    Globaleinstellungen = GlobaleinstellungenVorgabe;
+
+    MaterialNachweisOptionenHalter = static_cast<MaterialNachweisOptionenHalterSatz*>(
+        JUV_MALLOC(sizeof(MaterialNachweisOptionenHalterSatz)));
+    if (!MaterialNachweisOptionenHalter) Exit_Memory_Shortage();
+    MaterialNachweisOptionenHalter->optionen = Create_MaterialNachweisOptionen();
+
+    std::memset(&InpDaten, 0, sizeof InpDaten);
+    for (int32_t& t : InpDaten.querschnittsTyp) t = shape;
+    ModulIndex = QuerschnittsTyp = shape;
+    if (MaterialNachweisOptionen* o = Optionen()) o->querschnittsTyp[0] = o->querschnittsTyp[1] = shape;
+
+    Create_Default_BrueckenQuerschnitte();
+    Create_NormSaetze();
+    if (Exists_Prefixed_File(ProzessDateiNamen.InpDatei) && !Read_Vorhandene_Inp_Datei()) {
+        Free_Optionen();
+        return 0;
+    }
+    FbKategorie = Optionen() ? Optionen()->kategorie : 3;
+    SpannstahlAnzahl = InpDaten.spannstahl.anzahl;
+    NormVorher = InpDaten.norm;
+    Set_Aktuellen_NormSatz(InpDaten.norm);
+
+    int rc = Edit_Hauptfenster() != 0 ? Save_Inp_Datei() : 0;
+    Free_Optionen();
+    return rc;
+}
+
+int Edit_Hauptfenster(void) {
+    static const char* const kBilder[5] = {"BETN_035", "BETN_036", "BETN_037", "BETN_039",
+                                           "BETN_038"};
+    Set_RPC_Color(-1, 0x100000DB, 0x100000B6, 0x100000DB, BLACK_CI, RED_CI, 0x100000ED);
+    if (ModulIndex >= 0 && ModulIndex < 5) Draw_Module_Picture(kBilder[ModulIndex], 180, 160);
+    Activate_Prop_Sheet();
+    SpanngliedEingabeFkt = Edit_Spannstahllagen;
+
+    // A floating-point fault comes back here; its dialog ends the session.
+    static sigjmp_buf ruecksprung;
+    if (sigsetjmp(ruecksprung, 1) != 0) Check_Signal_Response();
+    Set_Signal_Ruecksprung(&ruecksprung);
+
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        MaterialNachweisOptionen* optionen = Optionen();
+        switch (code) {
+        case 1:
+            Set_Querschnitt_Norm();
+            if (Edit_BrueckenQuerschnitte(ModulIndex, ModulIndex, ModulIndex, InpDaten.norm,
+                                          optionen ? optionen->kusWert : 8))
+                Copy_NachweisQuerschnitt(ModulIndex, &InpDaten);
+            SpannstahlAnzahl = InpDaten.spannstahl.anzahl;
+            break;
+        case 2:
+            if (optionen) {
+                if (InpDaten.norm == NORM_DIN4227)
+                    Edit_Stab_Nachweisoptionen_4227(optionen);
+                else
+                    Edit_Stab_Nachweisoptionen_FB(optionen);
+                FbKategorie = optionen->kategorie;
+            }
+            break;
+        case 3:
+            Sync_Editor_Listen();
+            Store_Aktuellen_NormSatz(InpDaten.norm);
+            Edit_Global_Settings(&InpDaten.norm, &AktuellerEinwirkungsbaum,
+                                 &NormSaetze[NORMSATZ_DIN4227].einwirkungen,
+                                 &NormSaetze[NORMSATZ_FB102].einwirkungen,
+                                 &NormSaetze[NORMSATZ_EUROCODE].einwirkungen,
+                                 &AktuelleNachweisliste, &NormSaetze[NORMSATZ_DIN4227].nachweise,
+                                 &NormSaetze[NORMSATZ_FB102].nachweise,
+                                 &NormSaetze[NORMSATZ_EUROCODE].nachweise);
+            if (InpDaten.norm != NormVorher) {
+                if (Is_Norm(NormVorher)) Store_Aktuellen_NormSatz(NormVorher);
+                if (Is_Norm(InpDaten.norm)) Set_Aktuellen_NormSatz(InpDaten.norm);
+            }
+            NormVorher = InpDaten.norm;
+            break;
+        case 4:
+            Edit_Schnittgroessen();
+            break;
+        case 5:
+        case 6:
+            Run_Berechnung(code, Run_Nachweisberechnung);
+            break;
+        case 7:
+            Helpview("GLOBAL_BTN_035");
+            break;
+        case 8: {
+            int answer = Ask_Finish_Editing();
+            if (answer == -1) break;
+            Close_Br_Record_Files();
+            Set_Signal_Ruecksprung(nullptr);
+            Undefine_Prop_Sheet();
+            return answer;
+        }
+        case 9:
+            if (InpDaten.norm == NORM_DIN4227)
+                Set_Assistent_Seiten(EinwirkungsKategorienFlags4227, 0, 8);
+            else
+                Set_Assistent_Seiten(EinwirkungsKategorienFlagsFB, 0, 7);
+            Edit_Einwirkungen_Norm();
+            break;
+        case 10:
+            Edit_Nachweise_Norm();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+int Run_Berechnung(int button, int (*calculation)(void)) {
+    static const char* const kRecordDateien[] = {"Br_350.tmp", "Brqu.tmp", "BrKS00.tmp",
+                                                 "BrKS01.tmp", "BrfakP.tmp", "Brq2.tmp",
+                                                 "Brq1.ein",   "Brgl.ein",   "BrAp.tmp"};
+    Set_Querschnitt_Norm();
+    Close_Br_Record_Files();
+    for (const char* name : kRecordDateien) Remove_Prefixed_File(name);
+    Sync_Nachweise_With_Editor();
+    Update_KriechLastfallListen(InpDaten.norm);
+    Write_Spannstahl_File("BrAp.tmp", &InpDaten.spannstahl, InpDaten.norm);
+    char listing[NAME_MAX_];
+    if (!Build_Prefixed_Name(listing, ProzessDateiNamen.ZavDatei, NAME_MAX_)) listing[0] = '\0';
+    Write_Global_Settings_File();
+    Write_Querschnitt_File();
+    Write_Material_File(0, Optionen());
+
+    // A severity-3 proof message unwinds to here; the engineer's input stays.
+    Einwirkungsbaum* baum = AktuellerEinwirkungsbaum;
+    Nachweisliste* liste = AktuelleNachweisliste;
+    Set_Nachweis_Berechnung_Laeuft(1);
+    try {
+        if (calculation) calculation();
+    } catch (const NachweisAbbruch& abbruch) {
+        Set_Nachweis_Berechnung_Laeuft(0);
+        Close_NWEP_File();
+        if (AktuellerEinwirkungsbaum != baum) Free_Einwirkungsbaum(AktuellerEinwirkungsbaum);
+        if (AktuelleNachweisliste != liste) Free_Nachweisliste(AktuelleNachweisliste);
+        AktuellerEinwirkungsbaum = baum;
+        AktuelleNachweisliste = liste;
+        Remove_Prefixed_Files("*.XTR");
+        for (const char* name : kLaufDateien) Remove_Prefixed_File(name);
+        Show_Berechnung_Abgebrochen(abbruch.nummer);
+        return 0;
+    }
+    Set_Nachweis_Berechnung_Laeuft(0);
+
+    Sync_Nachweise_With_Editor();
+    Store_Aktuellen_NormSatz(InpDaten.norm);
+    if (button == 6)
+        Quick_ZAV_Print(Bauteilkennung, listing);
+    else
+        Quick_ZAV_View(Bauteilkennung, listing);
+    return 1;
+}

@@ -1,0 +1,363 @@
+#include "nwinput.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "loadcase.h"
+#include "modul.h"
+#include "msvcrt.h"
+#include "nachweise_notbuilt.h"
+
+int GroessteLastfallNummer = 0;
+
+namespace {
+
+// One "LOADCASES" line: a load case of the actions editor, or a place holder for a load case of
+// the tree that the editor does not list.
+struct Zeile {
+    LastfallKnoten* knoten;     // null for a place holder
+    const Lastfall* lastfall;   // place holder: the tree's load case
+    int spannglied;             // k of the k-th prestressing load case, else 0
+};
+
+struct Eingabe {
+    std::vector<EinwirkungsKnoten*> einwirkungen;
+    std::vector<LastfallordnerKnoten*> ordner;
+    std::vector<Zeile> zeilen;
+    int F = 0;  // folders that belong to an action
+    int K = 0;  // prestressing load cases
+    int M = 0;  // largest load-case number
+};
+
+bool Is_Spannordner(const LastfallordnerKnoten* folder) {
+    if (!folder || folder->art != 2 || !folder->einwirkung) return false;
+    const int t = folder->brueckentyp;
+    return t == 4 || t == 5 || t == 25 || t == 26;
+}
+
+void Build_Zeilen(Eingabe& in) {
+    std::vector<LastfallKnoten*> liste;
+    for (LastfallKnoten* lf = EinwirkungsListen.lastfallErster; lf; lf = lf->nachfolger)
+        liste.push_back(lf);
+    std::vector<bool> used(liste.size(), false);
+    const Einwirkungsbaum* tree = AktuellerEinwirkungsbaum;
+    for (int n = 0, count = Count_All_Lastfaelle(tree); n < count; ++n) {
+        const Lastfall* lc = Get_Nth_Lastfall(tree, n);
+        if (!lc) continue;
+        Zeile z = {nullptr, lc, 0};
+        if (lc->header.id <= IMPERFEKTION_ID_OFFSET) {
+            for (size_t i = 0; i < liste.size(); ++i) {
+                if (!used[i] && liste[i]->nummer == lc->header.number) {
+                    used[i] = true;
+                    z.knoten = liste[i];
+                    break;
+                }
+            }
+        }
+        in.zeilen.push_back(z);
+    }
+    for (size_t i = 0; i < liste.size(); ++i)
+        if (!used[i]) in.zeilen.push_back(Zeile{liste[i], nullptr, 0});
+}
+
+Eingabe Build_Eingabe(void) {
+    Eingabe in;
+    for (EinwirkungsKnoten* e = EinwirkungsListen.einwirkungErster; e; e = e->nachfolger)
+        in.einwirkungen.push_back(e);
+    for (LastfallordnerKnoten* o = EinwirkungsListen.ordnerErster; o; o = o->nachfolger) {
+        in.ordner.push_back(o);
+        if (o->einwirkung) ++in.F;
+    }
+    Build_Zeilen(in);
+    for (Zeile& z : in.zeilen) {
+        if (!z.knoten) continue;
+        if (z.knoten->nummer > in.M) in.M = z.knoten->nummer;
+        if (Is_Spannordner(z.knoten->ordner)) z.spannglied = ++in.K;
+    }
+    return in;
+}
+
+void Section(FILE* fp, const char* keyword, int count) {
+    crt_fprintf(fp, "\n%s\n", keyword);
+    crt_fprintf(fp, " %d /\n", count);
+}
+
+int Einwirkung_Nummer(const EinwirkungsKnoten* e) { return e ? e->nummer : 0; }
+int Einwirkung_Kategorie(const EinwirkungsKnoten* e) { return e ? e->kategorie - 1 : 0; }
+
+// Group of an ordinary load case: the running number of its folder when the folder belongs to
+// an action; a folder without action has no group in "LOADBOXES".
+int Ordner_Gruppe(const LastfallordnerKnoten* folder) {
+    return folder && folder->einwirkung ? folder->laufnummer : 0;
+}
+
+void Write_Lastfall_Zeile(FILE* fp, int nummer, int alternative, const EinwirkungsKnoten* e,
+                          const char* name, int gruppe) {
+    crt_fprintf(fp, " %d %d %d %d '%s' %d /\n", nummer, alternative, Einwirkung_Nummer(e),
+                Einwirkung_Kategorie(e), name, gruppe);
+}
+
+// Names of the five computed load cases of a prestressing load case, lines 1 to 5.
+const char* const RechenNamen[5] = {"P`+KS\xEC zu LF %d: %s", "P`+KS1 zu LF %d: %s",
+                                    "P zu LF %d: %s", "P+KS\xEC zu LF %d: %s",
+                                    "P+KS1 zu LF %d: %s"};
+
+std::string Rechen_Name(int line, const LastfallKnoten* lf) {
+    char name[128];
+    crt_snprintf(name, sizeof name, RechenNamen[line], lf->nummer, lf->bezeichnung);
+    return name;
+}
+
+void Write_Lastfaelle(FILE* fp, const Eingabe& in) {
+    Section(fp, "LOADCASES", static_cast<int>(in.zeilen.size()));
+    for (const Zeile& z : in.zeilen) {
+        if (!z.knoten) {
+            const char* name = z.lastfall->header.name ? z.lastfall->header.name : "";
+            Write_Lastfall_Zeile(fp, z.lastfall->header.id, 0, nullptr, name, 0);
+            continue;
+        }
+        const LastfallKnoten* lf = z.knoten;
+        const int alternative = lf->typ == 2 ? lf->gruppe : 0;
+        if (z.spannglied) {
+            char name[64];
+            crt_snprintf(name, sizeof name, "P`: %s", lf->bezeichnung);
+            Write_Lastfall_Zeile(fp, lf->nummer, alternative, lf->einwirkung, name,
+                                 in.F + 3 * z.spannglied - 1);
+        } else {
+            Write_Lastfall_Zeile(fp, lf->nummer, alternative, lf->einwirkung, lf->bezeichnung,
+                                 Ordner_Gruppe(lf->ordner));
+        }
+    }
+}
+
+void Write_Zusatzlasten(FILE* fp, const Eingabe& in) {
+    Section(fp, "ADDLOADS", 5 * in.K);
+    for (const Zeile& z : in.zeilen) {
+        if (!z.spannglied) continue;
+        const int k = z.spannglied, B = in.M + 5 * (k - 1);
+        for (int j = 0; j < 5; ++j) {
+            const int gruppe = j < 2 ? in.F + 3 * k - 1 : in.F + 3 * k;
+            Write_Lastfall_Zeile(fp, B + j + 1, 0, z.knoten->einwirkung,
+                                 Rechen_Name(j, z.knoten).c_str(), gruppe);
+        }
+    }
+}
+
+void Write_Rechenlasten(FILE* fp, const Eingabe& in) {
+    static const int typ[5] = {100002, 100002, 100001, 100001, 100001};
+    static const int art[5] = {1, 2, 0, 1, 2};
+    Section(fp, "CALCLOADS", 5 * in.K);
+    const int L = static_cast<int>(in.zeilen.size());
+    for (int p = 0; p < L; ++p) {
+        const Zeile& z = in.zeilen[p];
+        if (!z.spannglied) continue;
+        const int k = z.spannglied, B = in.M + 5 * (k - 1), T = L + 5 * (k - 1);
+        for (int j = 0; j < 5; ++j) {
+            const int quelle = j < 3 ? p : T + 2;
+            crt_fprintf(fp, " %d %d %d %d %d '%s' /\n", B + j + 1, T + j, quelle, typ[j], art[j],
+                        Rechen_Name(j, z.knoten).c_str());
+        }
+    }
+}
+
+void Write_Lastfallgruppen(FILE* fp, const Eingabe& in) {
+    Section(fp, "LOADBOXES", in.F + 3 * in.K);
+    for (const LastfallordnerKnoten* o : in.ordner) {
+        if (!o->einwirkung) continue;
+        crt_fprintf(fp, " %d %d %d %d '%s' /\n", o->art, o->brueckentyp, o->einwirkung->nummer,
+                    o->oberordner ? o->oberordner->laufnummer : 0, o->bezeichnung);
+    }
+    for (const Zeile& z : in.zeilen) {
+        if (!z.spannglied) continue;
+        const LastfallordnerKnoten* o = z.knoten->ordner;
+        const int a = o->einwirkung->nummer, box = in.F + 3 * (z.spannglied - 1) + 1;
+        crt_fprintf(fp, " %d %d %d %d '%s' /\n", 2, 100000, a, o->laufnummer, z.knoten->bezeichnung);
+        crt_fprintf(fp, " %d %d %d %d '%s' /\n", 2, 100002, a, box, "P`-Box");
+        crt_fprintf(fp, " %d %d %d %d '%s' /\n", 2, 100001, a, box, "P-Box");
+    }
+}
+
+void Write_Alternativgruppen(FILE* fp) {
+    int count = 0;
+    for (const char* text : AlternativGruppenTexte)
+        if (std::strlen(text) > 3) ++count;
+    Section(fp, "ALTGROUPS", count);
+    for (int i = 0; i < ALTERNATIV_GRUPPEN; ++i)
+        if (std::strlen(AlternativGruppenTexte[i]) > 3)
+            crt_fprintf(fp, " %d '%s'\n", i + 1, AlternativGruppenTexte[i] + 3);
+    crt_fprintf(fp, " -1\n");
+}
+
+// Moves every proof of the code to the head of the list, in list order, each once: the proofs
+// of the code end up in the reverse of their former order, the others keep theirs.
+void Move_To_Front(int code) {
+    std::vector<NachweisKnoten*> moved;
+    for (NachweisKnoten* p = NachweisKnotenListe.erster; p; p = p->nachfolger)
+        if (p->typnummer == code) moved.push_back(p);
+    for (NachweisKnoten* p : moved) {
+        if (p == NachweisKnotenListe.erster) continue;
+        p->vorgaenger->nachfolger = p->nachfolger;
+        if (p->nachfolger)
+            p->nachfolger->vorgaenger = p->vorgaenger;
+        else
+            NachweisKnotenListe.letzter = p->vorgaenger;
+        p->vorgaenger = nullptr;
+        p->nachfolger = NachweisKnotenListe.erster;
+        NachweisKnotenListe.erster->vorgaenger = p;
+        NachweisKnotenListe.erster = p;
+    }
+}
+
+bool In(int e, std::initializer_list<int> codes) {
+    for (int c : codes)
+        if (c == e) return true;
+    return false;
+}
+bool In_Range(int e, int lo, int hi) { return e >= lo && e <= hi; }
+
+struct Eintrag {
+    int32_t nummer;
+    double f[4];
+};
+
+// The entries that replace one entry of the k-th prestressing load case (computed numbers
+// B + 1 .. B + 5) under the proof code e.
+void Spannglied_Eintraege(int e, int B, int brueckentyp, const Eintrag& x, std::vector<Eintrag>& out) {
+    auto add = [&](int j) { out.push_back(Eintrag{B + j, {x.f[0], x.f[1], x.f[2], x.f[3]}}); };
+    if (In(e, {301, 331, 332, 333, 531, 532, 533})) {
+        if (brueckentyp == 4 || brueckentyp == 5) {
+            add(1);
+            add(2);
+        } else if (brueckentyp == 25 || brueckentyp == 26) {
+            add(4);
+            add(5);
+        }
+    } else if (In(e, {341, 364, 541, 564, 1002})) {
+        add(1);
+        add(2);
+    } else if (In(e, {311, 316, 317, 350, 351, 352, 353, 355, 380, 550, 551, 552, 553, 555, 574,
+                      1004}) ||
+               In_Range(e, 322, 324) || In_Range(e, 336, 338) || In_Range(e, 361, 363) ||
+               In_Range(e, 371, 373) || In_Range(e, 536, 538) || In_Range(e, 561, 563) ||
+               In_Range(e, 571, 573)) {
+        add(4);
+        add(5);
+    } else if (In(e, {321, 360, 560, 1003})) {
+        add(3);
+    } else if (In(e, {342, 542})) {
+        add(4);
+    } else if (In(e, {343, 543})) {
+        out.push_back(Eintrag{B + 4, {1.0, 1.0, 0.9, 0.9}});
+        out.push_back(Eintrag{B + 1, {1.0, 1.0, x.f[2] - 0.9, x.f[3] - 0.9}});
+    } else {
+        out.push_back(x);
+    }
+}
+
+int Kriech_Paar(int norm) {
+    return norm == NORM_DIN4227 ? 0 : norm == NORM_FB102 ? 2 : norm == NORM_EUROCODE ? 4 : -1;
+}
+
+bool Is_Null(double f) { return std::fabs(f) < 0.00001; }
+
+void Write_Kriech_Zeilen(FILE* fp, const KriechLastfallListe* list, bool skip_zero) {
+    for (int i = 0; list && list->zeilen && i < list->anzahl; ++i) {
+        const KriechLastfallZeile& r = list->zeilen[i];
+        if (skip_zero && Is_Null(r.faktor1) && Is_Null(r.faktor2)) continue;
+        crt_fprintf(fp, "%d %.4lf %.4lf /\n", r.lastfall, r.faktor1, r.faktor2);
+    }
+}
+
+}  // namespace
+
+int Write_Einwirkungen_Eingabe(FILE* fp) {
+    if (!fp) return 0;
+    Eingabe in = Build_Eingabe();
+    Section(fp, "EINWIRK", static_cast<int>(in.einwirkungen.size()));
+    for (const EinwirkungsKnoten* e : in.einwirkungen)
+        crt_fprintf(fp, " %d %d %d %d '%s' /\n", e->nummer, e->kategorie - 1, e->typ - 1,
+                    e->ermuedungsrelevant, e->bezeichnung);
+    int laufnummer = 0;
+    for (LastfallordnerKnoten* o : in.ordner)
+        if (o->einwirkung) o->laufnummer = ++laufnummer;
+    Write_Lastfaelle(fp, in);
+    if (in.K > 0) {
+        Write_Zusatzlasten(fp, in);
+        Write_Rechenlasten(fp, in);
+    }
+    Write_Lastfallgruppen(fp, in);
+    Write_Alternativgruppen(fp);
+    return std::ferror(fp) ? 0 : 1;
+}
+
+int Write_Kriech_Nachweise(FILE* fp) {
+    if (!fp) return 0;
+    crt_fprintf(fp, "\n#STARTNACHWEISE\n");
+    const int pair = Kriech_Paar(NormVorher);
+    const KriechLastfallListe* alle = pair >= 0 ? KriechLastfallListen[pair + 1] : nullptr;
+    if (!alle) {
+        crt_fprintf(fp, "0 /\n");
+        return std::ferror(fp) ? 0 : 1;
+    }
+    const KriechLastfallListe* g1 = KriechLastfallListen[pair];
+    crt_fprintf(fp, "10001 399 0 1 %d 'kriecherzeugende Lastkollektive' 0 /\n", 1);
+    crt_fprintf(fp, " /\n /\n");
+    crt_fprintf(fp, "1 0 %d 'Kriechen Zeitpunkt \xEC' /\n", alle->zeilen ? alle->anzahl : 0);
+    Write_Kriech_Zeilen(fp, alle, false);
+    crt_fprintf(fp, "1 5 /\n");
+    crt_fprintf(fp, "10002 398 0 1 %d 'kriecherzeugende Lastkollektive G1' 0 /\n", 1);
+    crt_fprintf(fp, " /\n /\n");
+    int g1_count = 0;
+    for (int i = 0; g1 && g1->zeilen && i < g1->anzahl; ++i)
+        if (!Is_Null(g1->zeilen[i].faktor1) || !Is_Null(g1->zeilen[i].faktor2)) ++g1_count;
+    crt_fprintf(fp, "1 0 %d 'Kriechen Zeitpunkt 0' /\n", g1_count);
+    Write_Kriech_Zeilen(fp, g1, true);
+    crt_fprintf(fp, "1 5 /\n");
+    crt_fprintf(fp, "0 /\n");
+    return std::ferror(fp) ? 0 : 1;
+}
+
+int Write_Nachweise_Eingabe(FILE* fp, int switch1, int switch2) {
+    Eingabe in = Build_Eingabe();
+    GroessteLastfallNummer = in.M;
+    if (in.K > 0) Write_Kriech_Nachweise(fp);
+    Move_To_Front(350);
+    Move_To_Front(550);
+    NachweisEingabeSchreiberTabelle writers = NachweisEingabeSchreiberStandard;
+    if (in.K > 0) writers.schreiber[0] = Write_Extremierung_Spannkraft;
+    return Write_Nachweise_Calc_Input(fp, switch1, switch2, &writers);
+}
+
+int Write_Extremierung_Spannkraft(FILE* fp, NachweisKnoten* proof, void* rule, int flags) {
+    if (flags & 1) return NachweisEingabeSchreiberStandard.schreiber[0](fp, proof, rule, flags);
+    const ExtremierungsKnoten* x = static_cast<const ExtremierungsKnoten*>(rule);
+    if (!fp || !proof || !x) return 0;
+    const int e = proof->typnummer == 999 ? 1000 + proof->unterNummer : proof->typnummer;
+    Eingabe in = Build_Eingabe();
+    std::vector<Eintrag> out;
+    for (int i = 0; x->zeilen && i < x->zeilenAnzahl; ++i) {
+        const LastfallFaktorZeile& r = x->zeilen[i];
+        const Eintrag entry = {r.id, {r.psiDom, r.psiSub, r.gammaSup, r.gammaInf}};
+        const Zeile* match = nullptr;
+        for (const Zeile& z : in.zeilen)
+            if (z.knoten && z.knoten->nummer == r.id) {
+                match = &z;
+                break;
+            }
+        if (!match) continue;
+        if (!match->spannglied) {
+            out.push_back(entry);
+            continue;
+        }
+        Spannglied_Eintraege(e, GroessteLastfallNummer + 5 * (match->spannglied - 1),
+                             match->knoten->ordner->brueckentyp, entry, out);
+    }
+    crt_fprintf(fp, "    %d %d %d '%s' /\n", x->nummer, flags, static_cast<int>(out.size()), x->name);
+    for (const Eintrag& o : out)
+        crt_fprintf(fp, "        %d %f %f %f %f /\n", o.nummer, o.f[0], o.f[1], o.f[2], o.f[3]);
+    return 1;
+}

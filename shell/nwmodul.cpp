@@ -1,0 +1,237 @@
+#include "nwmodul.h"
+
+#include <cstring>
+
+#include "dz_zelknchw_notbuilt.h"
+#include "juv_comment.h"
+#include "juv_heap.h"
+#include "juv_notbuilt.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "modul.h"
+#include "msvcrt.h"
+#include "zelknwfc.h"
+
+namespace {
+
+// Actions, groups and load cases carry their own record as a non-null marker.
+void* Own_Record(void* object) { return object; }
+void No_Free(void*, const ObjDataOps*) {}
+void* Read_Own_Record(FILE*, void* object) { return object; }
+void* Read_Own_Record_If_Stream(FILE* fp, void* object) { return fp ? object : nullptr; }
+int Write_Nothing(FILE* fp, void*, const ObjDataOps*) { return fp != nullptr; }
+
+void* Create_Schnittgroessen_Slot(void* object) {
+    return Create_Schnittgroessen(static_cast<LastfallDaten*>(object));
+}
+void Free_Schnittgroessen_Slot(void* data, const ObjDataOps*) {
+    if (data) JUV_FREE(data);
+}
+void* Read_Schnittgroessen_Slot(FILE* fp, void* object) {
+    return Read_Schnittgroessen(fp, static_cast<LastfallDaten*>(object));
+}
+int Write_Schnittgroessen_Slot(FILE* fp, void* data, const ObjDataOps*) {
+    return Write_Schnittgroessen(fp, static_cast<LastfallSchnittgroessen*>(data));
+}
+
+ObjDataOps EinwirkungOps = {0, Own_Record, No_Free, Read_Own_Record, Write_Nothing, {}};
+ObjDataOps LastfallgruppeOps = {0, Own_Record, No_Free, Read_Own_Record_If_Stream, Write_Nothing, {}};
+ObjDataOps LastfallOps = {0, Own_Record, No_Free, Read_Own_Record, Write_Nothing, {}};
+ObjDataOps SchnittgroessenOps = {SCHNITTGROESSEN_CODE, Create_Schnittgroessen_Slot,
+                                 Free_Schnittgroessen_Slot, Read_Schnittgroessen_Slot,
+                                 Write_Schnittgroessen_Slot, {}};
+
+const LoadModelOpsFactory ModulLoadModelOps = {Get_Einwirkung_Data_Ops, Get_Lastfallgruppe_Data_Ops,
+                                               Get_Lastfall_Data_Ops, Get_LastfallDaten_Ops};
+const NachweisOpsFactory ModulNachweisOps = {nullptr, Get_Nachweis_Data_Ops, nullptr};
+
+void Link_Schnittgroessen(LastfallSchnittgroessen* record, LastfallDaten* item) {
+    record->daten = item;
+    record->lastfall = item ? item->owner : nullptr;
+    record->einwirkung = record->lastfall ? record->lastfall->owner : nullptr;
+}
+
+LastfallSchnittgroessen* New_Schnittgroessen(void) {
+    LastfallSchnittgroessen* record =
+        static_cast<LastfallSchnittgroessen*>(JUV_MALLOC(sizeof(LastfallSchnittgroessen)));
+    if (!record) Exit_Memory_Shortage();
+    std::memset(record, 0, sizeof *record);
+    return record;
+}
+
+// The record of the load case's first data item, made when the load case has none; null when
+// the item carries no internal forces.
+LastfallSchnittgroessen* Schnittgroessen_Of(Lastfall* load_case) {
+    LastfallDaten* item = Get_LastfallDaten(load_case, 0);
+    if (!item) return Create_Lastfall_Schnittgroessen(load_case);
+    if (!item->ops || item->ops->code != SCHNITTGROESSEN_CODE) return nullptr;
+    return static_cast<LastfallSchnittgroessen*>(item->userData);
+}
+
+struct SchnittgroessenWalk {
+    SchnittgroessenVisitFct callback;
+    void* user;
+    int row;
+};
+
+int Count_One(Lastfall*, int*, void* user) {
+    ++*static_cast<int*>(user);
+    return 1;
+}
+
+int Visit_One(Lastfall* load_case, int*, void* user) {
+    SchnittgroessenWalk* walk = static_cast<SchnittgroessenWalk*>(user);
+    LastfallSchnittgroessen* record = Schnittgroessen_Of(load_case);
+    if (record && walk->callback) walk->callback(load_case, walk->row, record->kraefte, walk->user);
+    ++walk->row;
+    return 1;
+}
+
+}  // namespace
+
+ObjDataOps* Get_Einwirkung_Data_Ops(int32_t) { return &EinwirkungOps; }
+ObjDataOps* Get_Lastfallgruppe_Data_Ops(int32_t) { return &LastfallgruppeOps; }
+ObjDataOps* Get_Lastfall_Data_Ops(int32_t) { return &LastfallOps; }
+ObjDataOps* Get_LastfallDaten_Ops(int32_t) { return &SchnittgroessenOps; }
+ObjDataOps* Get_Nachweis_Data_Ops(int32_t) { return Get_Nwfc_Ops(); }
+
+LastfallSchnittgroessen* Create_Schnittgroessen(LastfallDaten* item) {
+    LastfallSchnittgroessen* record = New_Schnittgroessen();
+    Link_Schnittgroessen(record, item);
+    return record;
+}
+
+LastfallSchnittgroessen* Read_Schnittgroessen(FILE* fp, LastfallDaten* item) {
+    if (!fp) return nullptr;
+    LastfallSchnittgroessen* record = New_Schnittgroessen();
+    int n = 0;
+    bool ok = std::fscanf(fp, " %d", &n) == 1;
+    for (int i = 0; ok && i < n; ++i) {
+        int value = 0;
+        ok = std::fscanf(fp, " %d", &value) == 1;
+        if (ok && i == 0) record->art = value;
+    }
+    int m = 0;
+    ok = ok && std::fscanf(fp, " %d", &m) == 1;
+    for (int i = 0; ok && i < m; ++i) {
+        double value = 0.0;
+        ok = std::fscanf(fp, " %lf", &value) == 1;
+        if (ok && i < SCHNITTGROESSEN) record->kraefte[i] = value;
+    }
+    if (!ok) {
+        JUV_FREE(record);
+        return nullptr;
+    }
+    Link_Schnittgroessen(record, item);
+    return record;
+}
+
+int Write_Schnittgroessen(FILE* fp, const LastfallSchnittgroessen* record) {
+    if (!fp || !record) return 0;
+    bool ok = crt_fprintf(fp, "%d", 1) >= 0 && crt_fprintf(fp, " %d", record->art) >= 0 &&
+              crt_fprintf(fp, "\n") >= 0 && crt_fprintf(fp, "%d", SCHNITTGROESSEN) >= 0;
+    for (int i = 0; ok && i < SCHNITTGROESSEN; ++i) ok = crt_fprintf(fp, " %.4lf", record->kraefte[i]) >= 0;
+    ok = ok && crt_fprintf(fp, "\n") >= 0;
+    return ok && !std::ferror(fp) ? 1 : 0;
+}
+
+LastfallSchnittgroessen* Create_Lastfall_Schnittgroessen(Lastfall* load_case) {
+    if (!load_case) return nullptr;
+    LastfallSchnittgroessen* record = New_Schnittgroessen();
+    LastfallDaten* item = Create_LastfallDaten(SCHNITTGROESSEN_CODE, record, load_case);
+    if (!item) {
+        JUV_FREE(record);
+        return nullptr;
+    }
+    if (!Append_LastfallDaten(load_case, item)) {
+        // The item frees its user data only through a table.
+        if (!item->ops || !item->ops->free) JUV_FREE(record);
+        Free_LastfallDaten(item);
+        return nullptr;
+    }
+    item->owner = load_case;
+    Link_Schnittgroessen(record, item);
+    return record;
+}
+
+void Free_Schnittgroessen_Record(LastfallSchnittgroessen* record) {
+    if (!record) return;
+    if (record->daten)
+        Delete_LastfallDaten(record->daten);
+    else
+        JUV_FREE(record);
+}
+
+int Count_Lastfaelle(void) {
+    if (!AktuellerEinwirkungsbaum) return 0;
+    int count = 0;
+    Visit_Lastfaelle(AktuellerEinwirkungsbaum, Count_One, &count);
+    return count;
+}
+
+int Visit_Schnittgroessen(SchnittgroessenVisitFct callback, void* user) {
+    if (!AktuellerEinwirkungsbaum) return 0;
+    SchnittgroessenWalk walk = {callback, user, 0};
+    Visit_Lastfaelle(AktuellerEinwirkungsbaum, Visit_One, &walk);
+    return walk.row;
+}
+
+int Is_Nachweiscode_Zulaessig(int code) {
+    if ((code >= 390 && code <= 399) || code == 999) return 1;
+    const bool tendons = SpannstahlAnzahl != 0;
+    switch (NormVorher) {
+        case NORM_DIN4227:
+            return code >= 300 && code <= 329;
+        case NORM_FB102:
+            if (!((code >= 330 && code <= 389) || code == 91)) return 0;
+            if (code >= 351 && code <= 355)
+                return code == 350 + FbKategorie || (code == 353 && FbKategorie == 4);
+            if (code >= 371 && code <= 373) return code == 370 + FbKategorie && tendons;
+            if (code == 341 || code == 364 || code == 380) return tendons;
+            return 1;
+        case NORM_EUROCODE:
+            if (!((code >= 530 && code <= 589) || code == 91)) return 0;
+            if (tendons) return 1;
+            return !(code == 541 || code == 564 || code == 580 || (code >= 571 && code <= 573));
+        default:
+            return 0;
+    }
+}
+
+void Init_Nachweis_Modul(void) {
+    Register_LoadModel_Module_Ops(&ModulLoadModelOps);
+    Register_Nachweis_Module_Ops(&ModulNachweisOps);
+    NachweisModulParameter.einwirkModus = 8;
+    NachweisModulParameter.einwirkTyp = 5;
+    NachweisModulParameter.schalter = 1;
+    NachweisModulParameter.defDateiName = "NACH0035.DEF";
+    NachweisModulParameter.nachweisModus = 128;
+    NachweisModulParameter.nachweisFilter = Is_Nachweiscode_Zulaessig;
+    Init_Nachweis_DefFile();
+}
+
+int Edit_Einwirkungen_Norm(void) {
+    Set_Aktuellen_NormSatz(InpDaten.norm);
+    Einwirkung* action = nullptr;
+    Lastfall* load_case = nullptr;
+    int index1 = 0, index2 = 0;
+    const int result = Open_Einwirkungen_Editor(-1, -1, &action, &load_case, &index1, &index2);
+    Store_Aktuellen_NormSatz(InpDaten.norm);
+    return result;
+}
+
+int Edit_Nachweise_Norm(void) {
+    Set_Aktuellen_NormSatz(InpDaten.norm);
+    const int result = Open_Nachweise_Editor(nullptr);
+    Store_Aktuellen_NormSatz(InpDaten.norm);
+    return result;
+}
+
+void Trace_Text(const char*) {}
+
+void Copy_NachweisQuerschnitt(int, InpDatensatz*) { JUV_NOT_YET_BUILT(); }
+
+int Read_Inp_Datei_Alt(FILE*, InpDatensatz*) {
+    JUV_NOT_YET_BUILT();
+    return 101;
+}

@@ -1,0 +1,331 @@
+// Input file and tendon table: the material law of the prestressing steel, the
+// section "SPANNSTAHL", the sections "OPTIONEN", the families of old files,
+// read errors and the round trip of the example component.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "bridge_notbuilt.h"
+#include "btn035.h"
+#include "dz_model.h"
+#include "input01.h"
+#include "juv_files.h"
+#include "modul.h"
+#include "shell_test_util.h"
+#include "zw_log.h"
+#include "zw_test.h"
+
+namespace {
+
+const double E = 195000.0, FY = 1500.0, FU = 1770.0;
+
+// An empty proof list as the input file holds it.
+const char kLeereListe[] = "0 0\n0x0 0 «» 0 0\n";
+
+// Version line, action trees and proof lists of `families` empty families.
+std::string Kopf(const char* version, int families) {
+    std::string s = std::string(" ") + version + "\n";
+    for (int i = 0; i < families; ++i) s += "0\n";
+    for (int i = 0; i < families; ++i) s += kLeereListe;
+    return s;
+}
+
+int Count_Logged(const char* text) {
+    int n = 0;
+    for (const std::string& line : ZW_Get_Call_Log()) n += line.find(text) != std::string::npos;
+    return n;
+}
+
+// One layer of two tendons of 1.5 cm² (DIN 4227 example), type name with a
+// blank, duct without a name.
+void Fill_Beispiel(Spannstahltabelle* t) {
+    t->anzahl = t->allokiert = 1;
+    t->eingabeModus = 1;
+    Alloc_Spannstahllagen(t);
+    Spannstahltyp& ty = t->typen[0];
+    ty.kopf[0] = 1, ty.kopf[1] = 2, ty.kopf[2] = 3;
+    std::strcpy(ty.kopfName, "Litze 150");
+    ty.verfahren[0] = 4, ty.verfahren[1] = 12345, ty.verfahren[2] = 6;
+    std::strcpy(ty.typName, "St 1570/1770");
+    ty.zulKraft4227 = 0.9, ty.zulKraftFB = 1.1;
+    ty.eModul = E, ty.fp01k = FY, ty.fpk = FU, ty.flaeche = 1.5;
+    ty.ermuedung[0] = 96.0, ty.weitererWert = 0.5;
+    ty.flags[0] = 1;
+    ty.hullrohr[0] = 7, ty.hullrohr[1] = 8, ty.hullrohr2[0] = 9, ty.hullrohr2[1] = 10;
+    for (int i = 0; i < 10; ++i) ty.hullrohrWerte[i] = i + 0.25;
+    Spannstahllage& l = t->lagen[0];
+    std::strcpy(l.name, "Lage 1");
+    l.d1 = 10.0, l.d2 = 60.0, l.d3 = 40.0, l.d7 = 2.0, l.d8 = 5.0;
+}
+
+struct InputFile : ::testing::Test {
+    WorkDir dir;
+    InpDatensatz inp;
+    void SetUp() override {
+        ASSERT_FALSE(dir.path.empty());
+        ZW_Reset_Layer();
+        std::strcpy(Bauteilkennung, "BR12");
+        Build_Prozess_Datei_Namen("BR12", 7);
+        Set_File_Prefix("BR12");
+        std::memset(&inp, 0, sizeof inp);
+        for (NormSatz& s : NormSaetze) s = NormSatz{nullptr, nullptr};
+        AktuellerEinwirkungsbaum = nullptr;
+        AktuelleNachweisliste = nullptr;
+        SchnittgroessenKoordinatensystem = 1;
+    }
+    void TearDown() override {
+        Free_Spannstahllagen(&inp.spannstahl);
+        for (NormSatz& s : NormSaetze) {
+            Free_Einwirkungsbaum(s.einwirkungen);
+            Free_Nachweisliste(s.nachweise);
+            s = NormSatz{nullptr, nullptr};
+        }
+        AktuellerEinwirkungsbaum = nullptr;
+        AktuelleNachweisliste = nullptr;
+    }
+    int Read(const std::string& text) {
+        dir.Put("BR12_07.INP", text.c_str());
+        FILE* fp = Open_Prefixed_File(ProzessDateiNamen.InpDatei, "r");
+        EXPECT_NE(nullptr, fp);
+        if (!fp) return -1;
+        int rc = Read_Inp_Datei(fp, &inp);
+        std::fclose(fp);
+        return rc;
+    }
+    int Write(const char* name) {
+        FILE* fp = Open_Prefixed_File(name, "w");
+        EXPECT_NE(nullptr, fp);
+        if (!fp) return -1;
+        int rc = Write_Inp_Datei(fp, &inp);
+        std::fclose(fp);
+        return rc;
+    }
+};
+
+}  // namespace
+
+TEST(TendonLaw, ForceAndStressBelowAndAboveTheYieldStrain) {
+    struct Fall {
+        double gamma, eps, sigma, force, inverse_tol;
+    };
+    // n·A = 3 cm²; above εy the force is 0.1 kN per N/mm² and cm² as below it.
+    const Fall faelle[] = {
+        {1.0, 5.0, 975.0, 292.5, 1e-9},
+        {1.0, 10.0, 1522.8169014084508, 456.8450704225353, 1e-6},
+        {1.0, 30.0, 1627.3170731707316, 488.19512195121956, 0.05},  // ten steps only
+        {1.15, 10.0, 1331.8061583502404, 399.54184750507216, 1e-6},
+    };
+    EXPECT_NEAR(7.69, Calc_Fliessdehnung(E, FY, 1.0), 0.005);
+    for (const Fall& f : faelle) {
+        EXPECT_NEAR(f.sigma, Calc_Spannstahlspannung(f.eps, E, FY, FU, f.gamma), 1e-9) << f.eps;
+        EXPECT_NEAR(f.force, Calc_Spannkraft(f.eps, E, FY, FU, f.gamma, 3.0), 1e-9) << f.eps;
+        // The inverses return the strain (ten fixed-point steps above εy).
+        const double tol = f.inverse_tol;
+        EXPECT_NEAR(f.eps, Calc_Dehnung_aus_Spannung(f.sigma, E, FY, FU, f.gamma), tol);
+        EXPECT_NEAR(f.eps, Calc_Dehnung_aus_Kraft(f.force, E, FY, FU, f.gamma, 3.0), tol);
+        EXPECT_NEAR(f.sigma, Calc_Spannung_aus_Kraft(f.force, E, FY, FU, f.gamma, 3.0), tol);
+        EXPECT_NEAR(f.force, Calc_Kraft_aus_Spannung(f.sigma, E, FY, FU, f.gamma, 3.0), tol);
+    }
+    EXPECT_EQ(0.0, Calc_Dehnung_aus_Kraft(100.0, E, FY, FU, 1.0, 0.0));
+}
+
+TEST(TendonLaw, FatigueRangesFollowFlagsAAndB) {
+    struct Fall {
+        int a, b;
+        double r1, r2;
+    };
+    const Fall faelle[] = {{1, 0, 96.0, 57.04}, {0, 0, 120.0, 71.3}, {1, 1, 148.0, 88.0},
+                           {0, 1, 185.0, 110.0}};
+    for (const Fall& f : faelle) {
+        Spannstahltyp t{};
+        t.flags[0] = f.a;
+        t.flags[6] = f.b;
+        t.ermuedung[0] = t.ermuedung[1] = -1.0;
+        Calc_Spannstahl_Ermuedung(&t);
+        EXPECT_NEAR(f.r1, t.ermuedung[0], 1e-9) << f.a << f.b;
+        EXPECT_NEAR(f.r2, t.ermuedung[1], 1e-9) << f.a << f.b;
+    }
+}
+
+TEST_F(InputFile, TendonSectionWritesTheExampleLayerAndReadsItBack) {
+    Fill_Beispiel(&inp.spannstahl);
+    FILE* fp = Open_Prefixed_File("BrAp.tmp", "w");
+    ASSERT_NE(nullptr, fp);
+    EXPECT_EQ(0, Write_Spannstahl_Section(fp, &inp.spannstahl, NORM_DIN4227));
+    std::fclose(fp);
+    EXPECT_DOUBLE_EQ(292.5, inp.spannstahl.lagen[0].d9);
+    EXPECT_DOUBLE_EQ(975.0, inp.spannstahl.lagen[0].d10);
+    std::string text = dir.Read("BR12BrAp.tmp");
+    EXPECT_EQ(0u, text.find("SPANNSTAHL 1\n1 1 \n  1    2    3 Litze\xFE" "150   \n"
+                            "  4    12345    6 St\xFE" "1570/1770     0.9000     1.1000"));
+    EXPECT_NE(std::string::npos, text.find("\n  7        8 \xFE   9  10    0.250    9.250 "));
+    EXPECT_NE(std::string::npos,
+              text.find("\nLage\xFE" "1 0 2.000000 0.000000 10.000000 40.000000 60.000000 "
+                        "5.000000 0.000000 0.000000 292.500000 975.000000\n"));
+
+    Spannstahltabelle back{};
+    EXPECT_EQ(0, Read_Spannstahl_File("BrAp.tmp", &back));
+    ASSERT_EQ(1, back.anzahl);
+    ASSERT_NE(nullptr, back.typen);
+    EXPECT_EQ(1, back.allokiert);
+    EXPECT_EQ(1, back.eingabeModus);
+    const Spannstahltyp& t = back.typen[0];
+    EXPECT_STREQ("Litze 150", t.kopfName);
+    EXPECT_STREQ("St 1570/1770", t.typName);
+    EXPECT_STREQ("", t.hullrohrName);
+    EXPECT_EQ(12345, t.verfahren[1]);
+    EXPECT_DOUBLE_EQ(1.5, t.flaeche);
+    EXPECT_NEAR(57.04, t.ermuedung[1], 1e-9);
+    for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(i + 0.25, t.hullrohrWerte[i]) << i;
+    const Spannstahllage& l = back.lagen[0];
+    EXPECT_STREQ("Lage 1", l.name);
+    EXPECT_DOUBLE_EQ(10.0, l.d1);
+    EXPECT_DOUBLE_EQ(60.0, l.d2);
+    EXPECT_DOUBLE_EQ(40.0, l.d3);
+    EXPECT_DOUBLE_EQ(292.5, l.d9);
+    Free_Spannstahllagen(&back);
+
+    // An empty table: the two header lines, read back with null arrays.
+    Spannstahltabelle empty{};
+    empty.eingabeModus = 2;
+    EXPECT_EQ(0, Write_Spannstahl_File("BrAp.tmp", &empty, NORM_DIN4227));
+    EXPECT_EQ("SPANNSTAHL 1\n0 2 \n", dir.Read("BR12BrAp.tmp"));
+    back = Spannstahltabelle{};
+    EXPECT_EQ(0, Read_Spannstahl_File("BrAp.tmp", &back));
+    EXPECT_EQ(0, back.anzahl);
+    EXPECT_EQ(nullptr, back.lagen);
+    EXPECT_EQ(nullptr, back.typen);
+    EXPECT_EQ(1, Read_Spannstahl_File("fehlt.tmp", &back));
+}
+
+TEST_F(InputFile, DamagedTendonLinesAreReadErrors) {
+    Fill_Beispiel(&inp.spannstahl);
+    FILE* fp = Open_Prefixed_File("BrAp.tmp", "w");
+    ASSERT_NE(nullptr, fp);
+    Write_Spannstahl_Section(fp, &inp.spannstahl, NORM_DIN4227);
+    std::fclose(fp);
+    const std::string good = dir.Read("BR12BrAp.tmp");
+    const std::string long_name(40, 'X');
+    const std::string cases[] = {
+        good.substr(0, good.rfind("Lage")),                           // layer line missing
+        good.substr(0, good.find(" 96.00")) + " x\n",                  // procedure line short
+        [&] {  // a type name longer than its field
+            std::string s = good;
+            size_t at = s.find("St\xFE");
+            return s.replace(at, 12, long_name);
+        }(),
+    };
+    for (const std::string& c : cases) {
+        dir.Put("BR12BrAp.tmp", c.c_str());
+        ZW_Clear_Call_Log();
+        Spannstahltabelle back{};
+        EXPECT_EQ(0, Read_Spannstahl_File("BrAp.tmp", &back));
+        EXPECT_EQ(1, Count_Logged("Lesefehler !!!")) << c;
+        ASSERT_NE(nullptr, back.typen);
+        EXPECT_GT(sizeof back.typen[0].typName, std::strlen(back.typen[0].typName));
+        Free_Spannstahllagen(&back);
+    }
+}
+
+TEST_F(InputFile, OptionsGiveCodeFamilyAndCoordinateSystem) {
+    struct Fall {
+        const char* section;
+        int coords_before, norm, coords;
+    };
+    const Fall faelle[] = {
+        {"OPTIONEN 1\n3\n", 2, 3, 2},   // version 1: no coordinate system, 2 stays
+        {"OPTIONEN 1\n3\n", 7, 3, 1},   // ... and an invalid one becomes 1
+        {"OPTIONEN 2\n1 2\n", 1, 1, 2},
+        {"OPTIONEN 2\n1 7\n", 2, 1, 1},
+        {"", 2, 0, 2},                  // no section: DIN 4227, system unchanged
+    };
+    for (const Fall& f : faelle) {
+        TearDown();
+        std::memset(&inp, 0, sizeof inp);
+        SchnittgroessenKoordinatensystem = f.coords_before;
+        EXPECT_EQ(0, Read(Kopf("50000.000000", 3) + f.section)) << f.section;
+        EXPECT_EQ(f.norm, inp.norm) << f.section;
+        EXPECT_EQ(f.coords, SchnittgroessenKoordinatensystem) << f.section;
+        EXPECT_EQ(0, Inp_Datei_Lesefehler());
+    }
+    // A section that stands after the later sections is found all the same.
+    TearDown();
+    EXPECT_EQ(0, Read(Kopf("50000.000000", 3) +
+                      "BRIDGE_GLOBAL_BRIDGE_OPTIONS 8\nOPTIONEN 2\n1 2\n"));
+    EXPECT_EQ(1, inp.norm);
+    // A value that does not read is a read error.
+    TearDown();
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(101, Read(Kopf("50000.000000", 3) + "OPTIONEN 2\nx\n"));
+    EXPECT_EQ(1, Count_Logged("Lesefehler !!!"));
+}
+
+TEST_F(InputFile, TwoFamilyFileReadsAnEmptyEurocodePairAndSavesThree) {
+    const std::string file = Kopf("45000.000000", 2) + "OPTIONEN 2\n1 1\n";
+    EXPECT_EQ(0, Read(file));
+    EXPECT_DOUBLE_EQ(45000.0, InpVersion);
+    for (const NormSatz& s : NormSaetze) {
+        ASSERT_NE(nullptr, s.einwirkungen);
+        ASSERT_NE(nullptr, s.nachweise);
+    }
+    EXPECT_EQ(NormSaetze[NORMSATZ_EUROCODE].einwirkungen, AktuellerEinwirkungsbaum);
+    EXPECT_EQ(nullptr, AktuelleNachweisliste);
+    Set_Aktuellen_NormSatz(inp.norm);
+    EXPECT_EQ(0, Write(ProzessDateiNamen.InpDatei));
+    EXPECT_EQ(Kopf("50000.000000", 3) + "OPTIONEN 2\n1 1\nSPANNSTAHL 1\n0 0 \n",
+              dir.Read("BR12_07.INP"));
+    EXPECT_FALSE(dir.Has("BR12_07.INP.bak"));
+}
+
+TEST_F(InputFile, DamagedProofListKeepsTheRestAtItsDefaults) {
+    std::string file = Kopf("50000.000000", 3);
+    size_t second = file.find(kLeereListe) + std::strlen(kLeereListe);
+    file.replace(second, std::strlen(kLeereListe), "1 0\nkaputt\n");
+    file += "OPTIONEN 2\n3 2\nSPANNSTAHL 1\n0 1 \n";
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(101, Read(file));
+    EXPECT_EQ(1, Count_Logged("Lesefehler !!!"));
+    EXPECT_NE(nullptr, NormSaetze[NORMSATZ_DIN4227].nachweise);
+    EXPECT_EQ(0, inp.norm);
+    EXPECT_EQ(0, inp.spannstahl.eingabeModus);
+    EXPECT_EQ(1, Inp_Datei_Lesefehler());
+
+    // Saving after the failed read keeps the old file beside the new one.
+    Set_Aktuellen_NormSatz(inp.norm);
+    EXPECT_EQ(0, Write("_07.neu"));
+    EXPECT_EQ(file, dir.Read("BR12_07.INP.bak"));
+}
+
+TEST_F(InputFile, WithoutTendonSectionTheMemberOptionsAreNotRead) {
+    // The member options sit behind the tendon table; with no table there is
+    // nothing to read them from, so the end of the file is not taken for them.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, Read(Kopf("50000.000000", 3) + "OPTIONEN 2\n0 1\n"));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string::npos, err.find("Read_MaterialNachweisOptionen")) << err;
+    EXPECT_EQ(nullptr, inp.spannstahl.lagen);
+}
+
+// The example component's input file reads without error and is written back
+// byte for byte. (It holds no sections of the cross-section library, the
+// member options and the global settings yet: their writers write nothing so
+// far; once they do, the example is to be saved anew.)
+TEST_F(InputFile, ExampleInputFileRoundTripsByteForByte) {
+    const std::string path = std::string(JUV_SOURCE_ROOT) + "/examples/BR12/BR12_07.INP";
+    FILE* src = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(nullptr, src) << path;
+    std::string original;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, src)) > 0;) original.append(buf, n);
+    std::fclose(src);
+
+    inp.querschnittsTyp[0] = inp.querschnittsTyp[1] = inp.querschnittsTyp[2] = 3;
+    EXPECT_EQ(0, Read(original));
+    EXPECT_EQ(0, Inp_Datei_Lesefehler());
+    ASSERT_EQ(1, inp.spannstahl.anzahl);
+    EXPECT_DOUBLE_EQ(292.5, inp.spannstahl.lagen[0].d9);
+    Set_Aktuellen_NormSatz(inp.norm);
+    EXPECT_EQ(0, Write("_07.neu"));
+    EXPECT_EQ(original, dir.Read("BR12_07.neu"));
+}

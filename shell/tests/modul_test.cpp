@@ -1,0 +1,237 @@
+// Module driver: shape index, tree pairs of the code families, saving, and the
+// calculation's abort through the proof message log.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "btn035.h"
+#include "dz_model.h"
+#include "juv_files.h"
+#include "juv_heap.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "modul.h"
+#include "nchwdata.h"
+#include "shell_test_util.h"
+#include "zelkwin.h"
+#include "zw_log.h"
+#include "zw_test.h"
+
+namespace {
+
+// Saving succeeds only once the text forms of the load and proof models exist.
+bool Text_Forms_Built(void) {
+    FILE* f = std::tmpfile();
+    Einwirkungsbaum* tree = Create_Einwirkungsbaum();
+    Nachweisliste* list = Create_Nachweisliste();
+    bool built = f && Write_Einwirkungsbaum_WithOps(f, tree, nullptr) &&
+                 Write_Nachweisliste_WithOps(f, list, nullptr);
+    Free_Einwirkungsbaum(tree);
+    Free_Nachweisliste(list);
+    if (f) std::fclose(f);
+    return built;
+}
+
+const char* const kEndeMitSpeichern[] = {"button 8", "button 1"};
+
+// The end dialog with its switch turned to "do not save".
+void Push_Ende_Ohne_Speichern(void) {
+    std::string click = "click " + std::to_string(NPIXEL_X / 2 + 60) + " " +
+                        std::to_string(NPIXEL_Y / 2);
+    ZW_Push_Event("button 8");
+    ZW_Push_Event(click.c_str());
+    ZW_Push_Event("button 1");
+}
+
+int Count_Logged(const char* text) {
+    int n = 0;
+    for (const std::string& line : ZW_Get_Call_Log()) n += line.find(text) != std::string::npos;
+    return n;
+}
+
+struct Driver : ::testing::Test {
+    WorkDir dir;
+    void SetUp() override {
+        ASSERT_FALSE(dir.path.empty());
+        ZW_Reset_Layer();
+        Init_Prop_Sheets();
+        std::strcpy(Bauteilkennung, "BR12");
+        Build_Prozess_Datei_Namen("BR12", 7);
+        Set_Module_File_Names(ProzessDateiNamen.TxtDatei, ProzessDateiNamen.ZavDatei);
+        for (NormSatz& s : NormSaetze) s = NormSatz{nullptr, nullptr};
+        Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+    }
+    void TearDown() override {
+        Exit_Prop_Sheets();
+        for (NormSatz& s : NormSaetze) {
+            Free_Einwirkungsbaum(s.einwirkungen);
+            Free_Nachweisliste(s.nachweise);
+            s = NormSatz{nullptr, nullptr};
+        }
+        AktuellerEinwirkungsbaum = nullptr;
+        AktuelleNachweisliste = nullptr;
+        if (MaterialNachweisOptionenHalter) JUV_FREE(MaterialNachweisOptionenHalter);
+        MaterialNachweisOptionenHalter = nullptr;
+    }
+    template <size_t N>
+    void Push(const char* const (&events)[N]) {
+        for (const char* e : events) ASSERT_TRUE(ZW_Push_Event(e)) << e;
+    }
+};
+
+}  // namespace
+
+TEST_F(Driver, ProofTypePositionGivesTheShapeIndex) {
+    const int types[] = {31, 32, 33, 34, 35, 30, 36};
+    const int positions[] = {0, 1, 2, 3, 4, -1, -1};
+    const int shapes[] = {0, 1, 2, 4, 3};
+    const char* const pictures[] = {"BETN_035", "BETN_036", "BETN_037", "BETN_038", "BETN_039"};
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_EQ(positions[i], Get_Nachweistyp_Position(types[i])) << types[i];
+        if (positions[i] < 0) continue;
+        Push_Ende_Ohne_Speichern();
+        ZW_Clear_Call_Log();
+        EXPECT_EQ(0, Run_Modul(positions[i]));
+        EXPECT_EQ(shapes[i], ModulIndex) << types[i];
+        EXPECT_EQ(shapes[i], QuerschnittsTyp);
+        for (int32_t t : InpDaten.querschnittsTyp) EXPECT_EQ(shapes[i], t);
+        EXPECT_LT(0, Count_Logged(pictures[i])) << types[i];
+        Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+    }
+}
+
+TEST_F(Driver, EveryFamilyHasEmptyTreesAndItsPairIsCurrent) {
+    Push_Ende_Ohne_Speichern();
+    EXPECT_EQ(0, Run_Modul(0));
+    for (const NormSatz& s : NormSaetze) {
+        EXPECT_NE(nullptr, s.einwirkungen);
+        EXPECT_NE(nullptr, s.nachweise);
+    }
+    EXPECT_NE(NormSaetze[0].einwirkungen, NormSaetze[2].einwirkungen);
+    EXPECT_EQ(NormSaetze[NORMSATZ_DIN4227].einwirkungen, AktuellerEinwirkungsbaum);
+    EXPECT_EQ(NormSaetze[NORMSATZ_DIN4227].nachweise, AktuelleNachweisliste);
+    // Any family but 0 and 1 uses the Eurocode slot; storing back keeps the others.
+    const int families[] = {0, 1, 3, 7};
+    const int slots[] = {0, 1, 2, 2};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(slots[i], Get_NormSatz_Index(families[i]));
+    Nachweisliste* fb = NormSaetze[NORMSATZ_FB102].nachweise;
+    Set_Aktuellen_NormSatz(NORM_EUROCODE);
+    AktuelleNachweisliste = nullptr;
+    Store_Aktuellen_NormSatz(NORM_EUROCODE);
+    EXPECT_EQ(nullptr, NormSaetze[NORMSATZ_EUROCODE].nachweise);
+    EXPECT_EQ(fb, NormSaetze[NORMSATZ_FB102].nachweise);
+}
+
+TEST_F(Driver, ExistingInputFileIsReadBeforeTheLoop) {
+    // A version line alone: the reader meets the missing action trees.
+    dir.Put("BR12_07.INP", " 50000.000000\n");
+    ZW_Push_Event("key enter");
+    Push_Ende_Ohne_Speichern();
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(0, Run_Modul(1));
+    EXPECT_EQ(1, Inp_Datei_Lesefehler());
+    EXPECT_EQ(1, Count_Logged("Lesefehler !!!"));
+    EXPECT_DOUBLE_EQ(50000.0, InpVersion);
+}
+
+TEST_F(Driver, CancelledEndGoesBackToTheLoop) {
+    const char* const events[] = {"button 8", "button 3", "button 0", "button 11"};
+    Push(events);
+    Push_Ende_Ohne_Speichern();
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(0, Run_Modul(0));
+    EXPECT_EQ(0, ZW_Queued_Events());
+    EXPECT_EQ(2, Count_Logged("BEARBEITUNG BEENDEN"));
+}
+
+TEST_F(Driver, SavingReplacesTheInputFileThenDropsTheListing) {
+    if (!Text_Forms_Built()) GTEST_SKIP() << "needs the text forms of the load and proof models";
+    dir.Put("BR12_07.INP", " 50000.000000\nalt\n");
+    dir.Put("BR12_07.ZAV", "#CONTENTS\n");
+    ZW_Push_Event("key enter");  // the read error of the old file
+    Push(kEndeMitSpeichern);
+    EXPECT_EQ(1, Run_Modul(0));
+    EXPECT_EQ(0u, dir.Read("BR12_07.INP").find(" 50000.000000\n0\n0\n0\n"));
+    EXPECT_EQ(" 50000.000000\nalt\n", dir.Read("BR12_07.INP.bak"));
+    EXPECT_FALSE(dir.Has("BR12_07.ZAV"));
+    EXPECT_FALSE(dir.Has("BR12_07.INP.neu"));
+}
+
+TEST_F(Driver, FailedWriterKeepsTheOldFilesAndShowsOneMessage) {
+    // The new file cannot be opened (the driver shows the box), or every write
+    // fails (the writer shows it).
+    const int results[] = {1, 102};
+    const std::string neu = dir.path + "/BR12_07.INP.neu";
+    for (int result : results) {
+        dir.Put("BR12_07.INP", " 50000.000000\nalt\n");
+        dir.Put("BR12_07.ZAV", "#CONTENTS\n");
+        if (result == 1) {
+            ASSERT_EQ(0, mkdir(neu.c_str(), 0755));
+        } else {
+            ASSERT_EQ(0, symlink("/dev/full", neu.c_str()));
+        }
+        ZW_Push_Event("key enter");  // the read error of the old file
+        Push(kEndeMitSpeichern);
+        ZW_Push_Event("key enter");
+        ZW_Clear_Call_Log();
+        EXPECT_EQ(0, Run_Modul(0)) << result;
+        EXPECT_EQ(" 50000.000000\nalt\n", dir.Read("BR12_07.INP")) << result;
+        EXPECT_EQ("#CONTENTS\n", dir.Read("BR12_07.ZAV")) << result;
+        if (result == 1) {
+            EXPECT_EQ(0, rmdir(neu.c_str()));
+        }
+        EXPECT_FALSE(dir.Has("BR12_07.INP.neu")) << result;
+        EXPECT_EQ(1, Count_Logged("Schreibfehler !!!")) << result;
+        Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+    }
+}
+
+namespace {
+
+Einwirkungsbaum* g_gelesen = nullptr;
+
+// A calculation that swaps in trees of its own, leaves work files and then
+// meets an error of severity 3.
+int Abbrechende_Berechnung(void) {
+    AktuellerEinwirkungsbaum = g_gelesen = Create_Einwirkungsbaum();
+    AktuelleNachweisliste = Create_Nachweisliste();
+    if (FILE* f = Open_Prefixed_File("NWIN.TMP", "w")) std::fclose(f);
+    if (FILE* f = Open_Prefixed_File("sys2.xtr", "wb")) std::fclose(f);
+    Log_Nachweis_Message(4711, NW_MELDUNG_FEHLER, "Querschnitt %d nicht lesbar", 3);
+    ADD_FAILURE() << "the log returned";
+    return 1;
+}
+
+int Volle_Berechnung(void) { return 1; }
+
+}  // namespace
+
+TEST_F(Driver, CalculationAbortKeepsTheSessionGoing) {
+    Set_File_Prefix("BR12");
+    Einwirkungsbaum* baum = Create_Einwirkungsbaum();
+    Nachweisliste* liste = Create_Nachweisliste();
+    AktuellerEinwirkungsbaum = baum;
+    AktuelleNachweisliste = liste;
+    ZW_Push_Event("key enter");
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(0, Run_Berechnung(5, Abbrechende_Berechnung));
+    EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
+    EXPECT_EQ(liste, AktuelleNachweisliste);
+    EXPECT_EQ(0, Is_Nachweis_Berechnung_Laeuft());
+    EXPECT_FALSE(dir.Has("BR12NWIN.TMP"));
+    EXPECT_FALSE(dir.Has("BR12sys2.xtr"));
+    EXPECT_EQ("STAT 3\n", dir.Read("BR12nw.rti"));
+    std::vector<std::string> lines = ZW_Message_Lines();
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("Querschnitt 3 nicht lesbar", lines[1]);
+    EXPECT_EQ(0, ZW_Count_Calls("Quick_ZAV_View"));
+
+    // A calculation that runs to its end shows (5) or prints (6) the listing.
+    EXPECT_EQ(1, Run_Berechnung(5, Volle_Berechnung));
+    EXPECT_EQ(1, Run_Berechnung(6, Volle_Berechnung));
+    EXPECT_NE(std::string::npos, ZW_Last_Call("Quick_ZAV_View").find("BR12_07.ZAV"));
+    EXPECT_EQ(1, ZW_Count_Calls("Quick_ZAV_Print"));
+    // Stored back into the family's slot, which the fixture releases.
+    EXPECT_EQ(baum, NormSaetze[NORMSATZ_DIN4227].einwirkungen);
+}

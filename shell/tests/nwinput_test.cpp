@@ -1,0 +1,407 @@
+// Calculation input: sections of the actions editor's lists, computed prestress load cases,
+// creep-producing collectives, the module's extreme-value rule lines, and the agreement of the
+// load-case lines with the load-case result file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "appcalc.h"
+#include "juv_files.h"
+#include "loadcase.h"
+#include "modul.h"
+#include "nachweise_notbuilt.h"
+#include "nwinput.h"
+#include "zw_test_files.h"
+
+namespace {
+
+template <typename Node>
+void Link(std::deque<Node>& nodes, Node*& first, Node*& last) {
+    first = last = nullptr;
+    for (Node& n : nodes) {
+        n.vorgaenger = last;
+        n.nachfolger = nullptr;
+        (last ? last->nachfolger : first) = &n;
+        last = &n;
+    }
+}
+
+// The actions editor's lists of one test; emptied again at the end.
+class Eingabe : public ::testing::Test {
+protected:
+    std::deque<EinwirkungsKnoten> actions;
+    std::deque<LastfallordnerKnoten> folders;
+    std::deque<LastfallKnoten> cases;
+
+    EinwirkungsKnoten* Action(int number, int category, int cls, const char* name) {
+        EinwirkungsKnoten a = {};
+        std::strcpy(a.bezeichnung, name);
+        a.id = a.nummer = number;
+        a.kategorie = category;
+        a.typ = cls;
+        actions.push_back(a);
+        return &actions.back();
+    }
+    LastfallordnerKnoten* Folder(const char* name, int art, int type, EinwirkungsKnoten* action,
+                                 LastfallordnerKnoten* parent = nullptr, int running = 0) {
+        LastfallordnerKnoten f = {};
+        std::strcpy(f.bezeichnung, name);
+        f.art = art;
+        f.brueckentyp = type;
+        f.einwirkung = action;
+        f.oberordner = parent;
+        f.laufnummer = running;
+        folders.push_back(f);
+        return &folders.back();
+    }
+    LastfallKnoten* Case(int number, const char* name, LastfallordnerKnoten* folder,
+                         EinwirkungsKnoten* action, int alt_group = 0) {
+        LastfallKnoten c = {};
+        std::strcpy(c.bezeichnung, name);
+        c.id = c.nummer = number;
+        c.typ = alt_group ? 2 : 1;
+        c.gruppe = alt_group;
+        c.ordner = folder;
+        c.einwirkung = action;
+        cases.push_back(c);
+        return &cases.back();
+    }
+    void Publish() {
+        Link(actions, EinwirkungsListen.einwirkungErster, EinwirkungsListen.einwirkungLetzter);
+        Link(folders, EinwirkungsListen.ordnerErster, EinwirkungsListen.ordnerLetzter);
+        Link(cases, EinwirkungsListen.lastfallErster, EinwirkungsListen.lastfallLetzter);
+    }
+    std::string Write() {
+        Publish();
+        File fp(std::tmpfile());
+        EXPECT_EQ(1, Write_Einwirkungen_Eingabe(fp.get()));
+        return All_Of(fp.get());
+    }
+    void TearDown() override {
+        EinwirkungsListen = EinwirkungsListenSatz{};
+        for (int i = 0; i < ALTERNATIV_GRUPPEN; ++i) {
+            char tag[4] = {static_cast<char>('A' + i), ':', ' ', 0};
+            std::strcpy(AlternativGruppenTexte[i], tag);
+        }
+        AktuellerEinwirkungsbaum = nullptr;
+    }
+};
+
+// The lines of a section after its keyword and count line.
+std::vector<std::string> Section_Lines(const std::string& text, const char* keyword) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line) && line != keyword) {}
+    if (!std::getline(in, line)) return lines;
+    const int count = std::atoi(line.c_str());
+    for (int i = 0; i < count && std::getline(in, line); ++i) lines.push_back(line);
+    return lines;
+}
+
+std::vector<int> Numbers(const std::string& line, int n) {
+    std::istringstream in(line);
+    std::vector<int> v(n);
+    for (int& x : v) in >> x;
+    return v;
+}
+
+TEST_F(Eingabe, WritesSectionsWithoutPrestress) {
+    EinwirkungsKnoten* g = Action(1, 1, 1, "Eigengewicht");
+    EinwirkungsKnoten* q = Action(4, 2, 8, "Wind");
+    q->ermuedungsrelevant = 1;
+    LastfallordnerKnoten* fg = Folder("Ordner G", 2, 0, g);
+    LastfallordnerKnoten* loose = Folder("lose", 0, 0, nullptr, nullptr, 2);
+    LastfallordnerKnoten* fq = Folder("Ordner Q", 1, 0, q, fg);
+    Case(1, "LF1", fg, g);
+    Case(7, "LF7", fq, q, 3);
+    Case(3, "ohne Einwirkung", loose, nullptr);
+    std::strcpy(AlternativGruppenTexte[0], "A: Wind links");
+    std::strcpy(AlternativGruppenTexte[3], "D: Schnee");
+    const std::string text = Write();
+    EXPECT_EQ(
+        "\nEINWIRK\n 2 /\n 1 0 0 0 'Eigengewicht' /\n 4 1 7 1 'Wind' /\n"
+        "\nLOADCASES\n 3 /\n 1 0 1 0 'LF1' 1 /\n 7 3 4 1 'LF7' 2 /\n 3 0 0 0 'ohne Einwirkung' 0 /\n"
+        "\nLOADBOXES\n 2 /\n 2 0 1 0 'Ordner G' /\n 1 0 4 1 'Ordner Q' /\n"
+        "\nALTGROUPS\n 2 /\n 1 'Wind links'\n 4 'Schnee'\n -1\n",
+        text);
+    EXPECT_EQ(1, folders[0].laufnummer);
+    EXPECT_EQ(2, folders[1].laufnummer);  // a folder without action keeps its number
+    EXPECT_EQ(2, folders[2].laufnummer);
+}
+
+TEST_F(Eingabe, FolderWithoutActionGivesNoGroup) {
+    EinwirkungsKnoten* g = Action(1, 1, 1, "G");
+    Folder("G", 0, 0, g);
+    LastfallordnerKnoten* loose = Folder("lose", 0, 0, nullptr, nullptr, 2);
+    Case(5, "LF5", loose, g);
+    EXPECT_EQ(std::vector<std::string>{" 5 0 1 0 'LF5' 0 /"},
+              Section_Lines(Write(), "LOADCASES"));
+}
+
+TEST_F(Eingabe, ComputedCasesOfTwoPrestressingLoadCases) {
+    EinwirkungsKnoten* g = Action(1, 1, 1, "G");
+    EinwirkungsKnoten* p = Action(2, 5, 1, "P");
+    LastfallordnerKnoten* fg = Folder("G1", 2, 0, g);
+    LastfallordnerKnoten* fp1 = Folder("Vorspannung", 2, 5, p);
+    LastfallordnerKnoten* fp2 = Folder("extern", 2, 26, p, fp1);
+    Case(1, "LF1", fg, g);
+    Case(10, "V1", fp1, p);
+    Case(4, "LF4", fg, g);
+    Case(11, "V2", fp2, p);
+    const std::string text = Write();
+    // F = 3, L = 4, M = 11.
+    EXPECT_EQ((std::vector<std::string>{" 1 0 1 0 'LF1' 1 /", " 10 0 2 4 'P`: V1' 5 /",
+                                        " 4 0 1 0 'LF4' 1 /", " 11 0 2 4 'P`: V2' 8 /"}),
+              Section_Lines(text, "LOADCASES"));
+    EXPECT_EQ((std::vector<std::string>{
+                  " 12 0 2 4 'P`+KS\xEC zu LF 10: V1' 5 /", " 13 0 2 4 'P`+KS1 zu LF 10: V1' 5 /",
+                  " 14 0 2 4 'P zu LF 10: V1' 6 /", " 15 0 2 4 'P+KS\xEC zu LF 10: V1' 6 /",
+                  " 16 0 2 4 'P+KS1 zu LF 10: V1' 6 /", " 17 0 2 4 'P`+KS\xEC zu LF 11: V2' 8 /",
+                  " 18 0 2 4 'P`+KS1 zu LF 11: V2' 8 /", " 19 0 2 4 'P zu LF 11: V2' 9 /",
+                  " 20 0 2 4 'P+KS\xEC zu LF 11: V2' 9 /", " 21 0 2 4 'P+KS1 zu LF 11: V2' 9 /"}),
+              Section_Lines(text, "ADDLOADS"));
+    const std::vector<std::string> calc = Section_Lines(text, "CALCLOADS");
+    ASSERT_EQ(10u, calc.size());
+    const int expected[10][5] = {{12, 4, 1, 100002, 1}, {13, 5, 1, 100002, 2},
+                                 {14, 6, 1, 100001, 0}, {15, 7, 6, 100001, 1},
+                                 {16, 8, 6, 100001, 2}, {17, 9, 3, 100002, 1},
+                                 {18, 10, 3, 100002, 2}, {19, 11, 3, 100001, 0},
+                                 {20, 12, 11, 100001, 1}, {21, 13, 11, 100001, 2}};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(std::vector<int>(expected[i], expected[i] + 5), Numbers(calc[i], 5)) << calc[i];
+    EXPECT_NE(std::string::npos, calc[0].find("'P`+KS\xEC zu LF 10: V1' /"));
+    EXPECT_EQ((std::vector<std::string>{" 2 0 1 0 'G1' /", " 2 5 2 0 'Vorspannung' /",
+                                        " 2 26 2 2 'extern' /", " 2 100000 2 2 'V1' /",
+                                        " 2 100002 2 4 'P`-Box' /", " 2 100001 2 4 'P-Box' /",
+                                        " 2 100000 2 3 'V2' /", " 2 100002 2 7 'P`-Box' /",
+                                        " 2 100001 2 7 'P-Box' /"}),
+              Section_Lines(text, "LOADBOXES"));
+}
+
+TEST_F(Eingabe, NoLoadCasesAndNoPrestressKeepTheShortForm) {
+    EinwirkungsKnoten* g = Action(1, 1, 1, "G");
+    Folder("G", 2, 4, g);  // a prestressing folder without load cases
+    const std::string text = Write();
+    EXPECT_NE(std::string::npos, text.find("\nLOADCASES\n 0 /\n\nLOADBOXES\n 1 /\n"));
+    EXPECT_EQ(std::string::npos, text.find("ADDLOADS"));
+    EXPECT_EQ(std::string::npos, text.find("CALCLOADS"));
+    // Without prestressing load cases there is no creep section either.
+    File fp(std::tmpfile());
+    Write_Nachweise_Eingabe(fp.get(), 1, 1);
+    EXPECT_EQ(std::string::npos, All_Of(fp.get()).find("#STARTNACHWEISE"));
+}
+
+// Case ids of the load-case result file written from the module's tree as the calculation
+// writes it: one case per load case in tree order, id = the load case's id.
+const Einwirkungsbaum* ResultTree = nullptr;
+int32_t Tree_Case_Id(int i) {
+    const Lastfall* lc = Get_Nth_Lastfall(ResultTree, i);
+    return lc ? lc->header.id : 0;
+}
+const double* Zero_Row(int, int) {
+    static const double row[16] = {};
+    return row;
+}
+
+TEST_F(Eingabe, LoadCaseLinesAgreeWithResultFileAroundImperfections) {
+    TempDir dir;
+    Set_File_Prefix((dir.path + "/B001").c_str());
+    // The module's tree: an imperfection action first, then the loads with a prestressing case.
+    Einwirkungsbaum* tree = Create_Einwirkungsbaum();
+    Einwirkung* imp = Add_Einwirkung(tree, 1, 0, 0, 9999999, 9999999, "Imperfektionen", 0, nullptr);
+    imp->flags |= EINWIRKUNG_IMPERFEKTION;
+    Add_Lastfall(imp, 1, 50001, 50001, "Imp 1", 0, nullptr, nullptr);
+    Einwirkung* tg = Add_Einwirkung(tree, 0, 1, 1, 1, 1, "G", 0, nullptr);
+    Einwirkung* tp = Add_Einwirkung(tree, 1, 2, 1, 2, 2, "P", 0, nullptr);
+    Add_Lastfall(tg, 1, 1, 1, "LF1", 0, nullptr, nullptr);
+    Add_Lastfall(tp, 1, 2, 2, "V", 0, nullptr, nullptr);
+    Add_Lastfall(tg, 1, 3, 3, "LF3", 0, nullptr, nullptr);
+    Add_Lastfall(imp, 1, 50002, 50002, "Imp 2", 0, nullptr, nullptr);
+    AktuellerEinwirkungsbaum = tree;
+    // The editor's lists as the exchange leaves them: no imperfections among the load cases.
+    EinwirkungsKnoten* g = Action(1, 1, 1, "G");
+    EinwirkungsKnoten* p = Action(2, 5, 1, "P");
+    LastfallordnerKnoten* fg = Folder("G", 2, 0, g);
+    LastfallordnerKnoten* fp = Folder("P", 2, 5, p);
+    Case(1, "LF1", fg, g);
+    Case(3, "LF3", fg, g);
+    Case(2, "V", fp, p);
+    const std::string text = Write();
+
+    ResultTree = tree;
+    XtrErgebnisSchreiber desc = {Count_All_Lastfaelle(tree), 1, 16, Tree_Case_Id, nullptr, Zero_Row};
+    ASSERT_EQ(1, Write_Xtr_Results("lfr2.xtr", &desc));
+    File lfr(Open_Prefixed_File("lfr2.xtr", "rb"));
+    ASSERT_NE(nullptr, lfr.get());
+    int32_t header[6], n_cases = 0;
+    for (int32_t& h : header) ASSERT_EQ(1, Get_Xtr_Int32(lfr.get(), &h));
+    n_cases = header[0];
+    std::vector<int32_t> ids(n_cases);
+    for (int32_t& id : ids) ASSERT_EQ(1, Get_Xtr_Int32(lfr.get(), &id));
+
+    // Line i of "LOADCASES" is case i of the result file, with the same number.
+    const std::vector<std::string> lines = Section_Lines(text, "LOADCASES");
+    ASSERT_EQ(static_cast<size_t>(n_cases), lines.size());
+    int prestress_line = -1;
+    for (int i = 0; i < n_cases; ++i) {
+        const std::vector<int> v = Numbers(lines[i], 3);
+        EXPECT_EQ(ids[i], v[0]) << lines[i];
+        if (ids[i] > 50000) {
+            EXPECT_EQ(0, v[2]) << "an imperfection makes no load case";
+        }
+        if (v[0] == 2) prestress_line = i;
+    }
+    ASSERT_EQ(4, prestress_line);  // after both imperfections and the two loads of G
+    // The computed cases follow all cases of the result file; the sources are the prestressing
+    // load case's own result and the computed "P" case.
+    const std::vector<std::string> calc = Section_Lines(text, "CALCLOADS");
+    ASSERT_EQ(5u, calc.size());
+    for (int j = 0; j < 5; ++j) {
+        const std::vector<int> v = Numbers(calc[j], 3);
+        EXPECT_EQ(n_cases + j, v[1]) << calc[j];
+        EXPECT_EQ(j < 3 ? prestress_line : n_cases + 2, v[2]) << calc[j];
+    }
+    EXPECT_EQ(2, ids[prestress_line]);
+    Free_Einwirkungsbaum(tree);
+    Set_File_Prefix("");
+}
+
+TEST(KriechNachweise, CollectivesOfTheFamilysLists) {
+    KriechLastfallZeile all_rows[] = {{1, 1.0, 1.35, 0}, {4, 0.5, 1.0, 0}};
+    KriechLastfallZeile g1_rows[] = {{1, 0.0, 0.5, 0}, {2, 0.000001, -0.000002, 0}, {3, 1.0, 1.0, 0}};
+    KriechLastfallListe all = {2, 0, all_rows}, g1 = {3, 0, g1_rows}, zero = {1, 0, g1_rows + 1};
+    KriechLastfallListen[2] = &g1;
+    KriechLastfallListen[3] = &all;
+    NormVorher = NORM_FB102;
+    File fp(std::tmpfile());
+    ASSERT_EQ(1, Write_Kriech_Nachweise(fp.get()));
+    EXPECT_EQ(
+        "\n#STARTNACHWEISE\n"
+        "10001 399 0 1 1 'kriecherzeugende Lastkollektive' 0 /\n /\n /\n"
+        "1 0 2 'Kriechen Zeitpunkt \xEC' /\n1 1.0000 1.3500 /\n4 0.5000 1.0000 /\n1 5 /\n"
+        "10002 398 0 1 1 'kriecherzeugende Lastkollektive G1' 0 /\n /\n /\n"
+        "1 0 2 'Kriechen Zeitpunkt 0' /\n1 0.0000 0.5000 /\n3 1.0000 1.0000 /\n1 5 /\n0 /\n",
+        All_Of(fp.get()));
+
+    KriechLastfallListen[2] = &zero;
+    File only_zero(std::tmpfile());
+    Write_Kriech_Nachweise(only_zero.get());
+    EXPECT_NE(std::string::npos,
+              All_Of(only_zero.get()).find("'Kriechen Zeitpunkt 0' /\n1 5 /\n0 /\n"));
+    EXPECT_NE(std::string::npos, All_Of(only_zero.get()).find("1 0 0 'Kriechen Zeitpunkt 0'"));
+
+    for (int norm : {2, 0}) {  // no such family; no list of the family
+        NormVorher = norm;
+        File none(std::tmpfile());
+        Write_Kriech_Nachweise(none.get());
+        EXPECT_EQ("\n#STARTNACHWEISE\n0 /\n", All_Of(none.get())) << norm;
+    }
+    KriechLastfallListen[2] = KriechLastfallListen[3] = nullptr;
+    NormVorher = 0;
+}
+
+// Extreme-value rule lines of a proof of code e with entries of the prestressing load case 10
+// (k = 2 of two, so B = M + 5 = 16), of the ordinary load case 1 and of the unknown number 99.
+class Spannkraft : public Eingabe {
+protected:
+    std::string Rule(int code, int sub, int folder_type) {
+        EinwirkungsKnoten* g = Action(1, 1, 1, "G");
+        EinwirkungsKnoten* p = Action(2, 5, 1, "P");
+        LastfallordnerKnoten* fg = Folder("G", 2, 0, g);
+        LastfallordnerKnoten* f4 = Folder("P", 2, 4, p);
+        LastfallordnerKnoten* fx = Folder("P2", 2, folder_type, p);
+        Case(1, "LF1", fg, g);
+        Case(9, "V0", f4, p);
+        Case(11, "V", fx, p);
+        Publish();
+        NachweisKnoten proof = {};
+        proof.typnummer = code;
+        proof.unterNummer = sub;
+        LastfallFaktorZeile rows[] = {{11, 1.0, 1.0, 1.35, 1.5}, {1, 1.0, 0.9, 1.2, 1.1}, {99, 1, 1, 1, 1}};
+        ExtremierungsKnoten rule = {};
+        std::strcpy(rule.name, "max");
+        rule.nummer = 3;
+        rule.zeilenAnzahl = 3;
+        rule.zeilen = rows;
+        GroessteLastfallNummer = 11;
+        File fp(std::tmpfile());
+        EXPECT_EQ(1, Write_Extremierung_Spannkraft(fp.get(), &proof, &rule, 0x100));
+        return All_Of(fp.get());
+    }
+};
+
+std::vector<int> Entry_Numbers(const std::string& text) {
+    std::vector<int> v;
+    std::istringstream in(text);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) v.push_back(std::atoi(line.c_str()));
+    return v;
+}
+
+TEST_F(Spannkraft, ReplacesPrestressEntriesByTheComputedCases) {
+    EXPECT_EQ(
+        "    3 256 3 'max' /\n"
+        "        20 1.000000 1.000000 0.900000 0.900000 /\n"
+        "        17 1.000000 1.000000 0.450000 0.600000 /\n"
+        "        1 1.000000 0.900000 1.200000 1.100000 /\n",
+        Rule(343, 0, 5));
+}
+
+TEST_F(Spannkraft, ComputedCasesByProofCode) {
+    struct Case_ {
+        int code, sub, folder_type;
+        std::vector<int> entries;
+    };
+    const Case_ table[] = {
+        {331, 0, 5, {17, 18, 1}},  {531, 0, 4, {17, 18, 1}},  {301, 0, 25, {20, 21, 1}},
+        {332, 0, 26, {20, 21, 1}}, {341, 0, 26, {17, 18, 1}}, {999, 2, 5, {17, 18, 1}},
+        {999, 3, 5, {19, 1}},      {999, 4, 5, {20, 21, 1}},  {350, 0, 5, {20, 21, 1}},
+        {574, 0, 5, {20, 21, 1}},  {323, 0, 5, {20, 21, 1}},  {321, 0, 5, {19, 1}},
+        {560, 0, 5, {19, 1}},      {542, 0, 5, {20, 1}},      {345, 0, 5, {11, 1}},
+        {354, 0, 5, {11, 1}},      {999, 9, 5, {11, 1}},
+    };
+    for (const Case_& c : table) {
+        actions.clear(), folders.clear(), cases.clear();
+        const std::string text = Rule(c.code, c.sub, c.folder_type);
+        EXPECT_EQ(c.entries, Entry_Numbers(text)) << c.code << "/" << c.sub;
+        EXPECT_EQ(static_cast<int>(c.entries.size()), Numbers(text, 3)[2]) << text;
+    }
+}
+
+TEST_F(Spannkraft, FlagBitZeroHandsTheRuleToTheEditorsWriter) {
+    Rule(331, 0, 5);
+    NachweisKnoten proof = {};
+    ExtremierungsKnoten rule = {};
+    File fp(std::tmpfile());
+    EXPECT_EQ(0, Write_Extremierung_Spannkraft(fp.get(), &proof, &rule, 1));  // not built yet
+    EXPECT_EQ("", All_Of(fp.get()));
+}
+
+TEST(NachweisReihenfolge, ProofsOf350And550ComeFirstReversed) {
+    const int codes[] = {999, 350, 331, 550, 350, 350};
+    std::deque<NachweisKnoten> proofs;
+    for (int i = 0; i < 6; ++i) {
+        NachweisKnoten p = {};
+        p.nummer = i + 1;
+        p.typnummer = codes[i];
+        proofs.push_back(p);
+    }
+    Link(proofs, NachweisKnotenListe.erster, NachweisKnotenListe.letzter);
+    Write_Nachweise_Eingabe(nullptr, 1, 1);  // the proof block itself is not built yet
+    std::vector<int> order, backwards;
+    for (NachweisKnoten* p = NachweisKnotenListe.erster; p; p = p->nachfolger) order.push_back(p->nummer);
+    for (NachweisKnoten* p = NachweisKnotenListe.letzter; p; p = p->vorgaenger)
+        backwards.insert(backwards.begin(), p->nummer);
+    EXPECT_EQ((std::vector<int>{4, 6, 5, 2, 1, 3}), order);
+    EXPECT_EQ(order, backwards);
+    EXPECT_EQ(nullptr, NachweisKnotenListe.erster->vorgaenger);
+    NachweisKnotenListe = NachweisKnotenListeSatz{};
+}
+
+}  // namespace

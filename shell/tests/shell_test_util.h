@@ -1,0 +1,76 @@
+// Helpers of the shell tests: a scratch work folder as current directory and
+// a spawned btn035 with its output and exit code.
+#ifndef SHELL_TEST_UTIL_H
+#define SHELL_TEST_UTIL_H
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "zw_test_files.h"
+
+// Makes a fresh folder the current directory for the test's life.
+struct WorkDir : TempDir {
+    std::string old;
+    WorkDir() {
+        char buf[4096];
+        old = getcwd(buf, sizeof buf) ? buf : "/";
+        if (chdir(path.c_str()) != 0) path.clear();
+    }
+    ~WorkDir() {
+        if (chdir(old.c_str()) != 0) return;
+    }
+    bool Has(const char* name) const { return access((path + "/" + name).c_str(), F_OK) == 0; }
+};
+
+struct RunResult {
+    int code = -1;
+    std::string out, err;
+};
+
+// Runs btn035 in dir with args, the installation variables set (unless
+// listed in unset) and the event script text.
+inline RunResult Run_Btn035(const TempDir& dir, const std::vector<std::string>& args,
+                            const std::string& events,
+                            const std::vector<std::string>& unset = {}) {
+    dir.Put("events.txt", events.c_str());
+    std::string out = dir.path + "/stdout.txt", err = dir.path + "/stderr.txt";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.path.c_str()) != 0) _exit(120);
+        setenv("DATA", dir.path.c_str(), 1);
+        setenv("EXEC", dir.path.c_str(), 1);
+        setenv("TEMP", dir.path.c_str(), 1);
+        setenv("DRAM", dir.path.c_str(), 1);
+        setenv("ZW_SCREEN", "792x545", 1);
+        setenv("ZW_EVENTS", (dir.path + "/events.txt").c_str(), 1);
+        unsetenv("ZW_SHOTS");
+        unsetenv("ZW_CALL_LOG");
+        for (const std::string& u : unset) unsetenv(u.c_str());
+        int fo = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fo, 1);
+        dup2(fe, 2);
+        std::vector<char*> argv;
+        std::string program = BTN035_PATH;
+        argv.push_back(&program[0]);
+        std::vector<std::string> copy = args;
+        for (std::string& a : copy) argv.push_back(&a[0]);
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(121);
+    }
+    RunResult r;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        r.code = WEXITSTATUS(status);
+    r.out = dir.Read("stdout.txt");
+    r.err = dir.Read("stderr.txt");
+    return r;
+}
+
+#endif

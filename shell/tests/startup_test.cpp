@@ -1,0 +1,126 @@
+// The module as the host starts it: arguments, installation check, proof
+// types and the end of a session, through the built program.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "shell_test_util.h"
+
+namespace {
+
+// Standard error without the lines of parts that are not built yet.
+std::string Shown(const std::string& err) {
+    std::istringstream in(err);
+    std::string line, shown;
+    while (std::getline(in, line))
+        if (line.find(": not yet built") == std::string::npos) shown += line + "\n";
+    return shown;
+}
+
+const char kEndeOhneSpeichern[] = "button 8\nclick 460 272\nbutton 1\n";
+const char kEndeMitSpeichern[] = "button 8\nbutton 1\nkey enter\n";
+
+// A readable input file of empty trees and lists.
+const char kAlteDatei[] =
+    " 50000.000000\n0\n0\n0\n0 0\n0x0 0 «» 0 0\n0 0\n0x0 0 «» 0 0\n0 0\n0x0 0 «» 0 0\n"
+    "OPTIONEN 2\n0 1\n";
+
+}  // namespace
+
+TEST(Startup, ArgumentsThatEndAtOnce) {
+    const std::string usage = std::string("usage: ") + BTN035_PATH +
+                              " Bauteilkennung Nachweistyp ProcNr\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{}, usage},
+        {{"BR12", "31"}, usage},
+        {{"BR12", "x", "7"}, "Nachweistyp nicht lesbar\n"},
+        {{"BR12", "", "7"}, "Nachweistyp nicht lesbar\n"},
+        {{"BR12", "31", "y"}, "ProzessNr nicht lesbar\n"},
+        // The component id names every work file and the deletion pattern.
+        {{"", "31", "7"}, usage},
+        {{"BR12345X", "31", "7"}, usage},
+        {{"../BR", "31", "7"}, usage},
+        {{"B*", "31", "7"}, usage},
+        {{"a b", "31", "7"}, usage},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        RunResult r = Run_Btn035(dir, c.args, "");
+        std::string what = c.args.empty() ? "(none)" : c.args[0] + " " + c.args[1];
+        EXPECT_EQ(0, r.code) << what;
+        EXPECT_EQ(c.out, r.out) << what;
+        EXPECT_EQ("", Shown(r.err)) << what;
+    }
+}
+
+TEST(Startup, MissingInstallationShowsTheMessage) {
+    for (const char* var : {"DATA", "EXEC", "TEMP"}) {
+        TempDir dir;
+        RunResult r = Run_Btn035(dir, {"BR12", "31", "7"}, kEndeMitSpeichern, {var});
+        EXPECT_EQ(0, r.code) << var;
+        EXPECT_EQ(
+            "ABBRUCH\nJUV ist nicht korrekt installiert\n(DATA, EXEC oder/und TEMP unbekannt)\n",
+            Shown(r.err))
+            << var;
+        EXPECT_FALSE(dir.Read("BR12_07.INP").size()) << var;
+    }
+}
+
+TEST(Startup, UnknownProofTypeEndsWithoutMessage) {
+    TempDir dir;
+    RunResult r = Run_Btn035(dir, {"BR12", "36", "7"}, kEndeMitSpeichern);
+    EXPECT_EQ(0, r.code);
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ("", Shown(r.err));
+}
+
+TEST(Startup, EndWithoutSavingLeavesTheFiles) {
+    TempDir dir;
+    dir.Put("BR12_07.INP", kAlteDatei);
+    dir.Put("BR12_07.ZAV", "#CONTENTS\n");
+    RunResult r = Run_Btn035(dir, {"BR12", "35", "07"}, kEndeOhneSpeichern);
+    EXPECT_EQ(0, r.code);
+    EXPECT_EQ(kAlteDatei, dir.Read("BR12_07.INP"));
+    EXPECT_EQ("#CONTENTS\n", dir.Read("BR12_07.ZAV"));
+    EXPECT_EQ("", Shown(r.err));
+}
+
+// A save that fails keeps the old input file and the old listing.
+TEST(Startup, FailedSaveKeepsTheOldFiles) {
+    TempDir dir;
+    dir.Put("BR12_07.INP", kAlteDatei);
+    dir.Put("BR12_07.ZAV", "#CONTENTS\n");
+    // The new file cannot be made.
+    ASSERT_EQ(0, mkdir((dir.path + "/BR12_07.INP.neu").c_str(), 0755));
+    RunResult r = Run_Btn035(dir, {"BR12", "31", "7"}, kEndeMitSpeichern);
+    EXPECT_EQ(0, r.code);
+    EXPECT_EQ("Schreibfehler !!!\n", Shown(r.err));
+    EXPECT_EQ(kAlteDatei, dir.Read("BR12_07.INP"));
+    EXPECT_EQ("#CONTENTS\n", dir.Read("BR12_07.ZAV"));
+    EXPECT_EQ("", dir.Read("BR12_07.INP.neu"));
+}
+
+TEST(Startup, UnreadableInputFileEndsBeforeTheLoop) {
+    for (const char* content : {"", "OPTIONEN 2\n", "  \n x 50000\n"}) {
+        TempDir dir;
+        dir.Put("BR12_07.INP", content);
+        // The end button would save; the loop must not run at all.
+        RunResult r = Run_Btn035(dir, {"BR12", "31", "7"}, kEndeMitSpeichern);
+        EXPECT_EQ(0, r.code) << content;
+        EXPECT_EQ("Lesefehler !!!\n", Shown(r.err)) << content;
+        EXPECT_EQ(content, dir.Read("BR12_07.INP"));
+    }
+}
+
+// The host's close request ends the session at once, without saving.
+TEST(Startup, CloseRequestEndsWithoutSaving) {
+    TempDir dir;
+    RunResult r = Run_Btn035(dir, {"BR12", "32", "7"}, "button 4\nclose\nanswer yes\n");
+    EXPECT_EQ(0, r.code);
+    EXPECT_EQ("Aktuelle Bearbeitung abbrechen?\n", Shown(r.err));
+    EXPECT_FALSE(dir.Read("BR12_07.INP").size());
+}
