@@ -6,6 +6,7 @@
 #include "juv_heap.h"
 #include "loadnchw.h"
 #include "msvcrt.h"
+#include "zelkgpfc_notbuilt.h"
 
 namespace {
 
@@ -310,4 +311,9 @@ const NwfcEintrag* Get_Nwfc_Zeile_Eintrag(const NwfcTabelle* table, int index)
 void Invalidate_Profil_Cache(void)
 {
     ProfilCacheSchluessel = PROFIL_CACHE_UNGUELTIG;
+}
+
+ObjDataOps* Get_Gruppen_Typ_Ops(int32_t code)
+{
+    return Get_LastkollektivGruppe_TypeOps(code);
 }

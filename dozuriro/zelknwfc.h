@@ -80,4 +80,7 @@ enum { PROFIL_CACHE_UNGUELTIG = 99999 };
 extern int32_t ProfilCacheSchluessel;
 void Invalidate_Profil_Cache(void);
 
+// The handler table of a load-collective group type (forwards to the group types).
+ObjDataOps* Get_Gruppen_Typ_Ops(int32_t code);
+
 #endif

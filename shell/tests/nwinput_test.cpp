@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "appcalc.h"
+#include "dz_calcinput.h"
 #include "juv_files.h"
 #include "loadcase.h"
 #include "modul.h"
@@ -181,6 +182,40 @@ TEST_F(Eingabe, ComputedCasesOfTwoPrestressingLoadCases) {
                                         " 2 100000 2 3 'V2' /", " 2 100002 2 7 'P`-Box' /",
                                         " 2 100001 2 7 'P-Box' /"}),
               Section_Lines(text, "LOADBOXES"));
+}
+
+// The reader of the calculation input takes back what the writer wrote: every load-case line,
+// computed cases included, becomes a load case numbered by its position.
+int Collect_Lastfall(Lastfall* load_case, int*, void* user) {
+    static_cast<std::vector<std::string>*>(user)->push_back(
+        std::to_string(load_case->header.number) + " " +
+        (load_case->header.name ? load_case->header.name : ""));
+    return 1;
+}
+
+TEST_F(Eingabe, ReaderTakesBackWhatTheWriterWrote) {
+    EinwirkungsKnoten* g = Action(1, 1, 1, "G");
+    EinwirkungsKnoten* p = Action(2, 5, 1, "P");
+    LastfallordnerKnoten* fg = Folder("G1", 2, 0, g);
+    LastfallordnerKnoten* fp1 = Folder("Vorspannung", 2, 5, p);
+    Case(1, "LF1", fg, g);
+    Case(10, "V1", fp1, p);
+    const std::string text = Write();
+    File fp(std::tmpfile());
+    std::fputs(text.c_str(), fp.get());
+    std::rewind(fp.get());
+    Einwirkungsbaum* tree = nullptr;
+    ASSERT_EQ(1, Read_Einwirkungsbaum_Input(fp.get(), &tree));
+    EXPECT_EQ(2, Count_Einwirkungen(tree));
+    std::vector<std::string> cases;
+    Visit_Lastfaelle(tree, Collect_Lastfall, &cases);
+    EXPECT_EQ(2 + 5, Count_All_Lastfaelle(tree));
+    ASSERT_EQ(7u, cases.size());
+    EXPECT_EQ("1 LF1", cases[0]);
+    EXPECT_EQ("2 P`: V1", cases[1]);
+    EXPECT_EQ("5 P zu LF 10: V1", cases[4]);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(i + 1, std::atoi(cases[i].c_str())) << cases[i];
+    Free_Einwirkungsbaum(tree);
 }
 
 TEST_F(Eingabe, NoLoadCasesAndNoPrestressKeepTheShortForm) {
