@@ -9,7 +9,6 @@
 #include "juv_comment.h"
 #include "juv_export.h"
 #include "juv_files.h"
-#include "juv_notbuilt.h"
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "msvcrt.h"
@@ -803,20 +802,4 @@ void Write_Detailpunkt_Ausnutzung(int section, double u)
 {
     FILE* fp = Oeffne_Detail(section);
     if (fp) Write_Ausnutzung(fp, "   ", u);
-}
-
-// ---- Detail-point records ----------------------------------------------------------------------
-
-const Detailpunkt* Get_Schnitt_Detailpunkt(int section)
-{
-    (void)section;
-    JUV_NOT_YET_BUILT();
-    return nullptr;
-}
-
-const Detailpunkt* Get_Knoten_Detailpunkt(int node)
-{
-    (void)node;
-    JUV_NOT_YET_BUILT();
-    return nullptr;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "appdump.h"
 #include "appextr_results.h"
 
 struct JUVExportObject;
@@ -157,19 +158,5 @@ int Begin_Exportpunkt_Block(int section, int mask);
 // "Max. Ausnutzung:  U = %.3f ..." behind prefix (null: none); fulfilled below 1.0005.
 void Write_Ausnutzung(FILE* fp, const char* prefix, double u);
 void Write_Detailpunkt_Ausnutzung(int section, double u);
-
-// ---- Detail-point records (their reader is not built yet) ------------------------------------
-
-enum { DETAILPUNKT_WORTE = 26, DETAILPUNKT_TEXT = 25 };
-
-// 26 words: 0 whole-system index, 1..18 option words, ..., 25 the point's text (a pointer
-// kept as a word of its own here).
-struct Detailpunkt {
-    int32_t worte[DETAILPUNKT_TEXT];
-    char* text;
-};
-
-const Detailpunkt* Get_Schnitt_Detailpunkt(int section);
-const Detailpunkt* Get_Knoten_Detailpunkt(int node);
 
 #endif

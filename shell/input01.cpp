@@ -403,15 +403,3 @@ int Write_Inp_Datei(FILE* fp, InpDatensatz* inp) {
     if (std::fflush(fp) != 0 || std::ferror(fp)) return Write_Fehler();
     return 0;
 }
-
-// ---- Sheets --------------------------------------------------------------------------------
-
-int Edit_Schnittgroessen(void) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
-int Edit_Spannstahllagen(BrueckenQuerschnitt*) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}

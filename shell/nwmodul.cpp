@@ -11,6 +11,7 @@
 #include "modul.h"
 #include "msvcrt.h"
 #include "zelknwfc.h"
+#include "zelkwin.h"
 
 namespace {
 
@@ -234,4 +235,58 @@ void Copy_NachweisQuerschnitt(int, InpDatensatz*) { JUV_NOT_YET_BUILT(); }
 int Read_Inp_Datei_Alt(FILE*, InpDatensatz*) {
     JUV_NOT_YET_BUILT();
     return 101;
+}
+
+namespace {
+
+struct TabellenWalk {
+    const SchnittgroessenSpalten* columns;
+    int row;
+};
+
+// The forces of the load case's first data item when it carries internal forces, else null.
+const LastfallSchnittgroessen* Vorhandene_Schnittgroessen(const Lastfall* load_case) {
+    const LastfallDaten* item = Get_LastfallDaten(load_case, 0);
+    if (!item || !item->ops || item->ops->code != SCHNITTGROESSEN_CODE) return nullptr;
+    return static_cast<const LastfallSchnittgroessen*>(item->userData);
+}
+
+int Fill_Row(Lastfall* load_case, int*, void* user) {
+    TabellenWalk* walk = static_cast<TabellenWalk*>(user);
+    const SchnittgroessenSpalten* c = walk->columns;
+    const LastfallSchnittgroessen* record = Vorhandene_Schnittgroessen(load_case);
+    Fill_Doub_Column_of_Tabel(c->nummer, walk->row, static_cast<double>(load_case->header.id));
+    Fill_Text_Column_of_Tabel(c->name, walk->row,
+                              load_case->header.name ? load_case->header.name : "");
+    for (int i = 0; i < SCHNITTGROESSEN; ++i)
+        if (c->kraft[i] >= 0)
+            Fill_Doub_Column_of_Tabel(c->kraft[i], walk->row, record ? record->kraefte[i] : 0.0);
+    ++walk->row;
+    return 1;
+}
+
+int Read_Row(Lastfall* load_case, int*, void* user) {
+    TabellenWalk* walk = static_cast<TabellenWalk*>(user);
+    LastfallSchnittgroessen* record = Schnittgroessen_Of(load_case);
+    for (int i = 0; record && i < SCHNITTGROESSEN; ++i)
+        if (walk->columns->kraft[i] >= 0)
+            record->kraefte[i] = Get_Doub_Column_of_Tabel(walk->columns->kraft[i], walk->row);
+    ++walk->row;
+    return 1;
+}
+
+}  // namespace
+
+int Fill_Schnittgroessen_Tabelle(const SchnittgroessenSpalten* columns) {
+    if (!AktuellerEinwirkungsbaum || !columns) return 0;
+    TabellenWalk walk = {columns, 0};
+    Visit_Lastfaelle(AktuellerEinwirkungsbaum, Fill_Row, &walk);
+    return walk.row;
+}
+
+int Read_Schnittgroessen_Tabelle(const SchnittgroessenSpalten* columns) {
+    if (!AktuellerEinwirkungsbaum || !columns) return 0;
+    TabellenWalk walk = {columns, 0};
+    Visit_Lastfaelle(AktuellerEinwirkungsbaum, Read_Row, &walk);
+    return walk.row;
 }

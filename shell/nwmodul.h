@@ -52,6 +52,20 @@ int Count_Lastfaelle(void);
 typedef void (*SchnittgroessenVisitFct)(Lastfall* load_case, int row, double* forces, void* user);
 int Visit_Schnittgroessen(SchnittgroessenVisitFct callback, void* user);
 
+// Columns of the internal-force table of a sheet: the load-case number, its name and the six
+// forces; a force column that is negative is left out.
+struct SchnittgroessenSpalten {
+    int nummer;
+    int name;
+    int kraft[SCHNITTGROESSEN];
+};
+// One row per load case: its id, its name and the forces of its first data item (0 without one).
+// Returns the number of rows; 0 without a current tree or without columns.
+int Fill_Schnittgroessen_Tabelle(const SchnittgroessenSpalten* columns);
+// Row r into the record of load case r (made when missing; a load case whose record cannot be
+// had only advances the row). Returns the number of rows; 0 without a current tree or columns.
+int Read_Schnittgroessen_Tabelle(const SchnittgroessenSpalten* columns);
+
 // 1 when the proofs editor may offer and a calculation may compute the proof code, for the
 // current code family, tendons and member category.
 int Is_Nachweiscode_Zulaessig(int code);

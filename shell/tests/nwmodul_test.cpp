@@ -8,6 +8,8 @@
 #include "modul.h"
 #include "nwmodul.h"
 #include "zelknwfc.h"
+#include "zelkwin.h"
+#include "zw_log.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -185,6 +187,76 @@ TEST_F(ModulTables, VisitMakesMissingRecordsInWalkOrder) {
     // Deleting through the record removes its data item.
     Free_Schnittgroessen_Record(r1);
     EXPECT_EQ(0, Count_LastfallDaten(lc1));
+}
+
+// A sheet table with every column of the internal-force rows.
+struct ForceTable {
+    int table = Add_Tabel_to_PS(20, 10);
+    int nummer = Add_Doub_Column_to_Tabel(table, 0, 0, 3, "%#3.0f");
+    int name = Add_Text_Column_to_Tabel(table, 0, 0, 24);
+    int kraft[SCHNITTGROESSEN];
+    ForceTable() {
+        for (int& k : kraft) k = Add_Doub_Column_to_Tabel(table, 0, 0, 8, "%8.2f");
+    }
+};
+
+TEST_F(ModulTables, TableRowsCarryLoadCasesAndTheirForces) {
+    ForceTable t;
+    SchnittgroessenSpalten columns = {t.nummer, t.name, {}};
+    for (int i = 0; i < SCHNITTGROESSEN; ++i) columns.kraft[i] = t.kraft[i];
+    columns.kraft[SG_VZ] = -1;  // Vz is left out both ways
+    EXPECT_EQ(0, Fill_Schnittgroessen_Tabelle(&columns));  // no current tree
+    EXPECT_EQ(0, Read_Schnittgroessen_Tabelle(&columns));
+
+    Einwirkung* a1 = Add_Einwirkung(tree, 0, 1, 1, 1, 1, "G", 0, nullptr);
+    Einwirkung* a2 = Add_Einwirkung(tree, 1, 2, 1, 2, 2, "Q", 0, nullptr);
+    Lastfall* lc1 = Add_Lastfall(a1, 1, 11, 1, "Eigengewicht", 0, nullptr, nullptr);
+    Lastfall* lc2 = Add_Lastfall(a1, 1, 12, 2, nullptr, 0, nullptr, nullptr);
+    Lastfall* lc3 = Add_Lastfall(a2, 1, 23, 3, "Verkehr", 0, nullptr, nullptr);
+    LastfallSchnittgroessen* r1 = Create_Lastfall_Schnittgroessen(lc1);
+    LastfallSchnittgroessen* r3 = Create_Lastfall_Schnittgroessen(lc3);
+    ASSERT_NE(nullptr, r1);
+    ASSERT_NE(nullptr, r3);
+    for (int i = 0; i < SCHNITTGROESSEN; ++i) {
+        r1->kraefte[i] = -(i + 1.25);
+        r3->kraefte[i] = 100.0 * (i + 1);
+    }
+    AktuellerEinwirkungsbaum = tree;
+    EXPECT_EQ(0, Fill_Schnittgroessen_Tabelle(nullptr));
+
+    const int fills = ZW_Count_Calls("Fill_Doub_Column_of_Tabel");
+    ASSERT_EQ(3, Fill_Schnittgroessen_Tabelle(&columns));
+    EXPECT_EQ(3 * 6, ZW_Count_Calls("Fill_Doub_Column_of_Tabel") - fills);  // no Vz cells
+    const struct {
+        double id;
+        const char* name;
+        const LastfallSchnittgroessen* record;
+    } rows[] = {{11, "Eigengewicht", r1}, {12, "", nullptr}, {23, "Verkehr", r3}};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(rows[r].id, Get_Doub_Column_of_Tabel(t.nummer, r)) << r;
+        EXPECT_STREQ(rows[r].name, Get_Text_Column_of_Tabel(t.name, r)) << r;
+        for (int i = 0; i < SCHNITTGROESSEN; ++i)
+            EXPECT_EQ(i == SG_VZ || !rows[r].record ? 0.0 : rows[r].record->kraefte[i],
+                      Get_Doub_Column_of_Tabel(t.kraft[i], r))
+                << r << " " << i;
+    }
+    EXPECT_EQ(0, Count_LastfallDaten(lc2));  // filling makes no record
+
+    // Edited cells go back into the records; the load case without one gets one.
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < SCHNITTGROESSEN; ++i)
+            Fill_Doub_Column_of_Tabel(t.kraft[i], r, 10.0 * r + i + 0.5);
+    ASSERT_EQ(3, Read_Schnittgroessen_Tabelle(&columns));
+    ASSERT_EQ(1, Count_LastfallDaten(lc2));
+    auto* r2 = static_cast<LastfallSchnittgroessen*>(Get_LastfallDaten(lc2, 0)->userData);
+    LastfallSchnittgroessen* read[] = {r1, r2, r3};
+    const double kept_vz[] = {-3.25, 0.0, 300.0};
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < SCHNITTGROESSEN; ++i)
+            EXPECT_EQ(i == SG_VZ ? kept_vz[r] : 10.0 * r + i + 0.5, read[r]->kraefte[i])
+                << r << " " << i;
+    EXPECT_EQ(lc2, r2->lastfall);
+    EXPECT_EQ(0, Read_Schnittgroessen_Tabelle(nullptr));
 }
 
 TEST(EditorButtons, WorkOnTheFamilysPairAndStoreItBack) {

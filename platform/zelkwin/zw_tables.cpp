@@ -1,0 +1,122 @@
+// Cell store of the sheet tables.
+#include "zw_tables.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "zw_log.h"
+
+namespace {
+
+struct Column {
+    int table = 0;
+    bool text = false;
+    std::vector<double> values;     // number columns: one per row
+    std::vector<std::string> texts; // text columns: one per row
+};
+
+struct Table {
+    int max_rows = 0;
+    int length = 0;  // highest filled row + 1
+};
+
+std::mutex g_mutex;
+std::map<int, Table> g_tables;
+std::map<int, Column> g_columns;
+int g_next_handle = 100001;
+
+// The column of the requested kind when row is a row of its table.
+Column* cell_column(int column, int row, bool text) {
+    auto c = g_columns.find(column);
+    if (c == g_columns.end() || c->second.text != text) return nullptr;
+    const Table& t = g_tables.at(c->second.table);
+    return row >= 0 && row < t.max_rows ? &c->second : nullptr;
+}
+
+void mark_row(Column* c, int row) {
+    Table& t = g_tables.at(c->table);
+    t.length = std::max(t.length, row + 1);
+}
+
+int add_column(int table, bool text) {
+    auto t = g_tables.find(table);
+    if (t == g_tables.end()) return 0;
+    const int h = g_next_handle++;
+    Column& c = g_columns[h];
+    c.table = table;
+    c.text = text;
+    // Every row is there from the start, so texts handed out stay in place.
+    if (text)
+        c.texts.resize(t->second.max_rows);
+    else
+        c.values.resize(t->second.max_rows, 0.0);
+    return h;
+}
+
+}  // namespace
+
+int Add_Tabel_to_PS(int visible_rows, int max_rows) {
+    ZW_Log_Call("Add_Tabel_to_PS", "%d,%d", visible_rows, max_rows);
+    if (max_rows < 1) return 0;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const int h = g_next_handle++;
+    g_tables[h].max_rows = max_rows;
+    return h;
+}
+
+int Add_Doub_Column_to_Tabel(int table, int x, int y, int width, const char* fmt) {
+    ZW_Log_Call("Add_Doub_Column_to_Tabel", "%d,%d,%d,%d,\"%s\"", table, x, y, width,
+                fmt ? fmt : "");
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return add_column(table, false);
+}
+
+int Add_Text_Column_to_Tabel(int table, int x, int y, int width) {
+    ZW_Log_Call("Add_Text_Column_to_Tabel", "%d,%d,%d,%d", table, x, y, width);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return add_column(table, true);
+}
+
+int Fill_Doub_Column_of_Tabel(int column, int row, double value) {
+    ZW_Log_Call("Fill_Doub_Column_of_Tabel", "%d,%d,%.17g", column, row, value);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Column* c = cell_column(column, row, false);
+    if (!c) return 0;
+    c->values[row] = value;
+    mark_row(c, row);
+    return 1;
+}
+
+int Fill_Text_Column_of_Tabel(int column, int row, const char* text) {
+    ZW_Log_Call("Fill_Text_Column_of_Tabel", "%d,%d,\"%s\"", column, row, text ? text : "");
+    std::lock_guard<std::mutex> lock(g_mutex);
+    Column* c = cell_column(column, row, true);
+    if (!c) return 0;
+    c->texts[row] = text ? text : "";
+    mark_row(c, row);
+    return 1;
+}
+
+double Get_Doub_Column_of_Tabel(int column, int row) {
+    ZW_Log_Call("Get_Doub_Column_of_Tabel", "%d,%d", column, row);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const Column* c = cell_column(column, row, false);
+    return c ? c->values[row] : 0.0;
+}
+
+const char* Get_Text_Column_of_Tabel(int column, int row) {
+    ZW_Log_Call("Get_Text_Column_of_Tabel", "%d,%d", column, row);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const Column* c = cell_column(column, row, true);
+    return c ? c->texts[row].c_str() : "";
+}
+
+int Inquire_Tabel_Length(int table) {
+    ZW_Log_Call("Inquire_Tabel_Length", "%d", table);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto t = g_tables.find(table);
+    return t == g_tables.end() ? 0 : t->second.length;
+}

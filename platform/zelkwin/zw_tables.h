@@ -1,0 +1,28 @@
+// Tables of property sheets: number and text columns of a fixed number of rows.
+//
+// The headless library keeps the cells only; tables are neither drawn nor
+// edited. Table and column handles are numbered apart from the sheet items
+// (from 100001) and stay valid for the rest of the process. Rows count from 0.
+#ifndef ZW_TABLES_H
+#define ZW_TABLES_H
+
+// A table of at most max_rows rows (visible_rows of them shown) on the current
+// sheet; 0 when max_rows < 1.
+int Add_Tabel_to_PS(int visible_rows, int max_rows);
+// A number column at (x, y) of `width` characters showing its cells with fmt,
+// and a text column of `width` characters; 0 for an unknown table.
+int Add_Doub_Column_to_Tabel(int table, int x, int y, int width, const char* fmt);
+int Add_Text_Column_to_Tabel(int table, int x, int y, int width);
+// Puts a value or a copy of a text (null: empty) into a cell of a column of
+// the matching kind. 1 on success, 0 for an unknown column, a column of the
+// other kind or a row outside 0 .. max_rows - 1 (nothing is stored then).
+int Fill_Doub_Column_of_Tabel(int column, int row, double value);
+int Fill_Text_Column_of_Tabel(int column, int row, const char* text);
+// The cell's value or text; 0.0 or "" for a cell never filled and for the
+// cases Fill refuses. The text stays valid until the cell is filled again.
+double Get_Doub_Column_of_Tabel(int column, int row);
+const char* Get_Text_Column_of_Tabel(int column, int row);
+// Number of rows in use: the highest filled row + 1 (0 for an unknown table).
+int Inquire_Tabel_Length(int table);
+
+#endif

@@ -1,0 +1,559 @@
+// The internal-force sheet and the tendon-layer sheet.
+#include "input01_sheets.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "bridge_notbuilt.h"
+#include "juv_heap.h"
+#include "juv_param.h"
+#include "loadcase.h"
+#include "modul.h"
+#include "msvcrt.h"
+#include "nchwdata.h"
+#include "nwmodul.h"
+#include "txt_readers.h"
+#include "zelkwin.h"
+
+double SchnittgroessenWinkel = 0.0;
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+// Top-left corner of a sheet of w × h pixels centred on the screen.
+void Centre(int w, int h, int* x1, int* y1, int* x2, int* y2) {
+    *x1 = (NPIXEL_X - w) / 2;
+    *y1 = (NPIXEL_Y - h) / 2;
+    *x2 = *x1 + w - 1;
+    *y2 = *y1 + h - 1;
+    Check_Prop_Sheet_Frames(x1, y1, x2, y2);
+}
+
+}  // namespace
+
+// ---- Internal forces ---------------------------------------------------------------------------
+
+void Rotate_Schnittgroessen(int direction, SchnittgroessenTabelle* table, double angle) {
+    if (!table || std::fabs(angle) < 0.00001) return;
+    double phi = angle * kPi / 180.0 * (direction < 0 ? -1.0 : 1.0);
+    double c = std::cos(phi), s = std::sin(phi);
+    for (int r = 0; r < table->zeilen; ++r) {
+        double* v = table->werte[r];
+        table->arbeit[0][r] = c * v[SG_VY] - s * v[SG_VZ];
+        table->arbeit[1][r] = s * v[SG_VY] + c * v[SG_VZ];
+        table->arbeit[2][r] = c * v[SG_MY] - s * v[SG_MZ];
+        table->arbeit[3][r] = s * v[SG_MY] + c * v[SG_MZ];
+    }
+    for (int r = 0; r < table->zeilen; ++r) {
+        double* v = table->werte[r];
+        v[SG_VY] = table->arbeit[0][r];
+        v[SG_VZ] = table->arbeit[1][r];
+        v[SG_MY] = table->arbeit[2][r];
+        v[SG_MZ] = table->arbeit[3][r];
+    }
+}
+
+int Import_Schnittgroessen(const char* path, SchnittgroessenTabelle* table) {
+    FILE* fp = path ? std::fopen(path, "r") : nullptr;
+    if (!fp) return -1;
+    int r = 0;
+    double v[6];
+    while (r < table->zeilen &&
+           std::fscanf(fp, "%lf%lf%lf%lf%lf%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6) {
+        std::memcpy(table->werte[r], v, sizeof v);
+        ++r;
+    }
+    std::fclose(fp);
+    return r;
+}
+
+namespace {
+
+enum {
+    SG_ID_HAUPTACHSEN = 326,
+    SG_ID_GLOBAL = 328,
+    SG_ID_ABBRUCH = 342,
+    SG_ID_OK = 344,
+    SG_ID_IMPORT = 350,
+    SG_ID_ZURUECK = 360,  // the previous 20 rows
+    SG_ID_WEITER = 361,   // the next 20 rows
+    SG_ID_ZELLE = 1000,
+    SG_SICHTBAR = 20,
+    IMP_ID_SUCHEN = 3,
+    IMP_ID_LADEN = 11,
+    IMP_ID_ABBRUCH = 12,
+    IMP_ID_NAME = 13,
+    IMP_NAME_MAX = 260,
+    IMP_NAME_SICHTBAR = 27
+};
+
+struct SgZeile {
+    double nummer;
+    char name[25];
+};
+
+struct SgSheet {
+    SchnittgroessenTabelle tabelle;
+    std::vector<SgZeile> zeilen;
+    int system;
+    int erste;  // first visible row
+};
+
+char g_import_name[IMP_NAME_MAX + 1] = "";
+
+void Fill_Row(Lastfall* lf, int row, double* forces, void* user) {
+    SgSheet* s = static_cast<SgSheet*>(user);
+    if (row < 0 || row >= s->tabelle.zeilen) return;
+    std::memcpy(s->tabelle.werte[row], forces, 6 * sizeof(double));
+    s->zeilen[row].nummer = lf ? lf->header.number : row + 1;
+    const char* name = lf && lf->header.name ? lf->header.name : "";
+    crt_snprintf(s->zeilen[row].name, sizeof s->zeilen[row].name, "%-24.24s", name);
+}
+
+void Store_Row(Lastfall*, int row, double* forces, void* user) {
+    SgSheet* s = static_cast<SgSheet*>(user);
+    if (row >= 0 && row < s->tabelle.zeilen)
+        std::memcpy(forces, s->tabelle.werte[row], 6 * sizeof(double));
+}
+
+void Sg_Headings(int x, int y, int system) {
+    Draw_Funny_Text_to_PS(x, y, "Nr", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x + 60, y, "N               V               V", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x + 300, y, "T               M               M", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x + 530, y, "Bezeichnnung", 0x1000, 0);
+    const char* sub = system == SG_SYSTEM_HAUPTACHSEN ? "┴                    Ë" : "y                    z";
+    Draw_Funny_Text_to_PS(x + 188, y + 4, sub, 0x1000, 0);
+    Draw_Funny_Text_to_PS(x + 428, y + 4, sub, 0x1000, 0);
+}
+
+void Define_Sg_Sheet(SgSheet* s) {
+    int x1, y1, x2, y2;
+    Centre(766, 471, &x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "SCHNITTGRÖSSEN", 0, 0);
+    Set_Comment_to_Button_PS(Add_Help_to_PS(x2 - 34, y1 + 30, 0, 0, 0, "SCHNITTEIN"), "Hilfe");
+    Draw_Funny_Text_to_PS(x1 + 10, y1 + 45, "Koordinatensytem für Schnittgrößen", 0x1000, 0);
+    char text[120];
+    crt_snprintf(text, sizeof text, "┴/Ë-Koordinaten (Hauptachsen) mit %s = %.3lf °", "\xBA",
+                 SchnittgroessenWinkel);
+    int b = Add_Alternativ_Button_to_PS(x1 + 10, y1 + 55, RADIO_BUTTON_LAYOUT, SG_ID_HAUPTACHSEN,
+                                        SG_SYSTEM_HAUPTACHSEN, &s->system);
+    Add_Aligned_Connected_Text_to_Button_of_PS(b, x1 + 30, y1 + 66, text, 0x1000, 0);
+    b = Add_Alternativ_Button_to_PS(x1 + 10, y1 + 75, RADIO_BUTTON_LAYOUT, SG_ID_GLOBAL,
+                                    SG_SYSTEM_GLOBAL, &s->system);
+    Add_Aligned_Connected_Text_to_Button_of_PS(b, x1 + 30, y1 + 86,
+                                               "y/z-Koordinaten (Globales System)", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 480, y1 + 50, "Bei Vorspannungslastfällen", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 480, y1 + 66, "nur den statisch unbestimmten", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 480, y1 + 82, "Anteil der Schnittgrößen eingeben!", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 552, y1 + 66, "statisch unbestimmten", 0x1001, 0);
+
+    Sg_Headings(x1 + 10, y1 + 110, s->system);
+    int top = y1 + 120;
+    for (int i = 0; i < SG_SICHTBAR; ++i) {
+        int r = s->erste + i;
+        if (r >= s->tabelle.zeilen) break;
+        int y = top + i * 16;
+        Add_Float_to_PS(x1 + 10, y, 3, "%#3.0f", -2, 0, &s->zeilen[r].nummer);
+        for (int c = 0; c < 6; ++c)
+            Add_Float_to_PS(x1 + 50 + c * 80, y, 8, "%8.2f", 1, SG_ID_ZELLE + r * 6 + c,
+                            &s->tabelle.werte[r][c]);
+        Add_Text_to_PS(x1 + 540, y + 12, s->zeilen[r].name);
+    }
+    if (s->erste > 0) Add_Single_Button_to_PS(x2 - 50, top, 0, SG_ID_ZURUECK, "\x1E", nullptr, 0);
+    if (s->erste + SG_SICHTBAR < s->tabelle.zeilen)
+        Add_Single_Button_to_PS(x2 - 50, top + 280, 0, SG_ID_WEITER, "\x1F", nullptr, 0);
+
+    Add_Cancel_Button_to_PS(x1 + 10, y2 - 32, SG_ID_ABBRUCH);
+    Set_Comment_to_Button_PS(Add_OK_Button_to_PS(x2 - 50, y2 - 32, SG_ID_OK),
+                             "Bestätigen und\nVerlassen");
+    Set_Comment_to_Button_PS(
+        Add_Single_Button_to_PS(x1 + 300, y2 - 38, 0, SG_ID_IMPORT, "Import   ", nullptr, 0),
+        "Schnittgrößen aus\nDatei importieren");
+    Activate_Prop_Sheet();
+}
+
+// The import sheet; fills rows of the table from the file named there.
+void Run_Import_Sheet(SgSheet* s) {
+    int x1, y1, x2, y2;
+    Centre(307, 275, &x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "Schnittgrößen aus Datei importieren", 0, 0);
+    const char* lines[] = {"Die Schnittgrößen werden zeilen-", "weise im ASCII-Format erwartet:",
+                           "  N        Qy        Qz        T        My       Mz",
+                           "#.##   #.##   #.##   #.##   #.##   #.##",
+                           "#.##   #.##   #.##   #.##   #.##   #.##",
+                           "#.##   #.##   #.##   #.##   #.##   #.##",
+                           "#.##   #.##   #.##   #.##   #.##   #.##", "u.s.w."};
+    Add_Text_to_PS(x1 + 10, y1 + 45, "Dateiname");
+    int fx = x1 + 10, fy = y1 + 52;
+    Add_Escape_Area_to_PS(fx, fy, fx + IMP_NAME_SICHTBAR * 8 + 6, fy + 17, IMP_ID_NAME);
+    for (int i = 0; i < 8; ++i) Add_Text_to_PS(x1 + 10, y1 + 95 + i * 14, lines[i]);
+    Add_Single_Button_to_PS(x1 + 10, y2 - 40, 0, IMP_ID_SUCHEN, "Datei\nsuchen", nullptr, 0);
+    Add_Single_Button_to_PS(x1 + 110, y2 - 40, 0, IMP_ID_LADEN, "Datei laden", nullptr, 0);
+    Add_Cancel_Button_to_PS(x2 - 68, y2 - 34, IMP_ID_ABBRUCH);
+    Activate_Prop_Sheet();
+    char name[IMP_NAME_MAX + 1];
+    crt_snprintf(name, sizeof name, "%-*.*s", IMP_NAME_MAX, IMP_NAME_MAX, g_import_name);
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code == IMP_ID_NAME) {
+            Set_Short_Edit_Text_Scrollmode(IMP_NAME_MAX);
+            Short_Edit_Text(fx, fy, name, IMP_NAME_SICHTBAR, 0);
+        } else if (code == IMP_ID_LADEN) {
+            Undefine_Prop_Sheet();
+            char* trimmed = Get_Trimmed_Copy(name);
+            if (trimmed) {
+                crt_snprintf(g_import_name, sizeof g_import_name, "%s", trimmed);
+                Import_Schnittgroessen(trimmed, &s->tabelle);
+            }
+            return;
+        } else if (code == IMP_ID_ABBRUCH) {
+            Undefine_Prop_Sheet();
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int Edit_Schnittgroessen(void) {
+    SgSheet s;
+    int n = Count_Lastfaelle();
+    s.tabelle.zeilen = n;
+    s.zeilen.assign(static_cast<size_t>(n), SgZeile{0.0, ""});
+    std::vector<double> werte(static_cast<size_t>(n) * 6 + 6, 0.0);
+    s.tabelle.werte = reinterpret_cast<double(*)[6]>(werte.data());
+    bool ok = true;
+    for (double*& a : s.tabelle.arbeit) {
+        a = static_cast<double*>(JUV_CALLOC(static_cast<size_t>(n) + 1, sizeof(double)));
+        ok = ok && a;
+    }
+    if (ok) {
+        Visit_Schnittgroessen(Fill_Row, &s);
+        s.system = SchnittgroessenKoordinatensystem == SG_SYSTEM_HAUPTACHSEN
+                       ? SG_SYSTEM_HAUPTACHSEN
+                       : SG_SYSTEM_GLOBAL;
+        s.erste = 0;
+        if (s.system == SG_SYSTEM_HAUPTACHSEN)
+            Rotate_Schnittgroessen(-1, &s.tabelle, SchnittgroessenWinkel);
+        int shown = s.system;
+        Define_Sg_Sheet(&s);
+        for (;;) {
+            int code = Edit_Prop_Sheet();
+            if (code == SG_ID_OK || code == SG_ID_ABBRUCH) {
+                Undefine_Prop_Sheet();
+                if (code == SG_ID_OK) {
+                    if (shown == SG_SYSTEM_HAUPTACHSEN)
+                        Rotate_Schnittgroessen(+1, &s.tabelle, SchnittgroessenWinkel);
+                    Visit_Schnittgroessen(Store_Row, &s);
+                    SchnittgroessenKoordinatensystem = shown;
+                }
+                break;
+            }
+            bool rebuild = false;
+            if (code == SG_ID_HAUPTACHSEN || code == SG_ID_GLOBAL) {
+                int wanted = code == SG_ID_HAUPTACHSEN ? SG_SYSTEM_HAUPTACHSEN : SG_SYSTEM_GLOBAL;
+                s.system = wanted;
+                if (wanted != shown)
+                    Rotate_Schnittgroessen(wanted == SG_SYSTEM_HAUPTACHSEN ? -1 : +1, &s.tabelle,
+                                           SchnittgroessenWinkel);
+                shown = wanted;
+                rebuild = true;
+            } else if (code == SG_ID_IMPORT) {
+                Run_Import_Sheet(&s);
+                rebuild = true;
+            } else if (code == SG_ID_ZURUECK && s.erste > 0) {
+                s.erste -= SG_SICHTBAR;
+                rebuild = true;
+            } else if (code == SG_ID_WEITER && s.erste + SG_SICHTBAR < n) {
+                s.erste += SG_SICHTBAR;
+                rebuild = true;
+            }
+            if (rebuild) {
+                Undefine_Prop_Sheet();
+                Define_Sg_Sheet(&s);
+            }
+        }
+    }
+    for (double* a : s.tabelle.arbeit)
+        if (a) JUV_FREE(a);
+    return 0;
+}
+
+// ---- Tendon layers -----------------------------------------------------------------------------
+
+double Calc_Spannstahl_Pzul(const Spannstahltyp* type, double n, int norm) {
+    double one = norm == NORM_DIN4227 ? type->zulKraft4227 : type->zulKraftFB;
+    return one * n * 1000.0;
+}
+
+double Spannstahl_Dehnung_aus_Wert(double value, int mode, const Spannstahltyp* t, double n,
+                                   int norm) {
+    double g = Get_Spannstahl_Gamma(norm);
+    double na = n * t->flaeche;
+    switch (mode) {
+        case SPANNSTAHL_KRAFT:
+            return Calc_Dehnung_aus_Kraft(value, t->eModul, t->fp01k, t->fpk, g, na);
+        case SPANNSTAHL_AUSNUTZUNG:
+            return Calc_Dehnung_aus_Kraft(value * Calc_Spannstahl_Pzul(t, n, norm), t->eModul,
+                                          t->fp01k, t->fpk, g, na);
+        case SPANNSTAHL_SPANNUNG:
+            if (std::fabs(na) < 0.00001) return 0.0;
+            return Calc_Dehnung_aus_Spannung(value, t->eModul, t->fp01k, t->fpk, g);
+        default:
+            return value;
+    }
+}
+
+double Spannstahl_Wert_aus_Dehnung(double eps, int mode, const Spannstahltyp* t, double n,
+                                   int norm) {
+    double g = Get_Spannstahl_Gamma(norm);
+    double na = n * t->flaeche;
+    switch (mode) {
+        case SPANNSTAHL_KRAFT:
+            return Calc_Spannkraft(eps, t->eModul, t->fp01k, t->fpk, g, na);
+        case SPANNSTAHL_SPANNUNG:
+            return Calc_Spannstahlspannung(eps, t->eModul, t->fp01k, t->fpk, g);
+        case SPANNSTAHL_AUSNUTZUNG: {
+            double pzul = Calc_Spannstahl_Pzul(t, n, norm);
+            return pzul != 0.0 ? Calc_Spannkraft(eps, t->eModul, t->fp01k, t->fpk, g, na) / pzul
+                               : 0.0;
+        }
+        default:
+            return eps;
+    }
+}
+
+void Convert_Spannstahl_Eingabeart(int from, int to, int rows, double* values,
+                                   const Spannstahltyp* types, const double* counts, int norm) {
+    if (from == to) return;
+    for (int i = 0; i < rows; ++i) {
+        double eps = Spannstahl_Dehnung_aus_Wert(values[i], from, &types[i], counts[i], norm);
+        values[i] = Spannstahl_Wert_aus_Dehnung(eps, to, &types[i], counts[i], norm);
+    }
+}
+
+namespace {
+
+enum {
+    SP_ID_OK = 180,
+    SP_ID_ABBRUCH = 165,
+    SP_ID_MODUS1 = 187,
+    SP_ID_MODUS2 = 188,
+    SP_ID_MODUS3 = 213,
+    SP_ID_MODUS4 = 216,
+    SP_ID_ZURUECK = 360,
+    SP_ID_WEITER = 361,
+    SP_ID_ZELLE = 1000,
+    SP_SICHTBAR = 8
+};
+
+struct SpRow {
+    double y, z, wert, anzahl;
+};
+
+struct SpSheet {
+    std::vector<SpRow> zeilen;       // the rows plus one empty row to append
+    std::vector<Spannstahltyp> typen;
+    int modus;
+    int erste;
+    int norm;
+    int ring;
+};
+
+void Draw_Spannstahl_Spaltenkopf(int x, int y, int modus) {
+    switch (modus) {
+        case SPANNSTAHL_KRAFT:
+            Draw_Funny_Text_to_PS(x, y, "Spannkraft P", 0x1000, 0);
+            Draw_Funny_Text_to_PS(x + 96, y + 4, "0", 0x1000, 0);
+            Draw_Funny_Text_to_PS(x, y + 14, "KN", 0x1000, 0);
+            break;
+        case SPANNSTAHL_SPANNUNG:
+            Draw_Funny_Text_to_PS(x, y, "Spannung Õ", 0x1000, 0);
+            Draw_Funny_Text_to_PS(x + 80, y + 4, "v0", 0x1000, 0);
+            Draw_Funny_Text_to_PS(x, y + 14, "N/mm²", 0x1000, 0);
+            break;
+        case SPANNSTAHL_AUSNUTZUNG:
+            Draw_Funny_Text_to_PS(x, y, "P  / P", 0x1000, 0);
+            Draw_Funny_Text_to_PS(x + 8, y + 4, "0    zul", 0x1000, 0);
+            Draw_Funny_Text_to_PS(x, y + 14, "-", 0x1000, 0);
+            break;
+        default:
+            Draw_Funny_Text_to_PS(x, y, "Vordehnung ¥", 0x1000, 0);
+            Draw_Funny_Text_to_PS(x, y + 14, "ë", 0x1000, 0);
+            break;
+    }
+}
+
+int Row_Count(const SpSheet* s) { return static_cast<int>(s->zeilen.size()) - 1; }
+
+// A row appended by editing the empty row: its type is a copy of the row above, 1 tendon.
+void Poll_Spannstahl_Tabelle(SpSheet* s, int edited_row) {
+    if (edited_row != Row_Count(s) || Row_Count(s) >= SPANNSTAHL_ZEILEN_MAX) return;
+    Spannstahltyp t;
+    if (edited_row > 0) {
+        t = s->typen[static_cast<size_t>(edited_row) - 1];
+    } else {
+        std::memset(&t, 0, sizeof t);
+        t.kopf[0] = t.kopf[1] = t.kopf[2] = 1;
+        t.verfahren[0] = 1;
+    }
+    s->typen.push_back(t);
+    s->zeilen[static_cast<size_t>(edited_row)].anzahl = 1.0;
+    s->zeilen.push_back(SpRow{0.0, 0.0, 0.0, 0.0});
+}
+
+void Define_Sp_Sheet(SpSheet* s) {
+    int x1, y1, x2, y2;
+    Centre(529, 384, &x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "SPANNSTAHL", 0, 0);
+    Add_Help_to_PS(x2 - 34, y1 + 30, 0, 0, 0, "SPANNSTAHL_INPUT");
+    const int hy = y1 + 180;
+    Draw_Funny_Text_to_PS(x1 + 10, hy, "Lage", 0x1000, 0);
+    if (!s->ring) Draw_Funny_Text_to_PS(x1 + 60, hy, "y", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 120, hy, s->ring ? "h" : "z", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 60, hy + 14, "cm", 0x1000, 0);
+    Draw_Spannstahl_Spaltenkopf(x1 + 180, hy, s->modus);
+    Draw_Funny_Text_to_PS(x1 + 290, hy, "Anzahl", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 350, hy, "Spanngliedtyp", 0x1000, 0);
+    const int ids[4] = {SP_ID_MODUS1, SP_ID_MODUS2, SP_ID_MODUS3, SP_ID_MODUS4};
+    const char* texts[4] = {"Vordehnung ¥    vorgeben", "Spannkraft P  vorgeben",
+                            "Stahlspannung Õ   vorgeben", "P  / P      vorgeben"};
+    for (int i = 0; i < 4; ++i) {
+        int b = Add_Alternativ_Button_to_PS(x1 + 300, y1 + 40 + i * 22, RADIO_BUTTON_LAYOUT,
+                                            ids[i], i + 1, &s->modus);
+        Add_Aligned_Connected_Text_to_Button_of_PS(b, x1 + 320, y1 + 51 + i * 22, texts[i],
+                                                   0x1000, 0);
+    }
+    static double nummern[SPANNSTAHL_ZEILEN_MAX + 1];
+    const int top = hy + 22;
+    for (int i = 0; i < SP_SICHTBAR; ++i) {
+        int r = s->erste + i;
+        if (r > Row_Count(s)) break;
+        int y = top + i * 18;
+        int act = 1;
+        SpRow& z = s->zeilen[static_cast<size_t>(r)];
+        nummern[r] = r + 1;
+        Add_Float_to_PS(x1 + 10, y, 3, "%3.0f", -2, 0, &nummern[r]);
+        if (!s->ring) Add_Float_to_PS(x1 + 50, y, 6, "%6.1f", act, SP_ID_ZELLE + r * 4, &z.y);
+        Add_Float_to_PS(x1 + 110, y, 6, "%6.1f", act, SP_ID_ZELLE + r * 4 + 1, &z.z);
+        Add_Float_to_PS(x1 + 180, y, 8, "%8.2f", act, SP_ID_ZELLE + r * 4 + 2, &z.wert);
+        Add_Float_to_PS(x1 + 290, y, 5, "%5.1f", act, SP_ID_ZELLE + r * 4 + 3, &z.anzahl);
+        if (r < Row_Count(s))
+            Add_Text_to_PS(x1 + 350, y + 12, s->typen[static_cast<size_t>(r)].typName);
+    }
+    if (s->erste > 0) Add_Single_Button_to_PS(x2 - 50, top, 0, SP_ID_ZURUECK, "\x1E", nullptr, 0);
+    if (s->erste + SP_SICHTBAR <= Row_Count(s))
+        Add_Single_Button_to_PS(x2 - 50, top + 110, 0, SP_ID_WEITER, "\x1F", nullptr, 0);
+    Add_Cancel_Button_to_PS(x1 + 10, y2 - 32, SP_ID_ABBRUCH);
+    Add_OK_Button_to_PS(x2 - 50, y2 - 32, SP_ID_OK);
+    Activate_Prop_Sheet();
+}
+
+void Convert_Rows(SpSheet* s, int from, int to) {
+    int n = Row_Count(s);
+    std::vector<double> values(static_cast<size_t>(n)), counts(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        values[static_cast<size_t>(i)] = s->zeilen[static_cast<size_t>(i)].wert;
+        counts[static_cast<size_t>(i)] = s->zeilen[static_cast<size_t>(i)].anzahl;
+    }
+    Convert_Spannstahl_Eingabeart(from, to, n, values.data(), s->typen.data(), counts.data(),
+                                  s->norm);
+    for (int i = 0; i < n; ++i)
+        s->zeilen[static_cast<size_t>(i)].wert = values[static_cast<size_t>(i)];
+}
+
+void Store_Rows(SpSheet* s, int mode_shown) {
+    Convert_Rows(s, mode_shown, SPANNSTAHL_DEHNUNG);
+    Spannstahltabelle* t = &InpDaten.spannstahl;
+    Free_Spannstahllagen(t);
+    t->anzahl = t->allokiert = Row_Count(s);
+    Alloc_Spannstahllagen(t);
+    for (int i = 0; i < t->anzahl; ++i) {
+        const SpRow& z = s->zeilen[static_cast<size_t>(i)];
+        Spannstahllage& l = t->lagen[i];
+        l.index = i;
+        l.d7 = z.anzahl;
+        l.d2 = z.z;
+        l.d8 = z.wert;
+        l.d1 = s->ring ? 0.0 : z.y;
+        l.d3 = s->ring ? z.z : 0.0;
+        crt_snprintf(l.name, sizeof l.name, "%-15.15s", "");
+        char name[16];
+        crt_snprintf(name, sizeof name, "Lage %d", i + 1);
+        crt_snprintf(l.name, sizeof l.name, "%-15.15s", name);
+        t->typen[i] = s->typen[static_cast<size_t>(i)];
+        Calc_Spannstahl_Ermuedung(&t->typen[i]);
+        const Spannstahltyp& ty = t->typen[i];
+        if (!(ty.flaeche > 0.0) || !(ty.eModul > 0.0))
+            Log_Nachweis_Message(0, NW_MELDUNG_WARNUNG,
+                                 "Spannglied %s hat Fäche = %.2lf und E-Modul = %.1lf",
+                                 ty.typName, ty.flaeche, ty.eModul);
+    }
+    t->eingabeModus = s->modus;
+    SpannstahlAnzahl = t->anzahl;
+}
+
+}  // namespace
+
+int Edit_Spannstahllagen(BrueckenQuerschnitt* section) {
+    const char* dram = JUVGetEnv("DRAM");
+    if (!dram || !*dram) std::exit(0);
+    SpSheet s;
+    const Spannstahltabelle* t = &InpDaten.spannstahl;
+    s.norm = section ? section->norm : InpDaten.norm;
+    s.ring = ModulIndex == 4;
+    s.modus = t->eingabeModus >= 1 && t->eingabeModus <= 4 ? t->eingabeModus : 1;
+    s.erste = 0;
+    for (int i = 0; i < t->anzahl && t->lagen && t->typen; ++i) {
+        const Spannstahllage& l = t->lagen[i];
+        s.zeilen.push_back(SpRow{l.d1, l.d2, l.d8, l.d7});
+        Spannstahltyp ty = t->typen[i];
+        ty.kopf[0] = ty.kopf[1] = ty.kopf[2] = 99999;
+        s.typen.push_back(ty);
+    }
+    s.zeilen.push_back(SpRow{0.0, 0.0, 0.0, 0.0});
+    Convert_Rows(&s, SPANNSTAHL_DEHNUNG, s.modus);
+    int shown = s.modus;
+    Define_Sp_Sheet(&s);
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code == SP_ID_ABBRUCH) {
+            Undefine_Prop_Sheet();
+            return 0;
+        }
+        if (code == SP_ID_OK) {
+            Undefine_Prop_Sheet();
+            Store_Rows(&s, shown);
+            return 1;
+        }
+        bool rebuild = false;
+        const int ids[4] = {SP_ID_MODUS1, SP_ID_MODUS2, SP_ID_MODUS3, SP_ID_MODUS4};
+        for (int i = 0; i < 4; ++i)
+            if (code == ids[i]) {
+                Convert_Rows(&s, shown, i + 1);
+                s.modus = shown = i + 1;
+                rebuild = true;
+            }
+        if (code >= SP_ID_ZELLE && code < SP_ID_ZELLE + 4 * (SPANNSTAHL_ZEILEN_MAX + 1)) {
+            int row = (code - SP_ID_ZELLE) / 4;
+            if (row == Row_Count(&s)) {
+                Poll_Spannstahl_Tabelle(&s, row);
+                rebuild = true;
+            }
+        } else if (code == SP_ID_ZURUECK && s.erste > 0) {
+            s.erste -= SP_SICHTBAR;
+            rebuild = true;
+        } else if (code == SP_ID_WEITER) {
+            s.erste += SP_SICHTBAR;
+            rebuild = true;
+        }
+        if (rebuild) {
+            Undefine_Prop_Sheet();
+            Define_Sp_Sheet(&s);
+        }
+    }
+}

@@ -1,0 +1,51 @@
+// The internal-force sheet "SCHNITTGRÖSSEN" with its import from a text file, and the
+// tendon-layer sheet "SPANNSTAHL" with the conversion of its value column between the
+// four input modes.
+#ifndef INPUT01_SHEETS_H
+#define INPUT01_SHEETS_H
+
+#include "input01.h"
+
+// Principal-axis angle of the member's section in degrees (set by the section copy).
+extern double SchnittgroessenWinkel;
+
+// ---- Internal forces -------------------------------------------------------------------------
+
+enum { SG_SYSTEM_HAUPTACHSEN = 1, SG_SYSTEM_GLOBAL = 2 };
+
+// Rows of the sheet: six forces per load case and four work arrays used while rotating.
+struct SchnittgroessenTabelle {
+    int zeilen;
+    double (*werte)[6];  // N, Vy, Vz, T, My, Mz per row
+    double* arbeit[4];
+};
+
+// Rotates Vy/Vz and My/Mz of every row by the principal-axis angle: direction -1 global to
+// principal axes, +1 back. Nothing happens for |angle| < 0.00001 degrees.
+void Rotate_Schnittgroessen(int direction, SchnittgroessenTabelle* table, double angle);
+// Reads groups of six numbers into rows 0, 1, ... until a group is incomplete or every row is
+// filled; the number of rows filled, -1 when the file cannot be opened.
+int Import_Schnittgroessen(const char* path, SchnittgroessenTabelle* table);
+
+// ---- Tendon layers ----------------------------------------------------------------------------
+
+enum {
+    SPANNSTAHL_DEHNUNG = 1,
+    SPANNSTAHL_KRAFT = 2,
+    SPANNSTAHL_SPANNUNG = 3,
+    SPANNSTAHL_AUSNUTZUNG = 4,
+    SPANNSTAHL_ZEILEN_MAX = 50
+};
+
+// Admissible force of the layer in kN: the family's force of one tendon times n times 1000.
+double Calc_Spannstahl_Pzul(const Spannstahltyp* type, double n, int norm);
+// The prestrain behind a value shown in `mode`, and the value shown in `mode` for a prestrain.
+double Spannstahl_Dehnung_aus_Wert(double value, int mode, const Spannstahltyp* type, double n,
+                                   int norm);
+double Spannstahl_Wert_aus_Dehnung(double eps, int mode, const Spannstahltyp* type, double n,
+                                   int norm);
+// Converts values[i] of rows with types[i] and counts[i] from mode `from` to mode `to`.
+void Convert_Spannstahl_Eingabeart(int from, int to, int rows, double* values,
+                                   const Spannstahltyp* types, const double* counts, int norm);
+
+#endif

@@ -1,0 +1,103 @@
+#include "nwparam.h"
+
+#include <cstring>
+
+#include "appextr_points.h"
+#include "input01_sheets.h"
+#include "juv_files.h"
+#include "juv_heap.h"
+#include "modul.h"
+#include "nchwdata.h"
+
+FILE* NachweisParameterDatei = nullptr;
+
+namespace {
+
+constexpr double kGradInRad = 0.017453292519944444;
+constexpr size_t kPufferGroesse = 100000;
+
+NachweisParameterSatz g_satz;
+char* g_stream_puffer = nullptr;
+
+int32_t g_ints[NW_PARAMETER_INTS];
+float g_floats[NW_PARAMETER_FLOATS];
+NachweisParameterAnhang g_tail;
+int g_gelesen = -1;  // absolute record number held in the buffers, -1 none
+
+void Clear_Buffers()
+{
+    std::memset(g_ints, 0, sizeof g_ints);
+    std::memset(g_floats, 0, sizeof g_floats);
+    std::memset(&g_tail, 0, sizeof g_tail);
+    g_gelesen = -1;
+}
+
+} // namespace
+
+const void* Get_Nachweisparameter_Satz(int)
+{
+    std::memset(&g_satz, 0, sizeof g_satz);
+    g_satz.ints[0] = 7;
+    g_satz.ints[5] = ModulIndex + 1;
+    g_satz.floats[16] = 0.0f;
+    g_satz.floats[20] = static_cast<float>(ModulIndex + 0.1);
+    g_satz.floats[21] = static_cast<float>(ModulIndex + 0.1);
+    g_satz.floats[22] = 0.0f;
+    g_satz.floats[23] = 1.0f;
+    g_satz.floats[24] = 1.0f;
+    g_satz.floats[25] = 0.1f;
+    g_satz.floats[80] = static_cast<float>(SchnittgroessenWinkel * kGradInRad);
+    return &g_satz;
+}
+
+int Open_Nachweisparameter_Datei(void)
+{
+    Close_Nachweisparameter_Datei();
+    g_gelesen = -1;
+    NachweisParameterDatei = Open_Prefixed_File("nwp2.xtr", "rb");
+    if (!NachweisParameterDatei) return 0;
+    g_stream_puffer = static_cast<char*>(JUV_MALLOC(kPufferGroesse));
+    if (g_stream_puffer &&
+        std::setvbuf(NachweisParameterDatei, g_stream_puffer, _IOFBF, kPufferGroesse) != 0) {
+        JUV_FREE(g_stream_puffer);
+        g_stream_puffer = nullptr;
+    }
+    return 1;
+}
+
+void Close_Nachweisparameter_Datei(void)
+{
+    if (NachweisParameterDatei) std::fclose(NachweisParameterDatei);
+    NachweisParameterDatei = nullptr;
+    if (g_stream_puffer) JUV_FREE(g_stream_puffer);
+    g_stream_puffer = nullptr;
+}
+
+int Read_Nachweisparameter_Record(int index, int32_t** ints, float** floats,
+                                  NachweisParameterAnhang** tail)
+{
+    if (ints) *ints = g_ints;
+    if (floats) *floats = g_floats;
+    if (tail) *tail = &g_tail;
+    const int n = index + XtrPunkte.fensterStart;
+    if (NachweisParameterDatei && n == g_gelesen) return 1;
+
+    NachweisParameterSatz satz;
+    if (!NachweisParameterDatei || n < 0 ||
+        std::fseek(NachweisParameterDatei, static_cast<long>(n) * sizeof satz, SEEK_SET) != 0 ||
+        std::fread(&satz, 1, sizeof satz, NachweisParameterDatei) != sizeof satz) {
+        // Never leave the record of another point in use.
+        Clear_Buffers();
+        Log_Nachweis_Message(0, NW_MELDUNG_FEHLER,
+                             "Fehler beim Lesen der Nachweisparameter (Punkt %d) !!!", n + 1);
+        return 0;
+    }
+    std::memcpy(g_ints, satz.ints, sizeof g_ints);
+    std::memcpy(g_floats, satz.floats, sizeof g_floats);
+    std::memset(&g_tail, 0, sizeof g_tail);
+    std::memcpy(g_tail.ints, satz.tail, sizeof g_tail.ints);
+    g_tail.text[sizeof g_tail.text - 1] = 0;
+    if (g_ints[0] == 3) g_ints[7] = 4;
+    g_gelesen = n;
+    return 1;
+}

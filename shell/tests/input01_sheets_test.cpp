@@ -1,0 +1,172 @@
+// The internal-force sheet (rotation, import, OK and cancel under an event script) and the
+// tendon-layer sheet (conversion between input modes, editing, appended rows, missing DRAM).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "input01_sheets.h"
+#include "modul.h"
+#include "nwmodul.h"
+#include "shell_test_util.h"
+#include "zelkwin.h"
+#include "zw_test.h"
+
+namespace {
+
+Spannstahltyp Typ() {
+    Spannstahltyp t;
+    std::memset(&t, 0, sizeof t);
+    std::strcpy(t.typName, "St 1570/1770");
+    t.eModul = 195000.0, t.fp01k = 1500.0, t.fpk = 1770.0, t.flaeche = 1.5;
+    t.zulKraft4227 = 0.2, t.zulKraftFB = 0.25;
+    return t;
+}
+
+TEST(Schnittgroessen, RotationTurnsShearAndMomentsOnly) {
+    double werte[2][6] = {{1, 10, 0, 2, 0, 5}, {1, 3, 4, 2, 6, 8}};
+    double a[4][2];
+    SchnittgroessenTabelle t{2, werte, {a[0], a[1], a[2], a[3]}};
+    Rotate_Schnittgroessen(-1, &t, 90.0);
+    EXPECT_NEAR(werte[0][SG_VY], 0.0, 1e-12);
+    EXPECT_NEAR(werte[0][SG_VZ], -10.0, 1e-12);
+    EXPECT_NEAR(werte[0][SG_MY], 5.0, 1e-12);
+    EXPECT_NEAR(werte[0][SG_MZ], 0.0, 1e-12);
+    EXPECT_EQ(werte[0][SG_N], 1.0);
+    EXPECT_EQ(werte[0][SG_T], 2.0);
+    Rotate_Schnittgroessen(+1, &t, 90.0);
+    const double back[6] = {1, 3, 4, 2, 6, 8};
+    for (int c = 0; c < 6; ++c) EXPECT_NEAR(werte[1][c], back[c], 1e-12);
+    Rotate_Schnittgroessen(-1, &t, 0.000001);  // below the threshold: unchanged
+    for (int c = 0; c < 6; ++c) EXPECT_NEAR(werte[1][c], back[c], 1e-12);
+}
+
+TEST(Schnittgroessen, ImportFillsCompleteGroupsOnly) {
+    WorkDir dir;
+    // 13 numbers over odd line ends: rows 1 and 2 filled, row 3 kept.
+    double werte[3][6] = {{0}, {0}, {9, 9, 9, 9, 9, 9}};
+    double a[4][3];
+    SchnittgroessenTabelle t{3, werte, {a[0], a[1], a[2], a[3]}};
+    dir.Put("kurz.txt", "1 2 3\n4 5 6 7 8 9 10\r\n11 12 13");
+    EXPECT_EQ(Import_Schnittgroessen((dir.path + "/kurz.txt").c_str(), &t), 2);
+    EXPECT_EQ(werte[1][5], 12.0);
+    EXPECT_EQ(werte[2][0], 9.0);
+    EXPECT_EQ(Import_Schnittgroessen((dir.path + "/fehlt.txt").c_str(), &t), -1);
+    EXPECT_EQ(werte[0][0], 1.0);
+}
+
+TEST(Schnittgroessen, SheetWithoutLoadCasesEndsOnCancel) {
+    ZW_Reset_Layer();
+    SchnittgroessenKoordinatensystem = 2;
+    ZW_Push_Event("button 326");  // principal axes
+    ZW_Push_Event("button 342");  // cancel
+    Edit_Schnittgroessen();
+    EXPECT_EQ(SchnittgroessenKoordinatensystem, 2);
+    EXPECT_EQ(ZW_Sheet_Depth(), 0);
+    ZW_Push_Event("button 326");
+    ZW_Push_Event("button 344");  // OK stores the system
+    Edit_Schnittgroessen();
+    EXPECT_EQ(SchnittgroessenKoordinatensystem, 1);
+    EXPECT_EQ(ZW_Queued_Events(), 0);
+}
+
+TEST(Spannstahl, ConversionRoundTripsThroughEveryMode) {
+    Spannstahltyp types[2] = {Typ(), Typ()};
+    const double counts[2] = {2.0, 3.0};
+    struct Case {
+        int norm;
+        int mode;
+    } cases[] = {{0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 4}};
+    for (const Case& c : cases) {
+        double v[2] = {5.0, 9.5};  // elastic and hardening strains
+        Convert_Spannstahl_Eingabeart(1, c.mode, 2, v, types, counts, c.norm);
+        Convert_Spannstahl_Eingabeart(c.mode, 1, 2, v, types, counts, c.norm);
+        EXPECT_NEAR(v[0], 5.0, 1e-3) << c.norm << " " << c.mode;
+        EXPECT_NEAR(v[1], 9.5, 1e-2) << c.norm << " " << c.mode;
+    }
+    // The DIN 4227 example: 2 tendons of 1.5 cm² at 5 per mille.
+    EXPECT_NEAR(Spannstahl_Wert_aus_Dehnung(5.0, SPANNSTAHL_KRAFT, &types[0], 2.0, 0), 292.5,
+                1e-9);
+    EXPECT_NEAR(Spannstahl_Wert_aus_Dehnung(5.0, SPANNSTAHL_SPANNUNG, &types[0], 2.0, 0), 975.0,
+                1e-9);
+    EXPECT_NEAR(Spannstahl_Wert_aus_Dehnung(5.0, SPANNSTAHL_AUSNUTZUNG, &types[0], 2.0, 0),
+                292.5 / 400.0, 1e-12);
+    // No tendons: strain 0 instead of a division by zero.
+    EXPECT_EQ(Spannstahl_Dehnung_aus_Wert(100.0, SPANNSTAHL_KRAFT, &types[0], 0.0, 0), 0.0);
+}
+
+struct TendonSheet : ::testing::Test {
+    void SetUp() override {
+        ZW_Reset_Layer();
+        setenv("DRAM", "/tmp", 1);
+        ModulIndex = 0;
+        Free_Spannstahllagen(&InpDaten.spannstahl);
+        InpDaten.norm = 0;
+        Spannstahltabelle& t = InpDaten.spannstahl;
+        t.anzahl = t.allokiert = 1;
+        t.eingabeModus = 1;
+        Alloc_Spannstahllagen(&t);
+        t.typen[0] = Typ();
+        t.lagen[0].d1 = 10.0, t.lagen[0].d2 = 60.0, t.lagen[0].d7 = 2.0, t.lagen[0].d8 = 5.0;
+    }
+    void TearDown() override { Free_Spannstahllagen(&InpDaten.spannstahl); }
+};
+
+// Screen places of the tendon sheet's cells: row r, column 0 y, 1 z, 2 value, 3 count.
+std::string Click_Cell(int row, int column) {
+    const int xs[4] = {50, 110, 180, 290};
+    int x1 = (NPIXEL_X - 529) / 2, y1 = (NPIXEL_Y - 384) / 2;
+    return "click " + std::to_string(x1 + xs[column] + 4) + " " +
+           std::to_string(y1 + 202 + row * 18 + 5);
+}
+
+TEST_F(TendonSheet, EditsInForceModeAndStoresPrestrain) {
+    ZW_Push_Event("button 188");  // force mode: 292.5 kN shown
+    ZW_Push_Event(Click_Cell(0, 2).c_str());
+    ZW_Push_Event("value 400");   // elastic: 400 / 58.5 per mille
+    ZW_Push_Event("button 180");
+    ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
+    EXPECT_EQ(InpDaten.spannstahl.eingabeModus, 2);
+    EXPECT_NEAR(InpDaten.spannstahl.lagen[0].d8, 400.0 / 58.5, 1e-9);
+    EXPECT_EQ(InpDaten.spannstahl.lagen[0].d1, 10.0);
+    EXPECT_EQ(ZW_Queued_Events(), 0);
+    // 2 → 1 → 2 → OK keeps the prestrain.
+    ZW_Push_Event("button 187");
+    ZW_Push_Event("button 188");
+    ZW_Push_Event("button 180");
+    ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
+    EXPECT_NEAR(InpDaten.spannstahl.lagen[0].d8, 400.0 / 58.5, 1e-9);
+}
+
+TEST_F(TendonSheet, AppendedRowTakesTypeOfRowAbove) {
+    ZW_Push_Event(Click_Cell(1, 1).c_str());  // z of the empty row
+    ZW_Push_Event("value 30");
+    ZW_Push_Event("button 165");  // cancel: nothing stored
+    ASSERT_EQ(Edit_Spannstahllagen(nullptr), 0);
+    EXPECT_EQ(InpDaten.spannstahl.anzahl, 1);
+
+    ZW_Push_Event(Click_Cell(1, 1).c_str());
+    ZW_Push_Event("value 30");
+    ZW_Push_Event("button 180");
+    ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
+    const Spannstahltabelle& t = InpDaten.spannstahl;
+    ASSERT_EQ(t.anzahl, 2);
+    EXPECT_STREQ(t.typen[1].typName, "St 1570/1770");
+    EXPECT_EQ(t.lagen[1].d7, 1.0);
+    EXPECT_EQ(t.lagen[1].d2, 30.0);
+    EXPECT_STREQ(t.lagen[1].name, "Lage 2         ");
+    EXPECT_EQ(t.typen[0].kopf[0], 99999);  // not chosen from the database in this run
+}
+
+TEST(TendonSheetDeath, MissingDramEndsWithZero) {
+    EXPECT_EXIT(
+        {
+            unsetenv("DRAM");
+            Edit_Spannstahllagen(nullptr);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
