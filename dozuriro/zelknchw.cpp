@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "dz_zelknchw_notbuilt.h"
+#include "zelknchw_edit.h"
 #include "juv_heap.h"
 #include "loadnchw.h"
 #include "msvcrt.h"
+#include "nachweise_notbuilt.h"
+#include "nchwdata.h"
+#include "nwgnzelk_notbuilt.h"
+#include "tool_message.h"
 #include "txt_blocks.h"
 #include "txt_readers.h"
+#include "zelknwfc.h"
 
 namespace {
 
@@ -872,4 +877,600 @@ int Put_Einwirkungsbaum_2003(FILE* fp)
 int Get_Einwirkungsbaum_2003(FILE* fp)
 {
     return fp ? Read_Einwirkungsbaum_2003(fp) : 0;
+}
+
+// ---- "NACHWEISE-2003" ------------------------------------------------------------------------
+
+namespace {
+
+const char kProofKeyword[] = "NACHWEISE-2003";
+const int kProofVersion = 5;
+const int32_t kSharedStart = 1000000;  // first number of collectives and generated groups
+const int32_t kSnowBit = 4;            // bit of NachweisModulParameter.schalter
+const int kReserveMax = 4096;          // rows reserved ahead; more grow on demand
+
+// The proof data record when the proof carries the module's one.
+NachweisDaten* Proof_Data(const Nachweis* proof)
+{
+    return proof && proof->ops == Get_Nwfc_Ops() ? static_cast<NachweisDaten*>(proof->userData)
+                                                 : nullptr;
+}
+
+NwfcTabelle* Proof_Table(const Nachweis* proof)
+{
+    return Get_NachweisDaten_Tabelle(Proof_Data(proof));
+}
+
+// The global proof parameters of a list, or null.
+NachweislistenParameter* List_Parameters(const Nachweisliste* list)
+{
+    return list && list->ops && list->ops->code == LKOM_TYP_CODE
+               ? static_cast<NachweislistenParameter*>(list->userData)
+               : nullptr;
+}
+
+// The generation rule of a group of type 100, or null.
+LkomVorschrift* Group_Rule(const LastkollektivGruppe* group)
+{
+    return group && group->typeCode == LKOM_TYP_CODE
+               ? static_cast<LkomVorschrift*>(group->userData)
+               : nullptr;
+}
+
+// ---- Writing ---------------------------------------------------------------------------------
+
+void Put_Proof_Name(FILE* fp, const char* name)
+{
+    std::fputc(' ', fp);
+    Put_Name(fp, name);
+}
+
+// Number of an entry target: action or load-case id, minus the number of an imperfection.
+int32_t Target_Number(int32_t kind, const void* target)
+{
+    if (!target)
+        return 0;
+    if (kind == NW_EINTRAG_EINWIRKUNG)
+        return static_cast<const Einwirkung*>(target)->header.id;
+    const Lastfall* lf = static_cast<const Lastfall*>(target);
+    return Is_Imperfection(lf) ? -Imperfection_By_Id(lf) : lf->header.id;
+}
+
+// The table row of slot `index` when it belongs to the object `id`.
+const NwfcZeile* Matching_Row(const NwfcTabelle* table, int index, int32_t id)
+{
+    if (!table || index < 0 || index >= table->zeilenBenutzt)
+        return nullptr;
+    const NwfcZeile* row = Get_Nwfc_Zeile(table, index);
+    return row->werte[0] == id ? row : nullptr;
+}
+
+int Count_Records(const JUVPtrArray* list)
+{
+    int n = 0;
+    for (int i = 0, m = Count_ObjList(list); i < m; ++i)
+        if (Get_ObjList_Item(list, i))
+            ++n;
+    return n;
+}
+
+int Count_Generated_Groups(const Nachweis* proof)
+{
+    int n = 0;
+    for (int i = 0, m = Count_LastkollektivGruppen(proof); i < m; ++i)
+        if (Group_Rule(Get_LastkollektivGruppe(proof, i)))
+            ++n;
+    return n;
+}
+
+void Write_Object_Slots(FILE* fp, const Nachweis* proof)
+{
+    int32_t ids[NW_2003_OBJEKTE_MAX];
+    int n = 0;
+    if (const NachweisDaten* data = Proof_Data(proof))
+        n = Map_Nachweis_Objekte_Out(proof->typeCode, data->ints, data->nInts, ids,
+                                     NW_2003_OBJEKTE_MAX);
+    if (n < 0)
+        n = 0;
+    if (n > NW_2003_OBJEKTE_MAX)
+        n = NW_2003_OBJEKTE_MAX;
+    crt_fprintf(fp, "%d\n", n);
+    for (int i = 0; i < n; ++i)
+        crt_fprintf(fp, "%d\n", ids[i]);
+}
+
+void Write_Extremization(FILE* fp, const Extremierung* e, const NwfcZeile* row)
+{
+    const int32_t type = e->header.type;
+    int32_t v[10] = {(type & EXTREMIERUNG_LEITEND_ALLEIN) ? 4 : -1, -1,
+                     (type & NW_EINTRAG_LASTFALL) ? 1 : 0, 0, -1, -1, -1, -1, 0, 0};
+    if (row)
+        std::memcpy(v, row->werte + 2, sizeof v);
+    crt_fprintf(fp, " %d %d %d", e->header.id, Count_Extremierung_Eintraege(e),
+                (type & 0x20000) ? 1 : 2);
+    for (int32_t x : v)
+        crt_fprintf(fp, " %d", x);
+    Put_Proof_Name(fp, e->header.name);
+    for (int k = 0, n = Count_Extremierung_Eintraege(e); k < n; ++k) {
+        const ExtremierungsEintrag* en = Get_Extremierung_Eintrag(e, k);
+        if (!en || !en->target) {
+            std::fputs(" 0 0 0 0 0\n", fp);
+            continue;
+        }
+        crt_fprintf(fp, " %d %f %f %f %f\n", Target_Number(en->kind, en->target), en->factor4,
+                    en->factor3, en->factor2, en->factor1);
+    }
+}
+
+void Write_Collective(FILE* fp, const Lastkollektiv* c, const NwfcTabelle* table,
+                      const NwfcZeile* row, int row_index)
+{
+    int32_t v[10] = {-1, -1, 0, 0, -1, -1, -1, -1, 0, 0};
+    int32_t start = -1;
+    if (row) {
+        std::memcpy(v, row->werte + 2, sizeof v);
+        if (const NwfcEintrag* run = Get_Nwfc_Zeile_Eintrag(table, row_index))
+            start = static_cast<int32_t>(run - table->eintraege);
+    }
+    const int n = Count_Lastkollektiv_Eintraege(c);
+    crt_fprintf(fp, " %d %d", c->header.id, n);
+    for (int32_t x : v)
+        crt_fprintf(fp, " %d", x);
+    Put_Proof_Name(fp, c->header.name);
+    for (int k = 0; k < n; ++k) {
+        const LastkollektivEintrag* en = Get_Lastkollektiv_Eintrag(c, k);
+        if (!en || !en->target) {
+            std::fputs(" 0 0 0 0\n", fp);
+            continue;
+        }
+        const int32_t number = Target_Number(en->kind, en->target);
+        int32_t value = 1;
+        if (start >= 0 && start + k < table->eintraegeBenutzt &&
+            table->eintraege[start + k].nummer == number)
+            value = table->eintraege[start + k].wert;
+        crt_fprintf(fp, " %d %d %f %f\n", number, value, en->factor2, en->factor1);
+    }
+}
+
+void Write_Generated_Group(FILE* fp, const LastkollektivGruppe* g, const LkomVorschrift* r)
+{
+    const int32_t rows = r->regelZeilen > 0 && r->regeln ? r->regelZeilen : 0;
+    crt_fprintf(fp, " %d %d %d %d %d %d", g->header.id, r->anzahlGeneriert, rows, r->optionA,
+                r->optionB, r->optionC);
+    for (int32_t x : r->schalter)
+        crt_fprintf(fp, " %d", x);
+    Put_Proof_Name(fp, g->header.name);
+    for (int32_t i = 0; i < rows; ++i)
+        crt_fprintf(fp, "%d %d %d %d\n", r->regeln[4 * i], r->regeln[4 * i + 1],
+                    r->regeln[4 * i + 2], r->regeln[4 * i + 3]);
+    const int32_t m1 = r->m1 > 0 ? r->m1 : 0, m2 = r->m2 > 0 ? r->m2 : 0,
+                  m3 = r->m3 > 0 ? r->m3 : 0;
+    const int32_t points = r->faktoren ? m1 + m2 + m3 : 0;
+    crt_fprintf(fp, "%d %d %d %d %d\n", r->faktoren ? m1 : 0, r->faktoren ? m2 : 0, r->wert1,
+                r->wert2, r->faktoren ? m3 : 0);
+    for (int32_t i = 0; i < points; ++i) {
+        const LkomFaktorZeile& z = r->faktoren[i];
+        crt_fprintf(fp, "%d %d %.4f %.4f %.4f %.4f\n", z.wert1, z.wert2, z.faktoren[0],
+                    z.faktoren[1], z.faktoren[2], z.faktoren[3]);
+    }
+}
+
+void Write_Proof(FILE* fp, const Nachweis* p)
+{
+    const NwfcTabelle* table = Proof_Table(p);
+    const int n_slots_e = Count_Extremierungen(p);
+    crt_fprintf(fp, " %d %d %d %d %d %d 0 0 0", p->header.id, p->typeCode,
+                (p->header.type & NACHWEIS_AUS) ? 0 : 1, Count_Records(p->extremizations),
+                Count_Records(p->collectives), Count_Generated_Groups(p));
+    Put_Proof_Name(fp, p->header.name);
+    std::fputs(" 0 0 0\n", fp);
+    Write_Object_Slots(fp, p);
+    for (int j = 0; j < n_slots_e; ++j)
+        if (const Extremierung* e = Get_Extremierung(p, j))
+            Write_Extremization(fp, e, Matching_Row(table, j, e->header.id));
+    for (int j = 0, n = Count_Lastkollektive(p); j < n; ++j)
+        if (const Lastkollektiv* c = Get_Lastkollektiv(p, j)) {
+            const int row = n_slots_e + j;
+            Write_Collective(fp, c, table, Matching_Row(table, row, c->header.id), row);
+        }
+    for (int j = 0, n = Count_LastkollektivGruppen(p); j < n; ++j) {
+        const LastkollektivGruppe* g = Get_LastkollektivGruppe(p, j);
+        if (const LkomVorschrift* r = Group_Rule(g))
+            Write_Generated_Group(fp, g, r);
+    }
+    Write_Text_Block(fp, p->header.text);
+}
+
+void Write_Global_Part(FILE* fp, const NachweislistenParameter* gp)
+{
+    if (!gp) {
+        crt_fprintf(fp, "Snow: %d\n", (NachweisModulParameter.schalter & kSnowBit) ? 1 : 0);
+        return;
+    }
+    const double* r = gp->paraWerte;
+    crt_fprintf(fp, "Snow: %d\n", gp->schnee);
+    crt_fprintf(fp, "Para: %d %d %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", gp->para[0],
+                gp->para[1], r[0], r[1], r[2], r[3], r[6], r[7], r[4], r[5]);
+    crt_fprintf(fp, "Holz: %d %d %d %d %.2f %.2f %.2f %.2f", gp->holz[0], gp->holz[1],
+                gp->holz[2], gp->holz[3], gp->holzWerte[0], gp->holzWerte[1], gp->holzWerte[2],
+                gp->holzWerte[3]);
+    for (double x : gp->holzWeitere)
+        crt_fprintf(fp, " %.2f", x);
+    std::fputc('\n', fp);
+    crt_fprintf(fp, "more: %d", gp->mehr);
+    for (double x : gp->mehrWerte)
+        crt_fprintf(fp, " %.0f", x);
+    std::fputc('\n', fp);
+}
+
+// ---- Reading ---------------------------------------------------------------------------------
+
+struct ProofReader {
+    FILE* fp;
+    int version;
+    Einwirkungsbaum* tree;
+    int32_t extremizations;  // running numbers
+    int32_t shared;
+};
+
+bool Reals(FILE* fp, double* values, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (std::fscanf(fp, " %lf", &values[i]) != 1)
+            return false;
+    return true;
+}
+
+bool Count(FILE* fp, int32_t* n)
+{
+    return Ints(fp, n, 1) && *n >= 0;
+}
+
+// An entry's target: the action (kind 1) or load case with that id; -k names the imperfection k.
+void* Find_Target(Einwirkungsbaum* tree, int32_t kind, int32_t number)
+{
+    if (number == 0)
+        return nullptr;
+    if (kind == NW_EINTRAG_EINWIRKUNG)
+        return Find_Einwirkung_ById(tree, number);
+    if (number < 0) {
+        if (number < -(INT32_MAX - IMPERFEKTION_ID_OFFSET))
+            return nullptr;
+        number = -number + IMPERFEKTION_ID_OFFSET;
+    }
+    return Find_Lastfall_ById(tree, number);
+}
+
+// Design-situation bits that the target's action gives.
+int32_t Situation_Bits(int32_t kind, void* target)
+{
+    const Einwirkung* a = kind == NW_EINTRAG_EINWIRKUNG ? static_cast<Einwirkung*>(target)
+                                                        : static_cast<Lastfall*>(target)->owner;
+    if (!a)
+        return 0;
+    return a->kind == 6 ? NW_AUSSERGEWOEHNLICH : a->kind == 7 ? NW_ERDBEBEN : 0;
+}
+
+bool Read_Object_Slots(ProofReader* r, Nachweis* proof)
+{
+    for (int list = 0; list < 3; ++list) {
+        int32_t n = 0, id = 0;
+        if (!Count(r->fp, &n))
+            return false;
+        for (int32_t i = 0; i < n; ++i)
+            if (!Ints(r->fp, &id, 1))
+                return false;
+    }
+    int32_t n = 0;
+    if (!Count(r->fp, &n))
+        return false;
+    int32_t ids[NW_2003_OBJEKTE_MAX];
+    for (int32_t i = 0; i < n; ++i) {
+        int32_t id = 0;
+        if (!Ints(r->fp, &id, 1))
+            return false;
+        if (i < NW_2003_OBJEKTE_MAX)
+            ids[i] = id;
+    }
+    if (n > NW_2003_OBJEKTE_MAX) {
+        Output_Warning(-1, "Nachweis %d: %d Objekte, nur die ersten %d werden übernommen",
+                       proof->header.id, n, NW_2003_OBJEKTE_MAX);
+        n = NW_2003_OBJEKTE_MAX;
+    }
+    if (NachweisDaten* data = Proof_Data(proof))
+        Map_Nachweis_Objekte_In(proof->typeCode, ids, n, data->ints, data->nInts);
+    return true;
+}
+
+bool Read_Extremization(ProofReader* r, Nachweis* proof, NwfcTabelle* table, int slot)
+{
+    int32_t v[13];
+    std::string name;
+    if (!Ints(r->fp, v, 13) || !Name(r->fp, &name) || v[1] < 0)
+        return false;
+    if (table) {
+        NwfcZeile* row = Get_Nwfc_Zeile_Grow(table, slot);
+        if (!row)
+            return false;
+        row->werte[0] = v[0];
+        row->werte[1] = -1;
+        std::memcpy(row->werte + 2, v + 3, 10 * sizeof(int32_t));
+    }
+    const int32_t kind = v[5] == 1 ? NW_EINTRAG_LASTFALL : NW_EINTRAG_EINWIRKUNG;
+    int32_t type = kind;
+    if (v[2] == 1)
+        type |= 0x20000;
+    if (v[3] == 4)
+        type |= EXTREMIERUNG_LEITEND_ALLEIN;
+    Extremierung* e = Create_Extremierung(type, v[0], ++r->extremizations, name.c_str());
+    if (!e)
+        return false;
+    if (!Append_Extremierung(proof, e)) {
+        Free_Extremierung(e);
+        return false;
+    }
+    e->owner = proof;
+    for (int32_t k = 0; k < v[1]; ++k) {
+        int32_t number = 0;
+        double f[4];
+        if (!Ints(r->fp, &number, 1) || !Reals(r->fp, f, 4))
+            return false;
+        void* target = Find_Target(r->tree, kind, number);
+        if (!target || !Add_Extremierung_Eintrag(e, kind, target, f[3], f[2], f[1], f[0]))
+            return false;
+        e->header.type |= Situation_Bits(kind, target);
+    }
+    return true;
+}
+
+bool Read_Collective(ProofReader* r, Nachweis* proof, NwfcTabelle* table, int slot)
+{
+    int32_t v[12];
+    std::string name;
+    if (!Ints(r->fp, v, 12) || !Name(r->fp, &name) || v[1] < 0)
+        return false;
+    struct Entry {
+        int32_t number, value;
+        double f1, f2;
+        void* target;
+    };
+    // The entries first, so that the pair slice matches what the text really holds.
+    std::vector<Entry> entries;
+    for (int32_t k = 0; k < v[1]; ++k) {
+        Entry en = {0, 0, 0, 0, nullptr};
+        if (!Ints(r->fp, &en.number, 1) || !Ints(r->fp, &en.value, 1) ||
+            std::fscanf(r->fp, " %lf %lf", &en.f2, &en.f1) != 2)
+            return false;
+        en.target = Find_Target(r->tree, NW_EINTRAG_LASTFALL, en.number);
+        if (!en.target)
+            return false;
+        entries.push_back(en);
+    }
+    if (table) {
+        NwfcZeile* row = Get_Nwfc_Zeile_Grow(table, slot);
+        if (!row)
+            return false;
+        row->werte[0] = v[0];
+        row->werte[1] = -1;
+        std::memcpy(row->werte + 2, v + 2, 10 * sizeof(int32_t));
+        const int n = static_cast<int>(entries.size());
+        NwfcEintrag* pairs = Get_Nwfc_Zeile_Eintrag_Grow(table, slot, n);
+        if (!pairs)
+            return false;
+        for (int k = 0; k < n; ++k)
+            pairs[k] = NwfcEintrag{entries[k].number, entries[k].value};
+    }
+    Lastkollektiv* c = Create_Lastkollektiv(2, v[0], ++r->shared, name.c_str());
+    if (!c)
+        return false;
+    if (!Append_Lastkollektiv(proof, c)) {
+        Free_Lastkollektiv(c);
+        return false;
+    }
+    c->owner = proof;
+    for (const Entry& en : entries) {
+        if (!Add_Lastkollektiv_Eintrag(c, NW_EINTRAG_LASTFALL, en.target, en.f1, en.f2))
+            return false;
+        c->header.type |= Situation_Bits(NW_EINTRAG_LASTFALL, en.target);
+    }
+    return true;
+}
+
+bool Read_Generated_Group(ProofReader* r, Nachweis* proof)
+{
+    int32_t v[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::string name;
+    if (!Ints(r->fp, v, r->version >= 4 ? 11 : 10) || !Name(r->fp, &name) || v[2] < 0)
+        return false;
+    const int32_t rows = v[2];
+    std::vector<int32_t> rules;
+    for (int32_t i = 0; i < rows; ++i) {
+        int32_t q[4];
+        if (!Ints(r->fp, q, 4))
+            return false;
+        rules.insert(rules.end(), q, q + 4);
+    }
+    int32_t w[5];
+    if (!Ints(r->fp, w, 5))
+        return false;
+    int32_t m[3] = {w[0], w[1], w[4]};
+    for (int32_t& x : m)
+        if (x < 0)
+            x = 0;
+    if (m[0] > INT32_MAX - m[1] || m[0] + m[1] > INT32_MAX - m[2])
+        return false;
+    std::vector<LkomFaktorZeile> points;
+    for (int32_t i = 0, n = m[0] + m[1] + m[2]; i < n; ++i) {
+        LkomFaktorZeile z;
+        if (!Ints(r->fp, &z.wert1, 1) || !Ints(r->fp, &z.wert2, 1) ||
+            std::fscanf(r->fp, " %f %f %f %f", &z.faktoren[0], &z.faktoren[1], &z.faktoren[2],
+                        &z.faktoren[3]) != 4)
+            return false;
+        points.push_back(z);
+    }
+
+    LkomVorschrift* rule = Make_LkomVorschrift(rows, 0, 0, 0);
+    if (!rule)
+        return false;
+    rule->typCode = LKOM_TYP_CODE;
+    rule->version = LKOM_VERSION;
+    rule->zustand = 0;
+    rule->anzahlGeneriert = v[1];
+    rule->optionA = v[3];
+    rule->optionB = v[4];
+    rule->optionC = v[5];
+    for (int i = 0; i < LKOM_SCHALTER; ++i)
+        rule->schalter[i] = v[6 + i];
+    if (rows > 0)
+        std::memcpy(rule->regeln, rules.data(), rules.size() * sizeof(int32_t));
+    if (!Resize_LkomVorschrift(rule, rows, m[0], m[1], m[2])) {
+        Free_LkomVorschrift_Direct(rule);
+        return false;
+    }
+    rule->wert1 = w[2];
+    rule->wert2 = w[3];
+    if (!points.empty())
+        std::memcpy(rule->faktoren, points.data(), points.size() * sizeof(LkomFaktorZeile));
+
+    LastkollektivGruppe* g =
+        Create_LastkollektivGruppe(0, v[0], r->shared + 1, name.c_str(), LKOM_TYP_CODE, rule);
+    if (!g) {
+        Free_LkomVorschrift_Direct(rule);
+        return false;
+    }
+    if (!Append_LastkollektivGruppe(proof, g)) {
+        Free_LastkollektivGruppe(g);
+        return false;
+    }
+    g->owner = proof;
+    r->shared += Count_Gruppe_Lastkollektive(g);
+    return true;
+}
+
+bool Read_Proof(ProofReader* r, Nachweisliste* list, int32_t number)
+{
+    int32_t v[9];
+    std::string name;
+    if (!Ints(r->fp, v, 9) || !Name(r->fp, &name))
+        return false;
+    const int32_t n_e = v[3], n_k = v[4], n_g = v[5];
+    if (n_e < 0 || n_k < 0 || n_g < 0 || n_e > INT32_MAX - n_k)
+        return false;
+    int32_t type = 0;
+    if (n_e > 0)
+        type |= 1;
+    if (n_k > 0)
+        type |= 2;
+    if (n_g > 0)
+        type |= 4;
+    if (v[2] == 0)
+        type |= NACHWEIS_AUS;
+    Nachweis* proof = Create_Nachweis(type, v[0], number, name.c_str(), v[1], nullptr);
+    if (!proof)
+        return false;
+    if (!Append_Nachweis(list, proof)) {
+        Free_Nachweis(proof);
+        return false;
+    }
+    if (!Read_Object_Slots(r, proof))
+        return false;
+    NwfcTabelle* table = Proof_Table(proof);
+    if (table) {
+        const int32_t rows = n_e + n_k;
+        Reserve_Nwfc_Zeilen(table, rows < kReserveMax ? rows : kReserveMax);
+    }
+    for (int32_t e = 0; e < n_e; ++e)
+        if (!Read_Extremization(r, proof, table, e))
+            return false;
+    for (int32_t c = 0; c < n_k; ++c)
+        if (!Read_Collective(r, proof, table, n_e + c))
+            return false;
+    for (int32_t g = 0; g < n_g; ++g)
+        if (!Read_Generated_Group(r, proof))
+            return false;
+    if (r->version >= 5)
+        if (char* note = Read_Text_Block(r->fp))
+            Set_JUVParamHeader_Text(note, &proof->header);
+    return true;
+}
+
+// The "Snow:" line and, for a list with global proof parameters, the lines after it.
+void Read_Global_Part(ProofReader* r, Nachweisliste* list)
+{
+    char label[16];
+    int32_t snow = 0;
+    if (std::fscanf(r->fp, " %15s", label) != 1 || std::strcmp(label, "Snow:") != 0 ||
+        !Ints(r->fp, &snow, 1))
+        return;
+    if (snow)
+        NachweisModulParameter.schalter |= kSnowBit;
+    else
+        NachweisModulParameter.schalter &= ~kSnowBit;
+    NachweislistenParameter* gp = List_Parameters(list);
+    if (!gp)
+        return;
+    NachweislistenParameter p = *gp;
+    double* q = p.paraWerte;
+    auto labelled = [&](const char* word) {
+        return std::fscanf(r->fp, " %15s", label) == 1 && std::strcmp(label, word) == 0;
+    };
+    bool ok = labelled("Para:") && Ints(r->fp, p.para, 2) && Reals(r->fp, q, 4) &&
+              Reals(r->fp, q + 6, 2) && Reals(r->fp, q + 4, 2);
+    if (ok && r->version >= 4)
+        ok = labelled("Holz:") && Ints(r->fp, p.holz, 4) && Reals(r->fp, p.holzWerte, 4) &&
+             Reals(r->fp, p.holzWeitere, 5) && labelled("more:") && Ints(r->fp, &p.mehr, 1) &&
+             Reals(r->fp, p.mehrWerte, 6);
+    *gp = ok ? p : NachweislistenParameterStandard;
+    gp->schnee = snow;
+}
+
+bool Read_Proofs(FILE* fp, Nachweisliste* list)
+{
+    int count = -1;
+    ProofReader r = {fp, 0, AktuellerEinwirkungsbaum, 0, kSharedStart};
+    if (!Find_Keyword_Line(kProofKeyword, fp, &count) || count < 0 ||
+        std::fscanf(fp, " %d", &r.version) != 1 || r.version < 3 || r.version > kProofVersion)
+        return false;
+    for (int32_t p = 1; p <= count; ++p)
+        if (!Read_Proof(&r, list, p))
+            return false;
+    Read_Global_Part(&r, list);
+    return true;
+}
+
+} // namespace
+
+int Write_Nachweisliste_2003(FILE* fp)
+{
+    if (!fp)
+        return 0;
+    const Nachweisliste* list = AktuelleNachweisliste;
+    crt_fprintf(fp, "\n%s %d\n%d\n", kProofKeyword, Count_Records(list ? list->proofs : nullptr),
+                kProofVersion);
+    for (int i = 0, n = Count_Nachweisliste(list); i < n; ++i)
+        if (const Nachweis* p = Get_Nachweis(list, i))
+            Write_Proof(fp, p);
+    Write_Global_Part(fp, List_Parameters(list));
+    return std::ferror(fp) ? 0 : 1;
+}
+
+int Read_Nachweisliste_2003(FILE* fp)
+{
+    if (!fp)
+        return 0;
+    Nachweisliste* old_list = AktuelleNachweisliste;
+    Nachweisliste* list = Create_Nachweisliste();
+    if (!list)
+        return 0;
+    // The proof data handlers act on the list being read.
+    AktuelleNachweisliste = list;
+    const bool ok = Read_Proofs(fp, list);
+    AktuelleNachweisliste = ok ? list : old_list;
+    Free_Nachweisliste(ok ? old_list : list);
+    return ok ? 1 : 0;
+}
+
+int Put_Nachweisliste_2003(FILE* fp)
+{
+    return fp ? Write_Nachweisliste_2003(fp) : 0;
 }

@@ -51,4 +51,24 @@ void Free_Imperfektion_Parameter(JUVParamVector* vector);
 // The load case's parameters with kind 2 (a copy of the vector).
 int Set_Imperfektion_Parameter(Lastfall* load_case, const JUVParamVector* vector);
 
+// The current proof list as the section "NACHWEISE-2003" (version 5 written, 3 to 5 read),
+// after "EINWIRK-2003". Values the proof model has no field for travel in each proof's
+// parameter table (zelknwfc.h).
+//   "NACHWEISE-2003 <proofs>", "5"
+//   per proof: nine integers and «name»; three object lists; the object slots (count, ids);
+//   extremization lines (13 integers, «name») with their entries; load-collective lines
+//   (12 integers, «name») with their entries; generated groups; the note as a text block
+//   then "Snow:" and, with global proof parameters, "Para:", "Holz:", "more:".
+enum { NW_2003_OBJEKTE_MAX = 20 };
+
+// Appends the section of AktuelleNachweisliste (none: 0 proofs). 1, or 0 when the stream shows
+// an error.
+int Write_Nachweisliste_2003(FILE* fp);
+// Reads the section found in fp (searched from its start) into a new proof list whose entries
+// point into AktuellerEinwirkungsbaum; on success it becomes AktuelleNachweisliste and the old
+// one is freed (1). On any failure the old list stays current and unchanged (0).
+int Read_Nachweisliste_2003(FILE* fp);
+// Null-safe entry: 0 for a null file.
+int Put_Nachweisliste_2003(FILE* fp);
+
 #endif

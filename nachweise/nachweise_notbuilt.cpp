@@ -32,3 +32,75 @@ int Write_Nachweise_Calc_Input(FILE*, int, int, NachweisEingabeSchreiber) {
     JUV_NOT_YET_BUILT();
     return 0;
 }
+
+int Map_Nachweis_Objekte_In(int32_t, const int32_t*, int32_t, int32_t*, int32_t) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Map_Nachweis_Objekte_Out(int32_t, const int32_t*, int32_t, int32_t*, int32_t) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+NachweisArgs* AktuelleNachweisArgs = nullptr;
+
+void Read_EINWIRK_2003(FILE*) { JUV_NOT_YET_BUILT(); }
+void Write_EINWIRK_2003(FILE*) { JUV_NOT_YET_BUILT(); }
+void Publish_Einwirkungen(int) { JUV_NOT_YET_BUILT(); }
+
+int Edit_Einwirkungen(EinwirkArgs*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+void Free_Einwirkungen(void) { JUV_NOT_YET_BUILT(); }
+
+int Get_Einwirk_State(EinwirkZustand*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Write_EINWIRK_STATE(FILE*, const EinwirkZustand*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Write_EINWIRK_ARGS(FILE*, const EinwirkArgs*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+void Read_NACHWEISE_2003(void*, void*, FILE*) { JUV_NOT_YET_BUILT(); }
+void Write_NACHWEISE_2003(FILE*) { JUV_NOT_YET_BUILT(); }
+void Refresh_Nachweise(void) { JUV_NOT_YET_BUILT(); }
+
+int Edit_Nachweise(NachweisArgs*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Get_Nachweise_State(NachweisZustand*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Write_NACHWEISE_STATE(FILE*, const NachweisZustand*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Write_NACHWEISE_ARGS(FILE*, const NachweisArgs*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Register_Nachweis_Button(const char*, const char*, void (*)(void)) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Set_Nachweis_Def_Name(const char*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}

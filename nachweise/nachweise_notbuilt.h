@@ -162,4 +162,83 @@ struct KriechLastfallListe {
 enum { KRIECH_LASTFALL_LISTEN = 6 };
 extern KriechLastfallListe* KriechLastfallListen[KRIECH_LASTFALL_LISTEN];
 
+// ---- Object slots of a proof type -------------------------------------------------------------
+
+// Distributes the object ids into the slots of the proof's integers that the proof type
+// defines: the number of ids placed.
+int Map_Nachweis_Objekte_In(int32_t code, const int32_t* ids, int32_t count, int32_t* ints,
+                            int32_t n_ints);
+// Collects the object ids from those slots in slot order, at most capacity: their count.
+int Map_Nachweis_Objekte_Out(int32_t code, const int32_t* ints, int32_t n_ints, int32_t* out,
+                             int32_t capacity);
+
+// ---- Exchange with the editors ----------------------------------------------------------------
+
+// Proof-type filter handed to the proofs editor: 1 when the proof code may be offered.
+typedef int (*NachweisTypFilter)(int code);
+
+// Argument record of the actions editor ("EINWIRK-ARGS"): the editor may leave the numbers of
+// the action and load case current at its end in einwirkung and lastfall.
+enum { EINWIRK_ARGS_KATEGORIEN = 6, EINWIRK_ARGS_ARTEN = 8 };
+struct EinwirkArgs {
+    int32_t modus;
+    int32_t einwirkung;   // action number, -1 none
+    int32_t lastfall;     // load-case number, -1 none
+    int32_t reserve1;     // -1
+    int32_t einwirkung2;  // the action number again
+    int32_t lastfall2;    // the load-case number again
+    int32_t reserve2;     // -1
+    int32_t kategorieAnzahl;
+    int32_t kategorien[EINWIRK_ARGS_KATEGORIEN];
+    int32_t lastfallArtAnzahl;
+    int32_t lastfallArten[EINWIRK_ARGS_ARTEN];
+    int32_t ordnerArtAnzahl;
+    int32_t ordnerArten[EINWIRK_ARGS_ARTEN];
+};
+
+// Argument record of the proofs editor ("NACHWEISE-ARGS"): the editor may leave the number of
+// the proof current at its end in nachweis.
+struct NachweisArgs {
+    int32_t modus;
+    int32_t nachweis;       // numbers, -1 for each one not given
+    int32_t extremierung;
+    int32_t lastkollektiv;
+    int32_t gruppe;
+    int32_t werte[4];       // taken over from the editor's current record
+    NachweisTypFilter filter;
+};
+// The proofs editor's current argument record, or null.
+extern NachweisArgs* AktuelleNachweisArgs;
+
+// View states of the editors ("EINWIRK-STATE", "NACHWEISE-STATE"); their content is the editors'.
+struct EinwirkZustand {
+    int32_t werte[16];
+};
+struct NachweisZustand {
+    int32_t werte[16];
+};
+
+// Actions editor. The readers leave file errors in the stream's error state.
+void Read_EINWIRK_2003(FILE* fp);
+void Write_EINWIRK_2003(FILE* fp);
+void Publish_Einwirkungen(int flags);
+int Edit_Einwirkungen(EinwirkArgs* args);  // non-zero when ended with acceptance
+void Free_Einwirkungen(void);
+int Get_Einwirk_State(EinwirkZustand* state);
+int Write_EINWIRK_STATE(FILE* fp, const EinwirkZustand* state);
+int Write_EINWIRK_ARGS(FILE* fp, const EinwirkArgs* args);  // null: the default record
+
+// Proofs editor.
+void Read_NACHWEISE_2003(void* arg1, void* arg2, FILE* fp);
+void Write_NACHWEISE_2003(FILE* fp);
+void Refresh_Nachweise(void);
+int Edit_Nachweise(NachweisArgs* args);  // non-zero when ended with acceptance
+int Get_Nachweise_State(NachweisZustand* state);
+int Write_NACHWEISE_STATE(FILE* fp, const NachweisZustand* state);
+int Write_NACHWEISE_ARGS(FILE* fp, const NachweisArgs* args);  // null: the current default
+// One of at most four extra buttons of the proofs window.
+int Register_Nachweis_Button(const char* picture, const char* text, void (*action)(void));
+// Name of the proof-type definition file (null: "nachweis.def"); its status.
+int Set_Nachweis_Def_Name(const char* name);
+
 #endif

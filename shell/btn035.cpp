@@ -15,7 +15,7 @@
 #include "msvcrt.h"
 #include "tool_progress.h"
 #include "zelkwin.h"
-#include "dz_zelknchw_notbuilt.h"
+#include "zelknchw_edit.h"
 
 const int BildschirmBreite = 792;
 const int BildschirmHoehe = 545;

@@ -7,7 +7,7 @@
 
 #include "bridge_notbuilt.h"
 #include "btn035.h"
-#include "dz_zelknchw_notbuilt.h"
+#include "zelknchw_edit.h"
 #include "dz_model.h"
 #include "juv_comment.h"
 #include "juv_filedlg.h"

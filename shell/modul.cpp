@@ -19,7 +19,7 @@
 #include "nwlauf.h"
 #include "nwmodul.h"
 #include "zelkgrft.h"
-#include "dz_zelknchw_notbuilt.h"
+#include "zelknchw_edit.h"
 #include "zelkwin.h"
 
 int ModulIndex = 0;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "dz_zelknchw_notbuilt.h"
+#include "zelknchw_edit.h"
 #include "juv_comment.h"
 #include "juv_heap.h"
 #include "juv_notbuilt.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "dz_zelknchw_notbuilt.h"
+#include "zelknchw_edit.h"
 #include "juv_heap_test.h"
 #include "loadcase.h"
 #include "loadnchw.h"
@@ -236,6 +236,306 @@ TEST_F(Section2003, OlderVersionsAndSkippedLines)
     ASSERT_EQ(1, Count_Lastfaelle(a));
     EXPECT_STREQ("Z", Get_Lastfall(a, 0)->header.name);
     EXPECT_EQ(0, NachweisModulParameter.einwirkTyp);
+}
+
+} // namespace
+
+// ---- "NACHWEISE-2003" ------------------------------------------------------------------------
+
+#include "nwgnzelk_notbuilt.h"
+#include "tool_message.h"
+#include "zelknwfc.h"
+#include "zw_test.h"
+
+namespace {
+
+NachweislistenParameter* g_params_made = nullptr;
+void* Params_Create(void*)
+{
+    g_params_made = static_cast<NachweislistenParameter*>(malloc(sizeof(NachweislistenParameter)));
+    *g_params_made = NachweislistenParameterStandard;
+    return g_params_made;
+}
+void Params_Free(void* data, const ObjDataOps*)
+{
+    free(data);
+}
+ObjDataOps g_params_ops = {100, Params_Create, Params_Free, nullptr, nullptr, {}};
+bool g_with_params = false;
+ObjDataOps* List_Table(int32_t)
+{
+    return g_with_params ? &g_params_ops : nullptr;
+}
+ObjDataOps* Proof_Table(int32_t)
+{
+    return Get_Nwfc_Ops();
+}
+const NachweisOpsFactory kModule = {List_Table, Proof_Table, nullptr};
+
+struct Proofs2003 : testing::Test {
+    int32_t blocks = 0;
+    Einwirkungsbaum* saved_tree = nullptr;
+    Nachweisliste* saved_list = nullptr;
+    int32_t saved_switches = 0;
+    Einwirkung* g = nullptr;
+    Einwirkung* accidental = nullptr;
+    Lastfall* eigen = nullptr;
+    Lastfall* anprall = nullptr;
+    Lastfall* imperfection = nullptr;
+
+    void SetUp() override
+    {
+        Register_LoadModel_Module_Ops(nullptr);
+        Register_Nachweis_Module_Ops(&kModule);
+        g_with_params = false;
+        saved_tree = AktuellerEinwirkungsbaum;
+        saved_list = AktuelleNachweisliste;
+        saved_switches = NachweisModulParameter.schalter;
+        NachweisModulParameter.schalter = 1;
+        blocks = JUVHeap_Test_Count();
+        Einwirkungsbaum* t = AktuellerEinwirkungsbaum = Create_Einwirkungsbaum();
+        g = Add_Einwirkung(t, 0, 1, 1, 10, 1, "G", 0, nullptr);
+        accidental = Add_Einwirkung(t, 1, 6, 1, 20, 2, "Anprall", 0, nullptr);
+        eigen = Add_Lastfall(g, 1, 101, 1, "Eigengewicht", 0, nullptr, nullptr);
+        anprall = Add_Lastfall(accidental, 1, 201, 2, "Stoß", 0, nullptr, nullptr);
+        Einwirkung* imp = Add_Einwirkung(t, 1, 0, 0, 9999999, 9999999, "Imperfektionen", 0,
+                                         nullptr);
+        imp->flags |= EINWIRKUNG_IMPERFEKTION;
+        imperfection = Add_Lastfall(imp, 1, 50003, 50003, "Vorkrümmung", 0, nullptr, nullptr);
+        AktuelleNachweisliste = nullptr;
+    }
+    void TearDown() override
+    {
+        Free_Nachweisliste(AktuelleNachweisliste);
+        Free_Einwirkungsbaum(AktuellerEinwirkungsbaum);
+        EXPECT_EQ(blocks, JUVHeap_Test_Count()) << "tracked blocks left";
+        AktuellerEinwirkungsbaum = saved_tree;
+        AktuelleNachweisliste = saved_list;
+        NachweisModulParameter.schalter = saved_switches;
+        Register_Nachweis_Module_Ops(nullptr);
+    }
+
+    static std::string Written()
+    {
+        File fp(std::tmpfile());
+        EXPECT_EQ(1, Write_Nachweisliste_2003(fp.get()));
+        return All_Of(fp.get());
+    }
+    static int Read(const std::string& text)
+    {
+        File fp(Stream_Of(text));
+        return Read_Nachweisliste_2003(fp.get());
+    }
+
+    // Proof 7: an extremization over actions without table row, one over load cases with a
+    // row, a collective with a row and one matching pair, a note; proof 8 switched off.
+    void Build()
+    {
+        Nachweisliste* l = AktuelleNachweisliste = Create_Nachweisliste();
+        Nachweis* p = Create_Nachweis_In(l, 3, 7, 1, "Biegung", 391, nullptr);
+        Set_Obj_ParamText(strdup("Notiz"), p);
+        Extremierung* e1 = Create_Extremierung_In(p, 1 | 0x20000 | 0x10000, 31, 5, "Aktionen");
+        Add_Extremierung_Eintrag(e1, NW_EINTRAG_EINWIRKUNG, g, 1.35, 1.0, 0.5, 0.75);
+        Extremierung* e2 = Create_Extremierung_In(p, 2, 32, 6, "");
+        Add_Extremierung_Eintrag(e2, NW_EINTRAG_LASTFALL, eigen, 1, 2, 3, 4);
+        Add_Extremierung_Eintrag(e2, NW_EINTRAG_LASTFALL, imperfection, 1, 1, 1, 1);
+        Lastkollektiv* c = Create_Lastkollektiv_In(p, 2, 41, 9, "LK");
+        Add_Lastkollektiv_Eintrag(c, NW_EINTRAG_LASTFALL, eigen, 1.5, 0.5);
+        Add_Lastkollektiv_Eintrag(c, NW_EINTRAG_LASTFALL, anprall, 1, 1);
+        NwfcTabelle* table = Get_NachweisDaten_Tabelle(static_cast<NachweisDaten*>(p->userData));
+        NwfcZeile* row = Get_Nwfc_Zeile_Grow(table, 1);
+        const NwfcZeile r1 = {{32, -1, 2, 3, 1, 5, 6, 7, 8, 9, 10, 11}};
+        *row = r1;
+        NwfcZeile* row2 = Get_Nwfc_Zeile_Grow(table, 2);
+        const NwfcZeile r2 = {{41, -1, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}};
+        *row2 = r2;
+        NwfcEintrag* pairs = Get_Nwfc_Zeile_Eintrag_Grow(table, 2, 2);
+        pairs[0] = {101, 7};
+        pairs[1] = {999, 8};  // names another target: the default 1 is written
+        Create_Nachweis_In(l, NACHWEIS_AUS, 8, 2, "Aus", 392, nullptr);
+    }
+};
+
+const char kBuilt[] =
+    "\nNACHWEISE-2003 2\n5\n"
+    " 7 391 1 2 1 0 0 0 0 «Biegung»\n 0 0 0\n0\n"
+    " 31 1 1 4 -1 0 0 -1 -1 -1 -1 0 0 «Aktionen»\n"
+    " 10 0.750000 0.500000 1.000000 1.350000\n"
+    " 32 2 2 2 3 1 5 6 7 8 9 10 11 « »\n"
+    " 101 4.000000 3.000000 2.000000 1.000000\n"
+    " -3 1.000000 1.000000 1.000000 1.000000\n"
+    " 41 2 20 21 22 23 24 25 26 27 28 29 «LK»\n"
+    " 101 7 0.500000 1.500000\n"
+    " 201 1 1.000000 1.000000\n"
+    "TXB5\n«Notiz»\n"
+    " 8 392 0 0 0 0 0 0 0 «Aus»\n 0 0 0\n0\nTXB0\n"
+    "Snow: 0\n";
+
+TEST_F(Proofs2003, EmptyOrMissingListWritesTheFrame)
+{
+    const struct {
+        bool list;
+        int32_t switches;
+        const char* text;
+    } cases[] = {
+        {false, 1, "\nNACHWEISE-2003 0\n5\nSnow: 0\n"},
+        {true, 1 | 4, "\nNACHWEISE-2003 0\n5\nSnow: 1\n"},
+    };
+    for (const auto& c : cases) {
+        AktuelleNachweisliste = c.list ? Create_Nachweisliste() : nullptr;
+        NachweisModulParameter.schalter = c.switches;
+        EXPECT_EQ(c.text, Written());
+        Free_Nachweisliste(AktuelleNachweisliste);
+        AktuelleNachweisliste = nullptr;
+    }
+    EXPECT_EQ(0, Put_Nachweisliste_2003(nullptr));
+}
+
+TEST_F(Proofs2003, WrittenLinesAndByteIdenticalRoundTrip)
+{
+    Build();
+    ASSERT_EQ(kBuilt, Written());
+    Nachweisliste* old = AktuelleNachweisliste;
+    NachweisModulParameter.schalter = 1 | 4;
+    ASSERT_EQ(1, Read(kBuilt));
+    EXPECT_NE(old, AktuelleNachweisliste);
+    EXPECT_EQ(0, NachweisModulParameter.schalter & 4) << "Snow: 0 clears the flag";
+    EXPECT_EQ(kBuilt, Written());
+
+    // Renumbered proofs, extremizations and collectives; type words rebuilt from the lines.
+    Nachweis* p = Get_Nachweis(AktuelleNachweisliste, 0);
+    EXPECT_EQ(1, p->header.number);
+    EXPECT_EQ(1 | 2 | NACHWEIS_GRUPPEN, p->header.type);
+    EXPECT_STREQ("Notiz", p->header.text);
+    Extremierung* e1 = Get_Extremierung(p, 0);
+    Extremierung* e2 = Get_Extremierung(p, 1);
+    EXPECT_EQ(1, e1->header.number);
+    EXPECT_EQ(2, e2->header.number);
+    EXPECT_EQ(1 | 0x20000 | 0x10000, e1->header.type);
+    EXPECT_EQ(2, e2->header.type) << "sixth value 1: entries are load cases";
+    EXPECT_EQ(imperfection, Get_Extremierung_Eintrag(e2, 1)->target);
+    EXPECT_DOUBLE_EQ(1.35, Get_Extremierung_Eintrag(e1, 0)->factor1);
+    EXPECT_DOUBLE_EQ(0.75, Get_Extremierung_Eintrag(e1, 0)->factor4);
+    Lastkollektiv* c = Get_Lastkollektiv(p, 0);
+    EXPECT_EQ(1000001, c->header.number);
+    EXPECT_EQ(2 | NW_AUSSERGEWOEHNLICH, c->header.type) << "Stoß belongs to an action of kind 6";
+    EXPECT_DOUBLE_EQ(1.5, Get_Lastkollektiv_Eintrag(c, 0)->factor1);
+    EXPECT_EQ(NACHWEIS_AUS | NACHWEIS_GRUPPEN, Get_Nachweis(AktuelleNachweisliste, 1)->header.type);
+}
+
+TEST_F(Proofs2003, SituationOfTheTargetsActionMarksTheExtremization)
+{
+    accidental->kind = 7;
+    ASSERT_EQ(1, Read("NACHWEISE-2003 1\n4\n 1 391 1 2 0 0 0 0 0 «P»\n 0 0 0\n0\n"
+                      " 1 1 2 -1 -1 0 0 -1 -1 -1 -1 0 0 «A»\n 20 1 1 1 1\n"
+                      " 2 1 2 -1 -1 1 0 -1 -1 -1 -1 0 0 «B»\n 101 1 1 1 1\n"));
+    Nachweis* p = Get_Nachweis(AktuelleNachweisliste, 0);
+    EXPECT_EQ(1 | NW_ERDBEBEN, Get_Extremierung(p, 0)->header.type);
+    EXPECT_EQ(accidental, Get_Extremierung_Eintrag(Get_Extremierung(p, 0), 0)->target);
+    EXPECT_EQ(2, Get_Extremierung(p, 1)->header.type);
+    EXPECT_EQ(1, NachweisModulParameter.schalter) << "without Snow: line the flag stays";
+}
+
+TEST_F(Proofs2003, MoreThanTwentyObjectSlotsAreCutWithAWarning)
+{
+    ZW_Message_Lines();
+    std::string text = "NACHWEISE-2003 1\n5\n 1 391 1 0 0 0 0 0 0 «P»\n 2 5 6 0 1 9\n22\n";
+    for (int i = 1; i <= 22; ++i)
+        text += std::to_string(i) + "\n";
+    ASSERT_EQ(1, Read(text + "TXB0\nSnow: 1\n"));
+    EXPECT_EQ(5, NachweisModulParameter.schalter);
+    const std::vector<std::string> lines = ZW_Message_Lines();
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_NE(std::string::npos, lines[0].find("22"));
+    EXPECT_NE(std::string::npos, lines[0].find("20"));
+}
+
+// A section that cannot be read keeps the old list current and unchanged.
+TEST_F(Proofs2003, FailedReadKeepsTheOldList)
+{
+    Build();
+    Nachweisliste* old = AktuelleNachweisliste;
+    const std::string proof = "NACHWEISE-2003 1\n5\n 1 391 1 1 0 0 0 0 0 «P»\n 0 0 0\n0\n";
+    const char* broken[] = {
+        "",
+        "NACHWEISE-2003 0\n6\n",
+        "NACHWEISE-2003 0\n2\n",
+        "NACHWEISE-2003 -1\n5\n",
+        "NACHWEISE-2003 1\n5\n 1 391 1 1 0 0 0 0 «P»\n",  // short proof line
+        "NACHWEISE-2003 1\n5\n 1 391 1 0 0 0 0 0 0 «P»\n 0 0\n",  // object lists end
+        "NACHWEISE-2003 1\n5\n 1 391 1 0 0 1 0 0 0 «P»\n 0 0 0\n0\n"  // a generated group
+        " 5 0 0 0 0 0 0 0 0 1 0 «G»\n0 0 1 1 0\nTXB0\n",
+    };
+    const std::string tails[] = {
+        " 1 1 2 -1 -1 0 0 -1 -1 -1 -1 0 0 «A»\n 99 1 1 1 1\n",   // no action 99
+        " 1 1 2 -1 -1 1 0 -1 -1 -1 -1 0 0 «A»\n 102 1 1 1 1\n",  // no load case 102
+        " 1 1 2 -1 -1 1 0 -1 -1 -1 -1 0 0 «A»\n -4 1 1 1 1\n",   // no imperfection 4
+        " 1 1 2 -1 -1 0 0 -1 -1 -1 -1 0 0 «A»\n 10 1 1 1\n",     // short entry
+    };
+    std::vector<std::string> texts(std::begin(broken), std::end(broken));
+    for (const std::string& t : tails)
+        texts.push_back(proof + t + "TXB0\nSnow: 1\n");
+    for (const std::string& text : texts) {
+        EXPECT_EQ(0, Read(text)) << text;
+        EXPECT_EQ(old, AktuelleNachweisliste) << text;
+        EXPECT_EQ(kBuilt, Written()) << text;
+        EXPECT_EQ(1, NachweisModulParameter.schalter) << text;
+    }
+    EXPECT_EQ(0, Read_Nachweisliste_2003(nullptr));
+}
+
+TEST_F(Proofs2003, GeneratedGroupIsWrittenFromItsRule)
+{
+    Build();
+    Nachweis* p = Get_Nachweis(AktuelleNachweisliste, 1);
+    int32_t rules[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    LkomFaktorZeile points[3] = {{1, 2, {0.5f, 1.25f, 2, 3}}, {3, 4, {1, 1, 1, 1}},
+                                 {5, 6, {0.125f, 0, 0, 0}}};
+    LkomVorschrift rule = {100, 4, 0, 12, 2, 1, 0, 2, {1, 0, 0, 1, 0}, rules, 1, 1, 1, 7, 8,
+                           points, nullptr};
+    LastkollektivGruppe* group = Create_LastkollektivGruppe_In(p, 0, 55, 3, "Gen", 100, &rule);
+    Create_LastkollektivGruppe_In(p, 0, 56, 4, "Liste", 0, nullptr);  // not generated
+    const std::string text = Written();
+    EXPECT_NE(std::string::npos,
+              text.find(" 8 392 0 0 0 1 0 0 0 «Aus»\n 0 0 0\n0\n"
+                        " 55 12 2 1 0 2 1 0 0 1 0 «Gen»\n1 2 3 4\n5 6 7 8\n1 1 7 8 1\n"
+                        "1 2 0.5000 1.2500 2.0000 3.0000\n3 4 1.0000 1.0000 1.0000 1.0000\n"
+                        "5 6 0.1250 0.0000 0.0000 0.0000\nTXB0\nSnow: 0\n"))
+        << text;
+    group->userData = nullptr;
+}
+
+TEST_F(Proofs2003, GlobalProofParametersTravelWithTheList)
+{
+    g_with_params = true;
+    AktuelleNachweisliste = Create_Nachweisliste();
+    NachweislistenParameter* gp = static_cast<NachweislistenParameter*>(AktuelleNachweisliste->userData);
+    gp->schnee = 1;
+    gp->paraWerte[4] = 2.25;
+    gp->mehrWerte[5] = 123.4;
+    const std::string text = Written();
+    EXPECT_EQ("\nNACHWEISE-2003 0\n5\nSnow: 1\n"
+              "Para: 4 1 1.50 1.15 1.30 1.00 1.50 1.15 2.25 1.15\n"
+              "Holz: 0 1 1 1 1.30 1.30 1.00 0.60 0.60 0.70 0.80 0.90 1.10\n"
+              "more: 1 300 150 200 100 200 123\n",
+              text);
+    ASSERT_EQ(1, Read(text));
+    EXPECT_EQ(text, Written());
+    EXPECT_EQ(5, NachweisModulParameter.schalter);
+
+    // A short line resets the record to its defaults; the snow value is kept.
+    ASSERT_EQ(1, Read("NACHWEISE-2003 0\n5\nSnow: 1\nPara: 9 9 1 1 1 1 1 1 1 1\nHolz: 1 2\n"));
+    gp = static_cast<NachweislistenParameter*>(AktuelleNachweisliste->userData);
+    EXPECT_EQ(1, gp->schnee);
+    EXPECT_EQ(4, gp->para[0]);
+    EXPECT_DOUBLE_EQ(1.15, gp->paraWerte[1]);
+    // Version 3 ends after "Para:".
+    ASSERT_EQ(1, Read("NACHWEISE-2003 0\n3\nSnow: 0\nPara: 9 8 1 2 3 4 7 8 5 6\n"));
+    gp = static_cast<NachweislistenParameter*>(AktuelleNachweisliste->userData);
+    EXPECT_EQ(9, gp->para[0]);
+    EXPECT_DOUBLE_EQ(5, gp->paraWerte[4]);
+    EXPECT_DOUBLE_EQ(7, gp->paraWerte[6]);
+    EXPECT_EQ(0, NachweisModulParameter.schalter & 4);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // proof-code filter and the module's settings of the proof component.
 #include <gtest/gtest.h>
 
-#include "dz_zelknchw_notbuilt.h"
+#include "zelknchw_edit.h"
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "modul.h"

@@ -1,0 +1,242 @@
+// Exchange with the editors through the system file, argument records and picture buttons.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "juv_files.h"
+#include "juv_heap_test.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "zelknchw.h"
+#include "zelknchw_edit.h"
+#include "zw_log.h"
+#include "zw_test_files.h"
+
+namespace {
+
+struct EditorExchange : testing::Test {
+    TempDir dir;
+    int32_t blocks = 0;
+    Einwirkungsbaum* saved_tree = nullptr;
+    Nachweisliste* saved_list = nullptr;
+    NachweisModulParameterSatz saved_param = {};
+
+    void SetUp() override {
+        Register_LoadModel_Module_Ops(nullptr);
+        saved_tree = AktuellerEinwirkungsbaum;
+        saved_list = AktuelleNachweisliste;
+        saved_param = NachweisModulParameter;
+        blocks = JUVHeap_Test_Count();
+        Set_File_Prefix((dir.path + "/B001").c_str());
+        NachweisModulParameter.einwirkModus = 8;
+        NachweisModulParameter.einwirkTyp = 5;
+        NachweisModulParameter.nachweisModus = 128;
+        AktuellerEinwirkungsbaum = Create_Einwirkungsbaum();
+        AktuelleNachweisliste = nullptr;
+    }
+    void TearDown() override {
+        Free_Einwirkungsbaum(AktuellerEinwirkungsbaum);
+        Free_Nachweisliste(AktuelleNachweisliste);
+        EXPECT_EQ(blocks, JUVHeap_Test_Count()) << "tracked blocks left";
+        AktuellerEinwirkungsbaum = saved_tree;
+        AktuelleNachweisliste = saved_list;
+        NachweisModulParameter = saved_param;
+        Set_File_Prefix("");
+        unsetenv("EXEC");
+    }
+
+    bool Work_File_Left() const { return Exists_Prefixed_File("KLEP.TMP"); }
+
+    // Actions 1 (load cases 11, 12), 2 (none) and 3 (load case 31).
+    static void Build(Einwirkungsbaum* t) {
+        Einwirkung* a1 = Add_Einwirkung(t, 0, 1, 1, 1, 1, "G", 0, nullptr);
+        Add_Lastfall(a1, 1, 11, 11, "G1", 0, nullptr, nullptr);
+        Add_Lastfall(a1, 1, 12, 12, "G2", 0, nullptr, nullptr);
+        Add_Einwirkung(t, 1, 2, 1, 2, 2, "Q", 0, nullptr);
+        Einwirkung* a3 = Add_Einwirkung(t, 1, 2, 1, 3, 3, "W", 0, nullptr);
+        Add_Lastfall(a3, 1, 31, 31, "W1", 0, nullptr, nullptr);
+    }
+    // An external actions editor that replaces the work file by the section of `tree`.
+    void Install_Editor(Einwirkungsbaum* tree) {
+        Einwirkungsbaum* current = AktuellerEinwirkungsbaum;
+        AktuellerEinwirkungsbaum = tree;
+        std::string section;
+        {
+            File fp(std::tmpfile());
+            ASSERT_EQ(1, Write_Einwirkungsbaum_2003(fp.get()));
+            section = All_Of(fp.get());
+        }
+        AktuellerEinwirkungsbaum = current;
+        const std::string data = dir.Put("edited.txt", section.c_str());
+        const std::string program =
+            dir.Put("MARSOLT.EXE", ("#!/bin/sh\ncp '" + data + "' \"$1\"\n").c_str());
+        chmod(program.c_str(), 0755);
+        setenv("EXEC", dir.path.c_str(), 1);
+    }
+};
+
+TEST_F(EditorExchange, ActionsArgumentRecordFromTheModuleSettings) {
+    Build(AktuellerEinwirkungsbaum);
+    Einwirkung* action = Get_Einwirkung(AktuellerEinwirkungsbaum, 0);
+    EinwirkAuswahl selection;
+    Init_EinwirkAuswahl(&selection, action, Get_Lastfall(action, 1));
+    EinwirkArgs args;
+    Build_EinwirkArgs(&selection, &args);
+    EXPECT_EQ(0xBE8, args.modus);
+    EXPECT_EQ(1, args.einwirkung);
+    EXPECT_EQ(12, args.lastfall);
+    EXPECT_EQ(1, args.einwirkung2);
+    EXPECT_EQ(12, args.lastfall2);
+    EXPECT_EQ(-1, args.reserve1);
+    EXPECT_EQ(-1, args.reserve2);
+    ASSERT_EQ(1, args.kategorieAnzahl);
+    ASSERT_EQ(3, args.lastfallArtAnzahl);
+    EXPECT_EQ(999, args.lastfallArten[1]);
+    ASSERT_EQ(4, args.ordnerArtAnzahl);
+    EXPECT_EQ(0, args.ordnerArten[0]);
+    EXPECT_EQ(999, args.ordnerArten[1]);
+    EXPECT_EQ(2, args.ordnerArten[3]);
+
+    // Mode bit 0x20: the alternative structure type's bits are the categories.
+    NachweisModulParameter.einwirkModus = 0x20;
+    NachweisModulParameter.einwirkTypAlt = 0x2D;  // bits 0, 2, 3, 5
+    Init_EinwirkAuswahl(&selection, nullptr, nullptr);
+    Build_EinwirkArgs(&selection, &args);
+    EXPECT_EQ(-1, args.einwirkung);
+    EXPECT_EQ(-1, args.lastfall);
+    ASSERT_EQ(4, args.kategorieAnzahl);
+    EXPECT_EQ(0, args.kategorien[0]);
+    EXPECT_EQ(2, args.kategorien[1]);
+    EXPECT_EQ(3, args.kategorien[2]);
+    EXPECT_EQ(5, args.kategorien[3]);
+}
+
+TEST_F(EditorExchange, ProofsArgumentRecord) {
+    AktuelleNachweisliste = Create_Nachweisliste();
+    Nachweis* proof = Create_Nachweis_In(AktuelleNachweisliste, 0, 7, 4, "N", 0, nullptr);
+    ASSERT_NE(nullptr, proof);
+    NachweisArgs current = {};
+    for (int i = 0; i < 4; ++i) current.werte[i] = 10 + i;
+    AktuelleNachweisArgs = &current;
+    NachweisAuswahl selection = {128, proof, nullptr, nullptr, nullptr, nullptr};
+    NachweisArgs args;
+    Build_NachweisArgs(&selection, &args);
+    AktuelleNachweisArgs = nullptr;
+    EXPECT_EQ(128 | 0x80, args.modus);
+    EXPECT_EQ(4, args.nachweis);
+    EXPECT_EQ(-1, args.extremierung);
+    EXPECT_EQ(-1, args.lastkollektiv);
+    EXPECT_EQ(-1, args.gruppe);
+    EXPECT_EQ(10, args.werte[0]);
+    EXPECT_EQ(13, args.werte[3]);
+}
+
+TEST_F(EditorExchange, ReselectionAfterAnEdit) {
+    Build(AktuellerEinwirkungsbaum);
+    const Einwirkungsbaum* t = AktuellerEinwirkungsbaum;
+    EinwirkArgs left = {};
+    left.einwirkung = 3;
+    left.lastfall = 31;
+    struct Case {
+        int32_t action, load_case;
+        const EinwirkArgs* args;
+        int32_t want_action, want_load_case;  // -1: none
+    } cases[] = {
+        {1, 12, nullptr, 1, 12},   // still there
+        {1, 99, nullptr, 1, 11},   // load case gone: its action and the action's first
+        {2, 99, nullptr, 2, -1},   // an action without load cases
+        {9, 99, nullptr, 1, 11},   // both gone: the first action with load cases
+        {-1, -1, &left, 3, 31},    // none given: what the editor left
+        {-1, -1, nullptr, 1, 11},
+    };
+    for (const Case& c : cases) {
+        EinwirkAuswahl selection;
+        Init_EinwirkAuswahl(&selection, nullptr, nullptr);
+        Reselect_EinwirkAuswahl(&selection, t, c.action, c.load_case, c.args);
+        EXPECT_EQ(c.want_action, selection.einwirkung ? selection.einwirkung->header.number : -1)
+            << c.action << "/" << c.load_case;
+        EXPECT_EQ(c.want_load_case, selection.lastfall ? selection.lastfall->header.number : -1)
+            << c.action << "/" << c.load_case;
+    }
+}
+
+TEST_F(EditorExchange, ExternalActionsEditorReadsBackAndReselects) {
+    Build(AktuellerEinwirkungsbaum);
+    // The editor removes load case 12 and action 3.
+    Einwirkungsbaum* edited = Create_Einwirkungsbaum();
+    Einwirkung* a1 = Add_Einwirkung(edited, 0, 1, 1, 1, 1, "G", 0, nullptr);
+    Add_Lastfall(a1, 1, 11, 11, "G1", 0, nullptr, nullptr);
+    Add_Einwirkung(edited, 1, 2, 1, 2, 2, "Q", 0, nullptr);
+    Install_Editor(edited);
+    Free_Einwirkungsbaum(edited);
+
+    Einwirkung* action = Get_Einwirkung(AktuellerEinwirkungsbaum, 0);
+    EinwirkAuswahl selection;
+    Init_EinwirkAuswahl(&selection, action, Get_Lastfall(action, 1));
+    selection.modus |= EDITOR_EXTERN;
+    EXPECT_EQ(1, Run_Einwirkungen_Editor(&selection));
+    EXPECT_EQ(2, Count_Einwirkungen(AktuellerEinwirkungsbaum));
+    EXPECT_EQ(nullptr, Find_Lastfall_ByNr(AktuellerEinwirkungsbaum, 12));
+    ASSERT_NE(nullptr, selection.lastfall);
+    EXPECT_EQ(11, selection.lastfall->header.number);
+    EXPECT_EQ(1, selection.einwirkung->header.number);
+    EXPECT_FALSE(Work_File_Left());
+}
+
+TEST_F(EditorExchange, FailuresLeaveTheTreesAndNoWorkFile) {
+    Build(AktuellerEinwirkungsbaum);
+    EinwirkAuswahl selection;
+    Init_EinwirkAuswahl(&selection, nullptr, nullptr);
+    selection.modus |= EDITOR_EXTERN;
+    // No editor program (EXEC unset, then a directory without it).
+    EXPECT_EQ(0, Run_Einwirkungen_Editor(&selection));
+    setenv("EXEC", dir.path.c_str(), 1);
+    EXPECT_EQ(0, Run_Einwirkungen_Editor(&selection));
+    // The editor windows end without acceptance.
+    EXPECT_EQ(0, Run_Einwirkungen_Editor(nullptr));
+    EXPECT_EQ(0, Open_Nachweise_Editor(nullptr));
+    EXPECT_EQ(3, Count_Einwirkungen(AktuellerEinwirkungsbaum));
+    EXPECT_EQ(3, Count_All_Lastfaelle(AktuellerEinwirkungsbaum));
+    EXPECT_FALSE(Work_File_Left());
+
+    // Nothing to read back from the proofs editor: the old list stays and the refresh fails.
+    AktuelleNachweisliste = Create_Nachweisliste();
+    Nachweisliste* list = AktuelleNachweisliste;
+    EXPECT_EQ(0, Sync_Nachweise_With_Editor());
+    EXPECT_EQ(list, AktuelleNachweisliste);
+    EXPECT_FALSE(Work_File_Left());
+
+    // A work-file name over 260 characters.
+    Set_File_Prefix((dir.path + "/" + std::string(260, 'x')).c_str());
+    EXPECT_EQ(0, Sync_Nachweise_With_Editor());
+    EXPECT_EQ(0, Run_Einwirkungen_Editor(nullptr));
+    EXPECT_EQ(list, AktuelleNachweisliste);
+    EXPECT_EQ(3, Count_Einwirkungen(AktuellerEinwirkungsbaum));
+}
+
+TEST_F(EditorExchange, DefinitionFileHandedOverOnce) {
+    NachweisModulParameter.defDateiName = "NACH0035.DEF";
+    NachweisModulParameter.defDateiGemeldet = 0;
+    Init_Nachweis_DefFile();
+    EXPECT_EQ(1, NachweisModulParameter.defDateiGemeldet);
+    EXPECT_EQ(1, Init_Nachweis_DefFile());
+}
+
+TEST(EditorButtons, PictureButtonsOfTheMainWindow) {
+    ZW_Clear_Call_Log();
+    const int actions = Add_Einwirkungen_Button(98, 4, 40, 30, 1, 9);
+    const int proofs = Add_Nachweise_Button(188, 4, 40, 30, 1, 10);
+    EXPECT_NE(actions, proofs);
+    std::string log;
+    for (const std::string& line : ZW_Get_Call_Log()) log += line + "\n";
+    for (const char* want : {"Add_Single_Button_to_PS(98,4,1,9,\"\",picture,0)",
+                             "Add_Single_Button_to_PS(188,4,1,10,\"\",picture,0)",
+                             "Draw_TreeViewImage(image, 118, 19,", "Draw_TreeViewImage(image, 208, 19,",
+                             "Snap_Colored_Layout_of_Single_Button("})
+        EXPECT_NE(std::string::npos, log.find(want)) << want << "\n" << log;
+    EXPECT_EQ(2, ZW_Count_Calls("Draw_TreeViewImage"));
+    EXPECT_EQ(2, ZW_Count_Calls("Set_Comment_to_Button_PS"));
+}
+
+}  // namespace

@@ -1,0 +1,422 @@
+#include "zelknchw_edit.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "juv_files.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "msvcrt.h"
+#include "zelkgrft.h"
+#include "zelknchw.h"
+#include "zelkwin.h"
+
+NachweisModulParameterSatz NachweisModulParameter = {};
+const char* const SystemTempDateiName = "KLEP.TMP";
+
+namespace {
+
+// The work file of one exchange: its name, and the stream while it is open.
+struct Arbeitsdatei {
+    char name[JUV_PATH_MAX + 1];
+    FILE* fp;
+};
+
+int Open_Arbeitsdatei(Arbeitsdatei* file, const char* mode) {
+    file->fp = std::fopen(file->name, mode);
+    return file->fp != nullptr;
+}
+
+void Close_Arbeitsdatei(Arbeitsdatei* file) {
+    if (file->fp) std::fclose(file->fp);
+    file->fp = nullptr;
+}
+
+void End_Arbeitsdatei(Arbeitsdatei* file) {
+    Close_Arbeitsdatei(file);
+    std::remove(file->name);
+}
+
+int Begin_Arbeitsdatei(Arbeitsdatei* file) {
+    file->fp = nullptr;
+    return Build_Prefixed_Name(file->name, SystemTempDateiName, sizeof file->name) != nullptr;
+}
+
+// Closes the stream; 0 when it showed an error.
+int Close_Checked(Arbeitsdatei* file) {
+    const int ok = !std::ferror(file->fp);
+    Close_Arbeitsdatei(file);
+    return ok;
+}
+
+// Starts EXEC/<program> on the closed work file and waits for it; 0 when it cannot be started.
+int Run_Editor_Programm(const char* program, const Arbeitsdatei* file) {
+    const char* exec = JUVGetEnv("EXEC");
+    if (!exec) return 0;
+    char path[JUV_PATH_MAX];
+    const int n = crt_snprintf(path, sizeof path, "%s/%s", exec, program);
+    if (n < 0 || n >= static_cast<int>(sizeof path)) return 0;
+    if (crt_access(path, 0) != 0) return 0;
+    const char* base = CurOb_Basicname();
+    const char* const argv[] = {path, file->name, base ? base : "", nullptr};
+    JUVSpawnv(JUV_SPAWN_WAIT, path, argv);
+    return 1;
+}
+
+const int32_t kLastfallArten[] = {1, 999, 2};
+const int32_t kOrdnerArten[] = {0, 999, 1, 2};
+
+int32_t Number_Of(const void* object) {
+    return object ? static_cast<const JUVParamHeader*>(object)->number : -1;
+}
+
+void Copy_Arten(int32_t* count_out, int32_t* out, int32_t count, const int32_t* in) {
+    if (count < 0) count = 0;
+    if (count > EINWIRK_ARGS_ARTEN) count = EINWIRK_ARGS_ARTEN;
+    *count_out = count;
+    for (int32_t i = 0; i < count; ++i) out[i] = in[i];
+}
+
+// The extra buttons of the proofs window, once per run. This module installs neither an annex
+// hook nor a detail-point hook (bits 3 and 5); the annex selection of bit 4 is not linked in yet.
+void Register_Nachweis_Knoepfe(void) {
+    if (NachweisModulParameter.knoepfeGemeldet) return;
+    NachweisModulParameter.knoepfeGemeldet = 1;
+}
+
+}  // namespace
+
+// ---- Selections and argument records ------------------------------------------------------------
+
+void Init_EinwirkAuswahl(EinwirkAuswahl* selection, Einwirkung* action, Lastfall* load_case) {
+    std::memset(selection, 0, sizeof *selection);
+    selection->modus = NachweisModulParameter.einwirkModus | 0xA40;
+    selection->typ = (selection->modus & 0x20) ? NachweisModulParameter.einwirkTypAlt
+                                               : NachweisModulParameter.einwirkTyp;
+    selection->einwirkung = action;
+    selection->lastfall = load_case;
+    Copy_Arten(&selection->lastfallArtAnzahl, selection->lastfallArten, 3, kLastfallArten);
+    Copy_Arten(&selection->ordnerArtAnzahl, selection->ordnerArten, 4, kOrdnerArten);
+}
+
+void Build_EinwirkArgs(const EinwirkAuswahl* selection, EinwirkArgs* args) {
+    std::memset(args, 0, sizeof *args);
+    args->modus = selection->modus | 0x9E0;
+    args->einwirkung = args->einwirkung2 = Number_Of(selection->einwirkung);
+    args->lastfall = args->lastfall2 = Number_Of(selection->lastfall);
+    args->reserve1 = args->reserve2 = -1;
+    if (selection->modus & 0x20) {
+        for (int32_t bit = 0; bit < 6; ++bit)
+            if (selection->typ & (1 << bit)) args->kategorien[args->kategorieAnzahl++] = bit;
+    } else {
+        args->kategorieAnzahl = 1;
+        args->kategorien[0] = selection->typ;
+    }
+    Copy_Arten(&args->lastfallArtAnzahl, args->lastfallArten, selection->lastfallArtAnzahl,
+               selection->lastfallArten);
+    Copy_Arten(&args->ordnerArtAnzahl, args->ordnerArten, selection->ordnerArtAnzahl,
+               selection->ordnerArten);
+}
+
+void Build_NachweisArgs(const NachweisAuswahl* selection, NachweisArgs* args) {
+    std::memset(args, 0, sizeof *args);
+    args->modus = selection->modus | 0x80;
+    args->nachweis = Number_Of(selection->nachweis);
+    args->extremierung = Number_Of(selection->extremierung);
+    args->lastkollektiv = Number_Of(selection->lastkollektiv);
+    args->gruppe = Number_Of(selection->gruppe);
+    if (AktuelleNachweisArgs)
+        for (int i = 0; i < 4; ++i) args->werte[i] = AktuelleNachweisArgs->werte[i];
+    args->filter = selection->filter;
+}
+
+void Reselect_EinwirkAuswahl(EinwirkAuswahl* selection, const Einwirkungsbaum* tree,
+                             int32_t action_number, int32_t load_case_number,
+                             const EinwirkArgs* args) {
+    selection->einwirkung = nullptr;
+    selection->lastfall = nullptr;
+    if (!tree) return;
+    if (load_case_number == -1 && args) load_case_number = args->lastfall;
+    if (action_number == -1 && args) action_number = args->einwirkung;
+    if (load_case_number != -1) {
+        Lastfall* load_case = Find_Lastfall_ByNr(tree, load_case_number);
+        if (load_case && load_case->owner) {
+            selection->einwirkung = load_case->owner;
+            selection->lastfall = load_case;
+            return;
+        }
+    }
+    if (action_number != -1) {
+        if (Einwirkung* action = Find_Einwirkung_ByNr(tree, action_number)) {
+            selection->einwirkung = action;
+            if (Count_Lastfaelle(action) > 0) selection->lastfall = Get_Lastfall(action, 0);
+            return;
+        }
+    }
+    for (int i = 0, n = Count_Einwirkungen(tree); i < n; ++i) {
+        Einwirkung* action = Get_Einwirkung(tree, i);
+        if (action && Count_Lastfaelle(action) > 0) {
+            selection->einwirkung = action;
+            selection->lastfall = Get_Lastfall(action, 0);
+            return;
+        }
+    }
+}
+
+// ---- Exchanges ------------------------------------------------------------------------------------
+
+int Sync_Nachweise_With_Editor(void) {
+    Arbeitsdatei file;
+    if (!Begin_Arbeitsdatei(&file)) return 0;
+
+    if (!Open_Arbeitsdatei(&file, "w+")) return 0;
+    if (!Write_Einwirkungsbaum_2003(file.fp)) {
+        End_Arbeitsdatei(&file);
+        return 0;
+    }
+    std::rewind(file.fp);
+    Read_EINWIRK_2003(file.fp);
+    if (std::ferror(file.fp)) {
+        End_Arbeitsdatei(&file);
+        return 0;
+    }
+    Publish_Einwirkungen(0);
+    End_Arbeitsdatei(&file);
+
+    if (!Open_Arbeitsdatei(&file, "w+")) {
+        End_Arbeitsdatei(&file);
+        return 0;
+    }
+    if (!Write_Nachweisliste_2003(file.fp)) {
+        End_Arbeitsdatei(&file);
+        return 0;
+    }
+    std::rewind(file.fp);
+    Read_NACHWEISE_2003(nullptr, nullptr, file.fp);
+    if (std::ferror(file.fp)) {
+        End_Arbeitsdatei(&file);
+        return 0;
+    }
+    Refresh_Nachweise();
+    Close_Arbeitsdatei(&file);
+
+    if (!Open_Arbeitsdatei(&file, "w")) {
+        End_Arbeitsdatei(&file);
+        return 0;
+    }
+    Write_NACHWEISE_2003(file.fp);
+    if (!Close_Checked(&file)) {
+        End_Arbeitsdatei(&file);
+        return 0;
+    }
+
+    if (!Open_Arbeitsdatei(&file, "r")) {
+        End_Arbeitsdatei(&file);
+        return 0;
+    }
+    const int read = Read_Nachweisliste_2003(file.fp);
+    End_Arbeitsdatei(&file);
+    return read ? 1 : 0;
+}
+
+int Run_Einwirkungen_Editor(EinwirkAuswahl* selection) {
+    const bool external = selection && (selection->modus & EDITOR_EXTERN);
+    const int32_t action_number = selection ? Number_Of(selection->einwirkung) : -1;
+    const int32_t load_case_number = selection ? Number_Of(selection->lastfall) : -1;
+    EinwirkArgs args;
+    if (selection) Build_EinwirkArgs(selection, &args);
+
+    Arbeitsdatei file;
+    auto fail = [&file]() {
+        End_Arbeitsdatei(&file);
+        Free_Einwirkungen();
+        return 0;
+    };
+    if (!Begin_Arbeitsdatei(&file)) {
+        Free_Einwirkungen();
+        return 0;
+    }
+    if (!Open_Arbeitsdatei(&file, "w+")) return fail();
+    if (external) {
+        EinwirkZustand state = {};
+        Get_Einwirk_State(&state);
+        Write_EINWIRK_STATE(file.fp, &state);
+    }
+    if (!Write_Einwirkungsbaum_2003(file.fp)) return fail();
+
+    if (!external) {
+        std::rewind(file.fp);
+        Read_EINWIRK_2003(file.fp);
+        if (std::ferror(file.fp)) return fail();
+        if (!Edit_Einwirkungen(selection ? &args : nullptr)) return fail();
+        Close_Arbeitsdatei(&file);
+        if (!Open_Arbeitsdatei(&file, "w")) return fail();
+        Write_EINWIRK_2003(file.fp);
+        if (!Close_Checked(&file)) return fail();
+    } else {
+        Write_EINWIRK_ARGS(file.fp, selection ? &args : nullptr);
+        if (!Close_Checked(&file)) return fail();
+        if (!Run_Editor_Programm("MARSOLT.EXE", &file)) return fail();
+    }
+
+    if (!Open_Arbeitsdatei(&file, "r")) return fail();
+    const int read = Read_Einwirkungsbaum_2003(file.fp);
+    Close_Arbeitsdatei(&file);
+    if (read && selection)
+        Reselect_EinwirkAuswahl(selection, AktuellerEinwirkungsbaum, action_number,
+                                load_case_number, &args);
+    if (AktuelleNachweisliste) Sync_Nachweise_With_Editor();
+    End_Arbeitsdatei(&file);
+    Free_Einwirkungen();
+    return read ? 1 : 0;
+}
+
+int Run_Nachweise_Editor(NachweisAuswahl* selection) {
+    const bool external = selection && (selection->modus & EDITOR_EXTERN);
+    NachweisArgs args;
+    if (selection) Build_NachweisArgs(selection, &args);
+
+    Arbeitsdatei file;
+    auto fail = [&file]() {
+        End_Arbeitsdatei(&file);
+        return 0;
+    };
+    if (!Begin_Arbeitsdatei(&file)) return 0;
+    if (!Open_Arbeitsdatei(&file, "w+")) return fail();
+    if (external) {
+        EinwirkZustand state = {};
+        Get_Einwirk_State(&state);
+        Write_EINWIRK_STATE(file.fp, &state);
+    }
+    if (!Write_Einwirkungsbaum_2003(file.fp)) return fail();
+
+    if (!external) {
+        std::rewind(file.fp);
+        Read_EINWIRK_2003(file.fp);
+        if (std::ferror(file.fp)) return fail();
+        Publish_Einwirkungen(0);
+        End_Arbeitsdatei(&file);
+        if (!Open_Arbeitsdatei(&file, "w+")) return fail();
+        if (!Write_Nachweisliste_2003(file.fp)) return fail();
+        std::rewind(file.fp);
+        Read_NACHWEISE_2003(nullptr, nullptr, file.fp);
+        if (std::ferror(file.fp)) return fail();
+        Register_Nachweis_Knoepfe();
+        if (!Edit_Nachweise(selection ? &args : nullptr)) return fail();
+        Close_Arbeitsdatei(&file);
+        if (!Open_Arbeitsdatei(&file, "w")) return fail();
+        Write_NACHWEISE_2003(file.fp);
+        if (!Close_Checked(&file)) return fail();
+    } else {
+        NachweisZustand state = {};
+        if (!Get_Nachweise_State(&state) || !Write_NACHWEISE_STATE(file.fp, &state) ||
+            !Write_Nachweisliste_2003(file.fp) ||
+            !Write_NACHWEISE_ARGS(file.fp, selection ? &args : nullptr))
+            return fail();
+        if (!Close_Checked(&file)) return fail();
+        if (!Run_Editor_Programm("VORDANEX.EXE", &file)) return fail();
+    }
+
+    if (!Open_Arbeitsdatei(&file, "r")) return fail();
+    const int read = Read_Nachweisliste_2003(file.fp);
+    if (read && selection) {
+        // The objects of the selection belonged to the replaced list.
+        selection->nachweis = Find_Nachweis_ByNr(AktuelleNachweisliste, args.nachweis);
+        selection->extremierung = nullptr;
+        selection->lastkollektiv = nullptr;
+        selection->gruppe = nullptr;
+    }
+    End_Arbeitsdatei(&file);
+    return read ? 1 : 0;
+}
+
+// ---- Openers --------------------------------------------------------------------------------------
+
+int Open_Einwirkungen_Editor(int list1, int list2, Einwirkung** action, Lastfall** load_case,
+                             int* index1, int* index2) {
+    // The main window opens the editor without selection lists (both ids -1).
+    (void)list1;
+    (void)list2;
+    (void)index1;
+    (void)index2;
+    EinwirkAuswahl selection;
+    Init_EinwirkAuswahl(&selection, action ? *action : nullptr, load_case ? *load_case : nullptr);
+    const int result = Run_Einwirkungen_Editor(&selection);
+    if (result && selection.einwirkung && selection.lastfall) {
+        if (action) *action = selection.einwirkung;
+        if (load_case) *load_case = selection.lastfall;
+    }
+    return result;
+}
+
+int Open_Nachweise_Editor(Nachweis* proof) {
+    NachweisAuswahl selection = {};
+    selection.modus = NachweisModulParameter.nachweisModus;
+    selection.nachweis = proof;
+    selection.filter = NachweisModulParameter.nachweisFilter;
+    return Run_Nachweise_Editor(&selection);
+}
+
+int Init_Nachweis_DefFile(void) {
+    if (NachweisModulParameter.defDateiGemeldet) return 1;
+    NachweisModulParameter.defDateiGemeldet = 1;
+    return Set_Nachweis_Def_Name(NachweisModulParameter.defDateiName);
+}
+
+// ---- Picture buttons ------------------------------------------------------------------------------
+
+namespace {
+
+struct Farbe {
+    int r, g, b;
+};
+
+const Farbe kEinwirkungenFarben[] = {{0, 0, 0},     {192, 192, 192}, {128, 128, 64}, {192, 160, 64},
+                                     {224, 192, 64}, {0, 0, 255},     {255, 255, 255}};
+const Farbe kNachweiseFarben[] = {{0, 0, 0},       {32, 128, 0},    {128, 128, 128},
+                                  {224, 224, 224}, {176, 176, 176}, {255, 251, 240},
+                                  {255, 0, 0},     {0, 255, 0}};
+
+// One picture button: its size record, palette and work block (the tree picture).
+struct BildKnopf {
+    RasterPicture size;
+    int farben[8];
+    int farbenBereit;
+    unsigned char bild[100];
+};
+
+BildKnopf g_einwirkungenKnopf;
+BildKnopf g_nachweiseKnopf;
+
+int Add_Bild_Button(BildKnopf* knopf, const Farbe* farben, int n, const char* comment, int x,
+                    int y, int width, int height, int sheet, int id) {
+    knopf->size.width = width;
+    knopf->size.height = height;
+    const int button = Add_Single_Button_to_PS(x, y, sheet, id, nullptr, &knopf->size, 0);
+    Change_Action_State_PS(button, 0);
+    Reset_Button_Frame(button);
+    Set_Comment_to_Button_PS(button, comment);
+    if (!knopf->farbenBereit) {
+        for (int i = 0; i < n; ++i)
+            knopf->farben[i] = Nearest_Color_Index(farben[i].r, farben[i].g, farben[i].b);
+        std::memset(knopf->bild, 0, sizeof knopf->bild);
+        knopf->farbenBereit = 1;
+    }
+    Draw_TreeViewImage(knopf->bild, x + width / 2, y + height / 2, knopf->farben[1]);
+    Snap_Colored_Layout_of_Single_Button(button);
+    return button;
+}
+
+}  // namespace
+
+int Add_Einwirkungen_Button(int x, int y, int width, int height, int sheet, int id) {
+    return Add_Bild_Button(&g_einwirkungenKnopf, kEinwirkungenFarben, 7,
+                           "Einwirkungen und\nLastfälle bearbeiten", x, y, width, height, sheet,
+                           id);
+}
+
+int Add_Nachweise_Button(int x, int y, int width, int height, int sheet, int id) {
+    return Add_Bild_Button(&g_nachweiseKnopf, kNachweiseFarben, 8,
+                           "Nachweise und Last-\nkombinationen bearbeiten", x, y, width, height,
+                           sheet, id);
+}
