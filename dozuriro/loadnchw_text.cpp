@@ -248,6 +248,23 @@ bool Read_Proofs(FILE* fp, Einwirkungsbaum* tree, Nachweisliste* list, int32_t c
     return true;
 }
 
+// Header, the flags word of the text form and the optional parameter vector of an
+// extremization or a load collective.
+bool Read_Head_And_Params(FILE* fp, JUVParamHeader* header, JUVParamVector* params,
+                          int32_t* flags)
+{
+    *flags = 0;
+    bool ok = Read_JUVParamHeader(fp, header) != 0;
+    if (ok && (header->type & NW_TEXTFORM))
+        ok = Scan_Int(fp, flags);
+    header->type &= ~NW_TEXTFORM;
+    if (ok && (*flags & 1)) {
+        Free_JUVParamVector(params);  // the reader starts from an empty vector
+        ok = Read_JUVParamVector(fp, 10, 10, 0, params, 0) == 1;
+    }
+    return ok;
+}
+
 } // namespace
 
 // ---- Writers ---------------------------------------------------------------------------------
@@ -414,14 +431,7 @@ Extremierung* Read_Extremierung(FILE* fp, Einwirkungsbaum* tree)
     if (!e)
         return nullptr;
     int32_t flags = 0;
-    bool ok = Read_JUVParamHeader(fp, &e->header) != 0;
-    if (ok && (e->header.type & NW_TEXTFORM))
-        ok = Scan_Int(fp, &flags);
-    e->header.type &= ~NW_TEXTFORM;
-    if (ok && (flags & 1)) {
-        Free_JUVParamVector(&e->params);  // the reader starts from an empty vector
-        ok = Read_JUVParamVector(fp, 10, 10, 0, &e->params, 0) == 1;
-    }
+    bool ok = Read_Head_And_Params(fp, &e->header, &e->params, &flags);
     ok = ok && Read_Entries(fp, tree, 4, e, nullptr);
     if (ok && (flags & 2)) {
         int32_t count = 0;
@@ -444,14 +454,7 @@ Lastkollektiv* Read_Lastkollektiv(FILE* fp, Einwirkungsbaum* tree)
     if (!c)
         return nullptr;
     int32_t flags = 0;
-    bool ok = Read_JUVParamHeader(fp, &c->header) != 0;
-    if (ok && (c->header.type & NW_TEXTFORM))
-        ok = Scan_Int(fp, &flags);
-    c->header.type &= ~NW_TEXTFORM;
-    if (ok && (flags & 1)) {
-        Free_JUVParamVector(&c->params);  // the reader starts from an empty vector
-        ok = Read_JUVParamVector(fp, 10, 10, 0, &c->params, 0) == 1;
-    }
+    bool ok = Read_Head_And_Params(fp, &c->header, &c->params, &flags);
     ok = ok && Read_Entries(fp, tree, 2, nullptr, c);
     if (!ok) {
         Free_Lastkollektiv(c);
