@@ -464,7 +464,7 @@ void Write_Schnitt_Detailblock(int section, const NachweisGruppenErgebnis* recor
     if (XtrHooks.schnittDetailLaufblock)
         XtrHooks.schnittDetailLaufblock(
             section, record->zeilenFlags[section],
-            record->werte + static_cast<int64_t>(section) * record->zeilenabstand, record->info);
+            record->werte + static_cast<int64_t>(section) * record->zeilenabstand, record->herkunft);
 }
 
 void Write_Schnitt_Exportblock(int section, const NachweisGruppenErgebnis* record)
@@ -477,7 +477,7 @@ void Write_Schnitt_Exportblock(int section, const NachweisGruppenErgebnis* recor
     if (XtrHooks.schnittExportLaufblock)
         XtrHooks.schnittExportLaufblock(
             section, record->zeilenFlags[section],
-            record->werte + static_cast<int64_t>(section) * record->zeilenabstand, record->info);
+            record->werte + static_cast<int64_t>(section) * record->zeilenabstand, record->herkunft);
 }
 
 // ---- Start and end of a proof --------------------------------------------------------------------
@@ -511,14 +511,14 @@ namespace {
 void Punkt_Werte(HookPunktWerteFct hook, int section, NachweisDaten* nd, Nachweis* proof,
                  void* u, int x, const NachweisErgebnis* result)
 {
-    if (!hook || !result || !result->zeilenFlags || section >= result->zustand.zeilen) return;
+    if (!hook || !result || !result->zeilenFlags || section >= result->zustaende.zeilen) return;
     int flag = result->zeilenFlags[section];
     if (flag == 0) return;
-    hook(section, nd, proof, u, x, flag, result->zustand.spalten + 1,
-         Get_Ergebnis_MinZeile(&result->zustand, section),
-         Get_Ergebnis_MaxZeile(&result->zustand, section), result->nachweis.spalten + 1,
-         Get_Ergebnis_MinZeile(&result->nachweis, section),
-         Get_Ergebnis_MaxZeile(&result->nachweis, section), result->zustandInfo);
+    hook(section, nd, proof, u, x, flag, result->zustaende.spalten + 1,
+         Get_Ergebnis_MinZeile(&result->zustaende, section),
+         Get_Ergebnis_MaxZeile(&result->zustaende, section), result->nachweiswerte.spalten + 1,
+         Get_Ergebnis_MinZeile(&result->nachweiswerte, section),
+         Get_Ergebnis_MaxZeile(&result->nachweiswerte, section), result->herkunftZustaende);
 }
 
 } // namespace
@@ -545,7 +545,7 @@ void End_Schnitt_Detail(int section, NachweisDaten* nd, Nachweis* proof, void* u
     FILE* store = Get_NWDP_File();
     if (!store || !Begin_NWDP_Block(nr, 0, DETAIL_KIND_SCHNITT)) return;
     if (result && result->hatWerte && XtrHooks.schnittDetailEnde)
-        XtrHooks.schnittDetailEnde(section, &result->zustand, proof, result->zustandInfo);
+        XtrHooks.schnittDetailEnde(section, &result->zustaende, proof, result->herkunftZustaende);
     std::fputs(kEndOfText, store);
 }
 
@@ -562,7 +562,7 @@ void End_Knoten_Detail(int node, Nachweis* proof, const NachweisErgebnis* node_r
     FILE* store = Get_NWDP_File();
     if (nr < 0 || !node_result || !store || !Begin_NWDP_Block(nr, 0, DETAIL_KIND_KNOTEN)) return;
     if (node_result->hatWerte && XtrHooks.knotenDetailEnde)
-        XtrHooks.knotenDetailEnde(node, &node_result->zustand, proof, node_result->zustandInfo);
+        XtrHooks.knotenDetailEnde(node, &node_result->zustaende, proof, node_result->herkunftZustaende);
     std::fputs(kEndOfText, store);
 }
 
@@ -611,7 +611,7 @@ void End_Schnitt_Export(int section, NachweisDaten* nd, Nachweis* proof, void* u
     }
     if (!Begin_NWEP_Block(nr, group, NW_BLOCK_SCHNITT)) return;
     if (result && result->hatWerte && XtrHooks.schnittExportEnde)
-        XtrHooks.schnittExportEnde(section, &result->zustand, proof, result->zustandInfo, u, x);
+        XtrHooks.schnittExportEnde(section, &result->zustaende, proof, result->herkunftZustaende, u, x);
 }
 
 void Begin_Knoten_Export(int node, NachweisDaten* nd, Nachweis* proof, void* u, int x)
@@ -628,7 +628,7 @@ void End_Knoten_Export(int node, Nachweis* proof, const NachweisErgebnis* node_r
         !Begin_NWEP_Block(nr, XtrAusgabe.gruppenNummer, NW_BLOCK_KNOTEN))
         return;
     if (node_result->hatWerte && XtrHooks.knotenExportEnde)
-        XtrHooks.knotenExportEnde(node, &node_result->zustand, proof, node_result->zustandInfo);
+        XtrHooks.knotenExportEnde(node, &node_result->zustaende, proof, node_result->herkunftZustaende);
 }
 
 int Init_Nachweis_Ausgabe(NachweisDaten* nd, Nachweis* proof, void* u, int x)

@@ -17,6 +17,7 @@
 
 #include "ergmatrix.h"
 #include "extrinfo.h"
+#include "dz_calcinput.h"
 
 struct NachweisDaten;
 struct Nachweisliste;
@@ -27,31 +28,6 @@ struct LastkollektivGruppe;
 struct ExtremierungErgebnis;
 struct LastkollektivErgebnis;
 struct LastkollektivGruppeErgebnis;
-
-// ---- Result records read by the output callbacks -------------------------------------------
-
-// Result of a proof (also the total of an extremization with sub-extremizations): per point a
-// minimum and a maximum plane of the states (n vectors of n values) and of the proof values
-// (d vectors of d values).
-struct NachweisErgebnis {
-    int32_t hatWerte;
-    ErgebnisMatrix zustand;      // columns n
-    ErgebnisMatrix nachweis;     // columns d
-    int32_t* zeilenFlags;        // one per point
-    ExtrInfoGrid* zustandInfo;   // or null
-    ExtrInfoGrid* nachweisInfo;  // or null
-};
-
-// Group record of a batch: rows = section points of the window, width doubles per row.
-struct NachweisGruppenErgebnis {
-    int32_t hatWerte;
-    double* werte;          // rows x width
-    int32_t zeilen;
-    int32_t breite;
-    int32_t zeilenabstand;  // = breite
-    int32_t* zeilenFlags;   // one per row
-    ExtrInfoGrid* info;     // rows x width plain cells, or null
-};
 
 // Tail block of the proof-parameter record as the reader hands it out: the five tail ints and
 // a text that the file does not carry.

@@ -1,0 +1,63 @@
+// Extremization engine: computes the proofs of a list over the points of the current window,
+// object by object (direct path) or point by point (dz_punkte.h), merges the objects' results
+// into the proof result and hands it to the group record of the batch.
+#ifndef DZ_ENGINE_H
+#define DZ_ENGINE_H
+
+#include <cstdint>
+
+#include "dz_calcinput.h"
+
+// Proof filter of Calc_Nachweis_Result: nonzero computes the proof.
+typedef int (*NachweisFilterFct)(Nachweis* proof, int user);
+
+// Every proof of the list that passes the filter (null: all). 1 when all passed (also for an
+// empty list), 0 for a null list or at the first proof that failed.
+int Calc_Nachweis_Result(Nachweisliste* list, NachweisGruppenErgebnis* group, int index,
+                         NachweisFilterFct filter, int user);
+// One proof; 1 on success.
+int Calc_Einzelnachweis_Result(Nachweis* proof, NachweisGruppenErgebnis* group, int index);
+
+// Direct path per object; 1 on success.
+int Calc_Extremierung_Nachweis_Result(Nachweis* proof, Extremierung* ex, NachweisErgebnis* result,
+                                      int index);
+int Calc_Teilextremierung_Result(Nachweis* proof, Extremierung* ex, NachweisErgebnis* target,
+                                 ExtremierungErgebnis** result, int index);
+int Calc_Lastkollektiv_Nachweis_Result(Nachweis* proof, Lastkollektiv* lk,
+                                       NachweisErgebnis* result, int index);
+int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* proof, LastkollektivGruppe* group,
+                                             NachweisErgebnis* result, int index);
+int Calc_LastkollektivGruppe_Nachweis_Entry(Nachweis* proof, LastkollektivGruppe* group,
+                                            NachweisErgebnis* result, int index);
+
+// Merges of an object's result into a proof result: 0 for a null argument, else 1; nothing
+// happens when the source has no values.
+int Merge_Lastkollektiv_Result(const LastkollektivErgebnis* source, NachweisErgebnis* target);
+int Merge_Extremierung_Result(const ExtremierungErgebnis* source, NachweisErgebnis* target);
+int Merge_LastkollektivGruppe_Result(const LastkollektivGruppeErgebnis* source,
+                                     NachweisErgebnis* target);
+int Merge_Nachweis_Result(const NachweisErgebnis* source, NachweisErgebnis* target);
+
+// Hands a proof result to the group record through the accumulate hook; 1 on success.
+int Accumulate_Nachweis_Gruppe(NachweisDaten* nd, Nachweis* proof, NachweisErgebnis* result,
+                               NachweisGruppenErgebnis* group, NwAkkumulierFct hook);
+// Finishing pass over the minimum and maximum proof-value planes of every selected row.
+void Finish_Nachweis_Rows(NachweisDaten* nd, int32_t* row_flags, ErgebnisMatrix* values,
+                          NwExtremZeileFct per_state, NwZeileFct per_row);
+
+// Nonzero when window point `point` takes part in the proof's evaluation (member selection).
+int Is_Nachweispunkt_Ausgewaehlt(const NachweisDaten* nd, int32_t point);
+
+// The proof being accumulated into the group record, or null.
+Nachweis* Get_Aktueller_Nachweis(void);
+// Sets the grid's plain cell (row, column) from source (see the accumulate hook); 0 when an
+// argument or the cell is missing or an operation fails.
+int Copy_Nachweis_ExtrInfo(const ExtrInfoCell* source, ExtrInfoGrid* grid, int32_t row,
+                           int32_t column);
+
+// Design situation bits of the object a context record names (0x100000 accidental, 0x200000
+// seismic); 0 for a null context or object.
+int Is_Aussergewoehnliche_Situation(const void* context);
+int Is_Erdbeben_Situation(const void* context);
+
+#endif
