@@ -177,6 +177,26 @@ void Define_Sg_Sheet(SgSheet* s) {
 }
 
 // The import sheet; fills rows of the table from the file named there.
+// The host's file dialog; a file that opens is put into the name field, padded with blanks.
+void Search_Import_File(char* name) {
+    char chosen[IMP_NAME_MAX + 1] = "";
+    JUVFileNameEx dialog;
+    InitJUVGetFileNameEx(&dialog, 4105, "Import-Dateiname", "C:", "ASCII-Datei (*.txt)", chosen,
+                         (int)sizeof chosen);
+    if (!JUVGetFileNameEx(&dialog)) return;
+    FILE* fp = std::fopen(chosen, "r");
+    if (!fp) {
+        Init_Message();
+        Fill_Message("Die Datei");
+        Fill_Message(chosen);
+        Fill_Message("kann nicht geöffnet  werden !?!");
+        Draw_Message();
+        return;
+    }
+    std::fclose(fp);
+    crt_snprintf(name, IMP_NAME_MAX + 1, "%-*.*s", IMP_NAME_MAX, IMP_NAME_MAX, chosen);
+}
+
 void Run_Import_Sheet(SgSheet* s) {
     int x1, y1, x2, y2;
     Centre(307, 275, &x1, &y1, &x2, &y2);
@@ -202,6 +222,8 @@ void Run_Import_Sheet(SgSheet* s) {
         if (code == IMP_ID_NAME) {
             Set_Short_Edit_Text_Scrollmode(IMP_NAME_MAX);
             Short_Edit_Text(fx, fy, name, IMP_NAME_SICHTBAR, 0);
+        } else if (code == IMP_ID_SUCHEN) {
+            Search_Import_File(name);
         } else if (code == IMP_ID_LADEN) {
             Undefine_Prop_Sheet();
             char* trimmed = Get_Trimmed_Copy(name);

@@ -55,4 +55,26 @@ void Activate_Call_Allways_Function(int on);
 // window, so they are only kept and logged.
 void JUVSetMinMaxSize(int min_width, int min_height, int max_width, int max_height);
 
+// ---- Host file dialog (zw_filedlg.cpp) ------------------------------------------------------
+// Record of the host's file-name dialog: flags, title, start folder, filter text and the
+// caller's buffer for the chosen name (size bytes with the terminator).
+struct JUVFileNameEx {
+    int flags;
+    const char* title;
+    const char* start;
+    const char* filter;
+    char* buffer;
+    int size;
+};
+void InitJUVGetFileNameEx(JUVFileNameEx* rec, int flags, const char* title, const char* start,
+                          const char* filter, char* buffer, int size);
+// Shows the dialog centred on the screen and waits:
+//   value TEXT      the chosen file name (cut to the buffer)
+//   key Esc         cancels (other keys are skipped)
+//   release, rrelease, move, wait   taken; close: the close function
+//   anything else   cancels; the event stays queued
+//   empty queue     the close function is called, then cancels
+// Returns 1 with the name in the buffer, 0 when cancelled (the buffer unchanged).
+int JUVGetFileNameEx(JUVFileNameEx* rec);
+
 #endif

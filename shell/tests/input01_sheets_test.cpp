@@ -72,6 +72,26 @@ TEST(Schnittgroessen, SheetWithoutLoadCasesEndsOnCancel) {
     EXPECT_EQ(ZW_Queued_Events(), 0);
 }
 
+TEST(Schnittgroessen, FileSearchRefusesAFileThatDoesNotOpen) {
+    ZW_Reset_Layer();
+    ZW_Push_Event("button 350");                // import sheet
+    ZW_Push_Event("button 3");                  // "Datei suchen"
+    ZW_Push_Event("value /kein/ordner/sg.txt");  // the host dialog's choice
+    ZW_Push_Event("answer yes");                // ends the message box
+    ZW_Push_Event("button 3");
+    ZW_Push_Event("key esc");                   // dialog cancelled: no box
+    ZW_Push_Event("button 12");
+    ZW_Push_Event("button 342");
+    Edit_Schnittgroessen();
+    std::vector<std::string> lines = ZW_Message_Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Die Datei");
+    EXPECT_EQ(lines[1], "/kein/ordner/sg.txt");
+    EXPECT_EQ(lines[2], "kann nicht geöffnet  werden !?!");
+    EXPECT_EQ(ZW_Queued_Events(), 0);
+    EXPECT_EQ(ZW_Sheet_Depth(), 0);
+}
+
 TEST(Spannstahl, ConversionRoundTripsThroughEveryMode) {
     Spannstahltyp types[2] = {Typ(), Typ()};
     const double counts[2] = {2.0, 3.0};

@@ -1,0 +1,79 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "zw_core.h"
+#include "zw_events.h"
+#include "zw_host_ext.h"
+#include "zw_log.h"
+#include "zw_queue.h"
+#include "zw_screen.h"
+
+void InitJUVGetFileNameEx(JUVFileNameEx* rec, int flags, const char* title, const char* start,
+                          const char* filter, char* buffer, int size) {
+    ZW_Log_Call("InitJUVGetFileNameEx", "%d", flags);
+    if (!rec) return;
+    rec->flags = flags;
+    rec->title = title;
+    rec->start = start;
+    rec->filter = filter;
+    rec->buffer = buffer;
+    rec->size = size;
+}
+
+int JUVGetFileNameEx(JUVFileNameEx* rec) {
+    ZW_Log_Call("JUVGetFileNameEx", "%s", rec && rec->title ? rec->title : "");
+    if (!rec || !rec->buffer || rec->size < 1) return 0;
+    const int w = 360, h = 90;
+    int x1 = std::max(0, (NPIXEL_X - w) / 2), y1 = std::max(0, (NPIXEL_Y - h) / 2);
+    int saved = zw_save_rect(x1, y1, x1 + w, y1 + h);
+    ZW_Draw_Window(x1, y1, x1 + w, y1 + h, rec->title ? rec->title : "");
+    int asc = zw_font_ascent(0);
+    if (rec->start) zw_text(x1 + 8, y1 + 34 + asc, rec->start, (int)std::strlen(rec->start), 0,
+                            BLACK_CI);
+    if (rec->filter) zw_text(x1 + 8, y1 + 56 + asc, rec->filter, (int)std::strlen(rec->filter),
+                             0, BLACK_CI);
+    int result = 0;
+    for (bool done = false; !done;) {
+        ZW_Signal_Response();
+        ZW_Modal_Shot(false);
+        ZWEvent ev;
+        if (!ZW_Peek_Event(&ev)) {
+            ZW_Starved_Wait("JUVGetFileNameEx");
+            break;
+        }
+        switch (ev.kind) {
+        case ZW_EV_VALUE: {
+            ZW_Drop_Event();
+            size_t n = std::min(ev.text.size(), (size_t)rec->size - 1);
+            std::memcpy(rec->buffer, ev.text.data(), n);
+            rec->buffer[n] = 0;
+            result = 1;
+            done = true;
+            break;
+        }
+        case ZW_EV_KEY:
+            ZW_Drop_Event();
+            if (ev.a == ZW_KEY_ESC) done = true;
+            else ZW_Skip_Event("JUVGetFileNameEx", ev);
+            break;
+        case ZW_EV_RELEASE:
+        case ZW_EV_RRELEASE:
+        case ZW_EV_MOVE:
+            ZW_Drop_Event();
+            M_SCROLL = 0;
+            ZW_Apply_Mouse_Event(ev);
+            break;
+        case ZW_EV_WAIT: ZW_Drop_Event(); break;
+        case ZW_EV_CLOSE:
+            ZW_Drop_Event();
+            ZW_Close_Request();
+            break;
+        default: done = true; break;
+        }
+    }
+    zw_restore_rect(saved);
+    M_LEFT = 0;
+    return result;
+}
