@@ -7,6 +7,8 @@
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "msvcrt.h"
+#include "nachweise_print_notbuilt.h"
+#include "nad_select_notbuilt.h"
 #include "zelkgrft.h"
 #include "zelknchw.h"
 #include "zelkwin.h"
@@ -78,10 +80,14 @@ void Copy_Arten(int32_t* count_out, int32_t* out, int32_t count, const int32_t* 
 }
 
 // The extra buttons of the proofs window, once per run. This module installs neither an annex
-// hook nor a detail-point hook (bits 3 and 5); the annex selection of bit 4 is not linked in yet.
+// hook nor a detail-point hook, so bits 3 and 5 register nothing.
 void Register_Nachweis_Knoepfe(void) {
     if (NachweisModulParameter.knoepfeGemeldet) return;
     NachweisModulParameter.knoepfeGemeldet = 1;
+    if (NachweisModulParameter.schalter & 0x10)
+        Register_Nachweis_Button("NAD/Nad-EC2-Button.bmp",
+                                 "Parameter der nationalen\nAnwendungsdokumente (EC2)",
+                                 Select_NAD_Entry);
 }
 
 }  // namespace
@@ -165,58 +171,119 @@ void Reselect_EinwirkAuswahl(EinwirkAuswahl* selection, const Einwirkungsbaum* t
 
 // ---- Exchanges ------------------------------------------------------------------------------------
 
-int Sync_Nachweise_With_Editor(void) {
-    Arbeitsdatei file;
-    if (!Begin_Arbeitsdatei(&file)) return 0;
+namespace {
 
-    if (!Open_Arbeitsdatei(&file, "w+")) return 0;
-    if (!Write_Einwirkungsbaum_2003(file.fp)) {
-        End_Arbeitsdatei(&file);
+// The actions editor reads the current action tree and publishes it for the proofs editor.
+// The work file is removed afterwards; 0 when it cannot be written or read.
+int Pass_Einwirkungen(Arbeitsdatei* file) {
+    if (!Open_Arbeitsdatei(file, "w+")) return 0;
+    if (!Write_Einwirkungsbaum_2003(file->fp)) {
+        End_Arbeitsdatei(file);
         return 0;
     }
-    std::rewind(file.fp);
-    Read_EINWIRK_2003(file.fp);
-    if (std::ferror(file.fp)) {
-        End_Arbeitsdatei(&file);
+    std::rewind(file->fp);
+    Read_EINWIRK_2003(file->fp);
+    if (std::ferror(file->fp)) {
+        End_Arbeitsdatei(file);
         return 0;
     }
     Publish_Einwirkungen(0);
-    End_Arbeitsdatei(&file);
+    End_Arbeitsdatei(file);
+    return 1;
+}
 
-    if (!Open_Arbeitsdatei(&file, "w+")) {
-        End_Arbeitsdatei(&file);
+// The proofs editor reads the current proof list (and with refresh updates its factors). The
+// work file is left closed; on failure it is removed and 0 returned.
+int Pass_Nachweise(Arbeitsdatei* file, bool refresh) {
+    if (!Open_Arbeitsdatei(file, "w+") || !Write_Nachweisliste_2003(file->fp)) {
+        End_Arbeitsdatei(file);
         return 0;
     }
-    if (!Write_Nachweisliste_2003(file.fp)) {
-        End_Arbeitsdatei(&file);
+    std::rewind(file->fp);
+    Read_NACHWEISE_2003(nullptr, nullptr, file->fp);
+    if (std::ferror(file->fp)) {
+        End_Arbeitsdatei(file);
         return 0;
     }
-    std::rewind(file.fp);
-    Read_NACHWEISE_2003(nullptr, nullptr, file.fp);
-    if (std::ferror(file.fp)) {
-        End_Arbeitsdatei(&file);
-        return 0;
-    }
-    Refresh_Nachweise();
-    Close_Arbeitsdatei(&file);
+    if (refresh) Refresh_Nachweise();
+    Close_Arbeitsdatei(file);
+    return 1;
+}
 
-    if (!Open_Arbeitsdatei(&file, "w")) {
-        End_Arbeitsdatei(&file);
+// The proofs editor writes its list back and it replaces the current one; the work file is
+// removed. 1 when it was read back.
+int Read_Back_Nachweise(Arbeitsdatei* file) {
+    if (!Open_Arbeitsdatei(file, "w")) {
+        End_Arbeitsdatei(file);
         return 0;
     }
-    Write_NACHWEISE_2003(file.fp);
-    if (!Close_Checked(&file)) {
-        End_Arbeitsdatei(&file);
+    Write_NACHWEISE_2003(file->fp);
+    if (!Close_Checked(file) || !Open_Arbeitsdatei(file, "r")) {
+        End_Arbeitsdatei(file);
         return 0;
     }
-
-    if (!Open_Arbeitsdatei(&file, "r")) {
-        End_Arbeitsdatei(&file);
-        return 0;
-    }
-    const int read = Read_Nachweisliste_2003(file.fp);
-    End_Arbeitsdatei(&file);
+    const int read = Read_Nachweisliste_2003(file->fp);
+    End_Arbeitsdatei(file);
     return read ? 1 : 0;
+}
+
+}  // namespace
+
+int Sync_Nachweise_With_Editor(void) {
+    Arbeitsdatei file;
+    if (!Begin_Arbeitsdatei(&file)) return 0;
+    if (!Pass_Einwirkungen(&file) || !Pass_Nachweise(&file, true)) return 0;
+    return Read_Back_Nachweise(&file);
+}
+
+int Pass_Trees_To_Editors(void) {
+    Arbeitsdatei file;
+    if (!Begin_Arbeitsdatei(&file)) return 0;
+    if (!Pass_Einwirkungen(&file) || !Pass_Nachweise(&file, false)) return 0;
+    std::remove(file.name);
+    return 1;
+}
+
+Nachweisliste* Rebuild_Nachweisliste(Nachweisliste* list, Einwirkungsbaum* tree) {
+    Einwirkungsbaum* saved_tree = AktuellerEinwirkungsbaum;
+    Nachweisliste* saved_list = AktuelleNachweisliste;
+    NachweisOpsFactory saved_fallback;
+    Get_Nachweis_Ops_Fallback(&saved_fallback);
+    AktuellerEinwirkungsbaum = tree;
+    AktuelleNachweisliste = list;
+    Nachweisliste* rebuilt = nullptr;
+    Arbeitsdatei file;
+    if (Begin_Arbeitsdatei(&file) && Pass_Einwirkungen(&file) && Pass_Nachweise(&file, false)) {
+        // The given list stays the caller's: the read-back makes a new one.
+        AktuelleNachweisliste = nullptr;
+        if (Read_Back_Nachweise(&file)) rebuilt = AktuelleNachweisliste;
+    }
+    AktuellerEinwirkungsbaum = saved_tree;
+    AktuelleNachweisliste = saved_list;
+    Set_Nachweis_Ops_Fallback(&saved_fallback);
+    return rebuilt;
+}
+
+int Print_Einwirkungsbaum_Listing(FILE* fp) {
+    if (!fp) return 0;
+    Arbeitsdatei file;
+    if (!Begin_Arbeitsdatei(&file) || !Open_Arbeitsdatei(&file, "w+")) return 0;
+    int ok = Write_Einwirkungsbaum_2003(file.fp);
+    if (ok) {
+        std::rewind(file.fp);
+        Read_EINWIRK_2003(file.fp);
+        ok = !std::ferror(file.fp);
+    }
+    End_Arbeitsdatei(&file);
+    if (ok) Print_Einwirkungen(fp);
+    Free_Einwirkungen();
+    return ok && !std::ferror(fp);
+}
+
+int Print_Nachweisliste_Listing(FILE* fp) {
+    if (!fp || !Pass_Trees_To_Editors()) return 0;
+    Print_Nachweise(fp);
+    return !std::ferror(fp);
 }
 
 int Run_Einwirkungen_Editor(EinwirkAuswahl* selection) {
@@ -334,11 +401,6 @@ int Run_Nachweise_Editor(NachweisAuswahl* selection) {
 
 int Open_Einwirkungen_Editor(int list1, int list2, Einwirkung** action, Lastfall** load_case,
                              int* index1, int* index2) {
-    // The main window opens the editor without selection lists (both ids -1).
-    (void)list1;
-    (void)list2;
-    (void)index1;
-    (void)index2;
     EinwirkAuswahl selection;
     Init_EinwirkAuswahl(&selection, action ? *action : nullptr, load_case ? *load_case : nullptr);
     const int result = Run_Einwirkungen_Editor(&selection);
@@ -346,15 +408,72 @@ int Open_Einwirkungen_Editor(int list1, int list2, Einwirkung** action, Lastfall
         if (action) *action = selection.einwirkung;
         if (load_case) *load_case = selection.lastfall;
     }
+    // The main window opens the editor without selection lists (both ids -1).
+    Einwirkung* current = action ? *action : selection.einwirkung;
+    if (list1 >= 0) {
+        const int index = Fill_Einwirkungen_Liste(list1, AktuellerEinwirkungsbaum, current, 3);
+        if (index1) *index1 = index;
+        current = Get_Einwirkung_Listeneintrag(AktuellerEinwirkungsbaum, index, 3);
+        if (action) *action = current;
+        Change_Activity_PS(list1, 1);
+    }
+    if (list2 >= 0) {
+        Lastfall* current_case = load_case ? *load_case : selection.lastfall;
+        const int index = Fill_Lastfaelle_Liste(list2, current, current_case, 1);
+        if (index2) *index2 = index;
+        if (load_case) *load_case = Get_Lastfall_Listeneintrag(current, index, 1);
+        Change_Activity_PS(list2, 1);
+    }
     return result;
 }
 
-int Open_Nachweise_Editor(Nachweis* proof) {
+int Open_Einwirkungen_Editor_Plain(void) {
+    return Open_Einwirkungen_Editor(-1, -1, nullptr, nullptr, nullptr, nullptr);
+}
+
+int Open_Einwirkungen_Editor_For_Einwirkung(Einwirkung* action) {
+    return Open_Einwirkungen_Editor(-1, -1, &action, nullptr, nullptr, nullptr);
+}
+
+int Open_Einwirkungen_Editor_For_Lastfall(Lastfall* load_case) {
+    Einwirkung* action = load_case ? load_case->owner : nullptr;
+    return Open_Einwirkungen_Editor(-1, -1, &action, &load_case, nullptr, nullptr);
+}
+
+namespace {
+
+int Open_Nachweise_Editor_With(Nachweis* proof, Extremierung* ex, Lastkollektiv* lk,
+                               LastkollektivGruppe* group) {
     NachweisAuswahl selection = {};
     selection.modus = NachweisModulParameter.nachweisModus;
     selection.nachweis = proof;
+    selection.extremierung = ex;
+    selection.lastkollektiv = lk;
+    selection.gruppe = group;
     selection.filter = NachweisModulParameter.nachweisFilter;
     return Run_Nachweise_Editor(&selection);
+}
+
+}  // namespace
+
+int Open_Nachweise_Editor(Nachweis* proof) {
+    return Open_Nachweise_Editor_With(proof, nullptr, nullptr, nullptr);
+}
+
+int Open_Nachweise_Editor_Plain(void) {
+    return Open_Nachweise_Editor_With(nullptr, nullptr, nullptr, nullptr);
+}
+
+int Open_Nachweise_Editor_For_Extremierung(Extremierung* ex) {
+    return Open_Nachweise_Editor_With(ex ? ex->owner : nullptr, ex, nullptr, nullptr);
+}
+
+int Open_Nachweise_Editor_For_Lastkollektiv(Lastkollektiv* lk) {
+    return Open_Nachweise_Editor_With(lk ? lk->owner : nullptr, nullptr, lk, nullptr);
+}
+
+int Open_Nachweise_Editor_For_Gruppe(LastkollektivGruppe* group) {
+    return Open_Nachweise_Editor_With(group ? group->owner : nullptr, nullptr, nullptr, group);
 }
 
 int Init_Nachweis_DefFile(void) {
@@ -377,6 +496,11 @@ const Farbe kNachweiseFarben[] = {{0, 0, 0},       {32, 128, 0},    {128, 128, 1
                                   {224, 224, 224}, {176, 176, 176}, {255, 251, 240},
                                   {255, 0, 0},     {0, 255, 0}};
 
+void Compute_Farben(const Farbe* farben, int n, int* out) {
+    for (int i = 0; i < n; ++i)
+        out[i] = Nearest_Color_Index(farben[i].r, farben[i].g, farben[i].b);
+}
+
 // One picture button: its size record, palette and work block (the tree picture).
 struct BildKnopf {
     RasterPicture size;
@@ -397,8 +521,7 @@ int Add_Bild_Button(BildKnopf* knopf, const Farbe* farben, int n, const char* co
     Reset_Button_Frame(button);
     Set_Comment_to_Button_PS(button, comment);
     if (!knopf->farbenBereit) {
-        for (int i = 0; i < n; ++i)
-            knopf->farben[i] = Nearest_Color_Index(farben[i].r, farben[i].g, farben[i].b);
+        Compute_Farben(farben, n, knopf->farben);
         std::memset(knopf->bild, 0, sizeof knopf->bild);
         knopf->farbenBereit = 1;
     }
@@ -419,4 +542,12 @@ int Add_Nachweise_Button(int x, int y, int width, int height, int sheet, int id)
     return Add_Bild_Button(&g_nachweiseKnopf, kNachweiseFarben, 8,
                            "Nachweise und Last-\nkombinationen bearbeiten", x, y, width, height,
                            sheet, id);
+}
+
+void Init_Einwirkungen_Button_Farben(int* colours) {
+    if (colours) Compute_Farben(kEinwirkungenFarben, 7, colours);
+}
+
+void Init_Nachweise_Button_Farben(int* colours) {
+    if (colours) Compute_Farben(kNachweiseFarben, 8, colours);
 }

@@ -9,12 +9,14 @@
 #define ZELKNCHW_EDIT_H
 
 #include <cstdint>
+#include <cstdio>
 
 #include "nachweise_notbuilt.h"
 
 struct Einwirkung;
 struct Einwirkungsbaum;
 struct Lastfall;
+struct Nachweisliste;
 struct Nachweis;
 struct Extremierung;
 struct Lastkollektiv;
@@ -100,6 +102,75 @@ int Open_Einwirkungen_Editor(int list1, int list2, Einwirkung** action, Lastfall
                              int* index1, int* index2);
 // Opens the proofs editor on the proof or none: the editor run's result.
 int Open_Nachweise_Editor(Nachweis* proof);
+// Openers with no object, an action, a load case (with its action), or an object of a proof
+// (with the proof).
+int Open_Einwirkungen_Editor_Plain(void);
+int Open_Einwirkungen_Editor_For_Einwirkung(Einwirkung* action);
+int Open_Einwirkungen_Editor_For_Lastfall(Lastfall* load_case);
+int Open_Nachweise_Editor_Plain(void);
+int Open_Nachweise_Editor_For_Extremierung(Extremierung* ex);
+int Open_Nachweise_Editor_For_Lastkollektiv(Lastkollektiv* lk);
+int Open_Nachweise_Editor_For_Gruppe(LastkollektivGruppe* group);
+
+// Both editors read the current trees (no refresh, nothing read back): 1, or 0 on a failure.
+int Pass_Trees_To_Editors(void);
+// Passes the given pair through the proofs editor (no refresh) and returns the proof list read
+// back (null on failure); the given list, the current pair and the proof model's fallback
+// handler factory are left as they were.
+Nachweisliste* Rebuild_Nachweisliste(Nachweisliste* list, Einwirkungsbaum* tree);
+// The editors' listings of the current action tree / of the proofs, written into fp: 1 when fp
+// shows no error.
+int Print_Einwirkungsbaum_Listing(FILE* fp);
+int Print_Nachweisliste_Listing(FILE* fp);
+
+// ---- Input file ---------------------------------------------------------------------------------
+
+// Hands the definition file over, frees the current proof list and reads a new one in the text
+// form against the current tree, then refreshes it: 1, or 0 with no current proof list.
+int Read_Nachweisliste_Input(FILE* fp);
+// As the reader, but the file's proofs are appended to a current list; a failed read keeps the
+// list unchanged and gives 0.
+int Append_Nachweisliste_Input(FILE* fp);
+// 1 without a current proof list, else the text writer's result.
+int Write_Nachweisliste_Input(FILE* fp);
+
+// ---- Selection lists ----------------------------------------------------------------------------
+
+// Flags of the list fillers.
+enum {
+    NW_LISTE_NUMMER = 0x2,            // the id (imperfections: their number)
+    NW_LISTE_NAME = 0x4,              // the name ("%d: %s" with NW_LISTE_NUMMER)
+    NW_LISTE_OHNE_IMPERFEKTION = 0x10000,
+    NW_LISTE_OHNE_ANDERE = 0x20000
+};
+// Empties the sheet list and adds one entry per action slot of the tree (per load case of the
+// action); the index of the current object's entry (0 when it is not listed; an empty slot
+// matches when no current object is given).
+int Fill_Einwirkungen_Liste(int list, const Einwirkungsbaum* tree, const Einwirkung* current,
+                            int flags);
+int Fill_Lastfaelle_Liste(int list, const Einwirkung* action, const Lastfall* current,
+                          int flags);
+// List position of an object under the filter flags (0 when not listed) and the object at a
+// list position (null when there is none).
+int Find_Einwirkung_Listenindex(const Einwirkungsbaum* tree, const Einwirkung* action,
+                                int flags);
+Einwirkung* Get_Einwirkung_Listeneintrag(const Einwirkungsbaum* tree, int index, int flags);
+int Find_Lastfall_Listenindex(const Einwirkung* action, const Lastfall* load_case, int flags);
+Lastfall* Get_Lastfall_Listeneintrag(const Einwirkung* action, int index, int flags);
+
+// ---- Small operations ---------------------------------------------------------------------------
+
+// 1 when both values are set; else asks whether to go on: -1 yes, 0 no.
+int Ask_Unzulaessiger_Lastfall(int a, int b);
+// The group's attribute (+ 101 for group type 1000); -1 without group.
+int Get_Lastfall_Gruppenkennung(const Lastfall* load_case);
+// 1 without proof-type filter, else its verdict; the second for the proof type of the proof's
+// data record (0 without proof or record).
+int Check_Nachweistyp(int code);
+int Check_Nachweis_Typ_Of(const Nachweis* proof);
+// The colour indexes of the two picture buttons' palettes (7 and 8 entries).
+void Init_Einwirkungen_Button_Farben(int* colours);
+void Init_Nachweise_Button_Farben(int* colours);
 
 // Hands defDateiName to the proofs editor once per run: the hand-over's result, later 1.
 int Init_Nachweis_DefFile(void);

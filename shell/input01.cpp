@@ -344,12 +344,10 @@ int Read_Inp_Datei(FILE* fp, InpDatensatz* inp) {
         if (!tree) return Lese_Fehler();
         Replace_Tree(i, tree);
     }
-    Init_Nachweis_DefFile();
     for (int i = 0; i < trees; ++i) {
         AktuellerEinwirkungsbaum = NormSaetze[i].einwirkungen;
-        AktuelleNachweisliste = Read_Nachweisliste_WithOps(fp, AktuellerEinwirkungsbaum, nullptr);
-        if (!AktuelleNachweisliste) return Lese_Fehler();
-        Sync_Nachweise_With_Editor();
+        AktuelleNachweisliste = nullptr;  // the slots own the lists read so far
+        if (!Read_Nachweisliste_Input(fp)) return Lese_Fehler();
         Replace_List(i, AktuelleNachweisliste);
         AktuelleNachweisliste = nullptr;
     }

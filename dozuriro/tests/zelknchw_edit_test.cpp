@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "juv_files.h"
 #include "juv_heap_test.h"
@@ -11,6 +12,8 @@
 #include "zelknchw.h"
 #include "zelknchw_edit.h"
 #include "zw_log.h"
+#include "zw_test.h"
+#include "zelkwin.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -221,6 +224,126 @@ TEST_F(EditorExchange, DefinitionFileHandedOverOnce) {
     Init_Nachweis_DefFile();
     EXPECT_EQ(1, NachweisModulParameter.defDateiGemeldet);
     EXPECT_EQ(1, Init_Nachweis_DefFile());
+}
+
+TEST_F(EditorExchange, SelectionListsFollowTheFlags) {
+    Build(AktuellerEinwirkungsbaum);
+    Einwirkung* imp = Add_Einwirkung(AktuellerEinwirkungsbaum, 1, 2, 1, 4, 4, "Imperfektionen",
+                                     0, nullptr);
+    imp->flags |= EINWIRKUNG_IMPERFEKTION;
+    Lastfall* i3 = Add_Lastfall(imp, 1, 50003, 50003, "Schiefstellung", 0, nullptr, nullptr);
+    Einwirkung* w = Get_Einwirkung(AktuellerEinwirkungsbaum, 2);
+    const int list = Add_Stringlist_to_PS(5, 57, 10, 16, 10, nullptr);
+
+    EXPECT_EQ(2, Fill_Einwirkungen_Liste(list, AktuellerEinwirkungsbaum, w, 6));
+    std::vector<ZWListEntry> e = ZW_Stringlist_Entries(list);
+    ASSERT_EQ(4u, e.size());
+    const char* texts[] = {"1: G", "2: Q", "3: W", "Imperfektionen"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(texts[i], e[i].text) << i;
+    EXPECT_EQ(BLACK_CI, e[0].colour);
+    EXPECT_EQ(RED_CI, e[1].colour);  // no load cases
+
+    // Imperfections left out, ids alone; the list is emptied first.
+    EXPECT_EQ(0, Fill_Einwirkungen_Liste(list, AktuellerEinwirkungsbaum, imp, 0x10002));
+    e = ZW_Stringlist_Entries(list);
+    ASSERT_EQ(3u, e.size());
+    EXPECT_EQ("3", e[2].text);
+    EXPECT_EQ(2, Fill_Einwirkungen_Liste(list, AktuellerEinwirkungsbaum, w, 0));
+    EXPECT_EQ("?????", ZW_Stringlist_Entries(list)[0].text);
+
+    EXPECT_EQ(0, Fill_Lastfaelle_Liste(list, imp, i3, 6));
+    EXPECT_EQ("3: Schiefstellung", ZW_Stringlist_Entries(list)[0].text);
+
+    EXPECT_EQ(2, Find_Einwirkung_Listenindex(AktuellerEinwirkungsbaum, w, 0x10000));
+    EXPECT_EQ(0, Find_Einwirkung_Listenindex(AktuellerEinwirkungsbaum, imp, 0x10000));
+    EXPECT_EQ(imp, Get_Einwirkung_Listeneintrag(AktuellerEinwirkungsbaum, 0, 0x20000));
+    EXPECT_EQ(nullptr, Get_Einwirkung_Listeneintrag(AktuellerEinwirkungsbaum, 3, 0x10000));
+    Einwirkung* g = Get_Einwirkung(AktuellerEinwirkungsbaum, 0);
+    EXPECT_EQ(1, Find_Lastfall_Listenindex(g, Get_Lastfall(g, 1), 0));
+    EXPECT_EQ(nullptr, Get_Lastfall_Listeneintrag(imp, 0, 0x10000));
+}
+
+TEST_F(EditorExchange, ProofListOfTheInputFile) {
+    Build(AktuellerEinwirkungsbaum);
+    // No proof list in the file: none is current afterwards.
+    AktuelleNachweisliste = Create_Nachweisliste();
+    {
+        File fp(Stream_Of("nichts\n"));
+        EXPECT_EQ(0, Read_Nachweisliste_Input(fp.get()));
+    }
+    EXPECT_EQ(nullptr, AktuelleNachweisliste);
+    EXPECT_EQ(1, Write_Nachweisliste_Input(stdout));  // nothing to write
+
+    Nachweisliste* list = Create_Nachweisliste();
+    Create_Nachweis_In(list, 0, 7, 1, "Spannungen", 391, nullptr);
+    Create_Nachweis_In(list, 0, 8, 2, "Dekompression", 392, nullptr);
+    AktuelleNachweisliste = list;
+    std::string text;
+    {
+        File fp(std::tmpfile());
+        ASSERT_EQ(1, Write_Nachweisliste_Input(fp.get()));
+        text = All_Of(fp.get());
+    }
+    {
+        File fp(Stream_Of(text));
+        ASSERT_EQ(1, Read_Nachweisliste_Input(fp.get()));
+    }
+    ASSERT_NE(nullptr, AktuelleNachweisliste);
+    EXPECT_EQ(2, Count_Nachweisliste(AktuelleNachweisliste));
+
+    // A broken append keeps the list as it was.
+    {
+        File fp(Stream_Of(text.substr(0, text.size() * 3 / 4)));
+        EXPECT_EQ(0, Append_Nachweisliste_Input(fp.get()));
+    }
+    EXPECT_EQ(2, Count_Nachweisliste(AktuelleNachweisliste));
+    {
+        File fp(Stream_Of(text));
+        EXPECT_EQ(1, Append_Nachweisliste_Input(fp.get()));
+    }
+    EXPECT_EQ(4, Count_Nachweisliste(AktuelleNachweisliste));
+    EXPECT_FALSE(Work_File_Left());
+}
+
+TEST_F(EditorExchange, RebuildLeavesTheGivenAndTheCurrentPair) {
+    Build(AktuellerEinwirkungsbaum);
+    Nachweisliste* current = Create_Nachweisliste();
+    AktuelleNachweisliste = current;
+    Nachweisliste* given = Create_Nachweisliste();
+    Einwirkungsbaum* tree = Create_Einwirkungsbaum();
+    Nachweisliste* rebuilt = Rebuild_Nachweisliste(given, tree);
+    EXPECT_EQ(current, AktuelleNachweisliste);
+    EXPECT_NE(given, rebuilt);
+    Free_Nachweisliste(rebuilt);
+    Free_Nachweisliste(given);
+    Free_Einwirkungsbaum(tree);
+    EXPECT_EQ(1, Pass_Trees_To_Editors());
+    EXPECT_FALSE(Work_File_Left());
+}
+
+TEST_F(EditorExchange, SmallChecks) {
+    EXPECT_EQ(1, Ask_Unzulaessiger_Lastfall(1, 2));
+    ZW_Reset_Layer();
+    ZW_Push_Event("answer no");
+    EXPECT_EQ(0, Ask_Unzulaessiger_Lastfall(1, 0));
+    ZW_Push_Event("answer yes");
+    EXPECT_EQ(-1, Ask_Unzulaessiger_Lastfall(0, 0));
+
+    Build(AktuellerEinwirkungsbaum);
+    Einwirkung* g = Get_Einwirkung(AktuellerEinwirkungsbaum, 0);
+    Lastfallgruppe* folder = Add_Lastfallgruppe(g, 1000, 3, 1, 1, "Ordner", 0, nullptr, nullptr);
+    Lastfall* lf = Get_Lastfall(g, 0);
+    EXPECT_EQ(-1, Get_Lastfall_Gruppenkennung(lf));
+    lf->group = folder;
+    EXPECT_EQ(104, Get_Lastfall_Gruppenkennung(lf));
+    folder->header.type = 0;
+    EXPECT_EQ(3, Get_Lastfall_Gruppenkennung(lf));
+
+    NachweisModulParameter.nachweisFilter = nullptr;
+    EXPECT_EQ(1, Check_Nachweistyp(345));
+    NachweisModulParameter.nachweisFilter = [](int code) { return code == 391 ? 1 : 0; };
+    EXPECT_EQ(0, Check_Nachweistyp(345));
+    EXPECT_EQ(0, Check_Nachweis_Typ_Of(nullptr));
 }
 
 TEST(EditorButtons, PictureButtonsOfTheMainWindow) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zw_log.h"
+#include "zw_test.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ struct Table {
 std::mutex g_mutex;
 std::map<int, Table> g_tables;
 std::map<int, Column> g_columns;
+struct Stringlist {
+    int id = 0;
+    int capacity = 0;
+    std::vector<ZWListEntry> entries;
+};
+std::map<int, Stringlist> g_lists;
 int g_next_handle = 100001;
 
 // The column of the requested kind when row is a row of its table.
@@ -119,4 +126,45 @@ int Inquire_Tabel_Length(int table) {
     std::lock_guard<std::mutex> lock(g_mutex);
     auto t = g_tables.find(table);
     return t == g_tables.end() ? 0 : t->second.length;
+}
+
+int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen) {
+    ZW_Log_Call("Add_Stringlist_to_PS", "%d %d %d %d %d", x, y, id, width, rows);
+    (void)chosen;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const int h = g_next_handle++;
+    g_lists[h].id = id;
+    return h;
+}
+
+int Fill_Stringlist_of_PS(int list, int colour, const char* text) {
+    ZW_Log_Call("Fill_Stringlist_of_PS", "%d %d %s", list, colour, text ? text : "");
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto l = g_lists.find(list);
+    if (l == g_lists.end()) return 0;
+    l->second.entries.push_back(ZWListEntry{colour, text ? text : ""});
+    return 1;
+}
+
+void Truncate_Stringlist_of_PS(int list, int keep, int capacity) {
+    ZW_Log_Call("Truncate_Stringlist_of_PS", "%d %d %d", list, keep, capacity);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto l = g_lists.find(list);
+    if (l == g_lists.end()) return;
+    if (keep < 0) keep = 0;
+    if ((size_t)keep < l->second.entries.size()) l->second.entries.resize((size_t)keep);
+    l->second.capacity = std::max(keep, capacity);
+}
+
+void Resize_Stringlist_of_PS(int list, int capacity) {
+    ZW_Log_Call("Resize_Stringlist_of_PS", "%d %d", list, capacity);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto l = g_lists.find(list);
+    if (l != g_lists.end()) l->second.capacity = std::max(capacity, 0);
+}
+
+std::vector<ZWListEntry> ZW_Stringlist_Entries(int list) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto l = g_lists.find(list);
+    return l == g_lists.end() ? std::vector<ZWListEntry>() : l->second.entries;
 }

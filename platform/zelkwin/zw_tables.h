@@ -1,7 +1,8 @@
-// Tables of property sheets: number and text columns of a fixed number of rows.
+// Tables of property sheets: number and text columns of a fixed number of rows;
+// string lists of property sheets: coloured entries.
 //
-// The headless library keeps the cells only; tables are neither drawn nor
-// edited. Table and column handles are numbered apart from the sheet items
+// The headless library keeps the cells and entries only; tables and lists are
+// neither drawn nor edited. Table and column handles are numbered apart from the sheet items
 // (from 100001) and stay valid for the rest of the process. Rows count from 0.
 #ifndef ZW_TABLES_H
 #define ZW_TABLES_H
@@ -24,5 +25,16 @@ double Get_Doub_Column_of_Tabel(int column, int row);
 const char* Get_Text_Column_of_Tabel(int column, int row);
 // Number of rows in use: the highest filled row + 1 (0 for an unknown table).
 int Inquire_Tabel_Length(int table);
+
+// A string list at (x, y) with return code id, `width` characters wide and
+// `rows` rows visible; chosen is the caller's index of the chosen entry. The
+// list handle (numbered with the table handles).
+int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen);
+// Appends an entry (colour index, copy of the text; null: empty). 1, or 0 for
+// an unknown list.
+int Fill_Stringlist_of_PS(int list, int colour, const char* text);
+// Keeps the first `keep` entries and sets the capacity (at least keep).
+void Truncate_Stringlist_of_PS(int list, int keep, int capacity);
+void Resize_Stringlist_of_PS(int list, int capacity);
 
 #endif

@@ -31,6 +31,13 @@ void ZW_Set_Shot_Folder(const char* folder);
 int ZW_Screenshot_Count(void);  // shots written since the reset
 std::string ZW_Last_Screenshot(void);
 
+// Entries of a sheet string list (zw_tables.h), in order.
+struct ZWListEntry {
+    int colour;
+    std::string text;
+};
+std::vector<ZWListEntry> ZW_Stringlist_Entries(int list);
+
 // Sheet items, for assertions.
 struct ZWItemInfo {
     int handle;

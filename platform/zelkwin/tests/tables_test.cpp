@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "zelkwin.h"
 #include "zw_log.h"
+#include "zw_test.h"
 
 namespace {
 
@@ -63,3 +65,19 @@ TEST(SheetTable, RefusesRowsOutsideUnknownColumnsAndOtherKinds) {
 }
 
 }  // namespace
+
+TEST(Stringlists, EntriesKeepTheirColourAndTruncateKeepsTheHead) {
+    const int list = Add_Stringlist_to_PS(5, 57, 10, 16, 10, nullptr);
+    EXPECT_EQ(Fill_Stringlist_of_PS(list, 4, "G: Eigengewicht"), 1);
+    EXPECT_EQ(Fill_Stringlist_of_PS(list, 0, nullptr), 1);
+    EXPECT_EQ(Fill_Stringlist_of_PS(list + 9999, 0, "x"), 0);
+    std::vector<ZWListEntry> e = ZW_Stringlist_Entries(list);
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].colour, 4);
+    EXPECT_EQ(e[0].text, "G: Eigengewicht");
+    EXPECT_EQ(e[1].text, "");
+    Truncate_Stringlist_of_PS(list, 1, 10);
+    ASSERT_EQ(ZW_Stringlist_Entries(list).size(), 1u);
+    Truncate_Stringlist_of_PS(list, 0, 10);
+    EXPECT_TRUE(ZW_Stringlist_Entries(list).empty());
+}

@@ -1,0 +1,6 @@
+#include "nachweise_print_notbuilt.h"
+
+#include "juv_notbuilt.h"
+
+void Print_Einwirkungen(FILE*) { JUV_NOT_YET_BUILT(); }
+void Print_Nachweise(FILE*) { JUV_NOT_YET_BUILT(); }
