@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "imperfektion.h"
 #include "juv_heap.h"
 #include "loadcase.h"
 #include "loadnchw.h"
@@ -36,10 +37,6 @@ std::vector<Fall> Faelle_Of(const XtrErgebnisDatei* list)
     return out;
 }
 
-bool Ist_Imperfektion(const Lastfall* lf)
-{
-    return lf && lf->header.id > IMPERFEKTION_ID_OFFSET;
-}
 
 // Calls heading(first position of an action) and then item(position) for every case of that
 // action; a false from item ends the walk (false returned).
@@ -70,7 +67,7 @@ int Print_Lastfallergebnisse_Tabelle(FILE* fp, int point, const XtrErgebnisDatei
     auto heading = [&](size_t i) {
         const Fall& f = faelle[i];
         crt_fprintf(fp, " \xCE{\xCE" "R0xf00} \xCE" "b");
-        if (Ist_Imperfektion(f.lastfall)) {
+        if (Is_Imperfektion(f.lastfall)) {
             crt_fprintf(fp, "Imperfektionen");
         } else if (!f.einwirkung) {
             crt_fprintf(fp, "Einwirkung ?????");
@@ -85,9 +82,7 @@ int Print_Lastfallergebnisse_Tabelle(FILE* fp, int point, const XtrErgebnisDatei
         const Fall& f = faelle[j];
         double* values = nullptr;
         if (!source || !source(f.id, static_cast<int>(j) + 1, point, 0, &values)) return true;
-        const int32_t id = Ist_Imperfektion(f.lastfall) ? f.lastfall->header.id -
-                                                             IMPERFEKTION_ID_OFFSET
-                                                       : f.id;
+        const int32_t id = Is_Imperfektion(f.lastfall) ? Get_Imperfektion_Nummer(f.lastfall) : f.id;
         const char* name = f.lastfall && f.lastfall->header.name ? f.lastfall->header.name : "";
         return row(fp, user, id, name, values) != 0;
     };

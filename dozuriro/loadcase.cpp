@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "imperfektion.h"
 #include "juv_heap.h"
 #include "loadnchw.h"
 
@@ -22,11 +23,6 @@ ObjDataOps* No_Ops(int32_t)
 JUVParamHeader* Header(void* object)
 {
     return static_cast<JUVParamHeader*>(object);
-}
-
-bool Is_Imperfection(const Lastfall* load_case)
-{
-    return load_case && load_case->header.id > IMPERFEKTION_ID_OFFSET;
 }
 
 // User data of a new record: the caller's, else the table's create. Sets *created when create
@@ -828,7 +824,7 @@ int32_t Get_Max_Lastfall_Id(const Einwirkung* action)
     int32_t max = 0;
     for (int i = 0, n = Count_Lastfaelle(action); i < n; ++i) {
         const Lastfall* load_case = Get_Lastfall(action, i);
-        if (load_case && !Is_Imperfection(load_case) && load_case->header.id > max)
+        if (load_case && !Is_Imperfektion(load_case) && load_case->header.id > max)
             max = load_case->header.id;
     }
     return max;
@@ -839,7 +835,7 @@ int32_t Get_Max_Lastfall_Nr(const Einwirkung* action)
     int32_t max = 0;
     for (int i = 0, n = Count_Lastfaelle(action); i < n; ++i) {
         const Lastfall* load_case = Get_Lastfall(action, i);
-        if (load_case && !Is_Imperfection(load_case) && load_case->header.number > max)
+        if (load_case && !Is_Imperfektion(load_case) && load_case->header.number > max)
             max = load_case->header.number;
     }
     return max;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "imperfektion.h"
 #include "zelknchw_edit.h"
 #include "juv_heap.h"
 #include "loadnchw.h"
@@ -26,18 +27,6 @@ const int kNameMax = 99;
 
 // ---- Imperfection numbers ----------------------------------------------------------------
 
-bool Is_Imperfection(const Lastfall* lf)
-{
-    return lf && lf->header.id > IMPERFEKTION_ID_OFFSET;
-}
-int32_t Imperfection_By_Id(const Lastfall* lf)
-{
-    return Is_Imperfection(lf) ? lf->header.id - IMPERFEKTION_ID_OFFSET : -1;
-}
-int32_t Imperfection_By_Number(const Lastfall* lf)
-{
-    return Is_Imperfection(lf) ? lf->header.number - IMPERFEKTION_ID_OFFSET : -1;
-}
 
 bool Is_Imperfection_Action(const Einwirkung* a)
 {
@@ -70,7 +59,7 @@ int Case_Kind(int32_t type)
 // The imperfection line and its point lines.
 void Put_Imperfection(FILE* fp, Lastfall* lf)
 {
-    const int32_t u = Imperfection_By_Number(lf), v = Imperfection_By_Id(lf);
+    const int32_t u = Get_Imperfektion_Nummer_B(lf), v = Get_Imperfektion_Nummer(lf);
     const char* name = lf->header.name;
     if (lf->paramKind == 2 && lf->params) {
         JUVParamVector* p = lf->params;
@@ -134,7 +123,7 @@ void Write_Tree(FILE* fp, Einwirkungsbaum* tree)
                 if (!lf)
                     continue;
                 ++n_imp;
-                const int32_t u = Imperfection_By_Number(lf);
+                const int32_t u = Get_Imperfektion_Nummer_B(lf);
                 if (u > 0) {
                     if (u > max_imp)
                         max_imp = u;
@@ -237,8 +226,8 @@ void Write_Tree(FILE* fp, Einwirkungsbaum* tree)
                 Lastfall* lf = Get_Lastfall(a, k);
                 if (!lf)
                     continue;
-                if (Imperfection_By_Number(lf) <= 0)
-                    lf->header.number = ++max_imp + IMPERFEKTION_ID_OFFSET;
+                if (Get_Imperfektion_Nummer_B(lf) <= 0)
+                    lf->header.number = Get_Imperfektion_Id_B(++max_imp);
                 Put_Imperfection(fp, lf);
             }
         }
@@ -663,7 +652,7 @@ bool Place_Imperfections(Einwirkungsbaum* tree, const Section& s)
 
     int at = 0;
     for (const ImperfectionLine& m : s.imperfections) {
-        const int32_t number = m.u + IMPERFEKTION_ID_OFFSET, id = m.v + IMPERFEKTION_ID_OFFSET;
+        const int32_t number = Get_Imperfektion_Id_B(m.u), id = Get_Imperfektion_Id(m.v);
         JUVParamVector vector;
         Init_JUVParamVector(&vector);
         if (m.kind == 2) {
@@ -933,7 +922,7 @@ int32_t Target_Number(int32_t kind, const void* target)
     if (kind == NW_EINTRAG_EINWIRKUNG)
         return static_cast<const Einwirkung*>(target)->header.id;
     const Lastfall* lf = static_cast<const Lastfall*>(target);
-    return Is_Imperfection(lf) ? -Imperfection_By_Id(lf) : lf->header.id;
+    return Is_Imperfektion(lf) ? -Get_Imperfektion_Nummer(lf) : lf->header.id;
 }
 
 // The table row of slot `index` when it belongs to the object `id`.

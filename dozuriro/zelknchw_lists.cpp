@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "loadcase.h"
+#include "imperfektion.h"
 #include "loadnchw.h"
 #include "loadnchw_text.h"
 #include "msvcrt.h"
@@ -50,10 +51,6 @@ namespace {
 const char kUnbekannt[] = "?????";
 enum { LISTE_TEXT_BYTES = 30 };
 
-bool Is_Imperfektions_Lastfall(const Lastfall* load_case) {
-    return load_case && load_case->header.id > IMPERFEKTION_ID_OFFSET;
-}
-
 // Whether the filter flags list the slot (an empty slot counts as an ordinary one).
 bool Listed_Einwirkung(const Einwirkung* action, int flags) {
     const bool imperfection = action && (action->flags & EINWIRKUNG_IMPERFEKTION);
@@ -61,7 +58,7 @@ bool Listed_Einwirkung(const Einwirkung* action, int flags) {
 }
 
 bool Listed_Lastfall(const Lastfall* load_case, int flags) {
-    return Is_Imperfektions_Lastfall(load_case) ? !(flags & NW_LISTE_OHNE_IMPERFEKTION)
+    return Is_Imperfektion(load_case) ? !(flags & NW_LISTE_OHNE_IMPERFEKTION)
                                                 : !(flags & NW_LISTE_OHNE_ANDERE);
 }
 
@@ -127,8 +124,8 @@ int Fill_Lastfaelle_Liste(int list, const Einwirkung* action, const Lastfall* cu
         if (!load_case) {
             crt_snprintf(text, LISTE_TEXT_BYTES, "%s", kUnbekannt);
         } else {
-            const int32_t number = Is_Imperfektions_Lastfall(load_case)
-                                       ? load_case->header.id - IMPERFEKTION_ID_OFFSET
+            const int32_t number = Is_Imperfektion(load_case)
+                                       ? Get_Imperfektion_Nummer(load_case)
                                        : load_case->header.id;
             Format_Eintrag(text, number, Name_Of(load_case->header), flags, true);
         }
