@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "appextr_points.h"
+#include "appextr_viewer.h"
 #include "dz_detail.h"
 #include "juv_comment.h"
 #include "juv_export.h"
@@ -658,6 +659,7 @@ int Init_Nachweis_Ausgabe(NachweisDaten* nd, Nachweis* proof, void* u, int x)
         crt_snprintf(text, sizeof text, "%d bis %d von %d", t.fensterStart + 1,
                      t.fensterStart + t.fensterAnzahl, t.punktAnzahl);
     Set_Fortschritt_Text(2, text);
+    Open_Kaldoren_Index(nd, proof);
 
     ErgebnisausgabeZustand& z = XtrAusgabe;
     if (Get_NWDP_File() && Detailpunkte_Vorhanden()) {
@@ -711,6 +713,7 @@ int Exit_Nachweis_Ausgabe(NachweisDaten* nd, Nachweis* proof, NachweisErgebnis* 
     }
     ErgebnisListing = nullptr;
     ErgebnisExport = nullptr;
+    Write_Nachweis_Ansicht(nd, proof, result);
     return 1;
 }
 

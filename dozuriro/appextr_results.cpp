@@ -6,6 +6,7 @@
 #include "appcalc.h"
 #include "appextr_end.h"
 #include "appextr_points.h"
+#include "appextr_viewer.h"
 #include "juv_files.h"
 #include "juv_heap.h"
 #include "loadnchw.h"
@@ -27,17 +28,17 @@ int Gruppe_Standard(NachweisDaten*, Nachweis*, LastkollektivGruppe*, void*, int)
 const ErgebnisAusgabeCallbacks ErgebnisAusgabeStandard = {
     Init_Nachweis_Ausgabe,
     Init_Extremierung_Fortschritt,
-    nullptr,
+    Exit_Extremierung_Ausgabe,
     Init_Lastkollektiv_Fortschritt,
-    nullptr,
+    Exit_Lastkollektiv_Ausgabe,
     Gruppe_Standard,
     Init_GruppenLastkollektiv_Fortschritt,
-    nullptr,
-    nullptr,
+    Exit_GruppenLastkollektiv_Ausgabe,
+    Exit_LastkollektivGruppe_Ausgabe,
     Exit_Nachweis_Ausgabe,
     nullptr,
     Init_ExtremierungTotal_Fortschritt,
-    nullptr,
+    Exit_ExtremierungTotal_Ausgabe,
 };
 
 // ---- Progress defaults -----------------------------------------------------------------------

@@ -94,8 +94,8 @@ struct ErgebnisAusgabeCallbacks {
 };
 static_assert(sizeof(ErgebnisAusgabeCallbacks) == 13 * sizeof(void*), "13 slots");
 
-// The library's defaults, which applications copy into their own vector. The slots whose
-// default writes viewer files only (2, 4, 7, 8, 12) are empty here.
+// The library's defaults, which applications copy into their own vector; slots 2, 4, 7, 8 and 12
+// write the viewer files (appextr_viewer.h).
 extern const ErgebnisAusgabeCallbacks ErgebnisAusgabeStandard;
 
 // ---- Hook table ----------------------------------------------------------------------------
