@@ -904,3 +904,85 @@ int Is_Erdbeben_Situation(const void* context)
 {
     return Situation_Bits(context, NW_ERDBEBEN);
 }
+
+// ---- Walks and row-wise evaluation --------------------------------------------------------
+
+int Visit_LastkollektivGruppe(Nachweisliste*, Nachweis* proof, LastkollektivGruppe* group,
+                              const NachweisBesucher* v)
+{
+    if (!v || !group)
+        return 0;
+    if (v->gruppeBeginn && !v->gruppeBeginn(proof, group, v->benutzer))
+        return 0;
+    for (int i = 0, n = Count_Gruppe_Lastkollektive(group); i < n; ++i) {
+        Lastkollektiv* lk = Get_Gruppe_Lastkollektiv(group, i);
+        if (v->gruppenKollektiv && !v->gruppenKollektiv(proof, group, lk, v->benutzer))
+            return 0;
+    }
+    return !v->gruppeEnde || v->gruppeEnde(proof, group, v->benutzer) ? 1 : 0;
+}
+
+int Visit_Nachweis(Nachweisliste* list, Nachweis* proof, const NachweisBesucher* v)
+{
+    if (!v || !proof)
+        return 0;
+    if (v->nachweisBeginn && !v->nachweisBeginn(list, proof, v->benutzer))
+        return 0;
+    for (int i = 0, n = Count_Extremierungen(proof); i < n; ++i)
+        if (v->extremierung && !v->extremierung(proof, Get_Extremierung(proof, i), v->benutzer))
+            return 0;
+    for (int i = 0, n = Count_Lastkollektive(proof); i < n; ++i)
+        if (v->lastkollektiv &&
+            !v->lastkollektiv(proof, Get_Lastkollektiv(proof, i), v->benutzer))
+            return 0;
+    for (int i = 0, n = Count_LastkollektivGruppen(proof); i < n; ++i)
+        if (!Visit_LastkollektivGruppe(list, proof, Get_LastkollektivGruppe(proof, i), v))
+            return 0;
+    return !v->nachweisEnde || v->nachweisEnde(list, proof, v->benutzer) ? 1 : 0;
+}
+
+int Visit_Nachweisliste(Nachweisliste* list, const NachweisBesucher* v, NachweisFilterFct filter,
+                        int user)
+{
+    if (!list || !v)
+        return 0;
+    for (int i = 0, n = Count_Nachweisliste(list); i < n; ++i) {
+        Nachweis* proof = Get_Nachweis(list, i);
+        if (filter && !filter(proof, user))
+            continue;
+        if (!Visit_Nachweis(list, proof, v))
+            return 0;
+    }
+    return 1;
+}
+
+int Evaluate_Ergebnis_Rows(NachweisGruppenErgebnis* record, ErgebnisZeilenFct hook, void* user)
+{
+    if (!record || !hook)
+        return 0;
+    for (int32_t i = 0; i < record->zeilen; ++i) {
+        const int32_t flag = hook(record, i, user);
+        if (record->zeilenFlags)
+            record->zeilenFlags[i] |= flag;
+    }
+    record->hatWerte = 1;
+    return 1;
+}
+
+int Evaluate_Ergebnis_Window(const NachweisGruppenErgebnis* source,
+                             NachweisGruppenErgebnis* target, int32_t start,
+                             ErgebnisFensterFct hook)
+{
+    if (!source || !target || !hook || start < 0)
+        return 0;
+    Nachweis* previous = AktuellerNachweis;
+    AktuellerNachweis = nullptr;
+    for (int32_t i = 0; i < source->zeilen && start + i < target->zeilen; ++i) {
+        const int32_t flag = hook(source, i, target, start + i);
+        if (target->zeilenFlags)
+            target->zeilenFlags[start + i] |= flag;
+    }
+    target->hatWerte = 1;
+    AktuellerNachweis = previous;
+    return 1;
+}

@@ -60,4 +60,37 @@ int Copy_Nachweis_ExtrInfo(const ExtrInfoCell* source, ExtrInfoGrid* grid, int32
 int Is_Aussergewoehnliche_Situation(const void* context);
 int Is_Erdbeben_Situation(const void* context);
 
+// Walks of a proof list: the table's entries are called in walk order (null entries skipped);
+// a zero from any entry ends the walk with 0, else 1.
+struct NachweisBesucher {
+    int (*nachweisBeginn)(Nachweisliste* list, Nachweis* proof, void* user);
+    int (*extremierung)(Nachweis* proof, Extremierung* ex, void* user);
+    int (*lastkollektiv)(Nachweis* proof, Lastkollektiv* lk, void* user);
+    int (*gruppeBeginn)(Nachweis* proof, LastkollektivGruppe* group, void* user);
+    int (*gruppenKollektiv)(Nachweis* proof, LastkollektivGruppe* group, Lastkollektiv* lk,
+                            void* user);
+    int (*gruppeEnde)(Nachweis* proof, LastkollektivGruppe* group, void* user);
+    int (*nachweisEnde)(Nachweisliste* list, Nachweis* proof, void* user);
+    void* benutzer;
+};
+// Every proof that passes the filter (null: all); per proof its extremizations, collectives
+// and groups with their collectives. 0 for a null list or table.
+int Visit_Nachweisliste(Nachweisliste* list, const NachweisBesucher* visitor,
+                        NachweisFilterFct filter, int user);
+int Visit_Nachweis(Nachweisliste* list, Nachweis* proof, const NachweisBesucher* visitor);
+int Visit_LastkollektivGruppe(Nachweisliste* list, Nachweis* proof, LastkollektivGruppe* group,
+                              const NachweisBesucher* visitor);
+
+// Row-wise evaluation of a group record: the hook's flag word is ORed into each row's flag and
+// the record is marked as having values. 0 for a null argument, else 1.
+typedef int32_t (*ErgebnisZeilenFct)(NachweisGruppenErgebnis* record, int32_t row, void* user);
+int Evaluate_Ergebnis_Rows(NachweisGruppenErgebnis* record, ErgebnisZeilenFct hook, void* user);
+// The same over the rows of source into target from target row `start` on (rows beyond the
+// target are left out), with no current proof meanwhile.
+typedef int32_t (*ErgebnisFensterFct)(const NachweisGruppenErgebnis* source, int32_t row,
+                                      NachweisGruppenErgebnis* target, int32_t target_row);
+int Evaluate_Ergebnis_Window(const NachweisGruppenErgebnis* source,
+                             NachweisGruppenErgebnis* target, int32_t start,
+                             ErgebnisFensterFct hook);
+
 #endif

@@ -522,3 +522,77 @@ TEST_F(Engine, MemberSelectionAndDesignSituations)
     section.kollektiv = nullptr;
     EXPECT_EQ(0, Is_Erdbeben_Situation(&section));
 }
+
+namespace {
+
+std::vector<std::string> g_walk;
+
+int Walk_Note(const char* kind, const void* object)
+{
+    g_walk.push_back(Id(kind, object));
+    return g_walk.back() != "L99";
+}
+int Walk_Begin(Nachweisliste*, Nachweis* p, void*) { return Walk_Note("N", p); }
+int Walk_Ex(Nachweis*, Extremierung* e, void*) { return Walk_Note("E", e); }
+int Walk_Lk(Nachweis*, Lastkollektiv* lk, void*) { return Walk_Note("L", lk); }
+int Walk_Group(Nachweis*, LastkollektivGruppe* g, void*) { return Walk_Note("G", g); }
+int Walk_Group_End(Nachweis*, LastkollektivGruppe* g, void*) { return Walk_Note("g", g); }
+int Walk_End(Nachweisliste*, Nachweis* p, void*) { return Walk_Note("n", p); }
+int Only_Odd(Nachweis* p, int) { return p->header.id % 2; }
+
+TEST(EngineWalks, VisitorSeesEveryObjectInOrderAndAZeroEndsTheWalk)
+{
+    Nachweisliste* list = Create_Nachweisliste();
+    Nachweis* p1 = Create_Nachweis_In(list, 0, 1, 1, "a", 0, nullptr);
+    Create_Extremierung_In(p1, 0, 11, 1, "e");
+    Create_Lastkollektiv_In(p1, 0, 21, 1, "l");
+    Create_LastkollektivGruppe_In(p1, 0, 31, 1, "g", 0, nullptr);
+    Create_Nachweis_In(list, 0, 2, 2, "b", 0, nullptr);
+    Nachweis* p3 = Create_Nachweis_In(list, 0, 3, 3, "c", 0, nullptr);
+    const NachweisBesucher v = {Walk_Begin, Walk_Ex,        Walk_Lk,  Walk_Group,
+                                nullptr,    Walk_Group_End, Walk_End, nullptr};
+    g_walk.clear();
+    EXPECT_EQ(1, Visit_Nachweisliste(list, &v, Only_Odd, 0));
+    const std::vector<std::string> want = {"N1", "E11", "L21", "G31", "g31", "n1", "N3", "n3"};
+    EXPECT_EQ(want, g_walk);
+
+    Create_Lastkollektiv_In(p3, 0, 99, 2, "stop");
+    g_walk.clear();
+    EXPECT_EQ(0, Visit_Nachweis(list, p3, &v));
+    EXPECT_EQ((std::vector<std::string>{"N3", "L99"}), g_walk);
+    EXPECT_EQ(0, Visit_Nachweisliste(nullptr, &v, nullptr, 0));
+    Free_Nachweisliste(list);
+}
+
+int32_t Row_Flag(NachweisGruppenErgebnis*, int32_t row, void* user)
+{
+    return row + *static_cast<int32_t*>(user);
+}
+int32_t Window_Flag(const NachweisGruppenErgebnis*, int32_t row, NachweisGruppenErgebnis*,
+                    int32_t target_row)
+{
+    return Get_Aktueller_Nachweis() ? -1 : (row + 1) * 16 + target_row;
+}
+
+TEST(EngineWalks, RowWiseEvaluationOrsFlagsAndKeepsToTheTarget)
+{
+    NachweisGruppenErgebnis* source = Create_NachweisGruppe_Result(3, 1);
+    NachweisGruppenErgebnis* target = Create_NachweisGruppe_Result(4, 1);
+    ASSERT_TRUE(source && target);
+    int32_t add = 4;
+    target->zeilenFlags[0] = 1;
+    EXPECT_EQ(1, Evaluate_Ergebnis_Rows(target, Row_Flag, &add));
+    EXPECT_EQ(5, target->zeilenFlags[0]);
+    EXPECT_EQ(7, target->zeilenFlags[3]);
+    EXPECT_EQ(1, target->hatWerte);
+    for (int i = 0; i < 4; ++i) target->zeilenFlags[i] = 0;
+    EXPECT_EQ(1, Evaluate_Ergebnis_Window(source, target, 2, Window_Flag));
+    EXPECT_EQ(0, target->zeilenFlags[1]);
+    EXPECT_EQ(16 + 2, target->zeilenFlags[2]);
+    EXPECT_EQ(32 + 3, target->zeilenFlags[3]);  // source row 2 has no target row
+    EXPECT_EQ(0, Evaluate_Ergebnis_Window(source, nullptr, 0, Window_Flag));
+    Free_NachweisGruppe_Result(source);
+    Free_NachweisGruppe_Result(target);
+}
+
+}  // namespace
