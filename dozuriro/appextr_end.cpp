@@ -806,3 +806,28 @@ void Write_Detailpunkt_Ausnutzung(int section, double u)
     FILE* fp = Oeffne_Detail(section);
     if (fp) Write_Ausnutzung(fp, "   ", u);
 }
+
+void Write_Schnitt_Exportobjekt2(int section)
+{
+    int nr = Schnitt_ExportNr(section);
+    if (!Get_NWEP_File() || nr < 0) return;
+    JUVExportObject* object = Export_Objekt(1);
+    if (!object) return;
+    char text[TITEL_GROESSE] = "";
+    int member = Schnitt_Stab(section);
+    float s = Schnitt_Position(section);
+    if (XtrHooks.schnittTitel)
+        XtrHooks.schnittTitel(text, TITEL_GROESSE, section, nr, member, s);
+    else
+        crt_snprintf(text, sizeof text, "Punkt %d: Stab %d bei s = %.2f m", nr, member, s);
+    text[TITEL_GROESSE - 1] = '\0';
+    const XtrPunktTabellen& t = XtrPunkte;
+    float c[3] = {0.0f, 0.0f, 0.0f};
+    int count = t.koordinatenJePunkt < 3 ? t.koordinatenJePunkt : 3;
+    if (count < 0 || !t.fenster.koordinaten) count = 0;
+    for (int k = 0; k < count; ++k)
+        c[k] = t.fenster.koordinaten[static_cast<int64_t>(section) * t.koordinatenJePunkt + k];
+    const int32_t ints[3] = {member, count, Option_Wort(Get_Schnitt_Detailpunkt(section))};
+    Schreibe_Exportobjekt(object, JUV_EXPORT_POINT, nr, t.fensterStart + section + 1, text,
+                          NW_BLOCK_SCHNITT, section, ints, c, count, XtrAusgabe.schnittFueller);
+}

@@ -103,6 +103,9 @@ void Write_Knoten_Detailkopf(int node);
 // Export object of an export point.
 void Write_Schnitt_Exportobjekt(int section);
 void Write_Knoten_Exportobjekt(int node);
+// A point-type export object (as of a node) for a section point: member number, coordinate
+// count (at most 3) and option word; the point's coordinates.
+void Write_Schnitt_Exportobjekt2(int section);
 // One point's block of a group run through slot 33 / 16, for a point with a detail (export)
 // number whose row flag in the record is not 0.
 void Write_Schnitt_Detailblock(int section, const NachweisGruppenErgebnis* record);

@@ -4,8 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include <string>
+
+#include "imperfektion.h"
 #include "juv_files.h"
 #include "juv_heap.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "msvcrt.h"
 
 namespace {
 
@@ -367,4 +373,203 @@ int Get_Objekt_Klasse(int type_code)
     if (c >= 14 && c <= 17) return 15;
     if (c >= 20 && c <= 23) return 21;
     return c;
+}
+
+// ---- Object labels -----------------------------------------------------------------------------
+
+namespace {
+
+std::string Zahl(const char* format, int32_t value)
+{
+    char text[32];
+    crt_snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Getrimmt(const char* name)
+{
+    if (!name) return std::string();
+    const char* begin = name;
+    while (*begin == ' ' || *begin == '\t') ++begin;
+    const char* end = begin + std::strlen(begin);
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\n' ||
+                           end[-1] == '\r'))
+        --end;
+    return std::string(begin, end);
+}
+
+// Appends the trimmed name behind ": " (or alone on an empty text); an empty name takes a
+// trailing separator away.
+void Name_Anhaengen(std::string* text, const char* name)
+{
+    const std::string n = Getrimmt(name);
+    if (n.empty()) {
+        if (text->size() >= 2 && text->compare(text->size() - 2, 2, ": ") == 0)
+            text->erase(text->size() - 2);
+        return;
+    }
+    if (!text->empty() && (text->size() < 2 || text->compare(text->size() - 2, 2, ": ") != 0))
+        *text += ": ";
+    *text += n;
+}
+
+// Number and name of an object by the label bits.
+void Objekt_Text(std::string* text, int flags, const char* format, const JUVParamHeader& h)
+{
+    if (flags & LABEL_NUMMERN) *text += Zahl(format, h.id);
+    if (flags & LABEL_NAMEN) Name_Anhaengen(text, h.name);
+}
+
+bool Ist_Imperfektion(const Einwirkung* action)
+{
+    return action && (action->flags & EINWIRKUNG_IMPERFEKTION);
+}
+
+const Extremierung* Oberste(const Extremierung* ex)
+{
+    while (ex && ex->parent) ex = ex->parent;
+    return ex;
+}
+
+const Nachweis* Eigentuemer(int code, const void* object)
+{
+    if (!object) return nullptr;
+    if (code >= 6 && code <= 9) return Oberste(static_cast<const Extremierung*>(object))->owner;
+    if (code >= 10 && code <= 13) {
+        const Lastkollektiv* lk = static_cast<const Lastkollektiv*>(object);
+        return lk->owner ? lk->owner : (lk->group ? lk->group->owner : nullptr);
+    }
+    if (code >= 14 && code <= 17) return static_cast<const Nachweis*>(object);
+    if (code >= 20 && code <= 23) return static_cast<const LastkollektivGruppe*>(object)->owner;
+    return nullptr;
+}
+
+// The object part; false for a type code without label.
+bool Objekt_Teil(std::string* text, int flags, int code, const void* object)
+{
+    if (code == 5) {
+        if (flags & LABEL_NAMEN) *text = "Zusammenfassung aller Nachweise";
+        return true;
+    }
+    if (!object) return false;
+    if (code == 2) {
+        const Lastfall* lf = static_cast<const Lastfall*>(object);
+        const Einwirkung* action = lf->owner;
+        if (Ist_Imperfektion(action)) {
+            if (flags & LABEL_NUMMERN)
+                *text += Zahl("Imperfektion %d", Get_Imperfektion_Nummer(lf));
+        } else if (flags & (LABEL_NUMMERN | LABEL_NAMEN)) {
+            *text += Zahl("Einwirkung %d: ", action ? action->header.number : 0);
+            if (flags & LABEL_NUMMERN) *text += Zahl("Lastfall %d", lf->header.number);
+        }
+        if (flags & LABEL_NAMEN) Name_Anhaengen(text, lf->header.name);
+        return true;
+    }
+    if (code >= 6 && code <= 9) {
+        const Extremierung* ex = static_cast<const Extremierung*>(object);
+        if (flags & LABEL_NUMMERN) {
+            if (ex->parent) {
+                char path[256];
+                *text += "Extremierung ";
+                *text += Format_Extremierung_Path(path, sizeof path, ex);
+            } else {
+                *text += Zahl("Extremierung %d", ex->header.id);
+            }
+        }
+        if (flags & LABEL_NAMEN) Name_Anhaengen(text, ex->header.name);
+        return true;
+    }
+    if (code >= 10 && code <= 13) {
+        Objekt_Text(text, flags, "Lastkollektiv %d",
+                    static_cast<const Lastkollektiv*>(object)->header);
+        return true;
+    }
+    if (code >= 14 && code <= 17) {
+        if (flags & LABEL_NAMEN) *text = "Zusammenfassung";
+        return true;
+    }
+    if (code >= 20 && code <= 23) {
+        Objekt_Text(text, flags, "Lastkollektiv-Generierung %d",
+                    static_cast<const LastkollektivGruppe*>(object)->header);
+        return true;
+    }
+    if (code == 60) {
+        const Einwirkung* action = static_cast<const Einwirkung*>(object);
+        if (Ist_Imperfektion(action)) {
+            if (flags & (LABEL_NUMMERN | LABEL_NAMEN)) *text = "Imperfektionen";
+            return true;
+        }
+        if (flags & LABEL_NUMMERN) *text += Zahl("Einwirkung %d", action->header.number);
+        if (flags & LABEL_NAMEN) Name_Anhaengen(text, action->header.name);
+        return true;
+    }
+    return false;
+}
+
+int Ausgeben(char* buffer, int size, const std::string& text)
+{
+    if (!buffer || size <= 0) return 0;
+    const size_t n = text.size() < static_cast<size_t>(size - 1) ? text.size()
+                                                                 : static_cast<size_t>(size - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return n > 0 ? 1 : 0;
+}
+
+} // namespace
+
+int Format_Objekt_Label(char* buffer, int size, int flags, int type_code, const void* object)
+{
+    if (buffer && size > 0) buffer[0] = '\0';
+    const int code = type_code % 100;
+    std::string part;
+    if (!Objekt_Teil(&part, flags, code, object)) return 0;
+    std::string text;
+    if (const Nachweis* proof = Eigentuemer(code, object)) {
+        if (flags & LABEL_NACHWEIS) text = Zahl("Nachweis %d", proof->header.id);
+        if (flags & LABEL_NACHWEIS_NAME) Name_Anhaengen(&text, proof->header.name);
+    }
+    if (!text.empty() && !part.empty()) text += ": ";
+    text += part;
+    return Ausgeben(buffer, size, text);
+}
+
+int Format_Objekt_Kurzlabel(char* buffer, int size, int type_code, const void* object)
+{
+    if (buffer && size > 0) buffer[0] = '\0';
+    const int code = type_code % 100;
+    std::string text;
+    if (code == 5) {
+        text = "Zusammenfassung";
+    } else if (!object) {
+        return 0;
+    } else if (code == 2) {
+        const Lastfall* lf = static_cast<const Lastfall*>(object);
+        if (Ist_Imperfektion(lf->owner))
+            text = Zahl("I%d", Get_Imperfektion_Nummer(lf));
+        else
+            text = Zahl("E%d/", lf->owner ? lf->owner->header.number : 0) +
+                   Zahl("L%d", lf->header.number);
+    } else if (code == 60) {
+        const Einwirkung* action = static_cast<const Einwirkung*>(object);
+        text = Ist_Imperfektion(action) ? std::string("Imperf.")
+                                        : Zahl("Einw. %d", action->header.number);
+    } else if (code >= 14 && code <= 17) {
+        text = Zahl("Nachw. %d", static_cast<const Nachweis*>(object)->header.id);
+    } else if ((code >= 6 && code <= 13) || (code >= 20 && code <= 23)) {
+        if (const Nachweis* proof = Eigentuemer(code, object))
+            text = Zahl("NW%d/", proof->header.id);
+        if (code <= 9) {
+            text += Zahl("EX%d", static_cast<const Extremierung*>(object)->header.id);
+        } else if (code <= 13) {
+            const Lastkollektiv* lk = static_cast<const Lastkollektiv*>(object);
+            if (lk->group) text += Zahl("LG%d/", lk->group->header.id);
+            text += Zahl("LK%d", lk->header.id);
+        } else {
+            text += Zahl("LG%d", static_cast<const LastkollektivGruppe*>(object)->header.id);
+        }
+    } else {
+        return 0;
+    }
+    return Ausgeben(buffer, size, text);
 }

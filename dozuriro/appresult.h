@@ -97,6 +97,24 @@ int For_Each_In_Ergebnisliste(Ergebnisliste* list, ErgebnissatzFct visitor, void
 // Records with selector > 0 move into the returned list, < 0 are freed, 0 stay.
 Ergebnisliste Filter_Ergebnisliste(Ergebnisliste* list, ErgebnissatzFct selector, void* user);
 
+// ---- Object labels ---------------------------------------------------------------------------
+
+// Label bits: the owning proof as "Nachweis %d" and its name; object numbers and names.
+enum {
+    LABEL_NACHWEIS = 0x1,
+    LABEL_NACHWEIS_NAME = 0x2,
+    LABEL_NUMMERN = 0x10,
+    LABEL_NAMEN = 0x20
+};
+
+// Label of a load case (2), the summary (5), an extremization (6..9), load collective (10..13),
+// proof (14..17), load-collective group (20..23) or action (60), by the type code modulo 100:
+// the proof part and the object part joined by ": ", names trimmed, cut to size bytes with the
+// terminator. 1 when text was written, 0 for an empty text or another type code.
+int Format_Objekt_Label(char* buffer, int size, int flags, int type_code, const void* object);
+// Short form of the same objects ("NW3/EX5", "E2/L7", "I4", ...); 1 when text was written.
+int Format_Objekt_Kurzlabel(char* buffer, int size, int type_code, const void* object);
+
 // ---- Object classes --------------------------------------------------------------------------
 
 // The type code modulo 100: 6..9 give 7, 10..13 give 11, 14..17 give 15, 20..23 give 21, any

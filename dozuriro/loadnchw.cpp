@@ -8,6 +8,7 @@
 #include "juv_heap.h"
 #include "msvcrt.h"
 #include "nchwdata.h"
+#include "nwgnzelk.h"
 
 namespace {
 
@@ -492,7 +493,12 @@ void Free_LastkollektivGruppe(LastkollektivGruppe* group)
 {
     if (!group)
         return;
-    Free_User_Data(group->ops, group->userData);
+    // The module gives groups no handler table; the generation rule of a generated group is
+    // still the group's own.
+    if (!group->ops && group->typeCode == LKOM_TYP_CODE)
+        Free_LkomVorschrift_Direct(static_cast<LkomVorschrift*>(group->userData));
+    else
+        Free_User_Data(group->ops, group->userData);
     Free_Extremierung(group->extremization);
     Free_JUVParamHeader(&group->header);
     JUV_FREE(group);

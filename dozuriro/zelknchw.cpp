@@ -12,7 +12,7 @@
 #include "msvcrt.h"
 #include "nachweise_notbuilt.h"
 #include "nchwdata.h"
-#include "nwgnzelk_notbuilt.h"
+#include "nwgnzelk.h"
 #include "tool_message.h"
 #include "txt_blocks.h"
 #include "txt_readers.h"

@@ -1,12 +1,13 @@
 // Proof-type callbacks and the proof parameter table.
 #include "zelknwfc.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "juv_heap.h"
 #include "loadnchw.h"
 #include "msvcrt.h"
-#include "zelkgpfc_notbuilt.h"
+#include "zelkgpfc.h"
 
 namespace {
 
@@ -316,4 +317,224 @@ void Invalidate_Profil_Cache(void)
 ObjDataOps* Get_Gruppen_Typ_Ops(int32_t code)
 {
     return Get_LastkollektivGruppe_TypeOps(code);
+}
+
+// ---- Profile section values --------------------------------------------------------------------
+
+ProfilErgebnisSpeicher ProfilErgebnis = {};
+
+int Reset_Profil_Ergebnisse(void)
+{
+    std::memset(&ProfilErgebnis, 0, sizeof ProfilErgebnis);
+    for (ProfilSpannungspunkt& p : ProfilErgebnis.punkte)
+        p.linienArt = PROFIL_KEINE_LINIE;
+    ProfilErgebnis.cosHaupt = 1.0;
+    return 0;
+}
+
+int Map_Profil_Form(int32_t code, float* out, const float* values, char* name)
+{
+    int n = 4;
+    const char* shape = nullptr;
+    switch (code) {
+    case 1:
+    case 14: shape = "I-Querschnitt  "; break;
+    case 2: shape = "T-Querschnitt  "; break;
+    case 3: shape = "U-Querschnitt  "; break;
+    case 4: shape = "M-Querschnitt  "; break;
+    case 5: shape = "L-Querschnitt  "; break;
+    case 6: shape = "Z-Querschnitt  "; break;
+    case 7: shape = "R-Querschnitt  "; break;
+    case 13: shape = "Q22"; n = 6; break;
+    case 8: shape = "Q31"; n = 8; break;
+    case 9: shape = "Q23"; n = 8; break;
+    case 10: shape = "Q24"; n = 8; break;
+    default: break;
+    }
+    if (out) {
+        for (int i = 0; i < 8; ++i)
+            out[i] = values && i < n ? values[i] : 0.0f;
+        if (code == 6 && values)
+            out[1] = 2.0f * values[1] - values[2];
+    }
+    if (name)
+        std::strcpy(name, shape ? shape : "");
+    return n;
+}
+
+int Get_Profil_Spannungspunkt(int row, double* factor, double* w1, double* w2)
+{
+    double f = 1.0, v[2] = {0.0, 0.0};
+    int kind = PROFIL_KEINE_LINIE;
+    if (row >= 0 && row < ProfilErgebnis.anzahl[2] && row < PROFIL_PUNKTE_MAX) {
+        const ProfilSpannungspunkt& p = ProfilErgebnis.punkte[row];
+        kind = p.linienArt;
+        if (p.faktor > 1.0)
+            f = p.faktor;
+        for (int k = 0; k < 2; ++k) {
+            const double t = p.verhaeltnis[k];
+            v[k] = 10.0 * ((1.0 - t) * p.wandAnfang[k] + t * p.wandEnde[k]);
+        }
+    }
+    if (factor)
+        *factor = f;
+    if (w1)
+        *w1 = v[0];
+    if (w2)
+        *w2 = v[1];
+    return kind;
+}
+
+namespace {
+
+void Turn(double c, double s, double* y, double* z)
+{
+    const double a = *y, b = *z;
+    *y = c * a + s * b;
+    *z = -s * a + c * b;
+}
+
+enum { SG_N, SG_VY, SG_VZ, SG_T, SG_MY, SG_MZ, SG_TW, SG_B };
+
+void Turn_Forces(double angle, double* f)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    Turn(c, s, &f[SG_VY], &f[SG_VZ]);
+    Turn(c, s, &f[SG_MY], &f[SG_MZ]);
+}
+
+// Forces acting at point a, taken about point b.
+void Move_Forces(const double a[2], const double b[2], double* f)
+{
+    const double ry = a[0] - b[0], rz = a[1] - b[1];
+    f[SG_T] += ry * f[SG_VZ] - rz * f[SG_VY];
+    f[SG_MY] += rz * f[SG_N];
+    f[SG_MZ] -= ry * f[SG_N];
+}
+
+void Copy_Forces(const double* in, double* out)
+{
+    for (int i = 0; i < PROFIL_SCHNITTGROESSEN; ++i)
+        out[i] = in[i];
+}
+
+// The internal forces as the section kind of the store takes them.
+void Resolve_Forces(double* f)
+{
+    const ProfilErgebnisSpeicher& e = ProfilErgebnis;
+    switch (e.art) {
+    case 1:
+    case 3: return;
+    case 2:
+    case 4:
+        Turn(e.cosHaupt, e.sinHaupt, &f[SG_VY], &f[SG_VZ]);
+        Turn(e.cosHaupt, e.sinHaupt, &f[SG_MY], &f[SG_MZ]);
+        if (e.art == 4 && std::fabs(e.kontrollwert) > 0.001 && e.korrektur[1] != 0.0) {
+            const double q = e.korrektur[0] / e.korrektur[1];
+            const double my = f[SG_MY], mz = f[SG_MZ];
+            f[SG_MY] = my - q * mz;
+            f[SG_MZ] = mz - q * my;
+        }
+        return;
+    case 5:
+    case 6:
+    case 7:
+        if (e.art == 6)
+            Turn(e.cosHaupt, e.sinHaupt, &f[SG_MY], &f[SG_MZ]);
+        // Resultants take the first slot of their pair.
+        f[SG_VY] = std::hypot(f[SG_VY], f[SG_VZ]);
+        f[SG_VZ] = 0.0;
+        f[SG_T] = std::fabs(f[SG_T]);
+        if (e.art == 7) {
+            f[SG_MY] = std::hypot(f[SG_MY], f[SG_MZ]);
+            f[SG_MZ] = 0.0;
+        }
+        return;
+    default:
+        for (int i = 0; i < PROFIL_SCHNITTGROESSEN; ++i)
+            f[i] = 0.0;
+        return;
+    }
+}
+
+} // namespace
+
+int Calc_Profil_Spannungen(double n, double vy, double vz, double t, double my, double mz,
+                           double t_omega, double bimoment)
+{
+    ProfilErgebnisSpeicher& e = ProfilErgebnis;
+    e.sigmaMax = e.sigmaMin = e.tauExtrem = e.vergleichMax = 0.0;
+    e.sigmaMaxPunkt = e.sigmaMinPunkt = e.tauExtremPunkt = e.vergleichMaxPunkt = 0;
+    const int count = e.anzahl[2] < PROFIL_PUNKTE_MAX ? e.anzahl[2] : PROFIL_PUNKTE_MAX;
+    if (count <= 0)
+        return 0;
+    double f[PROFIL_SCHNITTGROESSEN] = {n, vy, vz, t, my, mz, t_omega, bimoment};
+    Resolve_Forces(f);
+    for (int i = 0; i < count; ++i) {
+        const ProfilSpannungspunkt& p = e.punkte[i];
+        const double sigma = p.sigma[0] * f[SG_N] + p.sigma[1] * f[SG_MY] + p.sigma[2] * f[SG_MZ] +
+                             p.sigma[3] * f[SG_B];
+        const double tau = p.tau[0] * f[SG_VY] + p.tau[1] * f[SG_VZ] +
+                           p.tau[2] * std::fabs(f[SG_T]) + p.tau[3] * f[SG_TW];
+        const double v = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+        if (i == 0 || sigma > e.sigmaMax) {
+            e.sigmaMax = sigma;
+            e.sigmaMaxPunkt = i;
+        }
+        if (i == 0 || sigma < e.sigmaMin) {
+            e.sigmaMin = sigma;
+            e.sigmaMinPunkt = i;
+        }
+        if (i == 0 || std::fabs(tau) > std::fabs(e.tauExtrem)) {
+            e.tauExtrem = tau;
+            e.tauExtremPunkt = i;
+        }
+        if (i == 0 || v > e.vergleichMax) {
+            e.vergleichMax = v;
+            e.vergleichMaxPunkt = i;
+        }
+    }
+    return 0;
+}
+
+int Calc_Profil_Spannungen_Ohne_Woelbtorsion(double n, double vy, double vz, double t, double my,
+                                             double mz, double bimoment)
+{
+    return Calc_Profil_Spannungen(n, vy, vz, t, my, mz, 0.0, bimoment);
+}
+
+int Transform_Schnittgroessen(const double ref[2], double angle, const double p1[2],
+                              const double*, const double in[PROFIL_SCHNITTGROESSEN],
+                              double out[PROFIL_SCHNITTGROESSEN])
+{
+    double f[PROFIL_SCHNITTGROESSEN];
+    Copy_Forces(in, f);
+    Move_Forces(ref, p1, f);
+    Turn_Forces(angle, f);
+    Copy_Forces(f, out);
+    return 0;
+}
+
+int Transform_Schnittgroessen_Zurueck(const double ref[2], double angle, const double p1[2],
+                                      const double*, const double in[PROFIL_SCHNITTGROESSEN],
+                                      double out[PROFIL_SCHNITTGROESSEN])
+{
+    double f[PROFIL_SCHNITTGROESSEN];
+    Copy_Forces(in, f);
+    Turn_Forces(-angle, f);
+    Move_Forces(p1, ref, f);
+    Copy_Forces(f, out);
+    return 0;
+}
+
+int Transform_Schnittgroessen_Punkte(const double*, double angle, const double p1[2],
+                                     const double p2[2], const double in[PROFIL_SCHNITTGROESSEN],
+                                     double out[PROFIL_SCHNITTGROESSEN])
+{
+    double f[PROFIL_SCHNITTGROESSEN];
+    Copy_Forces(in, f);
+    Turn_Forces(angle, f);
+    Move_Forces(p1, p2, f);
+    Copy_Forces(f, out);
+    return 0;
 }

@@ -6,3 +6,28 @@ int Is_Profilmanager_Verfuegbar(void) {
     JUV_NOT_YET_BUILT();
     return 0;
 }
+
+int Is_Querschnittsprogramm_Verfuegbar(void) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+ProfilDatensatz* Find_Profil(const char*) {
+    JUV_NOT_YET_BUILT();
+    return nullptr;
+}
+
+int Get_Profil_Typ(const char*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Get_Profil_Daten(const char*, float*, char*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Build_Profil_Wandmodell(const ProfilDatensatz*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}

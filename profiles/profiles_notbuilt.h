@@ -3,7 +3,21 @@
 #ifndef PROFILES_NOTBUILT_H
 #define PROFILES_NOTBUILT_H
 
+// A profile record of the profile table.
+struct ProfilDatensatz;
+
 // Whether the host's profile manager is installed; 0 while not built.
 int Is_Profilmanager_Verfuegbar(void);
+// Whether the sibling cross-section program can be started; 0 while not built.
+int Is_Querschnittsprogramm_Verfuegbar(void);
+// The profile with that name or alternative name (any case), or null.
+ProfilDatensatz* Find_Profil(const char* name);
+// The profile family code of the name (1..7, 11, 12), 0 when none matches.
+int Get_Profil_Typ(const char* name);
+// Copies a rolled profile's section data into values; result (at least 2 bytes) begins with "E"
+// when no profile has that name. 0 on failure.
+int Get_Profil_Daten(const char* name, float* values, char* result);
+// Builds the wall-centre-line model of a rolled profile by its family letter; 0 on failure.
+int Build_Profil_Wandmodell(const ProfilDatensatz* profile);
 
 #endif

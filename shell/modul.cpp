@@ -312,7 +312,9 @@ int Run_Berechnung(int button, int (*calculation)(void)) {
         if (calculation) calculation();
     } catch (const NachweisAbbruch& abbruch) {
         Set_Nachweis_Berechnung_Laeuft(0);
+        Finish_Ergebnisausgabe_Abbruch();
         Close_NWEP_File();
+        Abort_Nachweis_Lauf();
         if (AktuellerEinwirkungsbaum != baum) Free_Einwirkungsbaum(AktuellerEinwirkungsbaum);
         if (AktuelleNachweisliste != liste) Free_Nachweisliste(AktuelleNachweisliste);
         AktuellerEinwirkungsbaum = baum;

@@ -1,13 +1,670 @@
 #include "nwlauf.h"
 
-#include "juv_notbuilt.h"
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 
-int Run_Nachweisberechnung(void) {
-    JUV_NOT_YET_BUILT();
+#include "appcalc.h"
+#include "appdump.h"
+#include "appextr_end.h"
+#include "appextr_points.h"
+#include "appextr_run.h"
+#include "appextr_viewer.h"
+#include "appresult.h"
+#include "bridge_pass_notbuilt.h"
+#include "btn035.h"
+#include "juv_files.h"
+#include "juv_param.h"
+#include "loadcase.h"
+#include "msvcrt.h"
+#include "loadnchw.h"
+#include "nchwdata.h"
+#include "nachweise_notbuilt.h"
+#include "nwdetail.h"
+#include "nwgncalc.h"
+#include "nwhooks.h"
+#include "nwinput.h"
+#include "nwparam.h"
+#include "zelk_workmem.h"
+#include "zelknchw.h"
+#include "zelknchw_edit.h"
+
+// ---- Run state -------------------------------------------------------------------------------
+
+int NachweisLaufModus = 0;
+int ErsterDurchgang = 0;
+Einwirkungsbaum* ModulEinwirkungsbaum = nullptr;
+Nachweisliste* ModulNachweisliste = nullptr;
+unsigned int NachweisFamilien = 0;
+RechenLastfall* RechenLastfaelle = nullptr;
+int32_t RechenLastfaelleAnzahl = 0;
+int32_t* RechenLastfallIds = nullptr;
+
+namespace {
+
+const char* const kEingabeDatei = "NWIN.TMP";
+
+int g_swapped = 0;
+int g_argument = 0;
+int g_ergebnisdatei_modus = 1;
+int32_t g_wertformat = 6;
+
+}  // namespace
+
+int Are_Baeume_Getauscht(void) {
+    return g_swapped;
+}
+
+// ---- Proof groups and run records ------------------------------------------------------------
+
+#define NW_BRUECKEN_GRUPPE(width)                                                          \
+    {width, Run_Bruecke_Element, nullptr, nullptr, Accumulate_Bruecke_Ausnutzung,          \
+     Bruecke_Hook_Zero, Bruecke_Vorzeichen_Hook}
+
+NachweisGruppe NachweisGruppenTabelle[NW_BRUECKEN_GRUPPEN] = {
+    NW_BRUECKEN_GRUPPE(1),  NW_BRUECKEN_GRUPPE(7), NW_BRUECKEN_GRUPPE(7),
+    NW_BRUECKEN_GRUPPE(7),  NW_BRUECKEN_GRUPPE(15), NW_BRUECKEN_GRUPPE(6),
+    NW_BRUECKEN_GRUPPE(19), NW_BRUECKEN_GRUPPE(8), NW_BRUECKEN_GRUPPE(5),
+    NW_BRUECKEN_GRUPPE(2),  NW_BRUECKEN_GRUPPE(2), NW_BRUECKEN_GRUPPE(4),
+    NW_BRUECKEN_GRUPPE(10), NW_BRUECKEN_GRUPPE(5)};
+
+namespace {
+
+int32_t Standard_Akkumulieren(int32_t, NachweisDaten*, int32_t, const double*, double*,
+                              ExtrInfoCell*, ExtrInfoGrid*) {
     return 0;
 }
 
-int Sync_Editor_Listen(void) {
-    JUV_NOT_YET_BUILT();
+// Proof class of each bridge record 1..13 (record 0 takes every other class).
+const int kRecordClass[NW_BRUECKEN_GRUPPEN] = {0,   331, 336, 341, 342, 350, 351,
+                                               361, 364, 371, 380, 316, 317, 321};
+
+int g_laeufe_gebaut = 0;
+
+}  // namespace
+
+NachweisGruppe ModulStandardGruppe = {0,
+                                      nullptr,
+                                      Write_Element_Extremierung_Hook,
+                                      Write_Element_Lastkollektiv_Hook,
+                                      Standard_Akkumulieren,
+                                      nullptr,
+                                      nullptr};
+ErgebnisAusgabeCallbacks ModulAusgabeCallbacks = {};
+ErgebnisQuellen QuellenLastfaelle = {16,      Get_Lastfall_Matrix, nullptr, nullptr,
+                                     Get_Lastfall_Punkt, nullptr, nullptr, nullptr};
+ErgebnisQuellen QuellenLastfaelleKollektive = {16,
+                                               Get_Lastfall_Matrix,
+                                               Get_Lastkollektiv_Matrix,
+                                               nullptr,
+                                               Get_Lastfall_Punkt,
+                                               Get_Lastkollektiv_Punkt,
+                                               nullptr,
+                                               nullptr};
+NachweisGruppenLauf LaufParametersatz = {{0, nullptr, 0}, nullptr, nullptr, &QuellenLastfaelle,
+                                         &ModulStandardGruppe, &ModulAusgabeCallbacks, 0,
+                                         nullptr};
+NachweisGruppenLauf LaufStandard = {{0, nullptr, 0}, nullptr, nullptr,
+                                    &QuellenLastfaelleKollektive, &ModulStandardGruppe,
+                                    &ModulAusgabeCallbacks, 0, nullptr};
+NachweisGruppenLauf NachweisGruppenLaeufe[NW_BRUECKEN_GRUPPEN] = {};
+
+int Get_Nachweistyp_Class(int code) {
+    struct Bereich {
+        int von, bis, klasse;
+    };
+    static const Bereich kTable[] = {
+        {1, 3, 1},       {301, 301, 331}, {331, 333, 331}, {531, 533, 331}, {311, 311, 351},
+        {351, 353, 351}, {355, 355, 351}, {551, 553, 351}, {555, 555, 351}, {316, 316, 316},
+        {317, 317, 317}, {321, 324, 321}, {336, 338, 336}, {536, 538, 336}, {341, 341, 341},
+        {541, 541, 341}, {342, 343, 342}, {542, 543, 342}, {350, 350, 350}, {360, 360, 350},
+        {362, 362, 350}, {550, 550, 350}, {560, 560, 350}, {562, 562, 350}, {361, 361, 361},
+        {561, 561, 361}, {364, 364, 364}, {564, 564, 364}, {371, 373, 371}, {571, 573, 371},
+        {380, 380, 380}, {580, 580, 380}};
+    for (const Bereich& b : kTable)
+        if (code >= b.von && code <= b.bis) return b.klasse;
     return 0;
+}
+
+NachweisGruppenLauf* Get_NachweisGruppenLauf(int32_t code) {
+    if (!g_laeufe_gebaut) {
+        for (int i = 0; i < NW_BRUECKEN_GRUPPEN; ++i) {
+            NachweisGruppenLaeufe[i] = LaufParametersatz;
+            NachweisGruppenLaeufe[i].gruppe = &NachweisGruppenTabelle[i];
+        }
+        g_laeufe_gebaut = 1;
+    }
+    if ((code >= 301 && code <= 399) || (code >= 531 && code <= 599)) {
+        int klasse = Get_Nachweistyp_Class(code);
+        for (int i = 1; i < NW_BRUECKEN_GRUPPEN; ++i)
+            if (kRecordClass[i] == klasse) return &NachweisGruppenLaeufe[i];
+        return &NachweisGruppenLaeufe[0];
+    }
+    return code == 999 ? &LaufParametersatz : &LaufStandard;
+}
+
+unsigned int Get_Nachweis_Familienbits(int t) {
+    if (t >= 1 && t <= 10) return t == 9 ? 0x20000008u : 0x10000008u;
+    if (t >= 11 && t <= 20) return t == 12 ? 0x20000004u : 0x10000004u;
+    if (t >= 21 && t <= 30) return (t == 24 || t == 25) ? 0x20000004u : 0x10000004u;
+    if (t >= 31 && t <= 39) return t == 39 ? 0x20000010u : 0x10000010u;
+    if (t >= 901 && t <= 910) return (t == 903 || t == 904) ? 0x20000040u : 0x10000040u;
+    if (t >= 991 && t <= 999) return t == 998 ? 0x20000100u : 0x10000100u;
+    if (t >= 301 && t <= 330) return 0x10000001u;
+    if (t >= 331 && t <= 399) return 0x10000002u;
+    if (t >= 531 && t <= 599) return 0x10002000u;
+    return 0x40000000u;
+}
+
+int Collect_Nachweis_Familien(Nachweis* proof, int*, void*) {
+    NachweisFamilien |= Get_Nachweis_Familienbits(proof ? Get_Nachweis_DatenTyp(proof) : 0);
+    return 1;
+}
+
+int Classify_Lastfallgruppe(Lastfallgruppe* group, void* context) {
+    const int kind = group ? group->header.type : 0;
+    if (kind == 1000) return Check_Bruecke_Node_Kind(group, context);
+    if (kind == 30) return 30;
+    return 1;
+}
+
+int32_t Get_Nachweis_Blockgroesse(int32_t points, double free_doubles, double per_point) {
+    const int32_t p = points > 0 ? points : 0;
+    double b = per_point > 0 ? std::trunc(0.5 * free_doubles / per_point) : (double)p;
+    // Anything above P makes one batch of P points.
+    const double most = p > 0 ? (double)p : 1.0;
+    if (!(b >= 1)) b = 1;
+    if (b > most) b = most;
+    int32_t size = (int32_t)b;
+    int32_t n = (p + size - 1) / size;
+    if (n < 1) n = 1;
+    size = (p + n - 1) / n;
+    return size < 1 ? 1 : size;
+}
+
+// ---- Trees -----------------------------------------------------------------------------------
+
+namespace {
+
+void Swap_Modul_Baeume(void) {
+    ModulEinwirkungsbaum = AktuellerEinwirkungsbaum;
+    ModulNachweisliste = AktuelleNachweisliste;
+    AktuellerEinwirkungsbaum = nullptr;
+    AktuelleNachweisliste = nullptr;
+    g_swapped = 1;
+}
+
+}  // namespace
+
+int Restore_Modul_Baeume(const char* name) {
+    if (!g_swapped) return 0;
+    Free_Einwirkungsbaum(AktuellerEinwirkungsbaum);
+    AktuellerEinwirkungsbaum = ModulEinwirkungsbaum;
+    if (AktuelleNachweisliste) {
+        Free_Nachweis_Daten_All(AktuelleNachweisliste);
+        Free_Nachweisliste(AktuelleNachweisliste);
+    }
+    AktuelleNachweisliste = ModulNachweisliste;
+    ModulEinwirkungsbaum = nullptr;
+    ModulNachweisliste = nullptr;
+    if (name) Remove_Prefixed_File(name);
+    g_swapped = 0;
+    return 1;
+}
+
+// ---- Editor exchange and calculation input ---------------------------------------------------
+
+int Sync_Editor_Listen(void) {
+    char name[JUV_PATH_MAX + 1];
+    if (!Build_Prefixed_Name(name, SystemTempDateiName, (int)sizeof name)) return 0;
+
+    FILE* fp = std::fopen(name, "w+");
+    if (!fp) {
+        std::remove(name);
+        return 0;
+    }
+    int ok = Put_Einwirkungsbaum_2003(fp);
+    if (ok) {
+        std::rewind(fp);
+        Read_EINWIRK_2003(fp);
+        ok = !std::ferror(fp);
+        if (ok) Publish_Einwirkungen(0);
+    }
+    std::fclose(fp);
+    std::remove(name);
+    if (!ok) return 0;
+
+    fp = std::fopen(name, "w+");
+    if (!fp) {
+        std::remove(name);
+        return 0;
+    }
+    ok = Put_Nachweisliste_2003(fp);
+    if (ok) {
+        std::rewind(fp);
+        Read_NACHWEISE_2003(nullptr, nullptr, fp);
+        ok = !std::ferror(fp);
+        if (ok) Sync_Nachweise_With_Editor();
+    }
+    std::fclose(fp);
+    std::remove(name);
+    return ok;
+}
+
+namespace {
+
+// The sections of the calculation input after the editor exchange; 1 when the stream is sound.
+int Write_Eingabe_Sections(FILE* fp) {
+    if (!Sync_Editor_Listen()) return 0;
+    Write_Einwirkungen_Eingabe(fp);
+    Write_Nachweise_Eingabe(fp, 1, 1);
+    return !std::ferror(fp);
+}
+
+}  // namespace
+
+int Write_Nachweis_Eingabe_Stream(FILE* fp) {
+    return fp ? Write_Eingabe_Sections(fp) : 0;
+}
+
+int Write_Nachweis_Eingabe(const char* name) {
+    if (g_swapped) Restore_Modul_Baeume(name);
+    FILE* fp = name ? Open_Prefixed_File(name, "w") : nullptr;
+    if (fp && Write_Eingabe_Sections(fp)) {
+        const int closed = std::fclose(fp) == 0;
+        fp = nullptr;
+        if (closed) {
+            Swap_Modul_Baeume();
+            return 1;
+        }
+    }
+    Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Fehler beim Schreiben der Nachweis-Eingabedatei !!!");
+    if (fp) std::fclose(fp);
+    if (g_swapped) Restore_Modul_Baeume(name);
+    return 0;
+}
+
+int Read_Eingabe_Einwirkungen(void) {
+    FILE* fp = Open_Prefixed_File(kEingabeDatei, "r");
+    const int ok = fp && Read_Einwirkungsbaum_Input(fp, &AktuellerEinwirkungsbaum);
+    g_ergebnisdatei_modus = 1;
+    if (!ok) Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Fehler beim Lesen der Einwirkungen !!!");
+    if (fp) std::fclose(fp);
+    return ok;
+}
+
+// ---- Exchange files --------------------------------------------------------------------------
+
+int Write_Xtr_Systempunkt(void) {
+    const XtrSystemSchreiber desc = {1, 1, 1, 1, Get_Systempunkt, Get_Systempunkt_Zuordnung};
+    return Write_Xtr_System("sys2.xtr", &desc);
+}
+
+int Write_Xtr_Nachweisparameter(void) {
+    const XtrSatzSchreiber desc = {1, 400, Get_Nachweisparameter_Satz};
+    return Write_Xtr_Records("nwp2.xtr", &desc);
+}
+
+int Write_Xtr_Lastfallergebnisse(void) {
+    const XtrErgebnisSchreiber desc = {Count_All_Lastfaelle(ModulEinwirkungsbaum),
+                                       1,
+                                       NW_ZEILE_WERTE,
+                                       Get_Lastfall_Id,
+                                       nullptr,
+                                       Get_Lastfall_Schnittgroessen};
+    return Write_Xtr_Results("lfr2.xtr", &desc);
+}
+
+void Reset_Ergebnisdateien_Modus(void) {
+    Init_Ergebnisdateien_Modus(g_ergebnisdatei_modus);
+    g_ergebnisdatei_modus = 0;
+}
+
+// ---- Computed load cases ---------------------------------------------------------------------
+
+void Free_Rechenlastfaelle(void) {
+    for (int32_t i = 0; RechenLastfaelle && i < RechenLastfaelleAnzahl; ++i)
+        Free_JUVParamHeader(&RechenLastfaelle[i].header);
+    std::free(RechenLastfaelle);  // the id array lives in the same block
+    RechenLastfaelle = nullptr;
+    RechenLastfallIds = nullptr;
+    RechenLastfaelleAnzahl = 0;
+}
+
+namespace {
+
+// " 'name'" of a "CALCLOADS" line: at most 200 characters, blanks at both ends removed.
+bool Read_Quoted_Name(FILE* fp, char* name, int size) {
+    int c;
+    while ((c = std::fgetc(fp)) == ' ' || c == '\t') {
+    }
+    if (c != '\'') return false;
+    int n = 0;
+    while ((c = std::fgetc(fp)) != EOF && c != '\'' && c != '\n') {
+        if (n < size - 1) name[n++] = (char)c;
+    }
+    if (c != '\'') return false;
+    name[n] = '\0';
+    char* start = name;
+    while (*start == ' ') ++start;
+    int len = (int)std::strlen(start);
+    while (len > 0 && start[len - 1] == ' ') --len;
+    std::memmove(name, start, (size_t)len);
+    name[len] = '\0';
+    return true;
+}
+
+}  // namespace
+
+int Read_Rechenlastfaelle(FILE* fp, Einwirkungsbaum* tree) {
+    if (!fp || !Seek_Keyword_Line(fp, "CALCLOADS", 1)) return 1;
+    int count = RechenLastfaelleAnzahl;
+    if (std::fscanf(fp, " %d", &count) != 1) {
+        Report_Lastfallergebnis_Error(0);
+        return 0;
+    }
+    if (count < 1) return 1;
+    Skip_Line(fp);
+    Free_Rechenlastfaelle();
+    const size_t bytes = (size_t)count * (sizeof(RechenLastfall) + sizeof(int32_t));
+    void* block = std::calloc(1, bytes);
+    if (!block) {
+        Report_Lastfallergebnis_Error(0);
+        return 0;
+    }
+    RechenLastfaelle = static_cast<RechenLastfall*>(block);
+    RechenLastfallIds = reinterpret_cast<int32_t*>(RechenLastfaelle + count);
+    RechenLastfaelleAnzahl = count;
+    for (int i = 0; i < count; ++i) Init_JUVParamHeader(&RechenLastfaelle[i].header);
+    for (int i = 0; i < count; ++i) {
+        int id = 0, ziel = 0, quelle = 0, typ = 0, art = 0;
+        char name[201];
+        RechenLastfall& e = RechenLastfaelle[i];
+        if (std::fscanf(fp, " %d %d %d %d %d", &id, &ziel, &quelle, &typ, &art) != 5 ||
+            !Read_Quoted_Name(fp, name, (int)sizeof name) ||
+            !Set_JUVParamHeader(typ, ziel, id, name, &e.header)) {
+            Free_Rechenlastfaelle();
+            Report_Lastfallergebnis_Error(0);
+            return 0;
+        }
+        RechenLastfallIds[i] = id;
+        e.zielIndex = ziel;
+        e.quellIndex = quelle;
+        e.art = art;
+        e.zielLastfall = Find_Lastfall_ByNr(tree, ziel + 1);
+        e.quellLastfall = Find_Lastfall_ByNr(tree, quelle + 1);
+        Skip_Line(fp);
+    }
+    return 1;
+}
+
+// ---- One run ---------------------------------------------------------------------------------
+
+namespace {
+
+void Install_Modul_Hooks(void) {
+    XtrHooks.schnittTitel = Hook_Nichts;
+    XtrHooks.schnittDetailFlags = Get_Detailpunkt_Tabellen;
+    XtrHooks.detailKriterium = Get_Kriterium_Text;
+    XtrHooks.schnittDetailLaufblock = Write_Zusammenfassung_Nachweise;
+    XtrHooks.schnittDetailWerte = Write_Zusammenfassung_Element;
+    XtrHooks.schnittDetailKopf = Begin_Kombination_Tabelle;
+    XtrHooks.schnittDetailStart = Begin_Detailpunkt_Ergebnisse;
+    XtrHooks.schnittDetailStartInit = Write_Nachweis_Kopf;
+    XtrHooks.schnittDetailEnde = Write_Detailpunkt_Extremierung;
+    XtrHooks.schnittDetailNachKopf = Write_Detailpunkt_Lastfaelle;
+    XtrHooks.schnittDetailLauf = Write_Querschnittsbeschreibung;
+    XtrHooks.kollektivBlock = Get_Objekt_Index;
+    XtrHooks.zeilenMeldung = Report_Nachweis_Warnung;
+    XtrHooks.indexNummer = Hook_Null;
+    XtrHooks.nachweisFilter = Select_Nachweis;
+    XtrHooks.keineDatei = Hook_Eins;
+    XtrHooks.nachweisParameter = Read_Nachweisparameter_Record;
+}
+
+void Set_Lauf_Fenster(NachweisGruppenLauf* run, int32_t points, int32_t* index) {
+    run->fenster.punkte = points;
+    run->fenster.stabIndex = index;
+}
+
+void Set_Lauf_Staebe(NachweisGruppenLauf* run) {
+    Set_Lauf_Fenster(run, 0, nullptr);
+    run->fenster.staebe = XtrPunkte.stabAnzahl;
+    run->stabNummern = XtrPunkte.stabNummern;
+    run->stabReihenfolge = XtrPunkte.stabReihenfolge;
+}
+
+template <typename F>
+void For_All_Laeufe(F f) {
+    f(&LaufParametersatz);
+    f(&LaufStandard);
+    for (NachweisGruppenLauf& run : NachweisGruppenLaeufe) f(&run);
+}
+
+// State of a run that its end (or a broken-off calculation) gives back.
+struct LaufRueckgabe {
+    int aktiv;
+    LastfallgruppeTypeFct klassifikation;
+    int herkunft;
+};
+LaufRueckgabe g_lauf = {0, nullptr, 0};
+
+void Close_Lauf_Dateien(void) {
+    Free_Rechenlastfaelle();
+    Close_Xtr_Ergebnisdatei(&LastfallErgebnisse);
+    Close_Xtr_Ergebnisdatei(&KollektivErgebnisse);
+    Close_Nachweisparameter_Datei();
+    if (XtrKollektivBlockDatei) std::fclose(XtrKollektivBlockDatei);
+    XtrKollektivBlockDatei = nullptr;
+}
+
+void End_Lauf_Zustand(void) {
+    if (!g_lauf.aktiv) return;
+    Set_Lastfallgruppe_TypeCallback(g_lauf.klassifikation);
+    ExtremHerkunftAktiv = g_lauf.herkunft;
+    g_lauf.aktiv = 0;
+}
+
+}  // namespace
+
+int Calc_Nachweis_Durchgang(void) {
+    const int free_doubles = Get_Largest_Work_Block(8);
+
+    g_lauf.klassifikation = Set_Lastfallgruppe_TypeCallback(Classify_Lastfallgruppe);
+    g_lauf.herkunft = ExtremHerkunftAktiv;
+    g_lauf.aktiv = 1;
+    XtrZusatzFaelle zusatz = {"rb", 0, nullptr};
+
+    Install_Modul_Hooks();
+    Set_Gruppenergebnis_Breite(17);
+    XtrPunkte.koordinatenJePunkt = 1;
+    XtrPunkte.koordinatenJeKnoten = 1;
+
+    FILE* fp = Open_Prefixed_File("sys2.xtr", "rb");
+    const int system_ok = fp && Read_Xtr_System(fp);
+    if (fp) std::fclose(fp);
+    if (!system_ok)
+        Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Fehler beim Lesen der Nachweisinformationen !!!");
+
+    ModulAusgabeCallbacks = ErgebnisAusgabeStandard;
+    ModulAusgabeCallbacks.initNachweis = Set_Nachweis_Teilsicherheiten;
+    Get_NachweisGruppenLauf(0);  // builds the bridge records once
+    For_All_Laeufe(Set_Lauf_Staebe);
+    QuellenLastfaelle.werteJeZeile = NW_ZEILE_WERTE;
+    QuellenLastfaelleKollektive.werteJeZeile = NW_ZEILE_WERTE;
+
+    fp = Open_Prefixed_File(kEingabeDatei, "r");
+    const char* keyword = (NachweisLaufModus & NW_LAUF_STARTNACHWEISE) ? "#STARTNACHWEISE" : nullptr;
+    if (!fp || !Read_Nachweise_Input(fp, AktuellerEinwirkungsbaum, &AktuelleNachweisliste,
+                                     Get_NachweisGruppenLauf, keyword, 2, 1))
+        Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Fehler beim Lesen der Nachweisinformationen !!!");
+
+    NachweisFamilien = 0;
+    Visit_Nachweise(AktuelleNachweisliste, Collect_Nachweis_Familien, nullptr);
+    if (NachweisFamilien == 0) {
+        if (fp) std::fclose(fp);
+        End_Lauf_Zustand();
+        return 1;
+    }
+
+    Read_Detailpunkte(fp, nullptr, &DetailVorgabeSchnitt, &DetailVorgabeKnoten);
+    if (!(NachweisLaufModus & NW_LAUF_OHNE_RECHENLASTFAELLE))
+        Read_Rechenlastfaelle(fp, AktuellerEinwirkungsbaum);
+    std::fclose(fp);
+
+    if (!Open_Nachweisparameter_Datei())
+        Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Fehler beim Lesen der Nachweisparameter !!!");
+
+    const int32_t points = XtrPunkte.punktAnzahl;
+    Init_Schnittmaxima(points, 12);
+
+    zusatz.anzahl = RechenLastfaelleAnzahl;
+    zusatz.ids = RechenLastfallIds;
+    const int lf_ok = Open_Xtr_Ergebnisdatei_Ex("lfr2.xtr", &zusatz, &LastfallErgebnisse);
+    const int lk_ok = Open_Xtr_Ergebnisdatei("lkr2.xtr", &KollektivErgebnisse);
+    if (!lf_ok || !lk_ok) Report_Lastfallergebnis_Error(0);
+
+    const double per_point = (double)LastfallErgebnisse.faelle * LastfallErgebnisse.werte +
+                             (double)KollektivErgebnisse.faelle * KollektivErgebnisse.werte +
+                             2673.0;
+    const int32_t size = Get_Nachweis_Blockgroesse(points, free_doubles, per_point);
+    Init_Ergebnisausgabe((points + size - 1) / size);
+
+    XtrKollektivBlockDatei =
+        (NachweisLaufModus & NW_LAUF_STARTNACHWEISE) ? nullptr : Open_Prefixed_File("lkex.xtr", "r");
+    Set_Knoten_Fenster(0, 0);
+    ExtremHerkunftAktiv = 1;
+
+    for (int32_t s = 0; s < points; s += size) {
+        const int32_t n = points - s < size ? points - s : size;
+        Set_Schnitt_Fenster(s, n);
+        For_All_Laeufe([](NachweisGruppenLauf* run) {
+            Set_Lauf_Fenster(run, XtrPunkte.fensterAnzahl, XtrPunkte.fenster.stabIndex);
+        });
+
+        Init_Fortschritt_Einlesen(0, (float)LastfallErgebnisse.faelle * (float)n);
+        char text[64];
+        crt_snprintf(text, sizeof text, "%d bis %d von %d", s + 1, s + n, points);
+        Set_Fortschritt_Text(2, text);
+
+        if (!Load_Xtr_Ergebnisfenster(NW_ZEILE_WERTE, s, n, &LastfallErgebnisse,
+                                      Lastfall_Zeile_Hook) ||
+            !Load_Xtr_Ergebnisfenster(NW_KOLLEKTIV_WERTE, s, n, &KollektivErgebnisse,
+                                      Lastkollektiv_Zeile_Hook))
+            Report_Lastfallergebnis_Error(0);
+
+        XtrErgebnisDatei& lf = LastfallErgebnisse;
+        if (RechenLastfaelleAnzahl > 0 && lf.fenster) {
+            Init_Fortschritt_Berechnung(0, (float)lf.fensterZeilen);
+            const int32_t width = lf.zeilenAbstand;
+            for (int32_t r = 0; r < lf.fensterZeilen; ++r) {
+                double* row = lf.fenster + (int64_t)r * width;
+                for (int32_t k = 0; k < RechenLastfaelleAnzahl; ++k) {
+                    RechenLastfall* e = &RechenLastfaelle[k];
+                    if (e->quellIndex < 0 || e->quellIndex >= lf.fensterFaelle ||
+                        e->zielIndex < 0 || e->zielIndex >= lf.fensterFaelle) {
+                        Report_Lastfallergebnis_Error(0);
+                        continue;
+                    }
+                    std::memcpy(row + e->zielIndex * lf.fallAbstand,
+                                row + e->quellIndex * lf.fallAbstand,
+                                sizeof(double) * (size_t)width);
+                    Calc_KuS_Spannkraftverluste(r, e, row, width, (int32_t)lf.fallAbstand,
+                                                lf.fensterFaelle);
+                }
+                Step_Fortschritt_Punkt();
+            }
+        }
+        Calc_NachweisGruppe_Result();
+    }
+
+    Close_Lauf_Dateien();
+    Exit_Ergebnisausgabe();
+    End_Lauf_Zustand();
+    return 1;
+}
+
+// ---- The calculation -------------------------------------------------------------------------
+
+int Begin_Nachweis_Lauf(int argument) {
+    g_argument = argument;
+    Open_Berechnungsfortschritt();
+    if (Read_Eingabe_Einwirkungen()) return 1;
+    Close_Berechnungsfortschritt();
+    return 0;
+}
+
+int End_Nachweis_Lauf(void) {
+    Set_Kaldoren_Wertformat(g_wertformat);
+    Close_Berechnungsfortschritt();
+    g_argument = 0;
+    return 1;
+}
+
+int Calc_Nachweise(int argument) {
+    Register_Ergebnisausgabe_Exit();
+    Reset_Teilsicherheitsbeiwerte();
+    Reset_NAD_Faktoren();
+    if (g_swapped) Restore_Modul_Baeume(kEingabeDatei);
+    Remove_Prefixed_Files("*.XTR");
+    if (!Write_Nachweis_Eingabe(kEingabeDatei)) {
+        if (g_swapped) Restore_Modul_Baeume(kEingabeDatei);
+        Remove_Prefixed_Files("*.XTR");
+        return 0;
+    }
+
+    int ok = Begin_Nachweis_Lauf(argument);
+    if (ok) {
+        g_wertformat = Get_Kaldoren_Wertformat();
+        ErsterDurchgang = 0;
+        NachweisLaufModus = argument;
+        Free_Xtr_System();
+        Do_Nothing_Ergebnis_Hook();
+        Set_Kaldoren_Wertformat(6);
+        Reset_Ergebnisdateien_Modus();
+
+        Write_Xtr_Systempunkt();
+        Write_Xtr_Nachweisparameter();
+        Write_Xtr_Lastfallergebnisse();
+
+        ErsterDurchgang = 1;
+        NachweisLaufModus = argument | NW_LAUF_KRIECHEN;
+        Calc_Nachweis_Durchgang();
+        Free_Xtr_System();
+        Do_Nothing_Ergebnis_Hook();
+
+        ErsterDurchgang = 0;
+        NachweisLaufModus = argument & ~NW_LAUF_KRIECHEN;
+        Calc_Nachweis_Durchgang();
+        Free_Xtr_System();
+        Do_Nothing_Ergebnis_Hook();
+
+        End_Nachweis_Lauf();
+    }
+    if (g_swapped) Restore_Modul_Baeume(kEingabeDatei);
+    Remove_Prefixed_Files("*.XTR");
+    return ok;
+}
+
+int Run_Nachweisberechnung(void) {
+    FILE* listing = Open_Listing(Position.number, Position.title, 1);
+    if (!listing) return 0;
+    std::fclose(listing);
+    NachweisListingName = ProzessDateiNamen.ZavDatei;
+    Calc_Nachweise(0);
+    NachweisListingName = nullptr;
+    return 1;
+}
+
+void Abort_Nachweis_Lauf(void) {
+    Close_Lauf_Dateien();
+    End_Lauf_Zustand();
+    Free_Xtr_System();
+    Close_Berechnungsfortschritt();
+    ErsterDurchgang = 0;
+    NachweisLaufModus = 0;
+    g_argument = 0;
+    NachweisListingName = nullptr;
+    Restore_Modul_Baeume(kEingabeDatei);
+    Remove_Prefixed_Files("*.XTR");
 }

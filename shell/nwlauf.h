@@ -3,9 +3,121 @@
 #ifndef NWLAUF_H
 #define NWLAUF_H
 
+#include <cstdint>
+#include <cstdio>
+
+#include "appextr_end.h"
+#include "appextr_results.h"
+#include "dz_calcinput.h"
+#include "juv_param.h"
+
+struct Einwirkungsbaum;
+struct Nachweisliste;
+struct Nachweis;
+struct Lastfall;
+struct Lastfallgruppe;
+
+// ---- Run state -------------------------------------------------------------------------------
+
+// Mode word of a run: 0x10000000 no computed load cases, 0x20000000 proofs from
+// "#STARTNACHWEISE" and no "lkex.xtr". The creep run has both bits, the proof run neither.
+enum {
+    NW_LAUF_OHNE_RECHENLASTFAELLE = 0x10000000,
+    NW_LAUF_STARTNACHWEISE = 0x20000000,
+    NW_LAUF_KRIECHEN = 0x30000000
+};
+extern int NachweisLaufModus;
+// 1 during the creep run: the listing hooks stay silent.
+extern int ErsterDurchgang;
+
+// While the trees are swapped the current pointers hold the trees read back from "NWIN.TMP"
+// and these the module's own trees.
+extern Einwirkungsbaum* ModulEinwirkungsbaum;
+extern Nachweisliste* ModulNachweisliste;
+// 1 while the trees are swapped.
+int Are_Baeume_Getauscht(void);
+
+// Proof-family mask gathered over the proof list at the start of a run.
+extern unsigned int NachweisFamilien;
+
+// One computed load case of the proof run (a "CALCLOADS" line).
+struct RechenLastfall {
+    JUVParamHeader header;  // type word (100001/100002), id, number = target index, name
+    int32_t zielIndex;      // 0-based index of the computed case in the load-case window
+    int32_t quellIndex;     // 0-based index of the case it starts from
+    int32_t art;            // 0, 1 or 2
+    Lastfall* zielLastfall;   // case number zielIndex + 1 of the read-back tree, or null
+    Lastfall* quellLastfall;  // case number quellIndex + 1, or null
+};
+extern RechenLastfall* RechenLastfaelle;
+extern int32_t RechenLastfaelleAnzahl;
+extern int32_t* RechenLastfallIds;  // parallel to RechenLastfaelle
+
+// ---- Proof groups and run records ------------------------------------------------------------
+
+enum { NW_BRUECKEN_GRUPPEN = 14 };
+// The bridge groups (record i takes group i) and the group of every other proof.
+extern NachweisGruppe NachweisGruppenTabelle[NW_BRUECKEN_GRUPPEN];
+extern NachweisGruppe ModulStandardGruppe;
+// The module's output callbacks: slots 1-12 the engine's defaults, slot 0 the module's.
+extern ErgebnisAusgabeCallbacks ModulAusgabeCallbacks;
+// Value sources: load cases only, and load cases with collectives.
+extern ErgebnisQuellen QuellenLastfaelle;
+extern ErgebnisQuellen QuellenLastfaelleKollektive;
+// Run records: code 999, every non-bridge code, and the 14 bridge records.
+extern NachweisGruppenLauf LaufParametersatz;
+extern NachweisGruppenLauf LaufStandard;
+extern NachweisGruppenLauf NachweisGruppenLaeufe[NW_BRUECKEN_GRUPPEN];
+
+// ---- The pass --------------------------------------------------------------------------------
+
 // Listing head and the whole calculation: 1, or 0 when the listing head cannot be written.
 int Run_Nachweisberechnung(void);
+// The whole calculation (creep run, then proof run) with the given run argument.
+int Calc_Nachweise(int argument);
+// Writes the calculation input; 1 with the trees swapped, 0 on failure.
+int Write_Nachweis_Eingabe(const char* name);
+// Editor exchange, then the input sections into fp; 1 when the stream shows no error.
+int Write_Nachweis_Eingabe_Stream(FILE* fp);
 // Loads the current action tree and proof list into the editors' structures; 1 on success.
 int Sync_Editor_Listen(void);
+// One run of the result engine.
+int Calc_Nachweis_Durchgang(void);
+// Makes the module's own trees current again and removes the named file; 0 when not swapped.
+int Restore_Modul_Baeume(const char* name);
+// Reads the actions of "NWIN.TMP" as the new current action tree; 1, else message and 0.
+int Read_Eingabe_Einwirkungen(void);
+// Start and end of a calculation around the exchange files and the two runs.
+int Begin_Nachweis_Lauf(int argument);
+int End_Nachweis_Lauf(void);
+// The three exchange files; 1 when written.
+int Write_Xtr_Systempunkt(void);
+int Write_Xtr_Nachweisparameter(void);
+int Write_Xtr_Lastfallergebnisse(void);
+// After a calculation was broken off by a severity-3 message: closes what the run left open,
+// gives back the run's settings, makes the module's trees current again (removing "NWIN.TMP")
+// and removes "*.XTR".
+void Abort_Nachweis_Lauf(void);
+// Hands the result-file mode flag to the viewer files, then clears it.
+void Reset_Ergebnisdateien_Modus(void);
+
+// Run record of a proof code (record callback of the proof reader).
+NachweisGruppenLauf* Get_NachweisGruppenLauf(int32_t code);
+// Proof class of a proof code; 0 for none.
+int Get_Nachweistyp_Class(int code);
+// Visitor: ors the proof's family bits into NachweisFamilien; always 1.
+int Collect_Nachweis_Familien(Nachweis* proof, int* index, void* user);
+// Bits of a proof type in the family mask.
+unsigned int Get_Nachweis_Familienbits(int type);
+// Load-case group classification during a run: kind 1000 bridge, 30 -> 30, else 1
+// (context: the load case the classification is asked for).
+int Classify_Lastfallgruppe(Lastfallgruppe* group, void* context);
+
+// Batch size for P section points, W free doubles and D doubles per point.
+int32_t Get_Nachweis_Blockgroesse(int32_t points, double free_doubles, double per_point);
+// Reads "CALCLOADS" of fp into RechenLastfaelle (tree: the read-back action tree).
+int Read_Rechenlastfaelle(FILE* fp, Einwirkungsbaum* tree);
+// Releases the computed load cases.
+void Free_Rechenlastfaelle(void);
 
 #endif

@@ -1,11 +1,14 @@
 // Partial safety factors, result records and object classes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "appresult.h"
 #include "juv_files.h"
+#include "loadcase.h"
+#include "loadnchw.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -236,4 +239,127 @@ TEST(ObjectClass, ByTypeCodeModulo100)
     const int cases[][2] = {{6, 7},   {9, 7},   {10, 11}, {112, 11}, {14, 15}, {217, 15},
                             {20, 21}, {23, 21}, {118, 18}, {2, 2},   {60, 60}, {24, 24}};
     for (auto& c : cases) EXPECT_EQ(c[1], Get_Objekt_Klasse(c[0])) << c[0];
+}
+
+namespace {
+
+// Proof 3 " Biegung " with extremization 5 (sub-extremization 12 without name), collective 8,
+// group 4 with collective 9; action 5 (number 2) with load case 3 and an imperfection action.
+struct Labels : testing::Test {
+    Nachweis* proof = nullptr;
+    Extremierung* ex = nullptr;
+    Extremierung* sub = nullptr;
+    Lastkollektiv* lk = nullptr;
+    Lastkollektiv* grouped = nullptr;
+    LastkollektivGruppe* group = nullptr;
+    Einwirkungsbaum* tree = nullptr;
+    Einwirkung* action = nullptr;
+    Einwirkung* imperfections = nullptr;
+    Lastfall* lf = nullptr;
+    Lastfall* unnamed = nullptr;
+    Lastfall* imperfection = nullptr;
+
+    void SetUp() override
+    {
+        proof = Create_Nachweis(0, 3, 3, " Biegung ", 331, nullptr);
+        ASSERT_NE(nullptr, proof);
+        ex = Create_Extremierung_In(proof, 0, 5, 5, "Ex A");
+        sub = Create_Extremierung(0, 12, 12, "");
+        ASSERT_TRUE(ex && sub);
+        ASSERT_EQ(1, Add_Sub_Extremierung(ex, sub));
+        lk = Create_Lastkollektiv_In(proof, 0, 8, 8, "LK acht");
+        grouped = Create_Lastkollektiv_In(proof, 0, 9, 9, nullptr);
+        group = Create_LastkollektivGruppe_In(proof, 0, 4, 4, "Gen", 0, nullptr);
+        ASSERT_TRUE(lk && grouped && group);
+        grouped->group = group;
+
+        tree = Create_Einwirkungsbaum();
+        ASSERT_NE(nullptr, tree);
+        action = Add_Einwirkung(tree, 1, 2, 1, 5, 2, "Verkehr", 0, nullptr);
+        imperfections = Add_Einwirkung(tree, 1, 2, 1, 9999999, 9999999, "Imperfektionen", 0,
+                                       nullptr);
+        ASSERT_TRUE(action && imperfections);
+        imperfections->flags |= EINWIRKUNG_IMPERFEKTION;
+        lf = Add_Lastfall(action, 1, 3, 3, "LM1", 0, nullptr, nullptr);
+        unnamed = Add_Lastfall(action, 1, 6, 6, "  ", 0, nullptr, nullptr);
+        imperfection = Add_Lastfall(imperfections, 1, 50004, 50004, "Schief", 0, nullptr, nullptr);
+        ASSERT_TRUE(lf && unnamed && imperfection);
+    }
+    void TearDown() override
+    {
+        if (grouped) grouped->group = nullptr;
+        Free_Nachweis(proof);
+        Free_Einwirkungsbaum(tree);
+    }
+};
+
+} // namespace
+
+TEST_F(Labels, LongLabelsByFlagsAndTypeCode)
+{
+    struct Case {
+        int flags, code;
+        const void* object;
+        const char* text;
+    } cases[] = {
+        {0x33, 7, ex, "Nachweis 3: Biegung: Extremierung 5: Ex A"},
+        {0x30, 106, sub, "Extremierung 5/12"},
+        {0x11, 6, sub, "Nachweis 3: Extremierung 5/12"},
+        {0x21, 14, proof, "Nachweis 3: Zusammenfassung"},
+        {0x13, 17, proof, "Nachweis 3: Biegung"},
+        {0x12, 10, lk, "Biegung: Lastkollektiv 8"},
+        {0x30, 13, grouped, "Lastkollektiv 9"},
+        {0x31, 20, group, "Nachweis 3: Lastkollektiv-Generierung 4: Gen"},
+        {0x20, 5, nullptr, "Zusammenfassung aller Nachweise"},
+        {0x30, 2, lf, "Einwirkung 2: Lastfall 3: LM1"},
+        {0x21, 2, lf, "Einwirkung 2: LM1"},
+        {0x20, 2, unnamed, "Einwirkung 2"},
+        {0x30, 2, imperfection, "Imperfektion 4: Schief"},
+        {0x20, 2, imperfection, "Schief"},
+        {0x30, 60, imperfections, "Imperfektionen"},
+        {0x30, 60, action, "Einwirkung 2: Verkehr"},
+        {0x10, 60, action, "Einwirkung 2"},
+    };
+    char buf[80];
+    for (const Case& c : cases) {
+        std::memset(buf, 'x', sizeof buf);
+        EXPECT_EQ(1, Format_Objekt_Label(buf, sizeof buf, c.flags, c.code, c.object)) << c.text;
+        EXPECT_STREQ(c.text, buf);
+    }
+    // Nothing to write, another type code, a missing object.
+    const Case empty[] = {{0x10, 5, nullptr, ""}, {0x01, 60, imperfections, ""},
+                          {0x01, 2, lf, ""},      {0x33, 99, proof, ""},
+                          {0x33, 24, group, ""},  {0x33, 7, nullptr, ""}};
+    for (const Case& c : empty) {
+        std::memset(buf, 'x', sizeof buf);
+        EXPECT_EQ(0, Format_Objekt_Label(buf, sizeof buf, c.flags, c.code, c.object)) << c.code;
+        EXPECT_STREQ("", buf);
+    }
+    // Cut to the buffer.
+    ASSERT_EQ(1, Format_Objekt_Label(buf, 10, 0x33, 7, ex));
+    EXPECT_STREQ("Nachweis ", buf);
+    EXPECT_EQ(0, Format_Objekt_Label(buf, 0, 0x33, 7, ex));
+}
+
+TEST_F(Labels, ShortLabels)
+{
+    struct Case {
+        int code;
+        const void* object;
+        const char* text;
+    } cases[] = {
+        {2, lf, "E2/L3"},          {102, imperfection, "I4"}, {5, nullptr, "Zusammenfassung"},
+        {8, ex, "NW3/EX5"},        {9, sub, "NW3/EX12"},      {11, lk, "NW3/LK8"},
+        {12, grouped, "NW3/LG4/LK9"}, {15, proof, "Nachw. 3"}, {21, group, "NW3/LG4"},
+        {60, action, "Einw. 2"},   {60, imperfections, "Imperf."},
+    };
+    char buf[40];
+    for (const Case& c : cases) {
+        EXPECT_EQ(1, Format_Objekt_Kurzlabel(buf, sizeof buf, c.code, c.object)) << c.text;
+        EXPECT_STREQ(c.text, buf);
+    }
+    EXPECT_EQ(0, Format_Objekt_Kurzlabel(buf, sizeof buf, 99, proof));
+    EXPECT_EQ(0, Format_Objekt_Kurzlabel(buf, sizeof buf, 8, nullptr));
+    ASSERT_EQ(1, Format_Objekt_Kurzlabel(buf, 4, 12, grouped));
+    EXPECT_STREQ("NW3", buf);
 }

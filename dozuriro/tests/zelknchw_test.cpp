@@ -242,7 +242,7 @@ TEST_F(Section2003, OlderVersionsAndSkippedLines)
 
 // ---- "NACHWEISE-2003" ------------------------------------------------------------------------
 
-#include "nwgnzelk_notbuilt.h"
+#include "nwgnzelk.h"
 #include "tool_message.h"
 #include "zelknwfc.h"
 #include "zw_test.h"
@@ -463,8 +463,6 @@ TEST_F(Proofs2003, FailedReadKeepsTheOldList)
         "NACHWEISE-2003 -1\n5\n",
         "NACHWEISE-2003 1\n5\n 1 391 1 1 0 0 0 0 «P»\n",  // short proof line
         "NACHWEISE-2003 1\n5\n 1 391 1 0 0 0 0 0 0 «P»\n 0 0\n",  // object lists end
-        "NACHWEISE-2003 1\n5\n 1 391 1 0 0 1 0 0 0 «P»\n 0 0 0\n0\n"  // a generated group
-        " 5 0 0 0 0 0 0 0 0 1 0 «G»\n0 0 1 1 0\nTXB0\n",
     };
     const std::string tails[] = {
         " 1 1 2 -1 -1 0 0 -1 -1 -1 -1 0 0 «A»\n 99 1 1 1 1\n",   // no action 99

@@ -1,0 +1,313 @@
+// Calculation pass: run records by proof code, proof classes and family bits, the batch size,
+// the computed load cases of "CALCLOADS", the whole calculation over an empty proof list and
+// the restore after a broken-off calculation.
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "appextr_end.h"
+#include "bridge_pass_notbuilt.h"
+#include "btn035.h"
+#include "juv_files.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "modul.h"
+#include "nchwdata.h"
+#include "nwlauf.h"
+#include "shell_test_util.h"
+#include "zelkwin.h"
+#include "zw_test.h"
+
+namespace {
+
+TEST(NachweisLauf, RunRecordByProofCode) {
+    struct Fall {
+        int code;
+        NachweisGruppenLauf* run;
+    };
+    const Fall faelle[] = {
+        {999, &LaufParametersatz},         {5, &LaufStandard},
+        {0, &LaufStandard},                {300, &LaufStandard},
+        {400, &LaufStandard},              {530, &LaufStandard},
+        {600, &LaufStandard},              {345, &NachweisGruppenLaeufe[0]},
+        {399, &NachweisGruppenLaeufe[0]},  {599, &NachweisGruppenLaeufe[0]},
+        {342, &NachweisGruppenLaeufe[4]},  {543, &NachweisGruppenLaeufe[4]},
+        {301, &NachweisGruppenLaeufe[1]},  {537, &NachweisGruppenLaeufe[2]},
+        {541, &NachweisGruppenLaeufe[3]},  {562, &NachweisGruppenLaeufe[5]},
+        {311, &NachweisGruppenLaeufe[6]},  {561, &NachweisGruppenLaeufe[7]},
+        {364, &NachweisGruppenLaeufe[8]},  {573, &NachweisGruppenLaeufe[9]},
+        {580, &NachweisGruppenLaeufe[10]}, {316, &NachweisGruppenLaeufe[11]},
+        {317, &NachweisGruppenLaeufe[12]}, {324, &NachweisGruppenLaeufe[13]}};
+    for (const Fall& f : faelle) EXPECT_EQ(f.run, Get_NachweisGruppenLauf(f.code)) << f.code;
+
+    const int widths[NW_BRUECKEN_GRUPPEN] = {1, 7, 7, 7, 15, 6, 19, 8, 5, 2, 2, 4, 10, 5};
+    for (int i = 0; i < NW_BRUECKEN_GRUPPEN; ++i) {
+        const NachweisGruppenLauf& run = NachweisGruppenLaeufe[i];
+        ASSERT_EQ(&NachweisGruppenTabelle[i], run.gruppe) << i;
+        EXPECT_EQ(widths[i], run.gruppe->anzahl) << i;
+        EXPECT_EQ(Run_Bruecke_Element, run.gruppe->element);
+        EXPECT_EQ(nullptr, run.gruppe->extremZustand);
+        EXPECT_EQ(Bruecke_Vorzeichen_Hook, run.gruppe->jeZeile);
+        EXPECT_EQ(&QuellenLastfaelle, run.quellen);
+        EXPECT_EQ(&ModulAusgabeCallbacks, run.ausgabe);
+    }
+    EXPECT_EQ(&ModulStandardGruppe, LaufParametersatz.gruppe);
+    EXPECT_EQ(&ModulStandardGruppe, LaufStandard.gruppe);
+    EXPECT_EQ(&QuellenLastfaelle, LaufParametersatz.quellen);
+    EXPECT_EQ(&QuellenLastfaelleKollektive, LaufStandard.quellen);
+    EXPECT_EQ(nullptr, QuellenLastfaelle.kollektive);
+    EXPECT_NE(nullptr, QuellenLastfaelleKollektive.kollektivPunkt);
+    EXPECT_EQ(0, ModulStandardGruppe.akkumulieren(1, nullptr, 0, nullptr, nullptr, nullptr,
+                                                  nullptr));
+}
+
+TEST(NachweisLauf, ProofClassTable) {
+    const int klassen[][2] = {
+        {1, 1},     {3, 1},     {4, 0},     {301, 331}, {302, 0},   {331, 331}, {333, 331},
+        {334, 0},   {531, 331}, {534, 0},   {311, 351}, {353, 351}, {354, 0},   {355, 351},
+        {555, 351}, {316, 316}, {317, 317}, {321, 321}, {324, 321}, {325, 0},   {336, 336},
+        {538, 336}, {341, 341}, {541, 341}, {342, 342}, {343, 342}, {543, 342}, {350, 350},
+        {360, 350}, {362, 350}, {562, 350}, {361, 361}, {561, 361}, {363, 0},   {364, 364},
+        {564, 364}, {371, 371}, {373, 371}, {573, 371}, {574, 0},   {380, 380}, {580, 380},
+        {581, 0},   {999, 0},   {0, 0}};
+    for (const auto& k : klassen) EXPECT_EQ(k[1], Get_Nachweistyp_Class(k[0])) << k[0];
+}
+
+TEST(NachweisLauf, FamilyBits) {
+    const unsigned int bits[][2] = {
+        {1, 0x10000008u},   {9, 0x20000008u},   {10, 0x10000008u},  {11, 0x10000004u},
+        {12, 0x20000004u},  {21, 0x10000004u},  {24, 0x20000004u},  {25, 0x20000004u},
+        {30, 0x10000004u},  {31, 0x10000010u},  {39, 0x20000010u},  {901, 0x10000040u},
+        {903, 0x20000040u}, {904, 0x20000040u}, {910, 0x10000040u}, {991, 0x10000100u},
+        {998, 0x20000100u}, {999, 0x10000100u}, {301, 0x10000001u}, {330, 0x10000001u},
+        {331, 0x10000002u}, {399, 0x10000002u}, {531, 0x10002000u}, {599, 0x10002000u},
+        {0, 0x40000000u},   {40, 0x40000000u},  {600, 0x40000000u}};
+    for (const auto& b : bits) EXPECT_EQ(b[1], Get_Nachweis_Familienbits((int)b[0])) << b[0];
+
+    // The visitor ors and always continues; a proof without data counts as type 0.
+    NachweisFamilien = 0x8;
+    Nachweis proof = {};
+    EXPECT_EQ(1, Collect_Nachweis_Familien(&proof, nullptr, nullptr));
+    EXPECT_EQ(0x40000008u, NachweisFamilien);
+    NachweisFamilien = 0;
+}
+
+TEST(NachweisLauf, BatchSize) {
+    struct Fall {
+        int32_t p;
+        double w, d;
+        int32_t b;
+    };
+    const Fall faelle[] = {
+        {1, 1e9, 2673, 1},      // one point: one batch whatever the block
+        {1, 0, 2673, 1},
+        {10, 0, 0, 10},         // D <= 0: b = P
+        {10, 5, -3, 10},
+        {10, 100, 100, 1},      // W < 2D: raised to 1
+        {10, 1000, 100, 5},
+        {9, 800, 100, 3},       // 4 -> three batches of 3
+        {10, 800, 100, 4},      // 4 -> three batches, ceil(10 / 3) = 4
+        {10, 1e12, 1, 10},      // far more room than points
+        {0, 1000, 100, 1}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(f.b, Get_Nachweis_Blockgroesse(f.p, f.w, f.d)) << f.p << " " << f.w << " " << f.d;
+}
+
+TEST(NachweisLauf, BridgeHooks) {
+    EXPECT_EQ(0, Bruecke_Hook_Zero(nullptr, 0, nullptr, nullptr));
+    EXPECT_EQ(1, Bruecke_Hook_True());
+    double a = 2.0, b = 3.0;
+    int32_t flags = 0x7FFFF;
+    EXPECT_EQ(0, Bruecke_Vorzeichen_Hook(nullptr, 0, &flags, 0, &a, &b));
+    EXPECT_EQ(2.0, a);
+    EXPECT_EQ(3.0, b);
+    flags = 0x80000;
+    EXPECT_EQ(0, Bruecke_Vorzeichen_Hook(nullptr, 0, &flags, 0, &a, &b));
+    EXPECT_EQ(-1.0, a);
+    EXPECT_EQ(-1.0, b);
+
+    Lastfallgruppe group = {};
+    group.header.type = 30;
+    EXPECT_EQ(30, Classify_Lastfallgruppe(&group, nullptr));
+    group.header.type = 1;
+    EXPECT_EQ(1, Classify_Lastfallgruppe(&group, nullptr));
+    group.header.type = 0;
+    EXPECT_EQ(1, Classify_Lastfallgruppe(&group, nullptr));
+}
+
+struct Rechenlastfaelle : ::testing::Test {
+    WorkDir dir;
+    Einwirkungsbaum* tree = nullptr;
+    void SetUp() override {
+        ASSERT_FALSE(dir.path.empty());
+        Set_File_Prefix("RL01");
+        tree = Create_Einwirkungsbaum();
+        Einwirkung* action = Add_Einwirkung(tree, 1, 0, 0, 1, 1, "G", 0, nullptr);
+        for (int i = 1; i <= 7; ++i) Add_Lastfall(action, 1, i, i, "LF", 0, nullptr, nullptr);
+    }
+    void TearDown() override {
+        Free_Rechenlastfaelle();
+        Free_Einwirkungsbaum(tree);
+    }
+    FILE* Input(const char* text) {
+        dir.Put("RL01NWIN.TMP", text);
+        return Open_Prefixed_File("NWIN.TMP", "r");
+    }
+};
+
+TEST_F(Rechenlastfaelle, ReadsEntriesWithNamesAndCases) {
+    FILE* fp = Input(
+        "\nLOADCASES\n 0 /\n\nCALCLOADS\n 2 /\n"
+        " 11 5 0 100001 0 'Vorspannung  t0' /\n"
+        " 12 6 5 100002 2 '   K+S t=oo  ' /\n\nLOADBOXES\n 0 /\n");
+    ASSERT_NE(nullptr, fp);
+    EXPECT_EQ(1, Read_Rechenlastfaelle(fp, tree));
+    std::fclose(fp);
+    ASSERT_EQ(2, RechenLastfaelleAnzahl);
+    const RechenLastfall& a = RechenLastfaelle[0];
+    const RechenLastfall& b = RechenLastfaelle[1];
+    EXPECT_EQ(100001, a.header.type);
+    EXPECT_EQ(11, a.header.id);
+    EXPECT_EQ(5, a.header.number);
+    EXPECT_STREQ("Vorspannung  t0", a.header.name);
+    EXPECT_STREQ("K+S t=oo", b.header.name);
+    EXPECT_EQ(6, b.zielIndex);
+    EXPECT_EQ(5, b.quellIndex);
+    EXPECT_EQ(2, b.art);
+    EXPECT_EQ(Find_Lastfall_ByNr(tree, 6), a.zielLastfall);
+    EXPECT_EQ(Find_Lastfall_ByNr(tree, 1), a.quellLastfall);
+    EXPECT_EQ(Find_Lastfall_ByNr(tree, 7), b.zielLastfall);
+    EXPECT_NE(nullptr, b.zielLastfall);
+    ASSERT_NE(nullptr, RechenLastfallIds);
+    EXPECT_EQ(11, RechenLastfallIds[0]);
+    EXPECT_EQ(12, RechenLastfallIds[1]);
+
+    // Without the section there are none, and nothing is reported.
+    Free_Rechenlastfaelle();
+    fp = Input("\nLOADCASES\n 0 /\n");
+    EXPECT_EQ(1, Read_Rechenlastfaelle(fp, tree));
+    std::fclose(fp);
+    EXPECT_EQ(0, RechenLastfaelleAnzahl);
+    EXPECT_EQ(nullptr, RechenLastfaelle);
+}
+
+TEST_F(Rechenlastfaelle, BrokenLineReleasesEverything) {
+    const char* const texte[] = {
+        "CALCLOADS\n 2 /\n 11 5 0 100001 0 'A' /\n 12 6 5 100002 /\n",
+        "CALCLOADS\n 1 /\n 11 5 0 100001 0 A /\n",
+        "CALCLOADS\n 1 /\n 11 5 0 100001 0 'A\n",
+        "CALCLOADS\n /\n"};
+    for (const char* text : texte) {
+        FILE* fp = Input(text);
+        ASSERT_NE(nullptr, fp);
+        Set_Nachweis_Berechnung_Laeuft(1);
+        bool aborted = false;
+        try {
+            Read_Rechenlastfaelle(fp, tree);
+        } catch (const NachweisAbbruch&) {
+            aborted = true;
+        }
+        Set_Nachweis_Berechnung_Laeuft(0);
+        std::fclose(fp);
+        EXPECT_TRUE(aborted) << text;
+        EXPECT_EQ(0, RechenLastfaelleAnzahl) << text;
+        EXPECT_EQ(nullptr, RechenLastfaelle) << text;
+    }
+}
+
+// The whole calculation in a work folder of component "BR12", position 7.
+struct Berechnung : ::testing::Test {
+    WorkDir dir;
+    Einwirkungsbaum* baum = nullptr;
+    Nachweisliste* liste = nullptr;
+    void SetUp() override {
+        ASSERT_FALSE(dir.path.empty());
+        ZW_Reset_Layer();
+        std::strcpy(Bauteilkennung, "BR12");
+        Build_Prozess_Datei_Namen("BR12", 7);
+        Set_File_Prefix("BR12");
+        Set_Module_File_Names(ProzessDateiNamen.TxtDatei, ProzessDateiNamen.ZavDatei);
+        std::strcpy(Position.number, "12");
+        std::strcpy(Position.title, "Feldträger");
+        AktuellerEinwirkungsbaum = baum = Create_Einwirkungsbaum();
+        AktuelleNachweisliste = liste = Create_Nachweisliste();
+    }
+    void TearDown() override {
+        Free_Einwirkungsbaum(AktuellerEinwirkungsbaum);
+        Free_Nachweisliste(AktuelleNachweisliste);
+        AktuellerEinwirkungsbaum = nullptr;
+        AktuelleNachweisliste = nullptr;
+    }
+    // Names of the folder's files that end with ".xtr" in any case, or are the run's files.
+    std::string Work_Files() const {
+        std::string out;
+        DIR* d = opendir(dir.path.c_str());
+        if (!d) return "?";
+        while (dirent* entry = readdir(d)) {
+            const std::string name = entry->d_name;
+            std::string lower = name;
+            for (char& c : lower) c = (char)std::tolower((unsigned char)c);
+            if (lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".xtr") == 0) out += name + " ";
+            if (name == "BR12NWIN.TMP" || name == "BR12KLEP.TMP") out += name + " ";
+        }
+        closedir(d);
+        return out;
+    }
+};
+
+TEST_F(Berechnung, EmptyProofListLeavesTheHeadOnlyTwice) {
+    dir.Put("BR12alt.XTR", "x");
+    dir.Put("BR12lkr2.xtr", "x");
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(1, Run_Nachweisberechnung()) << pass;
+        EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
+        EXPECT_EQ(liste, AktuelleNachweisliste);
+        EXPECT_EQ(nullptr, ModulEinwirkungsbaum);
+        EXPECT_EQ(nullptr, ModulNachweisliste);
+        EXPECT_EQ(0, Are_Baeume_Getauscht());
+        EXPECT_EQ(nullptr, NachweisListingName);
+        EXPECT_EQ("", Work_Files()) << pass;
+        EXPECT_EQ(0, NachweisLaufModus);  // the proof run came last
+        EXPECT_EQ(0, ErsterDurchgang);
+    }
+    // The listing holds only what the listing head wrote.
+    FILE* head = Open_Listing(Position.number, Position.title, 1);
+    ASSERT_NE(nullptr, head);
+    std::fclose(head);
+    const std::string only_head = dir.Read("BR12_07.ZAV");
+    EXPECT_FALSE(only_head.empty());
+    EXPECT_EQ(1, Run_Nachweisberechnung());
+    EXPECT_EQ(only_head, dir.Read("BR12_07.ZAV"));
+}
+
+TEST_F(Berechnung, InputSwapsTreesAndAbortRestoresThem) {
+    ASSERT_EQ(1, Write_Nachweis_Eingabe("NWIN.TMP"));
+    EXPECT_TRUE(dir.Has("BR12NWIN.TMP"));
+    EXPECT_FALSE(dir.Has("BR12KLEP.TMP"));
+    EXPECT_EQ(1, Are_Baeume_Getauscht());
+    EXPECT_EQ(baum, ModulEinwirkungsbaum);
+    EXPECT_EQ(liste, ModulNachweisliste);
+    EXPECT_EQ(nullptr, AktuellerEinwirkungsbaum);
+    EXPECT_EQ(nullptr, AktuelleNachweisliste);
+
+    // The read-back trees are the run's and go when the module's come back.
+    ASSERT_EQ(1, Read_Eingabe_Einwirkungen());
+    EXPECT_NE(nullptr, AktuellerEinwirkungsbaum);
+    EXPECT_NE(baum, AktuellerEinwirkungsbaum);
+    AktuelleNachweisliste = Create_Nachweisliste();
+    dir.Put("BR12sys2.xtr", "x");
+    NachweisListingName = ProzessDateiNamen.ZavDatei;
+    Abort_Nachweis_Lauf();
+    EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
+    EXPECT_EQ(liste, AktuelleNachweisliste);
+    EXPECT_EQ(0, Are_Baeume_Getauscht());
+    EXPECT_EQ(nullptr, NachweisListingName);
+    EXPECT_EQ("", Work_Files());
+    EXPECT_EQ(0, Restore_Modul_Baeume("NWIN.TMP"));  // nothing swapped any more
+}
+
+}  // namespace
