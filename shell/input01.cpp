@@ -16,6 +16,7 @@
 #include "juv_notbuilt.h"
 #include "modul.h"
 #include "msvcrt.h"
+#include "nad_notbuilt.h"
 #include "nchwdata.h"
 #include "nwmodul.h"
 #include "tool_strings.h"
@@ -127,8 +128,13 @@ int Inp_Datei_Lesefehler(void) { return g_lesefehler; }
 
 double Get_Spannstahl_Gamma(int norm) {
     if (norm == NORM_DIN4227) return 1.0;
-    // DIN Fachbericht 102; Eurocode takes the same basic-combination factor until the
-    // national annex's prestressing-steel factor can be asked for.
+    if (norm != NORM_FB102) {
+        // Eurocode: the prestressing-steel factor of the national annex; without an annex
+        // block the basic-combination factor below.
+        const NadBlock* ec2 = Get_NAD_EC2();
+        if (ec2 && ec2->anzahl > NAD_EC2_GAMMA_P && ec2->werte[NAD_EC2_GAMMA_P] > 0.0)
+            return ec2->werte[NAD_EC2_GAMMA_P];
+    }
     double g = Get_Gamma_s(1, Globaleinstellungen);
     return g > 0.0 ? g : 1.0;
 }

@@ -13,6 +13,7 @@
 #include "loadcase.h"
 #include "modul.h"
 #include "msvcrt.h"
+#include "nad_notbuilt.h"
 #include "nchwdata.h"
 #include "nwmodul.h"
 #include "txt_readers.h"
@@ -488,6 +489,19 @@ void Convert_Rows(SpSheet* s, int from, int to) {
         s->zeilen[static_cast<size_t>(i)].wert = values[static_cast<size_t>(i)];
 }
 
+// With the annex flag the fatigue ranges follow from the annex's fatigue factor of the
+// prestressing steel: 120 and 71.3 N/mm² (185 and 110 with flag B) divided by it.
+void Apply_Annex_Ermuedung(Spannstahltyp* type) {
+    if (type->flags[4] != 1) return;
+    const NadBlock* ec2 = Get_NAD_EC2();
+    if (!ec2 || ec2->anzahl <= NAD_EC2_GAMMA_P_ERMUEDUNG) return;
+    const double g = ec2->werte[NAD_EC2_GAMMA_P_ERMUEDUNG];
+    if (!(g > 0.0)) return;
+    const bool b = type->flags[6] != 0;
+    type->ermuedung[0] = (b ? 185.0 : 120.0) / g;
+    type->ermuedung[1] = (b ? 110.0 : 71.3) / g;
+}
+
 void Store_Rows(SpSheet* s, int mode_shown) {
     Convert_Rows(s, mode_shown, SPANNSTAHL_DEHNUNG);
     Spannstahltabelle* t = &InpDaten.spannstahl;
@@ -509,6 +523,7 @@ void Store_Rows(SpSheet* s, int mode_shown) {
         crt_snprintf(l.name, sizeof l.name, "%-15.15s", name);
         t->typen[i] = s->typen[static_cast<size_t>(i)];
         Calc_Spannstahl_Ermuedung(&t->typen[i]);
+        Apply_Annex_Ermuedung(&t->typen[i]);
         const Spannstahltyp& ty = t->typen[i];
         if (!(ty.flaeche > 0.0) || !(ty.eModul > 0.0))
             Log_Nachweis_Message(0, NW_MELDUNG_WARNUNG,
