@@ -404,6 +404,29 @@ int Is_Kriterium_Relevant(int point, const Nachweis* proof) {
     }
 }
 
+namespace {
+
+// Opens the point's export block when the export stream is open and the point has a number.
+void Begin_Export_Block(int point) {
+    if (ErsterDurchgang || !Get_NWEP_File()) return;
+    const int number = Get_Schnitt_ExportNr(point);
+    if (number >= 0) Begin_NWEP_Block(number, 0, NW_BLOCK_SCHNITT);
+}
+
+}  // namespace
+
+void Write_Element_Proof_Messages(int point, const Nachweis* proof) {
+    if (!proof) return;
+    const int objects = Count_Extremierungen(proof) + Count_Lastkollektive(proof) +
+                        Count_LastkollektivGruppen(proof);
+    if (objects > 0) Begin_Export_Block(point);
+}
+
+int Begin_Export_Kriterium(int point, int criterion, const Nachweis* proof) {
+    Begin_Export_Block(point);
+    return Accept_Export_Kriterium(point, criterion, proof);
+}
+
 int Accept_Export_Kriterium(int point, int criterion, const Nachweis* proof) {
     if (Im_Bereich(criterion, 6, 11)) return 1;
     if (Im_Bereich(criterion, 12, 15))

@@ -132,5 +132,11 @@ int32_t Get_Situation_Bits(const int32_t* type_word);
 int Is_Kriterium_Relevant(int point, const Nachweis* proof);
 // 1 for a force criterion, and for a corner-stress criterion relevant to the proof; else 0.
 int Accept_Export_Kriterium(int point, int criterion, const Nachweis* proof);
+// Export hooks the module does not install. Outside the creep run, with the export stream
+// ("NWEP.TMP") open and a point with an export number, they open the point's export block
+// (export number, group 0, kind 100): the first for a proof with at least one object; the
+// second then answers as Accept_Export_Kriterium.
+void Write_Element_Proof_Messages(int point, const Nachweis* proof);
+int Begin_Export_Kriterium(int point, int criterion, const Nachweis* proof);
 
 #endif

@@ -293,3 +293,19 @@ TEST(HookSmall, FixedResultsAndObjectIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hooks, ExportHooksNeedAnExportNumber) {
+    ASSERT_NE(nullptr, Open_NWEP_File(nullptr));
+    Nachweis* proof = Create_Nachweis(0, 1, 1, "N1", 0, nullptr);
+    Create_Lastkollektiv_In(proof, 0, 1, 1, "L1");
+    Write_Element_Proof_Messages(0, proof);  // the member's point has no export number
+    EXPECT_EQ(1, Begin_Export_Kriterium(0, 6, proof));
+    EXPECT_EQ(0, Begin_Export_Kriterium(0, 16, proof));
+    EXPECT_EQ("", All_Of(Get_NWEP_File()));
+    Remove_NWEP_File();
+    Free_Nachweis(proof);
+}
+
+}  // namespace
