@@ -1202,3 +1202,30 @@ void Free_Auswahl(Auswahl* selection)
     JUV_FREE(selection->indizes);
     memset(selection, 0, sizeof *selection);
 }
+
+int Get_Quelle_Zeile_Matrix(ErgebnisQuelleFct hook, void* user, int32_t number, int32_t row,
+                            int32_t argument, ErgebnisMatrix* out)
+{
+    if (!out)
+        return 0;
+    ErgebnisMatrix m = {};
+    if (!hook || !hook(number, argument, user, &m) || !m.werte || row < 0 || row >= m.zeilen) {
+        *out = ErgebnisMatrix{};
+        return 0;
+    }
+    m.werte += static_cast<int64_t>(row) * m.zeilenabstand;
+    m.zeilen = 1;
+    *out = m;
+    return 1;
+}
+
+int Get_Quelle_Zeile(ErgebnisQuelleFct hook, void* user, int32_t number, int32_t row,
+                     int32_t argument, ErgebnisAnsicht* out)
+{
+    if (!out)
+        return 0;
+    ErgebnisMatrix m;
+    const int ok = Get_Quelle_Zeile_Matrix(hook, user, number, row, argument, &m);
+    *out = ErgebnisAnsicht{m.werte, m.zeilen, m.spalten, m.zeilenabstand};
+    return ok;
+}

@@ -161,6 +161,21 @@ int Call_ErgebnisQuelle_4(Lastfall* load_case, void* user, ErgebnisMatrix* out);
 int Call_ErgebnisQuelle_5(Lastkollektiv* collective, void* user, ErgebnisMatrix* out);
 int Call_ErgebnisQuelle_6(Einwirkung* action, void* user, ErgebnisMatrix* out);
 
+// One row of a source: the hook fills the view (hook(number, argument, user, view)), which is
+// then narrowed to `row` (one row, values advanced by row x stride). A row outside the view or a
+// failing hook empties the view and gives 0. The short view has the first four words of a
+// matrix.
+struct ErgebnisAnsicht {
+    double* werte;
+    int32_t zeilen;
+    int32_t spalten;
+    int32_t zeilenabstand;
+};
+int Get_Quelle_Zeile(ErgebnisQuelleFct hook, void* user, int32_t number, int32_t row,
+                     int32_t argument, ErgebnisAnsicht* out);
+int Get_Quelle_Zeile_Matrix(ErgebnisQuelleFct hook, void* user, int32_t number, int32_t row,
+                            int32_t argument, ErgebnisMatrix* out);
+
 // Copies the detail blocks (id, group, kind) of source into target, without the marker lines.
 int Copy_Detail_Block(FILE* source, FILE* target, int id, int group, int kind);
 

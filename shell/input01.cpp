@@ -16,6 +16,7 @@
 #include "juv_notbuilt.h"
 #include "modul.h"
 #include "msvcrt.h"
+#include "nachweise_notbuilt.h"
 #include "nad_notbuilt.h"
 #include "nchwdata.h"
 #include "nwmodul.h"
@@ -406,4 +407,19 @@ int Write_Inp_Datei(FILE* fp, InpDatensatz* inp) {
     // A write that failed only in the stream's buffer is a failed save too.
     if (std::fflush(fp) != 0 || std::ferror(fp)) return Write_Fehler();
     return 0;
+}
+
+int Count_Lastfall_Zeilen(int kind) {
+    if (kind == 2) return EinwirkungsListen.imperfektionAnzahl;
+    if (kind != 1) return 0;
+    int rows = 0;
+    for (const LastfallKnoten* k = EinwirkungsListen.lastfallErster; k; k = k->nachfolger) {
+        ++rows;
+        const LastfallordnerKnoten* folder = k->ordner;
+        if (folder && folder->art == 2) {
+            const int t = folder->brueckentyp;
+            if (t == 4 || t == 5 || t == 25 || t == 26) rows += 5;
+        }
+    }
+    return rows;
 }

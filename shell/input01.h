@@ -81,6 +81,10 @@ int Write_Inp_Datei(FILE* fp, InpDatensatz* inp);
 // 1 when the last Read_Inp_Datei met an error.
 int Inp_Datei_Lesefehler(void);
 
+// Rows the editor's lists ask for (kind 1: a row per load case, 5 more for a load case in a
+// bridge folder of kind 4, 5, 25 or 26; kind 2: the imperfections); 0 for other kinds.
+int Count_Lastfall_Zeilen(int kind);
+
 // ---- Tendon table --------------------------------------------------------------------------
 
 // Allocates the layer and type arrays for the table's counts (null arrays for 0);

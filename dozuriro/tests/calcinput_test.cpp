@@ -634,4 +634,31 @@ TEST(NumberLists, NumbersAndSelections)
     EXPECT_EQ(nullptr, selection.nummern);
 }
 
+double g_quelle[3 * 4] = {0, 1, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23};
+
+int Quelle(int32_t number, int32_t argument, void*, ErgebnisMatrix* out)
+{
+    if (number != 7 || argument != 2)
+        return 0;
+    *out = ErgebnisMatrix{g_quelle, 3, 3, 4, 0, 0};
+    return 1;
+}
+
+TEST(SourceRows, ARowOfTheSourceOrAnEmptyView)
+{
+    ErgebnisMatrix m;
+    ASSERT_EQ(1, Get_Quelle_Zeile_Matrix(Quelle, nullptr, 7, 2, 2, &m));
+    EXPECT_EQ(&g_quelle[8], m.werte);
+    EXPECT_EQ(1, m.zeilen);
+    EXPECT_EQ(3, m.spalten);
+    ErgebnisAnsicht v;
+    ASSERT_EQ(1, Get_Quelle_Zeile(Quelle, nullptr, 7, 1, 2, &v));
+    EXPECT_EQ(10.0, v.werte[0]);
+    EXPECT_EQ(4, v.zeilenabstand);
+    EXPECT_EQ(0, Get_Quelle_Zeile(Quelle, nullptr, 7, 3, 2, &v));  // no row 3
+    EXPECT_EQ(nullptr, v.werte);
+    EXPECT_EQ(0, Get_Quelle_Zeile_Matrix(Quelle, nullptr, 8, 0, 2, &m));  // the hook refuses
+    EXPECT_EQ(0, m.zeilen);
+}
+
 } // namespace

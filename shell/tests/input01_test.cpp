@@ -12,6 +12,7 @@
 #include "input01.h"
 #include "juv_files.h"
 #include "modul.h"
+#include "nachweise_notbuilt.h"
 #include "shell_test_util.h"
 #include "zw_log.h"
 #include "zw_test.h"
@@ -329,3 +330,27 @@ TEST_F(InputFile, ExampleInputFileRoundTripsByteForByte) {
     EXPECT_EQ(0, Write("_07.neu"));
     EXPECT_EQ(original, dir.Read("BR12_07.neu"));
 }
+
+namespace {
+
+TEST(LastfallZeilen, BridgeFoldersOfTheSplitKindsAddFiveRows) {
+    const EinwirkungsListenSatz saved = EinwirkungsListen;
+    LastfallordnerKnoten plain = {}, split = {};
+    split.art = 2;
+    split.brueckentyp = 25;
+    plain.art = 2;
+    plain.brueckentyp = 3;
+    LastfallKnoten c = {}, b = {}, a = {};
+    a.ordner = &split;
+    a.nachfolger = &b;
+    b.ordner = &plain;
+    b.nachfolger = &c;
+    EinwirkungsListen.lastfallErster = &a;
+    EinwirkungsListen.imperfektionAnzahl = 4;
+    EXPECT_EQ(3 + 5, Count_Lastfall_Zeilen(1));
+    EXPECT_EQ(4, Count_Lastfall_Zeilen(2));
+    EXPECT_EQ(0, Count_Lastfall_Zeilen(3));
+    EinwirkungsListen = saved;
+}
+
+}  // namespace
