@@ -410,20 +410,37 @@ void Write_Knoten_Detailkopf(int node)
         Write_User_Comment_Block(store, record->text);
 }
 
+namespace {
+
+// Export number, export object and title of a section point; null when the point has no export
+// number, the export file is closed or no object is left.
+JUVExportObject* Begin_Schnitt_Exportobjekt(int section, int slot, int* nr, int* member,
+                                            float* s, char* text)
+{
+    *nr = Schnitt_ExportNr(section);
+    if (!Get_NWEP_File() || *nr < 0) return nullptr;
+    JUVExportObject* object = Export_Objekt(slot);
+    if (!object) return nullptr;
+    text[0] = '\0';
+    *member = Schnitt_Stab(section);
+    *s = Schnitt_Position(section);
+    if (XtrHooks.schnittTitel)
+        XtrHooks.schnittTitel(text, TITEL_GROESSE, section, *nr, *member, *s);
+    else
+        crt_snprintf(text, TITEL_GROESSE, "Punkt %d: Stab %d bei s = %.2f m", *nr, *member, *s);
+    text[TITEL_GROESSE - 1] = '\0';
+    return object;
+}
+
+}  // namespace
+
 void Write_Schnitt_Exportobjekt(int section)
 {
-    int nr = Schnitt_ExportNr(section);
-    if (!Get_NWEP_File() || nr < 0) return;
-    JUVExportObject* object = Export_Objekt(0);
+    int nr, member;
+    float s;
+    char text[TITEL_GROESSE];
+    JUVExportObject* object = Begin_Schnitt_Exportobjekt(section, 0, &nr, &member, &s, text);
     if (!object) return;
-    char text[TITEL_GROESSE] = "";
-    int member = Schnitt_Stab(section);
-    float s = Schnitt_Position(section);
-    if (XtrHooks.schnittTitel)
-        XtrHooks.schnittTitel(text, TITEL_GROESSE, section, nr, member, s);
-    else
-        crt_snprintf(text, sizeof text, "Punkt %d: Stab %d bei s = %.2f m", nr, member, s);
-    text[TITEL_GROESSE - 1] = '\0';
     const int32_t ints[3] = {member, 0, Option_Wort(Get_Schnitt_Detailpunkt(section))};
     Schreibe_Exportobjekt(object, JUV_EXPORT_SECTION, nr, XtrPunkte.fensterStart + section + 1,
                           text, NW_BLOCK_SCHNITT, section, ints, &s, 1,
@@ -809,18 +826,11 @@ void Write_Detailpunkt_Ausnutzung(int section, double u)
 
 void Write_Schnitt_Exportobjekt2(int section)
 {
-    int nr = Schnitt_ExportNr(section);
-    if (!Get_NWEP_File() || nr < 0) return;
-    JUVExportObject* object = Export_Objekt(1);
+    int nr, member;
+    float s;
+    char text[TITEL_GROESSE];
+    JUVExportObject* object = Begin_Schnitt_Exportobjekt(section, 1, &nr, &member, &s, text);
     if (!object) return;
-    char text[TITEL_GROESSE] = "";
-    int member = Schnitt_Stab(section);
-    float s = Schnitt_Position(section);
-    if (XtrHooks.schnittTitel)
-        XtrHooks.schnittTitel(text, TITEL_GROESSE, section, nr, member, s);
-    else
-        crt_snprintf(text, sizeof text, "Punkt %d: Stab %d bei s = %.2f m", nr, member, s);
-    text[TITEL_GROESSE - 1] = '\0';
     const XtrPunktTabellen& t = XtrPunkte;
     float c[3] = {0.0f, 0.0f, 0.0f};
     int count = t.koordinatenJePunkt < 3 ? t.koordinatenJePunkt : 3;

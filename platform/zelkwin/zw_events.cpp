@@ -349,6 +349,24 @@ void ZW_Close_Request(void) {
     }
 }
 
+bool ZW_Take_Passive_Event(const ZWEvent& ev) {
+    switch (ev.kind) {
+    case ZW_EV_RELEASE:
+    case ZW_EV_RRELEASE:
+    case ZW_EV_MOVE:
+        ZW_Drop_Event();
+        M_SCROLL = 0;
+        ZW_Apply_Mouse_Event(ev);
+        return true;
+    case ZW_EV_WAIT: ZW_Drop_Event(); return true;
+    case ZW_EV_CLOSE:
+        ZW_Drop_Event();
+        ZW_Close_Request();
+        return true;
+    default: return false;
+    }
+}
+
 void ZW_Skip_Event(const char* who, const ZWEvent& ev) {
     std::fprintf(stderr, "zelkwin: %s skips the event \"%s\"\n", who ? who : "?",
                  Cp850_To_Utf8(ev.line.c_str()).c_str());

@@ -58,19 +58,9 @@ int JUVGetFileNameEx(JUVFileNameEx* rec) {
             if (ev.a == ZW_KEY_ESC) done = true;
             else ZW_Skip_Event("JUVGetFileNameEx", ev);
             break;
-        case ZW_EV_RELEASE:
-        case ZW_EV_RRELEASE:
-        case ZW_EV_MOVE:
-            ZW_Drop_Event();
-            M_SCROLL = 0;
-            ZW_Apply_Mouse_Event(ev);
+        default:
+            if (!ZW_Take_Passive_Event(ev)) done = true;
             break;
-        case ZW_EV_WAIT: ZW_Drop_Event(); break;
-        case ZW_EV_CLOSE:
-            ZW_Drop_Event();
-            ZW_Close_Request();
-            break;
-        default: done = true; break;
         }
     }
     zw_restore_rect(saved);

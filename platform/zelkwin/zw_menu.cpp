@@ -115,19 +115,9 @@ int run_menu(MenueEntry* e, int count, int x, int y, void (**action)(void)) {
             if (ev.a == ZW_KEY_ESC) cancel = true;
             else ZW_Skip_Event("Menue_Manager", ev);
             break;
-        case ZW_EV_RELEASE:
-        case ZW_EV_RRELEASE:
-        case ZW_EV_MOVE:
-            ZW_Drop_Event();
-            M_SCROLL = 0;
-            ZW_Apply_Mouse_Event(ev);
+        default:
+            if (!ZW_Take_Passive_Event(ev)) cancel = true;  // stays queued
             break;
-        case ZW_EV_WAIT: ZW_Drop_Event(); break;
-        case ZW_EV_CLOSE:
-            ZW_Drop_Event();
-            ZW_Close_Request();
-            break;
-        default: cancel = true; break;  // stays queued
         }
         if (cancel) break;
         if (n < 0) continue;
@@ -229,19 +219,9 @@ int Get_UserSelected_SpecialCharacter(void) {
             if (ev.a == ZW_KEY_ESC) done = true;
             else ZW_Skip_Event("Get_UserSelected_SpecialCharacter", ev);
             break;
-        case ZW_EV_RELEASE:
-        case ZW_EV_RRELEASE:
-        case ZW_EV_MOVE:
-            ZW_Drop_Event();
-            M_SCROLL = 0;
-            ZW_Apply_Mouse_Event(ev);
+        default:
+            if (!ZW_Take_Passive_Event(ev)) done = true;
             break;
-        case ZW_EV_WAIT: ZW_Drop_Event(); break;
-        case ZW_EV_CLOSE:
-            ZW_Drop_Event();
-            ZW_Close_Request();
-            break;
-        default: done = true; break;
         }
     }
     zw_restore_rect(saved);

@@ -80,6 +80,10 @@ void ZW_Close_Request(void);
 void ZW_Modal_Shot(bool force);
 // Writes a warning that `who` skips the event.
 void ZW_Skip_Event(const char* who, const ZWEvent& ev);
+// The events every host dialog takes the same way while it waits: a release or move is applied
+// (wheel movement cleared), "wait" is taken, "close" calls the close function. True when ev was
+// one of them (it is then taken).
+bool ZW_Take_Passive_Event(const ZWEvent& ev);
 // Key buffer of hitkey/getkey: append; the next key (a key or typed text at
 // the head of the queue becomes waiting), -1 when none; take it (-1 when none).
 void ZW_Push_Key(int code);
