@@ -552,7 +552,8 @@ int Find_Holz_kmod(int32_t code, const Extremierung* e, int k, double* kmod, dou
 
 // ---- Sections -----------------------------------------------------------------------------------
 
-int Write_Lastmodell_Eingabe(FILE* fp, const Einwirkungsbaum* tree, const LastfallQuelle* cases)
+int Write_Lastmodell_Eingabe(FILE* fp, const Einwirkungsbaum* tree,
+                             const ZusatzLastfallQuelle* cases)
 {
     if (!fp || !tree)
         return 0;

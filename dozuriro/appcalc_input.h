@@ -61,7 +61,7 @@ struct NachweisEingabeOptionen {
 };
 
 // Load cases listed in "LOADCASES" instead of those of the tree; a null case ends the write.
-struct LastfallQuelle {
+struct ZusatzLastfallQuelle {
     int32_t anzahl;
     Lastfall* (*lastfall)(int32_t index);
 };
@@ -92,7 +92,8 @@ int Restore_Nachweis_Eingabe(const char* file_name);
 
 // "EINWIRK", "LOADBOXES" and "LOADCASES"; 0 for a null file or tree, a missing record or a
 // stream error.
-int Write_Lastmodell_Eingabe(FILE* fp, const Einwirkungsbaum* tree, const LastfallQuelle* cases);
+int Write_Lastmodell_Eingabe(FILE* fp, const Einwirkungsbaum* tree,
+                             const ZusatzLastfallQuelle* cases);
 // "#NACHWEISE" with the switched-on proofs; 0 for a null file or list, a missing record or a
 // stream error.
 int Write_Nachweise_Section(FILE* fp, Nachweisliste* list, const NachweisEintragFilter* filter,
