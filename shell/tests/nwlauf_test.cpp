@@ -1,6 +1,6 @@
 // Calculation pass: run records by proof code, proof classes and family bits, the batch size,
 // the computed load cases of "CALCLOADS", the whole calculation over an empty proof list and
-// the restore after a broken-off calculation.
+// the restore after a broken-off calculation, and a proof run that reaches the listing.
 #include <dirent.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "appcalc_input.h"
 #include "appextr_end.h"
 #include "bridge_pass_notbuilt.h"
 #include "btn035.h"
@@ -18,6 +19,7 @@
 #include "modul.h"
 #include "nchwdata.h"
 #include "nwlauf.h"
+#include "nwmodul.h"
 #include "shell_test_util.h"
 #include "zelkwin.h"
 #include "zw_test.h"
@@ -308,6 +310,58 @@ TEST_F(Berechnung, InputSwapsTreesAndAbortRestoresThem) {
     EXPECT_EQ(nullptr, NachweisListingName);
     EXPECT_EQ("", Work_Files());
     EXPECT_EQ(0, Restore_Modul_Baeume("NWIN.TMP"));  // nothing swapped any more
+}
+
+}  // namespace
+
+namespace {
+
+// The action and proof sections of the calculation input come from the editors (not built);
+// the library writer writes the same grammar from the trees, so the test writes them with it.
+TEST_F(Berechnung, ProofRunReachesTheListing) {
+    Init_Nachweis_Modul();
+    Einwirkung* g = Add_Einwirkung(baum, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+    Lastfall* g1 = Add_Lastfall(g, 1, 1, 1, "g1", 0, nullptr, nullptr);
+    Nachweis* p = Create_Nachweis_In(liste, 0, 1, 1, "Spannungen", 391, nullptr);
+    ASSERT_NE(nullptr, p);
+    ASSERT_NE(nullptr, p->userData);
+    Extremierung* e = Create_Extremierung_In(p, NW_EINTRAG_LASTFALL, 11, 1, "max");
+    Add_Extremierung_Eintrag(e, NW_EINTRAG_LASTFALL, g1, 1.35, 1.0, 1.0, 1.0);
+
+    ASSERT_EQ(1, Write_Nachweis_Eingabe("NWIN.TMP"));
+    {
+        FILE* fp = Open_Prefixed_File("NWIN.TMP", "w");
+        ASSERT_NE(nullptr, fp);
+        EXPECT_EQ(1, Write_Lastmodell_Eingabe(fp, ModulEinwirkungsbaum, nullptr));
+        EXPECT_EQ(1, Write_Nachweise_Section(fp, ModulNachweisliste, nullptr, nullptr));
+        std::fclose(fp);
+    }
+    NachweisListingName = ProzessDateiNamen.ZavDatei;
+    Set_Nachweis_Berechnung_Laeuft(1);
+    try {
+        ASSERT_EQ(1, Read_Eingabe_Einwirkungen());
+        ASSERT_NE(0, Write_Xtr_Systempunkt());
+        ASSERT_NE(0, Write_Xtr_Nachweisparameter());
+        ASSERT_NE(0, Write_Xtr_Lastfallergebnisse());
+        NachweisLaufModus = 0;
+        ErsterDurchgang = 0;
+        Calc_Nachweis_Durchgang();
+    } catch (const NachweisAbbruch& a) {
+        ADD_FAILURE() << "broken off with message " << a.nummer;
+    }
+    Set_Nachweis_Berechnung_Laeuft(0);
+    NachweisListingName = nullptr;
+    Restore_Modul_Baeume("NWIN.TMP");
+    EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
+    EXPECT_TRUE(ZW_Message_Lines().empty());
+    const std::string listing = dir.Read("BR12_07.ZAV");
+    // The member's detail block: cross-section, load-case results, the proof's heading.
+    size_t at = 0;
+    for (const char* want : {" Querschnittsbeschreibung\n", " Lastfallergebnisse\n", "  g1\n",
+                             " Nachweis 1:  Spannungen\n", "Ergebnisse der Lastkombinationen"}) {
+        at = listing.find(want, at);
+        ASSERT_NE(std::string::npos, at) << want << "\n" << listing;
+    }
 }
 
 }  // namespace
