@@ -1,6 +1,7 @@
 // The internal-force sheet and the tendon-layer sheet.
 #include "input01_sheets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "bridge_notbuilt.h"
+#include "bridge_vspg_notbuilt.h"
 #include "juv_heap.h"
 #include "juv_param.h"
 #include "loadcase.h"
@@ -370,6 +372,7 @@ enum {
     SP_ID_MODUS4 = 216,
     SP_ID_ZURUECK = 360,
     SP_ID_WEITER = 361,
+    SP_ID_TYP = 300,  // row buttons, one per visible row
     SP_ID_ZELLE = 1000,
     SP_SICHTBAR = 8
 };
@@ -379,8 +382,9 @@ struct SpRow {
 };
 
 struct SpSheet {
-    std::vector<SpRow> zeilen;       // the rows plus one empty row to append
-    std::vector<Spannstahltyp> typen;
+    std::vector<SpRow> zeilen;        // the rows plus one empty row to append
+    SpannverfahrenAuswahl* auswahl;   // one working record per row (tracked heap)
+    int auswahlPlaetze;               // records allocated
     int modus;
     int erste;
     int norm;
@@ -413,18 +417,96 @@ void Draw_Spannstahl_Spaltenkopf(int x, int y, int modus) {
 
 int Row_Count(const SpSheet* s) { return static_cast<int>(s->zeilen.size()) - 1; }
 
-// A row appended by editing the empty row: its type is a copy of the row above, 1 tendon.
+// Copies a name of at most size - 1 characters from a field of the same size; the rest of
+// the field is zero.
+void Copy_Name(char* to, size_t size, const char* from) {
+    std::memset(to, 0, size);
+    std::memcpy(to, from, strnlen(from, size - 1));
+}
+
+// A stored type as a working record.
+void Typ_to_Auswahl(const Spannstahltyp& t, SpannverfahrenAuswahl* a) {
+    std::memset(a, 0, sizeof *a);
+    for (int i = 0; i < 3; ++i) a->index[i] = t.kopf[i];
+    a->kopfWerte[0] = t.verfahren[0];
+    a->kopfWerte[1] = t.verfahren[1];
+    Copy_Name(a->kopfName, sizeof a->kopfName, t.kopfName);
+    a->verfahrenWerte[0] = t.verfahren[2];
+    std::memcpy(a->flags, t.flags, sizeof a->flags);
+    a->zulKraft4227 = t.zulKraft4227;
+    a->zulKraftFB = t.zulKraftFB;
+    a->eModul = t.eModul;
+    a->fp01k = t.fp01k;
+    a->fpk = t.fpk;
+    a->flaeche = t.flaeche;
+    a->weitererWert = t.weitererWert;
+    Copy_Name(a->typName, sizeof a->typName, t.typName);
+    a->hullrohrWerte[0] = t.hullrohr[0];
+    a->hullrohrWerte[1] = t.hullrohr[1];
+    a->hullrohrWerte[2] = t.hullrohr2[0];
+    a->hullrohrWerte[3] = t.hullrohr2[1];
+    std::memcpy(a->hullrohrDaten, t.hullrohrWerte, sizeof a->hullrohrDaten);
+    Copy_Name(a->hullrohrName, sizeof a->hullrohrName, t.hullrohrName);
+}
+
+// A working record as a type to store: names padded with blanks to 16, 18 and 10
+// characters; the fatigue ranges are left to the caller.
+void Auswahl_to_Typ(const SpannverfahrenAuswahl& a, Spannstahltyp* t) {
+    std::memset(t, 0, sizeof *t);
+    for (int i = 0; i < 3; ++i) t->kopf[i] = a.index[i];
+    crt_snprintf(t->kopfName, sizeof t->kopfName, "%-16.*s", (int)sizeof a.kopfName - 1,
+                 a.kopfName);
+    t->verfahren[0] = a.kopfWerte[0];
+    t->verfahren[1] = a.kopfWerte[1];
+    t->verfahren[2] = a.verfahrenWerte[0];
+    crt_snprintf(t->typName, sizeof t->typName, "%-18.*s", (int)sizeof a.typName - 1,
+                 a.typName);
+    t->zulKraft4227 = a.zulKraft4227;
+    t->zulKraftFB = a.zulKraftFB;
+    t->eModul = a.eModul;
+    t->fp01k = a.fp01k;
+    t->fpk = a.fpk;
+    t->flaeche = a.flaeche;
+    t->weitererWert = a.weitererWert;
+    std::memcpy(t->flags, a.flags, sizeof t->flags);
+    t->hullrohr[0] = a.hullrohrWerte[0];
+    t->hullrohr[1] = a.hullrohrWerte[1];
+    t->hullrohr2[0] = a.hullrohrWerte[2];
+    t->hullrohr2[1] = a.hullrohrWerte[3];
+    crt_snprintf(t->hullrohrName, sizeof t->hullrohrName, "%-10.*s",
+                 (int)sizeof a.hullrohrName - 1, a.hullrohrName);
+    std::memcpy(t->hullrohrWerte, a.hullrohrDaten, sizeof t->hullrohrWerte);
+}
+
+// Room for `rows` working records; out of memory ends the process with message 9901.
+void Resize_Auswahl(SpSheet* s, int rows) {
+    if (rows <= s->auswahlPlaetze) return;
+    void* p = JUV_REALLOC(s->auswahl, static_cast<size_t>(rows) * sizeof(SpannverfahrenAuswahl));
+    if (!p) {
+        Log_Nachweis_Message(9901, NW_MELDUNG_FEHLER, "%s", "Spannstahltyp");
+        return;
+    }
+    s->auswahl = static_cast<SpannverfahrenAuswahl*>(p);
+    std::memset(s->auswahl + s->auswahlPlaetze, 0,
+                static_cast<size_t>(rows - s->auswahlPlaetze) * sizeof(SpannverfahrenAuswahl));
+    s->auswahlPlaetze = rows;
+}
+
+// A row appended by editing the empty row: its working record is a copy of the row above
+// (a first row: the first database entries), filled from the database; 1 tendon.
 void Poll_Spannstahl_Tabelle(SpSheet* s, int edited_row) {
     if (edited_row != Row_Count(s) || Row_Count(s) >= SPANNSTAHL_ZEILEN_MAX) return;
-    Spannstahltyp t;
+    Resize_Auswahl(s, edited_row + 1);
+    if (edited_row >= s->auswahlPlaetze) return;
+    SpannverfahrenAuswahl& a = s->auswahl[edited_row];
     if (edited_row > 0) {
-        t = s->typen[static_cast<size_t>(edited_row) - 1];
+        a = s->auswahl[edited_row - 1];
     } else {
-        std::memset(&t, 0, sizeof t);
-        t.kopf[0] = t.kopf[1] = t.kopf[2] = 1;
-        t.verfahren[0] = 1;
+        std::memset(&a, 0, sizeof a);
+        a.index[0] = a.index[1] = a.index[2] = 1;
+        a.kopfWerte[0] = 1;
     }
-    s->typen.push_back(t);
+    Fill_Spannverfahren_Selection(&a);
     s->zeilen[static_cast<size_t>(edited_row)].anzahl = 1.0;
     s->zeilen.push_back(SpRow{0.0, 0.0, 0.0, 0.0});
 }
@@ -465,8 +547,14 @@ void Define_Sp_Sheet(SpSheet* s) {
         Add_Float_to_PS(x1 + 110, y, 6, "%6.1f", act, SP_ID_ZELLE + r * 4 + 1, &z.z);
         Add_Float_to_PS(x1 + 180, y, 8, "%8.2f", act, SP_ID_ZELLE + r * 4 + 2, &z.wert);
         Add_Float_to_PS(x1 + 290, y, 5, "%5.1f", act, SP_ID_ZELLE + r * 4 + 3, &z.anzahl);
-        if (r < Row_Count(s))
-            Add_Text_to_PS(x1 + 350, y + 12, s->typen[static_cast<size_t>(r)].typName);
+        int b = Add_Single_Button_to_PS(x1 + 436, y, 0, SP_ID_TYP + i, "...", nullptr, 0);
+        Set_Comment_to_Button_PS(b, "Spannverfahren\nwählen");
+        if (r < Row_Count(s)) {
+            char name[16];
+            crt_snprintf(name, sizeof name, "%-15.15s", s->auswahl[r].typName);
+            Add_Text_to_PS(x1 + 350, y + 12, name);
+        } else
+            Change_Activity_PS(b, -1);
     }
     if (s->erste > 0) Add_Single_Button_to_PS(x2 - 50, top, 0, SP_ID_ZURUECK, "\x1E", nullptr, 0);
     if (s->erste + SP_SICHTBAR <= Row_Count(s))
@@ -483,7 +571,9 @@ void Convert_Rows(SpSheet* s, int from, int to) {
         values[static_cast<size_t>(i)] = s->zeilen[static_cast<size_t>(i)].wert;
         counts[static_cast<size_t>(i)] = s->zeilen[static_cast<size_t>(i)].anzahl;
     }
-    Convert_Spannstahl_Eingabeart(from, to, n, values.data(), s->typen.data(), counts.data(),
+    std::vector<Spannstahltyp> types(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) Auswahl_to_Typ(s->auswahl[i], &types[static_cast<size_t>(i)]);
+    Convert_Spannstahl_Eingabeart(from, to, n, values.data(), types.data(), counts.data(),
                                   s->norm);
     for (int i = 0; i < n; ++i)
         s->zeilen[static_cast<size_t>(i)].wert = values[static_cast<size_t>(i)];
@@ -521,7 +611,7 @@ void Store_Rows(SpSheet* s, int mode_shown) {
         char name[16];
         crt_snprintf(name, sizeof name, "Lage %d", i + 1);
         crt_snprintf(l.name, sizeof l.name, "%-15.15s", name);
-        t->typen[i] = s->typen[static_cast<size_t>(i)];
+        Auswahl_to_Typ(s->auswahl[i], &t->typen[i]);
         Calc_Spannstahl_Ermuedung(&t->typen[i]);
         Apply_Annex_Ermuedung(&t->typen[i]);
         const Spannstahltyp& ty = t->typen[i];
@@ -539,33 +629,46 @@ void Store_Rows(SpSheet* s, int mode_shown) {
 int Edit_Spannstahllagen(BrueckenQuerschnitt* section) {
     const char* dram = JUVGetEnv("DRAM");
     if (!dram || !*dram) std::exit(0);
+    Read_Spannverfahren_Database();
     SpSheet s;
     const Spannstahltabelle* t = &InpDaten.spannstahl;
     s.norm = section ? section->norm : InpDaten.norm;
     s.ring = ModulIndex == 4;
     s.modus = t->eingabeModus >= 1 && t->eingabeModus <= 4 ? t->eingabeModus : 1;
     s.erste = 0;
-    for (int i = 0; i < t->anzahl && t->lagen && t->typen; ++i) {
+    int stored = t->lagen && t->typen ? std::min(t->anzahl, t->allokiert) : 0;
+    if (stored < 0) stored = 0;
+    s.auswahlPlaetze = std::max(stored, 1);
+    s.auswahl = static_cast<SpannverfahrenAuswahl*>(
+        JUV_CALLOC(static_cast<size_t>(s.auswahlPlaetze), sizeof(SpannverfahrenAuswahl)));
+    if (!s.auswahl) {
+        Log_Nachweis_Message(9901, NW_MELDUNG_FEHLER, "%s", "Spannstahltypen");
+        return 0;
+    }
+    for (int i = 0; i < stored; ++i) {
         const Spannstahllage& l = t->lagen[i];
         s.zeilen.push_back(SpRow{l.d1, l.d2, l.d8, l.d7});
-        Spannstahltyp ty = t->typen[i];
-        ty.kopf[0] = ty.kopf[1] = ty.kopf[2] = 99999;
-        s.typen.push_back(ty);
+        Typ_to_Auswahl(t->typen[i], &s.auswahl[i]);
+        s.auswahl[i].index[0] = s.auswahl[i].index[1] = s.auswahl[i].index[2] =
+            SPANNVERFAHREN_NICHT_GEWAEHLT;
     }
     s.zeilen.push_back(SpRow{0.0, 0.0, 0.0, 0.0});
     Convert_Rows(&s, SPANNSTAHL_DEHNUNG, s.modus);
     int shown = s.modus;
+    int result = -1;
     Define_Sp_Sheet(&s);
     for (;;) {
         int code = Edit_Prop_Sheet();
         if (code == SP_ID_ABBRUCH) {
             Undefine_Prop_Sheet();
-            return 0;
+            result = 0;
+            break;
         }
         if (code == SP_ID_OK) {
             Undefine_Prop_Sheet();
             Store_Rows(&s, shown);
-            return 1;
+            result = 1;
+            break;
         }
         bool rebuild = false;
         const int ids[4] = {SP_ID_MODUS1, SP_ID_MODUS2, SP_ID_MODUS3, SP_ID_MODUS4};
@@ -575,7 +678,13 @@ int Edit_Spannstahllagen(BrueckenQuerschnitt* section) {
                 s.modus = shown = i + 1;
                 rebuild = true;
             }
-        if (code >= SP_ID_ZELLE && code < SP_ID_ZELLE + 4 * (SPANNSTAHL_ZEILEN_MAX + 1)) {
+        if (code >= SP_ID_TYP && code < SP_ID_TYP + SP_SICHTBAR) {
+            int row = s.erste + code - SP_ID_TYP;
+            if (row < Row_Count(&s)) {
+                Edit_Spannverfahren_Selection(&s.auswahl[row]);
+                rebuild = true;
+            }
+        } else if (code >= SP_ID_ZELLE && code < SP_ID_ZELLE + 4 * (SPANNSTAHL_ZEILEN_MAX + 1)) {
             int row = (code - SP_ID_ZELLE) / 4;
             if (row == Row_Count(&s)) {
                 Poll_Spannstahl_Tabelle(&s, row);
@@ -593,4 +702,6 @@ int Edit_Spannstahllagen(BrueckenQuerschnitt* section) {
             Define_Sp_Sheet(&s);
         }
     }
+    JUV_FREE(s.auswahl);
+    return result;
 }

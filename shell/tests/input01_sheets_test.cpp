@@ -1,5 +1,6 @@
 // The internal-force sheet (rotation, import, OK and cancel under an event script) and the
-// tendon-layer sheet (conversion between input modes, editing, appended rows, missing DRAM).
+// tendon-layer sheet (conversion between input modes, editing, appended rows, row buttons of
+// the tendon type, missing DRAM).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "nwmodul.h"
 #include "shell_test_util.h"
 #include "zelkwin.h"
+#include "zw_log.h"
 #include "zw_test.h"
 
 namespace {
@@ -173,11 +175,85 @@ TEST_F(TendonSheet, AppendedRowTakesTypeOfRowAbove) {
     ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
     const Spannstahltabelle& t = InpDaten.spannstahl;
     ASSERT_EQ(t.anzahl, 2);
-    EXPECT_STREQ(t.typen[1].typName, "St 1570/1770");
+    EXPECT_STREQ(t.typen[1].typName, "St 1570/1770      ");  // padded to 18
+    EXPECT_EQ(t.typen[1].eModul, 195000.0);
     EXPECT_EQ(t.lagen[1].d7, 1.0);
     EXPECT_EQ(t.lagen[1].d2, 30.0);
     EXPECT_STREQ(t.lagen[1].name, "Lage 2         ");
     EXPECT_EQ(t.typen[0].kopf[0], 99999);  // not chosen from the database in this run
+}
+
+TEST_F(TendonSheet, RowButtonsChooseTypeAndStoredTypeSurvives) {
+    Spannstahltyp& in = InpDaten.spannstahl.typen[0];
+    in.kopf[0] = 4, in.kopf[1] = 5, in.kopf[2] = 6;
+    std::strcpy(in.kopfName, "Hersteller");
+    in.verfahren[0] = 7, in.verfahren[1] = 8, in.verfahren[2] = 9;
+    in.weitererWert = 2.5;
+    for (int i = 0; i < 9; ++i) in.flags[i] = i == 4 ? 0 : 10 + i;
+    in.hullrohr[0] = 21, in.hullrohr[1] = 22, in.hullrohr2[0] = 23, in.hullrohr2[1] = 24;
+    std::strcpy(in.hullrohrName, "Rohr 60");
+    for (int i = 0; i < 10; ++i) in.hullrohrWerte[i] = 0.5 + i;
+    const Spannstahltyp before = in;
+
+    ZW_Clear_Call_Log();
+    ZW_Push_Event("button 301");  // the empty row has no type to choose
+    ZW_Push_Event("button 300");
+    ZW_Push_Event("button 180");
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Read_Spannverfahren_Database"), std::string::npos);
+    const std::string edit = "Edit_Spannverfahren_Selection";
+    size_t at = err.find(edit);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(err.find(edit, at + 1), std::string::npos);  // once: row 0 only
+    const std::string passive = ZW_Last_Call("Change_Activity_PS");  // the empty row's button
+    ASSERT_GE(passive.size(), 4u);
+    EXPECT_EQ(passive.substr(passive.size() - 4), ",-1)");
+    EXPECT_NE(ZW_Last_Call("Set_Comment_to_Button_PS").find("Spannverfahren\nwählen"),
+              std::string::npos);
+
+    const Spannstahltyp& out = InpDaten.spannstahl.typen[0];
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(out.kopf[i], 99999);
+    EXPECT_STREQ(out.kopfName, "Hersteller      ");
+    EXPECT_STREQ(out.typName, "St 1570/1770      ");
+    EXPECT_STREQ(out.hullrohrName, "Rohr 60   ");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(out.verfahren[i], before.verfahren[i]);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(out.flags[i], before.flags[i]);
+    EXPECT_EQ(out.hullrohr[0], 21);
+    EXPECT_EQ(out.hullrohr[1], 22);
+    EXPECT_EQ(out.hullrohr2[0], 23);
+    EXPECT_EQ(out.hullrohr2[1], 24);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(out.hullrohrWerte[i], before.hullrohrWerte[i]);
+    EXPECT_EQ(out.zulKraft4227, before.zulKraft4227);
+    EXPECT_EQ(out.zulKraftFB, before.zulKraftFB);
+    EXPECT_EQ(out.fp01k, before.fp01k);
+    EXPECT_EQ(out.fpk, before.fpk);
+    EXPECT_EQ(out.flaeche, before.flaeche);
+    EXPECT_EQ(out.weitererWert, 2.5);
+    EXPECT_EQ(out.nullWert, 0.0);
+}
+
+TEST_F(TendonSheet, FirstRowOfEmptyTableStartsAtFirstDatabaseEntries) {
+    Free_Spannstahllagen(&InpDaten.spannstahl);
+    InpDaten.spannstahl.anzahl = InpDaten.spannstahl.allokiert = 0;
+    ZW_Push_Event("button 300");  // no row yet: nothing to choose
+    ZW_Push_Event(Click_Cell(0, 1).c_str());
+    ZW_Push_Event("value 25");
+    ZW_Push_Event("button 180");
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Fill_Spannverfahren_Selection"), std::string::npos);
+    EXPECT_EQ(err.find("Edit_Spannverfahren_Selection"), std::string::npos);
+    const Spannstahltabelle& t = InpDaten.spannstahl;
+    ASSERT_EQ(t.anzahl, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(t.typen[0].kopf[i], 1);
+    EXPECT_EQ(t.typen[0].verfahren[0], 1);
+    EXPECT_EQ(t.typen[0].verfahren[1], 0);
+    EXPECT_EQ(t.lagen[0].d7, 1.0);
+    EXPECT_EQ(t.lagen[0].d2, 25.0);
+    EXPECT_EQ(std::strlen(t.typen[0].typName), 18u);
 }
 
 TEST(TendonSheetDeath, MissingDramEndsWithZero) {
