@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "dwqb_notbuilt.h"
 #include "dz_objlist.h"
 #include "nchwdata.h"
 
@@ -74,10 +75,11 @@ NwfcEintrag* Get_Nwfc_Zeile_Eintrag_Grow(NwfcTabelle* table, int index, int n);
 const NwfcZeile* Get_Nwfc_Zeile(const NwfcTabelle* table, int index);
 const NwfcEintrag* Get_Nwfc_Zeile_Eintrag(const NwfcTabelle* table, int index);
 
-// Key word of the cached profile parameter record of the profile section values; the invalid
-// key makes the next profile calculation start afresh.
+// The cached profile parameter record of the profile section values and its key word; the
+// invalid key makes the next profile calculation start afresh.
 enum { PROFIL_CACHE_UNGUELTIG = 99999 };
-extern int32_t ProfilCacheSchluessel;
+extern ProfilParameter ProfilCache;
+extern int32_t& ProfilCacheSchluessel;  // ProfilCache.schluessel
 void Invalidate_Profil_Cache(void);
 
 // The handler table of a load-collective group type (forwards to the group types).
@@ -138,6 +140,7 @@ struct ProfilErgebnisSpeicher {
     // of largest magnitude and the largest comparison stress, each with a point where it occurs.
     double sigmaMax, sigmaMin, tauExtrem, vergleichMax;
     int32_t sigmaMaxPunkt, sigmaMinPunkt, tauExtremPunkt, vergleichMaxPunkt;
+    double torsion;        // torsion constant (closed formula)
 };
 extern ProfilErgebnisSpeicher ProfilErgebnis;
 
@@ -172,5 +175,33 @@ int Transform_Schnittgroessen_Zurueck(const double ref[2], double angle, const d
 int Transform_Schnittgroessen_Punkte(const double ref[2], double angle, const double p1[2],
                                      const double p2[2], const double in[PROFIL_SCHNITTGROESSEN],
                                      double out[PROFIL_SCHNITTGROESSEN]);
+
+// The name of a profile request: its sign character ('-' turns the section by a quarter turn)
+// and the name.
+struct ProfilNameSatz {
+    char vorzeichen;
+    char name[PROFIL_NAME_MAX + 1];
+};
+
+enum { PROFIL_FEHLER_NAME = 20, PROFIL_FEHLER_BLOCK = 21, PROFIL_FEHLER_MODELL = 22,
+       PROFIL_FEHLER_SPEICHER = 23 };
+
+// Section values and stress points of a profile into the result store; an equal request to the
+// cached one reuses the store. reference: {dy, dz, angle} or null; section: the stream holding
+// 7J-TIRL section blocks (kind 99); messages: null for none. 0, or a status: that of the
+// thin-walled calculation or PROFIL_FEHLER_*; the store's kind is then 0.
+int Calc_Profil_Querschnittswerte(const double* reference, const ProfilParameter* parameter,
+                                  const ProfilNameSatz* name, const float* source,
+                                  int32_t result_kind, FILE* section, FILE* messages);
+int Calc_Profil_Querschnittswerte_Ohne_Bezug(const ProfilParameter* parameter,
+                                             const ProfilNameSatz* name, const float* source,
+                                             int32_t result_kind, FILE* section, FILE* messages);
+
+// Wall model of a rolled profile from its dimensions (height, width, web and flange thickness;
+// rings: diameter, -, thickness) by the family of the name (count > 0): nodes on the wall centre
+// lines, lines of constant thickness, a stress point at each line end. known becomes 1 when
+// the family is one that is built, else 0 and nothing is built. 0.
+int Build_Profil_Wandlinien(int32_t count, const char* name, const float* dimensions,
+                            int32_t* known);
 
 #endif

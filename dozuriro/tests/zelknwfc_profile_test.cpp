@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "dwqb_notbuilt.h"
+#include "juv_heap.h"
 #include "zelknwfc.h"
 
 namespace {
@@ -169,6 +173,271 @@ TEST(ProfilSchnittgroessen, MovesAndTurnsBetweenPoints)
     const double both[8] = {10, 4, -3, 5 - 3 * -3 - 3 * 4, 7 + 30, -6 + 30, 8, 9};
     for (int i = 0; i < 8; ++i)
         EXPECT_NEAR(both[i], out[i], 1e-12) << i;
+}
+
+// ---- Profile parameter record and section values ------------------------------------------
+
+TEST(ProfilParameterSatz, CompareCopyAndFreeTakeTheDataBuffer)
+{
+    ProfilParameter a = {}, b = {};
+    EXPECT_EQ(0, Compare_DWQB_Parameter(nullptr, nullptr));
+    EXPECT_EQ(-1, Compare_DWQB_Parameter(nullptr, &b));
+    EXPECT_EQ(1, Compare_DWQB_Parameter(&a, nullptr));
+    EXPECT_EQ(0, Copy_DWQB_Parameter(nullptr, &a));
+
+    char data[5] = "abcd";
+    a.schluessel = 3;
+    a.laenge = 4;
+    a.daten = data;
+    a.kapazitaet = 4;
+    ASSERT_EQ(1, Copy_DWQB_Parameter(&b, &a));
+    ASSERT_NE(static_cast<void*>(data), b.daten);  // a buffer of its own
+    EXPECT_EQ(4, b.kapazitaet);
+    EXPECT_EQ(0, Compare_DWQB_Parameter(&a, &b));
+    static_cast<char*>(b.daten)[3] = 'e';
+    EXPECT_EQ(-1, Compare_DWQB_Parameter(&a, &b));
+    a.werte[35] = 1.0f;  // last value of the block counts
+    EXPECT_EQ(1, Compare_DWQB_Parameter(&a, &b));
+    a.laenge = 0;
+    EXPECT_EQ(1, Copy_DWQB_Parameter(&b, &a));  // keeps its buffer
+    EXPECT_EQ(0, Compare_DWQB_Parameter(&a, &b));
+    Free_DWQB_Parameter(&b);
+    EXPECT_EQ(nullptr, b.daten);
+    EXPECT_EQ(0, Free_DWQB_Parameter(&b));
+}
+
+struct Profil : testing::Test {
+    ProfilParameter param = {};
+    ProfilNameSatz name = {' ', "  HEB 200  "};
+    FILE* messages = nullptr;
+    void SetUp() override
+    {
+        Reset_Profil_Ergebnisse();
+        Invalidate_Profil_Cache();
+        Clear_DWQB_Protokoll();
+        messages = std::tmpfile();
+        ASSERT_NE(nullptr, messages);
+    }
+    void TearDown() override
+    {
+        std::fclose(messages);
+        Free_DWQB_Parameter(&ProfilCache);
+        Invalidate_Profil_Cache();
+        Reset_Profil_Ergebnisse();
+    }
+    std::string Messages()
+    {
+        std::string text;
+        std::rewind(messages);
+        for (int c; (c = std::fgetc(messages)) != EOF;)
+            text += static_cast<char>(c);
+        return text;
+    }
+    int Direct(float area)
+    {
+        param.schluessel = -1;
+        const float source[4] = {area, 2e-5f, 4e-4f, 3e-4f};
+        return Calc_Profil_Querschnittswerte_Ohne_Bezug(&param, &name, source, 1, nullptr,
+                                                        messages);
+    }
+    int Block(const char* text)
+    {
+        FILE* fp = std::tmpfile();
+        std::fputs(text, fp);
+        param.schluessel = 99;
+        std::strcpy(name.name, "P1");
+        const int status = Calc_Profil_Querschnittswerte_Ohne_Bezug(&param, &name, nullptr, 1,
+                                                                    fp, messages);
+        std::fclose(fp);
+        return status;
+    }
+};
+
+TEST_F(Profil, DirectValuesAreConvertedAndCachedUntilInvalidated)
+{
+    ASSERT_EQ(0, Direct(0.005f));
+    const ProfilErgebnisSpeicher& e = ProfilErgebnis;
+    EXPECT_EQ(1, e.art);
+    EXPECT_NEAR(50.0, e.flaeche, 1e-4);
+    EXPECT_NEAR(2000.0, e.traegheit[0], 1e-2);
+    EXPECT_NEAR(400.0, e.widerstand[0], 1e-3);
+    EXPECT_NEAR(-300.0, e.widerstand[1], 1e-3);  // second modulus negative
+    ASSERT_EQ(2, e.anzahl[2]);
+    EXPECT_EQ(PROFIL_KEINE_LINIE, e.punkte[1].linienArt);
+    Calc_Profil_Spannungen(0, 0, 0, 0, 1200, 0, 0, 0);
+    EXPECT_NEAR(3.0, e.sigmaMax, 1e-6);
+    EXPECT_NEAR(-4.0, e.sigmaMin, 1e-6);
+    EXPECT_EQ(0, Get_DWQB_Protokoll()->inits);  // no wall model
+
+    ProfilErgebnis.flaeche = -7;  // marks the store: an equal request must not rebuild it
+    ASSERT_EQ(0, Direct(0.005f));
+    EXPECT_EQ(-7, e.flaeche);
+    ASSERT_EQ(0, Direct(0.006f));
+    EXPECT_NEAR(60.0, e.flaeche, 1e-4);
+    ProfilErgebnis.flaeche = -7;
+    Invalidate_Profil_Cache();
+    ASSERT_EQ(0, Direct(0.006f));
+    EXPECT_NEAR(60.0, e.flaeche, 1e-4);
+
+    // An early end leaves the kind 0, and the next equal request is computed again.
+    std::strcpy(name.name, "P1");
+    EXPECT_EQ(PROFIL_FEHLER_BLOCK, Block(""));
+    EXPECT_EQ(0, e.art);
+    std::strcpy(name.name, "  HEB 200  ");
+    ASSERT_EQ(0, Direct(0.006f));
+    EXPECT_EQ(1, e.art);
+    EXPECT_EQ("", Messages());
+}
+
+const char kBlock[] =
+    "P0\n"
+    "2\n"
+    "P1 section\r\n"
+    " 3 0\r\n"
+    " 'Ein sehr langer Titel des Profils'\n"
+    " 3\n"
+    " 1 0.0 -10.0\n"
+    " 2 0.0 10.0\n"
+    " 7 5.0 10.0\n"
+    " 2\n"
+    " 1 1 2 0.8\n"
+    " 2 2 7 1.2\n";
+
+TEST_F(Profil, SectionBlockBuildsItsNodesAndLines)
+{
+    EXPECT_NE(PROFIL_FEHLER_BLOCK, Block(kBlock));
+    const DwqbProtokoll* p = Get_DWQB_Protokoll();
+    ASSERT_EQ(3, p->knotenAnzahl);
+    EXPECT_EQ(7, p->knoten[2].id);
+    EXPECT_DOUBLE_EQ(5.0, p->knoten[2].y);
+    EXPECT_DOUBLE_EQ(-10.0, p->knoten[0].z);
+    ASSERT_EQ(2, p->linienAnzahl);
+    EXPECT_EQ(2, p->linien[1].anfang);
+    EXPECT_EQ(7, p->linien[1].ende);
+    EXPECT_NEAR(1.2, p->linien[1].werte[0], 1e-6);
+    EXPECT_NEAR(1.2, p->linien[1].werte[1], 1e-6);
+    EXPECT_EQ(0, p->transformAnzahl);  // a block is taken as it stands
+    EXPECT_EQ(1, p->laeufe);
+    const ProfilErgebnisSpeicher& e = ProfilErgebnis;
+    EXPECT_STREQ("Ein sehr langer Titel des P", e.titel);
+    EXPECT_EQ(3, e.knotenAnzahl);
+    EXPECT_EQ(2, e.linienAnzahl);
+    EXPECT_EQ("", Messages());
+}
+
+std::string Block_With(int nodes, int lines, bool bad_node = false)
+{
+    std::string text = "P1\n1\n'T'\n" + std::to_string(nodes) + "\n";
+    for (int i = 1; i <= nodes; ++i)
+        text += std::to_string(i) + " " + std::to_string(i) + ".0 0.0\n";
+    text += std::to_string(lines) + "\n";
+    for (int i = 1; i <= lines; ++i)
+        text += std::to_string(i) + " 1 " + std::to_string(bad_node ? 999 : 2) + " 1.0\n";
+    return text;
+}
+
+TEST_F(Profil, SectionBlockLimitsAndMalformedBlocksLeaveTheStoreEmpty)
+{
+    struct Case {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {Block_With(100, 100), ""},
+        {Block_With(101, 1), " Es sind zuviele Knoten im 7J-TIRL-Profil vorhanden.\n"},
+        {Block_With(2, 101), " Es sind zuviele Kanten im 7J-TIRL-Profil vorhanden.\n"},
+        {Block_With(2, 1, true), ""},
+        {"P1\n1\n'T'\n2\n1 0 0\n", ""},          // short
+        {"P1\n1\nT\n", ""},                     // no title
+        {"P2\n1\n'T'\n0\n0\n", ""},             // other profile
+    };
+    for (const Case& c : cases) {
+        std::fclose(messages);
+        SetUp();
+        const int status = Block(c.text.c_str());
+        const bool read = c.text == cases[0].text;
+        EXPECT_EQ(read, status != PROFIL_FEHLER_BLOCK) << c.text.substr(0, 20);
+        EXPECT_EQ(c.message, Messages()) << c.text.substr(0, 20);
+        EXPECT_EQ(read ? 100 : 0, Get_DWQB_Protokoll()->linienAnzahl);
+        if (!read) {
+            EXPECT_EQ(0, ProfilErgebnis.art);
+        }
+        EXPECT_EQ(read ? 100 : 0, ProfilErgebnis.anzahl[0]);
+    }
+    // Without a message file nothing is written anywhere.
+    FILE* keep = messages;
+    messages = nullptr;
+    EXPECT_EQ(PROFIL_FEHLER_BLOCK, Block(Block_With(101, 1).c_str()));
+    messages = keep;
+}
+
+TEST_F(Profil, ShapesBuildTheirWallModelByFamily)
+{
+    struct Case {
+        int32_t kind;
+        int nodes, lines;
+    } cases[] = {
+        {1, 6, 5}, {14, 6, 5}, {2, 4, 3}, {3, 4, 3},  {4, 4, 4},  {5, 3, 2},  {6, 4, 3},
+        {7, 16, 16}, {8, 10, 10}, {9, 11, 10}, {10, 10, 10}, {13, 6, 5}, {0, 0, 0}, {12, 0, 0},
+    };
+    const float dims[8] = {20, 10, 1, 2, 0.5f, 0.6f, 0.7f, 0.8f};
+    for (const Case& c : cases) {
+        std::fclose(messages);
+        SetUp();
+        param.schluessel = c.kind;
+        const int status =
+            Calc_Profil_Querschnittswerte_Ohne_Bezug(&param, &name, dims, 1, nullptr, messages);
+        const DwqbProtokoll* p = Get_DWQB_Protokoll();
+        EXPECT_EQ(c.nodes == 0, status == PROFIL_FEHLER_MODELL) << c.kind;
+        ASSERT_EQ(c.nodes, p->knotenAnzahl) << c.kind;
+        ASSERT_EQ(c.lines, p->linienAnzahl) << c.kind;
+        EXPECT_EQ(2 * c.lines, ProfilErgebnis.anzahl[2]) << c.kind;
+        // Every line joins two distinct recorded nodes and has a positive thickness.
+        for (int i = 0; i < p->linienAnzahl; ++i) {
+            const DwqbProtokollLinie& l = p->linien[i];
+            EXPECT_NE(l.anfang, l.ende);
+            EXPECT_GE(l.anfang, 1);
+            EXPECT_LE(l.ende, c.nodes);
+            EXPECT_GT(l.werte[0], 0.0) << c.kind << " line " << l.id;
+        }
+    }
+}
+
+TEST_F(Profil, IShapeLayoutTurnAndReferenceOffsets)
+{
+    const float dims[4] = {20, 10, 1, 2};  // height, width, web, flange
+    param.schluessel = 1;
+    name.vorzeichen = '-';
+    const double reference[3] = {3, 4, 0.5};
+    Calc_Profil_Querschnittswerte(reference, &param, &name, dims, 1, nullptr, messages);
+    const DwqbProtokoll* p = Get_DWQB_Protokoll();
+    ASSERT_EQ(6, p->knotenAnzahl);
+    EXPECT_DOUBLE_EQ(-5.0, p->knoten[0].y);   // flange tip
+    EXPECT_DOUBLE_EQ(-9.0, p->knoten[0].z);   // flange centre line
+    EXPECT_DOUBLE_EQ(9.0, p->knoten[5].z);
+    EXPECT_EQ(2, p->linien[4].anfang);        // web joins the flange middles
+    EXPECT_EQ(5, p->linien[4].ende);
+    EXPECT_DOUBLE_EQ(1.0, p->linien[4].werte[0]);
+    EXPECT_DOUBLE_EQ(2.0, p->linien[0].werte[0]);
+    ASSERT_EQ(2, p->transformAnzahl);
+    EXPECT_DOUBLE_EQ(M_PI / 2, p->transform[0][2]);  // centred and turned
+    EXPECT_DOUBLE_EQ(3.0, p->transform[1][0]);
+    EXPECT_DOUBLE_EQ(0.5, p->transform[1][2]);
+    // The exported node table moves with the model: (-5, -9) turned, then moved and turned.
+    const double y = 9.0 + 3, z = -5.0 + 4;
+    EXPECT_NEAR(y * std::cos(0.5) - z * std::sin(0.5), ProfilErgebnis.knoten[0].y, 1e-12);
+    EXPECT_NEAR(y * std::sin(0.5) + z * std::cos(0.5), ProfilErgebnis.knoten[0].z, 1e-12);
+    double f, w1, w2;
+    EXPECT_EQ(0, Get_Profil_Spannungspunkt(9, &f, &w1, &w2));  // end of the web
+    EXPECT_DOUBLE_EQ(10.0, w1);
+}
+
+TEST_F(Profil, UnknownFamilyBuildsNothing)
+{
+    int32_t known = 5;
+    const float dims[4] = {20, 10, 1, 2};
+    EXPECT_EQ(0, Build_Profil_Wandlinien(1, "XYZ 100", dims, &known));
+    EXPECT_EQ(0, known);
+    EXPECT_EQ(0, Get_DWQB_Protokoll()->knotenAnzahl);
 }
 
 } // namespace
