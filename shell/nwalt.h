@@ -1,11 +1,15 @@
-// Input files older than version 40427: the old table of the fixed DIN 4227 load cases and the
-// callback that moves its internal forces into the load cases of the conversion template.
+// Input files older than version 40427: their reader, which converts them with the two DIN 4227
+// templates of the program path, the old table of the fixed DIN 4227 load cases with the callback
+// that moves its internal forces into the template's load cases, the old proof-option block, and
+// the proof-side copies between the member's library section and the input record.
 #ifndef NWALT_H
 #define NWALT_H
 
+#include <cstdint>
 #include <cstdio>
 
 struct Lastfall;
+struct InpDatensatz;
 
 enum {
     ALT_BLOECKE = 7,        // blocks of the old load-case table
@@ -33,5 +37,39 @@ int Read_Alte_Lastfalltabelle(FILE* fp, double data_version, AlteLastfallTabelle
 // {N, 0, Vz, T, My, 0} of its old row: r = 0..2 rows 0..2 of block 0, r = 3 row 4 of block 0,
 // r >= 4 block 1 + (r - 4) / 8, row (r - 4) % 8 up to block 6; later rows keep their values.
 void Get_Alte_Schnittgroessen(Lastfall* load_case, int row, double* forces, void* table);
+
+// Program version of the versioned read; data versions below which older layouts apply.
+enum {
+    ALT_PROGRAMMVERSION = 50518,
+    ALT_VERSION_TYPZUSATZ = 11218,   // tendon types: the line "%d%d%f"
+    ALT_VERSION_SPANNTYPEN = 20728,  // tendon types in three lines
+    ALT_VERSION_OPTIONEN = 20817,    // proof options: groups in their order, further fields
+    ALT_VERSION_VARIANTEN = 30210    // T-beam and I-section: two outline variants stored
+};
+
+// The old proof-option block: four groups of reals, then a switch and a text (both from
+// ALT_VERSION_OPTIONEN on; before it 0 and the empty text).
+enum { ALT_OPTIONSGRUPPEN = 4, ALT_OPTIONSWERTE = 6, ALT_OPTIONSTEXT = 40 };
+struct AlteNachweisoptionen {
+    double werte[ALT_OPTIONSGRUPPEN][ALT_OPTIONSWERTE];
+    int32_t schalter;
+    char text[ALT_OPTIONSTEXT + 1];
+};
+// Reads the block field by field from the data file being read (Open_Data_Version); before
+// ALT_VERSION_OPTIONEN values 4 and 5 of each group are exchanged. 0, or 1 on a read error.
+int Read_Alte_Nachweisoptionen(AlteNachweisoptionen* block);
+
+// Set by Read_Inp_Datei_Alt when it converted an old file.
+extern int AlteInpDateiKonvertiert;
+
+// Input files older than version 40427 (the shape index is in inp->querschnittsTyp[0]): 0 when
+// read (a box girder: the templates only), 1 when a conversion template is missing (shown),
+// 101 after a read error (shown as "Lesefehler !!!").
+int Read_Inp_Datei_Alt(FILE* fp, InpDatensatz* inp);
+
+// Proof-side data of the library section of the shape into the input record, and back.
+// A shape index outside 0..4 changes nothing.
+void Copy_NachweisQuerschnitt(int shape, InpDatensatz* inp);
+void Store_NachweisQuerschnitt(int shape, InpDatensatz* inp);
 
 #endif

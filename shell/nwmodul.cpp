@@ -5,7 +5,6 @@
 #include "zelknchw_edit.h"
 #include "juv_comment.h"
 #include "juv_heap.h"
-#include "juv_notbuilt.h"
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "modul.h"
@@ -229,13 +228,6 @@ int Edit_Nachweise_Norm(void) {
 }
 
 void Trace_Text(const char*) {}
-
-void Copy_NachweisQuerschnitt(int, InpDatensatz*) { JUV_NOT_YET_BUILT(); }
-
-int Read_Inp_Datei_Alt(FILE*, InpDatensatz*) {
-    JUV_NOT_YET_BUILT();
-    return 101;
-}
 
 namespace {
 

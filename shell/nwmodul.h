@@ -1,12 +1,14 @@
 // The module's side of the proof component: the handler tables of the load model and the user
 // data of a load case (its six internal forces), the proof-code filter, the module's settings of
 // the proof component, the openers of the two editors on the code family's trees, and the
-// proof-side copies of the member's cross-section, with the reader of old input files.
+// reader of old input files with the proof-side section copies (nwalt.h).
 #ifndef NWMODUL_H
 #define NWMODUL_H
 
 #include <cstdint>
 #include <cstdio>
+
+#include "nwalt.h"
 
 struct InpDatensatz;
 struct ObjDataOps;
@@ -78,11 +80,5 @@ int Edit_Einwirkungen_Norm(void);
 int Edit_Nachweise_Norm(void);
 // Dialog trace of the cross-section manager; does nothing.
 void Trace_Text(const char* text);
-
-// Copies the proof-side data of the member's library section into the input record.
-void Copy_NachweisQuerschnitt(int shape, InpDatensatz* inp);
-// Input files older than version 40427: 0 when read, 1 when a conversion
-// template is missing, 101 after a read error.
-int Read_Inp_Datei_Alt(FILE* fp, InpDatensatz* inp);
 
 #endif

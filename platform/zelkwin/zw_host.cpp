@@ -303,6 +303,14 @@ const char* CurOb_Privat_Datapath(void) {
     return v;
 }
 
+const char* CurOb_Programpath(void) {
+    static const std::string deflt = std::string(JUV_INSTALL_ROOT) + "/data";
+    const char* v = getenv("ZW_CUROB_PROGRAMPATH");
+    if (!v || !*v) v = deflt.c_str();
+    ZW_Log_Call("CurOb_Programpath", "-> \"%s\"", v);
+    return v;
+}
+
 const char* CurOb_Filername(void) { return CurOb_Text("ZW_CUROB_FILERNAME", "CurOb_Filername"); }
 const char* CurOb_Basicname(void) { return CurOb_Text("ZW_CUROB_NAME", "CurOb_Basicname"); }
 const char* CurOb_Suffixname(void) { return CurOb_Text("ZW_CUROB_SUFFIXNAME", "CurOb_Suffixname"); }

@@ -93,13 +93,15 @@ char* formatNumber(double value, int flag, int width, int mode, int decimals, ch
 
 // The current object of the host, from ZW_CUROB_* environment variables:
 // application number ZW_CUROB_APPNR (53), object id ZW_CUROB_ID (0),
-// private data path ZW_CUROB_DATAPATH ("<install root>/data"), the names
+// private data path ZW_CUROB_DATAPATH ("<install root>/data"), program path
+// ZW_CUROB_PROGRAMPATH ("<install root>/data"), the names
 // ZW_CUROB_FILERNAME, ZW_CUROB_NAME (basic name), ZW_CUROB_SUFFIXNAME,
 // ZW_CUROB_PROGRAMNAME, ZW_CUROB_PROGRAMSTRING, ZW_CUROB_VERSIONSTRING
 // (each "" when unset).
 int CurOb_Application_Number(void);
 int32_t CurOb_Object_Id(void);
 const char* CurOb_Privat_Datapath(void);
+const char* CurOb_Programpath(void);
 const char* CurOb_Filername(void);
 const char* CurOb_Basicname(void);
 const char* CurOb_Suffixname(void);

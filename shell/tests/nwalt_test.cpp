@@ -1,11 +1,25 @@
-// Old load-case table of input files older than version 40427.
+// Input files older than version 40427: the old load-case table, the conversion templates, the
+// old proof options and the reader end to end.
 #include "nwalt.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "bridge_notbuilt.h"
+#include "input01.h"
+#include "loadcase.h"
+#include "loadcase_text.h"
+#include "loadnchw.h"
+#include "loadnchw_text.h"
+#include "modul.h"
 #include "nwmodul.h"
+#include "shell_test_util.h"
+#include "tool_datafile.h"
+#include "zw_log.h"
+#include "zw_test.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -78,3 +92,226 @@ TEST(AlteLastfalltabelle, RowIndexesMapToOldRows)
 }
 
 } // namespace
+
+
+namespace {
+
+int Count_Logged(const char* text)
+{
+    int n = 0;
+    for (const std::string& line : ZW_Get_Call_Log())
+        n += line.find(text) != std::string::npos;
+    return n;
+}
+
+// A rectangle of data version 20800: a tendon type in the three-line form, two layers of it,
+// the old load-case table, the settings, the creep block and the proof options.
+std::string Old_Rectangle(const std::string& type_name = "Litze\xFE" "150", int layer_type = 1)
+{
+    std::string s = "20800\n0 0 1 0 0 2 4\n0 0 100 0 100 80 0 80\n";
+    s += "1 2 3 4 5 6 7\n8 9\n0 0 1 2 3 4 0 0\n";
+    s += "1 2 3 " + type_name + "\n";
+    s += "4 5 6 St\xFE" "1570/1770 0.9 1.1 195000 1500 1770 1.5 96 0.5 1 0 0 0 0 0 0 0 0\n";
+    s += "7 8 Rohr 9 10 0.25 9.25 1.25 2.25 3.25 4.25 5.25 6.25 7.25 8.25\n";
+    for (int r = 0; r < 6; ++r)
+        s += "1 2 3 4 5 6\n";
+    s += std::to_string(layer_type) + " 10 20 2 5 0 0 0\n";
+    s += "1 30 70 3 6 0 0 0\n";
+    s += Old_Table(false);
+    s += "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24\n";
+    for (int i = 0; i < 40; ++i)
+        s += "0 ";
+    s += "\n1 2 3 4 5 6 7 8\nKriechen\n1 2 3 4 5 6 7\n";
+    for (int r = 0; r < 20; ++r)
+        s += "1 2 3 4 5\n";
+    for (int g = 0; g < 4; ++g)
+        s += "1 2 3 4 5 6\n";
+    return s;
+}
+
+struct OldInput : ::testing::Test {
+    WorkDir dir;
+    InpDatensatz inp;
+    void SetUp() override
+    {
+        ASSERT_FALSE(dir.path.empty());
+        ZW_Reset_Layer();
+        ZW_Clear_Call_Log();
+        Init_Nachweis_Modul();
+        unsetenv("ZW_CUROB_PROGRAMPATH");  // the repository's templates
+        std::memset(&inp, 0, sizeof inp);
+        for (NormSatz& n : NormSaetze)
+            n = NormSatz{nullptr, nullptr};
+        AktuellerEinwirkungsbaum = nullptr;
+        AktuelleNachweisliste = nullptr;
+    }
+    void TearDown() override
+    {
+        unsetenv("ZW_CUROB_PROGRAMPATH");
+        Free_Spannstahllagen(&inp.spannstahl);
+        for (NormSatz& n : NormSaetze) {
+            Free_Einwirkungsbaum(n.einwirkungen);
+            Free_Nachweisliste(n.nachweise);
+            n = NormSatz{nullptr, nullptr};
+        }
+        AktuellerEinwirkungsbaum = nullptr;
+    }
+    int Read(const std::string& text)
+    {
+        File f(Stream_Of(text));
+        return Read_Inp_Datei_Alt(f.get(), &inp);
+    }
+    // N of the first data item of load case n of the DIN 4227 tree.
+    double N_Of(int n)
+    {
+        Lastfall* lc = Get_Nth_Lastfall(NormSaetze[NORMSATZ_DIN4227].einwirkungen, n);
+        LastfallDaten* item = lc ? Get_LastfallDaten(lc, 0) : nullptr;
+        if (!item || !item->userData)
+            return -1.0;
+        return static_cast<LastfallSchnittgroessen*>(item->userData)->kraefte[SG_N];
+    }
+};
+
+} // namespace
+
+TEST_F(OldInput, TemplatesHoldTheMappedLoadCasesAndAnEmptyProofList)
+{
+    inp.querschnittsTyp[0] = 3;  // a box girder reads the templates only
+    ASSERT_EQ(0, Read(""));
+    Einwirkungsbaum* tree = NormSaetze[NORMSATZ_DIN4227].einwirkungen;
+    ASSERT_NE(nullptr, tree);
+    ASSERT_NE(nullptr, NormSaetze[NORMSATZ_DIN4227].nachweise);
+    EXPECT_EQ(0, Count_Nachweisliste(NormSaetze[NORMSATZ_DIN4227].nachweise));
+    EXPECT_EQ(nullptr, AktuellerEinwirkungsbaum);
+    EXPECT_EQ(nullptr, AktuelleNachweisliste);
+    struct Case {
+        int n;
+        const char* name;
+    } cases[] = {{0, "Eigengewicht"}, {2, "Vorspannung"}, {3, "Kriechen und Schwinden"},
+                 {4, "Verkehr 1"}, {12, "Temperatur 1"}, {51, "Sonderlasten B 8"}};
+    for (const Case& c : cases) {
+        Lastfall* lc = Get_Nth_Lastfall(tree, c.n);
+        ASSERT_NE(nullptr, lc) << c.n;
+        EXPECT_STREQ(c.name, lc->header.name) << c.n;
+    }
+    EXPECT_EQ(nullptr, Get_Nth_Lastfall(tree, 52));
+}
+
+TEST_F(OldInput, RectangleOfVersion20800IsConverted)
+{
+    AlteInpDateiKonvertiert = 0;
+    ASSERT_EQ(0, Read(Old_Rectangle()));
+    EXPECT_EQ(1, AlteInpDateiKonvertiert);
+    EXPECT_EQ(0, Count_Logged("Lesefehler !!!"));
+
+    // Tendon types and layers; layer depth from the top of the 80 cm outline.
+    const Spannstahltabelle& t = inp.spannstahl;
+    ASSERT_EQ(2, t.anzahl);
+    EXPECT_EQ(4, t.reserviert);
+    EXPECT_EQ(1, t.eingabeModus);
+    EXPECT_STREQ("Litze 150   ", t.typen[0].kopfName);
+    EXPECT_STREQ("St 1570/1770   ", t.typen[1].typName);
+    EXPECT_STREQ("Rohr      ", t.typen[0].hullrohrName);
+    EXPECT_DOUBLE_EQ(1.5, t.typen[1].flaeche);
+    EXPECT_DOUBLE_EQ(9.25, t.typen[0].hullrohrWerte[9]);
+    EXPECT_STREQ("Lage 2         ", t.lagen[1].name);
+    EXPECT_DOUBLE_EQ(30.0, t.lagen[1].d1);
+    EXPECT_DOUBLE_EQ(10.0, t.lagen[1].d2);
+    EXPECT_DOUBLE_EQ(70.0, t.lagen[1].d3);
+    EXPECT_DOUBLE_EQ(3.0, t.lagen[1].d7);
+    EXPECT_DOUBLE_EQ(6.0, t.lagen[1].d8);
+
+    // Old forces in the template's load cases; rows 4 and 5 of block 0 stored exchanged.
+    EXPECT_DOUBLE_EQ(2.0, N_Of(2));
+    EXPECT_DOUBLE_EQ(5.0, N_Of(3));
+    EXPECT_DOUBLE_EQ(100.0, N_Of(4));
+    EXPECT_DOUBLE_EQ(607.0, N_Of(51));
+
+    // The other families get empty pairs.
+    for (int slot : {NORMSATZ_FB102, NORMSATZ_EUROCODE}) {
+        ASSERT_NE(nullptr, NormSaetze[slot].einwirkungen);
+        EXPECT_EQ(0, Count_Einwirkungen(NormSaetze[slot].einwirkungen));
+        ASSERT_NE(nullptr, NormSaetze[slot].nachweise);
+    }
+}
+
+TEST_F(OldInput, TendonTypesOfTheShortLayoutAreConverted)
+{
+    std::string text = Old_Rectangle();
+    const size_t from = text.find("1 2 3 Litze"), to = text.find("1 2 3 4 5 6\n", from);
+    text.replace(from, to - from,
+                 "\xAE" "benutzerdef\xAF \xAE" "Spannverfahren X\xAF\n"
+                 "0.9 195000 1500 1770 1.5\n6 0.2 0.005\n0.5 0 0 0\n4 5 6\n1 1 0.0\n");
+    text.replace(0, 5, "20700");
+    ASSERT_EQ(0, Read(text));
+    ASSERT_EQ(2, inp.spannstahl.anzahl);
+    const Spannstahltyp& t = inp.spannstahl.typen[1];
+    EXPECT_STREQ("-           ", t.typName);
+    EXPECT_STREQ("Spannverfah    ", t.kopfName);  // cut to 11, padded to 15
+    EXPECT_EQ(1, t.kopf[0]);
+    EXPECT_NEAR(1.5, t.flaeche, 1e-6);
+    EXPECT_NEAR(28.274333882308138, t.hullrohrWerte[0], 1e-9);
+    EXPECT_DOUBLE_EQ(4.8, t.hullrohrWerte[1]);
+    EXPECT_NEAR(0.2, t.hullrohrWerte[2], 1e-6);
+    EXPECT_EQ(6, t.verfahren[2]);
+}
+
+TEST_F(OldInput, MissingTemplateIsAnInstallationError)
+{
+    TempDir empty;
+    setenv("ZW_CUROB_PROGRAMPATH", empty.path.c_str(), 1);
+    EXPECT_EQ(1, Read(Old_Rectangle()));
+    EXPECT_EQ(1, Count_Logged("INSTALLATIONSFEHLER ?"));
+    EXPECT_EQ(1, Count_Logged("4227einw.inp ist nicht verfügbar."));
+    EXPECT_EQ(0, inp.spannstahl.anzahl);
+
+    // With the action template only, the proof template is missing.
+    ZW_Clear_Call_Log();
+    empty.Put("4227einw.inp", "0\n");
+    EXPECT_EQ(1, Read(Old_Rectangle()));
+    EXPECT_EQ(1, Count_Logged("4227nach.inp ist nicht verfügbar."));
+}
+
+TEST_F(OldInput, ReadErrorsStopTheConversion)
+{
+    const std::string good = Old_Rectangle();
+    const std::string cases[] = {
+        good.substr(0, good.size() / 2),            // cut inside the load-case table
+        good.substr(0, good.size() - 6),            // cut inside the proof options
+        Old_Rectangle("Litze\xFE" + std::string(40, 'x')),  // a name longer than its field
+        Old_Rectangle("Litze", 2),                  // a layer of a type that is not there
+    };
+    for (const std::string& c : cases) {
+        ZW_Clear_Call_Log();
+        AlteInpDateiKonvertiert = 0;
+        EXPECT_EQ(101, Read(c));
+        EXPECT_EQ(1, Count_Logged("Lesefehler !!!"));
+        EXPECT_EQ(0, AlteInpDateiKonvertiert);
+    }
+}
+
+TEST(AlteNachweisoptionen, OlderFilesExchangeValuesFourAndFive)
+{
+    std::string groups;
+    for (int g = 0; g < 4; ++g)
+        groups += "1 2 3 4 5 6\n";
+    AlteNachweisoptionen o;
+    File old(Stream_Of("20816\n" + groups));
+    ASSERT_EQ(0, Open_Data_Version(old.get(), ALT_PROGRAMMVERSION));
+    ASSERT_EQ(0, Read_Alte_Nachweisoptionen(&o));
+    EXPECT_DOUBLE_EQ(5.0, o.werte[3][3]);
+    EXPECT_DOUBLE_EQ(4.0, o.werte[3][4]);
+    EXPECT_EQ(0, o.schalter);
+    EXPECT_STREQ("", o.text);
+
+    File current(Stream_Of("20817\n" + groups + "7 Text\x8C" "mit\x8C" "Blanks\n"));
+    ASSERT_EQ(0, Open_Data_Version(current.get(), ALT_PROGRAMMVERSION));
+    ASSERT_EQ(0, Read_Alte_Nachweisoptionen(&o));
+    EXPECT_DOUBLE_EQ(4.0, o.werte[0][3]);
+    EXPECT_EQ(7, o.schalter);
+    EXPECT_STREQ("Text mit Blanks", o.text);
+
+    File cut(Stream_Of("20817\n1 2 3"));
+    ASSERT_EQ(0, Open_Data_Version(cut.get(), ALT_PROGRAMMVERSION));
+    EXPECT_EQ(1, Read_Alte_Nachweisoptionen(&o));
+}
