@@ -51,6 +51,13 @@ int Close_Checked(Arbeitsdatei* file) {
     return ok;
 }
 
+// The actions editor's view state, for the external editor programs.
+void Write_Einwirk_Zustand(FILE* fp) {
+    EinwirkZustand state = {};
+    Get_Einwirk_State(&state);
+    Write_EINWIRK_STATE(fp, &state);
+}
+
 // Starts EXEC/<program> on the closed work file and waits for it; 0 when it cannot be started.
 int Run_Editor_Programm(const char* program, const Arbeitsdatei* file) {
     const char* exec = JUVGetEnv("EXEC");
@@ -304,11 +311,7 @@ int Run_Einwirkungen_Editor(EinwirkAuswahl* selection) {
         return 0;
     }
     if (!Open_Arbeitsdatei(&file, "w+")) return fail();
-    if (external) {
-        EinwirkZustand state = {};
-        Get_Einwirk_State(&state);
-        Write_EINWIRK_STATE(file.fp, &state);
-    }
+    if (external) Write_Einwirk_Zustand(file.fp);
     if (!Write_Einwirkungsbaum_2003(file.fp)) return fail();
 
     if (!external) {
@@ -349,34 +352,20 @@ int Run_Nachweise_Editor(NachweisAuswahl* selection) {
         return 0;
     };
     if (!Begin_Arbeitsdatei(&file)) return 0;
-    if (!Open_Arbeitsdatei(&file, "w+")) return fail();
-    if (external) {
-        EinwirkZustand state = {};
-        Get_Einwirk_State(&state);
-        Write_EINWIRK_STATE(file.fp, &state);
-    }
-    if (!Write_Einwirkungsbaum_2003(file.fp)) return fail();
 
     if (!external) {
-        std::rewind(file.fp);
-        Read_EINWIRK_2003(file.fp);
-        if (std::ferror(file.fp)) return fail();
-        Publish_Einwirkungen(0);
-        End_Arbeitsdatei(&file);
-        if (!Open_Arbeitsdatei(&file, "w+")) return fail();
-        if (!Write_Nachweisliste_2003(file.fp)) return fail();
-        std::rewind(file.fp);
-        Read_NACHWEISE_2003(nullptr, nullptr, file.fp);
-        if (std::ferror(file.fp)) return fail();
+        if (!Pass_Einwirkungen(&file) || !Pass_Nachweise(&file, false)) return 0;
         Register_Nachweis_Knoepfe();
         if (!Edit_Nachweise(selection ? &args : nullptr)) return fail();
-        Close_Arbeitsdatei(&file);
         if (!Open_Arbeitsdatei(&file, "w")) return fail();
         Write_NACHWEISE_2003(file.fp);
         if (!Close_Checked(&file)) return fail();
     } else {
+        if (!Open_Arbeitsdatei(&file, "w+")) return fail();
+        Write_Einwirk_Zustand(file.fp);
         NachweisZustand state = {};
-        if (!Get_Nachweise_State(&state) || !Write_NACHWEISE_STATE(file.fp, &state) ||
+        if (!Write_Einwirkungsbaum_2003(file.fp) || !Get_Nachweise_State(&state) ||
+            !Write_NACHWEISE_STATE(file.fp, &state) ||
             !Write_Nachweisliste_2003(file.fp) ||
             !Write_NACHWEISE_ARGS(file.fp, selection ? &args : nullptr))
             return fail();
