@@ -83,7 +83,8 @@ int Read_Vorhandene_Inp_Datei(void) {
     }
     if (InpVersion < ALTE_INPUT_VERSION) {
         Create_Default_BrueckenQuerschnitte();
-        Read_Inp_Datei_Alt(fp, &InpDaten);
+        // A file not converted completely is kept as a backup by the first save.
+        Set_Inp_Datei_Lesefehler(Read_Inp_Datei_Alt(fp, &InpDaten) != 0);
     } else {
         Read_Inp_Datei(fp, &InpDaten);
     }

@@ -135,6 +135,22 @@ TEST_F(Driver, ExistingInputFileIsReadBeforeTheLoop) {
     EXPECT_DOUBLE_EQ(50000.0, InpVersion);
 }
 
+TEST_F(Driver, FileNotConvertedCompletelyIsKeptByTheSave) {
+    // A box girder whose version line was lowered below the legacy threshold: the legacy
+    // reader has no layout for it and replaces the trees by the templates.
+    const std::string old = " 40000.000000\n0\n0\n0\n0 0\n0x0 0 «» 0 0\nOPTIONEN 2\n0 1\n"
+                            "SPANNSTAHL 1\n0 1 \n";
+    dir.Put("BR12_07.INP", old.c_str());
+    ZW_Push_Event("key enter");  // the read error
+    Push(kEndeMitSpeichern);
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(1, Run_Modul(4));
+    EXPECT_EQ(3, ModulIndex);
+    EXPECT_EQ(1, Count_Logged("Lesefehler !!!"));
+    EXPECT_EQ(old, dir.Read("BR12_07.INP.bak"));
+    EXPECT_EQ(0u, dir.Read("BR12_07.INP").find(" 50000.000000\n"));
+}
+
 TEST_F(Driver, CancelledEndGoesBackToTheLoop) {
     const char* const events[] = {"button 8", "button 3", "button 0", "button 11"};
     Push(events);

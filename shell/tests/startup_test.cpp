@@ -24,7 +24,7 @@ const char kEndeMitSpeichern[] = "button 8\nbutton 1\nkey enter\n";
 // A readable input file of empty trees and lists.
 const char kAlteDatei[] =
     " 50000.000000\n0\n0\n0\n0 0\n0x0 0 «» 0 0\n0 0\n0x0 0 «» 0 0\n0 0\n0x0 0 «» 0 0\n"
-    "OPTIONEN 2\n0 1\n";
+    "OPTIONEN 2\n0 1\nSPANNSTAHL 1\n0 1 \n";
 
 }  // namespace
 
