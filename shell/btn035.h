@@ -62,7 +62,7 @@ extern int HauptKnoepfe[HAUPTKNOEPFE];
 // The process entry behind main; never returns.
 [[noreturn]] void Start_Modul(int argc, char** argv);
 
-// 1 when id is a component id: 1 to 7 letters, digits, '_' or '-'.
+// 1 when id is a component id: 1 to 7 letters, digits, '_' or '-', not beginning with '-'.
 int Is_Bauteilkennung_Gueltig(const char* id);
 // Builds the nine names of ProzessDateiNamen for the process number.
 void Build_Prozess_Datei_Namen(const char* id, int nn);

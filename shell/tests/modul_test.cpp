@@ -151,6 +151,13 @@ TEST_F(Driver, FileNotConvertedCompletelyIsKeptByTheSave) {
     EXPECT_EQ(0u, dir.Read("BR12_07.INP").find(" 50000.000000\n"));
 }
 
+TEST_F(Driver, PartialNewFileOfAKilledSaveIsRemovedAtTheStart) {
+    dir.Put("BR12_07.INP.neu", " 50000.000000\n0\n");
+    Push_Ende_Ohne_Speichern();
+    EXPECT_EQ(0, Run_Modul(0));
+    EXPECT_FALSE(dir.Has("BR12_07.INP.neu"));
+}
+
 TEST_F(Driver, CancelledEndGoesBackToTheLoop) {
     const char* const events[] = {"button 8", "button 3", "button 0", "button 11"};
     Push(events);
