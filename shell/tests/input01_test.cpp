@@ -97,6 +97,19 @@ struct InputFile : ::testing::Test {
         std::fclose(fp);
         return rc;
     }
+    // The section "SPANNSTAHL" of the example layer, as the writer writes it.
+    std::string Beispiel_Abschnitt() {
+        Spannstahltabelle t{};
+        Fill_Beispiel(&t);
+        FILE* fp = Open_Prefixed_File("BrAp.tmp", "w");
+        EXPECT_NE(nullptr, fp);
+        if (fp) {
+            Write_Spannstahl_Section(fp, &t, NORM_DIN4227);
+            std::fclose(fp);
+        }
+        Free_Spannstahllagen(&t);
+        return dir.Read("BR12BrAp.tmp");
+    }
     int Write(const char* name) {
         FILE* fp = Open_Prefixed_File(name, "w");
         EXPECT_NE(nullptr, fp);
@@ -302,14 +315,7 @@ TEST_F(InputFile, DamagedProofListKeepsTheRestAtItsDefaults) {
 }
 
 TEST_F(InputFile, LostTendonSectionIsAReadErrorAndTheSaveKeepsTheOldFile) {
-    Fill_Beispiel(&inp.spannstahl);
-    FILE* fp = Open_Prefixed_File("BrAp.tmp", "w");
-    ASSERT_NE(nullptr, fp);
-    Write_Spannstahl_Section(fp, &inp.spannstahl, NORM_DIN4227);
-    std::fclose(fp);
-    Free_Spannstahllagen(&inp.spannstahl);
-    std::memset(&inp, 0, sizeof inp);
-    const std::string section = dir.Read("BR12BrAp.tmp");
+    const std::string section = Beispiel_Abschnitt();
     const std::string rest = section.substr(section.find('\n') + 1);
     // The keyword line missing or cut: the layers behind it would be dropped silently.
     for (const std::string& head : {std::string(), std::string("SPANNST\n")}) {
@@ -338,13 +344,7 @@ TEST_F(InputFile, LostTendonSectionIsAReadErrorAndTheSaveKeepsTheOldFile) {
 }
 
 TEST_F(InputFile, TendonCountIsCheckedBeforeTheArraysAreMade) {
-    Fill_Beispiel(&inp.spannstahl);
-    FILE* fp = Open_Prefixed_File("BrAp.tmp", "w");
-    ASSERT_NE(nullptr, fp);
-    Write_Spannstahl_Section(fp, &inp.spannstahl, NORM_DIN4227);
-    std::fclose(fp);
-    Free_Spannstahllagen(&inp.spannstahl);
-    const std::string section = dir.Read("BR12BrAp.tmp");
+    const std::string section = Beispiel_Abschnitt();
     const size_t body = section.find('\n', section.find('\n') + 1) + 1;
     const std::string layer = section.substr(body);
     struct Fall {
