@@ -36,17 +36,17 @@ enum { PLUVEN_PUNKTE = 0, PLUVEN_FLAECHE = 1, PLUVEN_KREIS = 2, PLUVEN_LINIEN = 
 
 // Section flag bits.
 enum {
-    PLUVEN_F_KOORDINATEN = 0x1,      // current node coordinates match the coordinate system
-    PLUVEN_F_GRENZDEHNUNGEN = 0x2,   // limit strains computed
-    PLUVEN_F_LINIEN = 0x4,           // lines prepared with the current options
-    PLUVEN_F_HUELLE = 0x800,         // limit envelope valid
-    PLUVEN_F_BEHALTEN = 0x1000,      // keep: release does nothing
-    PLUVEN_F_LINIENVORDEHNUNG = 0x2000,  // some line has a prestrain plane
-    PLUVEN_F_HUELLE_VORDEHNUNG = 0x4000, // the envelope takes the line prestrains into account
-    PLUVEN_F_MODUS = 0x8000,         // caller's mode bit: failure states from the envelope
-    PLUVEN_F_GRUPPEN_GEPRUEFT = 0x10000, // group prestrains tested
-    PLUVEN_F_GRUPPENVORDEHNUNG = 0x20000, // some group has an active prestrain
-    PLUVEN_F_STALE_MASKE = 0x10007   // the bits a mask may clear
+    PLUVEN_F_KOORDINATEN = 0x1,            // current node coordinates match the coordinate system
+    PLUVEN_F_GRENZDEHNUNGEN = 0x2,         // limit strains computed
+    PLUVEN_F_LINIEN = 0x4,                 // lines prepared with the current options
+    PLUVEN_F_HUELLE = 0x800,               // limit envelope valid
+    PLUVEN_F_BEHALTEN = 0x1000,            // keep: release does nothing
+    PLUVEN_F_LINIENVORDEHNUNG = 0x2000,    // some line has a prestrain plane
+    PLUVEN_F_HUELLE_VORDEHNUNG = 0x4000,   // the envelope takes the line prestrains into account
+    PLUVEN_F_MODUS = 0x8000,               // caller's mode bit: failure states from the envelope
+    PLUVEN_F_GRUPPEN_GEPRUEFT = 0x10000,   // group prestrains tested
+    PLUVEN_F_GRUPPENVORDEHNUNG = 0x20000,  // some group has an active prestrain
+    PLUVEN_F_STALE_MASKE = 0x10007         // the bits a mask may clear
 };
 
 // Bit of the solver mode word and of a prestrain block: group prestrains take part.
@@ -54,11 +54,11 @@ enum { PLUVEN_VORDEHNUNG_AKTIV = 0x10000 };
 
 // Option bits.
 enum {
-    PLUVEN_OPT_RESTSTEIGUNG = 0x1,       // residual slope beyond the limit strains, fraction = value
-    PLUVEN_OPT_KEINE_REST_BETON = 0x2,   // ... not for concrete-like lines
-    PLUVEN_OPT_KEINE_REST_STAHL = 0x4,   // ... not for steel-like lines
-    PLUVEN_OPT_OHNE_LINIENVORDEHNUNG = 0x1000, // the lines' own prestrain planes are ignored
-    PLUVEN_OPT_GRUPPENVORDEHNUNG = 0x2000      // group prestrains take part in the resultants
+    PLUVEN_OPT_RESTSTEIGUNG = 0x1,              // residual slope beyond the limit strains, fraction = value
+    PLUVEN_OPT_KEINE_REST_BETON = 0x2,          // ... not for concrete-like lines
+    PLUVEN_OPT_KEINE_REST_STAHL = 0x4,          // ... not for steel-like lines
+    PLUVEN_OPT_OHNE_LINIENVORDEHNUNG = 0x1000,  // the lines' own prestrain planes are ignored
+    PLUVEN_OPT_GRUPPENVORDEHNUNG = 0x2000       // group prestrains take part in the resultants
 };
 
 // Line type word: material kind in bits 0-14, "extern" bit, law family in bits 24-31.
@@ -133,16 +133,16 @@ struct PluvenGruppenHook {
 };
 
 struct PluvenLinienParameter {
-    double betaD;      // compressive strength (positive)
-    double betaZ;      // tensile strength; limit of proportionality in families 5 and 6
-    double epsD;       // strain at the compressive strength (negative)
-    double epsZ;       // strain at the tensile strength
-    double epsu;       // limit strain, its magnitude bounds both sides
-    double epsV;       // prestrain
-    double exponent;   // shape of the ascending branch, >= 10000 rigid-plastic
-    double steigung;   // slope beyond the strength points; elastic modulus in families 5 and 6
-    double vd_kappa;   // curvature of the line's prestrain plane
-    double vd_alpha;   // direction of that plane (rad)
+    double betaD;     // compressive strength (positive)
+    double betaZ;     // tensile strength; limit of proportionality in families 5 and 6
+    double epsD;      // strain at the compressive strength (negative)
+    double epsZ;      // strain at the tensile strength
+    double epsu;      // limit strain, its magnitude bounds both sides
+    double epsV;      // prestrain
+    double exponent;  // shape of the ascending branch, >= 10000 rigid-plastic
+    double steigung;  // slope beyond the strength points; elastic modulus in families 5 and 6
+    double vd_kappa;  // curvature of the line's prestrain plane
+    double vd_alpha;  // direction of that plane (rad)
 };
 
 // One row of a prepared law: chosen for strains up to `bis`.
@@ -153,9 +153,9 @@ struct PluvenSegment {
     double knick;   // slope change at `bis`
     double sigma0;
     double amp;
-    double skala;   // xi = (strain - von) x skala
+    double skala;  // xi = (strain - von) x skala
     double expo;
-    int32_t typ;    // -1 no stress
+    int32_t typ;  // -1 no stress
 };
 
 enum { PLUVEN_MAX_SEGMENTE = 10 };
@@ -194,9 +194,9 @@ struct PluvenQuerschnittsgruppe {
     PluvenElement kopf;
     int32_t art;  // PLUVEN_PUNKTE .. PLUVEN_LINIEN
     PluvenSpannungsdehnungslinie* linie;
-    JUVPtrArray* eintraege;            // points, area edges or line entries
-    PluvenQuerschnittsknoten* mitte;   // circle centre
-    double radius;                     // circle; negative makes a hole
+    JUVPtrArray* eintraege;           // points, area edges or line entries
+    PluvenQuerschnittsknoten* mitte;  // circle centre
+    double radius;                    // circle; negative makes a hole
     PluvenGruppenHook hook;
     PluvenVordehnung vordehnung;
 };
@@ -222,9 +222,9 @@ struct PluvenGrenzHuelle {
     double* steigung_oben;
     double steigung_0, steigung_diagonale, steigung_33;
     int32_t kapazitaet, anzahl_unten, anzahl_oben;
-    int32_t unten_max;     // highest vertex of the lower chain
+    int32_t unten_max;  // highest vertex of the lower chain
     int32_t diag_unten, diag_oben;
-    int32_t oben_max;      // highest vertex of the upper chain
+    int32_t oben_max;  // highest vertex of the upper chain
 };
 
 struct PluvenQuerschnitt {
@@ -283,11 +283,11 @@ struct PluvenRanddehnungen {
 // Section values, in the current coordinates u, w.
 struct PluvenQuerschnittswerte {
     double A;
-    double u_s, w_s;     // centroid
+    double u_s, w_s;       // centroid
     double Iww, Iuu, Iuw;  // about the origin: integrals of w^2, u^2, u w
-    double I1, I2;       // principal values about the centroid
-    double phi;          // principal angle in [-pi/4, pi/4]
-    double Ivv;          // integral of ev^2 over active group prestrains
+    double I1, I2;         // principal values about the centroid
+    double phi;            // principal angle in [-pi/4, pi/4]
+    double Ivv;            // integral of ev^2 over active group prestrains
 };
 
 struct PluvenDruckZugResultanten {
@@ -391,7 +391,7 @@ int Pluven_Find_Spannungsdehnungslinie_Index(const PluvenQuerschnitt* q,
 PluvenSpannungsdehnungslinie* Pluven_Get_Spannungsdehnungslinie(const PluvenQuerschnitt* q, int i);
 PluvenSpannungsdehnungslinie* Pluven_Find_Spannungsdehnungslinie_Id(const PluvenQuerschnitt* q, int32_t id);
 PluvenSpannungsdehnungslinie* Pluven_Find_Spannungsdehnungslinie_Nummer(const PluvenQuerschnitt* q,
-                                                                       int32_t nr);
+                                                                        int32_t nr);
 
 int Pluven_Add_Querschnittsgruppe(PluvenQuerschnitt* q, PluvenQuerschnittsgruppe* g);
 PluvenQuerschnittsgruppe* Pluven_Remove_Querschnittsgruppe(PluvenQuerschnitt* q, int i);
@@ -448,7 +448,8 @@ int Pluven_Check_Gruppen_Vordehnungen(PluvenQuerschnitt* q);
 // Redoes the steps whose flags are clear (after clearing the mask's bits within 0x10007).
 int Pluven_Update_Querschnitt(PluvenQuerschnitt* q, uint32_t mask);
 int Pluven_Switch_Querschnitt_Modus(PluvenQuerschnitt* q, int an);
-PluvenGruppenHook Pluven_Swap_Querschnittsgruppe_Hook(PluvenQuerschnittsgruppe* g, const PluvenGruppenHook* neu);
+PluvenGruppenHook Pluven_Swap_Querschnittsgruppe_Hook(PluvenQuerschnittsgruppe* g,
+                                                      const PluvenGruppenHook* neu);
 PluvenGruppenHook Pluven_Get_Querschnittsgruppe_Hook(const PluvenQuerschnittsgruppe* g);
 PluvenLinienParameter Pluven_Swap_Gruppe_Linienparameter(PluvenQuerschnittsgruppe* g,
                                                          const PluvenLinienParameter* neu);
@@ -504,7 +505,8 @@ int Pluven_Calc_Resultanten_Steifigkeit(PluvenQuerschnitt* q, const PluvenDehnun
 
 // ---- extremes, utilisation, failure states -----------------------------------------------------
 
-int Pluven_Calc_Extreme_Dehnungen(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, PluvenExtremwerte* out);
+int Pluven_Calc_Extreme_Dehnungen(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v,
+                                  PluvenExtremwerte* out);
 int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v,
                                         PluvenAusnutzung* out);
 int Pluven_Calc_Dehnungszustand_Dehnungsbereich(PluvenQuerschnitt* q, const PluvenBereichsAnfrage* a,

@@ -331,7 +331,8 @@ void Pluven_Release_Querschnitt(PluvenQuerschnitt* q)
     if (!q || (q->flags & PLUVEN_F_BEHALTEN)) return;
     int n = Get_JUVPtrArray_Count(q->gruppen);
     for (int i = 0; i < n; ++i)
-        Pluven_Free_Querschnittsgruppe(static_cast<PluvenQuerschnittsgruppe*>(Get_JUVPtrArray_Item(q->gruppen, i)));
+        Pluven_Free_Querschnittsgruppe(
+            static_cast<PluvenQuerschnittsgruppe*>(Get_JUVPtrArray_Item(q->gruppen, i)));
     Destroy_JUVPtrArray(q->gruppen);
     // Links are dropped before any line is freed: a line may link to one earlier in the list.
     n = Get_JUVPtrArray_Count(q->linien);
@@ -344,7 +345,8 @@ void Pluven_Release_Querschnitt(PluvenQuerschnitt* q)
     Destroy_JUVPtrArray(q->linien);
     n = Get_JUVPtrArray_Count(q->kanten);
     for (int i = 0; i < n; ++i)
-        Pluven_Free_Querschnittskante(static_cast<PluvenQuerschnittskante*>(Get_JUVPtrArray_Item(q->kanten, i)));
+        Pluven_Free_Querschnittskante(
+            static_cast<PluvenQuerschnittskante*>(Get_JUVPtrArray_Item(q->kanten, i)));
     Destroy_JUVPtrArray(q->kanten);
     n = Get_JUVPtrArray_Count(q->knoten);
     for (int i = 0; i < n; ++i)
@@ -395,31 +397,31 @@ static void* Liste_Suche(const JUVPtrArray* liste, int32_t key, JUVPtrArrayMatch
 }
 
 // The seven accessors of one list (`feld` names the section's list).
-#define PLUVEN_LISTE(Typ, feld, Add, Remove, Count, Index, Get, ById, ByNr)                         \
-    int Add(PluvenQuerschnitt* q, Typ* e) { return q ? Liste_Add(q, q->feld, e) : 0; }               \
-    Typ* Remove(PluvenQuerschnitt* q, int i)                                                          \
-    {                                                                                                 \
-        return q ? static_cast<Typ*>(Remove_JUVPtrArray_Item(q->feld, i)) : nullptr;                  \
-    }                                                                                                 \
-    int Count(const PluvenQuerschnitt* q) { return q ? Get_JUVPtrArray_Count(q->feld) : 0; }         \
-    int Index(const PluvenQuerschnitt* q, const Typ* e) { return q ? Liste_Index(q->feld, e) : -1; } \
-    Typ* Get(const PluvenQuerschnitt* q, int i)                                                       \
-    {                                                                                                 \
-        return q ? static_cast<Typ*>(Get_JUVPtrArray_Item(q->feld, i)) : nullptr;                     \
-    }                                                                                                 \
-    Typ* ById(const PluvenQuerschnitt* q, int32_t id)                                                 \
-    {                                                                                                 \
-        return q ? static_cast<Typ*>(Liste_Suche(q->feld, id, Pluven_Match_Element_Id)) : nullptr;    \
-    }                                                                                                 \
-    Typ* ByNr(const PluvenQuerschnitt* q, int32_t nr)                                                 \
-    {                                                                                                 \
+#define PLUVEN_LISTE(Typ, feld, Add, Remove, Count, Index, Get, ById, ByNr)                            \
+    int Add(PluvenQuerschnitt* q, Typ* e) { return q ? Liste_Add(q, q->feld, e) : 0; }                 \
+    Typ* Remove(PluvenQuerschnitt* q, int i)                                                           \
+    {                                                                                                  \
+        return q ? static_cast<Typ*>(Remove_JUVPtrArray_Item(q->feld, i)) : nullptr;                   \
+    }                                                                                                  \
+    int Count(const PluvenQuerschnitt* q) { return q ? Get_JUVPtrArray_Count(q->feld) : 0; }           \
+    int Index(const PluvenQuerschnitt* q, const Typ* e) { return q ? Liste_Index(q->feld, e) : -1; }   \
+    Typ* Get(const PluvenQuerschnitt* q, int i)                                                        \
+    {                                                                                                  \
+        return q ? static_cast<Typ*>(Get_JUVPtrArray_Item(q->feld, i)) : nullptr;                      \
+    }                                                                                                  \
+    Typ* ById(const PluvenQuerschnitt* q, int32_t id)                                                  \
+    {                                                                                                  \
+        return q ? static_cast<Typ*>(Liste_Suche(q->feld, id, Pluven_Match_Element_Id)) : nullptr;     \
+    }                                                                                                  \
+    Typ* ByNr(const PluvenQuerschnitt* q, int32_t nr)                                                  \
+    {                                                                                                  \
         return q ? static_cast<Typ*>(Liste_Suche(q->feld, nr, Pluven_Match_Element_Nummer)) : nullptr; \
     }
 
-PLUVEN_LISTE(PluvenQuerschnittsknoten, knoten, Pluven_Add_Querschnittsknoten, Pluven_Remove_Querschnittsknoten,
-             Pluven_Count_Querschnittsknoten, Pluven_Find_Querschnittsknoten_Index,
-             Pluven_Get_Querschnittsknoten, Pluven_Find_Querschnittsknoten_Id,
-             Pluven_Find_Querschnittsknoten_Nummer)
+PLUVEN_LISTE(PluvenQuerschnittsknoten, knoten, Pluven_Add_Querschnittsknoten,
+             Pluven_Remove_Querschnittsknoten, Pluven_Count_Querschnittsknoten,
+             Pluven_Find_Querschnittsknoten_Index, Pluven_Get_Querschnittsknoten,
+             Pluven_Find_Querschnittsknoten_Id, Pluven_Find_Querschnittsknoten_Nummer)
 PLUVEN_LISTE(PluvenQuerschnittskante, kanten, Pluven_Add_Querschnittskante, Pluven_Remove_Querschnittskante,
              Pluven_Count_Querschnittskanten, Pluven_Find_Querschnittskante_Index,
              Pluven_Get_Querschnittskante, Pluven_Find_Querschnittskante_Id,
@@ -428,7 +430,7 @@ PLUVEN_LISTE(PluvenSpannungsdehnungslinie, linien, Pluven_Add_Spannungsdehnungsl
              Pluven_Remove_Spannungsdehnungslinie, Pluven_Count_Spannungsdehnungslinien,
              Pluven_Find_Spannungsdehnungslinie_Index, Pluven_Get_Spannungsdehnungslinie,
              Pluven_Find_Spannungsdehnungslinie_Id, Pluven_Find_Spannungsdehnungslinie_Nummer)
-PLUVEN_LISTE(PluvenQuerschnittsgruppe, gruppen, Pluven_Add_Querschnittsgruppe, Pluven_Remove_Querschnittsgruppe,
-             Pluven_Count_Querschnittsgruppen, Pluven_Find_Querschnittsgruppe_Index,
-             Pluven_Get_Querschnittsgruppe, Pluven_Find_Querschnittsgruppe_Id,
-             Pluven_Find_Querschnittsgruppe_Nummer)
+PLUVEN_LISTE(PluvenQuerschnittsgruppe, gruppen, Pluven_Add_Querschnittsgruppe,
+             Pluven_Remove_Querschnittsgruppe, Pluven_Count_Querschnittsgruppen,
+             Pluven_Find_Querschnittsgruppe_Index, Pluven_Get_Querschnittsgruppe,
+             Pluven_Find_Querschnittsgruppe_Id, Pluven_Find_Querschnittsgruppe_Nummer)

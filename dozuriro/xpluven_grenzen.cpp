@@ -231,7 +231,8 @@ int Pluven_Calc_Extreme_Dehnungen(PluvenQuerschnitt* q, const PluvenDehnungsvekt
     return 1;
 }
 
-int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, PluvenAusnutzung* out)
+int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v,
+                                        PluvenAusnutzung* out)
 {
     if (!q || !v || !out) return 0;
     PluvenExtremwerte ex;

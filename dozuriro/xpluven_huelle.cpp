@@ -50,7 +50,8 @@ int Kette(PluvenHuellpunkt* p, int n, bool oben_huelle)
     }
     int k = 0;
     for (int i = 0; i < m; ++i) {
-        while (k >= 2 && (oben_huelle ? Lage(p[k - 2], p[k - 1], p[i]) <= 0.0 : Lage(p[k - 2], p[k - 1], p[i]) >= 0.0))
+        while (k >= 2 &&
+               (oben_huelle ? Lage(p[k - 2], p[k - 1], p[i]) <= 0.0 : Lage(p[k - 2], p[k - 1], p[i]) >= 0.0))
             --k;
         p[k++] = p[i];
     }
@@ -81,7 +82,8 @@ int Pluven_Add_Huellknoten(PluvenQuerschnittsknoten* k, Bauer* b)
     const double y = k->y_akt;
     const double p = b->e0 + b->ey * y + b->ez * k->z_akt;
     if (!Neuer_Punkt(h->unten, &h->anzahl_unten, h->kapazitaet, y, b->lo - p, k, b->gruppe)) return 0;
-    if (b->stahl && !Neuer_Punkt(h->oben, &h->anzahl_oben, h->kapazitaet, y, b->hi - p, k, b->gruppe)) return 0;
+    if (b->stahl && !Neuer_Punkt(h->oben, &h->anzahl_oben, h->kapazitaet, y, b->hi - p, k, b->gruppe))
+        return 0;
     if (b->beton) {
         if (y < b->ymin) b->ymin = y;
         if (y > b->ymax) b->ymax = y;
@@ -137,7 +139,8 @@ void Diagonale(PluvenGrenzHuelle* h)
             const double w = U[k].y - L[f].y;
             double v = 0.0;
             if (f < W) {
-                const double ad = w * (L[f + 1].wert - L[f].wert) + (L[f].wert - U[k].wert) * (L[f + 1].y - L[f].y);
+                const double ad =
+                    w * (L[f + 1].wert - L[f].wert) + (L[f].wert - U[k].wert) * (L[f + 1].y - L[f].y);
                 if (k > V) {
                     v = w * (U[k - 1].wert - L[f].wert) + (L[f].wert - U[k].wert) * (U[k - 1].y - L[f].y);
                     if (ad > 0.0) ++f;
@@ -194,7 +197,8 @@ int Convex_Hull(PluvenQuerschnitt* q)
     int32_t kap = 1;
     const int nk = Get_JUVPtrArray_Count(q->knoten);
     for (int i = 0; i < nk; ++i) {
-        const PluvenQuerschnittsknoten* k = static_cast<const PluvenQuerschnittsknoten*>(Get_JUVPtrArray_Item(q->knoten, i));
+        const PluvenQuerschnittsknoten* k =
+            static_cast<const PluvenQuerschnittsknoten*>(Get_JUVPtrArray_Item(q->knoten, i));
         if (k && k->kopf.referenzen > 0) kap += k->kopf.referenzen;
     }
     PluvenGrenzHuelle* h = q->huelle;
@@ -216,7 +220,8 @@ int Convex_Hull(PluvenQuerschnitt* q)
     double S = -PLUVEN_MAX, Lp = -PLUVEN_MAX;  // pivot strain and pivot limit
     const int ng = Get_JUVPtrArray_Count(q->gruppen);
     for (int i = 0; i < ng; ++i) {
-        const PluvenQuerschnittsgruppe* g = static_cast<const PluvenQuerschnittsgruppe*>(Get_JUVPtrArray_Item(q->gruppen, i));
+        const PluvenQuerschnittsgruppe* g =
+            static_cast<const PluvenQuerschnittsgruppe*>(Get_JUVPtrArray_Item(q->gruppen, i));
         if (!g || !g->linie) continue;
         const PluvenSpannungsdehnungslinie* l = g->linie;
         b.gruppe = g;
@@ -266,7 +271,8 @@ int Convex_Hull(PluvenQuerschnitt* q)
     for (int k = no - 1; k >= 0; --k)
         if (h->oben_max < 0 || h->oben[k].wert > h->oben[h->oben_max].wert) h->oben_max = k;
     if (nu > 0 && no > 0) {
-        if (h->unten[h->unten_max].wert > h->oben[h->oben_max].wert) std::printf("Convex_Hull: Druck > Zug !!!\n");
+        if (h->unten[h->unten_max].wert > h->oben[h->oben_max].wert)
+            std::printf("Convex_Hull: Druck > Zug !!!\n");
         Diagonale(h);
     }
     h->steigung_0 = h->steigung_33 = 0.0;
@@ -283,7 +289,8 @@ int Pluven_Ensure_Convex_Hull(PluvenQuerschnitt* q)
     return Convex_Hull(q);
 }
 
-int Pluven_Calc_Grenzdehnungszustand(PluvenQuerschnitt* q, const PluvenBereichsAnfrage* a, PluvenDehnungsvektor* out)
+int Pluven_Calc_Grenzdehnungszustand(PluvenQuerschnitt* q, const PluvenBereichsAnfrage* a,
+                                     PluvenDehnungsvektor* out)
 {
     if (!q || !a || !out) return 0;
     PluvenDrehung d;

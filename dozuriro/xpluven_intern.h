@@ -21,8 +21,8 @@ double Pluven_Segment_Spannung(const PluvenSegment* s, double eps);
 double Pluven_Segment_Tangente(const PluvenSegment* s, double eps);
 
 // The kernel of the group's kind; 0 for a kind outside 0 to 3.
-int Pluven_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f, PluvenResultantenMatrix* acc,
-                int mask, const PluvenVordehnung* p);
+int Pluven_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
+                PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p);
 
 // The section turned by phi about its origin (the update run), and back to the saved system.
 struct PluvenDrehung {
@@ -44,8 +44,8 @@ struct PluvenWirksameEbene {
     int vd_aktiv;
 };
 void Pluven_Wirksame_Ebene(const PluvenQuerschnitt* q, const PluvenSpannungsdehnungslinie* l,
-                           const PluvenQuerschnittsgruppe* g, const PluvenDehnungsvektor* v,
-                           int mit_linie, PluvenWirksameEbene* out);
+                           const PluvenQuerschnittsgruppe* g, const PluvenDehnungsvektor* v, int mit_linie,
+                           PluvenWirksameEbene* out);
 // 1 when the plane has curvature and a direction further than PLUVEN_WINKEL_EPS from 0.
 int Pluven_Ebene_Gedreht(const PluvenDehnungsvektor* e);
 // The vector with a negative curvature turned by pi (curvature negated).

@@ -42,7 +42,7 @@ void Eintragen(PluvenResultantenMatrix* acc, const Summen& s, double f, int mask
         if (p) acc->r.R4 += f * (c * s.n + pu * s.su + pw * s.sw);
     }
     if (!(mask & PLUVEN_MIT_MATRIX)) return;
-    double (*k)[4] = acc->k;
+    double(*k)[4] = acc->k;
     k[0][0] += f * s.d;
     k[0][1] += f * s.dw;
     k[0][2] -= f * s.du;
@@ -103,7 +103,8 @@ int Pluven_Integriere_Punkte(const PluvenGesetz* law, const PluvenQuerschnittsgr
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
     const int n = Get_JUVPtrArray_Count(g->eintraege);
     for (int i = 0; i < n; ++i) {
-        const PluvenPunktEintrag* e = static_cast<const PluvenPunktEintrag*>(Get_JUVPtrArray_Item(g->eintraege, i));
+        const PluvenPunktEintrag* e =
+            static_cast<const PluvenPunktEintrag*>(Get_JUVPtrArray_Item(g->eintraege, i));
         if (!e || !e->knoten) continue;
         const double u = e->knoten->y_akt, w = e->knoten->z_akt, a = e->flaeche;
         const double eps = eps0 + kappa * u;
@@ -123,7 +124,8 @@ int Pluven_Integriere_Linien(const PluvenGesetz* law, const PluvenQuerschnittsgr
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
     const int n = Get_JUVPtrArray_Count(g->eintraege);
     for (int i = 0; i < n; ++i) {
-        const PluvenLinienEintrag* e = static_cast<const PluvenLinienEintrag*>(Get_JUVPtrArray_Item(g->eintraege, i));
+        const PluvenLinienEintrag* e =
+            static_cast<const PluvenLinienEintrag*>(Get_JUVPtrArray_Item(g->eintraege, i));
         if (!e || !e->kante) continue;
         const PluvenQuerschnittsknoten* a = e->kante->anfang;
         const PluvenQuerschnittsknoten* b = e->kante->ende;
@@ -170,7 +172,8 @@ int Pluven_Integriere_Flaeche(const PluvenGesetz* law, const PluvenQuerschnittsg
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
     const int n = Get_JUVPtrArray_Count(g->eintraege);
     for (int i = 0; i < n; ++i) {
-        const PluvenQuerschnittskante* e = static_cast<const PluvenQuerschnittskante*>(Get_JUVPtrArray_Item(g->eintraege, i));
+        const PluvenQuerschnittskante* e =
+            static_cast<const PluvenQuerschnittskante*>(Get_JUVPtrArray_Item(g->eintraege, i));
         if (!e) continue;
         const PluvenQuerschnittsknoten* a = e->anfang;
         const PluvenQuerschnittsknoten* b = e->ende;

@@ -364,8 +364,7 @@ int Zusammenfassen(const PluvenLinienParameter& p, PluvenSegment* s, int n)
         const PluvenSegment& up = s[i];
         const bool glatt = std::fabs(kept.sprung) + de * std::fabs(kept.knick) < tol;
         const bool gleich =
-            up.typ == 0 ||
-            (up.typ == 1 && std::fabs(kept.amp * kept.skala - up.amp * up.skala) * de < tol);
+            up.typ == 0 || (up.typ == 1 && std::fabs(kept.amp * kept.skala - up.amp * up.skala) * de < tol);
         if (kept.typ == up.typ && glatt && gleich)
             s[k] = up;
         else
@@ -479,7 +478,8 @@ int Pluven_Set_Linienparameter(PluvenQuerschnitt* q, PluvenSpannungsdehnungslini
     return 1;
 }
 
-int Pluven_Copy_Spannungsdehnungslinie(PluvenSpannungsdehnungslinie* ziel, const PluvenSpannungsdehnungslinie* quelle)
+int Pluven_Copy_Spannungsdehnungslinie(PluvenSpannungsdehnungslinie* ziel,
+                                       const PluvenSpannungsdehnungslinie* quelle)
 {
     if (!ziel || !quelle) return 0;
     if (ziel == quelle) return 1;

@@ -211,9 +211,9 @@ void Pluven_Wirksame_Ebene(const PluvenQuerschnitt* q, const PluvenSpannungsdehn
     PluvenDehnungsvektor basis = linie ? lv : PluvenDehnungsvektor{0.0, 0.0, 0.0, 0.0};
     if (out->vd_aktiv) {
         const double du = -lam * out->vd.ey, dw = -lam * out->vd.ez;
-        const PluvenDehnungsvektor p = {du == 0.0 && dw == 0.0 ? 0.0 : Pluven_Winkel_Positiv(std::atan2(dw, du)),
-                                        -lam * out->vd.e0, std::fabs(lam) * std::hypot(out->vd.ey, out->vd.ez),
-                                        0.0};
+        const PluvenDehnungsvektor p = {
+            du == 0.0 && dw == 0.0 ? 0.0 : Pluven_Winkel_Positiv(std::atan2(dw, du)), -lam * out->vd.e0,
+            std::fabs(lam) * std::hypot(out->vd.ey, out->vd.ez), 0.0};
         Pluven_Add_Dehnungsvektoren(&basis, &p, &basis);
     }
     const PluvenDehnungsvektor qv = {0.0, eps0, kappa, 0.0};
@@ -222,15 +222,16 @@ void Pluven_Wirksame_Ebene(const PluvenQuerschnitt* q, const PluvenSpannungsdehn
 
 // ---- integration ---------------------------------------------------------------------------------
 
-int Pluven_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f, PluvenResultantenMatrix* acc,
-                int mask, const PluvenVordehnung* p)
+int Pluven_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
+                PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
 {
     if (g->art < PLUVEN_PUNKTE || g->art > PLUVEN_LINIEN) return 0;
     return KERNE[g->art](law, g, f, acc, mask, p);
 }
 
-int Pluven_Integriere_Gruppe(PluvenQuerschnitt* q, PluvenSpannungsdehnungslinie* l, const PluvenDehnungsvektor* v,
-                             const PluvenQuerschnittsgruppe* g, double f, PluvenResultantenMatrix* acc, int mask)
+int Pluven_Integriere_Gruppe(PluvenQuerschnitt* q, PluvenSpannungsdehnungslinie* l,
+                             const PluvenDehnungsvektor* v, const PluvenQuerschnittsgruppe* g, double f,
+                             PluvenResultantenMatrix* acc, int mask)
 {
     if (!q || !l || !g || !acc) return 0;
     if (f == 0.0) return 1;
@@ -255,7 +256,8 @@ int Pluven_Integriere_Gruppe(PluvenQuerschnitt* q, PluvenSpannungsdehnungslinie*
     return ok;
 }
 
-int Pluven_Calc_Resultanten(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, double x, PluvenResultanten* out)
+int Pluven_Calc_Resultanten(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, double x,
+                            PluvenResultanten* out)
 {
     if (!out) return 0;
     std::memset(out, 0, sizeof *out);

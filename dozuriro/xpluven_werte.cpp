@@ -107,7 +107,8 @@ int Pluven_Calc_Gruppe_Querschnittswerte(PluvenQuerschnitt* q, int stufe, const 
     if (stufe >= 3 && Pluven_Is_Gruppe_Vordehnung_Aktiv(&g->vordehnung)) {
         PluvenVordehnung p;
         Pluven_Transform_Vordehnung(&g->vordehnung, q->system.y0, q->system.z0, q->system.theta, &p);
-        const double richtung = p.ey == 0.0 && p.ez == 0.0 ? 0.0 : Pluven_Winkel_Positiv(std::atan2(p.ez, p.ey));
+        const double richtung =
+            p.ey == 0.0 && p.ez == 0.0 ? 0.0 : Pluven_Winkel_Positiv(std::atan2(p.ez, p.ey));
         Pluven_Vordehnungsgesetz.ebene = PluvenDehnungsvektor{richtung, p.e0, std::hypot(p.ey, p.ez), 0.0};
         PluvenDrehung d;
         const bool drehen = std::fabs(richtung) > PLUVEN_WINKEL_EPS;
@@ -133,7 +134,8 @@ int Pluven_Calc_Querschnittswerte(PluvenQuerschnitt* q, int mask, int stufe, Plu
     const int n = Pluven_Count_Querschnittsgruppen(q);
     for (int i = 0; i < n; ++i) {
         const PluvenQuerschnittsgruppe* g = Pluven_Get_Querschnittsgruppe(q, i);
-        if (Gewaehlt(g, mask) && g->hook.faktor != 0.0) ok &= Pluven_Calc_Gruppe_Querschnittswerte(q, stufe, g, out);
+        if (Gewaehlt(g, mask) && g->hook.faktor != 0.0)
+            ok &= Pluven_Calc_Gruppe_Querschnittswerte(q, stufe, g, out);
     }
     if (out->A != 0.0) {
         out->u_s /= out->A;
@@ -180,14 +182,16 @@ int Pluven_Calc_Druck_Zug_Resultanten(PluvenQuerschnitt* q, const PluvenDehnungs
                                       PluvenDruckZugResultanten* out)
 {
     if (!q || !v || !out) return 0;
-    PluvenResultanten r;
+    PluvenResultanten z, voll, d;
     Pluven_Prepare_Querschnittslinien_Teil(q, 1);
-    Pluven_Calc_Resultanten(q, v, x, &r);
-    Punkt_Der_Resultante(r, &out->N_z, &out->y_z, &out->z_z);
-    Pluven_Prepare_Querschnittslinien_Teil(q, 2);
-    Pluven_Calc_Resultanten(q, v, x, &r);
-    Punkt_Der_Resultante(r, &out->N_d, &out->y_d, &out->z_d);
+    Pluven_Calc_Resultanten(q, v, x, &z);
+    Punkt_Der_Resultante(z, &out->N_z, &out->y_z, &out->z_z);
+    // The compression part is the full law less the tension part: the compression-only laws
+    // drop a segment through zero whole, and with it compressed steel in its elastic range.
     Pluven_Prepare_Querschnittslinien_Teil(q, 0);
+    Pluven_Calc_Resultanten(q, v, x, &voll);
+    d = PluvenResultanten{voll.N - z.N, voll.My - z.My, voll.Mz - z.Mz, voll.R4 - z.R4};
+    Punkt_Der_Resultante(d, &out->N_d, &out->y_d, &out->z_d);
     return 1;
 }
 

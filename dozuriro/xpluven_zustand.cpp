@@ -67,7 +67,8 @@ int Pluven_Apply_Koordinatensystem(PluvenQuerschnitt* q)
     const double c = std::cos(q->system.theta), s = std::sin(q->system.theta);
     const int n = Get_JUVPtrArray_Count(q->knoten);
     for (int i = 0; i < n; ++i) {
-        PluvenQuerschnittsknoten* k = static_cast<PluvenQuerschnittsknoten*>(Get_JUVPtrArray_Item(q->knoten, i));
+        PluvenQuerschnittsknoten* k =
+            static_cast<PluvenQuerschnittsknoten*>(Get_JUVPtrArray_Item(q->knoten, i));
         if (!k) continue;
         const double dy = k->y - q->system.y0, dz = k->z - q->system.z0;
         k->y_akt = c * dy + s * dz;
@@ -252,7 +253,8 @@ int Pluven_Switch_Querschnitt_Modus(PluvenQuerschnitt* q, int an)
 
 // ---- group hooks, law parameters and prestrains --------------------------------------------------
 
-PluvenGruppenHook Pluven_Swap_Querschnittsgruppe_Hook(PluvenQuerschnittsgruppe* g, const PluvenGruppenHook* neu)
+PluvenGruppenHook Pluven_Swap_Querschnittsgruppe_Hook(PluvenQuerschnittsgruppe* g,
+                                                      const PluvenGruppenHook* neu)
 {
     const PluvenGruppenHook standard = {0, 0, 1.0};
     if (!g || !neu) return standard;

@@ -105,7 +105,8 @@ TEST(PluvenElemente, ReleaseFreesEverythingUnlessKept)
         t.Kreis(beton, 1, 1, 0.1);
         t.Linienzug(stahl, 0, 0, 1, 0, 0.01);
         PluvenQuerschnittsknoten* frei = t.Knoten(9, 9);
-        ASSERT_EQ(frei, Pluven_Remove_Querschnittsknoten(t.q, Pluven_Find_Querschnittsknoten_Index(t.q, frei)));
+        ASSERT_EQ(frei,
+                  Pluven_Remove_Querschnittsknoten(t.q, Pluven_Find_Querschnittsknoten_Index(t.q, frei)));
         Pluven_Free_Querschnittsknoten(frei);  // handed back to the caller
         Pluven_Update_Querschnitt(t.q, 0);
         Pluven_Convex_Hull(t.q);
@@ -139,7 +140,8 @@ TEST(PluvenElemente, FailedAllocationsGiveNull)
     JUVHeap_Test_Fail_Next_Allocations(1);
     EXPECT_EQ(nullptr, Pluven_Create_Querschnittspunktgruppe(1, nullptr));
     JUVHeap_Test_Fail_Next_Allocations(1);
-    EXPECT_EQ(nullptr, Pluven_Clone_Spannungsdehnungslinie(Pluven_Find_Predefined_Spannungsdehnungslinie("B35")));
+    EXPECT_EQ(nullptr,
+              Pluven_Clone_Spannungsdehnungslinie(Pluven_Find_Predefined_Spannungsdehnungslinie("B35")));
     JUVHeap_Test_Fail_Next_Allocations(0);
     Set_Heap_Dump_Stream(alt);
     EXPECT_EQ(vorher, JUVHeap_Test_Count());

@@ -43,7 +43,8 @@ struct PluvenTestQuerschnitt {
     }
     PluvenSpannungsdehnungslinie* Linie(uint32_t typ, const PluvenLinienParameter& p)
     {
-        PluvenSpannungsdehnungslinie* l = Pluven_Create_Spannungsdehnungslinie(naechste_id++, typ, "Test", &p);
+        PluvenSpannungsdehnungslinie* l =
+            Pluven_Create_Spannungsdehnungslinie(naechste_id++, typ, "Test", &p);
         Pluven_Add_Spannungsdehnungslinie(q, l);
         return l;
     }
@@ -54,7 +55,8 @@ struct PluvenTestQuerschnitt {
         return k;
     }
     // Area bounded by the polygon's edges in the given order (closed back to the first point).
-    PluvenQuerschnittsgruppe* Polygon(PluvenSpannungsdehnungslinie* l, const std::vector<std::pair<double, double>>& p)
+    PluvenQuerschnittsgruppe* Polygon(PluvenSpannungsdehnungslinie* l,
+                                      const std::vector<std::pair<double, double>>& p)
     {
         PluvenQuerschnittsgruppe* g = Pluven_Create_Querschnittsflaeche(naechste_id++, l);
         std::vector<PluvenQuerschnittsknoten*> k;
@@ -69,8 +71,8 @@ struct PluvenTestQuerschnitt {
         return g;
     }
     // y0 <= y <= y1, z0 <= z <= z1, counter-clockwise unless told otherwise.
-    PluvenQuerschnittsgruppe* Rechteck(PluvenSpannungsdehnungslinie* l, double y0, double z0, double y1, double z1,
-                                       bool gegen_uhrzeiger = true)
+    PluvenQuerschnittsgruppe* Rechteck(PluvenSpannungsdehnungslinie* l, double y0, double z0, double y1,
+                                       double z1, bool gegen_uhrzeiger = true)
     {
         std::vector<std::pair<double, double>> p = {{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}};
         if (!gegen_uhrzeiger) p = {{y0, z0}, {y0, z1}, {y1, z1}, {y1, z0}};
@@ -89,11 +91,12 @@ struct PluvenTestQuerschnitt {
         Pluven_Add_Querschnittsgruppe(q, g);
         return g;
     }
-    PluvenQuerschnittsgruppe* Linienzug(PluvenSpannungsdehnungslinie* l, double y0, double z0, double y1, double z1,
-                                        double t)
+    PluvenQuerschnittsgruppe* Linienzug(PluvenSpannungsdehnungslinie* l, double y0, double z0, double y1,
+                                        double z1, double t)
     {
         PluvenQuerschnittsgruppe* g = Pluven_Create_Querschnittsliniengruppe(naechste_id++, l);
-        PluvenQuerschnittskante* e = Pluven_Create_Querschnittskante(naechste_id++, Knoten(y0, z0), Knoten(y1, z1), 0.0);
+        PluvenQuerschnittskante* e =
+            Pluven_Create_Querschnittskante(naechste_id++, Knoten(y0, z0), Knoten(y1, z1), 0.0);
         Pluven_Add_Querschnittskante(q, e);
         Pluven_Add_Querschnittslinie(g, e, t);
         Pluven_Add_Querschnittsgruppe(q, g);

@@ -35,7 +35,8 @@ TEST(PluvenKerne, RectangleUnderUnitStress)
     PluvenQuerschnittsgruppe* ccw = t.Rechteck(nullptr, 0, 0, 0.4, 0.6, true);
     PluvenQuerschnittsgruppe* cw = t.Rechteck(nullptr, 0, 0, 0.4, 0.6, false);
     PluvenResultantenMatrix m = Null();
-    EXPECT_EQ(1, Pluven_Integriere_Flaeche(&Pluven_Einheitsgesetz, ccw, 1.0, &m, PLUVEN_MIT_RESULTANTEN, nullptr));
+    EXPECT_EQ(
+        1, Pluven_Integriere_Flaeche(&Pluven_Einheitsgesetz, ccw, 1.0, &m, PLUVEN_MIT_RESULTANTEN, nullptr));
     EXPECT_NEAR(0.24, m.r.N, 1e-14);
     EXPECT_NEAR(0.072, m.r.My, 1e-14);
     EXPECT_NEAR(-0.048, m.r.Mz, 1e-14);
@@ -48,7 +49,8 @@ TEST(PluvenKerne, RectangleUnderUnitStress)
     // The linear law (stress u): N = int u = b^2 h / 2, -M2 = int u^2 = b^3 h / 3, and the tangent 1
     // gives the area and static moments in the matrix.
     m = Null();
-    Pluven_Integriere_Flaeche(&Pluven_Lineargesetz, ccw, 1.0, &m, PLUVEN_MIT_RESULTANTEN | PLUVEN_MIT_MATRIX, nullptr);
+    Pluven_Integriere_Flaeche(&Pluven_Lineargesetz, ccw, 1.0, &m, PLUVEN_MIT_RESULTANTEN | PLUVEN_MIT_MATRIX,
+                              nullptr);
     EXPECT_NEAR(0.048, m.r.N, 1e-14);
     EXPECT_NEAR(0.0128, -m.r.Mz, 1e-14);
     EXPECT_NEAR(0.0144, m.r.My, 1e-14);  // int u w = (b^2/2)(h^2/2)
@@ -58,7 +60,7 @@ TEST(PluvenKerne, RectangleUnderUnitStress)
     EXPECT_NEAR(0.0144, m.k[1][1], 1e-14);
     EXPECT_NEAR(-0.0128, m.k[1][2], 1e-14);
     EXPECT_NEAR(0.0288, m.k[2][1], 1e-14);  // int w^2 = b h^3 / 3
-    EXPECT_DOUBLE_EQ(0.0, m.k[3][3]);        // no prestrain, no fourth row
+    EXPECT_DOUBLE_EQ(0.0, m.k[3][3]);       // no prestrain, no fourth row
 }
 
 TEST(PluvenKerne, PathsAreCutAtTheSegmentBounds)
@@ -94,6 +96,23 @@ TEST(PluvenKerne, PathsAreCutAtTheSegmentBounds)
     EXPECT_NEAR(0.0025 * 0.1, m.r.Mz, 1e-15);
 }
 
+TEST(PluvenKerne, AConstantStrainOnABoundStaysInTheLowerSegment)
+{
+    // -1 up to strain 0, +2 above: a uniform strain of exactly 0 gives -1 everywhere, as the
+    // point evaluation does, whatever the kind.
+    PluvenTestQuerschnitt t;
+    PluvenGesetz g = Starr_Plastisch(0.0, 0.0);
+    g.segmente[1] = PluvenSegment{0, PLUVEN_MAX, 0, 0, 2.0, 0, 1, 0, 0};
+    PluvenResultantenMatrix m = Null();
+    Pluven_Integriere_Flaeche(&g, t.Rechteck(nullptr, 0, 0, 0.4, 0.6), 1.0, &m, PLUVEN_MIT_RESULTANTEN,
+                              nullptr);
+    Pluven_Integriere_Kreis(&g, t.Kreis(nullptr, 2, 0, 0.5), 1.0, &m, PLUVEN_MIT_RESULTANTEN, nullptr);
+    Pluven_Integriere_Linien(&g, t.Linienzug(nullptr, 0, 0, 3, 4, 0.02), 1.0, &m, PLUVEN_MIT_RESULTANTEN,
+                             nullptr);
+    Pluven_Integriere_Punkte(&g, t.Punkt(nullptr, 1, 1, 0.01), 1.0, &m, PLUVEN_MIT_RESULTANTEN, nullptr);
+    EXPECT_NEAR(-(0.24 + M_PI * 0.25 + 0.1 + 0.01), m.r.N, 1e-14);
+}
+
 TEST(PluvenKerne, CirclesAndHoles)
 {
     PluvenTestQuerschnitt t;
@@ -116,7 +135,8 @@ TEST(PluvenKerne, CirclesAndHoles)
     // Linear stress u over the disc: N = uc pi r^2 (five-point rule in the angle).
     Pluven_Set_Querschnittskreis_Radius(k, r);
     m = Null();
-    Pluven_Integriere_Kreis(&Pluven_Lineargesetz, k, 1.0, &m, PLUVEN_MIT_RESULTANTEN | PLUVEN_MIT_MATRIX, nullptr);
+    Pluven_Integriere_Kreis(&Pluven_Lineargesetz, k, 1.0, &m, PLUVEN_MIT_RESULTANTEN | PLUVEN_MIT_MATRIX,
+                            nullptr);
     EXPECT_NEAR(uc * M_PI * r * r, m.r.N, 1e-4 * m.r.N);
     EXPECT_NEAR(m.k[0][0] * wc, m.k[0][1], 1e-14);
 }

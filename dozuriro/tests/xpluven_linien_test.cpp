@@ -33,10 +33,11 @@ double Tangente(const PluvenSpannungsdehnungslinie& l, double eps)
 
 TEST(PluvenLinien, PredefinedTable)
 {
-    const char* namen[] = {"B15", "B25", "B35", "B45", "B55", "BSt 220/340", "BSt 420 S", "BSt 500 S",
-                           "C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55",
-                           "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105", "C100/115",
-                           "BSt 500 SA", "BSt 500 SB"};
+    const char* namen[] = {"B15",         "B25",       "B35",       "B45",        "B55",
+                           "BSt 220/340", "BSt 420 S", "BSt 500 S", "C12/15",     "C16/20",
+                           "C20/25",      "C25/30",    "C30/37",    "C35/45",     "C40/50",
+                           "C45/55",      "C50/60",    "C55/67",    "C60/75",     "C70/85",
+                           "C80/95",      "C90/105",   "C100/115",  "BSt 500 SA", "BSt 500 SB"};
     for (const char* n : namen) {
         const PluvenSpannungsdehnungslinie* l = Pluven_Find_Predefined_Spannungsdehnungslinie(n);
         ASSERT_NE(nullptr, l) << n;
@@ -106,7 +107,8 @@ TEST(PluvenLinien, BSt500SPreparesToThreeSegments)
     EXPECT_DOUBLE_EQ(500000, s[2].sigma0);
     double sigma = 1.0;
     // Above the last bound nothing, not the last segment's stress.
-    EXPECT_EQ(1, Pluven_Calc_Spannung(Pluven_Find_Predefined_Spannungsdehnungslinie("BSt 500 S"), 1e39, &sigma));
+    EXPECT_EQ(1,
+              Pluven_Calc_Spannung(Pluven_Find_Predefined_Spannungsdehnungslinie("BSt 500 S"), 1e39, &sigma));
     EXPECT_DOUBLE_EQ(0.0, sigma);
 }
 

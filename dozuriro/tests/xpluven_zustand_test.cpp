@@ -85,7 +85,8 @@ TEST(PluvenZustand, UpdateRedoesOnlyStaleSteps)
     PluvenTestQuerschnitt t;
     PluvenSpannungsdehnungslinie* l = t.Linie("B35");
     ASSERT_EQ(1, Pluven_Update_Querschnitt(t.q, 0));
-    const uint32_t bereit = PLUVEN_F_KOORDINATEN | PLUVEN_F_GRENZDEHNUNGEN | PLUVEN_F_LINIEN | PLUVEN_F_GRUPPEN_GEPRUEFT;
+    const uint32_t bereit =
+        PLUVEN_F_KOORDINATEN | PLUVEN_F_GRENZDEHNUNGEN | PLUVEN_F_LINIEN | PLUVEN_F_GRUPPEN_GEPRUEFT;
     EXPECT_EQ(bereit, t.q->flags & bereit);
     EXPECT_EQ(3, l->gesetz.anzahl);
 
