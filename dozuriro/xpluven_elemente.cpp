@@ -193,20 +193,30 @@ static int Anhaengen(JUVPtrArray* a, void* item)
     return Get_JUVPtrArray_Count(a) == n + 1 && Get_JUVPtrArray_Item(a, n) == item;
 }
 
-PluvenPunktEintrag* Pluven_Add_Querschnittspunkt(PluvenQuerschnittsgruppe* g, PluvenQuerschnittsknoten* k,
-                                                 double flaeche)
+namespace {
+
+// A new entry {element, value} at the end of a group of the given kind, holding one reference.
+template <class Eintrag, class Element>
+Eintrag* Neuer_Eintrag(PluvenQuerschnittsgruppe* g, int32_t art, Element* element, double wert)
 {
-    if (!g || !k || g->art != PLUVEN_PUNKTE) return nullptr;
-    PluvenPunktEintrag* p = static_cast<PluvenPunktEintrag*>(JUV_CALLOC(1, sizeof(PluvenPunktEintrag)));
+    if (!g || !element || g->art != art) return nullptr;
+    Eintrag* p = static_cast<Eintrag*>(JUV_CALLOC(1, sizeof(Eintrag)));
     if (!p) return nullptr;
-    p->knoten = k;
-    p->flaeche = flaeche;
+    *p = Eintrag{element, wert};
     if (!Anhaengen(g->eintraege, p)) {
         JUV_FREE(p);
         return nullptr;
     }
-    Pluven_Ref_Element(k);
+    Pluven_Ref_Element(element);
     return p;
+}
+
+}  // namespace
+
+PluvenPunktEintrag* Pluven_Add_Querschnittspunkt(PluvenQuerschnittsgruppe* g, PluvenQuerschnittsknoten* k,
+                                                 double flaeche)
+{
+    return Neuer_Eintrag<PluvenPunktEintrag>(g, PLUVEN_PUNKTE, k, flaeche);
 }
 
 int Pluven_Add_Querschnittsflaeche_Kante(PluvenQuerschnittsgruppe* g, PluvenQuerschnittskante* e)
@@ -220,17 +230,7 @@ int Pluven_Add_Querschnittsflaeche_Kante(PluvenQuerschnittsgruppe* g, PluvenQuer
 PluvenLinienEintrag* Pluven_Add_Querschnittslinie(PluvenQuerschnittsgruppe* g, PluvenQuerschnittskante* e,
                                                   double dicke)
 {
-    if (!g || !e || g->art != PLUVEN_LINIEN) return nullptr;
-    PluvenLinienEintrag* p = static_cast<PluvenLinienEintrag*>(JUV_CALLOC(1, sizeof(PluvenLinienEintrag)));
-    if (!p) return nullptr;
-    p->kante = e;
-    p->dicke = dicke;
-    if (!Anhaengen(g->eintraege, p)) {
-        JUV_FREE(p);
-        return nullptr;
-    }
-    Pluven_Ref_Element(e);
-    return p;
+    return Neuer_Eintrag<PluvenLinienEintrag>(g, PLUVEN_LINIEN, e, dicke);
 }
 
 int Pluven_Set_Eintrag_Wert(PluvenPunktEintrag* p, double wert)
