@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "msvcrt.h"
 #include "nad_file.h"
 #include "zw_test_files.h"
 
