@@ -54,6 +54,27 @@ void Set12(double* v, const double (&w)[NAD_EC2_EXPOSITIONSKLASSEN]) {
     for (int i = 0; i < NAD_EC2_EXPOSITIONSKLASSEN; ++i) v[i] = w[i];
 }
 
+// The switches of fields 93 to 108: the function form everywhere but for k2 and k4 (form_k) and
+// for lambda_c; steel class N, high-strength class 1.
+void Set_Building_Switches(NadEC2Parameter* b, int32_t form_k) {
+    b->Form_As_min_Balken = 2;
+    b->Form_As_min_Stuetze = 2;
+    b->Form_As_vmin_Wand = 2;
+    b->Form_K2 = form_k;
+    b->Form_K4 = form_k;
+    b->Form_Ny_min = 2;
+    b->Form_Ny = 2;
+    b->Form_Ny_l_min = 2;
+    b->Form_Ny_l = 2;
+    b->Form_Ny_1 = 2;
+    b->Form_Ny_1l = 2;
+    b->Form_Rho_w_min = 2;
+    b->Form_Lambda_c = 1;
+    b->Betonstahl_Klasse = 0;
+    b->Hochfest_Klasse = 1;
+    b->Form_Lambda_lim = 2;
+}
+
 // One switch outside its range: counted, and reset with fix.
 int Check_Range(int32_t* value, uint32_t low, uint32_t high, int32_t reset, int fix) {
     const uint32_t v = static_cast<uint32_t>(*value);
@@ -155,22 +176,7 @@ void Init_NAD_EC2_Standard(NadEC2Parameter* b) {
     b->R_sup_nachtraeglich = 1.10;
     b->R_inf_sofort = 0.95;
     b->R_inf_nachtraeglich = 0.90;
-    b->Form_As_min_Balken = 2;
-    b->Form_As_min_Stuetze = 2;
-    b->Form_As_vmin_Wand = 2;
-    b->Form_K2 = 2;
-    b->Form_K4 = 2;
-    b->Form_Ny_min = 2;
-    b->Form_Ny = 2;
-    b->Form_Ny_l_min = 2;
-    b->Form_Ny_l = 2;
-    b->Form_Ny_1 = 2;
-    b->Form_Ny_1l = 2;
-    b->Form_Rho_w_min = 2;
-    b->Form_Lambda_c = 1;
-    b->Betonstahl_Klasse = 0;
-    b->Hochfest_Klasse = 1;
-    b->Form_Lambda_lim = 2;
+    Set_Building_Switches(b, 2);
     b->Form_As_min_Stuetze_Bruecke = 2;
     b->Form_Ny_min_Bruecke = 2;
     b->Form_Ny_1_Bruecke = 2;
@@ -269,22 +275,7 @@ void Init_EC2_Sicherheitsbeiwerte(int norm, NadEC2Parameter* b) {
     b->K_Querschnittsreduktion = 1.0;
     b->K_m = 1.0;
     b->Lambda_lim = 16.0;
-    b->Form_As_min_Balken = 2;
-    b->Form_As_min_Stuetze = 2;
-    b->Form_As_vmin_Wand = 2;
-    b->Form_K2 = 1;
-    b->Form_K4 = 1;
-    b->Form_Ny_min = 2;
-    b->Form_Ny = 2;
-    b->Form_Ny_l_min = 2;
-    b->Form_Ny_l = 2;
-    b->Form_Ny_1 = 2;
-    b->Form_Ny_1l = 2;
-    b->Form_Rho_w_min = 2;
-    b->Form_Lambda_c = 1;
-    b->Betonstahl_Klasse = 0;
-    b->Hochfest_Klasse = 1;
-    b->Form_Lambda_lim = 2;
+    Set_Building_Switches(b, 1);
     // Bridge values from the building values just written.
     b->Alpha_cc_Bruecke = b->Alpha_cc;
     b->Alpha_ct_Bruecke = b->Alpha_ct;

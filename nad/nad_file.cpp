@@ -23,6 +23,26 @@ bool Begins(const char* line, const char* word) {
     return std::strncmp(line, word, std::strlen(word)) == 0;
 }
 
+// DRAM/NADs-EC2.DEF for reading, or null.
+FILE* Open_Old_File(void) {
+    char old[NAD_PFAD_LAENGE];
+    return Build_NAD_Path("DRAM", ALTE_DATEI, old, sizeof old) ? std::fopen(old, "r") : nullptr;
+}
+
+// The head of the next record of the old file: its "#NAD" line, the code and the «name»; false
+// at the end of the file.
+bool Next_Old_Record(FILE* fp, int32_t* code, char* name) {
+    char line[TITEL_ZEILE];
+    while (crt_fgets_line(line, sizeof line, fp)) {
+        if (!Begins(line, "#NAD")) continue;
+        *code = 0;
+        Scan_NAD_Int(fp, code);
+        Read_Quoted_Name(fp, name);
+        return true;
+    }
+    return false;
+}
+
 bool User_Path(int number, char* path, int size) {
     char rel[64];
     crt_snprintf(rel, sizeof rel, "NADS/%d.NAD", number);
@@ -213,19 +233,13 @@ void Safeguard_Proper_Version(void) {
         crt_printf("Safeguard_Proper_Version: ERROR %d\n", 3);
         return;
     }
-    char old[NAD_PFAD_LAENGE];
-    if (!Build_NAD_Path("DRAM", ALTE_DATEI, old, sizeof old)) return;
-    FILE* fp = std::fopen(old, "r");
+    FILE* fp = Open_Old_File();
     if (!fp) return;
     NadDatensatz& k = Konvertierung;
     int n = 1;
-    char line[TITEL_ZEILE];
-    while (crt_fgets_line(line, sizeof line, fp)) {
-        if (!Begins(line, "#NAD")) continue;
-        int32_t code = 0;
-        Scan_NAD_Int(fp, &code);
-        char name[QUOTED_NAME];
-        Read_Quoted_Name(fp, name);
+    int32_t code = 0;
+    char name[QUOTED_NAME];
+    while (Next_Old_Record(fp, &code, name)) {
         Read_NAD_EC2(fp, &k.ec2);
         Read_NAD_EC3(fp, &k.ec3, 0);
         Read_NAD_EC5(fp, &k.ec5, 0);
@@ -276,16 +290,10 @@ void Free_Old_NAD_List(void) {
 int Build_Old_NAD_List(void) {
     Free_Old_NAD_List();
     int count = Append_Old_Node(19, 0, "EC-Standardparameter") ? 1 : 0;
-    char old[NAD_PFAD_LAENGE];
-    FILE* fp = Build_NAD_Path("DRAM", ALTE_DATEI, old, sizeof old) ? std::fopen(old, "r") : nullptr;
-    if (fp) {
-        char line[TITEL_ZEILE];
-        while (crt_fgets_line(line, sizeof line, fp)) {
-            if (!Begins(line, "#NAD")) continue;
-            int32_t code = 0;
-            Scan_NAD_Int(fp, &code);
-            char name[QUOTED_NAME];
-            Read_Quoted_Name(fp, name);
+    if (FILE* fp = Open_Old_File()) {
+        int32_t code = 0;
+        char name[QUOTED_NAME];
+        while (Next_Old_Record(fp, &code, name)) {
             NadAltKnoten* k = Append_Old_Node(code, 1, name);
             if (!k) break;
             Read_Old_Blocks(fp, k);

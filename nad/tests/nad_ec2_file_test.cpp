@@ -14,12 +14,7 @@ namespace {
 std::vector<std::string> Lines_Of(const NadEC2Parameter& b) {
     File f(std::tmpfile());
     Write_NAD_EC2(f.get(), &b);
-    const std::string text = All_Of(f.get());
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t p; (p = text.find('\n', start)) != std::string::npos; start = p + 1)
-        lines.push_back(text.substr(start, p - start + 1));
-    return lines;
+    return Lines_Of_Text(All_Of(f.get()));
 }
 
 // Lines 1 .. n of the layout, with the version line (8) replaced.

@@ -12,12 +12,7 @@ namespace {
 std::vector<std::string> Lines_Of(const NadEC5Parameter& b) {
     File f(std::tmpfile());
     Write_NAD_EC5(f.get(), &b);
-    const std::string text = All_Of(f.get());
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t p; (p = text.find('\n', start)) != std::string::npos; start = p + 1)
-        lines.push_back(text.substr(start, p - start + 1));
-    return lines;
+    return Lines_Of_Text(All_Of(f.get()));
 }
 
 NadEC5Parameter Read(const std::string& text, int section_mode = 1) {

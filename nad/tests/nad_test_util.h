@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "msvcrt.h"
 #include "nad_file.h"
@@ -73,6 +74,15 @@ inline std::string Written_NAD(const NadDatensatz& r) {
     File f(std::tmpfile());
     Write_NAD_File(f.get(), &r);
     return All_Of(f.get());
+}
+
+// The lines of a text, each with its line end.
+inline std::vector<std::string> Lines_Of_Text(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t p; (p = text.find('\n', start)) != std::string::npos; start = p + 1)
+        lines.push_back(text.substr(start, p - start + 1));
+    return lines;
 }
 
 inline std::string File_Text(const std::string& path) {

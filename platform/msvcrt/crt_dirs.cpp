@@ -2,6 +2,8 @@
 // of installation paths whose components may differ in case.
 #include "msvcrt.h"
 
+#include "crt_internal.h"
+
 #include <cstring>
 #include <dirent.h>
 #include <string>
@@ -9,13 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::string Slashes(const char* path) {
-    std::string s(path);
-    for (char& c : s)
-        if (c == '\\') c = '/';
-    return s;
-}
 
 bool Exists(const std::string& p) {
     struct stat st;
@@ -41,19 +36,19 @@ std::string Entry_Nocase(const std::string& dir, const std::string& name) {
 int crt_is_dir(const char* path) {
     if (!path || !*path) return 0;
     struct stat st;
-    return stat(Slashes(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+    return stat(Crt_Slashes(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
 }
 
 int crt_mkdir(const char* path) {
     if (!path || !*path) return -1;
-    return mkdir(Slashes(path).c_str(), 0777) == 0 ? 0 : -1;
+    return mkdir(Crt_Slashes(path).c_str(), 0777) == 0 ? 0 : -1;
 }
 
 int crt_find_path_nocase(const char* dir, const char* rel, char* out, int size) {
     if (!dir || !rel || !out || size <= 0) return -1;
-    std::string cur = Slashes(dir);
+    std::string cur = Crt_Slashes(dir);
     while (cur.size() > 1 && cur.back() == '/') cur.pop_back();
-    std::string r = Slashes(rel);
+    std::string r = Crt_Slashes(rel);
     bool all = true;
     size_t pos = 0;
     while (pos < r.size()) {
