@@ -8,7 +8,7 @@
 #include "loadnchw.h"
 #include "msvcrt.h"
 #include "nachweise_print_notbuilt.h"
-#include "nad_select_notbuilt.h"
+#include "nad_registry.h"
 #include "zelkgrft.h"
 #include "zelknchw.h"
 #include "zelkwin.h"

@@ -18,7 +18,7 @@
 #include "modul.h"
 #include "msvcrt.h"
 #include "nachweise_notbuilt.h"
-#include "nad_notbuilt.h"
+#include "nad_registry.h"
 #include "nchwdata.h"
 #include "nwmodul.h"
 #include "tool_strings.h"
@@ -138,11 +138,11 @@ void Set_Inp_Datei_Lesefehler(int error) { g_lesefehler = error != 0; }
 double Get_Spannstahl_Gamma(int norm) {
     if (norm == NORM_DIN4227) return 1.0;
     if (norm != NORM_FB102) {
-        // Eurocode: the prestressing-steel factor of the national annex; without an annex
-        // block the basic-combination factor below.
-        const NadBlock* ec2 = Get_NAD_EC2();
-        if (ec2 && ec2->anzahl > NAD_EC2_GAMMA_P && ec2->werte[NAD_EC2_GAMMA_P] > 0.0)
-            return ec2->werte[NAD_EC2_GAMMA_P];
+        // Eurocode: the prestressing-steel factor of the national annex (persistent and
+        // transient situation of the bridge factors); without a factor the basic-combination
+        // factor below.
+        const NadEC2Parameter* ec2 = Get_NAD_EC2();
+        if (ec2 && ec2->Gamma_s_Bruecke[0] > 0.0) return ec2->Gamma_s_Bruecke[0];
     }
     double g = Get_Gamma_s(1, Globaleinstellungen);
     return g > 0.0 ? g : 1.0;

@@ -14,6 +14,7 @@
 #include "juv_heap_test.h"
 #include "modul.h"
 #include "nachweise_notbuilt.h"
+#include "nad_registry.h"
 #include "shell_test_util.h"
 #include "zw_log.h"
 #include "zw_test.h"
@@ -163,6 +164,19 @@ TEST(TendonLaw, FatigueRangesFollowFlagsAAndB) {
         EXPECT_NEAR(f.r1, t.ermuedung[0], 1e-9) << f.a << f.b;
         EXPECT_NEAR(f.r2, t.ermuedung[1], 1e-9) << f.a << f.b;
     }
+}
+
+// The Eurocode family takes the prestressing-steel factor of the active annex: gamma_s of the
+// bridge factors in the persistent and transient situation (EN 1992-2 2.4.2.4: 1.15).
+TEST(TendonLaw, EurocodeFactorFromTheNationalAnnex) {
+    NadEC2Parameter* ec2 = Get_NAD_EC2();
+    ASSERT_NE(nullptr, ec2);
+    const double saved = ec2->Gamma_s_Bruecke[0];
+    EXPECT_DOUBLE_EQ(1.15, Get_Spannstahl_Gamma(NORM_EUROCODE));
+    ec2->Gamma_s_Bruecke[0] = 1.2;
+    EXPECT_DOUBLE_EQ(1.2, Get_Spannstahl_Gamma(NORM_EUROCODE));
+    EXPECT_DOUBLE_EQ(1.0, Get_Spannstahl_Gamma(NORM_DIN4227));
+    ec2->Gamma_s_Bruecke[0] = saved;
 }
 
 TEST_F(InputFile, TendonSectionWritesTheExampleLayerAndReadsItBack) {
