@@ -3,12 +3,13 @@
 #include <initializer_list>
 
 #include "br_kus.h"
+#include "br_kus_blatt.h"
 #include "msvcrt.h"
 #include "zelkwin.h"
 
 namespace {
 
-enum { BREITE = 512, HOEHE = 349 };
+enum { BREITE = 512, HOEHE = 349, ITEMS = 80 };
 
 int g_cx = -1, g_cy = -1;  // remembered centre of the sheet
 int g_x1 = 0, g_y1 = 0;    // top left of the open sheet
@@ -17,13 +18,6 @@ struct Blatt4227 {
     int lage[4], zement[3], modi[4], spalten[2];
     int t0, t, dEf, phiF0, epsS0, kEf, phiT, epsST, verlust;
 };
-
-int Radio(int x, int y, int code, int value, int* shared, const char* text)
-{
-    const int h = Add_Alternativ_Button_to_PS(x, y, RADIO_BUTTON_LAYOUT, code, value, shared);
-    Add_Aligned_Connected_Text_to_Button_of_PS(h, x + 18, y + 11, text, 0x1000, BLACK_CI);
-    return h;
-}
 
 void Aktivitaet(const Blatt4227& b)
 {
@@ -86,15 +80,10 @@ int Edit_KuS_Parameter_4227(KuSParameter4227* block, double ac, double u)
     KuSSpalte4227& w = KuSArbeit4227;
     std::memset(&w, 0, sizeof w);
 
-    if (g_cx < 0) {
-        g_cx = NPIXEL_X / 2;
-        g_cy = NPIXEL_Y / 2;
-    }
-    int x1 = g_cx - BREITE / 2, y1 = g_cy - HOEHE / 2, x2 = x1 + BREITE - 1, y2 = y1 + HOEHE - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    const KuSBlatt blatt = Open_KuS_Sheet(&g_cx, &g_cy, BREITE, HOEHE, ITEMS);
+    const int x1 = blatt.x1, y1 = blatt.y1;
     g_x1 = x1;
     g_y1 = y1;
-    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "KRIECHEN UND SCHWINDEN", 80, 1);
     int spalte = 1;
     Get_KuS_Spalte_4227(block, ac, u, 0);
 
@@ -104,19 +93,19 @@ int Edit_KuS_Parameter_4227(KuSParameter4227* block, double ac, double u)
     Draw_Funny_Text_to_PS(lx, oy, "Lage des Bauteils", 0x11000, 0);
     static const char* const kLagen[4] = {"Im Wasser", "In feuchter Luf", "Im Freien",
                                           "In trockener Luft"};
-    for (int i = 0; i < 4; ++i) b.lage[i] = Radio(lx, oy + 8 + 18 * i, 157 + i, i + 1, &w.lage, kLagen[i]);
+    for (int i = 0; i < 4; ++i) b.lage[i] = Add_KuS_Radio(lx, oy + 8 + 18 * i, 157 + i, i + 1, &w.lage, kLagen[i]);
     Draw_Funny_Text_to_PS(lx, oy + 100, "Zementgüte", 0x11000, 0);
     static const char* const kZemente[3] = {"Z25, Z35L, Z45L", "Z35F, Z45F", "Z55"};
     static const int kZementCodes[3] = {177, 173, 170};
     for (int i = 0; i < 3; ++i)
-        b.zement[i] = Radio(lx, oy + 108 + 18 * i, kZementCodes[i], i + 1, &w.zementGruppe, kZemente[i]);
+        b.zement[i] = Add_KuS_Radio(lx, oy + 108 + 18 * i, kZementCodes[i], i + 1, &w.zementGruppe, kZemente[i]);
 
     Draw_Funny_Text_to_PS(mx, oy, "Wirksames Betonalter", 0x11000, 0);
     Draw_Funny_Text_to_PS(mx, oy + 18, "beim Aufbringen", 0x1000, 0);
     Draw_Funny_Text_to_PS(mx, oy + 34, "der Belastung t", 0x1000, 0);
     b.t0 = Add_Float_to_PS(mx + 100, oy + 22, 6, "%6.0f", 1, 179, &w.t0);
-    b.spalten[0] = Radio(mx, oy + 50, 254, 1, &spalte, "Verkehrsübergabe");
-    b.spalten[1] = Radio(mx, oy + 68, 256, 2, &spalte, "t \xEC");
+    b.spalten[0] = Add_KuS_Radio(mx, oy + 50, 254, 1, &spalte, "Verkehrsübergabe");
+    b.spalten[1] = Add_KuS_Radio(mx, oy + 68, 256, 2, &spalte, "t \xEC");
     b.t = Add_Float_to_PS(mx + 100, oy + 58, 6, "%6.0f", 1, 180, &w.t);
     Draw_Funny_Text_to_PS(mx + 160, oy + 70, "[Tage]", 0x1000, 0);
 
@@ -124,7 +113,7 @@ int Edit_KuS_Parameter_4227(KuSParameter4227* block, double ac, double u)
     static const char* const kModi[4] = {"Gemäß DIN 4227", "Grundwerte vorgeben", "\xBE und c vorgeben",
                                          "Spannkraftverlust vorgeben"};
     static const int kModusCodes[4] = {186, 188, 190, 246};
-    for (int i = 0; i < 4; ++i) b.modi[i] = Radio(rx, oy + 8 + 18 * i, kModusCodes[i], i + 1, &w.modus, kModi[i]);
+    for (int i = 0; i < 4; ++i) b.modi[i] = Add_KuS_Radio(rx, oy + 8 + 18 * i, kModusCodes[i], i + 1, &w.modus, kModi[i]);
     b.verlust = Add_Float_to_PS(rx + 60, oy + 84, 6, "%6.2f", 1, 247, &w.verlust);
     Draw_Funny_Text_to_PS(rx + 120, oy + 96, "[%]", 0x1000, 0);
 
@@ -144,12 +133,7 @@ int Edit_KuS_Parameter_4227(KuSParameter4227* block, double ac, double u)
     Draw_Funny_Text_to_PS(mx + 150, wy + 34, "x 10", 0x1000, 0);
     Draw_Funny_Text_to_PS(mx + 180, wy + 28, "-5", 0x1002, 0);
 
-    const int yb = y2 - 38;
-    const int abbruch = Add_Single_Button_to_PS(x1 + 10, yb, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS((x1 + x2) / 2 - 12, yb, 0, 0, 0, "KUS_PARA_4227");
-    Add_Single_Button_to_PS(x2 - 56, yb, 1, 3, nullptr, SYMBOLIC_OK_RASTER, 0);
-    Move_Mouse_Cursor_to_Button_of_PS(abbruch);
-    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Add_KuS_Buttons(blatt, "KUS_PARA_4227");
     Calc_KuS_Spalte_4227(ac, u);
     Activate_Prop_Sheet();
 
@@ -198,10 +182,6 @@ int Edit_KuS_Parameter_4227(KuSParameter4227* block, double ac, double u)
         default: break;
         }
     }
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    g_cx = (x1 + x2) / 2 + dx;
-    g_cy = (y1 + y2) / 2 + dy;
-    Undefine_Prop_Sheet();
+    Close_KuS_Sheet(blatt, &g_cx, &g_cy);
     return result;
 }

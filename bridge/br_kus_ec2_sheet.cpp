@@ -3,11 +3,12 @@
 #include <initializer_list>
 
 #include "br_kus.h"
+#include "br_kus_blatt.h"
 #include "zelkwin.h"
 
 namespace {
 
-enum { BREITE = 526, HOEHE = 408 };
+enum { BREITE = 526, HOEHE = 408, ITEMS = 120 };
 
 int g_cx = -1, g_cy = -1;  // remembered centre of the sheet
 
@@ -31,13 +32,6 @@ struct Blatt {
     int t0T, tT, eps, phi;
     int sortenWahl;
 };
-
-int Radio(int x, int y, int code, int value, int* shared, const char* text)
-{
-    const int h = Add_Alternativ_Button_to_PS(x, y, RADIO_BUTTON_LAYOUT, code, value, shared);
-    Add_Aligned_Connected_Text_to_Button_of_PS(h, x + 18, y + 11, text, 0x1000, BLACK_CI);
-    return h;
-}
 
 int Box(int x, int y, int code, int* value, const char* text)
 {
@@ -97,13 +91,8 @@ int Edit_KuS_Parameter_EC2(KuSParameterEC2* block, double ac, double u, int grad
     KuSZeileEC2& w = KuSArbeitEC2;
     std::memset(&w, 0, sizeof w);
 
-    if (g_cx < 0) {
-        g_cx = NPIXEL_X / 2;
-        g_cy = NPIXEL_Y / 2;
-    }
-    int x1 = g_cx - BREITE / 2, y1 = g_cy - HOEHE / 2, x2 = x1 + BREITE - 1, y2 = y1 + HOEHE - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "KRIECHEN UND SCHWINDEN", 120, 1);
+    const KuSBlatt blatt = Open_KuS_Sheet(&g_cx, &g_cy, BREITE, HOEHE, ITEMS);
+    const int x1 = blatt.x1, y1 = blatt.y1, x2 = blatt.x2, y2 = blatt.y2;
 
     KuSTabelleEC2 = Add_Tabel_to_PS(5, KUS_EC2_TEMPERATUREN);
     Add_Count_Column_to_Tabel(KuSTabelleEC2, x1 + 275, y1 + 200, 2);
@@ -126,9 +115,9 @@ int Edit_KuS_Parameter_EC2(KuSParameterEC2* block, double ac, double u, int grad
     b.sortenWahl = grade >= 0 && grade <= 19 ? grade : 20;
     b.sorten = Add_Stringlist_to_PS(lx + 150, oy + 10, 295, 9, 1, &b.sortenWahl);
     for (int i = 0; i < 21; ++i) Fill_Stringlist_of_PS(b.sorten, Sorten_Farbe(i), kSorten[i]);
-    b.modi[0] = Radio(lx, oy + 30, 186, 1, &w.modus, "Gemäß EC 2");
-    b.modi[1] = Radio(lx, oy + 50, 190, 2, &w.modus, "\xBE    u. \xDA(t,t  ) vorgeben");
-    b.modi[2] = Radio(lx, oy + 70, 285, 3, &w.modus, "Spannkraftverlust vorg.");
+    b.modi[0] = Add_KuS_Radio(lx, oy + 30, 186, 1, &w.modus, "Gemäß EC 2");
+    b.modi[1] = Add_KuS_Radio(lx, oy + 50, 190, 2, &w.modus, "\xBE    u. \xDA(t,t  ) vorgeben");
+    b.modi[2] = Add_KuS_Radio(lx, oy + 70, 285, 3, &w.modus, "Spannkraftverlust vorg.");
     b.verlust = Add_Float_to_PS(lx + 180, oy + 68, 6, "%6.2f", 1, 287, &w.verlust);
     Draw_Funny_Text_to_PS(lx + 240, oy + 80, "[%]", 0x1000, 0);
     b.h0_box = Box(lx, oy + 110, 261, &w.h0Vorgabe, "h   vorgeben");
@@ -141,8 +130,8 @@ int Edit_KuS_Parameter_EC2(KuSParameterEC2* block, double ac, double u, int grad
     b.ts = Add_Float_to_PS(rx + 130, oy + 18, 6, "%6.0f", 1, 271, &w.ts);
     Draw_Funny_Text_to_PS(rx, oy + 52, "Belastungsbeginn t", 0x1000, 0);
     b.t0 = Add_Float_to_PS(rx + 130, oy + 40, 6, "%6.0f", 1, 179, &w.t0);
-    b.zeilen[0] = Radio(rx, oy + 66, 292, 1, &w.zeile, "Verkehrsübergabe");
-    b.zeilen[1] = Radio(rx, oy + 86, 293, 2, &w.zeile, "t \xEC");
+    b.zeilen[0] = Add_KuS_Radio(rx, oy + 66, 292, 1, &w.zeile, "Verkehrsübergabe");
+    b.zeilen[1] = Add_KuS_Radio(rx, oy + 86, 293, 2, &w.zeile, "t \xEC");
     b.t = Add_Float_to_PS(rx + 130, oy + 74, 6, "%6.0f", 1, 180, &w.t);
     Draw_Funny_Text_to_PS(rx + 200, oy + 86, "[Tage]", 0x1000, 0);
     b.temp_box = Box(rx, oy + 110, 252, &w.temperatur, "Betonalter");
@@ -159,15 +148,15 @@ int Edit_KuS_Parameter_EC2(KuSParameterEC2* block, double ac, double u, int grad
                                                  " 70 % (Im Freien)", " 50 % (In trockener Luft)", ""};
     static const int kFeuchteCodes[5] = {157, 158, 159, 160, 245};
     for (int i = 0; i < 5; ++i)
-        b.feuchte[i] = Radio(lx, uy + 20 + 16 * i, kFeuchteCodes[i], i + 1, &w.feuchteWahl,
+        b.feuchte[i] = Add_KuS_Radio(lx, uy + 20 + 16 * i, kFeuchteCodes[i], i + 1, &w.feuchteWahl,
                              kFeuchteTexte[i]);
     b.rh = Add_Float_to_PS(lx + 20, uy + 82, 3, "%3.0f", 1, 247, &w.rh);
     Draw_Funny_Text_to_PS(lx + 54, uy + 94, "%", 0x1000, 0);
     b.schieber = Add_Slide_Control_to_PS(lx + 70, uy + 82, 170, 40.0, 100.0, b.rh, 279);
     Draw_Funny_Text_to_PS(lx, uy + 118, "\xBA (Zementart)", 0x1000, 0);
-    b.zement[0] = Radio(lx, uy + 122, 177, 1, &w.zementKlasse, "-1 SL ê langsam erhärtend");
-    b.zement[1] = Radio(lx, uy + 138, 173, 2, &w.zementKlasse, " 0 N,R ê normal, schnell erh.");
-    b.zement[2] = Radio(lx, uy + 154, 170, 3, &w.zementKlasse, " 1 RS ê schnell erh., hochfest");
+    b.zement[0] = Add_KuS_Radio(lx, uy + 122, 177, 1, &w.zementKlasse, "-1 SL ê langsam erhärtend");
+    b.zement[1] = Add_KuS_Radio(lx, uy + 138, 173, 2, &w.zementKlasse, " 0 N,R ê normal, schnell erh.");
+    b.zement[2] = Add_KuS_Radio(lx, uy + 154, 170, 3, &w.zementKlasse, " 1 RS ê schnell erh., hochfest");
 
     // Results.
     Draw_Funny_Text_to_PS(rx, uy + 14, "ê Beiwerte", 0x11000, 0);
@@ -184,12 +173,7 @@ int Edit_KuS_Parameter_EC2(KuSParameterEC2* block, double ac, double u, int grad
     b.phi = Add_Float_to_PS(rx + 120, uy + 100, 6, "%6.2f", 1, 209, &w.phi);
     Draw_Funny_Text_to_PS(rx + 185, uy + 112, "[-]", 0x1000, 0);
 
-    const int yb = y2 - 38;
-    const int abbruch = Add_Single_Button_to_PS(x1 + 10, yb, 1, 1, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS((x1 + x2) / 2 - 12, yb, 0, 0, 0, "KUS_PARA_FB");
-    Add_Single_Button_to_PS(x2 - 56, yb, 1, 3, nullptr, SYMBOLIC_OK_RASTER, 0);
-    Move_Mouse_Cursor_to_Button_of_PS(abbruch);
-    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Add_KuS_Buttons(blatt, "KUS_PARA_FB");
     Activate_Prop_Sheet();
 
     int result = -1;
@@ -228,11 +212,7 @@ int Edit_KuS_Parameter_EC2(KuSParameterEC2* block, double ac, double u, int grad
         default: break;
         }
     }
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    g_cx = (x1 + x2) / 2 + dx;
-    g_cy = (y1 + y2) / 2 + dy;
-    Undefine_Prop_Sheet();
+    Close_KuS_Sheet(blatt, &g_cx, &g_cy);
     KuSTabelleEC2 = KuSSpalteDauerEC2 = KuSSpalteTemperaturEC2 = 0;
     return result;
 }

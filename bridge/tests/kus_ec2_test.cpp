@@ -222,4 +222,35 @@ TEST(BridgeCreepEC2Sheet, SlideSetsTheHumidityAndModesSetTheActivity)
     EXPECT_NEAR(b.rh, 40.0 + 84.0 / 169.0 * 60.0, 1e-9);
 }
 
+TEST(BridgeCreepEC2Sheet, ActivityFollowsTheModeOfTheRow)
+{
+    ZW_Reset_Layer();
+    KuSParameterEC2 b = Vorgabe();
+    b.modus[0] = 3;
+    static std::vector<ZWItemInfo> seen;
+    seen.clear();
+    Define_Call_Allways_Function([] {
+        if (seen.empty()) seen = ZW_Sheet_Items();
+    });
+    Activate_Call_Allways_Function(1);
+    EXPECT_EQ(Edit_KuS_Parameter_EC2(&b, kAc, kU, 10, 0.0, 3), 0);
+    End_Clicks();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0].text, "KRIECHEN UND SCHWINDEN");
+    EXPECT_EQ(seen[0].x2 - seen[0].x1 + 1, 526);
+    auto activity = [](const char* kind, int code) {
+        for (const ZWItemInfo& i : seen)
+            if (i.kind == kind && i.code == code) return i.activity;
+        return 99;
+    };
+    EXPECT_EQ(activity("float", 287), 1);    // loss editable in mode 3
+    EXPECT_EQ(activity("float", 209), -1);   // phi inactive
+    EXPECT_EQ(activity("float", 180), 1);    // t editable
+    EXPECT_EQ(activity("choice", 157), -1);  // humidity
+    EXPECT_EQ(activity("float", 276), -1);   // t0,mod
+    bool help = false;
+    for (const ZWItemInfo& i : seen) help |= i.kind == "help" && i.text == "KUS_PARA_FB";
+    EXPECT_TRUE(help);
+}
+
 }  // namespace

@@ -147,6 +147,35 @@ TEST(BridgeSection, DefaultRingAndTBeam)
     EXPECT_NEAR(w.umfang, 850.0 + 2 * (170.0 + std::hypot(110, 30) + std::hypot(25, 100)), 1e-9);
 }
 
+TEST(BridgeSection, DefaultISection)
+{
+    Querschnitt d(2);
+    const QuerschnittsWerte& w = d.q.werte;
+    // Two flanges 300 x 30 and a web 100 x 70.
+    EXPECT_NEAR(w.flaeche, (2 * 300.0 * 30 + 100.0 * 70) * 0.0001, 1e-12);
+    EXPECT_NEAR(w.ys, 150.0, 1e-9);
+    EXPECT_NEAR(w.zs, 65.0, 1e-9);
+    EXPECT_NEAR(w.umfang, 1260.0, 1e-9);
+    EXPECT_EQ(w.anzKragarme, 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(w.teilFlaeche[i], 3000.0, 1e-9) << i;
+        EXPECT_NEAR(w.teilDicke[i], 30.0, 1e-12) << i;
+    }
+    EXPECT_NEAR(w.stegFlaeche, 25000.0 - 12000.0, 1e-9);
+    // Web 100 x 130 with the full series, four overhangs 100 x 30 with 1 - 0.315 c/a.
+    const double q = 100.0 / 130;
+    const double it = (130.0 * 1e6 * (1 - 0.63 * q + 0.052 * std::pow(q, 5)) +
+                       4 * 100.0 * 27000 * (1 - 0.315 * 0.3)) / 3;
+    EXPECT_NEAR(w.torsionskonstante, it, 1e-3);
+    // Vertical web sides: core (100 - 10) x (130 - 10), DIN Ak d / 3.
+    EXPECT_NEAR(w.torsionsWiderstandDIN, 90.0 * 120 * 90 / 3, 1e-6);
+    EXPECT_EQ(d.q.bewehrung.anzRandlagen, 16);
+    // Bottom middle layer 9 under the web: (200,130) - (100,130) moved up by 5.
+    const Bewehrungslage& l9 = d.q.bewehrung.bewehrungslagen[9];
+    EXPECT_NEAR(l9.lageZ1, 125.0, 1e-9);
+    EXPECT_NEAR(l9.laenge, 100.0, 1e-9);
+}
+
 TEST(BridgeSection, TBeamWithoutLeftOverhang)
 {
     Querschnitt t(1);
