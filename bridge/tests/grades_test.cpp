@@ -17,23 +17,23 @@ TEST(BridgeGrades, ConcreteC25AndLightweight)
     std::memset(&b, 0, sizeof b);
     Init_Beton_C_Grade(&b, 3, 0, 1800.0);
     EXPECT_STREQ(b.name, "C25/30");
-    EXPECT_DOUBLE_EQ(b.f_ck, 25000.0);
-    EXPECT_DOUBLE_EQ(b.alpha, 0.85);
-    EXPECT_DOUBLE_EQ(b.density, 2200.0);  // normal weight ignores the density given
-    EXPECT_DOUBLE_EQ(b.eps_c1, -0.0022);
-    EXPECT_DOUBLE_EQ(b.eps_c2u, -0.0035);
-    EXPECT_EQ(b.e_automatic, 1);
-    EXPECT_DOUBLE_EQ(b.E_cm, Calc_E_c_Tangent(25000.0));
+    EXPECT_DOUBLE_EQ(+b.f_ck, 25000.0);
+    EXPECT_DOUBLE_EQ(+b.alpha, 0.85);
+    EXPECT_DOUBLE_EQ(+b.density, 2200.0);  // normal weight ignores the density given
+    EXPECT_DOUBLE_EQ(+b.eps_c1, -0.0022);
+    EXPECT_DOUBLE_EQ(+b.eps_c2u, -0.0035);
+    EXPECT_EQ(+b.e_automatic, 1);
+    EXPECT_DOUBLE_EQ(+b.E_cm, Calc_E_c_Tangent(25000.0));
 
     BetonSorte l;
     std::memset(&l, 0, sizeof l);
     Init_Beton_C_Grade(&l, 3, 1, 1800.0);
     EXPECT_STREQ(l.name, "LC25/28");
-    EXPECT_DOUBLE_EQ(l.alpha, 0.80);
-    EXPECT_DOUBLE_EQ(l.density, 1800.0);
+    EXPECT_DOUBLE_EQ(+l.alpha, 0.80);
+    EXPECT_DOUBLE_EQ(+l.density, 1800.0);
     EXPECT_NEAR(l.E_cm, b.E_cm * (1800.0 / 2200.0) * (1800.0 / 2200.0), 1e-3);
     EXPECT_NEAR(l.eps_c1, -1.2 * 33000.0 / (9500000.0 * std::cbrt(33.0)), 1e-12);
-    EXPECT_DOUBLE_EQ(l.eps_c1u, l.eps_c1);
+    EXPECT_DOUBLE_EQ(+l.eps_c1u, l.eps_c1);
 }
 
 TEST(BridgeGrades, ConcreteIndexAboveTableKeepsValues)
@@ -44,9 +44,9 @@ TEST(BridgeGrades, ConcreteIndexAboveTableKeepsValues)
     b.f_ck = 1234.0;
     Init_Beton_C_Grade(&b, 20, 1, 1600.0);
     EXPECT_STREQ(b.name, "frei");
-    EXPECT_DOUBLE_EQ(b.f_ck, 1234.0);
-    EXPECT_EQ(b.lightweight, 1);
-    EXPECT_DOUBLE_EQ(b.density, 1600.0);
+    EXPECT_DOUBLE_EQ(+b.f_ck, 1234.0);
+    EXPECT_EQ(+b.lightweight, 1);
+    EXPECT_DOUBLE_EQ(+b.density, 1600.0);
 }
 
 TEST(BridgeGrades, TangentModulus)
@@ -65,9 +65,9 @@ TEST(BridgeGrades, SteelBSt500)
     std::memset(&s, 0, sizeof s);
     Init_Betonstahl_BSt500_Grade(&s, 1);
     EXPECT_STREQ(s.name, "BSt 500 (B)");
-    EXPECT_DOUBLE_EQ(s.f_tk, 525000.0);
-    EXPECT_DOUBLE_EQ(s.eps_su, 0.025);
-    EXPECT_DOUBLE_EQ(s.E_s, 200000000.0);
+    EXPECT_DOUBLE_EQ(+s.f_tk, 525000.0);
+    EXPECT_DOUBLE_EQ(+s.eps_su, 0.025);
+    EXPECT_DOUBLE_EQ(+s.E_s, 200000000.0);
     std::strcpy(s.name, "x");
     Init_Betonstahl_BSt500_Grade(&s, 2);
     EXPECT_STREQ(s.name, "x");
@@ -78,27 +78,27 @@ TEST(BridgeGrades, OlderGradesAndTheirConversion)
     BetonSorteAlt a;
     Init_Beton_B_Grade(&a, 7);  // above the table: B55
     EXPECT_STREQ(a.name, "B55");
-    EXPECT_EQ(a.rechenfestigkeit, 30000.0);
-    EXPECT_EQ(a.E, 39000000.0);
+    EXPECT_EQ(+a.rechenfestigkeit, 30000.0);
+    EXPECT_EQ(+a.E, 39000000.0);
     BetonstahlSorteAlt st;
     Init_Betonstahl_BSt_Grade(&st, 0);
     EXPECT_STREQ(st.name, "BSt 220/340");
-    EXPECT_EQ(st.faktor, 1.01);
-    EXPECT_EQ(st.grenzdehnung, 0.005);
+    EXPECT_EQ(+st.faktor, 1.01);
+    EXPECT_EQ(+st.grenzdehnung, 0.005);
 
     BetonSorte b;
     std::memset(&b, 0, sizeof b);
     Init_Beton_B_Grade_Converted(&b, 1);
     EXPECT_STREQ(b.name, "B25 (nicht mehr genormt!)");
-    EXPECT_EQ(b.f_ck, 19531.25);  // 0.78125 * 25000
-    EXPECT_EQ(b.E_cm, 30000000.0);
+    EXPECT_EQ(+b.f_ck, 19531.25);  // 0.78125 * 25000
+    EXPECT_EQ(+b.E_cm, 30000000.0);
     // Between C16/20 and C20/25: t = 3531.25 / 4000.
     EXPECT_NEAR(b.eps_c1, -0.0019 + 3531.25 / 4000 * -0.0002, 1e-12);
     BetonstahlSorte s;
     Init_Betonstahl_BSt_Grade_Converted(&s, 1);
     EXPECT_STREQ(s.name, "BSt 420 S (nicht mehr genormt!)");
-    EXPECT_EQ(s.f_tk, 420000.0);
-    EXPECT_EQ(s.E_s, 210000000.0);
+    EXPECT_EQ(+s.f_tk, 420000.0);
+    EXPECT_EQ(+s.E_s, 210000000.0);
     EXPECT_EQ(Write_BetonSorteAlt(), 1);
 }
 
@@ -154,9 +154,9 @@ TEST(BridgeGrades, TextFormRoundTripAndOldRecords)
     Init_Betonstahl_BSt500_Grade(&s, 0);
     ASSERT_EQ(Write_BetonstahlSorte(&s), 0);
     const std::string text = Read_All(fp);
-    EXPECT_NE(text.find(" 1.200000 # Strukturversionsnummer"), std::string::npos);
-    EXPECT_NE(text.find(" 3.000000e+04 "), std::string::npos);  // two-digit exponent
-    EXPECT_NE(text.find("Mein\x8C" "C30/37"), std::string::npos);
+    EXPECT_NE(+text.find(" 1.200000 # Strukturversionsnummer"), std::string::npos);
+    EXPECT_NE(+text.find(" 3.000000e+04 "), std::string::npos);  // two-digit exponent
+    EXPECT_NE(+text.find("Mein\x8C" "C30/37"), std::string::npos);
 
     std::rewind(fp);
     ASSERT_EQ(Open_Data_Version(fp, 1.0), 0);
@@ -164,13 +164,13 @@ TEST(BridgeGrades, TextFormRoundTripAndOldRecords)
     std::memset(&r, 0, sizeof r);
     ASSERT_EQ(Read_BetonSorte(&r), 0);
     EXPECT_STREQ(r.name, "Mein C30/37");
-    EXPECT_EQ(r.f_ck, 30000.0);
-    EXPECT_EQ(r.e_automatic, 1);
+    EXPECT_EQ(+r.f_ck, 30000.0);
+    EXPECT_EQ(+r.e_automatic, 1);
     EXPECT_NEAR(r.E_cm, b.E_cm, 1e-6 * b.E_cm);
     BetonstahlSorte rs;
     ASSERT_EQ(Read_BetonstahlSorte(&rs), 0);
     EXPECT_STREQ(rs.name, "BSt 500 (A)");
-    EXPECT_EQ(rs.f_tk, 525000.0);
+    EXPECT_EQ(+rs.f_tk, 525000.0);
     std::fclose(fp);
 
     // A record without structure version, reals with three exponent digits and a name longer
@@ -190,9 +190,9 @@ TEST(BridgeGrades, TextFormRoundTripAndOldRecords)
     std::rewind(old2);
     ASSERT_EQ(Open_Data_Version(old2, 1.0), 0);
     ASSERT_EQ(Read_BetonSorte(&o), 0);
-    EXPECT_EQ(o.f_ck, 25000.0);
-    EXPECT_EQ(o.density, 2200.0);  // normal weight
-    EXPECT_EQ(o.e_automatic, 1);
+    EXPECT_EQ(+o.f_ck, 25000.0);
+    EXPECT_EQ(+o.density, 2200.0);  // normal weight
+    EXPECT_EQ(+o.e_automatic, 1);
     EXPECT_NEAR(o.E_cm, Calc_E_cm_DIN1045(25000), 1e-6);
     std::fclose(old2);
 }

@@ -31,20 +31,20 @@ TEST(BridgeCreep4227, DefaultsAndTheEffectiveThickness)
     double nach;
     std::memcpy(&nach, reinterpret_cast<unsigned char*>(&b) + 36, 8);
     EXPECT_EQ(std::memcmp(&k_ef, &nach, 8), 0);  // offset 36 is not written
-    EXPECT_EQ(b.lage, 2);
-    EXPECT_EQ(b.anzSpalten, 2);
-    EXPECT_EQ(b.epsS0, -32.0);
-    EXPECT_EQ(b.t0[4], 14.0);
-    EXPECT_EQ(b.t[1], 36500.0);
-    EXPECT_EQ(b.phiT[2], 3.43);
-    EXPECT_EQ(b.epsST[0], -28.19);
+    EXPECT_EQ(+b.lage, 2);
+    EXPECT_EQ(+b.anzSpalten, 2);
+    EXPECT_EQ(+b.epsS0, -32.0);
+    EXPECT_EQ(+b.t0[4], 14.0);
+    EXPECT_EQ(+b.t[1], 36500.0);
+    EXPECT_EQ(+b.phiT[2], 3.43);
+    EXPECT_EQ(+b.epsST[0], -28.19);
 
     // Outdoors k_ef = 1.5: d_ef = 1.5 * 2 * 10⁶ / 4000 / 10 = 75 cm.
     const KuSParameter4227 v = Vorgabe();
     Get_KuS_Spalte_4227(&v, kAc, kU, 0);
     EXPECT_NEAR(KuSArbeit4227.dEf, 75.0, 1e-12);
-    EXPECT_EQ(KuSArbeit4227.lage, 3);
-    EXPECT_EQ(KuSArbeit4227.kEf, 1.5);
+    EXPECT_EQ(+KuSArbeit4227.lage, 3);
+    EXPECT_EQ(+KuSArbeit4227.kEf, 1.5);
 }
 
 TEST(BridgeCreep4227, CoefficientTables)
@@ -76,8 +76,8 @@ TEST(BridgeCreep4227, ColumnComputation)
     KuSArbeit4227.t = 0.3;
     Calc_KuS_Spalte_4227(kAc, kU);
     // Both ages become 1 day: k_f and k_s differences vanish, k_v(0) = 0.296.
-    EXPECT_EQ(KuSArbeit4227.t0, 1.0);
-    EXPECT_EQ(KuSArbeit4227.t, 1.0);
+    EXPECT_EQ(+KuSArbeit4227.t0, 1.0);
+    EXPECT_EQ(+KuSArbeit4227.t, 1.0);
     EXPECT_NEAR(KuSArbeit4227.kV, 0.296, 1e-12);
     EXPECT_NEAR(KuSArbeit4227.phiT, 0.1184, 1e-12);
 
@@ -88,17 +88,17 @@ TEST(BridgeCreep4227, ColumnComputation)
     EXPECT_NEAR(b.phiT[0], 1.131568, 1e-5);
     EXPECT_NEAR(b.epsST[0], -6.290198, 1e-5);
     EXPECT_NEAR(b.dEf, 75.0, 1e-12);
-    EXPECT_EQ(b.kEf, 1.5);
+    EXPECT_EQ(+b.kEf, 1.5);
 
     // Modes 3 and 4 keep their values; no perimeter leaves the column as it was.
     b.modus[1] = 3;
     b.phiT[1] = 4.4;
     Calc_KuS_Spalten_4227(&b, kAc, kU);
-    EXPECT_EQ(b.phiT[1], 4.4);
+    EXPECT_EQ(+b.phiT[1], 4.4);
     KuSParameter4227 c = Vorgabe();
     KuSArbeit4227.anzSpalten = 2;
     Calc_KuS_Spalten_4227(&c, kAc, 0.0);
-    EXPECT_EQ(c.phiT[0], 3.43);
+    EXPECT_EQ(+c.phiT[0], 3.43);
 }
 
 TEST(BridgeCreep4227Sheet, ModeTwoKeepsTheEnteredCoefficient)
@@ -109,12 +109,12 @@ TEST(BridgeCreep4227Sheet, ModeTwoKeepsTheEnteredCoefficient)
     Click_Through({{"choice", 188, nullptr}, {"float", 200, "3"}}, 3);
     EXPECT_EQ(Edit_KuS_Parameter_4227(&b, kAc, kU), 1);
     End_Clicks();
-    EXPECT_EQ(b.modus[0], 2);
-    EXPECT_EQ(b.kEf, 3.0);
+    EXPECT_EQ(+b.modus[0], 2);
+    EXPECT_EQ(+b.kEf, 3.0);
     // d_ef = 0.2 * 3 * 10⁶ / 4000 = 150 cm, as the sheet showed it.
     EXPECT_NEAR(b.dEf, 150.0, 1e-12);
     Get_KuS_Spalte_4227(&b, kAc, kU, 0);
-    EXPECT_EQ(KuSArbeit4227.kEf, 3.0);
+    EXPECT_EQ(+KuSArbeit4227.kEf, 3.0);
     const double kf = Get_Kf_Beiwert(365, 0, 150) - Get_Kf_Beiwert(14, 0, 150);
     EXPECT_NEAR(b.phiT[0], 2.0 * kf + 0.4 * Get_Kv_Beiwert(351), 1e-12);
 }
@@ -134,11 +134,11 @@ TEST(BridgeCreep4227Sheet, CancelRestoresAndOkSharesTheSituation)
     Click_Through({{"choice", 157, nullptr}}, 3);
     EXPECT_EQ(Edit_KuS_Parameter_4227(&b, kAc, kU), 1);
     End_Clicks();
-    EXPECT_EQ(b.lage, 0);
-    EXPECT_EQ(b.kEf, 30.0);
-    EXPECT_EQ(b.epsS0, 10.0);
+    EXPECT_EQ(+b.lage, 0);
+    EXPECT_EQ(+b.kEf, 30.0);
+    EXPECT_EQ(+b.epsS0, 10.0);
     EXPECT_NEAR(b.dEf, 30.0 * 50.0, 1e-9);
-    EXPECT_GT(b.epsST[1], 0.0);  // swelling in water
+    EXPECT_GT(+b.epsST[1], 0.0);  // swelling in water
 }
 
 }  // namespace

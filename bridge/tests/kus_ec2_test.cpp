@@ -27,20 +27,20 @@ KuSParameterEC2 Vorgabe(void)
 TEST(BridgeCreepEC2, DefaultsAndStrengths)
 {
     const KuSParameterEC2 b = Vorgabe();
-    EXPECT_EQ(b.anzZeilen, 2);
-    EXPECT_EQ(b.feuchteWahl, 5);
-    EXPECT_EQ(b.rh, 70.0);
-    EXPECT_EQ(b.betonSorte, 10);
-    EXPECT_EQ(b.h0, 125.0);
-    EXPECT_EQ(b.t[0], 365.0);
-    EXPECT_EQ(b.t[4], 36500.0);
-    EXPECT_EQ(b.phi[3], 3.72);
-    EXPECT_EQ(b.epsCs[0], -40.12);
-    EXPECT_EQ(b.temperaturen[19], 20.0);
-    EXPECT_EQ(b.anzTemperaturen, 0);
-    EXPECT_EQ(b.reserviert1, 0);
-    EXPECT_EQ(b.verlust[0], 8.0);
-    EXPECT_EQ(b.verlust[1], 10.0);
+    EXPECT_EQ(+b.anzZeilen, 2);
+    EXPECT_EQ(+b.feuchteWahl, 5);
+    EXPECT_EQ(+b.rh, 70.0);
+    EXPECT_EQ(+b.betonSorte, 10);
+    EXPECT_EQ(+b.h0, 125.0);
+    EXPECT_EQ(+b.t[0], 365.0);
+    EXPECT_EQ(+b.t[4], 36500.0);
+    EXPECT_EQ(+b.phi[3], 3.72);
+    EXPECT_EQ(+b.epsCs[0], -40.12);
+    EXPECT_EQ(+b.temperaturen[19], 20.0);
+    EXPECT_EQ(+b.anzTemperaturen, 0);
+    EXPECT_EQ(+b.reserviert1, 0);
+    EXPECT_EQ(+b.verlust[0], 8.0);
+    EXPECT_EQ(+b.verlust[1], 10.0);
     // fcm: B25 0.78125 * 25 + 8, C35/45 35 + 8, free 25 + 8.
     EXPECT_NEAR(Get_KuS_Fcm_EC2(1, 0.0), 27.53125, 1e-12);
     EXPECT_EQ(Get_KuS_Fcm_EC2(10, 0.0), 43.0);
@@ -63,8 +63,8 @@ TEST(BridgeCreepEC2, TableOfTheDefaultsEurocode)
     // t = 36500: the drying part times 1 + 0.1 log10(100) = 1.2.
     EXPECT_NEAR(b.phi[1], 1.920994, 1e-6);
     EXPECT_NEAR(b.epsCs[1], -(23.581588 * 1.2 + 6.25), 1e-5);
-    EXPECT_EQ(b.betonSorte, 10);
-    EXPECT_EQ(b.h0, 500.0);
+    EXPECT_EQ(+b.betonSorte, 10);
+    EXPECT_EQ(+b.h0, 500.0);
 }
 
 TEST(BridgeCreepEC2, HumidityLimitsAndFachberichtShrinkage)
@@ -86,8 +86,8 @@ TEST(BridgeCreepEC2, HumidityLimitsAndFachberichtShrinkage)
         b.rh = f.rh_in;
         b.zementKlasse = 0;  // stored as 2
         Calc_KuS_Table_EC2(&b, kAc, kU, 10, 0.0, 1, f.family);
-        EXPECT_EQ(b.rh, f.rh_stored);
-        EXPECT_EQ(b.zementKlasse, 2);
+        EXPECT_EQ(+b.rh, f.rh_stored);
+        EXPECT_EQ(+b.zementKlasse, 2);
         EXPECT_NEAR(b.phi[0], f.phi, 1e-6) << f.rh_in;
         EXPECT_NEAR(b.epsCs[0], f.eps, 1e-5) << f.rh_in << " " << f.family;
     }
@@ -96,7 +96,7 @@ TEST(BridgeCreepEC2, HumidityLimitsAndFachberichtShrinkage)
     b.feuchteWahl = 2;
     b.rh = 55.0;
     Calc_KuS_Table_EC2(&b, kAc, kU, 10, 0.0, 1, 3);
-    EXPECT_EQ(b.rh, 90.0);
+    EXPECT_EQ(+b.rh, 90.0);
 }
 
 TEST(BridgeCreepEC2, EnteredRowsAndEdgeCases)
@@ -109,17 +109,17 @@ TEST(BridgeCreepEC2, EnteredRowsAndEdgeCases)
     b.verlust[1] = 12.0;
     b.phi[1] = 9.0;
     Calc_KuS_Table_EC2(&b, kAc, kU, 10, 0.0, 1, 3);
-    EXPECT_EQ(b.phi[0], 2.5);
-    EXPECT_EQ(b.epsCs[0], -30.0);
-    EXPECT_EQ(b.phi[1], 9.0);
-    EXPECT_EQ(b.verlust[1], 12.0);
+    EXPECT_EQ(+b.phi[0], 2.5);
+    EXPECT_EQ(+b.epsCs[0], -30.0);
+    EXPECT_EQ(+b.phi[1], 9.0);
+    EXPECT_EQ(+b.verlust[1], 12.0);
 
     // t0 >= t: no creep. No perimeter: no drying, phi_RH = 1.
     KuSParameterEC2 c = Vorgabe();
     c.t[0] = 5.0;
     Calc_KuS_Table_EC2(&c, kAc, 0.0, 10, 0.0, 1, 3);
-    EXPECT_EQ(c.phi[0], 0.0);
-    EXPECT_EQ(c.h0, 0.0);
+    EXPECT_EQ(+c.phi[0], 0.0);
+    EXPECT_EQ(+c.h0, 0.0);
     EXPECT_NEAR(c.epsCs[0], -25.0 * 2.5e-6 * (1 - std::exp(-0.2 * std::sqrt(5.0))) * 1e5, 1e-9);
 
     // Cement SL: alpha -1 lowers t0,mod below t0; never below 0.5.
@@ -128,11 +128,11 @@ TEST(BridgeCreepEC2, EnteredRowsAndEdgeCases)
     Get_KuS_Zeile_EC2(&s, 0, 0, 10, 1);
     Set_KuS_Faktoren_EC2(43.0);
     Calc_KuS_Werte_EC2(1, 3, 43.0, kAc, kU);
-    EXPECT_EQ(KuSArbeitEC2.alpha, -1.0);
+    EXPECT_EQ(+KuSArbeitEC2.alpha, -1.0);
     EXPECT_NEAR(KuSArbeitEC2.t0Mod, 10.0 / (9.0 / (2.0 + std::pow(10.0, 1.2)) + 1.0), 1e-12);
     KuSArbeitEC2.t0 = 0.01;
     Calc_KuS_Werte_EC2(1, 3, 43.0, kAc, kU);
-    EXPECT_EQ(KuSArbeitEC2.t0Mod, 0.5);
+    EXPECT_EQ(+KuSArbeitEC2.t0Mod, 0.5);
 }
 
 TEST(BridgeCreepEC2, TemperatureAdjustedAges)
@@ -160,8 +160,8 @@ TEST(BridgeCreepEC2, TemperatureAdjustedAges)
     EXPECT_NEAR(KuSArbeitEC2.tT, 5 * f(10) + 5 * f(20) + 10 * f(30) + 80.0, 1e-12);
     // Without the sheet's table the same row takes the unadjusted ages.
     Calc_KuS_Werte_EC2(1, 3, 43.0, kAc, kU);
-    EXPECT_EQ(KuSArbeitEC2.t0T, 7.0);
-    EXPECT_EQ(KuSArbeitEC2.tT, 100.0);
+    EXPECT_EQ(+KuSArbeitEC2.t0T, 7.0);
+    EXPECT_EQ(+KuSArbeitEC2.tT, 100.0);
     KuSTabelleEC2 = KuSSpalteDauerEC2 = KuSSpalteTemperaturEC2 = 0;
 }
 
@@ -174,16 +174,16 @@ TEST(BridgeCreepEC2Sheet, OkRecomputesAndStoresTheEnteredValues)
     Click_Through({{"float", 247, "30"}, {"choice", 261, nullptr}, {"float", 197, "200"}}, 3);
     EXPECT_EQ(Edit_KuS_Parameter_EC2(&b, kAc, kU, 10, 0.0, 3), 1);
     End_Clicks();
-    EXPECT_EQ(b.rh, 40.0);  // entered 30, held at 40
-    EXPECT_EQ(b.h0Vorgabe, 1);
-    EXPECT_EQ(b.h0, 200.0);
+    EXPECT_EQ(+b.rh, 40.0);  // entered 30, held at 40
+    EXPECT_EQ(+b.h0Vorgabe, 1);
+    EXPECT_EQ(+b.h0, 200.0);
     KuSParameterEC2 c = Vorgabe();
     c.rh = 40.0;
     c.h0Vorgabe = 1;
     c.h0 = 200.0;
     Calc_KuS_Table_EC2(&c, kAc, kU, 10, 0.0, 1, 3);
-    EXPECT_DOUBLE_EQ(b.phi[0], c.phi[0]);
-    EXPECT_DOUBLE_EQ(b.epsCs[1], c.epsCs[1]);
+    EXPECT_DOUBLE_EQ(+b.phi[0], c.phi[0]);
+    EXPECT_DOUBLE_EQ(+b.epsCs[1], c.epsCs[1]);
 }
 
 TEST(BridgeCreepEC2Sheet, CancelRestoresTheBlockByteForByte)

@@ -73,11 +73,11 @@ TEST(BridgeSection, DefaultRectangle)
     Querschnitt r(0, 7);
     const BrueckenQuerschnitt& q = r.q;
     EXPECT_STREQ(q.name, "Voreinstellung RE   ");
-    EXPECT_EQ(q.aktiv, 1);
-    EXPECT_EQ(q.id, 7);
-    EXPECT_EQ(q.normFamilie, 3);
-    EXPECT_EQ(q.bewehrung.anzRandlagen, 4);
-    EXPECT_EQ(q.bewehrung.anzZusatzlagen, 2);
+    EXPECT_EQ(+q.aktiv, 1);
+    EXPECT_EQ(+q.id, 7);
+    EXPECT_EQ(+q.normFamilie, 3);
+    EXPECT_EQ(+q.bewehrung.anzRandlagen, 4);
+    EXPECT_EQ(+q.bewehrung.anzZusatzlagen, 2);
     const QuerschnittsWerte& w = q.werte;
     EXPECT_NEAR(w.flaeche, 0.96, 1e-12);
     EXPECT_NEAR(w.ys, 40.0, 1e-9);
@@ -86,7 +86,7 @@ TEST(BridgeSection, DefaultRectangle)
     EXPECT_NEAR(w.stegFlaeche, 9600.0, 1e-9);
     EXPECT_NEAR(w.hoehe, 120.0, 1e-12);
     EXPECT_NEAR(w.breite, 80.0, 1e-12);
-    EXPECT_EQ(w.hauptachsenWinkel, 0.0);
+    EXPECT_EQ(+w.hauptachsenWinkel, 0.0);
     EXPECT_NEAR(w.iy, 11520000.0, 1e-3);
     // h of the EC 2 check is 10000 * 9600 / 800 = 120000: the distances stay at 5.0 (the layers').
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(w.randabstandEC2[i], 5.0, 1e-12);
@@ -117,8 +117,8 @@ TEST(BridgeSection, ManualWallThicknessKeepsTheDinDistances)
     r.q.werte.wanddickeDIN = 16.0;
     r.q.bewehrung.bewehrungslagen[0].randabstand = 3.0;
     Calc_Querschnittswerte(&r.q);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.q.werte.randabstandDIN[i], 8.0);
-    EXPECT_EQ(r.q.werte.randabstandEC2[0], 3.0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(+r.q.werte.randabstandDIN[i], 8.0);
+    EXPECT_EQ(+r.q.werte.randabstandEC2[0], 3.0);
     // With the flag the DIN modulus is 2 t Ak: core 80 - 16 by 120 - 16.
     EXPECT_NEAR(r.q.werte.torsionsWiderstandDIN, 2.0 * 16 * 64 * 104, 1e-6);
 }
@@ -126,7 +126,7 @@ TEST(BridgeSection, ManualWallThicknessKeepsTheDinDistances)
 TEST(BridgeSection, DefaultRingAndTBeam)
 {
     Querschnitt k(4);
-    EXPECT_EQ(k.q.anzPunkte, 32);
+    EXPECT_EQ(+k.q.anzPunkte, 32);
     EXPECT_NEAR(k.q.konturY[0], 40.0, 1e-12);
     EXPECT_NEAR(k.q.konturZ[0], 80.0, 1e-12);
     EXPECT_NEAR(k.q.werte.flaeche, 80.0 * 80 * kPi / 4 * 0.0001, 1e-9);  // 0.50265 m²
@@ -134,11 +134,11 @@ TEST(BridgeSection, DefaultRingAndTBeam)
     EXPECT_NEAR(k.q.werte.torsionskonstante, 2010619.3, 0.05);           // 80⁴ pi / 64
     // Ring layer 0 on the circle of 80 - 2 * 5.
     EXPECT_NEAR(k.q.bewehrung.bewehrungslagen[0].laenge, 70.0 * kPi, 1e-9);
-    EXPECT_EQ(k.q.bewehrung.bewehrungslagen[1].laenge, 0.0);
+    EXPECT_EQ(+k.q.bewehrung.bewehrungslagen[1].laenge, 0.0);
 
     Querschnitt t(1);
     const QuerschnittsWerte& w = t.q.werte;
-    EXPECT_EQ(w.anzKragarme, 2);
+    EXPECT_EQ(+w.anzKragarme, 2);
     EXPECT_NEAR(w.hoehe, 160.0, 1e-12);
     // Overhang 0: (0,0), (250,0), (250,60), (140,30), (0,30): 250*30 + the haunch 110*30/2.
     EXPECT_NEAR(w.teilFlaeche[0], 7500.0 + 1650.0, 1e-9);
@@ -156,7 +156,7 @@ TEST(BridgeSection, DefaultISection)
     EXPECT_NEAR(w.ys, 150.0, 1e-9);
     EXPECT_NEAR(w.zs, 65.0, 1e-9);
     EXPECT_NEAR(w.umfang, 1260.0, 1e-9);
-    EXPECT_EQ(w.anzKragarme, 4);
+    EXPECT_EQ(+w.anzKragarme, 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(w.teilFlaeche[i], 3000.0, 1e-9) << i;
         EXPECT_NEAR(w.teilDicke[i], 30.0, 1e-12) << i;
@@ -169,7 +169,7 @@ TEST(BridgeSection, DefaultISection)
     EXPECT_NEAR(w.torsionskonstante, it, 1e-3);
     // Vertical web sides: core (100 - 10) x (130 - 10), DIN Ak d / 3.
     EXPECT_NEAR(w.torsionsWiderstandDIN, 90.0 * 120 * 90 / 3, 1e-6);
-    EXPECT_EQ(d.q.bewehrung.anzRandlagen, 16);
+    EXPECT_EQ(+d.q.bewehrung.anzRandlagen, 16);
     // Bottom middle layer 9 under the web: (200,130) - (100,130) moved up by 5.
     const Bewehrungslage& l9 = d.q.bewehrung.bewehrungslagen[9];
     EXPECT_NEAR(l9.lageZ1, 125.0, 1e-9);
@@ -182,8 +182,8 @@ TEST(BridgeSection, TBeamWithoutLeftOverhang)
     double* y = t.q.konturY;
     y[7] = y[8] = y[9] = 0.0;  // left flange gone
     Calc_Querschnittswerte(&t.q);
-    EXPECT_EQ(t.q.werte.teilFlaeche[0], 0.0);
-    EXPECT_EQ(t.q.werte.teilDicke[0], 0.0);
+    EXPECT_EQ(+t.q.werte.teilFlaeche[0], 0.0);
+    EXPECT_EQ(+t.q.werte.teilDicke[0], 0.0);
 }
 
 TEST(BridgeSection, EffectiveWidthsOfTheDefaultTBeam)
@@ -212,7 +212,7 @@ TEST(BridgeSection, EffectiveWidthsOfTheDefaultTBeam)
     t.q.mitwBreiten1075[5].mitwBreite[0] = 77.0;
     t.q.konturY[0] = -100.0;
     Calc_Mitwirkende_Breiten_DIN1075(1, t.q.konturY, t.q.konturZ, 10, t.q.mitwBreiten1075, 2);
-    EXPECT_EQ(t.q.mitwBreiten1075[5].mitwBreite[0], 77.0);
+    EXPECT_EQ(+t.q.mitwBreiten1075[5].mitwBreite[0], 77.0);
 
     Querschnitt r(0);
     MitwirkendeBreite1075 before[MITW_BREITE_FAELLE];
@@ -225,16 +225,16 @@ TEST(BridgeSection, BoxGirderDepthIsTheWholeHeight)
 {
     Querschnitt h(3);
     const QuerschnittsWerte& w = h.q.werte;
-    EXPECT_EQ(w.stegLinksManuell, 1);
-    EXPECT_EQ(w.stegRechtsManuell, 1);
+    EXPECT_EQ(+w.stegLinksManuell, 1);
+    EXPECT_EQ(+w.stegRechtsManuell, 1);
     // Left web corner 0: top edge z = 0 with the line (-250,291)-(-293,91): y = -293 - 91 * 43/200.
     EXPECT_NEAR(w.stegY[0][0], -293.0 - 91.0 * 43 / 200, 1e-9);
     EXPECT_NEAR(w.stegZ[0][0], 0.0, 1e-9);
     for (int i : {20, 35}) {
         const Bewehrungslage& l = h.q.bewehrung.bewehrungslagen[i];
-        EXPECT_EQ(l.abstand, 50.0);
-        EXPECT_EQ(l.durchmesser, 1);
-        EXPECT_EQ(l.modus, 2);
+        EXPECT_EQ(+l.abstand, 50.0);
+        EXPECT_EQ(+l.durchmesser, 1);
+        EXPECT_EQ(+l.modus, 2);
     }
     // Slab thicknesses: top z35 - z0 = 28, bottom z10 - z28 = 40.
     EXPECT_NEAR(w.randabstandDIN[0], 28.0, 1e-9);
@@ -248,7 +248,7 @@ TEST(BridgeSection, BoxGirderDepthIsTheWholeHeight)
     m.stelle = 150.0;
     m.kragarmBreite[0] = 80.0;
     Calc_Mitwirkende_Breiten_DIN1075(3, h.q.konturY, h.q.konturZ, 36, h.q.mitwBreiten1075, 6);
-    EXPECT_EQ(m.mitwBreite[0], 80.0);
+    EXPECT_EQ(+m.mitwBreite[0], 80.0);
 }
 
 TEST(BridgeSection, LayerAreaCopyStateAndOutline)
@@ -267,20 +267,20 @@ TEST(BridgeSection, LayerAreaCopyStateAndOutline)
     EXPECT_NEAR(l.lagenFlaeche, 100.0 * 0.785 / 20, 1e-12);  // 3.925
     l.durchmesser = 99;  // no such code: no area, no read outside the table
     Calc_Bewehrungslagen_Flaechen(&k);
-    EXPECT_EQ(l.lagenFlaeche, 0.0);
+    EXPECT_EQ(+l.lagenFlaeche, 0.0);
 
     BrueckenQuerschnitt kopie;
     std::memset(&kopie, 0, sizeof kopie);
     {
         Querschnitt t(1, 3);
         ASSERT_EQ(Copy_BrueckenQuerschnitt(&kopie, &t.q, 9), 0);
-        EXPECT_NE(kopie.konturY, t.q.konturY);
+        EXPECT_NE(+kopie.konturY, t.q.konturY);
     }  // the source's arrays are released here
-    EXPECT_EQ(kopie.id, 9);
+    EXPECT_EQ(+kopie.id, 9);
     EXPECT_STREQ(kopie.name, "Voreinstellung PB   ");
-    EXPECT_EQ(kopie.konturY[1], 700.0);
+    EXPECT_EQ(+kopie.konturY[1], 700.0);
     EXPECT_NEAR(kopie.werte.hoehe, 160.0, 1e-12);
-    EXPECT_EQ(kopie.bewehrung.bewehrungslagen[13].durchmesser, 3);
+    EXPECT_EQ(+kopie.bewehrung.bewehrungslagen[13].durchmesser, 3);
     EXPECT_EQ(Get_Querschnitt_State(1, &kopie, 9), 2);
     EXPECT_EQ(Get_Querschnitt_State(1, &kopie, 8), 1);
     EXPECT_EQ(Get_Querschnitt_State(0, &kopie, 9), 0);  // other shape
@@ -291,7 +291,7 @@ TEST(BridgeSection, LayerAreaCopyStateAndOutline)
     EXPECT_EQ(Get_Querschnitt_State(1, &kopie, 9), 4);
     EXPECT_EQ(Get_Querschnitt_State(1, &kopie, 8), 0);
     Free_Querschnitt_Arrays(&kopie);
-    EXPECT_EQ(kopie.konturY, nullptr);
+    EXPECT_EQ(+kopie.konturY, nullptr);
     EXPECT_EQ(Get_Outline_Index(0, 0), 0);
     EXPECT_EQ(Get_Outline_Index(2, 0), 1);
     EXPECT_EQ(Get_Outline_Index(3, 1), 2);
@@ -343,9 +343,9 @@ TEST(BridgeSection, StoredImageHasTheRecordOffsetsAndNoPointer)
     BrueckenQuerschnitt back;
     std::memset(&back, 0, sizeof back);
     Unpack_Querschnitt_Image(image, &back);
-    EXPECT_EQ(back.konturY, nullptr);
-    EXPECT_EQ(back.id, 7);
-    EXPECT_EQ(back.bewehrung.anzZusatzlagen, 2);
+    EXPECT_EQ(+back.konturY, nullptr);
+    EXPECT_EQ(+back.id, 7);
+    EXPECT_EQ(+back.bewehrung.anzZusatzlagen, 2);
     EXPECT_EQ(std::memcmp(&back.werte, &r.q.werte, sizeof back.werte), 0);
     EXPECT_EQ(std::memcmp(&back.kriechenEC2, &r.q.kriechenEC2, sizeof back.kriechenEC2), 0);
 }
