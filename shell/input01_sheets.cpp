@@ -632,7 +632,7 @@ int Edit_Spannstahllagen(BrueckenQuerschnitt* section) {
     Read_Spannverfahren_Database();
     SpSheet s;
     const Spannstahltabelle* t = &InpDaten.spannstahl;
-    s.norm = section ? section->norm : InpDaten.norm;
+    s.norm = section ? section->normFamilie : InpDaten.norm;
     s.ring = ModulIndex == 4;
     s.modus = t->eingabeModus >= 1 && t->eingabeModus <= 4 ? t->eingabeModus : 1;
     s.erste = 0;

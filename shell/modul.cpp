@@ -52,7 +52,7 @@ int Is_Norm(int norm) {
 
 void Set_Querschnitt_Norm(void) {
     if (ModulIndex >= 0 && ModulIndex < BRUECKEN_QUERSCHNITTS_FORMEN)
-        BrueckenQuerschnitte[ModulIndex].norm = InpDaten.norm;
+        BrueckenQuerschnitte[ModulIndex].normFamilie = InpDaten.norm;
 }
 
 void Free_Optionen(void) {

@@ -481,7 +481,7 @@ int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen
         !Scan_Ints(fp, &flags, 1) || !Skip_Doubles(fp, 7))
         return Show_Read_Error();
 
-    Init_KuS_Parameter_4227(inp);
+    Init_KuS_Parameter_4227(&section->kriechen4227);
     const int kus_werte = version < ALT_VERSION_ZEILENTAUSCH ? 5 : 6;
     if (!Skip_Label(fp) || !Skip_Ints(fp, 3) || !Skip_Doubles(fp, 4))
         return Show_Read_Error();
@@ -492,7 +492,7 @@ int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen
     AlteNachweisoptionen optionen;
     if (Read_Alte_Nachweisoptionen(&optionen) != 0)
         return Show_Read_Error();
-    Init_KuS_Parameter_EC2(inp);
+    Init_KuS_Parameter_EC2(&section->kriechenEC2);
 
     Calc_Nachweis_Eckpunkte(inp, nullptr);
     Decompose_NachweisQuerschnitt(inp);
