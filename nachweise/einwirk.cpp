@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "nchw_hooks.h"
+#include "nchw_list.h"
 #include "nchw_names.h"
 #include "nchw_settings.h"
 #include "zelkwin.h"
@@ -34,12 +35,7 @@ Node* Append_Node(Node*& first, Node*& last, int32_t& count, const char* failure
         Show_Allocation_Failure(failure);
         return nullptr;
     }
-    node->vorgaenger = last;
-    if (last)
-        last->nachfolger = node;
-    else
-        first = node;
-    last = node;
+    Link_Last(node, first, last);
     ++count;
     return node;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "nchw_list.h"
 #include "nchw_typ.h"
 #include "zelkwin.h"
 
@@ -27,30 +28,21 @@ Record* Allocate(const char* failure)
     return r;
 }
 
+// A child record linked last (or first) into one of the proof's lists, owner set, the
+// list's count raised.
 template <typename Record>
-void Link_Last(Record* r, Record*& first, Record*& last)
+Record* New_Child(NachweisKnoten* proof, Record*& first, Record*& last, int32_t& count,
+                  const char* failure, bool at_front = false)
 {
-    r->vorgaenger = last;
-    r->nachfolger = nullptr;
-    if (last)
-        last->nachfolger = r;
+    Record* r = Allocate<Record>(failure);
+    if (!r) return nullptr;
+    if (at_front)
+        Link_First(r, first, last);
     else
-        first = r;
-    last = r;
-}
-
-template <typename Record>
-void Unlink(Record* r, Record*& first, Record*& last)
-{
-    if (r->vorgaenger)
-        r->vorgaenger->nachfolger = r->nachfolger;
-    else if (first == r)
-        first = r->nachfolger;
-    if (r->nachfolger)
-        r->nachfolger->vorgaenger = r->vorgaenger;
-    else if (last == r)
-        last = r->vorgaenger;
-    r->vorgaenger = r->nachfolger = nullptr;
+        Link_Last(r, first, last);
+    r->owner = proof;
+    ++count;
+    return r;
 }
 
 }  // namespace
@@ -70,52 +62,32 @@ NachweisKnoten* Create_NachweisKnoten(void)
 ExtremierungsKnoten* Append_ExtremierungsKnoten(NachweisKnoten* proof)
 {
     if (!proof) return nullptr;
-    ExtremierungsKnoten* r = Allocate<ExtremierungsKnoten>("Extremierung kann nicht erzeugt werden!");
-    if (!r) return nullptr;
-    Link_Last(r, proof->extremierungErste, proof->extremierungLetzte);
-    r->owner = proof;
-    ++proof->extremierungAnzahl;
-    return r;
+    return New_Child(proof, proof->extremierungErste, proof->extremierungLetzte,
+                     proof->extremierungAnzahl, "Extremierung kann nicht erzeugt werden!");
 }
 
 ExtremierungsKnoten* Prepend_ExtremierungsKnoten(NachweisKnoten* proof)
 {
     if (!proof) return nullptr;
-    ExtremierungsKnoten* r = Allocate<ExtremierungsKnoten>("Extremierung kann nicht erzeugt werden!");
-    if (!r) return nullptr;
-    r->nachfolger = proof->extremierungErste;
-    if (proof->extremierungErste)
-        proof->extremierungErste->vorgaenger = r;
-    else
-        proof->extremierungLetzte = r;
-    proof->extremierungErste = r;
-    r->owner = proof;
-    ++proof->extremierungAnzahl;
-    return r;
+    return New_Child(proof, proof->extremierungErste, proof->extremierungLetzte,
+                     proof->extremierungAnzahl, "Extremierung kann nicht erzeugt werden!", true);
 }
 
 LastkollektivKnoten* Append_LastkollektivKnoten(NachweisKnoten* proof)
 {
     if (!proof) return nullptr;
-    LastkollektivKnoten* c = Allocate<LastkollektivKnoten>("Lastkollektiv kann nicht erzeugt werden!");
-    if (!c) return nullptr;
-    Link_Last(c, proof->lastkollektivErstes, proof->lastkollektivLetztes);
-    c->owner = proof;
-    ++proof->lastkollektivAnzahl;
-    return c;
+    return New_Child(proof, proof->lastkollektivErstes, proof->lastkollektivLetztes,
+                     proof->lastkollektivAnzahl, "Lastkollektiv kann nicht erzeugt werden!");
 }
 
 GenerierungsvorschriftKnoten* Append_GenerierungsvorschriftKnoten(NachweisKnoten* proof)
 {
     if (!proof) return nullptr;
-    GenerierungsvorschriftKnoten* g = Allocate<GenerierungsvorschriftKnoten>(
-        "Lastkollektiv-Generierungsvorschrift kann nicht erzeugt werden!");
-    if (!g) return nullptr;
-    Link_Last(g, proof->generierungErste, proof->generierungLetzte);
-    g->owner = proof;
-    g->standardFaktoren = 1;
-    g->situationOderBasis = 1;
-    ++proof->generierungAnzahl;
+    GenerierungsvorschriftKnoten* g =
+        New_Child(proof, proof->generierungErste, proof->generierungLetzte,
+                  proof->generierungAnzahl,
+                  "Lastkollektiv-Generierungsvorschrift kann nicht erzeugt werden!");
+    if (g) g->standardFaktoren = g->situationOderBasis = 1;
     return g;
 }
 

@@ -199,7 +199,7 @@ TEST_F(Sections, OnlyTheOldSectionGivesNoFoldersAndDefaultClasses)
     EinwirkungsListen.darstellungsnorm = 5;
     File file("EINWIRK-2001\n"
               " 2 2 2 2 0 0\n"
-              " 1 1 1 1 2 \xAE" "Eigengewicht\xAF\n"
+              " 1 1 1 1 2 \xAE" "Eigen'gewicht\xAF\n"
               " 2 2 2 7 2 \xAE" "Schnee\xAF\n"
               " -1\n"
               " 1 1 1 0 0 \xAELF 1\xAF\n"
@@ -215,6 +215,7 @@ TEST_F(Sections, OnlyTheOldSectionGivesNoFoldersAndDefaultClasses)
     EXPECT_EQ(0, first->kled_automatisch);
     EXPECT_EQ(0, first->ermuedungsrelevant);
     EXPECT_STREQ("Schnee                  ", first->nachfolger->bezeichnung);
+    EXPECT_STREQ("Eigen`gewicht           ", first->bezeichnung);
     ASSERT_EQ(2, EinwirkungsListen.lastfallAnzahl);
     EXPECT_EQ(first->nachfolger, EinwirkungsListen.lastfallLetzter->einwirkung);
     EXPECT_EQ(3, EinwirkungsListen.lastfallLetzter->gruppe);
