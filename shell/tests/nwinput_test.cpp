@@ -82,6 +82,9 @@ protected:
         EXPECT_EQ(1, Write_Einwirkungen_Eingabe(fp.get()));
         return All_Of(fp.get());
     }
+    // The lists an earlier exchange of this process filled are freed first: the fixture links
+    // nodes of its own.
+    void SetUp() override { Free_Einwirkungen(); }
     void TearDown() override {
         EinwirkungsListen = EinwirkungsListenSatz{};
         for (int i = 0; i < ALTERNATIV_GRUPPEN; ++i) {
