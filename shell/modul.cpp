@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "assistent.h"
 #include "bridge_notbuilt.h"
 #include "btn035.h"
 #include "juv_comment.h"
@@ -35,7 +36,7 @@ int FbKategorie = 3;
 int SpannstahlAnzahl = 0;
 MaterialNachweisOptionenHalterSatz* MaterialNachweisOptionenHalter = nullptr;
 SpanngliedEingabeFct SpanngliedEingabeFkt = nullptr;
-const int EinwirkungsKategorienFlagsFB[7] = {0, 1, 0, 1, 0, 0, 1};
+const int EinwirkungsKategorienFlagsFB[8] = {0, 1, 0, 1, 0, 0, 1, 0};
 const int EinwirkungsKategorienFlags4227[8] = {0, 0, 0, 0, 1, 1, 0, 1};
 
 namespace {
@@ -293,7 +294,7 @@ int Edit_Hauptfenster(void) {
             if (InpDaten.norm == NORM_DIN4227)
                 Set_Assistent_Seiten(EinwirkungsKategorienFlags4227, 0, 8);
             else
-                Set_Assistent_Seiten(EinwirkungsKategorienFlagsFB, 0, 7);
+                Set_Assistent_Seiten(EinwirkungsKategorienFlagsFB, 0, 8);
             Edit_Einwirkungen_Norm();
             break;
         case 10:

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "assistent.h"
 #include "btn035.h"
 #include "dz_model.h"
 #include "juv_files.h"
@@ -257,4 +258,29 @@ TEST_F(Driver, CalculationAbortKeepsTheSessionGoing) {
     EXPECT_EQ(1, ZW_Count_Calls("Quick_ZAV_Print"));
     // Stored back into the family's slot, which the fixture releases.
     EXPECT_EQ(baum, NormSaetze[NORMSATZ_DIN4227].einwirkungen);
+}
+
+// The actions button offers the three bridge schemes of the component's code family; every
+// family sets all eight scheme words, so no scheme of another family stays offered.
+TEST_F(Driver, ActionsButtonOffersTheBridgeSchemesOfTheFamily) {
+    struct Row {
+        int norm;
+        int words[8];
+    } rows[] = {{NORM_DIN4227, {0, 0, 0, 0, 1, 1, 0, 1}},
+                {NORM_FB102, {0, 1, 0, 1, 0, 0, 1, 0}},
+                {NORM_EUROCODE, {0, 1, 0, 1, 0, 0, 1, 0}}};
+    for (const Row& r : rows) {
+        const int all[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+        Set_Assistent_Seiten(all, 0, 10);
+        InpDaten.norm = r.norm;
+        ZW_Push_Event("button 9");
+        Push_Ende_Ohne_Speichern();
+        Edit_Hauptfenster();
+        int words[10] = {}, current = -1, count = 0;
+        Get_Assistent_Seiten(words, &current, &count, 10);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(r.words[i], words[i]) << r.norm << " slot " << i;
+        EXPECT_EQ(-1, AssistentSchemaTabelle.auswahl) << r.norm;  // slot 0 is never offered
+        Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+    }
+    InpDaten.norm = NORM_DIN4227;
 }
