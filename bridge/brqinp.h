@@ -70,6 +70,8 @@ inline double& NW_Iyz(NachweisWertesatz& w, int k) { return w.iyz[k == 1 ? 1 : k
 inline double NW_A(const NachweisWertesatz& w, int k) { return w.werte[k - 1][0]; }
 inline double NW_Ys(const NachweisWertesatz& w, int k) { return w.werte[k - 1][2]; }
 inline double NW_Zs(const NachweisWertesatz& w, int k) { return w.werteZ[k - 1][1]; }
+inline double NW_Iy(const NachweisWertesatz& w, int k) { return w.werte[k - 1][1]; }
+inline double NW_Iz(const NachweisWertesatz& w, int k) { return w.werteZ[k - 1][0]; }
 
 // Web entries: 0-3 corner y, 4-7 corner z (top left, top right, bottom right, bottom left), 8
 // area, 9, 10 centroid, 11 mean width, 12 height, 13-16 torsion edge distances top, right,

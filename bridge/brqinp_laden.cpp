@@ -370,11 +370,13 @@ void Set_Spannglieder(InpDatensatz* inp)
     sp.eModul = ae / a;
     const double* y = nq.stege.steg[0] + STEG_Y;
     const double* z = nq.stege.steg[0] + STEG_Z;
+    // Equal distances (within the geometric tolerance, above the rounding of the distance
+    // routine) keep the lower side.
     double kleinster = 1e31;
     for (int k = 0; k < 4; ++k) {
         const int j = (k + 1) % 4;
         const double d = Calc_Line_Point_Distance(y[k], z[k], y[j], z[j], sp.yp, sp.zp);
-        if (d < kleinster) {
+        if (d < kleinster - kTol) {
             kleinster = d;
             sp.naechsteSeite = k;
         }
