@@ -93,9 +93,9 @@ TEST(ElementSection, EqualSectionsGiveTheStartSectionAndNoSlopes)
     }
     EXPECT_EQ(k.inp.norm, r.q.normFamilie);  // application 53: the family of the start section
     EXPECT_EQ(nq.buegelneigungFB, 0.017453292519943295 * 90.0);
-    EXPECT_EQ(nq.faktoren.werte[1], 1.3);  // gamma_c accidental
-    EXPECT_EQ(nq.faktoren.werte[3], 0.0);
-    EXPECT_EQ(nq.faktoren.werte[6], 1.15);  // gamma_s fatigue
+    EXPECT_EQ(+nq.faktoren.werte[1], 1.3);  // gamma_c accidental
+    EXPECT_EQ(+nq.faktoren.werte[3], 0.0);
+    EXPECT_EQ(+nq.faktoren.werte[6], 1.15);  // gamma_s fatigue
     EXPECT_STREQ(nq.material.beton.name, "Frei");
     EXPECT_EQ(nq.plattenBH, -1.0);
     // A single-variant section holds the same values in all three blocks; the box of Brqu.tmp

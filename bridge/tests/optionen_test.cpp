@@ -56,13 +56,13 @@ TEST(GlobalSettings, DefaultImageAndOffsets)
     EXPECT_EQ(Double_At(&g, 92 + 8), 1.3);      // gamma_c accidental
     EXPECT_EQ(Double_At(&g, 124 + 8), 1.0);     // gamma_s accidental
     // Tab. C.1 / G.1: settlement 1.0 on road bridges, 1.5 on railway bridges; traffic 1.45.
-    EXPECT_EQ(g.teilsicherheitsbeiwerte[0][0][5], 1.0);
+    EXPECT_EQ(+g.teilsicherheitsbeiwerte[0][0][5], 1.0);
     EXPECT_EQ(Double_At(&g, 156 + 2 * 192 + 5 * 8), 1.5);
     EXPECT_EQ(Double_At(&g, 156 + 2 * 192 + 6 * 8), 1.45);
-    EXPECT_EQ(g.teilsicherheitsbeiwerte[1][1][10], 1.0);  // gamma_A
+    EXPECT_EQ(+g.teilsicherheitsbeiwerte[1][1][10], 1.0);  // gamma_A
     // Tab. G.2 psi1 of gr 21 - gr 27 and Tab. D.2 psi1' of gr 2.
     EXPECT_EQ(Double_At(&g, 732 + 2 * 416 + 1 * 104 + 9 * 8), 0.7);
-    EXPECT_EQ(g.kombinationsbeiwerte[1][3][2], 1.0);
+    EXPECT_EQ(+g.kombinationsbeiwerte[1][3][2], 1.0);
     EXPECT_EQ(Double_At(&g, 2032 + 16), 0.6);   // psi1 LM 71, three tracks
     EXPECT_EQ(Double_At(&g, 2056 + 8), 1.1);    // r_sup subsequent bond
     EXPECT_EQ(Double_At(&g, 2072), 0.95);
@@ -96,7 +96,7 @@ TEST(MemberRecord, DefaultsAndCopies)
     Optionen a;
     ASSERT_NE(a.o, nullptr);
     const MaterialNachweisOptionen& o = *a.o;
-    EXPECT_EQ(o.bewehrungAus, 1);
+    EXPECT_EQ(+o.bewehrungAus, 1);
     EXPECT_EQ(Int_At(&o, 108), 2);               // B35
     EXPECT_EQ(Int_At(&o, 136), 8);               // C25/30
     EXPECT_EQ(Int_At(&o, 140), 3);               // category C
@@ -119,9 +119,9 @@ TEST(MemberRecord, DefaultsAndCopies)
     b->betonSorte = 5;
     b->gevoutetBewehrung = 0;
     Copy_Nachweisoptionen(a.o, b);
-    EXPECT_EQ(b->querschnittId[0], 1);
-    EXPECT_EQ(b->betonSorte, 12);
-    EXPECT_EQ(b->gevoutetBewehrung, 2);
+    EXPECT_EQ(+b->querschnittId[0], 1);
+    EXPECT_EQ(+b->betonSorte, 12);
+    EXPECT_EQ(+b->gevoutetBewehrung, 2);
     Copy_Nachweisoptionen(nullptr, b);
     Copy_Nachweisoptionen(a.o, nullptr);
     JUV_FREE(b);
@@ -171,8 +171,8 @@ TEST(MemberRecord, Format8RoundTripKeepsAllButTheHaunchFlag)
     std::rewind(f.get());
     Read_MaterialNachweisOptionen(f.get(), 0, b.o);
     EXPECT_EQ(std::memcmp(a.o, b.o, 400), 0);
-    EXPECT_EQ(b.o->robustheit, 3);
-    EXPECT_EQ(b.o->gevoutetBewehrung, 0);
+    EXPECT_EQ(+b.o->robustheit, 3);
+    EXPECT_EQ(+b.o->gevoutetBewehrung, 0);
     Write_MaterialNachweisOptionen(f.get(), 0, nullptr);
     Read_MaterialNachweisOptionen(f.get(), 0, nullptr);
 }
@@ -193,51 +193,51 @@ TEST(MemberRecord, OlderFormatsFillWhatTheyLack)
                   "195000000\nNEXT",
               a.o, &rest);
     EXPECT_EQ(rest, "\nNEXT");
-    EXPECT_EQ(o.querschnittId[0], 5);
-    EXPECT_EQ(o.bezugspunkt[1], 2);
-    EXPECT_EQ(o.exzentrizitaetL[0], 7.0);
-    EXPECT_EQ(o.exzentrizitaetL[1], 8.0);
-    EXPECT_EQ(o.exzentrizitaetM[0], 11.5);
-    EXPECT_EQ(o.exzentrizitaetN[1], 14.5);
-    EXPECT_EQ(o.bewehrungAus, 1);
-    EXPECT_EQ(o.buegelneigung4227, 75.0);
-    EXPECT_EQ(o.reserveB, 9);
-    EXPECT_EQ(o.querVorspannung, 1);
-    EXPECT_EQ(o.betonSorte, 12);
-    EXPECT_EQ(o.robustheit, 2);
-    EXPECT_EQ(o.kategorie, 5);
-    EXPECT_EQ(o.reserveD[1], 1.6);
-    EXPECT_EQ(o.hebelarmArt, 2);
-    EXPECT_EQ(o.nomC, 4.5);
-    EXPECT_EQ(o.freierBeton.fck, 20000.0);
-    EXPECT_EQ(o.freierBeton.E, 12345.0);
-    EXPECT_EQ(o.freierStahl.Es, 195000000.0);
+    EXPECT_EQ(+o.querschnittId[0], 5);
+    EXPECT_EQ(+o.bezugspunkt[1], 2);
+    EXPECT_EQ(+o.exzentrizitaetL[0], 7.0);
+    EXPECT_EQ(+o.exzentrizitaetL[1], 8.0);
+    EXPECT_EQ(+o.exzentrizitaetM[0], 11.5);
+    EXPECT_EQ(+o.exzentrizitaetN[1], 14.5);
+    EXPECT_EQ(+o.bewehrungAus, 1);
+    EXPECT_EQ(+o.buegelneigung4227, 75.0);
+    EXPECT_EQ(+o.reserveB, 9);
+    EXPECT_EQ(+o.querVorspannung, 1);
+    EXPECT_EQ(+o.betonSorte, 12);
+    EXPECT_EQ(+o.robustheit, 2);
+    EXPECT_EQ(+o.kategorie, 5);
+    EXPECT_EQ(+o.reserveD[1], 1.6);
+    EXPECT_EQ(+o.hebelarmArt, 2);
+    EXPECT_EQ(+o.nomC, 4.5);
+    EXPECT_EQ(+o.freierBeton.fck, 20000.0);
+    EXPECT_EQ(+o.freierBeton.E, 12345.0);
+    EXPECT_EQ(+o.freierStahl.Es, 195000000.0);
 
     // Format 6: line 5 with two values, then nine material values.
     Read_Text(std::string("6 1 1 0 0 1 2 3 4 5 6\n") + kZeile2 + kZeile3 +
                   " 1.1 1.2 1.3 1.4 1.5 1.6\n 1 0.85\n 1 2 3 4 5 6 7 8 9\n",
               a.o, nullptr);
-    EXPECT_EQ(o.exzentrizitaetL[0], 1.0);
-    EXPECT_EQ(o.bewehrungAus, 1);
-    EXPECT_EQ(o.hebelarmArt, 1);
-    EXPECT_EQ(o.hebelarmFaktor, 0.85);
-    EXPECT_EQ(o.plattenBH, 5.0);
-    EXPECT_EQ(o.freierBeton.E, 5.0);
-    EXPECT_EQ(o.freierStahl.Es, 9.0);
+    EXPECT_EQ(+o.exzentrizitaetL[0], 1.0);
+    EXPECT_EQ(+o.bewehrungAus, 1);
+    EXPECT_EQ(+o.hebelarmArt, 1);
+    EXPECT_EQ(+o.hebelarmFaktor, 0.85);
+    EXPECT_EQ(+o.plattenBH, 5.0);
+    EXPECT_EQ(+o.freierBeton.E, 5.0);
+    EXPECT_EQ(+o.freierStahl.Es, 9.0);
 
     // Format 0: fixed fatigue values, eight material values and 33 lines of the old layout.
     std::string alt = std::string("0 3 4\n") + kZeile2 + kZeile3 + " 1 2 3 4 5 6 7 8\n";
     for (int i = 0; i < 32; ++i) alt += "old line\n";
     Read_Text(alt + "NEXT", a.o, &rest);
     EXPECT_EQ(rest, "NEXT");
-    EXPECT_EQ(o.ermuedungSpannstahl[0], 1.5);
-    EXPECT_EQ(o.reserveD[0], 1.3);
-    EXPECT_EQ(o.freierBeton.E, 5.0);
-    EXPECT_EQ(o.freierStahl.Es, 8.0);
+    EXPECT_EQ(+o.ermuedungSpannstahl[0], 1.5);
+    EXPECT_EQ(+o.reserveD[0], 1.3);
+    EXPECT_EQ(+o.freierBeton.E, 5.0);
+    EXPECT_EQ(+o.freierStahl.Es, 8.0);
 
     // No number at the position: the record stays.
     Read_Text("SECTION", a.o, &rest);
-    EXPECT_EQ(o.querschnittId[0], 3);
+    EXPECT_EQ(+o.querschnittId[0], 3);
 }
 
 TEST(MemberRecordDeath, ShortReadsAndUnknownFormatsEndTheProcess)
