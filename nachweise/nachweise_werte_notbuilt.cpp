@@ -27,8 +27,3 @@ int Redraw_Extremierung_Sheet(void) {
     JUV_NOT_YET_BUILT();
     return 0;
 }
-
-int Count_Active_Nachweise_of_Typ(int) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}

@@ -36,6 +36,5 @@ int Update_Nachweis_Faktoren(void);
 // Redraws the extreme-value rule sheet when one is shown.
 int Redraw_Extremierung_Sheet(void);
 // Active proofs of the current proof list whose proof type carries the number; 0 when none.
-int Count_Active_Nachweise_of_Typ(int typnummer);
 
 #endif

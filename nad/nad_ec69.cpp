@@ -4,6 +4,7 @@
 
 #include "msvcrt.h"
 #include "nachweise_werte_notbuilt.h"
+#include "nchw_records.h"
 #include "nad_util.h"
 
 namespace {
