@@ -595,18 +595,23 @@ void Apply_Annex_Ermuedung(Spannstahltyp* type) {
 void Store_Rows(SpSheet* s, int mode_shown) {
     Convert_Rows(s, mode_shown, SPANNSTAHL_DEHNUNG);
     Spannstahltabelle* t = &InpDaten.spannstahl;
+    // Rows are only appended, so row i is stored layer i. Its depth and the values the sheet
+    // does not show stay: the input record does not give the section height yet.
+    std::vector<Spannstahllage> vorher;
+    if (t->lagen) vorher.assign(t->lagen, t->lagen + std::max(0, std::min(t->anzahl, t->allokiert)));
     Free_Spannstahllagen(t);
     t->anzahl = t->allokiert = Row_Count(s);
     Alloc_Spannstahllagen(t);
     for (int i = 0; i < t->anzahl; ++i) {
         const SpRow& z = s->zeilen[static_cast<size_t>(i)];
         Spannstahllage& l = t->lagen[i];
+        if (static_cast<size_t>(i) < vorher.size()) l = vorher[static_cast<size_t>(i)];
         l.index = i;
         l.d7 = z.anzahl;
         l.d2 = z.z;
         l.d8 = z.wert;
         l.d1 = s->ring ? 0.0 : z.y;
-        l.d3 = s->ring ? z.z : 0.0;
+        if (s->ring) l.d3 = z.z;
         crt_snprintf(l.name, sizeof l.name, "%-15.15s", "");
         char name[16];
         crt_snprintf(name, sizeof name, "Lage %d", i + 1);

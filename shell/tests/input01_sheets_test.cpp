@@ -162,6 +162,32 @@ TEST_F(TendonSheet, EditsInForceModeAndStoresPrestrain) {
     EXPECT_NEAR(InpDaten.spannstahl.lagen[0].d8, 400.0 / 58.5, 1e-9);
 }
 
+// The input record has no section height yet: OK keeps a stored layer's depth and the values
+// the sheet does not show; the circular ring takes its depth from z.
+TEST_F(TendonSheet, OkKeepsTheStoredDepthAndHiddenValues) {
+    Spannstahllage& l = InpDaten.spannstahl.lagen[0];
+    l.d3 = 37.5, l.d4 = 1.5, l.d5 = 2.5, l.d6 = 3.5;
+    ZW_Push_Event(Click_Cell(1, 1).c_str());  // a second layer at z = 30
+    ZW_Push_Event("value 30");
+    ZW_Push_Event("button 180");
+    ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
+    const Spannstahltabelle& t = InpDaten.spannstahl;
+    ASSERT_EQ(t.anzahl, 2);
+    EXPECT_EQ(t.lagen[0].d3, 37.5);
+    EXPECT_EQ(t.lagen[0].d4, 1.5);
+    EXPECT_EQ(t.lagen[0].d5, 2.5);
+    EXPECT_EQ(t.lagen[0].d6, 3.5);
+    EXPECT_EQ(t.lagen[0].d2, 60.0);
+    EXPECT_EQ(t.lagen[1].d2, 30.0);
+
+    ModulIndex = 4;
+    ZW_Push_Event("button 180");
+    ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
+    EXPECT_EQ(InpDaten.spannstahl.lagen[0].d3, 60.0);
+    EXPECT_EQ(InpDaten.spannstahl.lagen[1].d3, 30.0);
+    ModulIndex = 0;
+}
+
 TEST_F(TendonSheet, AppendedRowTakesTypeOfRowAbove) {
     ZW_Push_Event(Click_Cell(1, 1).c_str());  // z of the empty row
     ZW_Push_Event("value 30");
