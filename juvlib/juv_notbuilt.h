@@ -1,5 +1,6 @@
 // Marks a function whose subsystem has not been built yet: it reports on
-// standard error and the function returns its failure value.
+// standard error (once per function and process) and the function returns its
+// failure value.
 #ifndef JUV_NOTBUILT_H
 #define JUV_NOTBUILT_H
 

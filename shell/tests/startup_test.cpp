@@ -40,12 +40,29 @@ TEST(Startup, ArgumentsThatEndAtOnce) {
         {{"BR12", "x", "7"}, "Nachweistyp nicht lesbar\n"},
         {{"BR12", "", "7"}, "Nachweistyp nicht lesbar\n"},
         {{"BR12", "31", "y"}, "ProzessNr nicht lesbar\n"},
-        // The component id names every work file and the deletion pattern.
-        {{"", "31", "7"}, usage},
-        {{"BR12345X", "31", "7"}, usage},
-        {{"../BR", "31", "7"}, usage},
-        {{"B*", "31", "7"}, usage},
-        {{"a b", "31", "7"}, usage},
+        // The whole process number, from 0 to the largest int.
+        {{"BR12", "31", "7x"}, "ProzessNr nicht lesbar\n"},
+        {{"BR12", "31", "-1"}, "ProzessNr nicht lesbar\n"},
+        {{"BR12", "31", "2147483648"}, "ProzessNr nicht lesbar\n"},
+        {{"BR12", "31", "99999999999999999999"}, "ProzessNr nicht lesbar\n"},
+        {{"BR12", "31", ""}, "ProzessNr nicht lesbar\n"},
+        // The component id names every work file and the deletion pattern; a refused
+        // one is explained after the usage line (standard output, UTF-8).
+        {{"", "31", "7"}, usage + u8"Bauteilkennung \"\" ist leer\n"},
+        {{"BR12345X", "31", "7"},
+         usage + u8"Bauteilkennung \"BR12345X\" hat 8 Zeichen, erlaubt sind höchstens 7\n"},
+        {{"../BR", "31", "7"},
+         usage + u8"Bauteilkennung \"../BR\" enthält an Stelle 1 ein Zeichen außer A-Z, a-z, "
+                 u8"0-9, '_' und '-'\n"},
+        {{"B*", "31", "7"},
+         usage + u8"Bauteilkennung \"B*\" enthält an Stelle 2 ein Zeichen außer A-Z, a-z, "
+                 u8"0-9, '_' und '-'\n"},
+        {{"a b", "31", "7"},
+         usage + u8"Bauteilkennung \"a b\" enthält an Stelle 2 ein Zeichen außer A-Z, a-z, "
+                 u8"0-9, '_' und '-'\n"},
+        {{u8"Bö", "31", "7"},
+         usage + u8"Bauteilkennung \"Bö\" enthält an Stelle 2 ein Zeichen außer A-Z, a-z, "
+                 u8"0-9, '_' und '-'\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
