@@ -5,6 +5,8 @@
 #define JUV_NOTBUILT_H
 
 void Report_Not_Yet_Built(const char* function);
+// Forgets the functions reported so far (tests).
+void Reset_Not_Yet_Built_Reports(void);
 
 #define JUV_NOT_YET_BUILT() Report_Not_Yet_Built(__func__)
 

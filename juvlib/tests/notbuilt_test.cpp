@@ -19,6 +19,7 @@ int Placeholder_B() {
 }  // namespace
 
 TEST(NotYetBuilt, ReportedOncePerFunction) {
+    Reset_Not_Yet_Built_Reports();
     testing::internal::CaptureStderr();
     for (int i = 0; i < 3; ++i) {
         Placeholder_A();
@@ -27,4 +28,8 @@ TEST(NotYetBuilt, ReportedOncePerFunction) {
     Placeholder_A();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "Placeholder_A: not yet built\nPlaceholder_B: not yet built\n");
+    Reset_Not_Yet_Built_Reports();
+    testing::internal::CaptureStderr();
+    Placeholder_B();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Placeholder_B: not yet built\n");
 }

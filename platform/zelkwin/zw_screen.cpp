@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,7 @@
 #define JUV_INSTALL_ROOT "."
 #endif
 
-int NPIXEL_X = 1024, NPIXEL_Y = 768;
+int NPIXEL_X = 792, NPIXEL_Y = 545;
 int BLACK_CI = 0, WHITE_CI = 1, DGREY_CI = 2, MGREY_CI = 2, LGREY_CI = 9, EDIT_BG_CI = 9,
     GREEN_CI = 4, BLUE_CI = 7, RED_CI = 10, YELLOW_CI = 12, BUTTON_CI = 14, MENUE_CI = 13,
     MENUE_SHAD_CI = 11, MENUE_SUN_CI = 15, MENUE_LIN_CI = 6;
@@ -66,7 +67,7 @@ struct Glyph {
 std::vector<unsigned char> g_fb;
 int g_pal[256][3];
 int g_fg = 0, g_bg = 0, g_bop = 0, g_buff = 0;
-Clip g_view = {0, 0, 1023, 767};
+Clip g_view = {0, 0, 791, 544};
 uint32_t g_pattern = 0xFFFFFFFFu;
 int g_font = 0x1000;
 std::vector<int> g_font_stack;
@@ -89,15 +90,36 @@ std::recursive_mutex& screen_mutex() {
 
 // ---- screen ------------------------------------------------------------------------
 
+// The size the module's layout is made for.
+const int k_default_w = 792, k_default_h = 545;
+
+// "WxH" with 64..8192 pixels each, nothing else on the line.
+bool parse_screen_size(const char* s, int* w, int* h) {
+    char* end = nullptr;
+    long a = std::strtol(s, &end, 10);
+    if (end == s || (*end != 'x' && *end != 'X')) return false;
+    const char* rest = end + 1;
+    if (!std::isdigit((unsigned char)*rest)) return false;
+    long b = std::strtol(rest, &end, 10);
+    if (*end != '\0' || a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+    *w = (int)a;
+    *h = (int)b;
+    return true;
+}
+
 void read_screen_size() {
-    int w = 1024, h = 768;
-    if (const char* s = std::getenv("ZW_SCREEN")) {
-        int a = 0, b = 0;
-        char x = 0;
-        if (std::sscanf(s, "%d%c%d", &a, &x, &b) == 3 && (x == 'x' || x == 'X') && a >= 64 &&
-            b >= 64 && a <= 8192 && b <= 8192) {
-            w = a;
-            h = b;
+    static std::string refused;  // reported once per value
+    int w = k_default_w, h = k_default_h;
+    const char* s = std::getenv("ZW_SCREEN");
+    if (s && !parse_screen_size(s, &w, &h)) {
+        w = k_default_w;
+        h = k_default_h;
+        if (refused != s) {
+            refused = s;
+            std::fprintf(stderr,
+                         "zelkwin: ZW_SCREEN \"%s\" refused (WxH, 64 to 8192 pixels each); "
+                         "the screen is %dx%d\n",
+                         s, w, h);
         }
     }
     NPIXEL_X = w;

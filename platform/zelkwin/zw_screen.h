@@ -30,7 +30,9 @@
 #include <cstdint>
 
 // ---- Screen and palette ------------------------------------------------------
-extern int NPIXEL_X, NPIXEL_Y;  // screen size (ZW_SCREEN="WxH", default 1024x768)
+// Screen size: ZW_SCREEN="WxH" (64..8192 each), default 792x545; another
+// value is refused with a line on standard error and the default is used.
+extern int NPIXEL_X, NPIXEL_Y;
 
 // Colour indices of the host look. Defaults (also the palette entries):
 // BLACK 0, WHITE 1, DGREY/MGREY 2, GREEN 4, MENUE_LIN 6, BLUE 7,

@@ -12,9 +12,11 @@
 #include "appextr_points.h"
 #include "dz_detail.h"
 #include "juv_files.h"
+#include "juv_notbuilt.h"
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "nchwdata.h"
+#include "juv_notbuilt.h"
 #include "nwdetail.h"
 #include "nwhooks.h"
 #include "nwlauf.h"
@@ -198,11 +200,13 @@ TEST_F(Hooks, AnnexFileIsReadAgainAfterReset) {
     dir.Put("B001_EC2.NAD", "NAD/Version 1\n");
     double f[4] = {};
     // The file is opened once until the reset; each read attempt reaches the annex reader.
+    Reset_Not_Yet_Built_Reports();
     ::testing::internal::CaptureStderr();
     Get_NAD_Faktoren(f, 4);
     Get_NAD_Faktoren(f, 4);
     const std::string first = ::testing::internal::GetCapturedStderr();
     Reset_NAD_Faktoren();
+    Reset_Not_Yet_Built_Reports();
     ::testing::internal::CaptureStderr();
     Get_NAD_Faktoren(f, 4);
     const std::string second = ::testing::internal::GetCapturedStderr();

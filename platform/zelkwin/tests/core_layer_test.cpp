@@ -287,6 +287,35 @@ TEST_F(Layer, FontMetricTable) {
     EXPECT_EQ(ZW_Pixel(100, 80), WHITE_CI);
 }
 
+TEST_F(Layer, ScreenSizeFromTheEnvironment) {
+    const char* old = std::getenv("ZW_SCREEN");
+    std::string keep = old ? old : "";
+    struct {
+        const char* value;
+        int w, h;
+        bool refused;
+    } cases[] = {{nullptr, 792, 545, false},     {"1024x768", 1024, 768, false},
+                 {"800X600", 800, 600, false},   {"800x600x", 792, 545, true},
+                 {"800 600", 792, 545, true},    {"63x100", 792, 545, true},
+                 {"100x8193", 792, 545, true},   {"x600", 792, 545, true},
+                 {"", 792, 545, true},           {"99999999999x600", 792, 545, true}};
+    for (const auto& c : cases) {
+        if (c.value) setenv("ZW_SCREEN", c.value, 1);
+        else unsetenv("ZW_SCREEN");
+        testing::internal::CaptureStderr();
+        ZW_Reset_Layer();
+        std::string err = testing::internal::GetCapturedStderr();
+        const char* v = c.value ? c.value : "(unset)";
+        EXPECT_EQ(NPIXEL_X, c.w) << v;
+        EXPECT_EQ(NPIXEL_Y, c.h) << v;
+        EXPECT_EQ(ZW_Pixel(c.w - 1, c.h - 1), 0) << v;
+        EXPECT_EQ(err.find("refused") != std::string::npos, c.refused) << v << ": " << err;
+    }
+    if (old) setenv("ZW_SCREEN", keep.c_str(), 1);
+    else unsetenv("ZW_SCREEN");
+    ZW_Reset_Layer();
+}
+
 TEST_F(Layer, MouseStepsAndEscapeAreaPress) {
     Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "", 0, 0);
     int esc = Add_Escape_Area_to_PS(50, 50, 150, 150, 20);
