@@ -353,8 +353,8 @@ TEST(EditorButtons, PictureButtonsOfTheMainWindow) {
     EXPECT_NE(actions, proofs);
     std::string log;
     for (const std::string& line : ZW_Get_Call_Log()) log += line + "\n";
-    for (const char* want : {"Add_Single_Button_to_PS(98,4,1,9,\"\",picture,0)",
-                             "Add_Single_Button_to_PS(188,4,1,10,\"\",picture,0)",
+    for (const char* want : {"Add_Single_Button_to_PS(98,4,1,9,null,picture,0)",
+                             "Add_Single_Button_to_PS(188,4,1,10,null,picture,0)",
                              "Draw_TreeViewImage(image, 118, 19,", "Draw_TreeViewImage(image, 208, 19,",
                              "Snap_Colored_Layout_of_Single_Button("})
         EXPECT_NE(std::string::npos, log.find(want)) << want << "\n" << log;

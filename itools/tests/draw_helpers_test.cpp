@@ -144,7 +144,7 @@ TEST_F(DrawHelpers, VisualCheckButton) {
     EXPECT_GT(b, 0);
     EXPECT_EQ(ZW_Item(b).code, 17);
     EXPECT_EQ(ZW_Last_Call("Set_Comment_to_Button_PS"),
-              "Set_Comment_to_Button_PS(" + std::to_string(b) + ",optische Kontrolle)");
+              "Set_Comment_to_Button_PS(" + std::to_string(b) + ",\"optische Kontrolle\")");
     EXPECT_EQ(ZW_Count_Calls("Reset_Button_Frame"), 1);
     Undefine_Prop_Sheet();
 }

@@ -245,7 +245,7 @@ TEST_F(ToolProgress, ButtonState)
         "Reset_Button_Frame(7)", "Change_Action_State_PS(7,0)",
         "Reset_Button_Frame(8)", "Change_Action_State_PS(8,0)",
         "Snap_Colored_Layout_of_Single_Button(8)",
-        "Set_Comment_to_Button_PS(8,Zeile 1\nZeile 2)",
+        "Set_Comment_to_Button_PS(8,\"Zeile 1\\nZeile 2\")",
     };
     EXPECT_EQ(ZW_Get_Call_Log(), expect);
 }

@@ -85,7 +85,7 @@ void ZAV_restoreYPosition(FILE* f, int slot) {
 }
 
 void ZAV_setBookmark(FILE* f, int id, const char* text) {
-    ZW_Log_Call("ZAV_setBookmark", "%d, \"%s\"", id, text ? text : "");
+    ZW_Log_Call("ZAV_setBookmark", "%d, %s", id, ZW_Log_Text(text).c_str());
     if (!f) return;
     // The record is one line: line ends in the text become blanks.
     std::string t = text ? text : "";
@@ -95,7 +95,7 @@ void ZAV_setBookmark(FILE* f, int id, const char* text) {
 }
 
 int MT_String_Length(const char* text) {
-    ZW_Log_Call("MT_String_Length", "\"%s\"", text ? text : "");
+    ZW_Log_Call("MT_String_Length", "%s", ZW_Log_Text(text).c_str());
     if (!text) return 0;
     int n = 0;
     for (const unsigned char* p = (const unsigned char*)text; *p; ++p) {

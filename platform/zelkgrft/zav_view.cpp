@@ -381,7 +381,7 @@ bool render_file(const std::string& path, int depth, std::vector<std::string>* o
 // The listing is the file as named, or the prefix followed by the name when only that exists
 // (callers pass either the prefixed name or the component id and the bare name).
 int show(const char* name, const char* prefix, const char* file, const char* suffix) {
-    ZW_Log_Call(name, "\"%s\", \"%s\"", prefix ? prefix : "", file ? file : "");
+    ZW_Log_Call(name, "%s, %s", ZW_Log_Text(prefix).c_str(), ZW_Log_Text(file).c_str());
     std::string chosen;
     if (file) {
         chosen = file;

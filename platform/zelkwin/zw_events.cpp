@@ -316,7 +316,7 @@ void ZW_Starved_Wait(const char* who) {
     ZW_Modal_Shot(false);
     if (g_close_fct && !g_in_close) {
         g_in_close = true;
-        ZW_Log_Call("CloseFct", "\"%s\"", who ? who : "");
+        ZW_Log_Call("CloseFct", "%s", ZW_Log_Text(who).c_str());
         g_close_fct();
         g_in_close = false;
     }

@@ -103,7 +103,7 @@ int Find_First(const char* fname, const char* pattern, DOSFindData* fd, bool dir
         }
         fd->handle = handle;
     }
-    ZW_Log_Call(fname, "\"%s\" -> %d", pattern ? pattern : "(null)", handle);
+    ZW_Log_Call(fname, "%s -> %d", ZW_Log_Text(pattern).c_str(), handle);
     return handle >= 0 ? 0 : -1;
 }
 

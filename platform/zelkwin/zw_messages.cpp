@@ -257,7 +257,7 @@ void Init_Message(void) {
 }
 
 void Fill_Message(const char* line) {
-    ZW_Log_Call("Fill_Message", "\"%s\"", line ? line : "");
+    ZW_Log_Call("Fill_Message", "%s", ZW_Log_Text(line).c_str());
     fill_message(line);
 }
 
@@ -321,7 +321,7 @@ int PrintMessage(const char* fmt, ...) {
     va_start(ap, fmt);
     crt_vsnprintf(buf, sizeof buf, fmt ? fmt : "", ap);
     va_end(ap);
-    ZW_Log_Call("PrintMessage", "\"%s\"", buf);
+    ZW_Log_Call("PrintMessage", "%s", ZW_Log_Text(buf).c_str());
     init_message();
     fill_message(buf);
     return draw_message();

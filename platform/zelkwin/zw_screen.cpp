@@ -969,25 +969,25 @@ void pxMask(int x1, int y1, int x2, int y2, const void* bits, int bytes_per_row)
 
 void pxText(int x, int y, const char* text, int n) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxText", "%d,%d,\"%s\",%d", x, y, text ? text : "", n);
+    ZW_Log_Call("pxText", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), n);
     draw_text(x, y, text, n, g_font, g_fg, g_view, g_bop, 0);
 }
 
 void pxBTxt(int x, int y, const char* text, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,\"%s\",%d", x, y, text ? text : "", flags);
+    ZW_Log_Call("pxBTxt", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), flags);
     btxt(x, y, text, -1, flags);
 }
 
 void pxBTxt(int x, int y, const char* text, int n, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,\"%s\",%d,%d", x, y, text ? text : "", n, flags);
+    ZW_Log_Call("pxBTxt", "%d,%d,%s,%d,%d", x, y, ZW_Log_Text(text).c_str(), n, flags);
     btxt(x, y, text, n, flags);
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,%d,%d,\"%s\",%d", x1, y1, x2, y2, text ? text : "", flags);
+    ZW_Log_Call("pxBTxt", "%d,%d,%d,%d,%s,%d", x1, y1, x2, y2, ZW_Log_Text(text).c_str(), flags);
     ensure_screen();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -1005,14 +1005,14 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int flags) {
 
 void pxQTxX(const char* text, int n, int* left, int* right) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxQTxX", "\"%s\",%d", text ? text : "", n);
+    ZW_Log_Call("pxQTxX", "%s,%d", ZW_Log_Text(text).c_str(), n);
     if (left) *left = 0;
     if (right) *right = text_width(text, n, g_font);
 }
 
 void pxQTxX(const char* text, int n, int x, int y, int box[4]) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxQTxX", "\"%s\",%d,%d,%d", text ? text : "", n, x, y);
+    ZW_Log_Call("pxQTxX", "%s,%d,%d,%d", ZW_Log_Text(text).c_str(), n, x, y);
     if (!box) return;
     FontMetrics m = metrics_of(g_font);
     box[0] = x;
@@ -1063,7 +1063,7 @@ int Query_RFont(void) {
 int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int a,
                          int r, int g, int b) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxDrawTransparentDIB", "\"%s\",%d,%d,%d,%d,%d,%d,%d,%d,%d", file ? file : "",
+    ZW_Log_Call("pxDrawTransparentDIB", "%s,%d,%d,%d,%d,%d,%d,%d,%d,%d", ZW_Log_Text(file).c_str(),
                 x1, y1, x2, y2, mode, a, r, g, b);
     return draw_bitmap(file, 0, 0, -1, -1, x1, y1, x2, y2, r, g, b);
 }
@@ -1071,14 +1071,14 @@ int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int m
 int pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1,
                                 int y1, int x2, int y2, int mode, int a, int r, int g, int b) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxDrawPartialTransparentDIB", "\"%s\",%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
-                file ? file : "", sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, a, r, g, b);
+    ZW_Log_Call("pxDrawPartialTransparentDIB", "%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
+                ZW_Log_Text(file).c_str(), sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, a, r, g, b);
     return draw_bitmap(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, r, g, b);
 }
 
 int Draw_RPC_File(const char* file, int x, int y) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("Draw_RPC_File", "\"%s\",%d,%d", file ? file : "", x, y);
+    ZW_Log_Call("Draw_RPC_File", "%s,%d,%d", ZW_Log_Text(file).c_str(), x, y);
     return 0;
 }
 

@@ -310,7 +310,7 @@ void show_help(const Sheet* s) {
     for (int h : s->items)
         if (Item* it = item_of(h))
             if (it->kind == K_HELP) {
-                ZW_Log_Call("Show_Help_Topic", "\"%s\"", it->text.c_str());
+                ZW_Log_Call("Show_Help_Topic", "%s", ZW_Log_Text(it->text.c_str()).c_str());
                 return;
             }
 }
@@ -392,7 +392,7 @@ int sheet_events(bool blocking, const char* who) {
                 ZW_Apply_Mouse_Event(next);
             }
             if (it->kind == K_HELP) {
-                ZW_Log_Call("Show_Help_Topic", "\"%s\"", it->text.c_str());
+                ZW_Log_Call("Show_Help_Topic", "%s", ZW_Log_Text(it->text.c_str()).c_str());
                 break;
             }
             if (it->kind == K_FLOAT) {
@@ -674,8 +674,8 @@ void Exit_Prop_Sheets(void) {
 
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char* title, int c,
                       int d) {
-    ZW_Log_Call("Define_Prop_Sheet", "%d,%d,%d,%d,%d,%d,\"%s\",%d,%d", x1, y1, x2, y2, a, b,
-                title ? title : "", c, d);
+    ZW_Log_Call("Define_Prop_Sheet", "%d,%d,%d,%d,%d,%d,%s,%d,%d", x1, y1, x2, y2, a, b,
+                ZW_Log_Text(title).c_str(), c, d);
     Item& it = new_item(K_SHEET, x1, y1, x2, y2);
     it.text = title ? title : "";
     Sheet s;
@@ -799,7 +799,7 @@ int add_button(Kind kind, int x, int y, int w, int h, int code, const char* text
 }  // namespace
 
 int Add_Text_to_PS(int x, int y, const char* text) {
-    ZW_Log_Call("Add_Text_to_PS", "%d,%d,\"%s\"", x, y, text ? text : "");
+    ZW_Log_Call("Add_Text_to_PS", "%d,%d,%s", x, y, ZW_Log_Text(text).c_str());
     int w = zw_text_width(text, -1, 0x1000);
     int asc = zw_font_ascent(0x1000);
     Item& it = new_item(K_TEXT, x, y - asc, x + std::max(w, 1) - 1, y);
@@ -828,14 +828,14 @@ int Add_Cancel_Button_to_PS(int x, int y, int code) {
 }
 
 int Add_Help_Button_to_PS(int x, int y, const char* topic) {
-    ZW_Log_Call("Add_Help_Button_to_PS", "%d,%d,\"%s\"", x, y, topic ? topic : "");
+    ZW_Log_Call("Add_Help_Button_to_PS", "%d,%d,%s", x, y, ZW_Log_Text(topic).c_str());
     return add_button(K_HELP, x, y, 24, 24, 0, topic, nullptr);
 }
 
 int Add_Single_Button_to_PS(int x, int y, int kind, int id, const char* caption,
                             const void* picture, int b) {
-    ZW_Log_Call("Add_Single_Button_to_PS", "%d,%d,%d,%d,\"%s\",%s,%d", x, y, kind, id,
-                caption ? caption : "", picture ? "picture" : "null", b);
+    ZW_Log_Call("Add_Single_Button_to_PS", "%d,%d,%d,%d,%s,%s,%d", x, y, kind, id,
+                ZW_Log_Text(caption).c_str(), picture ? "picture" : "null", b);
     int w = 40, h = 24;
     bool symbolic = picture == SYMBOLIC_OK_RASTER || picture == SYMBOLIC_BREAK_RASTER ||
                     picture == SYMBOLIC_MORE_RASTER;
@@ -930,7 +930,7 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag) 
 
 int Add_Float_to_PS(int x, int y, int width, const char* fmt, int activity, int id,
                     double* value) {
-    ZW_Log_Call("Add_Float_to_PS", "%d,%d,%d,\"%s\",%d,%d", x, y, width, fmt ? fmt : "",
+    ZW_Log_Call("Add_Float_to_PS", "%d,%d,%d,%s,%d,%d", x, y, width, ZW_Log_Text(fmt).c_str(),
                 activity, id);
     int adv = zw_text_width("XX", 2, 0x1000) - zw_text_width("X", 1, 0x1000);
     Item& it = new_item(K_FLOAT, x, y, x + std::max(1, width) * adv + 8, y + 16);
@@ -959,8 +959,8 @@ int Add_Alternativ_Button_to_PS(int x, int y, const void* layout, int id, int va
 
 int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text,
                                                int font, int colour) {
-    ZW_Log_Call("Add_Aligned_Connected_Text_to_Button_of_PS", "%d,%d,%d,\"%s\",0x%X,%d", button,
-                x, y, text ? text : "", (unsigned)font, colour);
+    ZW_Log_Call("Add_Aligned_Connected_Text_to_Button_of_PS", "%d,%d,%d,%s,0x%X,%d", button,
+                x, y, ZW_Log_Text(text).c_str(), (unsigned)font, colour);
     int w = zw_text_width(text, -1, font);
     Item& it = new_item(K_CONNTEXT, x, y - zw_font_ascent(font), x + std::max(w, 1) - 1, y);
     it.text = text ? text : "";
@@ -972,7 +972,7 @@ int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const c
 }
 
 int Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int state) {
-    ZW_Log_Call("Draw_Funny_Text_to_PS", "%d,%d,\"%s\",0x%X,%d", x, y, text ? text : "",
+    ZW_Log_Call("Draw_Funny_Text_to_PS", "%d,%d,%s,0x%X,%d", x, y, ZW_Log_Text(text).c_str(),
                 (unsigned)font, state);
     int w = zw_text_width(text, -1, font);
     Item& it = new_item(K_LABEL, x, y - zw_font_ascent(font), x + std::max(w, 1) - 1, y);
@@ -984,7 +984,7 @@ int Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int state) {
 }
 
 int Add_Help_to_PS(int x, int y, int a, int b, int c, const char* key) {
-    ZW_Log_Call("Add_Help_to_PS", "%d,%d,%d,%d,%d,\"%s\"", x, y, a, b, c, key ? key : "");
+    ZW_Log_Call("Add_Help_to_PS", "%d,%d,%d,%d,%d,%s", x, y, a, b, c, ZW_Log_Text(key).c_str());
     return add_button(K_HELP, x, y, 24, 24, 0, key, nullptr);
 }
 
@@ -1155,14 +1155,14 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
 // ---- short edits --------------------------------------------------------------------------------------------
 
 int Short_Edit_Float(int x, int y, const char* fmt, double* value) {
-    ZW_Log_Call("Short_Edit_Float", "%d,%d,\"%s\"", x, y, fmt ? fmt : "");
+    ZW_Log_Call("Short_Edit_Float", "%d,%d,%s", x, y, ZW_Log_Text(fmt).c_str());
     if (!value) return 0;
     bool changed = false;
     return edit_float_value("Short_Edit_Float", x, y, fmt, value, &changed);
 }
 
 int Short_Edit_Text(int x, int y, char* buf, int nshown, int flag) {
-    ZW_Log_Call("Short_Edit_Text", "%d,%d,\"%s\",%d,%d", x, y, buf ? buf : "", nshown, flag);
+    ZW_Log_Call("Short_Edit_Text", "%d,%d,%s,%d,%d", x, y, ZW_Log_Text(buf).c_str(), nshown, flag);
     int cap = g_scrollmode > 0 ? g_scrollmode : nshown;
     g_scrollmode = 0;
     if (!buf || cap <= 0) return 0;

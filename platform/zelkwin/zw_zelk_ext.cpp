@@ -20,7 +20,6 @@ extern char** environ;
 
 namespace {
 
-const char* Or_Null(const char* s) { return s ? s : "(null)"; }
 
 struct ScreenStore {
     bool used = false;
@@ -81,9 +80,9 @@ int Paste_Screen_Rectangle(int x1, int y1, int x2, int y2) {
 
 int JUVSpawnvToFile(const char* path, const char* const argv[], const char* outfile) {
     std::string args;
-    for (int i = 0; argv && argv[i]; ++i) args += std::string(", \"") + argv[i] + "\"";
-    ZW_Log_Call("JUVSpawnvToFile", "\"%s\"%s, \"%s\"", Or_Null(path), args.c_str(),
-                Or_Null(outfile));
+    for (int i = 0; argv && argv[i]; ++i) args += ", " + ZW_Log_Text(argv[i]);
+    ZW_Log_Call("JUVSpawnvToFile", "%s%s, %s", ZW_Log_Text(path).c_str(), args.c_str(),
+                ZW_Log_Text(outfile).c_str());
     if (!path || !*path || !outfile || !*outfile) return -1;
     std::string prog(path);
     for (char& c : prog)

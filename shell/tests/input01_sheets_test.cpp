@@ -210,7 +210,7 @@ TEST_F(TendonSheet, RowButtonsChooseTypeAndStoredTypeSurvives) {
     const std::string passive = ZW_Last_Call("Change_Activity_PS");  // the empty row's button
     ASSERT_GE(passive.size(), 4u);
     EXPECT_EQ(passive.substr(passive.size() - 4), ",-1)");
-    EXPECT_NE(ZW_Last_Call("Set_Comment_to_Button_PS").find("Spannverfahren\nwählen"),
+    EXPECT_NE(ZW_Last_Call("Set_Comment_to_Button_PS").find(u8"Spannverfahren\\nwählen"),
               std::string::npos);
 
     const Spannstahltyp& out = InpDaten.spannstahl.typen[0];

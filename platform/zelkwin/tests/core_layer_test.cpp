@@ -316,6 +316,46 @@ TEST_F(Layer, ScreenSizeFromTheEnvironment) {
     ZW_Reset_Layer();
 }
 
+TEST_F(Layer, CallLogIsUtf8WithOneCallALine) {
+    EXPECT_EQ(ZW_Log_Text(nullptr), "null");
+    EXPECT_EQ(ZW_Log_Text("a\"b\\c\n\r\t\x01"), "\"a\\\"b\\\\c\\n\\r\\t\\x01\"");
+    ZW_Clear_Call_Log();
+    Fill_Message("Gr\x94\xE1" "e\nzwei");  // code page 850 with a line end
+    Add_Single_Button_to_PS(10, 10, 0, 5, nullptr, nullptr, 0);
+    Add_Single_Button_to_PS(10, 40, 0, 6, "", nullptr, 0);
+    std::vector<std::string> want = {u8"Fill_Message(\"Größe\\nzwei\")",
+                                     "Add_Single_Button_to_PS(10,10,0,5,null,null,0)",
+                                     "Add_Single_Button_to_PS(10,40,0,6,\"\",null,0)"};
+    EXPECT_EQ(ZW_Get_Call_Log(), want);
+}
+
+TEST(CallLogFile, SameLinesInTheFileOfZW_CALL_LOG) {
+    // A fresh process: the file is opened at the first call.
+    const std::string style = testing::FLAGS_gtest_death_test_style;
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            std::string dir = temp_dir("log");
+            std::string path = dir + "/calls.log";
+            setenv("ZW_CALL_LOG", path.c_str(), 1);
+            Fill_Message("Gr\x94\xE1" "e\nzwei");
+            JUVSetFrameTitle("a\r\nb");
+            std::string text;
+            if (FILE* f = std::fopen(path.c_str(), "r")) {
+                int c;
+                while ((c = std::fgetc(f)) != EOF) text += (char)c;
+                std::fclose(f);
+            }
+            std::filesystem::remove_all(dir);
+            std::fputs(text.c_str(), stderr);
+            std::exit(text == u8"Fill_Message(\"Größe\\nzwei\")\nJUVSetFrameTitle(\"a\\r\\nb\")\n"
+                          ? 0
+                          : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    testing::FLAGS_gtest_death_test_style = style;
+}
+
 TEST_F(Layer, MouseStepsAndEscapeAreaPress) {
     Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "", 0, 0);
     int esc = Add_Escape_Area_to_PS(50, 50, 150, 150, 20);
