@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cp850.h"
 #include "msvcrt.h"
 #include "zw_core.h"
 #include "zw_events.h"
@@ -341,6 +342,55 @@ bool edit_float_item(Item& it) {
     return changed;
 }
 
+// True when an item of the sheet (button, area, field, choice, register member) or its OK or
+// break key returns `code`.
+bool sheet_has_code(const Sheet* s, int code) {
+    if (!s) return false;
+    if ((s->has_ok && s->ok_code == code) || (s->has_break && s->break_code == code)) return true;
+    for (int h : s->items) {
+        const Item* it = item_of(h);
+        if (!it || it->code != code) continue;
+        switch (it->kind) {
+        case K_OK:
+        case K_CANCEL:
+        case K_BUTTON:
+        case K_ESCAPE:
+        case K_FLOAT:
+        case K_CHOICE:
+        case K_MEMBER: return true;
+        default: break;
+        }
+    }
+    return false;
+}
+
+// A "button" event is delivered whatever its id; one that no item returns is reported, as the
+// script is then likely out of step with the sheets.
+void check_button_event(const Sheet* s, const ZWEvent& ev) {
+    if (sheet_has_code(s, ev.a)) return;
+    const Item* sheet = s ? item_of(s->handle) : nullptr;
+    std::string where = !s ? "no sheet is open"
+                        : sheet && !sheet->text.empty()
+                            ? "the sheet \"" + Cp850_To_Utf8(sheet->text.c_str()) + "\" has no button " +
+                                  std::to_string(ev.a)
+                            : "the open sheet has no button " + std::to_string(ev.a);
+    std::fprintf(stderr, "zelkwin: event \"%s\": %s\n", Cp850_To_Utf8(ev.line.c_str()).c_str(),
+                 where.c_str());
+}
+
+// An "answer" on a sheet sets its first active yes/no switch; false when it has none.
+bool answer_switch(const Sheet* s, const ZWEvent& ev) {
+    if (!s) return false;
+    for (int h : s->items) {
+        Item* it = item_of(h);
+        if (!it || it->kind != K_SWITCH || it->activity != 1) continue;
+        if (it->value) *it->value = ev.a;
+        draw_item(*it);
+        return true;
+    }
+    return false;
+}
+
 // One turn of the sheet's event handling. blocking: Edit_Prop_Sheet (waits
 // until something returns a code); otherwise one event at most.
 void (*g_call_sometimes)(void) = nullptr;
@@ -371,7 +421,9 @@ int sheet_events(bool blocking, const char* who) {
         s = top_sheet();
         ZW_Drop_Event();
         switch (ev.kind) {
-        case ZW_EV_BUTTON: return ev.a;
+        case ZW_EV_BUTTON:
+            check_button_event(s, ev);
+            return ev.a;
         case ZW_EV_PRESS:
         case ZW_EV_RPRESS: {
             M_SCROLL = 0;
@@ -443,6 +495,9 @@ int sheet_events(bool blocking, const char* who) {
             return 0;
         case ZW_EV_CLOSE: ZW_Close_Request(); break;
         case ZW_EV_WAIT: return 0;
+        case ZW_EV_ANSWER:
+            if (!answer_switch(s, ev)) ZW_Skip_Event(who, ev);
+            break;
         default: ZW_Skip_Event(who, ev); break;
         }
         if (!blocking) return 0;

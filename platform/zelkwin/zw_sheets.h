@@ -9,7 +9,9 @@
 //
 // Edit_Prop_Sheet waits for the next event of the queue (zw_queue.h) and
 // returns a code:
-//   button ID              ID (any number; the button need not exist)
+//   button ID              ID (any number; an ID that no button, area, field,
+//                          choice or register member of the sheet returns is
+//                          reported on standard error)
 //   press/click on an active button    its code (the release is taken along)
 //   press on an active escape area     its code; M_LEFT stays 1 until a
 //                                      release event is taken
@@ -29,9 +31,11 @@
 //   close                  calls the close function, then waits on
 //   empty queue            calls the close function (JUVSetCloseFct); when
 //                          none is set or it returns, the break code
+//   answer yes/no          sets the sheet's first active yes/no switch and
+//                          waits on (skipped with a warning when it has none)
 // Keys that the program left in the key buffer come first (Esc, Enter, F1 as
-// above; other keys are dropped). Events meant for message boxes or field
-// edits (answer, value, menu) are skipped with a warning on standard error.
+// above; other keys are dropped). Events meant for field edits or menus
+// (value, menu) are skipped with a warning on standard error.
 // Before each event the sheet loops call the host's always function when it is
 // activated (Define_Call_Allways_Function, zw_host_ext.h).
 // Every call writes a screenshot first (zw_queue.h) unless the screen is

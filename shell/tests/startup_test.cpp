@@ -18,8 +18,14 @@ std::string Shown(const std::string& err) {
     return shown;
 }
 
-const char kEndeOhneSpeichern[] = "button 8\nclick 460 272\nbutton 1\n";
+// The end dialog's save switch turned off by the script.
+const char kEndeOhneSpeichern[] = "button 8\nanswer no\nbutton 1\n";
 const char kEndeMitSpeichern[] = "button 8\nbutton 1\nkey enter\n";
+// What the platform reports when the session ends before the loop: the message box took the
+// first event of kEndeMitSpeichern.
+const std::string kUngenutzt =
+    "zelkwin: 2 events of the script left unused at the end:\nzelkwin:   button 1\n"
+    "zelkwin:   key enter\n";
 
 // A readable input file of empty trees and lists.
 const char kAlteDatei[] =
@@ -79,9 +85,10 @@ TEST(Startup, MissingInstallationShowsTheMessage) {
         TempDir dir;
         RunResult r = Run_Btn035(dir, {"BR12", "31", "7"}, kEndeMitSpeichern, {var});
         EXPECT_EQ(0, r.code) << var;
-        EXPECT_EQ(
-            "ABBRUCH\nJUV ist nicht korrekt installiert\n(DATA, EXEC oder/und TEMP unbekannt)\n",
-            Shown(r.err))
+        EXPECT_EQ("ABBRUCH\nJUV ist nicht korrekt installiert\n(DATA, EXEC oder/und TEMP "
+                  "unbekannt)\n" +
+                      kUngenutzt,
+                  Shown(r.err))
             << var;
         EXPECT_FALSE(dir.Read("BR12_07.INP").size()) << var;
     }
@@ -128,7 +135,7 @@ TEST(Startup, UnreadableInputFileEndsBeforeTheLoop) {
         // The end button would save; the loop must not run at all.
         RunResult r = Run_Btn035(dir, {"BR12", "31", "7"}, kEndeMitSpeichern);
         EXPECT_EQ(0, r.code) << content;
-        EXPECT_EQ("Lesefehler !!!\n", Shown(r.err)) << content;
+        EXPECT_EQ("Lesefehler !!!\n" + kUngenutzt, Shown(r.err)) << content;
         EXPECT_EQ(content, dir.Read("BR12_07.INP"));
     }
 }

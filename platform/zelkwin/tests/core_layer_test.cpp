@@ -91,6 +91,33 @@ TEST_F(Layer, ScriptedSheetReturnsButtonCodesAndTogglesSwitch) {
     EXPECT_EQ(ZW_Count_Calls("Edit_Prop_Sheet") >= 4, true);
 }
 
+TEST_F(Layer, ScriptAnswersTheSwitchAndUnknownButtonsAreReported) {
+    EndDialog d;
+    d.build(396, 272);
+    testing::internal::CaptureStderr();
+    ZW_Push_Event("answer no");
+    ZW_Push_Event("button 77");  // delivered, but no item of the sheet returns it
+    ZW_Push_Event("answer ja");
+    ZW_Push_Event("button 1");
+    EXPECT_EQ(Edit_Prop_Sheet(), 77);
+    EXPECT_EQ(d.yes, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(d.yes, 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "zelkwin: event \"button 77\": the sheet \"BEARBEITUNG BEENDEN\" has no "
+                   "button 77\n");
+    Undefine_Prop_Sheet();
+    // Without a switch the answer is skipped with a warning.
+    Define_Prop_Sheet(10, 10, 200, 100, 1, 0, "", 0, 0);
+    Add_OK_Button_to_PS(20, 60, 7);
+    testing::internal::CaptureStderr();
+    ZW_Push_Event("answer yes");
+    ZW_Push_Event("button 7");
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("skips the event \"answer yes\""), std::string::npos) << err;
+}
+
 TEST_F(Layer, EmptyQueueEndsModalWaits) {
     // Without a close function: the break code, else 0.
     EndDialog d;
