@@ -74,3 +74,49 @@ std::string Utf8_To_Cp850(const char* text) {
     }
     return out;
 }
+
+bool Is_Valid_Utf8(const char* text) {
+    if (!text) return true;
+    const unsigned char* p = (const unsigned char*)text;
+    while (*p) {
+        int n = *p < 0x80 ? 0 : (*p >= 0xC2 && *p <= 0xDF) ? 1 : (*p >= 0xE0 && *p <= 0xEF) ? 2
+                : (*p >= 0xF0 && *p <= 0xF4) ? 3 : -1;
+        if (n < 0) return false;
+        for (int k = 1; k <= n; ++k)
+            if ((p[k] & 0xC0) != 0x80) return false;
+        p += n + 1;
+    }
+    return true;
+}
+
+std::string Cp850_Path_To_Utf8(const char* path) {
+    std::string out;
+    if (!path) return out;
+    std::string part;
+    auto flush = [&]() {
+        out += Is_Valid_Utf8(part.c_str()) ? part : Cp850_To_Utf8(part.c_str());
+        part.clear();
+    };
+    for (const char* p = path; *p; ++p) {
+        if (*p == '/' || *p == '\\') {
+            flush();
+            out += *p;
+        } else {
+            part += *p;
+        }
+    }
+    flush();
+    return out;
+}
+
+std::string Utf8_Name_To_Cp850(const char* name) {
+    if (!name) return std::string();
+    if (!Is_Valid_Utf8(name)) return name;
+    std::string cp = Utf8_To_Cp850(name);
+    // '?' stands for a character without a code-page-850 byte: keep the name.
+    size_t asked = 0;
+    for (const char* p = name; *p; ++p) asked += *p == '?';
+    size_t got = 0;
+    for (char c : cp) got += c == '?';
+    return got == asked ? cp : std::string(name);
+}

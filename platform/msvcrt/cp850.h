@@ -13,4 +13,18 @@ unsigned char Unicode_To_Cp850(unsigned codepoint);
 std::string Cp850_To_Utf8(const char* text);
 std::string Utf8_To_Cp850(const char* text);
 
+// True when text is well-formed UTF-8 (plain ASCII included).
+bool Is_Valid_Utf8(const char* text);
+
+// File names at the file-system boundary. The system's names are code page 850
+// (typed or chosen by the engineer, written in the program); paths from the
+// environment and the current directory are UTF-8 and may be joined with
+// them. A path goes to the file system with each component ('/' or '\\'
+// separated) that is not UTF-8 converted from code page 850; UTF-8 components
+// stay, so applying it twice changes nothing.
+std::string Cp850_Path_To_Utf8(const char* path);
+// A name from the file system for the system: its code-page-850 form when
+// every character has one, else the bytes as they are (which open again).
+std::string Utf8_Name_To_Cp850(const char* name);
+
 #endif

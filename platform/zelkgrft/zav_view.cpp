@@ -386,12 +386,15 @@ int show(const char* name, const char* prefix, const char* file, const char* suf
     if (file) {
         chosen = file;
         std::string joined = std::string(prefix ? prefix : "") + file;
-        if (access(chosen.c_str(), F_OK) != 0 && access(joined.c_str(), F_OK) == 0) chosen = joined;
+        if (access(Cp850_Path_To_Utf8(chosen.c_str()).c_str(), F_OK) != 0 &&
+            access(Cp850_Path_To_Utf8(joined.c_str()).c_str(), F_OK) == 0)
+            chosen = joined;
     }
     const char* path = file ? chosen.c_str() : nullptr;
     std::string text;
     if (!path || !Zg_Render_Listing(path, &text)) {
-        std::fprintf(stderr, "%s: %s nicht lesbar\n", name, path ? path : "(null)");
+        std::fprintf(stderr, "%s: %s nicht lesbar\n", name,
+                     path ? Cp850_Path_To_Utf8(path).c_str() : "(null)");
         return 1;
     }
     std::string target = std::string(path) + suffix;
@@ -400,7 +403,7 @@ int show(const char* name, const char* prefix, const char* file, const char* suf
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     if (std::fclose(f) != 0) ok = false;
     if (!ok) return 2;
-    std::fputs(target.c_str(), stdout);
+    std::fputs(Cp850_Path_To_Utf8(target.c_str()).c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
     return 0;

@@ -112,11 +112,12 @@ int JUVSpawnv(int mode, const char* path, const char* const argv[]) {
     for (int i = 0; argv && argv[i]; ++i) args += ", " + ZW_Log_Text(argv[i]);
     ZW_Log_Call("JUVSpawnv", "%d, %s%s", mode, ZW_Log_Text(path).c_str(), args.c_str());
     if (!path || !*path || mode < JUV_SPAWN_WAIT || mode > JUV_SPAWN_HANDLE) return -1;
-    std::string prog = Slashes(path);
+    // The program and its arguments (file names mostly) as UTF-8 for the tool.
+    std::string prog = Cp850_Path_To_Utf8(Slashes(path).c_str());
     if (access(prog.c_str(), X_OK) != 0) return -1;
     std::vector<std::string> store;
     if (argv && argv[0]) {
-        for (int i = 0; argv[i]; ++i) store.push_back(argv[i]);
+        for (int i = 0; argv[i]; ++i) store.push_back(Cp850_Path_To_Utf8(argv[i]));
     } else {
         store.push_back(prog);
     }
@@ -175,8 +176,9 @@ int JUVCopyFile(const char* src, const char* dst, int flag) {
     if (!src || !dst || !*src || !*dst) return 0;
     std::string from = Slashes(src), to = Slashes(dst);
     struct stat ss, ds;
-    if (stat(from.c_str(), &ss) != 0 || !S_ISREG(ss.st_mode)) return 0;
-    if (stat(to.c_str(), &ds) == 0) {
+    if (stat(Cp850_Path_To_Utf8(from.c_str()).c_str(), &ss) != 0 || !S_ISREG(ss.st_mode))
+        return 0;
+    if (stat(Cp850_Path_To_Utf8(to.c_str()).c_str(), &ds) == 0) {
         if (flag) return 0;
         if (ds.st_dev == ss.st_dev && ds.st_ino == ss.st_ino) return 0;  // onto itself
     }

@@ -511,7 +511,7 @@ std::string resolve_nocase(const std::string& base, const std::string& rel) {
 
 std::string find_data_file(const char* file) {
     if (!file || !*file) return std::string();
-    std::string name = file;
+    std::string name = Cp850_Path_To_Utf8(file);
     std::replace(name.begin(), name.end(), '\\', '/');
     if (name[0] == '/') return resolve_nocase("/", name.substr(1));
     std::string r = resolve_nocase(ZW_Data_Path(), name);

@@ -1,6 +1,7 @@
 // Host calls of the older window layer: the critical-error hook, vector
 // picture colours, the screen store and a tool start with its console output
 // in a file.
+#include "cp850.h"
 #include "zw_core.h"
 #include "zw_host.h"
 #include "zw_log.h"
@@ -87,10 +88,11 @@ int JUVSpawnvToFile(const char* path, const char* const argv[], const char* outf
     std::string prog(path);
     for (char& c : prog)
         if (c == '\\') c = '/';
+    prog = Cp850_Path_To_Utf8(prog.c_str());
     if (access(prog.c_str(), X_OK) != 0) return -1;
     std::vector<std::string> store;
     if (argv && argv[0]) {
-        for (int i = 0; argv[i]; ++i) store.push_back(argv[i]);
+        for (int i = 0; argv[i]; ++i) store.push_back(Cp850_Path_To_Utf8(argv[i]));
     } else {
         store.push_back(prog);
     }
@@ -98,7 +100,7 @@ int JUVSpawnvToFile(const char* path, const char* const argv[], const char* outf
     for (std::string& s : store) av.push_back(&s[0]);
     av.push_back(nullptr);
 
-    int fd = open(outfile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = open(Cp850_Path_To_Utf8(outfile).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

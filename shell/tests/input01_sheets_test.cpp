@@ -94,6 +94,29 @@ TEST(Schnittgroessen, FileSearchRefusesAFileThatDoesNotOpen) {
     EXPECT_EQ(ZW_Sheet_Depth(), 0);
 }
 
+TEST(Schnittgroessen, ImportsAFileWhoseNameHasUmlauts) {
+    WorkDir dir;
+    FILE* f = std::fopen((dir.path + u8"/Größe.txt").c_str(), "w");  // the name on disk: UTF-8
+    ASSERT_NE(f, nullptr);
+    std::fputs("1 2 3 4 5 6\n", f);
+    std::fclose(f);
+    // Chosen in the host's file dialog: the name in code page 850 opens and goes into the field.
+    ZW_Reset_Layer();
+    ZW_Push_Event("button 350");
+    ZW_Push_Event("button 3");
+    ZW_Push_Event(u8"value Größe.txt");
+    ZW_Push_Event("button 12");
+    ZW_Push_Event("button 342");
+    Edit_Schnittgroessen();
+    EXPECT_TRUE(ZW_Message_Lines().empty());
+    EXPECT_EQ(ZW_Queued_Events(), 0);
+    double werte[1][6] = {{0}};
+    double a[4][1];
+    SchnittgroessenTabelle t{1, werte, {a[0], a[1], a[2], a[3]}};
+    EXPECT_EQ(Import_Schnittgroessen("Gr\x94\xE1" "e.txt", &t), 1);
+    EXPECT_EQ(werte[0][5], 6.0);
+}
+
 TEST(Spannstahl, ConversionRoundTripsThroughEveryMode) {
     Spannstahltyp types[2] = {Typ(), Typ()};
     const double counts[2] = {2.0, 3.0};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "shell_test_util.h"
@@ -111,6 +112,18 @@ TEST(Startup, EndWithoutSavingLeavesTheFiles) {
     EXPECT_EQ(kAlteDatei, dir.Read("BR12_07.INP"));
     EXPECT_EQ("#CONTENTS\n", dir.Read("BR12_07.ZAV"));
     EXPECT_EQ("", Shown(r.err));
+}
+
+// Saving deletes the old listing and the viewer's text renderings of it.
+TEST(Startup, SavingRemovesTheListingWithItsTextRenderings) {
+    TempDir dir;
+    dir.Put("BR12_07.INP", kAlteDatei);
+    for (const char* name : {"BR12_07.ZAV", "BR12_07.ZAV.txt", "BR12_07.ZAV.print.txt"})
+        dir.Put(name, "alt\n");
+    RunResult r = Run_Btn035(dir, {"BR12", "35", "07"}, kEndeMitSpeichern);
+    EXPECT_EQ(1, r.code);
+    for (const char* name : {"BR12_07.ZAV", "BR12_07.ZAV.txt", "BR12_07.ZAV.print.txt"})
+        EXPECT_FALSE(std::filesystem::exists(dir.path + "/" + name)) << name;
 }
 
 // A save that fails keeps the old input file and the old listing.
