@@ -3,9 +3,11 @@
 #include "zgrft_internal.h"
 
 #include "msvcrt.h"
+#include "zw_core.h"
 #include "zw_log.h"
 #include "zw_stdio.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -143,4 +145,19 @@ std::string Zg_Strip_Markup(const std::string& text) {
 
 void Draw_TreeViewImage(const void* image, int x, int y, int colour) {
     ZW_Log_Call("Draw_TreeViewImage", "%s, %d, %d, %d", image ? "image" : "null", x, y, colour);
+    const TreeViewImage* t = static_cast<const TreeViewImage*>(image);
+    if (!t || t->planes <= 0) return;
+    int n = t->planes < TREEVIEW_PLANES_MAX ? t->planes : TREEVIEW_PLANES_MAX;
+    int w = 0, h = 0;
+    for (int i = 0; i < n; ++i) {
+        w = std::max(w, (int)t->plane[i].width);
+        h = std::max(h, (int)t->plane[i].height);
+    }
+    int x1 = x - w / 2, y1 = y - h / 2;
+    for (int i = 0; i < n; ++i) {
+        const TreeViewPlane& p = t->plane[i];
+        int ci = p.colour >= 0 ? p.colour : colour;
+        if (ci < 0 || !p.bits || p.width <= 0 || p.height <= 0 || p.bytes_per_row <= 0) continue;
+        zw_mask_view(x1, y1, p.width, p.height, p.bits, p.bytes_per_row, ci);
+    }
 }

@@ -3,6 +3,7 @@
 #ifndef ZELKGRFT_H
 #define ZELKGRFT_H
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -93,8 +94,22 @@ int setZAVTableColours(const int colours[8]);
 int Quick_ZAV_View(const char* prefix, const char* path);
 int Quick_ZAV_Print(const char* prefix, const char* path);
 
-// Draws a multi-plane tree-view picture centred at (x, y), in its own
-// colours when colour is -1. Only logged by this layer.
+// Tree-view picture: one-bit planes drawn in order, each in its colour (a
+// palette index; -1: the colour of the call). Rows top to bottom, bit 7 of a
+// byte the leftmost pixel.
+enum { TREEVIEW_PLANES_MAX = 8 };
+struct TreeViewPlane {
+    int32_t width, height, bytes_per_row;
+    const unsigned char* bits;
+    int32_t colour;
+};
+struct TreeViewImage {
+    int32_t planes;  // 0 .. TREEVIEW_PLANES_MAX
+    TreeViewPlane plane[TREEVIEW_PLANES_MAX];
+};
+// Draws a TreeViewImage centred at (x, y) (its box is the largest plane),
+// clipped to the viewport: each plane in its own colour, a plane without one
+// (-1) in `colour`; with colour -1 such a plane is left out.
 void Draw_TreeViewImage(const void* image, int x, int y, int colour);
 
 #endif

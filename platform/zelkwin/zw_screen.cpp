@@ -676,6 +676,30 @@ void zw_mask_bytes(int x, int y, int w, int h, const unsigned char* bits, int bp
     ZW_SCREEN_GUARD;
     mask_bytes(x, y, w, h, bits, bpr, ci, screen_clip(), 0);
 }
+void zw_read_rect(int x1, int y1, int x2, int y2, std::vector<unsigned char>* pixels) {
+    ZW_SCREEN_GUARD;
+    ensure_screen();
+    pixels->clear();
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            bool on = x >= 0 && y >= 0 && x < NPIXEL_X && y < NPIXEL_Y;
+            pixels->push_back(on ? g_fb[(size_t)y * NPIXEL_X + x] : 0);
+        }
+}
+void zw_write_rect(int x1, int y1, int x2, int y2, const std::vector<unsigned char>& pixels) {
+    ZW_SCREEN_GUARD;
+    ensure_screen();
+    Clip c = screen_clip();
+    size_t i = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2 && i < pixels.size(); ++x) put(x, y, pixels[i++], c, 0);
+    ++g_generation;
+}
+void zw_mask_view(int x, int y, int w, int h, const unsigned char* bits, int bpr, int ci) {
+    ZW_SCREEN_GUARD;
+    ensure_screen();
+    mask_bytes(x, y, w, h, bits, bpr, ci, g_view, 0);
+}
 int zw_save_rect(int x1, int y1, int x2, int y2) {
     ZW_SCREEN_GUARD;
     return save_rect(x1, y1, x2, y2);

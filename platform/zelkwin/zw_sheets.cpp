@@ -67,6 +67,7 @@ struct Item {
     int colour = 0;
     int tab_bottom = 0;  // registers
     int selected = 0;    // registers: the selected member
+    std::vector<unsigned char> layout;  // buttons: the snapped pixels, drawn instead
 };
 
 struct Sheet {
@@ -196,7 +197,10 @@ void draw_item(const Item& it) {
         const void* pic = it.picture;
         if (pic == SYMBOLIC_OK_RASTER || pic == SYMBOLIC_BREAK_RASTER || pic == SYMBOLIC_MORE_RASTER)
             pic = nullptr;
-        ZW_Draw_Button(it.x1, it.y1, it.x2, it.y2, button_label(it), pic, it.activity);
+        if (!it.layout.empty())
+            zw_write_rect(it.x1, it.y1, it.x2, it.y2, it.layout);
+        else
+            ZW_Draw_Button(it.x1, it.y1, it.x2, it.y2, button_label(it), pic, it.activity);
         break;
     }
     case K_AREA: draw_area(it); break;
@@ -1287,3 +1291,10 @@ ZWItemInfo ZW_Item(int handle) {
 }
 
 int ZW_Sheet_Depth(void) { return (int)g_sheets.size(); }
+
+void ZW_Snap_Button_Layout(int handle) {
+    Item* it = item_of(handle);
+    if (!it || (it->kind != K_BUTTON && it->kind != K_OK && it->kind != K_CANCEL)) return;
+    zw_read_rect(it->x1, it->y1, it->x2, it->y2, &it->layout);
+}
+

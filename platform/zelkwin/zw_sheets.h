@@ -212,8 +212,9 @@ void Set_NoFrameFlag_to_Next_PropSheet(void);
 // pointer here, so only logged.
 void msVisi(int mode);
 // Button look and tool-tip: the frame back to normal, the action state, the
-// coloured layout snapped, the tool-tip text (may hold line feeds; null
-// none). Logged; the headless library keeps none of them.
+// tool-tip text (may hold line feeds; null none): logged only. Snapping the
+// coloured layout keeps the pixels the button shows now (a picture the
+// program drew over it) and draws the button from them from then on.
 void Reset_Button_Frame(int handle);
 void Change_Action_State_PS(int handle, int state);
 void Snap_Colored_Layout_of_Single_Button(int handle);

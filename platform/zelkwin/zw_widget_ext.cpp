@@ -23,6 +23,7 @@ void Change_Action_State_PS(int handle, int state)
 void Snap_Colored_Layout_of_Single_Button(int handle)
 {
     ZW_Log_Call("Snap_Colored_Layout_of_Single_Button", "%d", handle);
+    ZW_Snap_Button_Layout(handle);
 }
 
 void Set_Comment_to_Button_PS(int handle, const char* text)

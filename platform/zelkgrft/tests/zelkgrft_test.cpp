@@ -1,6 +1,7 @@
 #include "zelkgrft.h"
 
 #include "msvcrt.h"
+#include "zelkwin.h"
 #include "zw_log.h"
 #include "zw_stdio.h"
 #include "zw_test.h"
@@ -286,3 +287,27 @@ TEST(ZavView, RendersListingAsText) {
     EXPECT_EQ(Quick_ZAV_View((dir + "B001").c_str(), "_07.ZAV"), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), dir + "B001_07.ZAV.txt\n");
 }
+
+TEST(TreeViewImage, PlanesInTheirColoursCentredAndClipped) {
+    ZW_Reset_Layer();
+    // 3 x 2 planes: a red left column, a plane without colour on the right.
+    const unsigned char left[2] = {0x80, 0x80}, right[2] = {0x20, 0x20};
+    TreeViewImage img = {};
+    img.planes = 2;
+    img.plane[0] = {3, 2, 1, left, RED_CI};
+    img.plane[1] = {3, 2, 1, right, -1};
+    Draw_TreeViewImage(&img, 11, 11, BLUE_CI);  // box (10, 10)-(12, 11)
+    EXPECT_EQ(ZW_Pixel(10, 10), RED_CI);
+    EXPECT_EQ(ZW_Pixel(12, 11), BLUE_CI);  // the call's colour
+    EXPECT_EQ(ZW_Pixel(11, 10), 0);
+    Draw_TreeViewImage(&img, 31, 11, -1);  // own colours only: the right plane is left out
+    EXPECT_EQ(ZW_Pixel(30, 10), RED_CI);
+    EXPECT_EQ(ZW_Pixel(32, 10), 0);
+    pxView(0, 0, 49, 49);
+    Draw_TreeViewImage(&img, 49, 40, BLUE_CI);  // right column outside the viewport
+    EXPECT_EQ(ZW_Pixel(48, 39), RED_CI);
+    EXPECT_EQ(ZW_Pixel(50, 39), 0);
+    Draw_TreeViewImage(nullptr, 5, 5, BLUE_CI);  // nothing to draw
+    ZW_Reset_Layer();
+}
+
