@@ -99,9 +99,9 @@ int Quick_ZAV_Print(const char* prefix, const char* path);
 // byte the leftmost pixel.
 enum { TREEVIEW_PLANES_MAX = 8 };
 struct TreeViewPlane {
+    int32_t colour;
     int32_t width, height, bytes_per_row;
     const unsigned char* bits;
-    int32_t colour;
 };
 struct TreeViewImage {
     int32_t planes;  // 0 .. TREEVIEW_PLANES_MAX

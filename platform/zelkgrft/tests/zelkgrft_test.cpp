@@ -294,8 +294,8 @@ TEST(TreeViewImage, PlanesInTheirColoursCentredAndClipped) {
     const unsigned char left[2] = {0x80, 0x80}, right[2] = {0x20, 0x20};
     TreeViewImage img = {};
     img.planes = 2;
-    img.plane[0] = {3, 2, 1, left, RED_CI};
-    img.plane[1] = {3, 2, 1, right, -1};
+    img.plane[0] = {RED_CI, 3, 2, 1, left};
+    img.plane[1] = {-1, 3, 2, 1, right};
     Draw_TreeViewImage(&img, 11, 11, BLUE_CI);  // box (10, 10)-(12, 11)
     EXPECT_EQ(ZW_Pixel(10, 10), RED_CI);
     EXPECT_EQ(ZW_Pixel(12, 11), BLUE_CI);  // the call's colour
