@@ -13,6 +13,15 @@ unsigned char Unicode_To_Cp850(unsigned codepoint);
 std::string Cp850_To_Utf8(const char* text);
 std::string Utf8_To_Cp850(const char* text);
 
+// What the host's sheet font and the listing's symbol font show for a byte:
+// Greek letters and signs for the bytes the program uses as symbols (0xC0 γ,
+// 0xBA and 0xE0 α, 0xB0 and 0xCA θ, 0xCC and 0xE5 σ, 0xF2 ≥, 0x88 ⇒, the
+// arrows 0x1E ▲ and 0x1F ▼, ...), the code-page-850 character otherwise.
+unsigned Font_Glyph_Codepoint(unsigned char byte);
+// A text as those fonts show it, in UTF-8 (screenshots, message boxes on
+// standard error, the viewer's text rendering).
+std::string Font_Text_To_Utf8(const char* text);
+
 // True when text is well-formed UTF-8 (plain ASCII included).
 bool Is_Valid_Utf8(const char* text);
 

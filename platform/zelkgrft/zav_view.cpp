@@ -19,19 +19,6 @@ namespace {
 
 const int kMaxIncludeDepth = 8;
 
-void append_utf8(std::string* out, unsigned cp) {
-    if (cp < 0x80) {
-        *out += (char)cp;
-    } else if (cp < 0x800) {
-        *out += (char)(0xC0 | (cp >> 6));
-        *out += (char)(0x80 | (cp & 0x3F));
-    } else {
-        *out += (char)(0xE0 | (cp >> 12));
-        *out += (char)(0x80 | ((cp >> 6) & 0x3F));
-        *out += (char)(0x80 | (cp & 0x3F));
-    }
-}
-
 // Next line of a block; false at the end of the file and at a keyword line,
 // which stays for the caller.
 bool block_line(ZgLineReader* r, std::string* line) {
@@ -412,21 +399,7 @@ int show(const char* name, const char* prefix, const char* file, const char* suf
 }  // namespace
 
 std::string Zg_Listing_To_Utf8(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        unsigned cp;
-        switch (c) {
-            case 0xF3: cp = 0x2264; break;  // less or equal
-            case 0xF2: cp = 0x2265; break;  // greater or equal
-            case 0xEC: cp = 0x221E; break;  // infinity
-            case 0xF7: cp = 0x2248; break;  // approximately
-            case 0x8C: cp = 0x2300; break;  // diameter
-            case 0x88: cp = 0x2192; break;  // arrow
-            default: cp = Cp850_To_Unicode(c); break;
-        }
-        append_utf8(&out, cp);
-    }
-    return out;
+    return Font_Text_To_Utf8(text.c_str());
 }
 
 bool Zg_Render_Listing(const char* path, std::string* out) {

@@ -77,9 +77,9 @@ int setZAVTableColours(const int colours[8]);
 
 // ---- Viewer -----------------------------------------------------------------
 // Text of tables, paragraphs, "#SHOWTEXT" and "#CONTENTS" becomes text lines
-// (leading blank, markup and inline cell graphics dropped, code page 850 to
-// UTF-8 with the listing font's relation signs, infinity, approximately,
-// diameter and arrow as Unicode); table cells start at their column
+// (leading blank, markup and inline cell graphics dropped, in UTF-8 as the
+// listing's symbol font shows the bytes: Greek letters and signs, Font_Text_To_Utf8
+// of cp850.h); table cells start at their column
 // boundaries; "#SHOWGRAFIC", "#STRIPEGRAFIC" and "#SHOWXYPLOT" blocks become
 // one line "[Grafik: ...]" with their captions and the texts of codes 2, 3, 9
 // and 10; "#NEWPAGE" a line holding a form feed; "#INCLUDE" the included
@@ -87,6 +87,7 @@ int setZAVTableColours(const int colours[8]);
 // layout records are skipped.
 // Renders a listing as UTF-8 text into <listing> + ".txt" (view) or
 // <listing> + ".print.txt" (print) and prints that path on standard output.
+// Removing the listing (remove) removes these renderings too.
 // The listing is `path` as named, or prefix + path when only that exists
 // (callers pass the file prefix with either the prefixed or the bare name).
 // 0 on success, 1 when the listing cannot be read, 2 when the text cannot be

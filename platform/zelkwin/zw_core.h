@@ -14,6 +14,9 @@ void ZW_Reset_Messages(void);
 // The private data path (ZW_CUROB_DATAPATH, default <install root>/data).
 const char* ZW_Data_Path(void);
 
+// The lines of a caption ("\n" breaks it).
+std::vector<std::string> ZW_Caption_Lines(const char* caption);
+
 // Drawing helpers of the library's own look.
 void ZW_Draw_Frame(int x1, int y1, int x2, int y2, int light, int dark);
 void ZW_Draw_Button(int x1, int y1, int x2, int y2, const char* label, const void* picture,

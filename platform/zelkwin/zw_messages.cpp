@@ -230,7 +230,7 @@ void fill_message(const char* line) {
         size_t nl = text.find('\n', start);
         std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         Line l = parse_line(part);
-        std::fprintf(stderr, "%s\n", Cp850_To_Utf8(l.text.c_str()).c_str());
+        std::fprintf(stderr, "%s\n", Font_Text_To_Utf8(l.text.c_str()).c_str());
         if (g_lines.size() < k_max_lines) g_lines.push_back(l);
         if (nl == std::string::npos) break;
         start = nl + 1;

@@ -249,7 +249,7 @@ FontMetrics metrics_of(int code) {
     case 0x1001: m = {15, 12, 7, 1}; break;
     case 0x1002: m = {11, 8, 5, 1}; break;
     case 0x1003: m = {18, 14, 9, 1}; break;
-    default: m = {13, 10, 6, 1}; break;
+    default: m = {13, 10, 4, 1}; break;
     }
     if (code & 0x10000) m.width += 1;
     return m;
@@ -346,7 +346,7 @@ void draw_text(int x, int y, const char* text, int n, int code, int ci, const Cl
     int adv = m.width + m.space;
     int passes = (code & 0x10000) ? 2 : 1;
     for (int i = 0; i < n; ++i) {
-        unsigned cp = Cp850_To_Unicode((unsigned char)text[i]);
+        unsigned cp = Font_Glyph_Codepoint((unsigned char)text[i]);
         const Glyph& g = glyph_of(code, cp);
         for (int p = 0; p < passes; ++p) {
             int pen = i * adv + p;

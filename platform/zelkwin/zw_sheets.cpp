@@ -667,9 +667,15 @@ void ZW_Draw_Button(int x1, int y1, int x2, int y2, const char* label, const voi
             zw_mask_bytes((x1 + x2 + 1 - p->width) / 2, (y1 + y2 + 1 - p->height) / 2, p->width,
                           p->height, p->bits, p->bytes_per_row, ci);
     } else if (label) {
-        int w = zw_text_width(label, -1, 0x1000);
-        int asc = zw_font_ascent(0x1000);
-        zw_text((x1 + x2 + 1 - w) / 2, (y1 + y2 + 1) / 2 + asc / 2, label, -1, 0x1000, ci);
+        // "\n" breaks the caption; the lines are centred one below the other.
+        std::vector<std::string> lines = ZW_Caption_Lines(label);
+        int asc = zw_font_ascent(0x1000), lh = zw_font_height(0x1000);
+        int top = (y1 + y2 + 1) / 2 + asc / 2 - (int)(lines.size() - 1) * lh / 2;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string& l = lines[i];
+            int w = zw_text_width(l.c_str(), -1, 0x1000);
+            zw_text((x1 + x2 + 1 - w) / 2, top + (int)i * lh, l.c_str(), -1, 0x1000, ci);
+        }
     }
 }
 
@@ -903,7 +909,9 @@ int Add_Single_Button_to_PS(int x, int y, int kind, int id, const char* caption,
         w = std::max(p->width + 4, 16);
         h = std::max(p->height + 4, 16);
     } else if (caption && *caption) {
-        w = std::max(w, zw_text_width(caption, -1, 0x1000) + 12);
+        std::vector<std::string> lines = ZW_Caption_Lines(caption);
+        for (const std::string& l : lines) w = std::max(w, zw_text_width(l.c_str(), -1, 0x1000) + 12);
+        h = std::max(h, (int)lines.size() * zw_font_height(0x1000) + 8);
     }
     return add_button(K_BUTTON, x, y, w, h, id, caption, picture);
 }
@@ -1296,5 +1304,14 @@ void ZW_Snap_Button_Layout(int handle) {
     Item* it = item_of(handle);
     if (!it || (it->kind != K_BUTTON && it->kind != K_OK && it->kind != K_CANCEL)) return;
     zw_read_rect(it->x1, it->y1, it->x2, it->y2, &it->layout);
+}
+
+std::vector<std::string> ZW_Caption_Lines(const char* caption) {
+    std::vector<std::string> lines(1);
+    for (const char* p = caption ? caption : ""; *p; ++p) {
+        if (*p == '\n') lines.emplace_back();
+        else if (*p != '\r') lines.back() += *p;
+    }
+    return lines;
 }
 

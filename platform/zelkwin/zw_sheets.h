@@ -96,7 +96,9 @@ int Add_Cancel_Button_to_PS(int x, int y, int code);
 int Add_Help_Button_to_PS(int x, int y, const char* topic);
 // A button at (x, y) returning `id`; kind and b are accepted and ignored;
 // caption may be null; picture is a RasterPicture, one of the SYMBOLIC_
-// pictures or null. Size: the picture's size + 6 (at least 40 x 30).
+// pictures or null. Size: the picture's size + 4 (at least 16 x 16); with a
+// caption at least 40 x 24, wide and high enough for its lines ("\n" breaks
+// the caption, each line centred).
 int Add_Single_Button_to_PS(int x, int y, int kind, int id, const char* caption,
                             const void* picture, int b);
 // A rectangle that returns `code` when pressed.

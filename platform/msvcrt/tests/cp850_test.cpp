@@ -28,3 +28,18 @@ TEST(Cp850, FileNamesAtTheFileSystemBoundary) {
     EXPECT_FALSE(Is_Valid_Utf8("Gr\x94\xE1" "e"));
     EXPECT_FALSE(Is_Valid_Utf8("\xC3"));  // cut off
 }
+
+TEST(Cp850, SymbolBytesOfTheHostFonts) {
+    // The internal-force sheet's system text and the listing's symbols.
+    const std::string system = u8"η/ζ-Koordinaten mit α = 0.5 °";
+    const std::string greek = u8"γαθλνμΔρβεχ≥≤σσ";
+    const std::string signs = u8"▲▼ ⇒ ‰ ⌀ ∞ ≈ τ φ ψ Σ θ ξ";
+    EXPECT_EQ(Font_Text_To_Utf8("\xC1/\xD3-Koordinaten mit \xBA = 0.5 \xF8"), system);
+    EXPECT_EQ(Font_Text_To_Utf8("\xC0\xE0\xB0\xC5\xC7\xC6\xA3\xCB\xBB\xBE\xBC\xF2\xF3\xE5\xCC"),
+              greek);
+    EXPECT_EQ(Font_Text_To_Utf8("\x1E\x1F \x88 \x89 \x8C \xEC \xF7 \xD6 \xDA \xB8 \xB2 \xCA \xD1"),
+              signs);
+    // German text and the markup escape as code page 850 has them.
+    EXPECT_EQ(Font_Text_To_Utf8("Gr\x94\xE1" "e \x81\x84 \xCE"), u8"Größe üä ╬");
+    EXPECT_EQ(Font_Glyph_Codepoint('A'), (unsigned)'A');
+}

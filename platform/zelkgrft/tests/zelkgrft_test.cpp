@@ -225,7 +225,7 @@ TEST(ZavView, RendersListingAsText) {
     const std::string part = testing::TempDir() + "zgrft_view_part.ZAV";
     write_file(part, "#SHOWTEXT\n eingefügt\n#END_OF_TEXT\n");
     std::string listing =
-        "#SETFLAGS\n896\n#SETLAYOUT\n4115\n#CONTENTS\n POS. 12: Stütze links\n"
+        "#SETFLAGS\n896\n#SETLAYOUT\n4115\n#CONTENTS\n POS. 12: Stütze links \xC0\xE0\xD3\x88\n"
         "#SHOWTABLE\n 1 0 0\n ╬HÜberschrift╬r\n 0 0 0 0\n"
         "#SHOWTABLE\n 0 0 1\n ╬b╬_Werte╬r\n 1 1 -1 -1 2\n5.5 15.5\n"
         " Pkt.      y         z\n    1 ╬u     1.5╬r       2.0\n"
@@ -254,7 +254,7 @@ TEST(ZavView, RendersListingAsText) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), path + ".txt\n");
     // (Kept out of the macro: its text is stringified in the execution character set.)
     const std::string expected =
-              u8"POS. 12: Stütze links\n"
+              u8"POS. 12: Stütze links γαζ⇒\n"  // the symbol font's glyphs
               u8"Überschrift\n"
               u8"Werte\n"
               u8"Pkt.      y         z\n"

@@ -275,9 +275,9 @@ TEST_F(Layer, MaskRowsKeepTheirBitOrder) {
 TEST_F(Layer, FontMetricTable) {
     struct {
         int code, height, ascent, width, space;
-    } cases[] = {{0, 13, 10, 5, 3},        {0x1000, 13, 10, 6, 1},  {0x1001, 15, 12, 7, 1},
-                 {0x1002, 11, 8, 5, 1},    {0x1003, 18, 14, 9, 1},  {0x11000, 13, 10, 7, 1},
-                 {0x41002, 11, 8, 5, 1},   {0x21003, 18, 14, 9, 1}, {0x1234, 13, 10, 6, 1}};
+    } cases[] = {{0, 13, 10, 5, 3},        {0x1000, 13, 10, 4, 1},  {0x1001, 15, 12, 7, 1},
+                 {0x1002, 11, 8, 5, 1},    {0x1003, 18, 14, 9, 1},  {0x11000, 13, 10, 5, 1},
+                 {0x41002, 11, 8, 5, 1},   {0x21003, 18, 14, 9, 1}, {0x1234, 13, 10, 4, 1}};
     for (const auto& c : cases) {
         ZWFontMetrics m = ZW_Font_Metrics(c.code);
         EXPECT_EQ(m.height, c.height) << std::hex << c.code;
@@ -297,9 +297,9 @@ TEST_F(Layer, FontMetricTable) {
     EXPECT_EQ(RFONT_HEIGHT, 11);
     Push_RFont();
     Push_RFont();
-    EXPECT_EQ(RFONT_WIDTH, 6);  // back to 0x1000
+    EXPECT_EQ(RFONT_WIDTH, 4);  // back to 0x1000
     Push_RFont();               // nothing left: stays
-    EXPECT_EQ(RFONT_WIDTH, 6);
+    EXPECT_EQ(RFONT_WIDTH, 4);
     pxQTxX("", -1, &left, &right);
     EXPECT_EQ(right, 0);
     // Glyphs reach the screen within the cell.
@@ -381,6 +381,45 @@ TEST(CallLogFile, SameLinesInTheFileOfZW_CALL_LOG) {
         },
         ::testing::ExitedWithCode(0), "");
     testing::FLAGS_gtest_death_test_style = style;
+}
+
+// The pixels of one character of `text` drawn alone at (10, 20).
+std::vector<int> Glyph_Pixels(const char* text) {
+    pxBgc(WHITE_CI);
+    pxCls();
+    pxFgc(BLACK_CI);
+    pxText(10, 20, text, -1);
+    std::vector<int> px;
+    for (int y = 5; y < 25; ++y)
+        for (int x = 8; x < 20; ++x) px.push_back(ZW_Pixel(x, y));
+    return px;
+}
+
+TEST_F(Layer, SheetFontShowsSymbolBytesAsGreekLetters) {
+    // 0xBA and 0xE0 are both alpha (code page 850: a box line and O acute).
+    EXPECT_EQ(Glyph_Pixels("\xBA"), Glyph_Pixels("\xE0"));
+    EXPECT_EQ(Glyph_Pixels("\xCC"), Glyph_Pixels("\xE5"));  // sigma
+    EXPECT_NE(Glyph_Pixels("\xBA"), Glyph_Pixels("\xCB"));
+    EXPECT_NE(Glyph_Pixels("\xBA"), Glyph_Pixels("\xCD"));  // a box line stays one
+    // A caption breaks at "\n": two lines, one below the other, in a taller button.
+    pxBgc(WHITE_CI);
+    pxCls();
+    Define_Prop_Sheet(0, 0, 300, 200, 1, 0, "", 0, 0);
+    int b = Add_Single_Button_to_PS(20, 40, 0, 3, "Datei\nsuchen", nullptr, 0);
+    int one = Add_Single_Button_to_PS(120, 40, 0, 4, "Datei laden", nullptr, 0);
+    ZWItemInfo two_lines = ZW_Item(b), single = ZW_Item(one);
+    EXPECT_GE(two_lines.y2 - two_lines.y1 + 1, 2 * ZW_Font_Metrics(0x1000).height + 8);
+    EXPECT_EQ(single.y2 - single.y1 + 1, 24);
+    auto ink = [](int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += ZW_Pixel(x, y) == BLACK_CI;
+        return n;
+    };
+    int mid = (two_lines.y1 + two_lines.y2) / 2;
+    EXPECT_GT(ink(two_lines.x1 + 3, two_lines.y1 + 3, two_lines.x2 - 3, mid - 1), 10);
+    EXPECT_GT(ink(two_lines.x1 + 3, mid + 1, two_lines.x2 - 3, two_lines.y2 - 3), 10);
+    Undefine_Prop_Sheet();
 }
 
 TEST_F(Layer, MouseStepsAndEscapeAreaPress) {
@@ -517,13 +556,14 @@ TEST_F(Layer, ShortEditsReadValuesAndKeys) {
 TEST_F(Layer, MessageTextsGoToStandardErrorAsUtf8) {
     testing::internal::CaptureStderr();
     Init_Message();
-    Fill_Message("^bGr\x94\xE1" "e");
+    Fill_Message("^bGr\x94\xE1" "e \xBA");
     Fill_Message("zwei\nZeilen");
     ZW_Push_Event("answer no");
     int r = Answer_is_Yes(1);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r, 0);
-    EXPECT_EQ(err, "Gr\xC3\xB6\xC3\x9F" "e\nzwei\nZeilen\n");
+    const std::string shown = u8"Größe α\nzwei\nZeilen\n";  // as the box shows it
+    EXPECT_EQ(err, shown);
     EXPECT_EQ(ZW_Message_Lines().size(), 3u);
     testing::internal::CaptureStderr();
     ZW_Push_Event("button 3");
