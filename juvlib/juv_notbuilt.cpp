@@ -1,14 +1,14 @@
 #include "juv_notbuilt.h"
 
 #include <cstdio>
+#include <map>
 #include <mutex>
-#include <set>
 #include <string>
 
 namespace {
 
 std::mutex g_guard;
-std::set<std::string> g_reported;
+std::map<std::string, int> g_calls;
 
 }  // namespace
 
@@ -17,12 +17,18 @@ void Report_Not_Yet_Built(const char* function) {
     std::string name = function ? function : "?";
     {
         std::lock_guard<std::mutex> hold(g_guard);
-        if (!g_reported.insert(name).second) return;
+        if (g_calls[name]++ > 0) return;
     }
     std::fprintf(stderr, "%s: not yet built\n", name.c_str());
 }
 
+int Count_Not_Yet_Built(const char* function) {
+    std::lock_guard<std::mutex> hold(g_guard);
+    auto it = g_calls.find(function ? function : "?");
+    return it == g_calls.end() ? 0 : it->second;
+}
+
 void Reset_Not_Yet_Built_Reports(void) {
     std::lock_guard<std::mutex> hold(g_guard);
-    g_reported.clear();
+    g_calls.clear();
 }

@@ -28,7 +28,10 @@ TEST(NotYetBuilt, ReportedOncePerFunction) {
     Placeholder_A();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "Placeholder_A: not yet built\nPlaceholder_B: not yet built\n");
+    EXPECT_EQ(Count_Not_Yet_Built("Placeholder_A"), 4);  // every call counted
+    EXPECT_EQ(Count_Not_Yet_Built("Placeholder_B"), 3);
     Reset_Not_Yet_Built_Reports();
+    EXPECT_EQ(Count_Not_Yet_Built("Placeholder_A"), 0);
     testing::internal::CaptureStderr();
     Placeholder_B();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Placeholder_B: not yet built\n");

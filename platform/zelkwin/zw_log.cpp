@@ -84,7 +84,9 @@ void ZW_Log_Call(const char* name, const char* argfmt, ...) {
         else if (c == '\r') escaped += "\\r";
         else escaped += c;
     }
-    line = Cp850_To_Utf8(escaped.c_str());
+    // The system's texts are code page 850; a line that is UTF-8 already (paths from the
+    // environment) stays as it is.
+    line = Is_Valid_Utf8(escaped.c_str()) ? escaped : Cp850_To_Utf8(escaped.c_str());
     std::lock_guard<std::mutex> hold(log_mutex());
     log_lines().push_back(line);
     if (FILE* f = log_file()) {

@@ -1,5 +1,6 @@
 // Call log of the platform layer: every platform call with its arguments, one
-// call a line, in UTF-8 (the texts of the system are code page 850). Kept in
+// call a line, in UTF-8 (the texts of the system are code page 850; a line that
+// is UTF-8 already, such as a path from the environment, stays). Kept in
 // memory for tests; also written to the file named by ZW_CALL_LOG.
 #ifndef ZW_LOG_H
 #define ZW_LOG_H

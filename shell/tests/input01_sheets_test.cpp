@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input01_sheets.h"
+#include "juv_notbuilt.h"
 #include "loadcase.h"
 #include "modul.h"
 #include "nwmodul.h"
@@ -355,14 +356,10 @@ TEST_F(TendonSheet, RowButtonsChooseTypeAndStoredTypeSurvives) {
     ZW_Push_Event("button 301");  // the empty row has no type to choose
     ZW_Push_Event("button 300");
     ZW_Push_Event("button 180");
-    testing::internal::CaptureStderr();
+    Reset_Not_Yet_Built_Reports();
     ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Read_Spannverfahren_Database"), std::string::npos);
-    const std::string edit = "Edit_Spannverfahren_Selection";
-    size_t at = err.find(edit);
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(err.find(edit, at + 1), std::string::npos);  // once: row 0 only
+    EXPECT_EQ(Count_Not_Yet_Built("Read_Spannverfahren_Database"), 1);
+    EXPECT_EQ(Count_Not_Yet_Built("Edit_Spannverfahren_Selection"), 1);  // once: row 0 only
     const std::string passive = ZW_Last_Call("Change_Activity_PS");  // the empty row's button
     ASSERT_GE(passive.size(), 4u);
     EXPECT_EQ(passive.substr(passive.size() - 4), ",-1)");
@@ -397,11 +394,10 @@ TEST_F(TendonSheet, FirstRowOfEmptyTableStartsAtFirstDatabaseEntries) {
     ZW_Push_Event(Click_Cell(0, 1).c_str());
     ZW_Push_Event("value 25");
     ZW_Push_Event("button 180");
-    testing::internal::CaptureStderr();
+    Reset_Not_Yet_Built_Reports();
     ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Fill_Spannverfahren_Selection"), std::string::npos);
-    EXPECT_EQ(err.find("Edit_Spannverfahren_Selection"), std::string::npos);
+    EXPECT_GE(Count_Not_Yet_Built("Fill_Spannverfahren_Selection"), 1);
+    EXPECT_EQ(Count_Not_Yet_Built("Edit_Spannverfahren_Selection"), 0);
     const Spannstahltabelle& t = InpDaten.spannstahl;
     ASSERT_EQ(t.anzahl, 1);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(t.typen[0].kopf[i], 1);

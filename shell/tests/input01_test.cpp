@@ -10,6 +10,7 @@
 #include "btn035.h"
 #include "dz_model.h"
 #include "input01.h"
+#include "juv_notbuilt.h"
 #include "juv_files.h"
 #include "modul.h"
 #include "nachweise_notbuilt.h"
@@ -301,10 +302,9 @@ TEST_F(InputFile, DamagedProofListKeepsTheRestAtItsDefaults) {
 TEST_F(InputFile, WithoutTendonSectionTheMemberOptionsAreNotRead) {
     // The member options sit behind the tendon table; with no table there is
     // nothing to read them from, so the end of the file is not taken for them.
-    testing::internal::CaptureStderr();
+    Reset_Not_Yet_Built_Reports();
     EXPECT_EQ(0, Read(Kopf("50000.000000", 3) + "OPTIONEN 2\n0 1\n"));
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::string::npos, err.find("Read_MaterialNachweisOptionen")) << err;
+    EXPECT_EQ(0, Count_Not_Yet_Built("Read_MaterialNachweisOptionen"));
     EXPECT_EQ(nullptr, inp.spannstahl.lagen);
 }
 

@@ -16,7 +16,6 @@
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "nchwdata.h"
-#include "juv_notbuilt.h"
 #include "nwdetail.h"
 #include "nwhooks.h"
 #include "nwlauf.h"
@@ -201,24 +200,12 @@ TEST_F(Hooks, AnnexFileIsReadAgainAfterReset) {
     double f[4] = {};
     // The file is opened once until the reset; each read attempt reaches the annex reader.
     Reset_Not_Yet_Built_Reports();
-    ::testing::internal::CaptureStderr();
     Get_NAD_Faktoren(f, 4);
     Get_NAD_Faktoren(f, 4);
-    const std::string first = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, Count_Not_Yet_Built("Read_NAD_File"));
     Reset_NAD_Faktoren();
-    Reset_Not_Yet_Built_Reports();
-    ::testing::internal::CaptureStderr();
     Get_NAD_Faktoren(f, 4);
-    const std::string second = ::testing::internal::GetCapturedStderr();
-    auto count = [](const std::string& s) {
-        size_t n = 0;
-        for (size_t p = s.find("Read_NAD_File"); p != std::string::npos;
-             p = s.find("Read_NAD_File", p + 1))
-            ++n;
-        return n;
-    };
-    EXPECT_EQ(1u, count(first));
-    EXPECT_EQ(1u, count(second));
+    EXPECT_EQ(2, Count_Not_Yet_Built("Read_NAD_File"));
     // An unreadable annex leaves the start values.
     EXPECT_DOUBLE_EQ(1.0, f[0]);
     EXPECT_DOUBLE_EQ(1.1, f[1]);

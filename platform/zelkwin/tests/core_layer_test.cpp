@@ -354,6 +354,9 @@ TEST_F(Layer, CallLogIsUtf8WithOneCallALine) {
                                      "Add_Single_Button_to_PS(10,10,0,5,null,null,0)",
                                      "Add_Single_Button_to_PS(10,40,0,6,\"\",null,0)"};
     EXPECT_EQ(ZW_Get_Call_Log(), want);
+    // A path from the environment is UTF-8 already and stays so.
+    JUVSetFrameTitle(u8"/home/jörg");
+    EXPECT_EQ(ZW_Last_Call("JUVSetFrameTitle"), u8"JUVSetFrameTitle(\"/home/jörg\")");
 }
 
 TEST(CallLogFile, SameLinesInTheFileOfZW_CALL_LOG) {
