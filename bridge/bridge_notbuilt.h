@@ -7,16 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "br_querschnitt.h"
+
 struct Einwirkungsbaum;
 struct Nachweisliste;
 struct InpDatensatz;
 
 // ---- Cross-section records -------------------------------------------------------------------
 
-// One bridge cross-section record; the fields the module shell sets.
-struct BrueckenQuerschnitt {
-    int32_t norm;  // code family: 0 DIN 4227, 1 DIN Fachbericht 102, 3 Eurocode
-};
 enum { BRUECKEN_QUERSCHNITTS_FORMEN = 5 };
 // One record per shape index (0 rectangle, 1 T-beam, 2 I-section, 3 box girder, 4 ring).
 extern BrueckenQuerschnitt BrueckenQuerschnitte[BRUECKEN_QUERSCHNITTS_FORMEN];

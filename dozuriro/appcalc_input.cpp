@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "msvcrt.h"
-#include "nad_notbuilt_ec.h"
+#include "nad_registry.h"
 #include "nchwdata.h"
 #include "nwgnzelk.h"
 
@@ -482,7 +482,7 @@ int Init_Holz_Parameter(HolzParameter* r, Nachweisliste* list, int32_t code)
             int c = cat <= 6 ? cat - 1 : cat;
             if (cat == 7)
                 c = snow ? 7 : 6;
-            HolzKategorieFaktoren1[cat - 1] = ec0->slot[NAD_EC0_KOMBINATION + 4 * c + 2];
+            HolzKategorieFaktoren1[cat - 1] = ec0->slot[NAD_EC0_Hochbau_Psi(c) + 2];
         }
     }
     if (const NadEC5Parameter* ec5 = Get_NAD_EC5()) {

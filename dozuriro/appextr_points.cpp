@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -164,6 +165,7 @@ int Read_Records(Source* src, RecordSet* s, bool blocks, bool absolute)
     for (int32_t i = 0; i < s->count; ++i) {
         int32_t nr;
         if (!src->Int(&nr)) return 0;
+        if (absolute && nr == INT32_MIN) return 0;  // a number without an absolute value
         const int32_t key = absolute ? (nr < 0 ? -nr : nr) : nr;
         float* xyz = s->f.koordinaten + static_cast<int64_t>(i) * s->coords;
         for (int32_t c = 0; c < s->coords; ++c)

@@ -3,6 +3,7 @@
 #include "dz_calcinput.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdarg>
 #include <cstring>
 #include <vector>
@@ -125,7 +126,8 @@ bool Read_Lastfall_Zeilen(FILE* fp, Einwirkungsbaum* tree, int count, bool with_
     for (int i = 1; i <= count; ++i) {
         int id = 0, t = 0, action_id = 0, flag = 0, g = 0;
         char name[kNameSize];
-        if (fscanf(fp, " %d %d %d %d", &id, &t, &action_id, &flag) != 4) {
+        // The type becomes t + 29: a type beyond that range is damage.
+        if (fscanf(fp, " %d %d %d %d", &id, &t, &action_id, &flag) != 4 || t > INT32_MAX - 29) {
             PrintMessage("Lesefehler: %d. Lastfall.", i);
             return false;
         }

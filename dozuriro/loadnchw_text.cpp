@@ -423,9 +423,12 @@ Nachweis* Read_Nachweis(FILE* fp, Einwirkungsbaum* tree)
     return proof;
 }
 
-Extremierung* Read_Extremierung(FILE* fp, Einwirkungsbaum* tree)
+namespace {
+
+// An extremization with its sub-extremizations, `depth` levels below the outermost one.
+Extremierung* Read_Extremization(FILE* fp, Einwirkungsbaum* tree, int depth)
 {
-    if (!fp)
+    if (!fp || depth > NW_UNTEREXTREMIERUNG_TIEFE_MAX)
         return nullptr;
     Extremierung* e = Create_Extremierung(0, 0, 0, nullptr);
     if (!e)
@@ -437,13 +440,20 @@ Extremierung* Read_Extremierung(FILE* fp, Einwirkungsbaum* tree)
         int32_t count = 0;
         ok = Scan_Int(fp, &count);
         for (int32_t i = 0; ok && i < count; ++i)
-            ok = Add_Sub_Extremierung(e, Read_Extremierung(fp, tree)) != 0;
+            ok = Add_Sub_Extremierung(e, Read_Extremization(fp, tree, depth + 1)) != 0;
     }
     if (!ok) {
         Free_Extremierung(e);
         return nullptr;
     }
     return e;
+}
+
+} // namespace
+
+Extremierung* Read_Extremierung(FILE* fp, Einwirkungsbaum* tree)
+{
+    return Read_Extremization(fp, tree, 0);
 }
 
 Lastkollektiv* Read_Lastkollektiv(FILE* fp, Einwirkungsbaum* tree)

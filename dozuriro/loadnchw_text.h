@@ -36,7 +36,9 @@ int Write_LastkollektivGruppe(FILE* fp, LastkollektivGruppe* group);
 int Write_Nachweisliste_WithOps(FILE* fp, Nachweisliste* list, const NachweisOpsFactory* factory);
 
 // Readers: the new record, or null with everything read so far freed. Tables come from the
-// installed factory.
+// installed factory. Sub-extremizations nested deeper than NW_UNTEREXTREMIERUNG_TIEFE_MAX
+// below an extremization are refused.
+enum { NW_UNTEREXTREMIERUNG_TIEFE_MAX = 32 };
 Nachweisliste* Read_Nachweisliste(FILE* fp, Einwirkungsbaum* tree);
 Nachweis* Read_Nachweis(FILE* fp, Einwirkungsbaum* tree);
 Extremierung* Read_Extremierung(FILE* fp, Einwirkungsbaum* tree);

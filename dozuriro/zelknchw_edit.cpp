@@ -8,7 +8,7 @@
 #include "loadnchw.h"
 #include "msvcrt.h"
 #include "nachweise_print_notbuilt.h"
-#include "nad_select_notbuilt.h"
+#include "nad_registry.h"
 #include "zelkgrft.h"
 #include "zelknchw.h"
 #include "zelkwin.h"
@@ -53,7 +53,7 @@ int Close_Checked(Arbeitsdatei* file) {
 
 // The actions editor's view state, for the external editor programs.
 void Write_Einwirk_Zustand(FILE* fp) {
-    EinwirkZustand state = {};
+    EinwirkState state = {};
     Get_Einwirk_State(&state);
     Write_EINWIRK_STATE(fp, &state);
 }
@@ -114,10 +114,10 @@ void Init_EinwirkAuswahl(EinwirkAuswahl* selection, Einwirkung* action, Lastfall
 
 void Build_EinwirkArgs(const EinwirkAuswahl* selection, EinwirkArgs* args) {
     std::memset(args, 0, sizeof *args);
-    args->modus = selection->modus | 0x9E0;
-    args->einwirkung = args->einwirkung2 = Number_Of(selection->einwirkung);
-    args->lastfall = args->lastfall2 = Number_Of(selection->lastfall);
-    args->reserve1 = args->reserve2 = -1;
+    args->flags = selection->modus | 0x9E0;
+    args->einwirkung_id = args->geschuetzte_einwirkung_id = Number_Of(selection->einwirkung);
+    args->lastfall_id = args->geschuetzter_lastfall_id = Number_Of(selection->lastfall);
+    args->imperfektion_id = args->geschuetzte_imperfektion_id = -1;
     if (selection->modus & 0x20) {
         for (int32_t bit = 0; bit < 6; ++bit)
             if (selection->typ & (1 << bit)) args->kategorien[args->kategorieAnzahl++] = bit;
@@ -149,8 +149,8 @@ void Reselect_EinwirkAuswahl(EinwirkAuswahl* selection, const Einwirkungsbaum* t
     selection->einwirkung = nullptr;
     selection->lastfall = nullptr;
     if (!tree) return;
-    if (load_case_number == -1 && args) load_case_number = args->lastfall;
-    if (action_number == -1 && args) action_number = args->einwirkung;
+    if (load_case_number == -1 && args) load_case_number = args->lastfall_id;
+    if (action_number == -1 && args) action_number = args->einwirkung_id;
     if (load_case_number != -1) {
         Lastfall* load_case = Find_Lastfall_ByNr(tree, load_case_number);
         if (load_case && load_case->owner) {

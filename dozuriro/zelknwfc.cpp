@@ -2,8 +2,10 @@
 #include "zelknwfc.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
+#include "juv_files.h"
 #include "juv_heap.h"
 #include "loadnchw.h"
 #include "juv_param.h"
@@ -121,32 +123,35 @@ int Read_Reals(FILE* fp, double* values, int room, int count)
     return count;
 }
 
-// " %d%d" count and columns, negative as 0; false when the text ended.
-bool Read_Count(FILE* fp, int* count, int* columns)
+// " %d%d" count and columns, negative as 0; false when the text ended, when there are items
+// without columns, or when count exceeds max or the values the rest of the file can hold.
+bool Read_Count(FILE* fp, int* count, int* columns, int max)
 {
     if (std::fscanf(fp, " %d%d", count, columns) != 2) return false;
     if (*count < 0) *count = 0;
     if (*columns < 0) *columns = 0;
-    return true;
+    if (*count > 0 && *columns == 0) return false;
+    return *count <= max && Count_Fits_File(fp, int64_t{*count} * *columns, 2, INT64_MAX);
 }
 
-// A row or pair counts as read once any of its values was read.
-void Read_Table(FILE* fp, NwfcTabelle* table)
+// A row or pair counts as read once any of its values was read. False when the text ended or a
+// count was refused.
+bool Read_Table(FILE* fp, NwfcTabelle* table)
 {
     int rows, columns;
-    if (!Read_Count(fp, &rows, &columns)) return;
+    if (!Read_Count(fp, &rows, &columns, NWFC_ZEILEN_MAX)) return false;
     Rows_Allocated(table, rows);  // without memory the rows are read and dropped
     for (int r = 0; r < rows; ++r) {
         bool kept = r < table->zeilenAngelegt;
         int32_t scratch[NWFC_ZEILE_WERTE];
         int read = Read_Ints(fp, kept ? table->zeilen[r].werte : scratch, NWFC_ZEILE_WERTE,
                              columns);
-        if (kept && (read > 0 || columns == 0)) table->zeilenBenutzt = r + 1;
-        if (read < columns) return;
+        if (kept && read > 0) table->zeilenBenutzt = r + 1;
+        if (read < columns) return false;
     }
 
     int pairs;
-    if (!Read_Count(fp, &pairs, &columns)) return;
+    if (!Read_Count(fp, &pairs, &columns, NWFC_EINTRAEGE_MAX)) return false;
     Pairs_Allocated(table, pairs);
     for (int p = 0; p < pairs; ++p) {
         bool kept = p < table->eintraegeAngelegt;
@@ -156,13 +161,14 @@ void Read_Table(FILE* fp, NwfcTabelle* table)
             values[1] = table->eintraege[p].wert;
         }
         int read = Read_Ints(fp, values, NWFC_EINTRAG_WERTE, columns);
-        if (kept && (read > 0 || columns == 0)) {
+        if (kept && read > 0) {
             table->eintraege[p].nummer = values[0];
             table->eintraege[p].wert = values[1];
             table->eintraegeBenutzt = p + 1;
         }
-        if (read < columns) return;
+        if (read < columns) return false;
     }
+    return true;
 }
 
 void* Nwfc_Read(FILE* fp, void* object)
@@ -171,13 +177,18 @@ void* Nwfc_Read(FILE* fp, void* object)
     NachweisDaten* data = Make_Data(Proof_Code(object));
     if (!data) return nullptr;
     int count;
-    if (fp && std::fscanf(fp, " %d", &count) == 1 &&
-        Read_Ints(fp, data->ints, data->nInts, count) == count &&
-        std::fscanf(fp, " %d", &count) == 1 &&
-        Read_Reals(fp, data->reals, data->nReals, count) == count) {
+    bool ok = fp && std::fscanf(fp, " %d", &count) == 1 &&
+              Read_Ints(fp, data->ints, data->nInts, count) == count &&
+              std::fscanf(fp, " %d", &count) == 1 &&
+              Read_Reals(fp, data->reals, data->nReals, count) == count;
+    if (ok) {
         if (!data->benutzer) data->benutzer = Create_Nwfc_Tabelle();
         NwfcTabelle* table = Get_NachweisDaten_Tabelle(data);
-        if (kForm.with_table && table) Read_Table(fp, table);
+        if (kForm.with_table && table) ok = Read_Table(fp, table);
+    }
+    if (!ok) {
+        Nwfc_Free(data, nullptr);
+        data = nullptr;
     }
     if (proof) {
         if (proof->userData && proof->userData != data && proof->ops && proof->ops->free)

@@ -13,6 +13,9 @@
 //   rows 12            (then each used row on a line of its own: 12 values)
 //   pairs 2            (then each used pair on a line of its own)
 // A null record is "0", "0", "0 0", "0 0"; a record without table ends with "0 0" and "0 0".
+// The read handler fails (null, the proof keeps no user data) when the text ends early, when
+// rows or pairs are announced without columns, or when their count exceeds NWFC_ZEILEN_MAX
+// (NWFC_EINTRAEGE_MAX) or what the rest of the file can hold.
 #ifndef ZELKNWFC_H
 #define ZELKNWFC_H
 
@@ -25,6 +28,7 @@
 
 enum { NWFC_ZEILE_WERTE = 12, NWFC_EINTRAG_WERTE = 2 };
 enum { NWFC_REALS = 10, NWFC_INTS = 10 };
+enum { NWFC_ZEILEN_MAX = 100000, NWFC_EINTRAEGE_MAX = 1000000 };
 
 // [0] id of the extremization or load collective, [1] start of its run of entry pairs (-1 for
 // none), [2] to [11] the ten values of its editor line. A new row is ten -1 and two 0.

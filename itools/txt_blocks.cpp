@@ -1,9 +1,11 @@
 // Text blocks and small string helpers.
 #include "txt_blocks.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
+#include "juv_files.h"
 #include "msvcrt.h"
 #include "txt_readers.h"
 
@@ -35,22 +37,33 @@ void Write_Text_Block(FILE* fp, const char* text)
     }
 }
 
-char* Read_Text_Block(FILE* fp)
+namespace {
+
+// The block behind white space: 1 with *text (null for an empty block), 0 when no block
+// header follows, its length does not fit the rest of the file, memory is short or the chunks
+// end before the length (*text then holds what was read).
+int Read_Block(FILE* fp, char** text)
 {
+    *text = nullptr;
     if (!fp)
-        return nullptr;
+        return 0;
     int c;
     do
         c = fgetc(fp);
     while (c == ' ' || c == '\n' || c == '\r');
     if (c != 'T')
-        return nullptr;
+        return 0;
     int n = 0;
-    if (fscanf(fp, "XB%d", &n) != 1 || n <= 0)
-        return nullptr;
-    char* text = static_cast<char*>(calloc(static_cast<size_t>(n) + 1, 1));
-    if (!text)
-        return nullptr;
+    if (fscanf(fp, "XB%d", &n) != 1 || n < 0)
+        return 0;
+    if (n == 0)
+        return 1;
+    // Every character of the text takes a byte of the file.
+    if (!Count_Fits_File(fp, n, 1, INT32_MAX - 1))
+        return 0;
+    char* block = static_cast<char*>(calloc(static_cast<size_t>(n) + 1, 1));
+    if (!block)
+        return 0;
     int used = 0;
     char chunk[256];
     for (int i = 0; i < kChunkReadMax && used < n; ++i) {
@@ -60,10 +73,29 @@ char* Read_Text_Block(FILE* fp)
         if (len > n - used)
             len = n - used;
         for (int k = 0; k < len; ++k)
-            text[used++] = chunk[k] == 0x01 ? '\n' : chunk[k];
+            block[used++] = chunk[k] == 0x01 ? '\n' : chunk[k];
     }
-    text[used] = '\0';
+    block[used] = '\0';
+    *text = block;
+    return used == n;
+}
+
+} // namespace
+
+char* Read_Text_Block(FILE* fp)
+{
+    char* text = nullptr;
+    Read_Block(fp, &text);
     return text;
+}
+
+int Read_Text_Block_Checked(FILE* fp, char** text)
+{
+    if (Read_Block(fp, text))
+        return 1;
+    free(*text);
+    *text = nullptr;
+    return 0;
 }
 
 char* Dup_String_N(const char* text, int n)

@@ -13,8 +13,13 @@
 void Write_Text_Block(FILE* fp, const char* text);
 
 // Reads a text block into a new string (free it with free or Free_If_Set); null when no block
-// with a length above 0 follows, or when memory is short.
+// with a length above 0 follows, when the length exceeds the rest of the file, or when memory
+// is short. Chunks that end early give the text read so far.
 char* Read_Text_Block(FILE* fp);
+// The same for a block that must be there: 1 with *text (null for "TXB0"); 0 (*text null) when
+// no block follows, its length is negative or exceeds the rest of the file, memory is short, or
+// its chunks end before the announced length.
+int Read_Text_Block_Checked(FILE* fp, char** text);
 
 // Zero-filled buffer of n + 1 bytes with at most the first n characters of text; a null text
 // gives a single line feed (when n >= 1). Null when memory is short.

@@ -226,12 +226,17 @@ char* Edit_User_Comment(char* text, const char* title)
     return result;
 }
 
-void Exit_Memory_Shortage(void)
+void Show_Memory_Shortage(void)
 {
     Init_Message();
     Fill_Message("Die Aktion erfordert eine Speicherkapazität, die");
     Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt");
     Fill_Message("wird. Die Sitzung muß leider abgebrochen werden.");
     Draw_Message();
+}
+
+void Exit_Memory_Shortage(void)
+{
+    Show_Memory_Shortage();
     std::exit(0);
 }

@@ -23,6 +23,8 @@ void Add_Wrapped_View_Text(int area, int x, int width, int* y, const char* text,
                            int colour, int step);
 // Message box about missing memory, then the process ends with code 0.
 [[noreturn]] void Exit_Memory_Shortage(void);
+// The box of Exit_Memory_Shortage alone, for callers that end the session their own way.
+void Show_Memory_Shortage(void);
 
 // Current wrap width in pixels (600 initially).
 int Get_Comment_Wrap_Width(void);

@@ -1,6 +1,7 @@
 // Work files, position file, listing head, temporary files, line readers.
 #include "juv_files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -340,6 +341,16 @@ int Read_Double_Line(FILE* f, double* values, int n) {
 }
 
 int Read_Int_Line(FILE* f, int* values, int n) { return Parse_Line(f, values, n, Scan_Int); }
+
+int Count_Fits_File(FILE* f, int64_t count, int64_t bytes_each, int64_t max) {
+    if (!f || count < 0 || count > max) return 0;
+    struct stat st;
+    const off_t here = ftello(f);
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || here < 0) return 1;
+    const int64_t left = st.st_size > here ? static_cast<int64_t>(st.st_size - here) : 0;
+    // The last item of the file may lack the separator behind it.
+    return bytes_each <= 0 || count <= (left + 1) / bytes_each;
+}
 
 int Read_Double_Values(FILE* f, double* values, int n) {
     if (!f || !values || n <= 0) return 0;

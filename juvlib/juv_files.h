@@ -4,6 +4,7 @@
 #ifndef JUV_FILES_H
 #define JUV_FILES_H
 
+#include <cstdint>
 #include <cstdio>
 
 enum { JUV_PREFIX_MAX = 260, JUV_PATH_MAX = 260 };
@@ -70,6 +71,11 @@ int Read_Int_Line(FILE* f, int* values, int n);  // "%i": decimal, 0x hex, 0 oct
 // (0, nothing written, for a null stream or array or n <= 0).
 int Read_Double_Values(FILE* f, double* values, int n);
 int Read_Int_Values(FILE* f, int* values, int n);
+// 1 when a count read from the open file lies in 0..max and its count items of at least
+// bytes_each bytes each fit into what is left of the file (the size is not checked for a
+// stream that is no regular file); else 0. Every reader checks a count with it before the
+// count sizes anything.
+int Count_Fits_File(FILE* f, int64_t count, int64_t bytes_each, int64_t max);
 // " «text»" (at most 100 characters) into buf (101 bytes). 0 ok, 1 failure.
 int Scan_Guillemet_Text(FILE* f, char* buf);
 // "«text»\n". 0 ok, 1 failure.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "msvcrt.h"
 
@@ -30,18 +31,39 @@ struct HeapState {
     FILE* stream;
     bool stream_set;
     int fail_next;  // test hook: run-time allocations still to fail
+    int64_t since_check;  // operations since the last walk of the whole chain
+    int64_t visits;       // trailers visited by walks and searches (test hook)
+    bool exit_check_set;
 };
 
 HeapState H;
+
+// A chain of up to kShortChain blocks is walked at every operation; a longer one once the
+// operations since the last walk, times kVisitsPerOperation, reach its block count, so that
+// the walks cost about kVisitsPerOperation trailer visits per operation.
+const int64_t kShortChain = 64;
+const int64_t kVisitsPerOperation = 8;
+
+// Trailer of each tracked begin pointer, so that a release does not search the chain.
+std::unordered_map<const void*, JUVHeapBlock*>& Index() {
+    static auto* index = new std::unordered_map<const void*, JUVHeapBlock*>();
+    return *index;
+}
 
 const size_t kTrailer = sizeof(JUVHeapBlock);
 
 const char* Text(const char* s) { return s ? s : "?????"; }
 
+void Check_At_Exit();
+
 void Init_Stream() {
     if (!H.stream_set) {
         H.stream = stdout;
         H.stream_set = true;
+    }
+    if (!H.exit_check_set) {
+        H.exit_check_set = true;
+        std::atexit(Check_At_Exit);
     }
 }
 
@@ -148,6 +170,7 @@ JUVHeapBlock* Write_Block(void* mem, int32_t size, int32_t id) {
     else
         H.oldest = t;
     H.newest = t;
+    Index()[mem] = t;
     std::memset(user + size, 'v', front);
     size_t back = 0;
     Back_Len(static_cast<size_t>(size), &back);
@@ -155,6 +178,40 @@ JUVHeapBlock* Write_Block(void* mem, int32_t size, int32_t id) {
     char* g = reinterpret_cast<char*>(t) + kTrailer;
     for (size_t i = 0; i + 4 <= back; i += 4) std::memcpy(g + i, &key, 4);
     return t;
+}
+
+// Trailer and guards of one block (nothing for a block already reported). A damaged trailer
+// is remembered for the report and marked as reported.
+int Check_Block(JUVHeapBlock* t) {
+    JUVHeapBlock b = Load(t);
+    if (b.state & JUV_HEAP_REPORTED) return 0;
+    uintptr_t addr = reinterpret_cast<uintptr_t>(t);
+    uintptr_t end = reinterpret_cast<uintptr_t>(b.begin) + static_cast<uint32_t>(b.size) +
+                    Front_Len(b.size);
+    if (b.key != JUV_HEAP_KEY || !b.begin || b.size < 0 || end != addr) {
+        Remember(t, b);
+        Mark_Reported(t);
+        return JUV_HEAP_ERR_BLOCK;
+    }
+    int bits = 0;
+    const char* front = static_cast<const char*>(b.begin) + b.size;
+    for (uint32_t i = 0, m = Front_Len(b.size); i < m; ++i)
+        if (front[i] != 'v') {
+            bits |= JUV_HEAP_ERR_FRONT_GUARD;
+            break;
+        }
+    size_t back = 0;
+    Back_Len(static_cast<size_t>(b.size), &back);
+    const char* g = reinterpret_cast<const char*>(t) + kTrailer;
+    for (size_t i = 0; i + 4 <= back; i += 4) {
+        int32_t w;
+        std::memcpy(&w, g + i, 4);
+        if (w != JUV_HEAP_KEY) {
+            bits |= JUV_HEAP_ERR_BACK_GUARD;
+            break;
+        }
+    }
+    return bits;
 }
 
 int Check_Heap_Chain() {
@@ -167,43 +224,32 @@ int Check_Heap_Chain() {
     int64_t n = 1;
     JUVHeapBlock* t = H.oldest;
     for (; t; t = Newer_Of(t), ++n) {
+        ++H.visits;
         if (n == static_cast<int64_t>(H.count) + 1) {
             Mark_Reported(t);
             return bits | JUV_HEAP_ERR_CHAIN;
         }
-        JUVHeapBlock b = Load(t);
-        if (b.state & JUV_HEAP_REPORTED) continue;
-        uintptr_t addr = reinterpret_cast<uintptr_t>(t);
-        uintptr_t end = reinterpret_cast<uintptr_t>(b.begin) + static_cast<uint32_t>(b.size) +
-                        Front_Len(b.size);
-        if (b.key != JUV_HEAP_KEY || !b.begin || b.size < 0 || end != addr) {
-            Remember(t, b);
-            Mark_Reported(t);
-            return bits | JUV_HEAP_ERR_BLOCK;
-        }
-        const char* front = static_cast<const char*>(b.begin) + b.size;
-        for (uint32_t i = 0, m = Front_Len(b.size); i < m; ++i)
-            if (front[i] != 'v') {
-                bits |= JUV_HEAP_ERR_FRONT_GUARD;
-                break;
-            }
-        size_t back = 0;
-        Back_Len(static_cast<size_t>(b.size), &back);
-        const char* g = reinterpret_cast<const char*>(t) + kTrailer;
-        for (size_t i = 0; i + 4 <= back; i += 4) {
-            int32_t w;
-            std::memcpy(&w, g + i, 4);
-            if (w != JUV_HEAP_KEY) {
-                bits |= JUV_HEAP_ERR_BACK_GUARD;
-                break;
-            }
-        }
+        int e = Check_Block(t);
+        if (e & JUV_HEAP_ERR_BLOCK) return bits | e;
+        bits |= e;
     }
     if (n - 1 != H.count) bits |= JUV_HEAP_ERR_CHAIN;
     return bits;
 }
 
-int Run_Check() { return (H.mode & JUV_HEAP_NOCHECK) ? 0 : Check_Heap_Chain(); }
+int Run_Check() {
+    if (H.mode & JUV_HEAP_NOCHECK) return 0;
+    H.since_check = 0;
+    return Check_Heap_Chain();
+}
+
+// The chain check of an allocation, release or reallocation, when one is due.
+int Scheduled_Check() {
+    if (H.mode & JUV_HEAP_NOCHECK) return 0;
+    const int64_t count = H.count;
+    if (count > kShortChain && ++H.since_check * kVisitsPerOperation < count) return 0;
+    return Run_Check();
+}
 
 void Print_State(FILE* f, const char* file, int line, const char* func) {
     crt_fprintf(f, "*** JUVAllocDumpState: Function=\"%s\", File=\"%s\", Line=%d:\n", Text(func),
@@ -256,10 +302,11 @@ void Report_Heap_Error(int bits, const char* op, const char* file, int line, con
 // Searches the trailer of `p` from the newest block; on a miss adds 4 (5 when
 // more than count trailers were passed). *newer receives the trailer visited
 // before the hit (the hit's newer neighbour).
-JUVHeapBlock* Find_Block(const void* p, int* bits, JUVHeapBlock** newer) {
+JUVHeapBlock* Search_Block(const void* p, int* bits, JUVHeapBlock** newer) {
     int64_t visited = 0;
     JUVHeapBlock* prev = nullptr;
     for (JUVHeapBlock* t = H.newest; t; t = Older_Of(t)) {
+        ++H.visits;
         if (++visited > H.count) {
             *bits |= JUV_HEAP_ERR_NOT_FOUND | JUV_HEAP_ERR_CHAIN;
             return nullptr;
@@ -274,6 +321,24 @@ JUVHeapBlock* Find_Block(const void* p, int* bits, JUVHeapBlock** newer) {
     return nullptr;
 }
 
+// As Search_Block, through the index when the block's trailer and its newer neighbour agree;
+// otherwise (damage) by the search.
+JUVHeapBlock* Find_Block(const void* p, int* bits, JUVHeapBlock** newer) {
+    auto it = Index().find(p);
+    if (it != Index().end()) {
+        JUVHeapBlock* t = it->second;
+        JUVHeapBlock b = Load(t);
+        if (b.key == JUV_HEAP_KEY && b.begin == p) {
+            JUVHeapBlock* n = Newer_Of(t);
+            if (n ? Older_Of(n) == t : H.newest == t) {
+                *newer = n;
+                return t;
+            }
+        }
+    }
+    return Search_Block(p, bits, newer);
+}
+
 // Older neighbour of `t` found by walking from the oldest trailer, without
 // trusting t's own links. False when t is not reached.
 bool Find_Older(const JUVHeapBlock* t, JUVHeapBlock** older) {
@@ -281,6 +346,7 @@ bool Find_Older(const JUVHeapBlock* t, JUVHeapBlock** older) {
     int64_t steps = 0;
     for (JUVHeapBlock* w = H.oldest; w && steps <= static_cast<int64_t>(H.count) + 1;
          w = Newer_Of(w), ++steps) {
+        ++H.visits;
         if (w == t) {
             *older = prev;
             return true;
@@ -325,7 +391,7 @@ void Relink(JUVHeapBlock* t, JUVHeapBlock* older, JUVHeapBlock* newer) {
 }
 
 void* Alloc_Tracked(const char* op, const char* file, int line, const char* func, size_t size) {
-    int e = Run_Check();
+    int e = Scheduled_Check();
     size_t bytes;
     void* m = Block_Bytes(size, &bytes) ? Run_Malloc(bytes) : nullptr;
     if (!m) {
@@ -348,26 +414,33 @@ void Free_Tracked(const char* op, const char* file, int line, const char* func, 
         Report_Heap_Error(e, op, file, line, func);
         return;
     }
-    e |= Run_Check();
+    e |= Scheduled_Check();
     JUVHeapBlock b = Load(t);
     JUVHeapBlock* older = nullptr;
     --H.count;
     H.total -= static_cast<uint32_t>(b.size);
     if (b.key == JUV_HEAP_KEY) {
+        // The block's own guards, whether or not the chain was walked.
+        if (!(H.mode & JUV_HEAP_NOCHECK))
+            e |= Check_Block(t) & (JUV_HEAP_ERR_FRONT_GUARD | JUV_HEAP_ERR_BACK_GUARD);
         Unlink(t, newer, true, &older);
+        Index().erase(p);
         std::free(p);
         if (e) Report_Heap_Error(e, op, file, line, func);
         return;
     }
     // Damaged trailer: released only once nothing links to it any more.
     Remember(t, b);
-    if (Unlink(t, newer, false, &older)) std::free(p);
+    if (Unlink(t, newer, false, &older)) {
+        Index().erase(p);
+        std::free(p);
+    }
     Report_Heap_Error(e | JUV_HEAP_ERR_BLOCK, op, file, line, func);
 }
 
 void* Realloc_Tracked(const char* op, const char* file, int line, const char* func, void* p,
                       size_t size) {
-    int e = Run_Check();
+    int e = Scheduled_Check();
     JUVHeapBlock* t = nullptr;
     JUVHeapBlock* newer = nullptr;
     JUVHeapBlock* older = nullptr;
@@ -379,6 +452,8 @@ void* Realloc_Tracked(const char* op, const char* file, int line, const char* fu
         if (t) {
             old = Load(t);
             if (old.key == JUV_HEAP_KEY) {
+                if (!(H.mode & JUV_HEAP_NOCHECK))
+                    e |= Check_Block(t) & (JUV_HEAP_ERR_FRONT_GUARD | JUV_HEAP_ERR_BACK_GUARD);
                 intact = unlinked = Unlink(t, newer, true, &older);
             } else {
                 Remember(t, old);
@@ -394,12 +469,14 @@ void* Realloc_Tracked(const char* op, const char* file, int line, const char* fu
             }
         }
     }
+    if (unlinked) Index().erase(p);
     size_t bytes;
     void* m = Block_Bytes(size, &bytes) ? Run_Realloc(p, bytes) : nullptr;
     if (!m) {
         // The old block is still valid: it stays tracked where it was.
         if (unlinked) {
             Relink(t, older, newer);
+            Index()[p] = t;
             if (!intact) {
                 ++H.count;
                 H.total += static_cast<uint32_t>(old.size);
@@ -421,6 +498,13 @@ void* Realloc_Tracked(const char* op, const char* file, int line, const char* fu
 }
 
 bool Plain() { return (H.mode & JUV_HEAP_PLAIN) != 0; }
+
+// The whole chain once more when the process ends.
+void Check_At_Exit() {
+    if (!H.stream || (H.mode & JUV_HEAP_NOCHECK)) return;
+    int e = Check_Heap_Chain();
+    if (e) Report_Heap_Error(e, "JUVCheckAlloc", "(Prozessende)", 0, "exit");
+}
 
 }  // namespace
 
@@ -584,6 +668,8 @@ int32_t JUVHeap_Test_Count(void) { return H.count; }
 int32_t JUVHeap_Test_Total(void) { return static_cast<int32_t>(H.total); }
 
 int32_t JUVHeap_Test_Reports(void) { return H.reports; }
+
+int64_t JUVHeap_Test_Visits(void) { return H.visits; }
 
 int JUVHeap_Test_Block(const void* ptr, JUVHeapBlock* out) {
     int pos = 0;

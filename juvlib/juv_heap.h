@@ -1,5 +1,8 @@
 // Tracked heap: every block carries a trailer behind the caller's bytes and all
-// live blocks hang in one chain that is verified before every operation.
+// live blocks hang in one chain. A release checks its block's trailer and guards;
+// the whole chain is walked at every operation while it is short, for a longer
+// chain at a rate that keeps the cost per operation bounded, on every explicit
+// check and once more when the process ends.
 // Damage is reported on the report stream (standard output unless set) with the
 // caller's file, line and function; no operation stops the process.
 #ifndef JUV_HEAP_H

@@ -176,10 +176,10 @@ int Read_JUVParamHeader(FILE* fp, JUVParamHeader* header)
     int rest[2] = {0, 0};  // id, text flag
     Read_Int_Line(fp, rest, 2);
     header->id = rest[0];
-    if (rest[1] & 1) {
-        header->text = Read_Text_Block(fp);
-        Seek_Keyword_Line(fp, "#EOC", 0);
-    }
+    // An announced text that does not read, or whose end line is missing, is damage.
+    if ((rest[1] & 1) &&
+        (!Read_Text_Block_Checked(fp, &header->text) || !Seek_Keyword_Line(fp, "#EOC", 0)))
+        return 0;
     return 1;
 }
 
@@ -354,6 +354,13 @@ int Read_JUVParamVector(FILE* fp, int n_int, int n_real, int n_text, JUVParamVec
         if (in_file[k] < 0)
             in_file[k] = 0;
     }
+    for (int k = 0; k < 3; ++k)
+        if (in_file[k] > JUV_PARAM_ANZAHL_MAX)
+            return 0;
+    // Each value takes at least two bytes (a character and a separator), a text its guillemets.
+    if (!Count_Fits_File(fp, int64_t{in_file[0]} + in_file[1] + in_file[2], 2,
+                         3 * int64_t{JUV_PARAM_ANZAHL_MAX}))
+        return 0;
     const int* kept = (flags & 1) ? in_file : sizes;
     if (!Resize_JUVParamVector(vector, kept[0], kept[1], kept[2]))
         return 0;

@@ -40,6 +40,8 @@ int Set_JUVParamHeader_Text(char* text, JUVParamHeader* header);
 // Releases name and text (the pointers become null; the numbers stay).
 void Free_JUVParamHeader(JUVParamHeader* header);
 int Write_JUVParamHeader(FILE* fp, const JUVParamHeader* header);
+// 0 when the header does not read, also when its announced text block is damaged or its
+// "#EOC" line is missing.
 int Read_JUVParamHeader(FILE* fp, JUVParamHeader* header);
 
 // Vector.
@@ -51,7 +53,9 @@ int Is_JUVParamVector_Set(const JUVParamVector* vector);
 int Copy_JUVParamVector(JUVParamVector* target, const JUVParamVector* source);
 int Write_JUVParamVector(FILE* fp, const JUVParamVector* vector);
 // Sizes below 0: that count is not in the file. Flag bit 0: the vector takes the file's counts,
-// else the sizes. 1 when everything the file announces was read.
+// else the sizes. 1 when everything the file announces was read; 0 also for a count above
+// JUV_PARAM_ANZAHL_MAX or counts beyond what the rest of the file holds (nothing allocated).
+enum { JUV_PARAM_ANZAHL_MAX = 100000 };
 int Read_JUVParamVector(FILE* fp, int n_int, int n_real, int n_text, JUVParamVector* vector,
                         int flags);
 int32_t Get_JUVParamVector_Int(const JUVParamVector* vector, int index);

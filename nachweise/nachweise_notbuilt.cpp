@@ -2,12 +2,6 @@
 
 #include "juv_notbuilt.h"
 
-void Set_Assistent_Seiten(const int*, int, int) { JUV_NOT_YET_BUILT(); }
-
-EinwirkungsListenSatz EinwirkungsListen = {};
-char AlternativGruppenTexte[ALTERNATIV_GRUPPEN][ALTERNATIV_TEXT_LAENGE] = {
-    "A: ", "B: ", "C: ", "D: ", "E: ", "F: ", "G: ", "H: ", "I: ", "J: "};
-NachweisKnotenListeSatz NachweisKnotenListe = {};
 KriechLastfallListe* KriechLastfallListen[KRIECH_LASTFALL_LISTEN] = {};
 
 const NachweisEingabeSchreiberTabelle NachweisEingabeSchreiberStandard = {
@@ -45,28 +39,7 @@ int Map_Nachweis_Objekte_Out(int32_t, const int32_t*, int32_t, int32_t*, int32_t
 
 NachweisArgs* AktuelleNachweisArgs = nullptr;
 
-void Read_EINWIRK_2003(FILE*) { JUV_NOT_YET_BUILT(); }
-void Write_EINWIRK_2003(FILE*) { JUV_NOT_YET_BUILT(); }
-void Publish_Einwirkungen(int) { JUV_NOT_YET_BUILT(); }
-
 int Edit_Einwirkungen(EinwirkArgs*) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
-void Free_Einwirkungen(void) { JUV_NOT_YET_BUILT(); }
-
-int Get_Einwirk_State(EinwirkZustand*) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
-int Write_EINWIRK_STATE(FILE*, const EinwirkZustand*) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
-int Write_EINWIRK_ARGS(FILE*, const EinwirkArgs*) {
     JUV_NOT_YET_BUILT();
     return 0;
 }
@@ -100,7 +73,4 @@ int Register_Nachweis_Button(const char*, const char*, void (*)(void)) {
     return 0;
 }
 
-int Set_Nachweis_Def_Name(const char*) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
+void Read_Nachweis_Val(void) { JUV_NOT_YET_BUILT(); }

@@ -2,4 +2,11 @@
 
 #include "juv_notbuilt.h"
 
-void Select_NAD_Entry(void) { JUV_NOT_YET_BUILT(); }
+int Select_NAD(void) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+void Draw_NAD_Flag(int, int, int, int, void*) { JUV_NOT_YET_BUILT(); }
+
+void Draw_Active_NAD_Flag(int, int) { JUV_NOT_YET_BUILT(); }

@@ -163,7 +163,8 @@ const SignalTyp kSignalTypen[] = {
 int Is_Bauteilkennung_Gueltig(const char* id) {
     if (!id) return 0;
     size_t n = std::strlen(id);
-    if (n < 1 || n > BAUTEILKENNUNG_MAX) return 0;
+    // A leading '-' would make the work file names read as options of a command.
+    if (n < 1 || n > BAUTEILKENNUNG_MAX || id[0] == '-') return 0;
     for (size_t i = 0; i < n; ++i) {
         char c = id[i];
         bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||

@@ -63,7 +63,7 @@ extern int HauptKnoepfe[HAUPTKNOEPFE];
 // The process entry behind main; never returns.
 [[noreturn]] void Start_Modul(int argc, char** argv);
 
-// 1 when id is a component id: 1 to 7 letters, digits, '_' or '-'.
+// 1 when id is a component id: 1 to 7 letters, digits, '_' or '-', not beginning with '-'.
 int Is_Bauteilkennung_Gueltig(const char* id);
 // Why id is refused, as the line after the usage line (UTF-8, the id as given).
 std::string Get_Bauteilkennung_Fehler(const char* id);

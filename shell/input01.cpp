@@ -9,6 +9,7 @@
 #include "btn035.h"
 #include "zelknchw_edit.h"
 #include "dz_model.h"
+#include "input01_sheets.h"
 #include "juv_comment.h"
 #include "juv_filedlg.h"
 #include "juv_files.h"
@@ -17,7 +18,7 @@
 #include "modul.h"
 #include "msvcrt.h"
 #include "nachweise_notbuilt.h"
-#include "nad_notbuilt.h"
+#include "nad_registry.h"
 #include "nchwdata.h"
 #include "nwmodul.h"
 #include "tool_strings.h"
@@ -94,10 +95,11 @@ int Keep_Unreadable_File(void) {
     return Copy_Prefixed_File(ProzessDateiNamen.InpDatei, bak.c_str(), 0) != 0;
 }
 
-// Section "OPTIONEN": 0, or 1 when a number does not read.
-int Read_Optionen(FILE* fp, InpDatensatz* inp) {
+// Section "OPTIONEN": 0, or 1 when a number does not read; *found tells whether it is there.
+int Read_Optionen(FILE* fp, InpDatensatz* inp, bool* found) {
     int version = 0;
-    if (!Find_Keyword_Line("OPTIONEN", fp, &version)) return 0;
+    *found = Find_Keyword_Line("OPTIONEN", fp, &version) != 0;
+    if (!*found) return 0;
     int32_t norm = 0;
     if (std::fscanf(fp, "%d", &norm) != 1) return 1;
     inp->norm = norm;
@@ -107,9 +109,13 @@ int Read_Optionen(FILE* fp, InpDatensatz* inp) {
     return bad;
 }
 
-// Section "SPANNSTAHL" with its header: 1 when found (whatever its content read).
-int Read_Spannstahl(FILE* fp, Spannstahltabelle* table) {
-    if (!Find_Keyword_Line("SPANNSTAHL", fp, nullptr)) return 0;
+// Section "SPANNSTAHL" with its header: 1 when found (whatever its content read). The writer
+// puts it right behind "OPTIONEN": a file with options and without it has lost its tendons.
+int Read_Spannstahl(FILE* fp, Spannstahltabelle* table, bool required) {
+    if (!Find_Keyword_Line("SPANNSTAHL", fp, nullptr)) {
+        if (required) Lese_Fehler();
+        return 0;
+    }
     int32_t count = 0, mode = 0;
     if (std::fscanf(fp, "%d %d", &count, &mode) != 2 || count < 0) {
         Lese_Fehler();
@@ -125,16 +131,18 @@ int Read_Spannstahl(FILE* fp, Spannstahltabelle* table) {
 
 int Inp_Datei_Lesefehler(void) { return g_lesefehler; }
 
+void Set_Inp_Datei_Lesefehler(int error) { g_lesefehler = error != 0; }
+
 // ---- Material law ------------------------------------------------------------------------------
 
 double Get_Spannstahl_Gamma(int norm) {
     if (norm == NORM_DIN4227) return 1.0;
     if (norm != NORM_FB102) {
-        // Eurocode: the prestressing-steel factor of the national annex; without an annex
-        // block the basic-combination factor below.
-        const NadBlock* ec2 = Get_NAD_EC2();
-        if (ec2 && ec2->anzahl > NAD_EC2_GAMMA_P && ec2->werte[NAD_EC2_GAMMA_P] > 0.0)
-            return ec2->werte[NAD_EC2_GAMMA_P];
+        // Eurocode: the prestressing-steel factor of the national annex (persistent and
+        // transient situation of the bridge factors); without a factor the basic-combination
+        // factor below.
+        const NadEC2Parameter* ec2 = Get_NAD_EC2();
+        if (ec2 && ec2->Gamma_s_Bruecke[0] > 0.0) return ec2->Gamma_s_Bruecke[0];
     }
     double g = Get_Gamma_s(1, Globaleinstellungen);
     return g > 0.0 ? g : 1.0;
@@ -215,18 +223,29 @@ void Calc_Spannstahl_Ermuedung(Spannstahltyp* type) {
 
 // ---- Tendon table ------------------------------------------------------------------------------
 
+namespace {
+
+// Out of memory for an array of the table: the session ends through the proof message log;
+// outside a calculation the engineer sees why first.
+void Speichermangel(const char* array) {
+    if (!Is_Nachweis_Berechnung_Laeuft()) Show_Memory_Shortage();
+    Log_Nachweis_Message(9901, NW_MELDUNG_FEHLER, "%s %s ", "", array);
+}
+
+}  // namespace
+
 void Alloc_Spannstahllagen(Spannstahltabelle* table) {
     table->lagen = nullptr;
     table->typen = nullptr;
     if (table->anzahl > 0) {
         table->lagen = static_cast<Spannstahllage*>(
             JUV_CALLOC(static_cast<size_t>(table->anzahl), sizeof(Spannstahllage)));
-        if (!table->lagen) Log_Nachweis_Message(9901, NW_MELDUNG_FEHLER, "Spannstahllagen");
+        if (!table->lagen) Speichermangel("Spannstahllagen");
     }
     if (table->allokiert > 0) {
         table->typen = static_cast<Spannstahltyp*>(
             JUV_CALLOC(static_cast<size_t>(table->allokiert), sizeof(Spannstahltyp)));
-        if (!table->typen) Log_Nachweis_Message(9901, NW_MELDUNG_FEHLER, "Spannstahltypen");
+        if (!table->typen) Speichermangel("Spannstahltypen");
     }
 }
 
@@ -279,6 +298,11 @@ int Write_Spannstahl_Section(FILE* fp, Spannstahltabelle* table, int norm) {
 int Read_Spannstahl_Table(FILE* fp, Spannstahltabelle* table) {
     Free_Spannstahllagen(table);
     if (table->anzahl < 0) table->anzahl = 0;
+    // Four lines of 51 values per layer, at most as many layers as the sheet takes.
+    if (!Count_Fits_File(fp, table->anzahl, 2 * 51, SPANNSTAHL_ZEILEN_MAX)) {
+        table->anzahl = table->allokiert = 0;
+        return Show_Read_Error();
+    }
     table->allokiert = table->anzahl;
     Alloc_Spannstahllagen(table);
     for (int i = 0; i < table->anzahl; ++i) {
@@ -373,9 +397,11 @@ int Read_Inp_Datei(FILE* fp, InpDatensatz* inp) {
     Init_NachweisQuerschnitt(inp);
     Copy_NachweisQuerschnitt(shape, inp);
 
-    if (Read_Optionen(fp, inp) != 0) return Lese_Fehler();
+    bool optionen = false;
+    if (Read_Optionen(fp, inp, &optionen) != 0) return Lese_Fehler();
     // The member options follow the tendon table; without it they keep their defaults.
-    if (Read_Spannstahl(fp, &inp->spannstahl)) Read_MaterialNachweisOptionen(fp, shape, Optionen());
+    if (Read_Spannstahl(fp, &inp->spannstahl, optionen))
+        Read_MaterialNachweisOptionen(fp, shape, Optionen());
     Read_Global_Bridge_Options(fp);
     return 0;
 }

@@ -78,8 +78,9 @@ int Read_Inp_Datei(FILE* fp, InpDatensatz* inp);
 // the box); 102 after a later write error (already shown as "Schreibfehler !!!").
 // After a read with errors the old file is first kept as "<name>.bak".
 int Write_Inp_Datei(FILE* fp, InpDatensatz* inp);
-// 1 when the last Read_Inp_Datei met an error.
+// 1 when the last Read_Inp_Datei met an error; the driver sets it for the legacy reader.
 int Inp_Datei_Lesefehler(void);
+void Set_Inp_Datei_Lesefehler(int error);
 
 // Rows the editor's lists ask for (kind 1: a row per load case, 5 more for a load case in a
 // bridge folder of kind 4, 5, 25 or 26; kind 2: the imperfections); 0 for other kinds.
@@ -88,7 +89,8 @@ int Count_Lastfall_Zeilen(int kind);
 // ---- Tendon table --------------------------------------------------------------------------
 
 // Allocates the layer and type arrays for the table's counts (null arrays for 0);
-// out of memory ends the process with message 9901.
+// out of memory ends the process with message 9901 (outside a calculation after the
+// box about missing memory).
 void Alloc_Spannstahllagen(Spannstahltabelle* table);
 // Frees both arrays; the counts stay.
 void Free_Spannstahllagen(Spannstahltabelle* table);
@@ -96,7 +98,9 @@ void Free_Spannstahllagen(Spannstahltabelle* table);
 // The section "SPANNSTAHL": 0, or 102 after a failed write (shown).
 int Write_Spannstahl_Section(FILE* fp, Spannstahltabelle* table, int norm);
 // The layers behind the header line, for table->anzahl layers: 0, or 101 at the
-// first line that does not read (shown); the table then holds what was read.
+// first line that does not read (shown); the table then holds what was read. A count
+// above SPANNSTAHL_ZEILEN_MAX or beyond what the rest of the file can hold is a read
+// error before anything is allocated (the table is then empty).
 int Read_Spannstahl_Table(FILE* fp, Spannstahltabelle* table);
 // Writes the section into prefix + name: 0, 1 when it cannot be opened.
 int Write_Spannstahl_File(const char* name, Spannstahltabelle* table, int norm);

@@ -15,7 +15,7 @@
 #include "loadcase.h"
 #include "modul.h"
 #include "msvcrt.h"
-#include "nad_notbuilt.h"
+#include "nad_registry.h"
 #include "nchwdata.h"
 #include "nwmodul.h"
 #include "txt_readers.h"
@@ -631,9 +631,9 @@ void Convert_Rows(SpSheet* s, int from, int to) {
 // prestressing steel: 120 and 71.3 N/mm² (185 and 110 with flag B) divided by it.
 void Apply_Annex_Ermuedung(Spannstahltyp* type) {
     if (type->flags[4] != 1) return;
-    const NadBlock* ec2 = Get_NAD_EC2();
-    if (!ec2 || ec2->anzahl <= NAD_EC2_GAMMA_P_ERMUEDUNG) return;
-    const double g = ec2->werte[NAD_EC2_GAMMA_P_ERMUEDUNG];
+    const NadEC2Parameter* ec2 = Get_NAD_EC2();
+    if (!ec2) return;
+    const double g = ec2->Gamma_s_Bruecke[1];  // fatigue situation
     if (!(g > 0.0)) return;
     const bool b = type->flags[6] != 0;
     type->ermuedung[0] = (b ? 185.0 : 120.0) / g;
@@ -680,7 +680,7 @@ int Edit_Spannstahllagen(BrueckenQuerschnitt* section) {
     Read_Spannverfahren_Database();
     SpSheet s;
     const Spannstahltabelle* t = &InpDaten.spannstahl;
-    s.norm = section ? section->norm : InpDaten.norm;
+    s.norm = section ? section->normFamilie : InpDaten.norm;
     s.ring = ModulIndex == 4;
     s.modus = t->eingabeModus >= 1 && t->eingabeModus <= 4 ? t->eingabeModus : 1;
     s.erste = 0;

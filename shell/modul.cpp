@@ -1,11 +1,15 @@
 // Module driver and main window loop.
 #include "modul.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "assistent.h"
 #include "bridge_notbuilt.h"
 #include "btn035.h"
 #include "juv_comment.h"
@@ -32,7 +36,7 @@ int FbKategorie = 3;
 int SpannstahlAnzahl = 0;
 MaterialNachweisOptionenHalterSatz* MaterialNachweisOptionenHalter = nullptr;
 SpanngliedEingabeFct SpanngliedEingabeFkt = nullptr;
-const int EinwirkungsKategorienFlagsFB[7] = {0, 1, 0, 1, 0, 0, 1};
+const int EinwirkungsKategorienFlagsFB[8] = {0, 1, 0, 1, 0, 0, 1, 0};
 const int EinwirkungsKategorienFlags4227[8] = {0, 0, 0, 0, 1, 1, 0, 1};
 
 namespace {
@@ -49,7 +53,7 @@ int Is_Norm(int norm) {
 
 void Set_Querschnitt_Norm(void) {
     if (ModulIndex >= 0 && ModulIndex < BRUECKEN_QUERSCHNITTS_FORMEN)
-        BrueckenQuerschnitte[ModulIndex].norm = InpDaten.norm;
+        BrueckenQuerschnitte[ModulIndex].normFamilie = InpDaten.norm;
 }
 
 void Free_Optionen(void) {
@@ -83,7 +87,8 @@ int Read_Vorhandene_Inp_Datei(void) {
     }
     if (InpVersion < ALTE_INPUT_VERSION) {
         Create_Default_BrueckenQuerschnitte();
-        Read_Inp_Datei_Alt(fp, &InpDaten);
+        // A file not converted completely is kept as a backup by the first save.
+        Set_Inp_Datei_Lesefehler(Read_Inp_Datei_Alt(fp, &InpDaten) != 0);
     } else {
         Read_Inp_Datei(fp, &InpDaten);
     }
@@ -91,12 +96,24 @@ int Read_Vorhandene_Inp_Datei(void) {
     return 1;
 }
 
-// Writes the input file under a temporary name beside it and renames it over
-// the old one; the old listing goes only after that. 1 saved, 0 not (the old
-// files are untouched and "Schreibfehler !!!" has been shown once).
+// The temporary name beside the input file under which a save writes it.
+std::string Neue_Inp_Datei(void) { return std::string(ProzessDateiNamen.InpDatei) + ".neu"; }
+
+// The partial file that a save broken off by a kill left behind (a plain file only).
+void Remove_Abgebrochene_Speicherung(void) {
+    char temp[NAME_MAX_];
+    struct stat st;
+    if (Build_Prefixed_Name(temp, Neue_Inp_Datei().c_str(), NAME_MAX_) &&
+        lstat(temp, &st) == 0 && S_ISREG(st.st_mode))
+        std::remove(temp);
+}
+
+// Writes the input file under a temporary name beside it, brings it to the disk
+// and renames it over the old one; the old listing goes only after that. 1 saved,
+// 0 not (the old files are untouched and "Schreibfehler !!!" has been shown once).
 int Save_Inp_Datei(void) {
     char name[NAME_MAX_], temp[NAME_MAX_];
-    std::string temp_name = std::string(ProzessDateiNamen.InpDatei) + ".neu";
+    std::string temp_name = Neue_Inp_Datei();
     int rc = 1;
     if (Build_Prefixed_Name(name, ProzessDateiNamen.InpDatei, NAME_MAX_) &&
         Build_Prefixed_Name(temp, temp_name.c_str(), NAME_MAX_)) {
@@ -104,7 +121,7 @@ int Save_Inp_Datei(void) {
         Set_Aktuellen_NormSatz(InpDaten.norm);
         if (fp) {
             rc = Write_Inp_Datei(fp, &InpDaten);
-            bool stream_ok = std::fflush(fp) == 0 && !std::ferror(fp);
+            bool stream_ok = std::fflush(fp) == 0 && !std::ferror(fp) && fsync(fileno(fp)) == 0;
             if (std::fclose(fp) != 0) stream_ok = false;
             if (rc == 0 && !stream_ok) rc = 1;
             if (rc == 0 && std::rename(temp, name) != 0) rc = 1;
@@ -175,6 +192,7 @@ void Set_Aktuellen_NormSatz(int norm) {
 
 int Run_Modul(int position) {
     Set_File_Prefix(Bauteilkennung);
+    Remove_Abgebrochene_Speicherung();
     int shape = position == 3 ? 4 : position == 4 ? 3 : position;
     Init_Nachweis_Modul();
     Globaleinstellungen = GlobaleinstellungenVorgabe;
@@ -276,7 +294,7 @@ int Edit_Hauptfenster(void) {
             if (InpDaten.norm == NORM_DIN4227)
                 Set_Assistent_Seiten(EinwirkungsKategorienFlags4227, 0, 8);
             else
-                Set_Assistent_Seiten(EinwirkungsKategorienFlagsFB, 0, 7);
+                Set_Assistent_Seiten(EinwirkungsKategorienFlagsFB, 0, 8);
             Edit_Einwirkungen_Norm();
             break;
         case 10:

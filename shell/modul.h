@@ -50,7 +50,7 @@ typedef int (*SpanngliedEingabeFct)(BrueckenQuerschnitt* section);
 extern SpanngliedEingabeFct SpanngliedEingabeFkt;
 
 // Switch tables of the load-structure assistant.
-extern const int EinwirkungsKategorienFlagsFB[7];
+extern const int EinwirkungsKategorienFlagsFB[8];
 extern const int EinwirkungsKategorienFlags4227[8];
 
 // Runs the module for the position of the proof type (0..4): 1 when the input

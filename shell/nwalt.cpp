@@ -9,6 +9,8 @@
 #include "bridge_alt_notbuilt.h"
 #include "bridge_notbuilt.h"
 #include "input01.h"
+#include "input01_sheets.h"
+#include "juv_files.h"
 #include "juv_comment.h"
 #include "juv_filedlg.h"
 #include "juv_param.h"
@@ -397,6 +399,10 @@ int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen
         return Show_Read_Error();
     inp->norm = werte[3];
 
+    // A type takes at least 17 values (two names, fifteen numbers), a layer 8.
+    if (!Count_Fits_File(fp, alt.kopf[2], 2 * 17, ALT_SPANNTYPEN_MAX) ||
+        !Count_Fits_File(fp, alt.kopf[5], 2 * 8, SPANNSTAHL_ZEILEN_MAX))
+        return Show_Read_Error();
     alt.typen.resize(alt.kopf[2]);
     for (Spannstahltyp& t : alt.typen)
         if (!(version < ALT_VERSION_SPANNTYPEN ? Read_Alter_Typ_Kurz(fp, version, &t)
@@ -475,7 +481,7 @@ int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen
         !Scan_Ints(fp, &flags, 1) || !Skip_Doubles(fp, 7))
         return Show_Read_Error();
 
-    Init_KuS_Parameter_4227(inp);
+    Init_KuS_Parameter_4227(&section->kriechen4227);
     const int kus_werte = version < ALT_VERSION_ZEILENTAUSCH ? 5 : 6;
     if (!Skip_Label(fp) || !Skip_Ints(fp, 3) || !Skip_Doubles(fp, 4))
         return Show_Read_Error();
@@ -486,7 +492,7 @@ int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen
     AlteNachweisoptionen optionen;
     if (Read_Alte_Nachweisoptionen(&optionen) != 0)
         return Show_Read_Error();
-    Init_KuS_Parameter_EC2(inp);
+    Init_KuS_Parameter_EC2(&section->kriechenEC2);
 
     Calc_Nachweis_Eckpunkte(inp, nullptr);
     Decompose_NachweisQuerschnitt(inp);
@@ -508,6 +514,6 @@ int Read_Inp_Datei_Alt(FILE* fp, InpDatensatz* inp)
     int shape = inp->querschnittsTyp[0];
     Formgroessen g;
     if (!Get_Formgroessen(shape, &g))
-        return 0;
+        return Show_Read_Error();
     return Read_Alte_Bloecke(fp, inp, shape, g);
 }

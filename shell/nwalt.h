@@ -59,12 +59,16 @@ struct AlteNachweisoptionen {
 // ALT_VERSION_OPTIONEN values 4 and 5 of each group are exchanged. 0, or 1 on a read error.
 int Read_Alte_Nachweisoptionen(AlteNachweisoptionen* block);
 
+enum { ALT_SPANNTYPEN_MAX = 1000 };
+
 // Set by Read_Inp_Datei_Alt when it converted an old file.
 extern int AlteInpDateiKonvertiert;
 
 // Input files older than version 40427 (the shape index is in inp->querschnittsTyp[0]): 0 when
-// read (a box girder: the templates only), 1 when a conversion template is missing (shown),
-// 101 after a read error (shown as "Lesefehler !!!").
+// read, 1 when a conversion template is missing (shown), 101 after a read error (shown as
+// "Lesefehler !!!"). The box girder has no old layout: after the templates its file is a read
+// error. Counts of old tendon types above ALT_SPANNTYPEN_MAX, and of layers above the
+// sheet's maximum, or beyond what the rest of the file holds, are read errors.
 int Read_Inp_Datei_Alt(FILE* fp, InpDatensatz* inp);
 
 // Proof-side data of the library section of the shape into the input record, and back.

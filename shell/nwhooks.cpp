@@ -18,7 +18,7 @@
 #include "loadnchw.h"
 #include "material_notbuilt.h"
 #include "msvcrt.h"
-#include "nad_notbuilt.h"
+#include "nad_file.h"
 #include "nad_version.h"
 #include "nchwdata.h"
 #include "nwdetail.h"
@@ -200,14 +200,19 @@ void Read_NAD_Faktoren(void) {
     if (!fp) return;
     static NadDatensatz satz;
     std::memset(&satz, 0, sizeof satz);
+    // A file without an EC3 section, or one that cannot be read, leaves the start values.
+    NadEC3_1Parameter& ec3 = satz.ec3.EC3_1;
+    ec3.GammaM[1] = NadFaktoren[0];
+    ec3.GammaM[2] = NadFaktoren[1];
+    ec3.GammaM_A[1] = NadFaktoren[2];
+    ec3.GammaM_A[2] = NadFaktoren[3];
     const int ok = Read_NAD_File(fp, &satz);
     std::fclose(fp);
-    // A file that cannot be read leaves the start values.
-    if (!ok || satz.ec3.anzahl < 7) return;
-    NadFaktoren[0] = satz.ec3.werte[2];
-    NadFaktoren[1] = satz.ec3.werte[3];
-    NadFaktoren[2] = satz.ec3.werte[5];
-    NadFaktoren[3] = satz.ec3.werte[6];
+    if (!ok) return;
+    NadFaktoren[0] = ec3.GammaM[1];
+    NadFaktoren[1] = ec3.GammaM[2];
+    NadFaktoren[2] = ec3.GammaM_A[1];
+    NadFaktoren[3] = ec3.GammaM_A[2];
 }
 
 int Get_NAD_Faktoren(double* out, int kind) {

@@ -197,7 +197,7 @@ void Write_Alternativgruppen(FILE* fp) {
 void Move_To_Front(int code) {
     std::vector<NachweisKnoten*> moved;
     for (NachweisKnoten* p = NachweisKnotenListe.erster; p; p = p->nachfolger)
-        if (p->typnummer == code) moved.push_back(p);
+        if (Get_Nachweis_Typnummer(p) == code) moved.push_back(p);
     for (NachweisKnoten* p : moved) {
         if (p == NachweisKnotenListe.erster) continue;
         p->vorgaenger->nachfolger = p->nachfolger;
@@ -336,7 +336,8 @@ int Write_Extremierung_Spannkraft(FILE* fp, NachweisKnoten* proof, void* rule, i
     if (flags & 1) return NachweisEingabeSchreiberStandard.schreiber[0](fp, proof, rule, flags);
     const ExtremierungsKnoten* x = static_cast<const ExtremierungsKnoten*>(rule);
     if (!fp || !proof || !x) return 0;
-    const int e = proof->typnummer == 999 ? 1000 + proof->unterNummer : proof->typnummer;
+    const int code = Get_Nachweis_Typnummer(proof);
+    const int e = code == 999 ? 1000 + proof->unterNummer : code;
     Eingabe in = Build_Eingabe();
     std::vector<Eintrag> out;
     for (int i = 0; x->zeilen && i < x->zeilenAnzahl; ++i) {

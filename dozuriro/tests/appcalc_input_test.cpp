@@ -234,13 +234,16 @@ TEST_F(Writer, DeflectionPartsOfCodes122And222)
                                "  11 0.6000 0.6000 1.0000 1.0000 /\n"
                                "  12 1.3800 1.1800 0.0000 1.5000 /\n"))
         << text;
-    // 222 (kdef 1.0, flag B 1: part C as part B); W has category 1: c = 0.3.
+    // 222 takes kdef and flag B from the annex's EC5 block: kdef of service class 1 is 0.6
+    // (EN 1995-1-1 Tab. 3.2), the net-deflection combination 1 makes part C as part B. G:
+    // 1 + 0.6 = 1.6; Q (category 3, psi2 0.8): 1 + 0.8 * 0.6 = 1.48 and 0.7 + 0.48 = 1.18;
+    // W (category 1, psi2 0.3): 1 + 0.18 = 1.18 and 0.6 + 0.18 = 0.78.
     EXPECT_TRUE(Contains(text, "5 1 3 'Ext' 2 /\n  2 / \n  1 1 3 'Teil B: wfin' 1 /\n"
-                               "  1 0 0   2 \n  11 2.0000 2.0000 1.0000 1.0000 /\n"
-                               "  12 1.8000 1.5000 0.0000 1.5000 /\n"
-                               "  13 1.3000 0.9000 0.0000 1.5000 /\n"
+                               "  1 0 0   2 \n  11 1.6000 1.6000 1.0000 1.0000 /\n"
+                               "  12 1.4800 1.1800 0.0000 1.5000 /\n"
+                               "  13 1.1800 0.7800 0.0000 1.5000 /\n"
                                "  2 1 3 'Teil C: wnet,fin' 1 /\n  1 0 0   3 \n"
-                               "  11 2.0000 2.0000"))
+                               "  11 1.6000 1.6000"))
         << text;
     EXPECT_TRUE(Contains(text, "  1 / \n  1 1 3 'Teil A: winst' 1 /\n  1 0 0   1 \n"
                                "  11 1.0000 1.0000 1.0000 1.0000 /\n"
@@ -252,7 +255,8 @@ TEST_F(Writer, DeflectionPartsOfCodes122And222)
     EXPECT_EQ(1, Count_Sub_Extremierungen(Get_Extremierung(Get_Nachweis(back_list, 2), 0)));
 }
 
-// Part C without flag B 1: (c, c, (1 + kdef) f2, (1 + kdef) f1), c = 1 for permanent actions.
+// Part C without flag B 1: (c, c, (1 + kdef) f2, (1 + kdef) f1), c = 1 for permanent actions;
+// kdef 0.6 from the annex (service class 1), so 1 + kdef = 1.6.
 int Flag_B_Zero(HolzParameter* r, Nachweisliste* list, int32_t code)
 {
     Init_Holz_Parameter(r, list, code);
@@ -270,11 +274,12 @@ TEST_F(Writer, Code222PartCWithoutFlagAndCollectiveDeflectionForm)
     const NachweisEingabeOptionen options = {NW_EINGABE_HOLZ | NW_EINGABE_HOLZ_DURCHBIEGUNG,
                                              Flag_B_Zero};
     const std::string text = Round_Trip(&options);
-    EXPECT_TRUE(Contains(text, "  1 0 0   3 \n  11 1.0000 1.0000 2.0000 2.0000 /\n"
-                               "  12 0.8000 0.8000 0.0000 3.0000 /\n"))
+    // G: 1.6 x 1.0; Q: c = 0.8, 1.6 x 1.5 = 2.4. The collective: G 1 + 0.6, Q 0.7 + 0.8 x 0.6.
+    EXPECT_TRUE(Contains(text, "  1 0 0   3 \n  11 1.0000 1.0000 1.6000 1.6000 /\n"
+                               "  12 0.8000 0.8000 0.0000 2.4000 /\n"))
         << text;
     EXPECT_TRUE(Contains(text, "8 1 2 'K' 1 /\n  1 0 0   2 \n/ #EOF\n"
-                               "  11 2.0000 1.3500 /\n  12 1.5000 1.5000 /\n"))
+                               "  11 1.6000 1.3500 /\n  12 1.1800 1.5000 /\n"))
         << text;
     EXPECT_EQ(2, Count_Lastkollektiv_Eintraege(Get_Lastkollektiv(Get_Nachweis(back_list, 0), 0)));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -168,6 +169,7 @@ TEST_F(Points, ShortOrDamagedFilesGiveZeroAndKeepCompletePoints)
         {"huge node count", Words().I(1).I(0).I(5).I(0x40000000).s},
         {"huge assignment count", Words().I(1).I(1).I(0).I(0).I(1).F(0).I(0x7fffffff).s},
         {"huge block", Words().I(XTR_FLAG_BIT | 1).I(1).I(1).I(0).I(0).I(1).F(0).I(0x7ffffff0).s},
+        {"member number without an absolute value", System(1, {INT32_MIN}, {})},
     };
     for (const Case& c : cases) EXPECT_EQ(0, Read(c.bytes)) << c.what;
     // A member capacity far above the points needs no large table.

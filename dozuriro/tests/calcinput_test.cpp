@@ -177,6 +177,7 @@ TEST_F(CalcInput, TreeFaultsShowTheirMessageAndLeaveNoTree)
          "Fehler: 1. Lastfallgruppe: Einwirkung 9 existiert nicht."},
         {e5 + "LOADCASES\n x\n", "Lesefehler: Anzahl Lastfälle."},
         {e5 + "LOADCASES\n 2 /\n 1 0 5 0 'a' /\n 2 0 5\n", "Lesefehler: 2. Lastfall."},
+        {e5 + "LOADCASES\n 1 /\n 1 2147483647 5 0 'a' /\n", "Lesefehler: 1. Lastfall."},
         {e5 + box5 + "LOADCASES\n 1 /\n 1 0 5 0 'a' 2 /\n",
          "Fehler: 1. Lastfall: 2. Lastfallgruppe in Einwirkung 5 existiert nicht."},
         {e5 + box5 + "LOADCASES\n 1 /\n 1 0 5 0 'a'\n", "Lesefehler: 1. Lastfall: Lastfallgruppe."},

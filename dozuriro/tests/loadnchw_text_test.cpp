@@ -154,6 +154,36 @@ TEST_F(ProofText, ExtremizationFlagsLine)
     }
 }
 
+TEST_F(ProofText, NestingOfSubExtremizationsIsLimited)
+{
+    // levels sub-extremizations, each the only one of the level above.
+    auto nested = [](int levels) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += "0x80000 1 «E» 9 0\n2\n0\n1\n";
+        return text + "0x0 1 «S» 10 0\n0\n";
+    };
+    struct {
+        int levels;
+        bool read;
+    } cases[] = {{NW_UNTEREXTREMIERUNG_TIEFE_MAX, true},
+                 {NW_UNTEREXTREMIERUNG_TIEFE_MAX + 1, false},
+                 {200000, false}};  // would overflow the stack
+    for (const auto& c : cases) {
+        File fp(Stream_Of(nested(c.levels)));
+        Extremierung* e = Read_Extremierung(fp.get(), tree);
+        EXPECT_EQ(c.read, e != nullptr) << c.levels;
+        int depth = 0;
+        for (Extremierung* x = e; x && Count_Sub_Extremierungen(x) == 1;
+             x = Get_Sub_Extremierung(x, 0))
+            ++depth;
+        if (e) {
+            EXPECT_EQ(c.levels, depth);
+        }
+        Free_Extremierung(e);
+    }
+}
+
 TEST_F(ProofText, ReadingOlderFormsAndDroppedTargets)
 {
     // The count alone: no list header; a proof header without the group bit: no group count.

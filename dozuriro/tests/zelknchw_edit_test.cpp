@@ -86,13 +86,13 @@ TEST_F(EditorExchange, ActionsArgumentRecordFromTheModuleSettings) {
     Init_EinwirkAuswahl(&selection, action, Get_Lastfall(action, 1));
     EinwirkArgs args;
     Build_EinwirkArgs(&selection, &args);
-    EXPECT_EQ(0xBE8, args.modus);
-    EXPECT_EQ(1, args.einwirkung);
-    EXPECT_EQ(12, args.lastfall);
-    EXPECT_EQ(1, args.einwirkung2);
-    EXPECT_EQ(12, args.lastfall2);
-    EXPECT_EQ(-1, args.reserve1);
-    EXPECT_EQ(-1, args.reserve2);
+    EXPECT_EQ(0xBE8, args.flags);
+    EXPECT_EQ(1, args.einwirkung_id);
+    EXPECT_EQ(12, args.lastfall_id);
+    EXPECT_EQ(1, args.geschuetzte_einwirkung_id);
+    EXPECT_EQ(12, args.geschuetzter_lastfall_id);
+    EXPECT_EQ(-1, args.imperfektion_id);
+    EXPECT_EQ(-1, args.geschuetzte_imperfektion_id);
     ASSERT_EQ(1, args.kategorieAnzahl);
     ASSERT_EQ(3, args.lastfallArtAnzahl);
     EXPECT_EQ(999, args.lastfallArten[1]);
@@ -106,8 +106,8 @@ TEST_F(EditorExchange, ActionsArgumentRecordFromTheModuleSettings) {
     NachweisModulParameter.einwirkTypAlt = 0x2D;  // bits 0, 2, 3, 5
     Init_EinwirkAuswahl(&selection, nullptr, nullptr);
     Build_EinwirkArgs(&selection, &args);
-    EXPECT_EQ(-1, args.einwirkung);
-    EXPECT_EQ(-1, args.lastfall);
+    EXPECT_EQ(-1, args.einwirkung_id);
+    EXPECT_EQ(-1, args.lastfall_id);
     ASSERT_EQ(4, args.kategorieAnzahl);
     EXPECT_EQ(0, args.kategorien[0]);
     EXPECT_EQ(2, args.kategorien[1]);
@@ -139,8 +139,8 @@ TEST_F(EditorExchange, ReselectionAfterAnEdit) {
     Build(AktuellerEinwirkungsbaum);
     const Einwirkungsbaum* t = AktuellerEinwirkungsbaum;
     EinwirkArgs left = {};
-    left.einwirkung = 3;
-    left.lastfall = 31;
+    left.einwirkung_id = 3;
+    left.lastfall_id = 31;
     struct Case {
         int32_t action, load_case;
         const EinwirkArgs* args;

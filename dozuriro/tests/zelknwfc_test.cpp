@@ -139,22 +139,23 @@ TEST_F(ProofData, ReadKeepsWhatFitsAndConsumesTheRest)
     EXPECT_EQ(8, Table()->eintraege[1].wert);
 }
 
-TEST_F(ProofData, TextEndingEarlyKeepsTheValuesReadSoFar)
+TEST_F(ProofData, TextEndingEarlyOrRefusedCountsFailTheRead)
 {
-    proof.userData = ops->create(&proof);  // replaced and freed by the read
-    EXPECT_EQ("", Read("10 1 2 3 4 5 6 7 8 9 10\n1 2.0\n3 12\n 1 2 3 4 5 6 7 8 9 10 11 12\n 4 5"));
-    EXPECT_EQ(10, Data()->ints[9]);
-    EXPECT_EQ(2.0, Data()->reals[0]);
-    EXPECT_EQ(2, Table()->zeilenBenutzt);
-    EXPECT_EQ((std::vector<int32_t>{4, 5, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0}),
-              Row(Get_Nwfc_Zeile(Table(), 1)));
-
-    ops->free(proof.userData, ops);
-    proof.userData = nullptr;
-    EXPECT_EQ("", Read("4 1 2"));
-    EXPECT_EQ(2, Data()->ints[1]);
-    EXPECT_EQ(0, Data()->ints[2]);
-    EXPECT_EQ(0, Table()->zeilenBenutzt);
+    const std::string cases[] = {
+        "10 1 2 3 4 5 6 7 8 9 10\n1 2.0\n3 12\n 1 2 3 4 5 6 7 8 9 10 11 12\n 4 5",
+        "4 1 2",
+        "0\n0\n10000000 0\n0 0\n",     // rows without columns
+        "0\n0\n5000 12\n 1 2 3\n0 0\n",  // more rows than the file holds
+        "0\n0\n0 12\n2000000 2\n 1 2\n",  // more pairs than the stated maximum
+        "0\n0\n0 12\n",                  // the pairs are missing
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        proof.userData = ops->create(&proof);  // given up with the failed read
+        Read(text);
+        EXPECT_EQ(nullptr, proof.userData);
+    }
+    EXPECT_EQ(blocks, JUVHeap_Test_Count());  // nothing sized by the refused counts is left
 }
 
 TEST(NwfcTabelle, RowsGrowAndReadAccessGivesDefaults)

@@ -123,6 +123,36 @@ TEST(ReadTextBlock, Cases)
     EXPECT_EQ(nullptr, Read_Text_Block(nullptr));
 }
 
+TEST(ReadTextBlock, CheckedFormFailsOnDamage)
+{
+    struct Case {
+        std::string input;
+        int result;
+        const char* text;
+    } cases[] = {
+        {"TXB3\n«abc»\nR", 1, "abc"},
+        {"TXB0\nR", 1, nullptr},
+        {"", 0, nullptr},
+        {"kein Text\n", 0, nullptr},
+        {"TXB-2\n«ab»\n", 0, nullptr},
+        {"TXB5\n«abc»\nDATA 1\n", 0, nullptr},       // fewer chunks than announced
+        {"TXB2000000000\n«ab»\n", 0, nullptr},       // longer than the file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        File f(Stream_Of(c.input));
+        char* text = reinterpret_cast<char*>(1);
+        EXPECT_EQ(c.result, Read_Text_Block_Checked(f.get(), &text));
+        if (c.text)
+            EXPECT_STREQ(c.text, text);
+        else
+            EXPECT_EQ(nullptr, text);
+        free(text);
+    }
+    // The lenient form allocates nothing for a length beyond the file either.
+    EXPECT_EQ("<null>", Read_Back("TXB2000000000\n«ab»\n", nullptr));
+}
+
 TEST(StringHelpers, DupSizeFree)
 {
     char* dup = Dup_String_N("abcdef", 3);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "juv_heap.h"
 #include "juv_heap_test.h"
@@ -333,6 +334,75 @@ TEST(HeapProcess, GuardsAreCheckedAndOnlyTakeEffectBeforeTheFirstBlock) {
             std::exit(bits == 0 && JUV_CHECK_ALLOC() == 0 && q ? 5 : 6);
         },
         testing::ExitedWithCode(5), "");
+}
+
+// Many live blocks: the checks stay bounded per operation, yet damage is still found: at the
+// block's release, by a walk within a bounded number of operations, and at the process end.
+TEST_F(Heap, LongChainIsCheckedAtABoundedCost) {
+    const int n = 20000;
+    std::vector<void*> blocks;
+    for (int i = 0; i < n; ++i) blocks.push_back(JUV_MALLOC(8));
+    const int64_t before = JUVHeap_Test_Visits();
+    // Released oldest first: neither the release nor the checks walk the chain each time.
+    for (void* p : blocks) JUV_FREE(p);
+    const int64_t visits = JUVHeap_Test_Visits() - before;
+    EXPECT_LT(visits, int64_t{20} * n) << visits;  // a walk per operation: about n * n / 2
+}
+
+TEST_F(Heap, DamageInALongChainIsReportedWithinABoundedNumberOfOperations) {
+    const int n = 2000;
+    std::vector<char*> blocks;
+    for (int i = 0; i < n; ++i) blocks.push_back(static_cast<char*>(JUV_MALLOC(8)));
+    char* damaged = blocks[n / 2];
+    damaged[8] = 0x55;  // first byte of the key
+    const int32_t reports = JUVHeap_Test_Reports();
+    int ops = 0;
+    Capture([&] {
+        while (JUVHeap_Test_Reports() == reports && ops < n) {
+            JUV_FREE(JUV_MALLOC(4));
+            ops += 2;
+        }
+    });
+    EXPECT_EQ(reports + 1, JUVHeap_Test_Reports());
+    EXPECT_LE(ops, n / 8 + 2);  // a walk at least every count / 8 operations
+    std::string out = Capture([&] {
+        for (char* p : blocks) JUV_FREE(p);
+    });
+    EXPECT_TRUE(Has(out, "(JUVFree)")) << out;  // released, it is reported again
+}
+
+TEST(HeapProcess, GuardsOfABlockInALongChainAreCheckedAtItsRelease) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Set_Heap_Dump_Stream(stderr);
+            Set_Heap_Guards(0, 0, 1, 0);  // one word behind the trailer
+            std::vector<char*> blocks;
+            for (int i = 0; i < 1000; ++i) blocks.push_back(static_cast<char*>(JUV_MALLOC(8)));
+            char* p = blocks[10];
+            p[8 + sizeof(JUVHeapBlock)] = 0;  // back guard word
+            JUVFree("mod.cpp", 77, "null", p);
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "Function=\"null \\(JUVFree\\)\", File=\"mod.cpp\", Line=77:\n"
+        "    Bereich nach Speicherblock unzulaessig");
+}
+
+TEST(HeapProcess, DamageLeftAtTheEndOfTheProcessIsReported) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Set_Heap_Dump_Stream(stderr);
+            std::vector<char*> blocks;
+            for (int i = 0; i < 1000; ++i) blocks.push_back(static_cast<char*>(JUV_MALLOC(8)));
+            blocks[500][8] = 0x55;  // no operation follows that would walk the chain
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0),
+        "Function=\"exit \\(JUVCheckAlloc\\)\", File=\"\\(Prozessende\\)\", Line=0:\n"
+        "    Speicherblock fehlerhaft");
 }
 
 }  // namespace

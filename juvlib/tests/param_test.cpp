@@ -115,6 +115,11 @@ TEST(ParamHeader, ReaderCases)
         {"0x10 1 Feld 5 0\n", 0, 16, 1, 0, nullptr, nullptr, "eld 5 0\n"},  // no «
         {"«Feld» 5 0\n", 0, 0, 0, 0, nullptr, nullptr, "«Feld» 5 0\n"},
         {"", 0, 0, 0, 0, nullptr, nullptr, ""},
+        // An announced text that is damaged, or whose end line is missing, fails the header.
+        {"0x1 2 «A» 3 1\nTXB5\n«abc»\n#EOC\nNEXT\n", 0, 1, 2, 3, nullptr, nullptr,
+         "EOC\nNEXT\n"},
+        {"0x1 2 «A» 3 1\nkein Text\n#EOC\n", 0, 1, 2, 3, nullptr, nullptr, "ein Text\n#EOC\n"},
+        {"0x1 2 «A» 3 1\nTXB1\n«a»\nNEXT\n", 0, 1, 2, 3, nullptr, "a", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
@@ -246,6 +251,9 @@ TEST(ParamVector, ReaderSizesAndFlags)
         {"1 x", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0, nullptr, "x"},
         // A count far beyond memory is refused before anything is allocated.
         {"1000000000 0 0\n", 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.0, nullptr, "\n"},
+        // ... and so is one beyond what the rest of the file holds.
+        {"0 5000 0\n 1.5\n", 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.0, nullptr, "\n 1.5\n"},
+        {"0 0 100001\n", 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.0, nullptr, "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);

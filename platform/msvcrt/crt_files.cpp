@@ -4,6 +4,7 @@
 
 #include "../zelkwin/zw_stdio.h"
 #include "cp850.h"
+#include "crt_internal.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -14,14 +15,14 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-std::string Slashes(const char* path) {
+std::string Crt_Slashes(const char* path) {
     std::string s(path);
     for (char& c : s)
         if (c == '\\') c = '/';
     return s;
 }
+
+namespace {
 
 // A system name (code page 850, '\\' or '/') as the file system takes it.
 std::string Native(const std::string& path) { return Cp850_Path_To_Utf8(path.c_str()); }
@@ -46,7 +47,7 @@ int Std_Sscanf(const char* s, const char* fmt, ...) {
 
 char* crt_fullpath(char* buf, const char* path, int size) {
     if (!path || !*path) return nullptr;
-    std::string p = Slashes(path);
+    std::string p = Crt_Slashes(path);
     if (p[0] != '/') {
         char cwd[4096];
         if (!getcwd(cwd, sizeof cwd)) return nullptr;
@@ -80,7 +81,7 @@ int crt_access(const char* path, int mode) {
     if (mode & 1) how |= X_OK;
     if (mode & 2) how |= W_OK;
     if (mode & 4) how |= R_OK;
-    return access(Native(Slashes(path)).c_str(), how) == 0 ? 0 : -1;
+    return access(Native(Crt_Slashes(path)).c_str(), how) == 0 ? 0 : -1;
 }
 
 char* crt_tempnam(const char* dir, const char* prefix) {
@@ -88,8 +89,8 @@ char* crt_tempnam(const char* dir, const char* prefix) {
     if (std::strchr(prefix, '/') || std::strchr(prefix, '\\')) return nullptr;
     std::string d;
     struct stat st;
-    if (dir && *dir && stat(Native(Slashes(dir)).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        d = Slashes(dir);
+    if (dir && *dir && stat(Native(Crt_Slashes(dir)).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        d = Crt_Slashes(dir);
     } else {
         const char* t = getenv("TMPDIR");
         d = (t && *t) ? t : "/tmp";
@@ -110,7 +111,7 @@ char* crt_tempnam(const char* dir, const char* prefix) {
 
 int crt_find_nocase(const char* dir, const char* name, char* out, int size) {
     if (!dir || !name || !*name || !out || size <= 0) return 0;
-    std::string d = Slashes(dir);
+    std::string d = Crt_Slashes(dir);
     while (d.size() > 1 && d.back() == '/') d.pop_back();
     std::string found;
     std::string exact = d + "/" + name;

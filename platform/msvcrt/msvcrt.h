@@ -42,6 +42,20 @@ char* crt_tempnam(const char* dir, const char* prefix);
 // 1 when found, 0 otherwise (or when it does not fit).
 int crt_find_nocase(const char* dir, const char* name, char* out, int size);
 
+// Directories ('\\' taken as '/'). crt_is_dir: 1 when path names a directory.
+// crt_mkdir: creates one directory (its parent must exist); 0 on success, -1
+// otherwise (also when it exists already).
+int crt_is_dir(const char* path);
+int crt_mkdir(const char* path);
+
+// Resolves `rel` ('/' or '\\' separators) under `dir` component by component:
+// each one exactly, else the first entry whose name equals it ignoring ASCII
+// case; from the first component that does not exist on, the rest is kept as
+// given. Writes "<dir>/<resolved>" into out. 1 when the whole path exists, 0
+// when it does not (out still holds the path to use), -1 for bad arguments or
+// when it does not fit.
+int crt_find_path_nocase(const char* dir, const char* rel, char* out, int size);
+
 // fgets that ends the line at LF and drops a CR before it (the LF is kept).
 // Null at end of file or on error, like fgets.
 char* crt_fgets_line(char* buf, int size, FILE* f);

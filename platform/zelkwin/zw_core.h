@@ -2,6 +2,7 @@
 #ifndef ZW_CORE_H
 #define ZW_CORE_H
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ void ZW_Reset_Screen(void);
 void ZW_Reset_Events(void);
 void ZW_Reset_Sheets(void);
 void ZW_Reset_Messages(void);
+
+// The next line of f read whole, without its line end (LF or CR LF); false at the end of the
+// file.
+bool ZW_Read_Line(FILE* f, std::string* line);
 
 // The private data path (ZW_CUROB_DATAPATH, default <install root>/data).
 const char* ZW_Data_Path(void);

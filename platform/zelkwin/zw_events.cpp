@@ -595,9 +595,18 @@ bool ZW_Push_Event(const char* line) {
 bool ZW_Load_Event_Script(const char* path) {
     FILE* f = path ? std::fopen(path, "r") : nullptr;
     if (!f) return false;
-    char buf[4096];
+    // A line longer than this is refused whole: no part of it may become an event.
+    const size_t kLineMax = 4095;
+    std::string line;
     int lineno = 0;
-    while (std::fgets(buf, sizeof buf, f)) ZW_Queue_Line(buf, ++lineno);
+    while (ZW_Read_Line(f, &line)) {
+        ++lineno;
+        if (line.size() > kLineMax)
+            std::fprintf(stderr, "zelkwin: event line %d is longer than %zu characters: skipped\n",
+                         lineno, kLineMax);
+        else
+            ZW_Queue_Line(line.c_str(), lineno);
+    }
     std::fclose(f);
     return true;
 }

@@ -1,6 +1,7 @@
 // Host services: environment, user settings, tools, files, memory, clipboard,
 // help, frame title, number text, the current object and the stdio hand-over.
 #include "zw_host.h"
+#include "zw_core.h"
 
 #include "cp850.h"
 #include "msvcrt.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <spawn.h>
+#include <set>
 #include <string>
 #include <strings.h>
 #include <sys/stat.h>
@@ -90,10 +92,20 @@ int JUVGetUserString(const char* name, char* buf, int size) {
     int found = 0;
     if (name && path && *path) {
         if (FILE* f = fopen(path, "r")) {
-            char line[1024];
-            while (!found && crt_fgets_line(line, sizeof line, f)) {
-                std::string l(line);
-                while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+            // A line longer than this is refused whole: its tail is no setting of its own.
+            // Each such line is reported once per file.
+            const size_t kLineMax = 1023;
+            static std::set<std::string> reported;
+            std::string l;
+            int lineno = 0;
+            while (!found && ZW_Read_Line(f, &l)) {
+                ++lineno;
+                if (l.size() > kLineMax) {
+                    if (reported.insert(std::string(path) + ":" + std::to_string(lineno)).second)
+                        fprintf(stderr, "zelkwin: line %d of %s is longer than %zu characters: "
+                                "skipped\n", lineno, path, kLineMax);
+                    continue;
+                }
                 size_t eq = l.find('=');
                 if (l.empty() || l[0] == '#' || eq == std::string::npos) continue;
                 if (strcasecmp(Trim(l.substr(0, eq)).c_str(), name) != 0) continue;

@@ -30,6 +30,7 @@ struct Line {
 };
 
 std::vector<Line> g_lines;
+std::string g_title;
 int g_symbol = 0;
 int g_font = 0x1000;
 bool g_positioned = false;
@@ -65,8 +66,15 @@ int line_step(const Line& l) {
     return l.half ? h + h / 2 : h;
 }
 
+const int k_title_font = 0x11000;
+
+int title_step() {
+    return g_title.empty() ? 0 : zw_font_height(k_title_font) + 8;
+}
+
 Box layout(int buttons) {
-    int tw = 0, th = 0;
+    int tw = g_title.empty() ? 0 : zw_text_width(g_title.c_str(), -1, k_title_font);
+    int th = title_step();
     for (const Line& l : g_lines) {
         tw = std::max(tw, zw_text_width(l.text.c_str(), -1, line_font(l)));
         th += line_step(l);
@@ -109,6 +117,11 @@ void draw_box(const Box& b) {
     ZW_Draw_Frame(b.x1 + 6, b.y1 + 6, b.x2 - 6, b.y2 - 6, MENUE_SHAD_CI, MENUE_SUN_CI);
     draw_symbol(b);
     int y = b.text_y;
+    if (!g_title.empty()) {
+        zw_text(b.text_x, y + zw_font_ascent(k_title_font), g_title.c_str(), -1, k_title_font,
+                BLACK_CI);
+        y += title_step();
+    }
     for (const Line& l : g_lines) {
         int f = line_font(l);
         int step = line_step(l);
@@ -208,6 +221,7 @@ int box_wait(const char* who, const Buttons& bt, bool yes_no, bool* via_enter) {
 
 void ZW_Reset_Messages(void) {
     g_lines.clear();
+    g_title.clear();
     g_symbol = 0;
     g_font = 0x1000;
     g_positioned = false;
@@ -218,6 +232,7 @@ namespace {
 
 void init_message() {
     g_lines.clear();
+    g_title.clear();
     g_symbol = 0;
     g_font = 0x1000;
     g_positioned = false;
@@ -254,6 +269,15 @@ int draw_message() {
 void Init_Message(void) {
     ZW_Log_Call("Init_Message", nullptr);
     init_message();
+}
+
+void Set_Message_Title(const char* title) {
+    ZW_Log_Call("Set_Message_Title", "\"%s\"", title ? title : "");
+    g_title = title ? title : "";
+    if (!g_title.empty()) {
+        std::fprintf(stderr, "%s\n", Cp850_To_Utf8(g_title.c_str()).c_str());
+        std::fflush(stderr);
+    }
 }
 
 void Fill_Message(const char* line) {
@@ -326,6 +350,8 @@ int PrintMessage(const char* fmt, ...) {
     fill_message(buf);
     return draw_message();
 }
+
+std::string ZW_Message_Title(void) { return g_title; }
 
 std::vector<std::string> ZW_Message_Lines(void) {
     std::vector<std::string> out;

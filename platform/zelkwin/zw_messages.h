@@ -11,8 +11,11 @@
 #ifndef ZW_MESSAGES_H
 #define ZW_MESSAGES_H
 
-// Starts a new message: no lines, symbol 0, centred, font 0x1000.
+// Starts a new message: no title, no lines, symbol 0, centred, font 0x1000.
 void Init_Message(void);
+// Title of the box, drawn in bold above its lines (null or empty: none); also written to
+// standard error as UTF-8.
+void Set_Message_Title(const char* title);
 // Adds one line (at most 64 lines are kept).
 void Fill_Message(const char* line);
 // Symbol drawn left of the text: 0 none, 1 information, 2 question,

@@ -25,17 +25,19 @@ const RasterPicture SYMBOLIC_OK_RASTER[1] = {{0, 0, 0, nullptr}};
 const RasterPicture SYMBOLIC_BREAK_RASTER[1] = {{0, 0, 0, nullptr}};
 const RasterPicture SYMBOLIC_MORE_RASTER[1] = {{0, 0, 0, nullptr}};
 const RasterPicture RADIO_BUTTON_LAYOUT[1] = {{0, 0, 0, nullptr}};
+const RasterPicture CHBOX_BUTTON_LAYOUT[1] = {{0, 0, 0, nullptr}};
 
 namespace {
 
 enum Kind { K_SHEET, K_TEXT, K_SWITCH, K_OK, K_CANCEL, K_HELP, K_BUTTON, K_ESCAPE, K_AREA,
-            K_VSLIDER, K_HSLIDER, K_FLOAT, K_CHOICE, K_CONNTEXT, K_LABEL, K_REGISTER, K_MEMBER };
+            K_VSLIDER, K_HSLIDER, K_FLOAT, K_CHOICE, K_CONNTEXT, K_LABEL, K_REGISTER, K_MEMBER,
+            K_SLIDE };
 
 const char* kind_name(Kind k) {
     static const char* names[] = {"sheet",  "text",   "switch",   "ok",      "cancel",
                                   "help",   "button", "escape",   "area",    "vslider",
                                   "hslider", "float", "choice",   "conntext", "label",
-                                  "register", "member"};
+                                  "register", "member", "slide"};
     return names[k];
 }
 
@@ -68,6 +70,7 @@ struct Item {
     int tab_bottom = 0;  // registers
     int selected = 0;    // registers: the selected member
     std::vector<unsigned char> layout;  // buttons: the snapped pixels, drawn instead
+    double lo = 0.0, hi = 0.0;  // slide controls: the range of the coupled field
 };
 
 struct Sheet {
@@ -230,6 +233,18 @@ void draw_item(const Item& it) {
     case K_LABEL:
         zw_text(it.x1, it.y2, it.text.c_str(), -1, it.font, it.colour);
         break;
+    case K_SLIDE: {
+        zw_fill(it.x1, it.y1 + 5, it.x2, it.y2 - 5, it.activity == 1 ? WHITE_CI : EDIT_BG_CI);
+        ZW_Draw_Frame(it.x1, it.y1 + 5, it.x2, it.y2 - 5, MENUE_SHAD_CI, MENUE_SUN_CI);
+        Item* f = item_of(it.area);
+        if (f && f->dvalue && it.hi > it.lo) {
+            double q = (*f->dvalue - it.lo) / (it.hi - it.lo);
+            q = q < 0.0 ? 0.0 : (q > 1.0 ? 1.0 : q);
+            const int x = it.x1 + static_cast<int>(q * (it.x2 - it.x1) + 0.5);
+            ZW_Draw_Button(x - 4, it.y1, x + 4, it.y2, nullptr, nullptr, it.activity);
+        }
+        break;
+    }
     case K_MEMBER: {
         Item* reg = item_of(it.area);
         bool sel = reg && reg->selected == it.handle;
@@ -292,6 +307,7 @@ Item* hit(int x, int y) {
         case K_FLOAT:
         case K_CHOICE:
         case K_MEMBER:
+        case K_SLIDE:
         case K_ESCAPE: return it;
         case K_CONNTEXT: {
             Item* owner = item_of(it->area);
@@ -456,8 +472,25 @@ int sheet_events(bool blocking, const char* who) {
                 break;
             }
             if (it->kind == K_CHOICE) {
-                if (it->value) *it->value = it->choice;
+                if (it->value) {
+                    const bool box = it->picture == CHBOX_BUTTON_LAYOUT;
+                    *it->value = box && *it->value == it->choice ? 0 : it->choice;
+                }
                 redraw_choices(it->value);
+                return it->code;
+            }
+            if (it->kind == K_SLIDE) {
+                Item* f = item_of(it->area);
+                if (f && f->dvalue && it->x2 > it->x1) {
+                    double q = static_cast<double>(ev.a - it->x1) / (it->x2 - it->x1);
+                    q = q < 0.0 ? 0.0 : (q > 1.0 ? 1.0 : q);
+                    *f->dvalue = it->lo + q * (it->hi - it->lo);
+                    format_float(*f);
+                    erase_item(*f);
+                    draw_item(*f);
+                }
+                erase_item(*it);
+                draw_item(*it);
                 return it->code;
             }
             if (it->kind == K_MEMBER) {
@@ -1013,7 +1046,10 @@ int Add_Float_to_PS(int x, int y, int width, const char* fmt, int activity, int 
 int Add_Alternativ_Button_to_PS(int x, int y, const void* layout, int id, int value,
                                 int* shared) {
     ZW_Log_Call("Add_Alternativ_Button_to_PS", "%d,%d,%s,%d,%d,%d", x, y,
-                layout == RADIO_BUTTON_LAYOUT ? "RADIO_BUTTON_LAYOUT" : layout ? "layout" : "null",
+                layout == RADIO_BUTTON_LAYOUT   ? "RADIO_BUTTON_LAYOUT"
+                : layout == CHBOX_BUTTON_LAYOUT ? "CHBOX_BUTTON_LAYOUT"
+                : layout                        ? "layout"
+                                                : "null",
                 id, value, shared ? *shared : 0);
     Item& it = new_item(K_CHOICE, x, y, x + 12, y + 12);
     it.code = id;
@@ -1315,3 +1351,15 @@ std::vector<std::string> ZW_Caption_Lines(const char* caption) {
     return lines;
 }
 
+int Add_Slide_Control_to_PS(int x, int y, int length, double lo, double hi, int float_button,
+                            int id) {
+    ZW_Log_Call("Add_Slide_Control_to_PS", "%d,%d,%d,%g,%g,%d,%d", x, y, length, lo, hi,
+                float_button, id);
+    Item& it = new_item(K_SLIDE, x, y, x + std::max(length, 2) - 1, y + 16);
+    it.code = id;
+    it.area = float_button;
+    it.lo = lo;
+    it.hi = hi;
+    draw_item(it);
+    return it.handle;
+}

@@ -179,11 +179,21 @@ int Add_Float_to_PS(int x, int y, int width, const char* fmt, int activity, int 
                     double* value);
 // Look of a choice button (pass as the layout of Add_Alternativ_Button_to_PS).
 extern const RasterPicture RADIO_BUTTON_LAYOUT[1];
+// Look of a check box (pass as the layout of Add_Alternativ_Button_to_PS).
+extern const RasterPicture CHBOX_BUTTON_LAYOUT[1];
 // Choice button, 13 x 13 at (x, y) (top left): a press sets *shared to
-// `value`, redraws the choices of the same int and returns `id`. layout is
-// accepted (RADIO_BUTTON_LAYOUT or null) and only logged.
+// `value`, redraws the choices of the same int and returns `id`. With
+// CHBOX_BUTTON_LAYOUT it is a check box: a press sets *shared to `value`, or
+// to 0 when it held `value`. Other layouts (RADIO_BUTTON_LAYOUT or null) are
+// only logged.
 int Add_Alternativ_Button_to_PS(int x, int y, const void* layout, int id, int value,
                                 int* shared);
+// Slide control of `length` pixels at (x, y) (top left, 17 pixels high) coupled
+// to the float field `float_button`: it shows the field's value within lo ..
+// hi; a press at X sets the field to lo + (X - x) / (length - 1) (hi - lo)
+// (held within the range), redraws the field and returns `id`.
+int Add_Slide_Control_to_PS(int x, int y, int length, double lo, double hi, int float_button,
+                            int id);
 // Text bound to an item (baseline y, font and colour index): a press on it
 // acts as a press on the item; it is greyed while the item is not active.
 int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text,

@@ -15,6 +15,7 @@ namespace {
 struct Column {
     int table = 0;
     bool text = false;
+    bool counter = false;           // row numbers 1, 2, ... (never filled)
     std::vector<double> values;     // number columns: one per row
     std::vector<std::string> texts; // text columns: one per row
 };
@@ -38,7 +39,7 @@ int g_next_handle = 100001;
 // The column of the requested kind when row is a row of its table.
 Column* cell_column(int column, int row, bool text) {
     auto c = g_columns.find(column);
-    if (c == g_columns.end() || c->second.text != text) return nullptr;
+    if (c == g_columns.end() || c->second.text != text || c->second.counter) return nullptr;
     const Table& t = g_tables.at(c->second.table);
     return row >= 0 && row < t.max_rows ? &c->second : nullptr;
 }
@@ -110,6 +111,9 @@ int Fill_Text_Column_of_Tabel(int column, int row, const char* text) {
 double Get_Doub_Column_of_Tabel(int column, int row) {
     ZW_Log_Call("Get_Doub_Column_of_Tabel", "%d,%d", column, row);
     std::lock_guard<std::mutex> lock(g_mutex);
+    auto k = g_columns.find(column);
+    if (k != g_columns.end() && k->second.counter)
+        return row >= 0 && row < g_tables.at(k->second.table).max_rows ? row + 1.0 : 0.0;
     const Column* c = cell_column(column, row, false);
     return c ? c->values[row] : 0.0;
 }
@@ -167,4 +171,43 @@ std::vector<ZWListEntry> ZW_Stringlist_Entries(int list) {
     std::lock_guard<std::mutex> lock(g_mutex);
     auto l = g_lists.find(list);
     return l == g_lists.end() ? std::vector<ZWListEntry>() : l->second.entries;
+}
+
+int Add_Count_Column_to_Tabel(int table, int x, int y, int width) {
+    ZW_Log_Call("Add_Count_Column_to_Tabel", "%d,%d,%d,%d", table, x, y, width);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const int h = add_column(table, false);
+    if (h) g_columns[h].counter = true;
+    return h;
+}
+
+void Destroy_Tabel_Contents(int table) {
+    ZW_Log_Call("Destroy_Tabel_Contents", "%d", table);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto t = g_tables.find(table);
+    if (t == g_tables.end()) return;
+    for (auto& [handle, c] : g_columns) {
+        if (c.table != table || c.counter) continue;
+        std::fill(c.values.begin(), c.values.end(), 0.0);
+        for (std::string& text : c.texts) text.clear();
+    }
+    t->second.length = 0;
+}
+
+int Re_Check_Tabel(int table) {
+    ZW_Log_Call("Re_Check_Tabel", "%d", table);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto t = g_tables.find(table);
+    if (t == g_tables.end()) return 0;
+    int length = 0;
+    for (const auto& [handle, c] : g_columns) {
+        if (c.table != table || c.counter) continue;
+        for (int r = t->second.max_rows - 1; r >= length; --r)
+            if (c.text ? !c.texts[r].empty() : c.values[r] != 0.0) {
+                length = r + 1;
+                break;
+            }
+    }
+    t->second.length = length;
+    return length;
 }

@@ -25,6 +25,14 @@ double Get_Doub_Column_of_Tabel(int column, int row);
 const char* Get_Text_Column_of_Tabel(int column, int row);
 // Number of rows in use: the highest filled row + 1 (0 for an unknown table).
 int Inquire_Tabel_Length(int table);
+// A column of row numbers (1 in row 0, ...), read with Get_Doub_Column_of_Tabel;
+// it cannot be filled and does not count for the rows in use.
+int Add_Count_Column_to_Tabel(int table, int x, int y, int width);
+// Empties every cell of the table; no row is in use afterwards.
+void Destroy_Tabel_Contents(int table);
+// Checks the table after its cells were changed: the rows in use end with the
+// last row holding a number other than 0 or a text. Returns that count.
+int Re_Check_Tabel(int table);
 
 // A string list at (x, y) with return code id, `width` characters wide and
 // `rows` rows visible; chosen is the caller's index of the chosen entry. The

@@ -80,8 +80,9 @@ std::vector<ZWItemInfo> ZW_Sheet_Items(void);
 ZWItemInfo ZW_Item(int handle);
 int ZW_Sheet_Depth(void);
 
-// Message boxes: the lines of the last box filled.
+// Message boxes: the lines and the title of the last box filled.
 std::vector<std::string> ZW_Message_Lines(void);
+std::string ZW_Message_Title(void);
 
 // Fonts.
 struct ZWFontMetrics {

@@ -10,10 +10,11 @@
 #include "btn035.h"
 #include "dz_model.h"
 #include "input01.h"
-#include "juv_notbuilt.h"
 #include "juv_files.h"
+#include "juv_heap_test.h"
 #include "modul.h"
 #include "nachweise_notbuilt.h"
+#include "nad_registry.h"
 #include "shell_test_util.h"
 #include "zw_log.h"
 #include "zw_test.h"
@@ -24,6 +25,8 @@ const double E = 195000.0, FY = 1500.0, FU = 1770.0;
 
 // An empty proof list as the input file holds it.
 const char kLeereListe[] = "0 0\n0x0 0 «» 0 0\n";
+// An empty tendon table.
+const char kLeereTabelle[] = "SPANNSTAHL 1\n0 0 \n";
 
 // Version line, action trees and proof lists of `families` empty families.
 std::string Kopf(const char* version, int families) {
@@ -95,6 +98,19 @@ struct InputFile : ::testing::Test {
         std::fclose(fp);
         return rc;
     }
+    // The section "SPANNSTAHL" of the example layer, as the writer writes it.
+    std::string Beispiel_Abschnitt() {
+        Spannstahltabelle t{};
+        Fill_Beispiel(&t);
+        FILE* fp = Open_Prefixed_File("BrAp.tmp", "w");
+        EXPECT_NE(nullptr, fp);
+        if (fp) {
+            Write_Spannstahl_Section(fp, &t, NORM_DIN4227);
+            std::fclose(fp);
+        }
+        Free_Spannstahllagen(&t);
+        return dir.Read("BR12BrAp.tmp");
+    }
     int Write(const char* name) {
         FILE* fp = Open_Prefixed_File(name, "w");
         EXPECT_NE(nullptr, fp);
@@ -148,6 +164,19 @@ TEST(TendonLaw, FatigueRangesFollowFlagsAAndB) {
         EXPECT_NEAR(f.r1, t.ermuedung[0], 1e-9) << f.a << f.b;
         EXPECT_NEAR(f.r2, t.ermuedung[1], 1e-9) << f.a << f.b;
     }
+}
+
+// The Eurocode family takes the prestressing-steel factor of the active annex: gamma_s of the
+// bridge factors in the persistent and transient situation (EN 1992-2 2.4.2.4: 1.15).
+TEST(TendonLaw, EurocodeFactorFromTheNationalAnnex) {
+    NadEC2Parameter* ec2 = Get_NAD_EC2();
+    ASSERT_NE(nullptr, ec2);
+    const double saved = ec2->Gamma_s_Bruecke[0];
+    EXPECT_DOUBLE_EQ(1.15, Get_Spannstahl_Gamma(NORM_EUROCODE));
+    ec2->Gamma_s_Bruecke[0] = 1.2;
+    EXPECT_DOUBLE_EQ(1.2, Get_Spannstahl_Gamma(NORM_EUROCODE));
+    EXPECT_DOUBLE_EQ(1.0, Get_Spannstahl_Gamma(NORM_DIN4227));
+    ec2->Gamma_s_Bruecke[0] = saved;
 }
 
 TEST_F(InputFile, TendonSectionWritesTheExampleLayerAndReadsItBack) {
@@ -246,7 +275,7 @@ TEST_F(InputFile, OptionsGiveCodeFamilyAndCoordinateSystem) {
         TearDown();
         std::memset(&inp, 0, sizeof inp);
         SchnittgroessenKoordinatensystem = f.coords_before;
-        EXPECT_EQ(0, Read(Kopf("50000.000000", 3) + f.section)) << f.section;
+        EXPECT_EQ(0, Read(Kopf("50000.000000", 3) + f.section + kLeereTabelle)) << f.section;
         EXPECT_EQ(f.norm, inp.norm) << f.section;
         EXPECT_EQ(f.coords, SchnittgroessenKoordinatensystem) << f.section;
         EXPECT_EQ(0, Inp_Datei_Lesefehler());
@@ -254,7 +283,7 @@ TEST_F(InputFile, OptionsGiveCodeFamilyAndCoordinateSystem) {
     // A section that stands after the later sections is found all the same.
     TearDown();
     EXPECT_EQ(0, Read(Kopf("50000.000000", 3) +
-                      "BRIDGE_GLOBAL_BRIDGE_OPTIONS 8\nOPTIONEN 2\n1 2\n"));
+                      "BRIDGE_GLOBAL_BRIDGE_OPTIONS 8\nOPTIONEN 2\n1 2\n" + kLeereTabelle));
     EXPECT_EQ(1, inp.norm);
     // A value that does not read is a read error.
     TearDown();
@@ -264,7 +293,7 @@ TEST_F(InputFile, OptionsGiveCodeFamilyAndCoordinateSystem) {
 }
 
 TEST_F(InputFile, TwoFamilyFileReadsAnEmptyEurocodePairAndSavesThree) {
-    const std::string file = Kopf("45000.000000", 2) + "OPTIONEN 2\n1 1\n";
+    const std::string file = Kopf("45000.000000", 2) + "OPTIONEN 2\n1 1\n" + kLeereTabelle;
     EXPECT_EQ(0, Read(file));
     EXPECT_DOUBLE_EQ(45000.0, InpVersion);
     for (const NormSatz& s : NormSaetze) {
@@ -299,13 +328,79 @@ TEST_F(InputFile, DamagedProofListKeepsTheRestAtItsDefaults) {
     EXPECT_EQ(file, dir.Read("BR12_07.INP.bak"));
 }
 
-TEST_F(InputFile, WithoutTendonSectionTheMemberOptionsAreNotRead) {
-    // The member options sit behind the tendon table; with no table there is
-    // nothing to read them from, so the end of the file is not taken for them.
-    Reset_Not_Yet_Built_Reports();
-    EXPECT_EQ(0, Read(Kopf("50000.000000", 3) + "OPTIONEN 2\n0 1\n"));
-    EXPECT_EQ(0, Count_Not_Yet_Built("Read_MaterialNachweisOptionen"));
-    EXPECT_EQ(nullptr, inp.spannstahl.lagen);
+TEST_F(InputFile, LostTendonSectionIsAReadErrorAndTheSaveKeepsTheOldFile) {
+    const std::string section = Beispiel_Abschnitt();
+    const std::string rest = section.substr(section.find('\n') + 1);
+    // The keyword line missing or cut: the layers behind it would be dropped silently.
+    for (const std::string& head : {std::string(), std::string("SPANNST\n")}) {
+        TearDown();
+        ZW_Clear_Call_Log();
+        const std::string file = Kopf("50000.000000", 3) + "OPTIONEN 2\n0 1\n" + head + rest;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(0, Read(file)) << head;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(1, Count_Logged("Lesefehler !!!")) << head;
+        EXPECT_EQ(1, Inp_Datei_Lesefehler());
+        EXPECT_EQ(nullptr, inp.spannstahl.lagen);
+        // The member options sit behind the tendon table: without it they are not read.
+        EXPECT_EQ(std::string::npos, err.find("Read_MaterialNachweisOptionen")) << err;
+        Set_Aktuellen_NormSatz(inp.norm);
+        EXPECT_EQ(0, Write("_07.neu"));
+        EXPECT_EQ(file, dir.Read("BR12_07.INP.bak"));
+        std::remove((dir.path + "/BR12_07.INP.bak").c_str());
+    }
+    // A file without options and tendons is complete.
+    TearDown();
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(0, Read(Kopf("50000.000000", 3)));
+    EXPECT_EQ(0, Count_Logged("Lesefehler !!!"));
+    EXPECT_EQ(0, Inp_Datei_Lesefehler());
+}
+
+TEST_F(InputFile, TendonCountIsCheckedBeforeTheArraysAreMade) {
+    const std::string section = Beispiel_Abschnitt();
+    const size_t body = section.find('\n', section.find('\n') + 1) + 1;
+    const std::string layer = section.substr(body);
+    struct Fall {
+        int count, layers;  // in the header, in the file
+        bool read;
+    };
+    const Fall faelle[] = {
+        {3, 3, true},
+        {50, 50, true},        // as many as the sheet takes
+        {51, 51, false},       // more than the sheet takes
+        {2000000, 1, false},   // far more than the file holds: nothing is allocated
+        {2, 1, false},         // the second layer is missing (one layer kept)
+    };
+    for (const Fall& f : faelle) {
+        std::string text = "SPANNSTAHL 1\n" + std::to_string(f.count) + " 1 \n";
+        for (int i = 0; i < f.layers; ++i) text += layer;
+        dir.Put("BR12BrAp.tmp", text.c_str());
+        ZW_Clear_Call_Log();
+        Spannstahltabelle back{};
+        EXPECT_EQ(0, Read_Spannstahl_File("BrAp.tmp", &back));
+        EXPECT_EQ(f.read ? 0 : 1, Count_Logged("Lesefehler !!!")) << f.count;
+        const int kept = f.read ? f.count : f.count == 2 ? 2 : 0;
+        EXPECT_EQ(kept, back.anzahl) << f.count;
+        EXPECT_EQ(kept > 0, back.lagen != nullptr) << f.count;
+        Free_Spannstahllagen(&back);
+    }
+}
+
+TEST(TendonArrays, MissingMemoryIsShownBeforeTheSessionEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            WorkDir dir;
+            ZW_Reset_Layer();
+            Set_File_Prefix("BR12");
+            Spannstahltabelle t{};
+            t.anzahl = t.allokiert = 3;
+            JUVHeap_Test_Fail_Next_Allocations(1);
+            Alloc_Spannstahllagen(&t);
+            std::_Exit(7);
+        },
+        testing::ExitedWithCode(0), "Die Aktion erfordert eine Speicherkapazit");
 }
 
 // The example component's input file reads without error and is written back

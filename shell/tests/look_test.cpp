@@ -30,7 +30,8 @@ TEST(Names, ProcessNumberAndComponentId) {
 
 TEST(Names, ComponentIds) {
     const char* good[] = {"B", "BR12", "A-b_9xZ", "1234567"};
-    const char* bad[] = {"", "12345678", "a.b", "a/b", "a\\b", "*", "a?", "ä", nullptr};
+    const char* bad[] = {"", "12345678", "a.b", "a/b", "a\\b", "*", "a?", "ä", "-BR12", "-",
+                         nullptr};
     for (const char* id : good) EXPECT_EQ(1, Is_Bauteilkennung_Gueltig(id)) << id;
     for (const char* id : bad) EXPECT_EQ(0, Is_Bauteilkennung_Gueltig(id)) << (id ? id : "null");
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "assistent.h"
 #include "btn035.h"
 #include "dz_model.h"
 #include "juv_files.h"
@@ -135,6 +136,29 @@ TEST_F(Driver, ExistingInputFileIsReadBeforeTheLoop) {
     EXPECT_DOUBLE_EQ(50000.0, InpVersion);
 }
 
+TEST_F(Driver, FileNotConvertedCompletelyIsKeptByTheSave) {
+    // A box girder whose version line was lowered below the legacy threshold: the legacy
+    // reader has no layout for it and replaces the trees by the templates.
+    const std::string old = " 40000.000000\n0\n0\n0\n0 0\n0x0 0 «» 0 0\nOPTIONEN 2\n0 1\n"
+                            "SPANNSTAHL 1\n0 1 \n";
+    dir.Put("BR12_07.INP", old.c_str());
+    ZW_Push_Event("key enter");  // the read error
+    Push(kEndeMitSpeichern);
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(1, Run_Modul(4));
+    EXPECT_EQ(3, ModulIndex);
+    EXPECT_EQ(1, Count_Logged("Lesefehler !!!"));
+    EXPECT_EQ(old, dir.Read("BR12_07.INP.bak"));
+    EXPECT_EQ(0u, dir.Read("BR12_07.INP").find(" 50000.000000\n"));
+}
+
+TEST_F(Driver, PartialNewFileOfAKilledSaveIsRemovedAtTheStart) {
+    dir.Put("BR12_07.INP.neu", " 50000.000000\n0\n");
+    Push_Ende_Ohne_Speichern();
+    EXPECT_EQ(0, Run_Modul(0));
+    EXPECT_FALSE(dir.Has("BR12_07.INP.neu"));
+}
+
 TEST_F(Driver, CancelledEndGoesBackToTheLoop) {
     const char* const events[] = {"button 8", "button 3", "button 0", "button 11"};
     Push(events);
@@ -234,4 +258,29 @@ TEST_F(Driver, CalculationAbortKeepsTheSessionGoing) {
     EXPECT_EQ(1, ZW_Count_Calls("Quick_ZAV_Print"));
     // Stored back into the family's slot, which the fixture releases.
     EXPECT_EQ(baum, NormSaetze[NORMSATZ_DIN4227].einwirkungen);
+}
+
+// The actions button offers the three bridge schemes of the component's code family; every
+// family sets all eight scheme words, so no scheme of another family stays offered.
+TEST_F(Driver, ActionsButtonOffersTheBridgeSchemesOfTheFamily) {
+    struct Row {
+        int norm;
+        int words[8];
+    } rows[] = {{NORM_DIN4227, {0, 0, 0, 0, 1, 1, 0, 1}},
+                {NORM_FB102, {0, 1, 0, 1, 0, 0, 1, 0}},
+                {NORM_EUROCODE, {0, 1, 0, 1, 0, 0, 1, 0}}};
+    for (const Row& r : rows) {
+        const int all[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+        Set_Assistent_Seiten(all, 0, 10);
+        InpDaten.norm = r.norm;
+        ZW_Push_Event("button 9");
+        Push_Ende_Ohne_Speichern();
+        Edit_Hauptfenster();
+        int words[10] = {}, current = -1, count = 0;
+        Get_Assistent_Seiten(words, &current, &count, 10);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(r.words[i], words[i]) << r.norm << " slot " << i;
+        EXPECT_EQ(-1, AssistentSchemaTabelle.auswahl) << r.norm;  // slot 0 is never offered
+        Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+    }
+    InpDaten.norm = NORM_DIN4227;
 }

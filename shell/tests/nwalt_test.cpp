@@ -177,8 +177,10 @@ struct OldInput : ::testing::Test {
 
 TEST_F(OldInput, TemplatesHoldTheMappedLoadCasesAndAnEmptyProofList)
 {
-    inp.querschnittsTyp[0] = 3;  // a box girder reads the templates only
-    ASSERT_EQ(0, Read(""));
+    // A box girder has no old layout: the templates are read, the file is a read error.
+    inp.querschnittsTyp[0] = 3;
+    ASSERT_EQ(101, Read(""));
+    EXPECT_EQ(1, Count_Logged("Lesefehler !!!"));
     Einwirkungsbaum* tree = NormSaetze[NORMSATZ_DIN4227].einwirkungen;
     ASSERT_NE(nullptr, tree);
     ASSERT_NE(nullptr, NormSaetze[NORMSATZ_DIN4227].nachweise);
@@ -282,6 +284,29 @@ TEST_F(OldInput, ReadErrorsStopTheConversion)
         Old_Rectangle("Litze\xFE" + std::string(40, 'x')),  // a name longer than its field
         Old_Rectangle("Litze", 2),                  // a layer of a type that is not there
     };
+    std::string many_layers = good;  // more layers than the sheet takes
+    many_layers.replace(many_layers.find("0 0 1 0 0 2 4"), 13, "0 0 1 0 0 51 4");
+    std::string layer_lines;
+    for (int i = 0; i < 51; ++i) layer_lines += "1 10 20 2 5 0 0 0\n";
+    const size_t layers_at = many_layers.find("1 10 20 2 5 0 0 0\n");
+    many_layers.replace(layers_at, many_layers.find("1 30 70", layers_at) + 17 - layers_at,
+                        layer_lines);
+    std::string many_types = good;  // a type count that no file can hold
+    many_types.replace(many_types.find("0 0 1 0 0 2 4"), 13, "0 0 2147483647 0 0 2 4");
+    const std::string counts[] = {many_layers, many_types};
+    for (const std::string& c : counts) {
+        ZW_Clear_Call_Log();
+        EXPECT_EQ(101, Read(c));
+        EXPECT_EQ(1, Count_Logged("Lesefehler !!!"));
+        EXPECT_EQ(nullptr, inp.spannstahl.lagen);
+    }
+    // Exactly as many layers as the sheet takes are read.
+    std::string fifty = many_layers;
+    fifty.replace(fifty.find("0 0 1 0 0 51 4"), 14, "0 0 1 0 0 50 4");
+    fifty.erase(fifty.find("1 10 20 2 5 0 0 0\n"), 18);
+    ASSERT_EQ(0, Read(fifty));
+    EXPECT_EQ(50, inp.spannstahl.anzahl);
+
     for (const std::string& c : cases) {
         ZW_Clear_Call_Log();
         AlteInpDateiKonvertiert = 0;

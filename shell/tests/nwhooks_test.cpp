@@ -12,7 +12,6 @@
 #include "appextr_points.h"
 #include "dz_detail.h"
 #include "juv_files.h"
-#include "juv_notbuilt.h"
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "nchwdata.h"
@@ -196,20 +195,34 @@ TEST_F(Hooks, PartialFactorsByProofType) {
 }
 
 TEST_F(Hooks, AnnexFileIsReadAgainAfterReset) {
-    dir.Put("B001_EC2.NAD", "NAD/Version 1\n");
+    // Annex factors 1 to 4 are gamma_M1, gamma_M2 and the accidental gamma_M1, gamma_M2 of the
+    // EN 1993-1-1 block.
+    const char* annex =
+        "NAD/Version 1\n\n 18 «Deutschland» 1\n\n\n#EC3\n EC3-1 Parameter\n"
+        " 2 1.0 1.2 1.3 1.0 1.05 1.15 1\n";
+    dir.Put("B001_EC2.NAD", annex);
     double f[4] = {};
-    // The file is opened once until the reset; each read attempt reaches the annex reader.
-    Reset_Not_Yet_Built_Reports();
     Get_NAD_Faktoren(f, 4);
+    EXPECT_DOUBLE_EQ(1.2, f[0]);
+    EXPECT_DOUBLE_EQ(1.3, f[1]);
+    EXPECT_DOUBLE_EQ(1.05, f[2]);
+    EXPECT_DOUBLE_EQ(1.15, f[3]);
+    // Read once until the reset: a changed file is seen only after it.
+    dir.Put("B001_EC2.NAD", "NAD/Version 1\n");
     Get_NAD_Faktoren(f, 4);
-    EXPECT_EQ(1, Count_Not_Yet_Built("Read_NAD_File"));
+    EXPECT_DOUBLE_EQ(1.2, f[0]);
     Reset_NAD_Faktoren();
+    // A file without an EC3 section leaves the start values 1.0, 1.1, 1.0, 1.0.
     Get_NAD_Faktoren(f, 4);
-    EXPECT_EQ(2, Count_Not_Yet_Built("Read_NAD_File"));
-    // An unreadable annex leaves the start values.
     EXPECT_DOUBLE_EQ(1.0, f[0]);
     EXPECT_DOUBLE_EQ(1.1, f[1]);
+    EXPECT_DOUBLE_EQ(1.0, f[2]);
     EXPECT_DOUBLE_EQ(1.0, f[3]);
+    // So does a file that is no annex file.
+    Reset_NAD_Faktoren();
+    dir.Put("B001_EC2.NAD", "kein NAD\n");
+    Get_NAD_Faktoren(f, 4);
+    EXPECT_DOUBLE_EQ(1.1, f[1]);
 }
 
 TEST_F(Hooks, RowHooksTurnOnlyTheDisplacementPairs) {

@@ -82,6 +82,9 @@ protected:
         EXPECT_EQ(1, Write_Einwirkungen_Eingabe(fp.get()));
         return All_Of(fp.get());
     }
+    // The lists an earlier exchange of this process filled are freed first: the fixture links
+    // nodes of its own.
+    void SetUp() override { Free_Einwirkungen(); }
     void TearDown() override {
         EinwirkungsListen = EinwirkungsListenSatz{};
         for (int i = 0; i < ALTERNATIV_GRUPPEN; ++i) {
@@ -354,8 +357,10 @@ protected:
         Case(9, "V0", f4, p);
         Case(11, "V", fx, p);
         Publish();
+        NachweisTyp type = {};
+        type.typnummer = code;
         NachweisKnoten proof = {};
-        proof.typnummer = code;
+        proof.typ = &type;
         proof.unterNummer = sub;
         LastfallFaktorZeile rows[] = {{11, 1.0, 1.0, 1.35, 1.5}, {1, 1.0, 0.9, 1.2, 1.1}, {99, 1, 1, 1, 1}};
         ExtremierungsKnoten rule = {};
@@ -420,11 +425,13 @@ TEST_F(Spannkraft, FlagBitZeroHandsTheRuleToTheEditorsWriter) {
 
 TEST(NachweisReihenfolge, ProofsOf350And550ComeFirstReversed) {
     const int codes[] = {999, 350, 331, 550, 350, 350};
+    NachweisTyp types[6] = {};
     std::deque<NachweisKnoten> proofs;
     for (int i = 0; i < 6; ++i) {
+        types[i].typnummer = codes[i];
         NachweisKnoten p = {};
         p.nummer = i + 1;
-        p.typnummer = codes[i];
+        p.typ = &types[i];
         proofs.push_back(p);
     }
     Link(proofs, NachweisKnotenListe.erster, NachweisKnotenListe.letzter);

@@ -31,7 +31,7 @@ const std::string kUngenutzt =
 // A readable input file of empty trees and lists.
 const char kAlteDatei[] =
     " 50000.000000\n0\n0\n0\n0 0\n0x0 0 «» 0 0\n0 0\n0x0 0 «» 0 0\n0 0\n0x0 0 «» 0 0\n"
-    "OPTIONEN 2\n0 1\n";
+    "OPTIONEN 2\n0 1\nSPANNSTAHL 1\n0 1 \n";
 
 }  // namespace
 

@@ -629,6 +629,21 @@ TEST_F(Layer, BitmapsFromTheDataPathIgnoringCase) {
     unsetenv("ZW_CUROB_DATAPATH");
 }
 
+TEST_F(Layer, OverLongEventLineIsRefusedWhole) {
+    // An over-long comment is refused whole: its tail is no event.
+    std::string path = temp_dir("script") + "/long.txt";
+    FILE* g = std::fopen(path.c_str(), "w");
+    ASSERT_NE(g, nullptr);
+    std::fputs(("# " + std::string(4094, 'x') + "button 5\n").c_str(), g);
+    std::fputs(("type " + std::string(4090, 'y') + "\n").c_str(), g);  // 4095 characters
+    std::fclose(g);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ZW_Load_Event_Script(path.c_str()));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("event line 1 is longer than 4095 characters"), std::string::npos) << err;
+    EXPECT_EQ(ZW_Queued_Events(), 1);  // the typed text
+}
+
 TEST_F(Layer, EventScriptLinesAndErrors) {
     std::string dir = temp_dir("script");
     std::string path = dir + "/events.txt";

@@ -130,6 +130,21 @@ TEST(HostSettings, UserStringsFromFileWithCrLf) {
     unsetenv("ZW_USER_SETTINGS");
     EXPECT_EQ(JUVGetUserString("UseSheetOkShortKey", buf, sizeof buf), 0);
 
+    // An over-long line is refused whole, with its line number, once: its tail is no setting.
+    f = d.Put("long.ini", ("Kommentar=" + std::string(1013, 'x') + "UseSheetOkShortKey=1\n" +
+                           "Kurz=" + std::string(1018, 'y') + "\n")
+                              .c_str());
+    setenv("ZW_USER_SETTINGS", f.c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(JUVGetUserString("UseSheetOkShortKey", buf, sizeof buf), 0);
+    EXPECT_EQ(JUVGetUserString("UseSheetOkShortKey", buf, sizeof buf), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("line 1 of " + f + " is longer than 1023 characters"), std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("line 1", err.find("line 1") + 1), std::string::npos) << err;
+    EXPECT_NE(JUVGetUserString("Kurz", buf, sizeof buf), 0);  // 1023 characters are a line
+    unsetenv("ZW_USER_SETTINGS");
+
     setenv("ZW_HOST_TEST_VAR", "x", 1);
     EXPECT_STREQ(JUVGetEnv("ZW_HOST_TEST_VAR"), "x");
     unsetenv("ZW_HOST_TEST_VAR");

@@ -1,0 +1,374 @@
+// Extreme strains of the concrete and steel groups, limit-strain utilisation, and the failure
+// states of the strain domains 0 (uniform compression) to 33 (uniform tension). Only the group
+// extents and the effective planes are read; no stress is integrated here.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "juv_ptrarray.h"
+#include "xpluven.h"
+#include "xpluven_intern.h"
+
+namespace {
+
+const PluvenQuerschnittsgruppe* Gruppe(const PluvenQuerschnitt* q, int i)
+{
+    return static_cast<const PluvenQuerschnittsgruppe*>(Get_JUVPtrArray_Item(q->gruppen, i));
+}
+
+// Material of a group taking part here: 1 concrete, 2 steel, else 0.
+int Material(const PluvenQuerschnittsgruppe* g)
+{
+    const int art = g ? Pluven_Material_Art(g->linie) : 0;
+    return art == PLUVEN_BETON || art == PLUVEN_STAHL ? art : 0;
+}
+
+// Extent of a group along u in the current system; 0 when it has none (no entries, a hole).
+int Ausdehnung(const PluvenQuerschnittsgruppe* g, double* lo, double* hi)
+{
+    if (g->art == PLUVEN_KREIS) {
+        if (!g->mitte || g->radius < 0.0) return 0;
+        *lo = g->mitte->y_akt - g->radius;
+        *hi = g->mitte->y_akt + g->radius;
+        return 1;
+    }
+    int gefunden = 0;
+    auto nimm = [&](const PluvenQuerschnittsknoten* k) {
+        if (!k) return;
+        if (!gefunden || k->y_akt < *lo) *lo = k->y_akt;
+        if (!gefunden || k->y_akt > *hi) *hi = k->y_akt;
+        gefunden = 1;
+    };
+    const int n = Get_JUVPtrArray_Count(g->eintraege);
+    for (int i = 0; i < n; ++i) {
+        const void* item = Get_JUVPtrArray_Item(g->eintraege, i);
+        if (!item) continue;
+        if (g->art == PLUVEN_PUNKTE) {
+            nimm(static_cast<const PluvenPunktEintrag*>(item)->knoten);
+            continue;
+        }
+        const PluvenQuerschnittskante* e = g->art == PLUVEN_FLAECHE
+                                               ? static_cast<const PluvenQuerschnittskante*>(item)
+                                               : static_cast<const PluvenLinienEintrag*>(item)->kante;
+        if (e) {
+            nimm(e->anfang);
+            nimm(e->ende);
+        }
+    }
+    return gefunden;
+}
+
+struct Randwerte {
+    double eps_lo, u_lo, eps_hi, u_hi;
+};
+
+// Strains at the ends of a group's extent under its effective plane, in the turned section.
+int Gruppen_Dehnung(PluvenQuerschnitt* q, const PluvenQuerschnittsgruppe* g, const PluvenDehnungsvektor* v,
+                    Randwerte* out)
+{
+    PluvenWirksameEbene we;
+    Pluven_Wirksame_Ebene(q, g->linie, g, v, (q->flags & PLUVEN_F_HUELLE_VORDEHNUNG) != 0, &we);
+    const bool drehen = Pluven_Ebene_Gedreht(&we.ebene);
+    PluvenDrehung d;
+    if (drehen) Pluven_Drehe_Querschnitt(q, we.ebene.alpha, &d);
+    double lo = 0.0, hi = 0.0;
+    const int ok = Ausdehnung(g, &lo, &hi);
+    if (drehen) Pluven_Drehung_Zurueck(q, &d);
+    if (!ok) return 0;
+    const double e_lo = we.ebene.eps0 + we.ebene.kappa * lo, e_hi = we.ebene.eps0 + we.ebene.kappa * hi;
+    if (e_lo <= e_hi)
+        *out = Randwerte{e_lo, lo, e_hi, hi};
+    else
+        *out = Randwerte{e_hi, hi, e_lo, lo};
+    return 1;
+}
+
+// Extremes for a vector whose direction the section already carries.
+void Extreme(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, PluvenExtremwerte* e)
+{
+    e->beton_min = e->stahl_min = PLUVEN_MAX;
+    e->beton_max = e->stahl_max = -PLUVEN_MAX;
+    e->u_beton_min = e->u_beton_max = e->u_stahl_min = e->u_stahl_max = 0.0;
+    bool beton = false, stahl = false;
+    const int n = Get_JUVPtrArray_Count(q->gruppen);
+    for (int i = 0; i < n; ++i) {
+        const PluvenQuerschnittsgruppe* g = Gruppe(q, i);
+        const int m = Material(g);
+        Randwerte r;
+        if (!m || !Gruppen_Dehnung(q, g, v, &r)) continue;
+        double* mn = m == PLUVEN_BETON ? &e->beton_min : &e->stahl_min;
+        double* mx = m == PLUVEN_BETON ? &e->beton_max : &e->stahl_max;
+        double* umn = m == PLUVEN_BETON ? &e->u_beton_min : &e->u_stahl_min;
+        double* umx = m == PLUVEN_BETON ? &e->u_beton_max : &e->u_stahl_max;
+        (m == PLUVEN_BETON ? beton : stahl) = true;
+        if (r.eps_lo < *mn) {
+            *mn = r.eps_lo;
+            *umn = r.u_lo;
+        }
+        if (r.eps_hi > *mx) {
+            *mx = r.eps_hi;
+            *umx = r.u_hi;
+        }
+    }
+    if (!beton && stahl) {
+        e->beton_min = e->stahl_min;
+        e->beton_max = e->stahl_max;
+        e->u_beton_min = e->u_stahl_min;
+        e->u_beton_max = e->u_stahl_max;
+    } else if (beton && !stahl) {
+        e->stahl_min = e->beton_min;
+        e->stahl_max = e->beton_max;
+        e->u_stahl_min = e->u_beton_min;
+        e->u_stahl_max = e->u_beton_max;
+    } else if (!beton && !stahl) {
+        e->beton_min = e->beton_max = e->stahl_min = e->stahl_max = 0.0;
+    }
+}
+
+// Fibres u1 (lowest concrete), uc (highest concrete) and us (highest steel) from the group
+// extents; a missing material takes the other's.
+void Fasern_Aus_Ausdehnung(const PluvenQuerschnitt* q, double* u1, double* uc, double* us)
+{
+    double cmin = PLUVEN_MAX, cmax = -PLUVEN_MAX, smin = PLUVEN_MAX, smax = -PLUVEN_MAX;
+    bool beton = false, stahl = false;
+    const int n = Get_JUVPtrArray_Count(q->gruppen);
+    for (int i = 0; i < n; ++i) {
+        const PluvenQuerschnittsgruppe* g = Gruppe(q, i);
+        const int m = Material(g);
+        double lo, hi;
+        if (!m || !Ausdehnung(g, &lo, &hi)) continue;
+        if (m == PLUVEN_BETON) {
+            beton = true;
+            cmin = std::min(cmin, lo);
+            cmax = std::max(cmax, hi);
+        } else {
+            stahl = true;
+            smin = std::min(smin, lo);
+            smax = std::max(smax, hi);
+        }
+    }
+    if (!beton && stahl) {
+        cmin = smin;
+        cmax = smax;
+    } else if (beton && !stahl) {
+        smax = cmax;
+    } else if (!beton && !stahl) {
+        cmin = cmax = smax = 0.0;
+    }
+    *u1 = cmin;
+    *uc = cmax;
+    *us = smax;
+}
+
+// The failure state of a domain; the fibres from the extents or from the extremes of the unit
+// curvature (coordinates shifted by the prestrains). Flag 0x8000: from the limit envelope.
+void Bereichszustand(PluvenQuerschnitt* q, const PluvenBereichsAnfrage* a, bool aus_extremen,
+                     PluvenDehnungsvektor* out)
+{
+    if (q->flags & PLUVEN_F_MODUS) {
+        Pluven_Calc_Grenzdehnungszustand(q, a, out);
+        return;
+    }
+    PluvenDrehung d;
+    Pluven_Drehe_Querschnitt(q, a->alpha, &d);
+    double u1, uc, us;
+    if (aus_extremen) {
+        const PluvenDehnungsvektor einheit = {0.0, 0.0, 1.0, 0.0};
+        PluvenExtremwerte ex;
+        Extreme(q, &einheit, &ex);
+        u1 = ex.beton_min;
+        uc = ex.beton_max;
+        us = ex.stahl_max;
+    } else {
+        Fasern_Aus_Ausdehnung(q, &u1, &uc, &us);
+    }
+    const double ecu = q->grenz.beton_min, ec2 = q->grenz.beton_max, esu = q->grenz.stahl_max;
+    const double t = std::min(std::max(a->bereich, 0.0), 33.0);
+    double e1, e2, u2;
+    if (t <= 5.0) {
+        e1 = ec2 + 0.2 * t * (ecu - ec2);
+        e2 = 0.2 * (5.0 - t) * ec2;
+        u2 = uc;
+    } else if (t <= 6.0) {
+        e1 = ecu;
+        e2 = 0.0;
+        u2 = (t - 5.0) * us + (6.0 - t) * uc;
+    } else if (t <= 16.0) {
+        e1 = ecu;
+        e2 = 0.1 * (t - 6.0) * esu;
+        u2 = us;
+    } else {
+        e1 = ecu + (t - 16.0) / 17.0 * (esu - ecu);
+        e2 = esu;
+        u2 = us;
+    }
+    double eps0 = 0.0, kappa = 0.0;
+    if (u2 > u1) {
+        kappa = (e1 - e2) / (u1 - u2);
+        eps0 = (e2 * u1 - e1 * u2) / (u1 - u2);
+    }
+    *out = PluvenDehnungsvektor{a->alpha, eps0, kappa, 0.0};
+    Pluven_Drehung_Zurueck(q, &d);
+}
+
+void Verhaeltnis(PluvenAusnutzung* a, double r)
+{
+    if (r > 0.0 && r > a->positiv) a->positiv = r;
+    if (r < 0.0 && r < a->negativ) a->negativ = r;
+}
+
+}  // namespace
+
+int Pluven_Calc_Extreme_Dehnungen(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, PluvenExtremwerte* out)
+{
+    if (!q || !v || !out) return 0;
+    const PluvenDehnungsvektor n = Pluven_Normiere_Dehnungsvektor(v);
+    PluvenDrehung d;
+    Pluven_Drehe_Querschnitt(q, n.alpha, &d);
+    Extreme(q, &n, out);
+    out->alpha = v->alpha;
+    Pluven_Drehung_Zurueck(q, &d);
+    return 1;
+}
+
+int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v,
+                                        PluvenAusnutzung* out)
+{
+    if (!q || !v || !out) return 0;
+    PluvenExtremwerte ex;
+    if (!Pluven_Calc_Extreme_Dehnungen(q, v, &ex)) return 0;
+    const double ec_max = ex.beton_max;
+    *out = PluvenAusnutzung{0.0, 0.0, 0.0};
+    const PluvenDehnungsvektor n = Pluven_Normiere_Dehnungsvektor(v);
+    PluvenDrehung d;
+    Pluven_Drehe_Querschnitt(q, n.alpha, &d);
+    const double ecu = q->grenz.beton_min, ec2 = q->grenz.beton_max;
+    const double esl = q->grenz.stahl_min, esu = q->grenz.stahl_max;
+    const int anzahl = Get_JUVPtrArray_Count(q->gruppen);
+    for (int i = 0; i < anzahl; ++i) {
+        const PluvenQuerschnittsgruppe* g = Gruppe(q, i);
+        const int m = Material(g);
+        Randwerte r;
+        if (!m || !Gruppen_Dehnung(q, g, &n, &r)) continue;
+        const double lo = r.eps_lo, hi = r.eps_hi;
+        if (m == PLUVEN_STAHL) {
+            if (esu > 0.0) {
+                Verhaeltnis(out, lo / esu);
+                Verhaeltnis(out, hi / esu);
+            }
+            if (esl < 0.0) {
+                Verhaeltnis(out, lo / esl);
+                Verhaeltnis(out, hi / esl);
+            }
+        } else if (!(ec2 < 0.0 && hi <= 0.0 && ec_max <= 0.0)) {
+            if (ec2 > 0.0) {
+                Verhaeltnis(out, lo / ec2);
+                Verhaeltnis(out, hi / ec2);
+            }
+            if (ecu < 0.0) {
+                Verhaeltnis(out, lo / ecu);
+                Verhaeltnis(out, hi / ecu);
+            }
+        } else {
+            // Fully compressed: the limit runs from ec2 (uniform) to ecu (edge at zero strain).
+            const double a = (ecu - ec2) * ec_max / ec2;
+            double x;
+            if (a < 0.0) {
+                const double disc = ecu * ecu - 4.0 * a * lo;
+                if (disc < 0.0) {
+                    x = lo / ec2;
+                } else {
+                    x = (std::sqrt(disc) + ecu) / (2.0 * a);
+                    if (ec2 * x < lo)
+                        x = lo / ec2;
+                    else if (lo < x * ecu)
+                        x = lo / ecu;
+                }
+            } else {
+                x = lo / ecu;
+            }
+            if (x > out->positiv) out->positiv = x;
+        }
+        out->massgebend = out->positiv;
+    }
+    Pluven_Drehung_Zurueck(q, &d);
+    return 1;
+}
+
+int Pluven_Calc_Dehnungszustand_Dehnungsbereich(PluvenQuerschnitt* q, const PluvenBereichsAnfrage* a,
+                                                PluvenDehnungsvektor* out)
+{
+    if (!q || !a || !out) return 0;
+    Bereichszustand(q, a, false, out);
+    return 1;
+}
+
+int Pluven_Calc_Resultanten_Dehnungsbereich(PluvenQuerschnitt* q, const PluvenBereichsAnfrage* a, double x,
+                                            PluvenResultanten* out)
+{
+    if (!q || !a || !out) return 0;
+    PluvenDehnungsvektor v;
+    Bereichszustand(q, a, true, &v);
+    return Pluven_Calc_Resultanten(q, &v, x, out);
+}
+
+int Pluven_Calc_Extreme_Dehnungen_Dehnungsbereich(PluvenQuerschnitt* q, const PluvenBereichsAnfrage* a,
+                                                  PluvenExtremwerte* out)
+{
+    if (!q || !a || !out) return 0;
+    PluvenDehnungsvektor v;
+    Bereichszustand(q, a, true, &v);
+    return Pluven_Calc_Extreme_Dehnungen(q, &v, out);
+}
+
+int Pluven_Calc_Dehnungsbereich_Ableitungen(PluvenQuerschnitt* q, const PluvenBereichsAnfrage* a, double h,
+                                            double* out)
+{
+    if (!q || !a || !out) return 0;
+    if (h <= 0.0) h = 1e-4;
+    const double da = 2.0 * M_PI * h, dt = 33.0 * h;
+    const PluvenBereichsAnfrage am = {a->alpha - da, a->bereich}, ap = {a->alpha + da, a->bereich};
+    const PluvenBereichsAnfrage tm = {a->alpha, a->bereich - dt}, tp = {a->alpha, a->bereich + dt};
+    PluvenDehnungsvektor vam, vap, vtm, vtp;
+    Bereichszustand(q, &am, true, &vam);
+    Bereichszustand(q, &ap, false, &vap);
+    Bereichszustand(q, &tm, false, &vtm);
+    Bereichszustand(q, &tp, false, &vtp);
+    const double P = (vap.eps0 - vam.eps0) / (2.0 * da), Q = (vap.kappa - vam.kappa) / (2.0 * da);
+    const double R = (vtp.eps0 - vtm.eps0) / (2.0 * dt), S = (vtp.kappa - vtm.kappa) / (2.0 * dt);
+    const double det = Q * R - P * S;
+    out[0] = out[1] = out[2] = out[3] = 0.0;
+    if (det != 0.0) {
+        out[1] = Q / det;
+        out[2] = -P / det;
+    } else {
+        if (R != 0.0 && P == 0.0) out[1] = 1.0 / R;
+        if (Q == 0.0 && S != 0.0) out[2] = 1.0 / S;
+    }
+    return 1;
+}
+
+int Pluven_Calc_Dehnungszustand_Randdehnungen(PluvenQuerschnitt* q, const PluvenRanddehnungen* a, int mode,
+                                              PluvenDehnungsvektor* out)
+{
+    if (!q || !a || !out) return 0;
+    *out = PluvenDehnungsvektor{a->alpha, 0.0, 0.0, 0.0};
+    const bool faser1_stahl = (mode & 2) != 0, faser2_beton = (mode & 0x10) != 0;
+    PluvenDrehung d;
+    Pluven_Drehe_Querschnitt(q, a->alpha, &d);
+    const PluvenDehnungsvektor einheit = {0.0, 1.0, 0.0, 0.0};
+    PluvenExtremwerte ex;
+    Extreme(q, &einheit, &ex);
+    Pluven_Drehung_Zurueck(q, &d);
+    const double Y = faser1_stahl ? ex.stahl_min : ex.beton_min;
+    const double X = faser2_beton ? ex.beton_max : ex.stahl_max;
+    const PluvenDehnungsvektor kruemmung = {a->alpha, 0.0, 1.0, 0.0};
+    Pluven_Calc_Extreme_Dehnungen(q, &kruemmung, &ex);
+    const double ka = faser1_stahl ? ex.stahl_min : ex.beton_min;
+    const double kb = faser2_beton ? ex.beton_max : ex.stahl_max;
+    const double den = Y * kb - X * ka;
+    if (den == 0.0) return 0;
+    out->eps0 = (kb * a->e1 - ka * a->e2) / den;
+    out->kappa = (Y * a->e2 - X * a->e1) / den;
+    return 1;
+}

@@ -1,0 +1,212 @@
+// The annex file as a whole, loading and saving user annexes, the one-time conversion of the old
+// multi-annex file and the annex list that read it.
+#include "nad_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "nad_test_util.h"
+
+namespace {
+
+NadDatensatz Read_Text(const std::string& text, int* result = nullptr) {
+    NadDatensatz r = Standard_Record();
+    r.code = 77;
+    File f(Stream_Of(text));
+    const int ok = Read_NAD_File(f.get(), &r);
+    if (result) *result = ok;
+    return r;
+}
+
+// The sections of a written file, split at their keyword lines.
+std::vector<std::string> Sections_Of(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t p = 0;
+    for (size_t q; (q = text.find("\n\n#EC", p + 1)) != std::string::npos; p = q)
+        parts.push_back(text.substr(p, q - p));
+    parts.push_back(text.substr(p));
+    return parts;
+}
+
+TEST(NadFile, WrittenInOrderReadInAnyOrder) {
+    NadDatensatz d = Deutschland_Record();
+    d.ec0.slot[NAD_EC0_Bahn_Psi(30)] = 0.9;
+    d.ec5.Kdef[2] = 1.9;
+    const std::string text = Written_NAD(d);
+    EXPECT_EQ(0u, text.find("NAD/Version 1\n\n 18 «Deutschland» 1\n\n\n#EC0\n"));
+    const std::vector<std::string> parts = Sections_Of(text);
+    ASSERT_EQ(7u, parts.size());
+    const char* keys[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(2u, parts[i + 1].find(keys[i])) << keys[i];
+    std::string reversed = parts[0];
+    for (int i = 6; i >= 1; --i) reversed += parts[i];
+    int ok = 0;
+    const NadDatensatz a = Read_Text(text, &ok);
+    EXPECT_EQ(1, ok);
+    const NadDatensatz b = Read_Text(reversed + "\n\n#EC7\n 1 2 3\n");
+    for (const NadDatensatz* r : {&a, &b}) {
+        EXPECT_EQ(18, r->code);
+        EXPECT_EQ(1, r->basis);
+        EXPECT_STREQ("Deutschland", r->name);
+        EXPECT_EQ(0, Compare_NAD_Lastfaktoren(&d.ec0, &r->ec0));
+        EXPECT_EQ(0, Compare_NAD_EC2(&d.ec2, &r->ec2));
+        EXPECT_DOUBLE_EQ(0.85, r->ec2.Alpha_cc);
+        NadEC3Parameter ec3 = r->ec3;
+        EXPECT_EQ(0, ec3.Basis);  // the EC3 section carries no basis; the loader sets it
+        ec3.Basis = 1;
+        EXPECT_EQ(0, Compare_NAD_EC3(&d.ec3, &ec3));
+        EXPECT_DOUBLE_EQ(1.9, r->ec5.Kdef[2]);
+        EXPECT_EQ(1, Equal_NAD_EC6(&d.ec6, &r->ec6));
+        EXPECT_EQ(1, Equal_NAD_EC9(&d.ec9, &r->ec9));
+    }
+    EXPECT_EQ(0, std::memcmp(&a.ec2, &b.ec2, sizeof a.ec2));
+}
+
+TEST(NadFile, HeaderOnlyFilesAndForeignFiles) {
+    // The first two lines only: the blocks stay, the header is the file's; any frame version.
+    int ok = 0;
+    NadDatensatz r = Read_Text("NAD/Version 2\n\n 31 «Ein sehr langer Name eines Anhangs» 1\n", &ok);
+    EXPECT_EQ(1, ok);
+    EXPECT_EQ(31, r.code);
+    EXPECT_EQ(1, r.basis);
+    EXPECT_STREQ("Ein sehr langer Name eines ", r.name);  // cut to 27 characters
+    EXPECT_DOUBLE_EQ(1.0, r.ec2.Alpha_cc);
+    r = Read_Text("NAD Version 1\n 18 «x» 1\n", &ok);
+    EXPECT_EQ(0, ok);
+    EXPECT_EQ(77, r.code);  // untouched
+    EXPECT_STREQ("EC-Standard", r.name);
+    Read_Text("NAD/Version\n", &ok);
+    EXPECT_EQ(0, ok);
+}
+
+struct Dirs : testing::Test {
+    TempDir data, dram;
+    EnvGuard data_env{"DATA", data.path.c_str()};
+    EnvGuard dram_env{"DRAM", dram.path.c_str()};
+};
+
+TEST_F(Dirs, LoadGivesTheHeaderBasisToTheBlocks) {
+    NadDatensatz u = Deutschland_Record();
+    u.basis = 0;
+    Set_NAD_Name(&u, "Meins");
+    ASSERT_EQ(0, Save_User_NAD(2, &u));  // no NADS folder yet
+    ASSERT_EQ(0, mkdir((dram.path + "/nads").c_str(), 0777));  // found ignoring case
+    ASSERT_EQ(1, Save_User_NAD(2, &u));
+    EXPECT_EQ(Written_NAD(u), dram.Read("nads/2.NAD"));
+    NadDatensatz r = Standard_Record();
+    ASSERT_EQ(1, Load_NAD(2, nullptr, &r));
+    EXPECT_EQ(1, r.benutzer);
+    EXPECT_EQ(0, r.ec2.Basis);  // the section held 1; the header's 0 wins
+    EXPECT_EQ(0, r.ec3.Basis);
+    EXPECT_EQ(0, r.ec5.Basis);
+    EXPECT_EQ(0, r.ec6.Basis);
+    EXPECT_EQ(0, r.ec9.Basis);
+    EXPECT_EQ(1, r.ec1.version);
+    EXPECT_DOUBLE_EQ(1.1, r.ec3.EC3_1.GammaM[1]);
+    EXPECT_EQ(0, Load_NAD(3, nullptr, &r));
+    // Built-ins come from DATA/NAD; a file of another kind is not loaded.
+    ASSERT_EQ(0, mkdir((data.path + "/NAD").c_str(), 0777));
+    data.Put("NAD/Standard.NAD", "kein Anhang\n");
+    EXPECT_EQ(0, Load_NAD(0, "Standard", &r));
+    data.Put("NAD/deutschland.nad", Written_NAD(Deutschland_Record()).c_str());
+    r.benutzer = 1;
+    ASSERT_EQ(1, Load_NAD(0, "Deutschland", &r));
+    EXPECT_EQ(0, r.benutzer);
+    EXPECT_EQ(1, r.ec5.Basis);
+    // A null record deletes the user file.
+    EXPECT_EQ(1, Save_User_NAD(2, nullptr));
+    EXPECT_EQ("", dram.Read("nads/2.NAD"));
+}
+
+// Old multi-annex text: per record "#NAD", code and name, the EC2 body, the EC3 and EC5 parts
+// with their titles and optionally the load factors.
+std::string Old_Record(int code, const char* name, double gamma_q, bool factors) {
+    NadDatensatz r = Standard_Record();
+    r.ec2.Alpha_cc = 0.8 + 0.01 * code;
+    r.ec3.EC3_1.GammaM[1] = 1.0 + 0.01 * code;
+    r.ec0.slot[NAD_EC0_Hochbau_Gamma(0, 1)] = gamma_q;
+    File f(std::tmpfile());
+    crt_fprintf(f.get(), "#NAD\n %d «%s»\n", code, name);
+    Write_NAD_EC2(f.get(), &r.ec2);
+    crt_fprintf(f.get(), " EC3 Parameter\n 0\n");
+    Write_NAD_EC3(f.get(), &r.ec3);
+    crt_fprintf(f.get(), " EC5 Parameter\n");
+    Write_NAD_EC5(f.get(), &r.ec5);
+    if (factors) {
+        crt_fprintf(f.get(), " Lastfaktoren 1\n");
+        Write_NAD_Lastfaktoren(f.get(), &r.ec0);
+        crt_fprintf(f.get(), "\n");
+    }
+    return All_Of(f.get());
+}
+
+TEST_F(Dirs, ConversionOfTheOldFileRunsOnce) {
+    const std::string old = Old_Record(16, "Schweiz", 1.45, true) +
+                            Old_Record(18, "Deutschland (alt)", 0, false) +
+                            Old_Record(20, "Dritte", 1.6, true);
+    dram.Put("NADs-EC2.DEF", old.c_str());
+    Safeguard_Proper_Version();
+    struct Expect {
+        const char* file;
+        int code;
+        const char* name;
+        double gamma_q;
+    } cases[] = {{"NADS/1.NAD", 16, "Schweiz", 1.45},
+                 {"NADS/2.NAD", 18, "Deutschland (alt)", 1.45},  // inherits record 1's factors
+                 {"NADS/3.NAD", 20, "Dritte", 1.6}};
+    for (const Expect& c : cases) {
+        int ok = 0;
+        const NadDatensatz r = Read_Text(dram.Read(c.file), &ok);
+        ASSERT_EQ(1, ok) << c.file;
+        EXPECT_EQ(c.code, r.code) << c.file;
+        EXPECT_EQ(0, r.basis) << c.file;
+        EXPECT_STREQ(c.name, r.name) << c.file;
+        EXPECT_DOUBLE_EQ(0.8 + 0.01 * c.code, r.ec2.Alpha_cc) << c.file;
+        EXPECT_DOUBLE_EQ(1.0 + 0.01 * c.code, r.ec3.EC3_1.GammaM[1]) << c.file;
+        EXPECT_DOUBLE_EQ(c.gamma_q, r.ec0.slot[NAD_EC0_Hochbau_Gamma(0, 1)]) << c.file;
+        EXPECT_DOUBLE_EQ(0.0, r.ec6.GammaM_ST) << c.file;  // EC6 and EC9 written as zeros
+    }
+    EXPECT_NE("", dram.Read("NADs-EC2.DEF"));  // the old file stays
+    // The folder exists now: no second conversion.
+    std::remove((dram.path + "/NADS/3.NAD").c_str());
+    Safeguard_Proper_Version();
+    EXPECT_EQ("", dram.Read("NADS/3.NAD"));
+}
+
+TEST(NadFile, ConversionReportsAMissingDram) {
+    EnvGuard no_dram("DRAM", nullptr);
+    testing::internal::CaptureStdout();
+    Safeguard_Proper_Version();
+    EXPECT_EQ("Safeguard_Proper_Version: ERROR 1\n", testing::internal::GetCapturedStdout());
+    EnvGuard bad("DRAM", "/nicht/vorhanden");
+    testing::internal::CaptureStdout();
+    Safeguard_Proper_Version();
+    EXPECT_EQ("Safeguard_Proper_Version: ERROR 2\n", testing::internal::GetCapturedStdout());
+}
+
+TEST_F(Dirs, OldAnnexListAndProjectLocalDefinitions) {
+    dram.Put("NADs-EC2.DEF",
+             (Old_Record(16, "Schweiz", 1.45, true) + Old_Record(18, "Deutsch", 1.5, false)).c_str());
+    EXPECT_EQ("*** unbekannt ***", std::string(Get_Old_Active_NAD_Name()));
+    EXPECT_EQ(3, Build_Old_NAD_List());
+    EXPECT_STREQ("Deutsch", Get_Old_Active_NAD_Name());  // the first node with code 18
+    // A project section equal to a node makes that node current.
+    const std::string same = Old_Record(16, "x", 1.45, true);
+    std::string project = "KOPF\nACTIV_NAD_EC2\n" + same.substr(same.find("»\n") + 2);
+    project.replace(project.find(" Lastfaktoren 1"), 15, " Lastfaktoren\n 1");
+    File p(Stream_Of(project));
+    EXPECT_EQ(1, Read_ACTIV_NAD_EC2(p.get()));
+    EXPECT_STREQ("Schweiz", Get_Old_Active_NAD_Name());
+    // A different one stays "lokale Definitionen".
+    const std::string other = Old_Record(30, "y", 1.45, false);
+    File q(Stream_Of("ACTIV_NAD_EC2\n" + other.substr(other.find("»\n") + 2)));
+    EXPECT_EQ(1, Read_ACTIV_NAD_EC2(q.get()));
+    EXPECT_STREQ("lokale Definitionen", Get_Old_Active_NAD_Name());
+    File none(Stream_Of("KOPF\n"));
+    EXPECT_EQ(0, Read_ACTIV_NAD_EC2(none.get()));
+    Free_Old_NAD_List();
+    EXPECT_STREQ("*** unbekannt ***", Get_Old_Active_NAD_Name());
+}
+
+}  // namespace

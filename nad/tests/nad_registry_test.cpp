@@ -1,0 +1,228 @@
+// The annex list, activation with its fallback and warning, the getters, the project keyword
+// and the shipped annex files.
+#include "nad_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "cp850.h"
+#include "juv_heap.h"
+#include "nad_test_util.h"
+#include "zelkwin.h"
+#include "zw_log.h"
+#include "zw_test.h"
+
+namespace {
+
+std::string Source_Data(void) { return std::string(JUV_SOURCE_ROOT) + "/data"; }
+
+// DATA is the shipped data folder, DRAM a fresh folder with NADS.
+struct Registry : testing::Test {
+    TempDir dram;
+    EnvGuard data_env{"DATA", Source_Data().c_str()};
+    EnvGuard dram_env{"DRAM", dram.path.c_str()};
+    EnvGuard exec_env{"EXEC", nullptr};
+    void SetUp() override {
+        ASSERT_EQ(0, mkdir((dram.path + "/NADS").c_str(), 0777));
+        ZW_Reset_Layer();
+        ZW_Clear_Call_Log();
+    }
+    void Put_User(int n, int code, const char* name) {
+        const std::string file = "NADS/" + std::to_string(n) + ".NAD";
+        NadDatensatz r = Standard_Record();
+        r.code = code;
+        Set_NAD_Name(&r, name);
+        r.ec2.Alpha_cc = 0.5 + 0.01 * n;
+        // The name in full, as another writer may leave it.
+        std::string text = Written_NAD(r);
+        const size_t open = text.find("«") + 1;
+        text.replace(open, text.find("»") - open, name);
+        File f(std::fopen((dram.path + "/" + file).c_str(), "wb"));
+        std::fputs(text.c_str(), f.get());
+    }
+    // Back to the state before the first use: no active name, a record never filled.
+    void Forget_Active(void) {
+        if (NadListeAktiv.aktiverName) JUV_FREE(NadListeAktiv.aktiverName);
+        NadListeAktiv.aktiverName = nullptr;
+        NadAktiv.code = NadAktiv.benutzer = NadAktiv.basis = -1;
+    }
+    int Warnings(void) {
+        int n = 0;
+        for (const std::string& line : ZW_Get_Call_Log())
+            n += line.rfind("Define_Prop_Sheet", 0) == 0 && line.find("\"Warnung\"") != std::string::npos;
+        return n;
+    }
+    bool Drawn(const char* text) {
+        for (const std::string& line : ZW_Get_Call_Log())
+            if (line.rfind("pxText", 0) == 0 && line.find(Cp850_To_Utf8(text)) != std::string::npos)
+                return true;  // the call log is UTF-8
+        return false;
+    }
+};
+
+TEST_F(Registry, ListStopsAtTheFirstMissingNumber) {
+    Put_User(1, 30, "Eins");
+    Put_User(2, 31, "Zwei");
+    Put_User(4, 33, "Vier");
+    Build_NAD_List();
+    const NadListe& l = NadListeAktiv;
+    ASSERT_EQ(4, l.anzahl);
+    EXPECT_STREQ("EC-Standardparameter", l.name[0]);
+    EXPECT_EQ(19, l.code[0]);
+    EXPECT_STREQ("Deutschland", l.name[1]);
+    EXPECT_EQ(18, l.code[1]);
+    EXPECT_EQ(0, l.nummer[1]);
+    EXPECT_STREQ("Zwei", l.name[3]);
+    EXPECT_EQ(31, l.code[3]);
+    EXPECT_EQ(2, l.nummer[3]);
+    // Without user annexes only the built-ins; without DRAM as well, and no name.
+    std::remove((dram.path + "/NADS/1.NAD").c_str());
+    Build_NAD_List();
+    EXPECT_EQ(2, l.anzahl);
+    EnvGuard no_dram("DRAM", nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(nullptr, Build_NAD_List());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(2, l.anzahl);
+}
+
+TEST_F(Registry, ListHoldsThreeHundredEntries) {
+    for (int n = 1; n <= 300; ++n) Put_User(n, 40, "x");
+    Build_NAD_List();
+    EXPECT_EQ(NAD_LISTE_PLATZ, NadListeAktiv.anzahl);
+    EXPECT_EQ(298, NadListeAktiv.nummer[NAD_LISTE_PLATZ - 1]);
+}
+
+TEST_F(Registry, ProjectKeywordWithoutAValidNameGivesDeutschland) {
+    const char* projects[] = {"A\nACTIV_NADNAME\n«lokale Definitionen»\n",
+                              "A\nACTIV_NADNAME\n«»\n", "A\nB\n"};
+    for (const char* text : projects) {
+        Activate_NAD_Checked("EC-Standardparameter");
+        File f(Stream_Of(text));
+        EXPECT_EQ(1, Read_ACTIV_NADNAME(f.get())) << text;  // the shipped file is loaded
+        EXPECT_STREQ("Deutschland", Get_Active_NAD_Name()) << text;
+        EXPECT_EQ(18, Get_Active_NAD_Code());
+        EXPECT_EQ(18, NadAktiv.code);
+    }
+    EXPECT_EQ(0, Warnings());
+}
+
+TEST_F(Registry, UnknownAnnexWarnsAndFallsBackToDeutschland) {
+    Put_User(1, 30, "Eins");
+    File f(Stream_Of("ACTIV_NADNAME\n«Gelöscht»\n"));
+    EXPECT_EQ(0, Read_ACTIV_NADNAME(f.get()));
+    EXPECT_EQ(1, Warnings());
+    EXPECT_TRUE(Drawn("Gelöscht"));
+    EXPECT_TRUE(Drawn("Deutschland"));
+    EXPECT_TRUE(Drawn("kann nicht gefunden werden."));
+    EXPECT_EQ(0, ZW_Sheet_Depth());
+    EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+    // A known user annex: no warning, the record from its file.
+    EXPECT_EQ(0, Activate_NAD_Checked("Eins"));
+    EXPECT_EQ(1, Warnings());
+    EXPECT_EQ(30, Get_Active_NAD_Code());
+    EXPECT_EQ(1, NadAktiv.benutzer);
+    EXPECT_DOUBLE_EQ(0.51, Get_NAD_EC2()->Alpha_cc);
+    EXPECT_STREQ("Eins (benutzerdefiniert)", Get_Active_NAD_Display_Name());
+}
+
+TEST_F(Registry, PictureButtonOfTheWarningOpensTheSelection) {
+    // The warning sheet is 260 x 224 around the screen centre; its view area starts 10 and 40
+    // pixels in, the picture button at (173, 124) of the area.
+    const int x1 = NPIXEL_X / 2 - 130, y1 = NPIXEL_Y / 2 - 112;
+    const std::string click = "click " + std::to_string(x1 + 10 + 190) + " " +
+                              std::to_string(y1 + 40 + 140);
+    ASSERT_TRUE(ZW_Push_Event(click.c_str()));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, Activate_NAD_Checked("Weg"));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("Select_NAD"));
+    EXPECT_EQ(1, Warnings());
+    EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+}
+
+TEST_F(Registry, GetterAfterAListBuildFillsTheStandardParameters) {
+    Forget_Active();
+    Build_NAD_List();
+    EXPECT_EQ(-1, NadAktiv.code);
+    const NadEC2Parameter* ec2 = Get_NAD_EC2();
+    EXPECT_EQ(&NadAktiv.ec2, ec2);
+    EXPECT_EQ(19, NadAktiv.code);
+    EXPECT_STREQ("EC-Standard", NadAktiv.name);
+    EXPECT_DOUBLE_EQ(1.0, ec2->Alpha_cc);
+    EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+    EXPECT_EQ(0, Get_NAD_Version());
+    // A getter before anything activates "Deutschland".
+    Forget_Active();
+    EXPECT_DOUBLE_EQ(0.85, Get_NAD_EC2()->Alpha_cc);
+    EXPECT_EQ(1, Get_NAD_Version());
+    EXPECT_EQ(1, Get_NAD_EC6()->Basis);
+}
+
+TEST_F(Registry, BuiltInsLoadTheShippedFiles) {
+    EXPECT_EQ(0, Activate_NAD_Checked("EC-Standardparameter"));  // the requested name is active
+    EXPECT_EQ(1, Prepare_Active_NAD());                            // Standard.NAD was loaded
+    EXPECT_STREQ("EC-Standard", NadAktiv.name);
+    EXPECT_EQ(0, NadAktiv.basis);
+    EXPECT_DOUBLE_EQ(1.0, Get_NAD_EC3()->EC3_1.GammaM[1]);
+    EXPECT_EQ(0, Activate_NAD_Checked("Deutschland"));
+    EXPECT_EQ(18, NadAktiv.code);
+    EXPECT_EQ(1, NadAktiv.basis);
+    EXPECT_EQ(0, NadAktiv.benutzer);
+    EXPECT_DOUBLE_EQ(1.1, Get_NAD_EC3()->EC3_1.GammaM[1]);
+    EXPECT_DOUBLE_EQ(1.3, Get_NAD_EC6()->GammaM_A);
+    EXPECT_DOUBLE_EQ(1.3, Get_NAD_EC2()->Gamma_c_Bruecke[3]);
+    EXPECT_DOUBLE_EQ(1.15, Get_NAD_EC2()->Gamma_s_Bruecke[0]);
+    EXPECT_EQ(1, Get_NAD_EC5()->Basis);
+    EXPECT_EQ(2, Get_NAD_EC1()->version);  // German basis
+    EXPECT_DOUBLE_EQ(1.35, Get_NAD_EC0()->slot[NAD_EC0_Hochbau_Gamma(0, 0)]);
+    EXPECT_EQ(1, Get_NAD_EC9()->Basis);
+    // Without DATA the built-in keeps the standard parameters under its own name.
+    EnvGuard no_data("DATA", nullptr);
+    EXPECT_EQ(0, Activate_NAD_Checked("Deutschland"));
+    EXPECT_EQ(19, NadAktiv.code);
+    EXPECT_EQ(18, Get_Active_NAD_Code());
+}
+
+TEST_F(Registry, ShippedFilesAreTheWritersText) {
+    EXPECT_EQ(Written_NAD(Standard_Record()), File_Text(Source_Data() + "/NAD/Standard.NAD"));
+    EXPECT_EQ(Written_NAD(Deutschland_Record()), File_Text(Source_Data() + "/NAD/Deutschland.NAD"));
+}
+
+TEST_F(Registry, DuplicateNamesTakeTheLowerEntryAndLongNamesAreCut) {
+    Put_User(1, 33, "Deutschland");
+    Put_User(2, 34, "Ein Name mit mehr als siebenundzwanzig Zeichen");
+    Activate_NAD_Checked("Deutschland");
+    EXPECT_EQ(18, Get_Active_NAD_Code());
+    EXPECT_EQ(0, NadAktiv.benutzer);
+    EXPECT_EQ(0, Activate_NAD_Checked("Ein Name mit mehr als siebenundzwanzig Zeichen"));
+    EXPECT_EQ(34, Get_Active_NAD_Code());
+    EXPECT_STREQ("Ein Name mit mehr als siebe", NadAktiv.name);
+    EXPECT_STREQ("Ein Name mit mehr als siebenundzwanzig Zeichen", Get_Active_NAD_Name());
+}
+
+TEST_F(Registry, WriteAndExportTheActiveAnnex) {
+    Activate_NAD_Checked(nullptr);
+    File f(std::tmpfile());
+    EXPECT_EQ(1, Write_ACTIV_NADNAME(f.get()));
+    EXPECT_EQ("\n\nACTIV_NADNAME\n«Deutschland»\n", All_Of(f.get()));
+    std::rewind(f.get());
+    EXPECT_EQ(0, Read_ACTIV_NADNAME(f.get()));  // read back: the same annex, no warning
+    EXPECT_EQ(0, Warnings());
+    const std::string stem = dram.path + "/Projekt";
+    EXPECT_EQ(1, Export_Active_NAD(stem.c_str()));
+    EXPECT_EQ(Written_NAD(NadAktiv), File_Text(stem + "_EC2.NAD"));
+    EXPECT_EQ(0, Export_Active_NAD((dram.path + "/kein/Ordner").c_str()));
+}
+
+TEST_F(Registry, ListingsAndHooks) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(0, Print_NAD_Lastfaktoren_If_Used(nullptr));  // no active proofs
+    EXPECT_EQ(1, Print_NAD_Material_Listings(nullptr));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string::npos, log.find("Print_NAD_EC"));
+    EXPECT_EQ(0, Return_Zero_NAD_Hook());
+    Do_Nothing_NAD_Hook();
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Fixtures of the annex tests: environment variables set for one test, records as the shipped
+// annex files hold them, and the text a writer produces.
+#ifndef NAD_TEST_UTIL_H
+#define NAD_TEST_UTIL_H
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "msvcrt.h"
+#include "nad_file.h"
+#include "zw_test_files.h"
+
+// Sets (value not null) or removes a variable and restores it at the end of the scope.
+struct EnvGuard {
+    std::string name, old;
+    bool had;
+    EnvGuard(const char* n, const char* value) : name(n) {
+        const char* v = std::getenv(n);
+        had = v != nullptr;
+        if (had) old = v;
+        if (value)
+            setenv(n, value, 1);
+        else
+            unsetenv(n);
+    }
+    ~EnvGuard() {
+        if (had)
+            setenv(name.c_str(), old.c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+};
+
+inline void Standard_Blocks(NadDatensatz* r) {
+    Init_NAD_Lastfaktoren(&r->ec0);
+    Init_NAD_EC2_Standard(&r->ec2);
+    Init_NAD_EC3_Standard(&r->ec3);
+    Init_NAD_EC5_Standard(&r->ec5);
+    Init_NAD_EC6_Standard(&r->ec6);
+    Init_NAD_EC9_Standard(&r->ec9);
+}
+
+// The record of an activation before any file: code 19, "EC-Standard", basis 0.
+inline NadDatensatz Standard_Record(void) {
+    NadDatensatz r = {};
+    r.code = 19;
+    Set_NAD_Name(&r, "EC-Standard");
+    Standard_Blocks(&r);
+    return r;
+}
+
+// "Deutschland": code 18, basis 1; EC2 national variant, EC3, EC6 and EC9 with their German
+// values, EC0 and EC5 standard; every block carries the basis of the header.
+inline NadDatensatz Deutschland_Record(void) {
+    NadDatensatz r = {};
+    r.code = 18;
+    r.basis = 1;
+    Set_NAD_Name(&r, "Deutschland");
+    Standard_Blocks(&r);
+    Init_EC2_Sicherheitsbeiwerte(1, &r.ec2);
+    Init_NAD_EC3_Deutschland(&r.ec3);
+    Init_NAD_EC6_Deutschland(&r.ec6);
+    Init_NAD_EC9_Deutschland(&r.ec9);
+    Set_NAD_EC2_Basis(&r.ec2, 1);
+    Set_NAD_EC3_Basis(&r.ec3, 1);
+    Set_NAD_EC5_Basis(&r.ec5, 1);
+    return r;
+}
+
+inline std::string Written_NAD(const NadDatensatz& r) {
+    File f(std::tmpfile());
+    Write_NAD_File(f.get(), &r);
+    return All_Of(f.get());
+}
+
+// The lines of a text, each with its line end.
+inline std::vector<std::string> Lines_Of_Text(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t p; (p = text.find('\n', start)) != std::string::npos; start = p + 1)
+        lines.push_back(text.substr(start, p - start + 1));
+    return lines;
+}
+
+inline std::string File_Text(const std::string& path) {
+    std::string s;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        s = Rest_Of(f);
+        std::fclose(f);
+    }
+    return s;
+}
+
+#endif
