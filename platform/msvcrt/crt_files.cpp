@@ -22,10 +22,9 @@ std::string Crt_Slashes(const char* path) {
     return s;
 }
 
-namespace {
+std::string Crt_Native(const std::string& path) { return Cp850_Path_To_Utf8(path.c_str()); }
 
-// A system name (code page 850, '\\' or '/') as the file system takes it.
-std::string Native(const std::string& path) { return Cp850_Path_To_Utf8(path.c_str()); }
+namespace {
 
 int Std_Fscanf(FILE* f, const char* fmt, ...) {
     va_list ap;
@@ -81,7 +80,7 @@ int crt_access(const char* path, int mode) {
     if (mode & 1) how |= X_OK;
     if (mode & 2) how |= W_OK;
     if (mode & 4) how |= R_OK;
-    return access(Native(Crt_Slashes(path)).c_str(), how) == 0 ? 0 : -1;
+    return access(Crt_Native(Crt_Slashes(path)).c_str(), how) == 0 ? 0 : -1;
 }
 
 char* crt_tempnam(const char* dir, const char* prefix) {
@@ -89,7 +88,7 @@ char* crt_tempnam(const char* dir, const char* prefix) {
     if (std::strchr(prefix, '/') || std::strchr(prefix, '\\')) return nullptr;
     std::string d;
     struct stat st;
-    if (dir && *dir && stat(Native(Crt_Slashes(dir)).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (dir && *dir && stat(Crt_Native(Crt_Slashes(dir)).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
         d = Crt_Slashes(dir);
     } else {
         const char* t = getenv("TMPDIR");
@@ -97,7 +96,7 @@ char* crt_tempnam(const char* dir, const char* prefix) {
     }
     while (d.size() > 1 && d.back() == '/') d.pop_back();
     std::string tmpl = d + "/" + prefix + "XXXXXX";
-    std::string native = Native(tmpl);
+    std::string native = Crt_Native(tmpl);
     std::vector<char> name(native.begin(), native.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());
@@ -116,10 +115,10 @@ int crt_find_nocase(const char* dir, const char* name, char* out, int size) {
     std::string found;
     std::string exact = d + "/" + name;
     struct stat st;
-    if (stat(Native(exact).c_str(), &st) == 0) {
+    if (stat(Crt_Native(exact).c_str(), &st) == 0) {
         found = exact;
     } else if (!std::strchr(name, '/')) {
-        DIR* dp = opendir(Native(d).c_str());
+        DIR* dp = opendir(Crt_Native(d).c_str());
         if (!dp) return 0;
         while (struct dirent* e = readdir(dp)) {
             std::string entry = Utf8_Name_To_Cp850(e->d_name);
