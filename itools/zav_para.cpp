@@ -7,7 +7,7 @@
 #include "cp850.h"
 #include "msvcrt.h"
 #include "zav_format.h"
-#include "zw_stdio.h"
+#include "zelkwin.h"
 
 namespace {
 

@@ -69,6 +69,7 @@ int Slot2(NachweisGruppenErgebnis* record)
 // Section points with the given detail and export numbers (member 1, s = 0.5 k), all in the
 // window; no nodes.
 struct Run : testing::Test {
+    ZWScreenSize screen{"1024x768"};  // the progress window's places below
     TempDir dir;
     std::vector<int32_t> detail, exportNr, stab;
     std::vector<float> s;
