@@ -157,6 +157,19 @@ void Pluven_Calc_Startzustand(const PluvenResultanten* target, PluvenDehnungsvek
     Pluven_Add_Dehnungsvektoren(out, &ebene, out);
 }
 
+PluvenResultanten Pluven_Gewichtetes_Ziel(PluvenQuerschnitt* q, const PluvenResultanten* target)
+{
+    PluvenSolverKontext& k = Pluven_Kontext;
+    k.q = q;
+    PluvenQuerschnittswerte w;
+    Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 1, &w);
+    k.y_r = w.u_s;
+    k.z_r = w.w_s;
+    Pluven_Calc_Residuum_Gewichte(target);
+    const PluvenResultanten b = Pluven_Bezug_Resultanten(target);
+    return PluvenResultanten{b.N * k.w[0], b.My * k.w[1], b.Mz * k.w[2], b.R4 * k.w[3]};
+}
+
 int Pluven_Solve_Gleichgewicht(PluvenQuerschnitt* q, const PluvenResultanten* target,
                                const PluvenIterationsVorgabe* vorgabe, double faktor,
                                PluvenGleichgewichtsErgebnis* erg, int flags)
@@ -173,19 +186,11 @@ int Pluven_Solve_Gleichgewicht(PluvenQuerschnitt* q, const PluvenResultanten* ta
     Pluven_Vorgabe(vorgabe, &tol, &maxit);
     k.toleranz2 = tol * tol;
 
-    PluvenResultanten t = *target;
-    if (n == 3) t.R4 = 0.0;
-    const PluvenResultanten ungewichtet = t;
-    k.q = q;
+    PluvenResultanten ungewichtet = *target;
+    if (n == 3) ungewichtet.R4 = 0.0;
     k.faktor = faktor;
+    const PluvenResultanten t = Pluven_Gewichtetes_Ziel(q, &ungewichtet);
     k.ziel = &t;
-    PluvenQuerschnittswerte w;
-    Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 1, &w);
-    k.y_r = w.u_s;
-    k.z_r = w.w_s;
-    Pluven_Calc_Residuum_Gewichte(&ungewichtet);
-    const PluvenResultanten b = Pluven_Bezug_Resultanten(&ungewichtet);
-    t = PluvenResultanten{b.N * k.w[0], b.My * k.w[1], b.Mz * k.w[2], b.R4 * k.w[3]};
     if (!(flags & PLUVEN_MIT_START)) Pluven_Calc_Startzustand(&ungewichtet, &erg->v);
 
     double x[4], f[4] = {0.0, 0.0, 0.0, 0.0}, fjac[16], wa[34];

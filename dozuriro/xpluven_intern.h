@@ -109,6 +109,9 @@ struct PluvenSkalierung {
 PluvenSkalierung Pluven_Schaetze_Skalierung(PluvenQuerschnitt* q, const PluvenResultanten* t, double faktor);
 
 void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target);
+// The context's section, the centroid as reference point and the weights for the target;
+// returns the weighted target about the centroid.
+PluvenResultanten Pluven_Gewichtetes_Ziel(PluvenQuerschnitt* q, const PluvenResultanten* target);
 void Pluven_Calc_Startzustand(const PluvenResultanten* target, PluvenDehnungsvektor* out);
 void Pluven_Calc_Richtungsbasis(void);
 void Pluven_Estimate_Dehnungsbereich(const PluvenResultanten* target, double faktor, double y_r, double z_r,

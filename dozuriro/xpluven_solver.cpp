@@ -265,23 +265,23 @@ int Pluven_Solve_Dehnungszustand_Auslastung(PluvenQuerschnitt* q, const PluvenRe
 
         // Stage 3: bracketing on the force scale with equilibrium solves.
         Schranke lo = {-1.0, {0.0, 0.0, 0.0, 0.0}, -1.0, 0.0}, hi = lo;
-        bool nahe = false, letzter_erfolg = false;
+        bool nahe = false;
         for (int pass = 0; pass < 100; ++pass) {
             const PluvenResultanten tp = {f * t.N, f * t.My, f * t.Mz, f * t.R4};
             PluvenGleichgewichtsErgebnis g;
             std::memset(&g, 0, sizeof g);
             int start = PLUVEN_MIT_START;
             if (Gesetzt(lo) && Gesetzt(hi))
-                g.v = Interpoliert(lo, hi, (f - lo.f) / (hi.f - lo.f));
+                g.v = Interpoliert(lo, hi, hi.f != lo.f ? (f - lo.f) / (hi.f - lo.f) : 0.0);
             else if (Gesetzt(lo))
                 g.v = Skaliert(lo.v, f / lo.f);
             else if (Gesetzt(hi))
                 g.v = Skaliert(hi.v, f / hi.f);
             else
                 start = 0;
-            letzter_erfolg = Pluven_Solve_Gleichgewicht(q, &tp, vorgabe, faktor, &g, start) != 0;
+            const int gleichgewicht = Pluven_Solve_Gleichgewicht(q, &tp, vorgabe, faktor, &g, start);
             iterationen += g.iterationen;
-            if (!letzter_erfolg) {
+            if (!gleichgewicht) {
                 f = 0.25 * f + (Gesetzt(lo) ? 0.75 * lo.f : 0.0);
                 continue;
             }
@@ -292,7 +292,6 @@ int Pluven_Solve_Dehnungszustand_Auslastung(PluvenQuerschnitt* q, const PluvenRe
                 lo = Schranke{f, g.v, u, g.residuum};
             } else {
                 hi = Schranke{f, g.v, u, g.residuum};
-                letzter_erfolg = false;
             }
             if (nahe) {
                 erg->v = g.v;
@@ -317,6 +316,7 @@ int Pluven_Solve_Dehnungszustand_Auslastung(PluvenQuerschnitt* q, const PluvenRe
                 f = (1.0 - s) * lo.f + s * hi.f;
             }
         }
+        // Without a state below the limit the call fails with what stage 1 left.
         if (Gesetzt(lo)) {
             PluvenResultanten r;
             Pluven_Calc_Resultanten(q, &lo.v, faktor, &r);
@@ -329,7 +329,6 @@ int Pluven_Solve_Dehnungszustand_Auslastung(PluvenQuerschnitt* q, const PluvenRe
             erg->auslastung = lo.u;
             ok = 1;
         }
-        (void)letzter_erfolg;
     }
 fertig:
     erg->iterationen = iterationen;

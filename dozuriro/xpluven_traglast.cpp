@@ -71,15 +71,8 @@ int Direkt(PluvenQuerschnitt* q, const PluvenResultanten* target, const PluvenIt
     Pluven_Vorgabe(vorgabe, &tol, &maxit);
     PluvenResultanten t = *target;
     t.R4 = 0.0;
-    k.q = q;
     k.toleranz2 = tol * tol;
-    PluvenQuerschnittswerte w;
-    Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 1, &w);
-    k.y_r = w.u_s;
-    k.z_r = w.w_s;
-    Pluven_Calc_Residuum_Gewichte(&t);
-    const PluvenResultanten b = Pluven_Bezug_Resultanten(&t);
-    const PluvenResultanten ts = {b.N * k.w[0], b.My * k.w[1], b.Mz * k.w[2], 0.0};
+    const PluvenResultanten ts = Pluven_Gewichtetes_Ziel(q, &t);
     k.ziel = &ts;
 
     const int n = 4, lwa = 34;
