@@ -16,7 +16,9 @@
 #include "xpluven_fixture.h"
 #include "xpluven_intern.h"
 
-// Counts the allocations of operator new while the switch is on.
+// Counts the allocations of operator new while the switch is on. The replacements pair
+// malloc with free throughout, which the compiler cannot see.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 bool g_zaehle_new = false;
 long g_new_aufrufe = 0;
