@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "br_dat01.h"
+#include "br_quer_edit.h"
 #include "br_global.h"
 #include "br_optionen.h"
 #include "br_querschnitt.h"
@@ -16,24 +18,8 @@ struct Einwirkungsbaum;
 struct Nachweisliste;
 struct InpDatensatz;
 
-// ---- Cross-section records -------------------------------------------------------------------
-
-enum { BRUECKEN_QUERSCHNITTS_FORMEN = 5 };
-// One record per shape index (0 rectangle, 1 T-beam, 2 I-section, 3 box girder, 4 ring).
-extern BrueckenQuerschnitt BrueckenQuerschnitte[BRUECKEN_QUERSCHNITTS_FORMEN];
-
-// Makes sure there is a section of each of the five shapes.
-void Create_Default_BrueckenQuerschnitte(void);
-// The cross-section sheets; non-zero when the member's section changed.
-int Edit_BrueckenQuerschnitte(int shape1, int shape2, int shape3, int norm, int kus_value);
-// Host record files of the proof run, named through Build_Br_Dateiname; 0 on success.
-int Write_Global_Settings_File(void);
-int Write_Querschnitt_File(void);
-
 // ---- Member material and proof options ---------------------------------------------------------
 
-// Record n of "Brd1.ein" from the member record.
-int Write_Material_File(int mode, MaterialNachweisOptionen* options);
 // The member proof-option sheets; they change the record in place.
 void Edit_Stab_Nachweisoptionen_4227(MaterialNachweisOptionen* options);
 void Edit_Stab_Nachweisoptionen_FB(MaterialNachweisOptionen* options);
@@ -48,12 +34,8 @@ int Edit_Global_Settings(int* norm, Einwirkungsbaum** current_tree, Einwirkungsb
 // Installs the family's factor set and drops stale entries of the creep load-case lists.
 void Update_KriechLastfallListen(int norm);
 
-// ---- Input-file sections of the cross-sections, the member options and the global settings ----
+// ---- Input-file section of the global settings -------------------------------------------------
 
-// "BRIDGE_QUERSCHNITTS_LIB" by keyword into BrueckenQuerschnitte: 0, non-zero on failure.
-int Read_BrueckenQuerschnitt_Lib(FILE* fp);
-// Writes "BRIDGE_QUERSCHNITTS_LIB" (version 5) with every section: 0, 1 when a write failed.
-int Write_BrueckenQuerschnitt_Lib(FILE* fp);
 // "BRIDGE_GLOBAL_BRIDGE_OPTIONS" by keyword into Globaleinstellungen.
 void Read_Global_Bridge_Options(FILE* fp);
 // Appends "BRIDGE_GLOBAL_BRIDGE_OPTIONS" (version 8); negative when a write failed.

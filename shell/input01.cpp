@@ -393,9 +393,11 @@ int Read_Inp_Datei(FILE* fp, InpDatensatz* inp) {
 
     int shape = Shape_Index(inp);
     Read_BrueckenQuerschnitt_Lib(fp);
-    Set_NachweisQuerschnitt_Type(inp, &BrueckenQuerschnitte[shape]);
-    Init_NachweisQuerschnitt(inp);
-    Copy_NachweisQuerschnitt(shape, inp);
+    if (const BrueckenQuerschnitt* section = Get_BrueckenQuerschnitt(shape)) {
+        Set_NachweisQuerschnitt_Type(inp, section);
+        Init_NachweisQuerschnitt(inp);
+        Copy_NachweisQuerschnitt(shape, inp);
+    }
 
     bool optionen = false;
     if (Read_Optionen(fp, inp, &optionen) != 0) return Lese_Fehler();

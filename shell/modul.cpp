@@ -52,8 +52,8 @@ int Is_Norm(int norm) {
 }
 
 void Set_Querschnitt_Norm(void) {
-    if (ModulIndex >= 0 && ModulIndex < BRUECKEN_QUERSCHNITTS_FORMEN)
-        BrueckenQuerschnitte[ModulIndex].normFamilie = InpDaten.norm;
+    if (BrueckenQuerschnitt* section = Get_BrueckenQuerschnitt(ModulIndex))
+        section->normFamilie = InpDaten.norm;
 }
 
 void Free_Optionen(void) {

@@ -140,11 +140,10 @@ int Read_Alte_Nachweisoptionen(AlteNachweisoptionen* block)
 // The proof section is set up anew from the library section; the tendon table stays.
 void Copy_NachweisQuerschnitt(int shape, InpDatensatz* inp)
 {
-    if (!inp || shape < 0 || shape >= BRUECKEN_QUERSCHNITTS_FORMEN)
+    const BrueckenQuerschnitt* section = Get_BrueckenQuerschnitt(shape);
+    if (!inp || !section || !section->konturY || !section->konturZ)
         return;
-    const BrueckenQuerschnitt& q = BrueckenQuerschnitte[shape];
-    if (!q.konturY || !q.konturZ)
-        return;
+    const BrueckenQuerschnitt& q = *section;
     const Spannstahltabelle spannstahl = inp->spannstahl;
     inp->spannstahl.lagen = nullptr;
     inp->spannstahl.typen = nullptr;
@@ -182,9 +181,10 @@ void Copy_NachweisQuerschnitt(int shape, InpDatensatz* inp)
 
 void Store_NachweisQuerschnitt(int shape, InpDatensatz* inp)
 {
-    if (!inp || shape < 0 || shape >= BRUECKEN_QUERSCHNITTS_FORMEN)
+    BrueckenQuerschnitt* section = Get_BrueckenQuerschnitt(shape);
+    if (!inp || !section)
         return;
-    BrueckenQuerschnitt& q = BrueckenQuerschnitte[shape];
+    BrueckenQuerschnitt& q = *section;
     const NachweisQuerschnitt& nq = inp->querschnitt;
     if (!q.konturY || !q.konturZ || !nq.umriss[0].y)
         return;
@@ -425,7 +425,8 @@ struct AlteEingabe {
 int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen& g)
 {
     AlteEingabe alt;
-    BrueckenQuerschnitt* section = &BrueckenQuerschnitte[shape];
+    BrueckenQuerschnitt* section = Get_BrueckenQuerschnitt(shape);
+    if (!section) return Show_Read_Error();
     std::rewind(fp);
     Set_NachweisQuerschnitt_Type(inp, section);
     Init_NachweisQuerschnitt(inp);

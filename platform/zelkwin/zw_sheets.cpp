@@ -31,13 +31,13 @@ namespace {
 
 enum Kind { K_SHEET, K_TEXT, K_SWITCH, K_OK, K_CANCEL, K_HELP, K_BUTTON, K_ESCAPE, K_AREA,
             K_VSLIDER, K_HSLIDER, K_FLOAT, K_CHOICE, K_CONNTEXT, K_LABEL, K_REGISTER, K_MEMBER,
-            K_SLIDE };
+            K_SLIDE, K_STRING };
 
 const char* kind_name(Kind k) {
     static const char* names[] = {"sheet",  "text",   "switch",   "ok",      "cancel",
                                   "help",   "button", "escape",   "area",    "vslider",
                                   "hslider", "float", "choice",   "conntext", "label",
-                                  "register", "member", "slide"};
+                                  "register", "member", "slide", "string"};
     return names[k];
 }
 
@@ -71,6 +71,9 @@ struct Item {
     int selected = 0;    // registers: the selected member
     std::vector<unsigned char> layout;  // buttons: the snapped pixels, drawn instead
     double lo = 0.0, hi = 0.0;  // slide controls: the range of the coupled field
+    int field_colour = -8;      // float fields: background colour index, -8 the normal one
+    char* buffer = nullptr;     // text fields: the bound text
+    int chars = 0;              // text fields: capacity in characters
 };
 
 struct Sheet {
@@ -210,12 +213,22 @@ void draw_item(const Item& it) {
     case K_VSLIDER:
     case K_HSLIDER: draw_slider(it); break;
     case K_FLOAT: {
-        zw_fill(it.x1, it.y1, it.x2, it.y2, it.activity == 1 ? WHITE_CI : EDIT_BG_CI);
+        const int back = it.field_colour != -8 ? it.field_colour
+                         : it.activity == 1     ? WHITE_CI
+                                                : EDIT_BG_CI;
+        zw_fill(it.x1, it.y1, it.x2, it.y2, back);
         ZW_Draw_Frame(it.x1, it.y1, it.x2, it.y2, MENUE_SHAD_CI, MENUE_SUN_CI);
         zw_text(it.x1 + 4, it.y1 + 3 + zw_font_ascent(0x1000), it.text.c_str(), -1, 0x1000,
                 it.activity == 1 ? BLACK_CI : DGREY_CI);
         break;
     }
+    case K_STRING:
+        zw_fill(it.x1, it.y1, it.x2, it.y2, it.activity == 1 ? WHITE_CI : EDIT_BG_CI);
+        ZW_Draw_Frame(it.x1, it.y1, it.x2, it.y2, MENUE_SHAD_CI, MENUE_SUN_CI);
+        if (it.buffer)
+            zw_text(it.x1 + 4, it.y1 + 3 + zw_font_ascent(0x1000), it.buffer, -1, 0x1000,
+                    it.activity == 1 ? BLACK_CI : DGREY_CI);
+        break;
     case K_CHOICE: {
         zw_fill(it.x1, it.y1, it.x2, it.y2, it.activity == 1 ? WHITE_CI : EDIT_BG_CI);
         ZW_Draw_Frame(it.x1, it.y1, it.x2, it.y2, MENUE_SHAD_CI, MENUE_SUN_CI);
@@ -305,6 +318,7 @@ Item* hit(int x, int y) {
         case K_BUTTON:
         case K_SWITCH:
         case K_FLOAT:
+        case K_STRING:
         case K_CHOICE:
         case K_MEMBER:
         case K_SLIDE:
@@ -352,6 +366,22 @@ bool sheet_key(Sheet* s, int key, int* code) {
 
 int edit_float_value(const char* who, int x, int y, const char* fmt, double* value,
                      bool* changed);
+int run_edit(const char* who, int x, int y, std::string* text, int nshown, int cap,
+             bool* cancelled);
+
+// A press on an active text field: edits its text in place; true when it changed.
+bool edit_string_item(Item& it) {
+    if (!it.buffer || it.chars <= 0) return false;
+    std::string old(it.buffer, strnlen(it.buffer, (size_t)it.chars));
+    std::string text = old;
+    bool cancelled = false;
+    run_edit("Edit_Prop_Sheet", it.x1, it.y1, &text, it.chars, it.chars, &cancelled);
+    if (text.size() > (size_t)it.chars) text.resize((size_t)it.chars);
+    std::memcpy(it.buffer, text.data(), text.size());
+    it.buffer[text.size()] = 0;
+    draw_item(it);
+    return text != old;
+}
 
 // A press on an active float field: edits it; true when the value changed.
 bool edit_float_item(Item& it) {
@@ -376,6 +406,7 @@ bool sheet_has_code(const Sheet* s, int code) {
         case K_BUTTON:
         case K_ESCAPE:
         case K_FLOAT:
+        case K_STRING:
         case K_CHOICE:
         case K_MEMBER: return true;
         default: break;
@@ -469,6 +500,10 @@ int sheet_events(bool blocking, const char* who) {
             }
             if (it->kind == K_FLOAT) {
                 if (edit_float_item(*it)) return it->code;
+                break;
+            }
+            if (it->kind == K_STRING) {
+                if (edit_string_item(*it)) return it->code;
                 break;
             }
             if (it->kind == K_CHOICE) {
@@ -1362,4 +1397,31 @@ int Add_Slide_Control_to_PS(int x, int y, int length, double lo, double hi, int 
     it.hi = hi;
     draw_item(it);
     return it.handle;
+}
+
+// ---- text fields and field colours -----------------------------------------------------------
+
+int Add_Text_to_PS(int x, int y, int chars, int id, char* buffer) {
+    ZW_Log_Call("Add_Text_to_PS", "%d,%d,%d,%d,%s", x, y, chars, id,
+                ZW_Log_Text(buffer).c_str());
+    int adv = zw_text_width("XX", 2, 0x1000) - zw_text_width("X", 1, 0x1000);
+    Item& it = new_item(K_STRING, x, y, x + std::max(1, chars) * adv + 8, y + 16);
+    it.code = id;
+    it.buffer = buffer;
+    it.chars = std::max(0, chars);
+    draw_item(it);
+    return it.handle;
+}
+
+void Set_Float_Button_Color(int handle, int colour) {
+    ZW_Log_Call("Set_Float_Button_Color", "%d,%d", handle, colour);
+    Item* it = item_of(handle);
+    if (!it || it->kind != K_FLOAT) return;
+    it->field_colour = colour;
+    if (sheet_shown(it->sheet)) draw_item(*it);
+}
+
+int ZW_Float_Button_Color(int handle) {
+    Item* it = item_of(handle);
+    return it && it->kind == K_FLOAT ? it->field_colour : -8;
 }

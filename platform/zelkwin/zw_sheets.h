@@ -219,6 +219,21 @@ int Get_Selected_Register_Member(int reg);  // the member's handle, 0 none
 // The next Define_Prop_Sheet draws neither frame nor title bar.
 void Set_NoFrameFlag_to_Next_PropSheet(void);
 
+// ---- Fields of the section sheets ------------------------------------------------------
+// Text field of `chars` characters at (x, y) (top left) bound to buffer (chars + 1 bytes); a
+// press on it edits the text in place as Short_Edit_Text does and returns `id` when the text
+// changed.
+int Add_Text_to_PS(int x, int y, int chars, int id, char* buffer);
+// Background colour index of a float field; -8 the normal colour.
+void Set_Float_Button_Color(int handle, int colour);
+// Logical button: a 13 x 13 check box at (x, y) bound to *value (1 on, 0 off); a press toggles
+// it and returns `id`.
+int Add_Logical_Button_to_PS(int x, int y, int id, int* value);
+// Arrows of a string list: logged only (the headless lists are not scrolled).
+void Add_SingleStep_to_Stringlist(int list);
+// Colour of the sheet look: -1 the background (MENUE_CI), other codes as GetJUVColor.
+int GetVAVColor(int code);
+
 // ---- Widget extension (zw_widget_ext.cpp) ----------------------------------------------
 // Pointer visibility (-1 hidden while drawing, 0 shown again); no physical
 // pointer here, so only logged.

@@ -79,6 +79,8 @@ std::vector<ZWItemInfo> ZW_Sheet_Items(void);
 // Any item by handle (kind empty when unknown).
 ZWItemInfo ZW_Item(int handle);
 int ZW_Sheet_Depth(void);
+// Background colour set by Set_Float_Button_Color (-8 normal, also for other items).
+int ZW_Float_Button_Color(int handle);
 
 // Message boxes: the lines and the title of the last box filled.
 std::vector<std::string> ZW_Message_Lines(void);

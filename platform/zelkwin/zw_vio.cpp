@@ -155,6 +155,12 @@ int vioCreat(const char* name, int a, int b) {
     return rc;
 }
 
+int vioUnlink(const char* name) {
+    int rc = name && std::remove(name) == 0 ? 0 : -1;
+    ZW_Log_Call("vioUnlink", "\"%s\" -> %d", name ? name : "", rc);
+    return rc;
+}
+
 int vioExist(const char* name) {
     struct stat st;
     return name && stat(name, &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;

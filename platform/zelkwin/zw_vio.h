@@ -15,6 +15,8 @@ enum { VIO_LESEN = 0, VIO_LESEN_SCHREIBEN = 2 };
 int vioOpen(const char* name, int mode, int flags);
 // Creates an empty record file (an existing one is emptied): 0, or -1.
 int vioCreat(const char* name, int a, int b);
+// Removes a record file: 0, or -1 when it could not be removed (a missing file included).
+int vioUnlink(const char* name);
 // 1 when the file exists, else 0.
 int vioExist(const char* name);
 // Number of records, -1 for a bad handle.

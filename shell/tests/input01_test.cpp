@@ -304,8 +304,14 @@ TEST_F(InputFile, TwoFamilyFileReadsAnEmptyEurocodePairAndSavesThree) {
     EXPECT_EQ(nullptr, AktuelleNachweisliste);
     Set_Aktuellen_NormSatz(inp.norm);
     EXPECT_EQ(0, Write(ProzessDateiNamen.InpDatei));
-    EXPECT_EQ(Kopf("50000.000000", 3) + "OPTIONEN 2\n1 1\nSPANNSTAHL 1\n0 0 \n",
-              dir.Read("BR12_07.INP"));
+    // The five default sections stand between the proof lists and the options.
+    const std::string kopf = Kopf("50000.000000", 3);
+    const std::string ende = "OPTIONEN 2\n1 1\nSPANNSTAHL 1\n0 0 \n";
+    const std::string saved = dir.Read("BR12_07.INP");
+    ASSERT_GT(saved.size(), kopf.size() + ende.size());
+    EXPECT_EQ(kopf, saved.substr(0, kopf.size()));
+    EXPECT_EQ(0u, saved.find("BRIDGE_QUERSCHNITTS_LIB 5\n5 5\n", kopf.size()) - kopf.size());
+    EXPECT_EQ(ende, saved.substr(saved.size() - ende.size()));
     EXPECT_FALSE(dir.Has("BR12_07.INP.bak"));
 }
 
