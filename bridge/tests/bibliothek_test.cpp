@@ -404,6 +404,7 @@ TEST_F(Bibliothek, SectionFileOfTheDefaultsHasTheStoredRecordSizes)
 
 TEST_F(Bibliothek, SettingsFileHoldsOneRecordOfTheSettings)
 {
+    const BrueckenGlobaleinstellungen vorher = Globaleinstellungen;
     Globaleinstellungen = GlobaleinstellungenVorgabe;
     Globaleinstellungen.brueckenTyp = 2;
     ASSERT_EQ(Write_Global_Settings_File(), 0);
@@ -415,6 +416,7 @@ TEST_F(Bibliothek, SettingsFileHoldsOneRecordOfTheSettings)
     EXPECT_EQ(vioRead(h, 0, bytes.data()), 2132);
     vioClose(h);
     EXPECT_EQ(std::memcmp(bytes.data(), &Globaleinstellungen, 2132), 0);
+    Globaleinstellungen = vorher;
 }
 
 TEST_F(Bibliothek, MaterialFileIsRenewedOnceAndAlwaysUnderTheModulesApplications)

@@ -1,0 +1,383 @@
+// The library sheet's edit values, the outline built from them, the torsion constant of the
+// edited geometry, storing a section, the name sheet, the section lists and the sheet itself.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "br_dat01.h"
+#include "br_quer_edit.h"
+#include "juv_heap.h"
+#include "juv_notbuilt.h"
+#include "zelkwin.h"
+#include "zw_log.h"
+#include "zw_test.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+bool Logged(const char* text)
+{
+    for (const std::string& line : ZW_Get_Call_Log())
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// A working copy of the five default sections (and the library, for the sheet).
+struct Editor : ::testing::Test {
+    void SetUp() override
+    {
+        Free_BrueckenQuerschnitte();
+        Create_Default_BrueckenQuerschnitte();
+        QuerschnittEditorZustand& e = QuerschnittEditor;
+        e.mitteGesetzt = 0;
+        e.arbeitsAnzahl = BrueckenQuerschnittAnzahl;
+        e.arbeitskopie = static_cast<BrueckenQuerschnitt*>(
+            JUV_CALLOC(e.arbeitsAnzahl, sizeof(BrueckenQuerschnitt)));
+        for (int i = 0; i < e.arbeitsAnzahl; ++i)
+            Copy_BrueckenQuerschnitt(&e.arbeitskopie[i], &BrueckenQuerschnitte[i], i);
+        e.symmetrisch = 0;
+    }
+    void TearDown() override
+    {
+        QuerschnittEditorZustand& e = QuerschnittEditor;
+        if (e.arbeitskopie) {
+            for (int i = 0; i < e.arbeitsAnzahl; ++i) Free_Querschnitt_Arrays(&e.arbeitskopie[i]);
+            JUV_FREE(e.arbeitskopie);
+        }
+        e.arbeitskopie = nullptr;
+        e.arbeitsAnzahl = 0;
+        Free_BrueckenQuerschnitte();
+        unsetenv("ZW_CUROB_APPNR");
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
+    }
+    BrueckenQuerschnitt& W(int i) { return QuerschnittEditor.arbeitskopie[i]; }
+};
+
+TEST_F(Editor, SpanOfTheEC2CaseWinsAndStoringSetsBoth)
+{
+    W(1).mitwBreiten1075[0].spannweite = 3000.0;
+    W(1).mitwBreitenEC2[0].spannweite = 2500.0;
+    Load_Querschnitt_Editwerte(1);
+    EXPECT_DOUBLE_EQ(QuerschnittEditor.spannweite, 2500.0);
+    Store_Mitwirkend1075_Editwerte(1, 1);
+    Store_MitwirkendEC2_Editwerte(1, 1);
+    EXPECT_DOUBLE_EQ(+W(1).mitwBreiten1075[0].spannweite, 2500.0);
+    EXPECT_DOUBLE_EQ(+W(1).mitwBreitenEC2[0].spannweite, 2500.0);
+}
+
+TEST_F(Editor, TorsionConstantShowsInDm4WithItsReduction)
+{
+    W(0).werte.torsionskonstante = 250000.0;  // cm⁴
+    W(0).werte.torsionsAbminderung = 0.5;
+    W(0).aktiv = -1;
+    Load_Querschnitt_Editwerte(0);
+    EXPECT_NEAR(QuerschnittEditor.itDm4, 25.0, 1e-12);    // 250000 x 0.0001 dm⁴
+    EXPECT_NEAR(QuerschnittEditor.itCalDm4, 12.5, 1e-12);
+    EXPECT_EQ(QuerschnittEditor.aktiv, 0);
+    W(0).aktiv = 0;
+    Load_Querschnitt_Editwerte(0);
+    EXPECT_EQ(QuerschnittEditor.aktiv, 0);
+}
+
+TEST_F(Editor, DimensionsOfTheDefaultsRebuildTheirOutlines)
+{
+    // The default box girder of the outline table, left half mirrored: (y, z) in cm.
+    const double kasten[36][2] = {
+        {0, 0},      {230, 0},    {293, 0},    {500, 0},    {575, 1},    {575, 21},
+        {353, 44},   {293, 91},   {250, 291},  {220, 311},  {0, 311},    {-220, 311},
+        {-250, 291}, {-293, 91},  {-353, 44},  {-575, 21},  {-575, 1},   {-500, 0},
+        {-293, 0},   {-230, 0},   {0, 0},      {0, 28},     {-100, 28},  {-230, 45},
+        {-230, 45},  {-230, 91},  {-200, 251}, {-180, 271}, {0, 271},    {180, 271},
+        {200, 251},  {230, 91},   {230, 45},   {230, 45},   {100, 28},   {0, 28}};
+    Load_Querschnitt_Editwerte(3);
+    double y[36], z[36], h = 0, d = 0;
+    Build_Querschnittsumriss(3, -1, y, z, 36, &h, &d);
+    for (int i = 0; i < 36; ++i) {
+        EXPECT_NEAR(y[i], kasten[i][0], 1e-9) << i;
+        EXPECT_NEAR(z[i], kasten[i][1], 1e-9) << i;
+    }
+    // Rectangle 80 x 120, T-beam and I-section of their default outlines.
+    for (int t = 0; t < 3; ++t) {
+        Load_Querschnitt_Editwerte(t);
+        const BrueckenQuerschnitt& q = W(t);
+        std::vector<double> by(q.anzPunkte), bz(q.anzPunkte);
+        Build_Querschnittsumriss(t, -1, by.data(), bz.data(), q.anzPunkte, &h, &d);
+        for (int i = 0; i < q.anzPunkte; ++i) {
+            EXPECT_NEAR(by[i], q.konturY[i], 1e-9) << t << " " << i;
+            EXPECT_NEAR(bz[i], q.konturZ[i], 1e-9) << t << " " << i;
+        }
+    }
+    EXPECT_DOUBLE_EQ(Geometrie_Wert(0, 375), 80.0);
+    EXPECT_DOUBLE_EQ(Geometrie_Wert(0, 374), 120.0);
+    // Loading another type leaves the box girder's values alone.
+    Geometrie_Wert(3, 486) = 99.0;
+    Load_Querschnitt_Editwerte(1);
+    EXPECT_DOUBLE_EQ(Geometrie_Wert(3, 486), 99.0);
+}
+
+TEST_F(Editor, SymmetricOptionCopiesTheLeftValuesOntoThePage)
+{
+    Load_Querschnitt_Editwerte(1);
+    Geometrie_Wert(1, 385) = 111.0;
+    Geometrie_Wert(1, 380) = 33.0;
+    QuerschnittEditor.symmetrisch = 1;
+    double y[10], z[10];
+    Build_Querschnittsumriss(1, -1, y, z, 10, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(Geometrie_Wert(1, 386), 111.0);
+    EXPECT_DOUBLE_EQ(Geometrie_Wert(1, 381), 33.0);
+    EXPECT_DOUBLE_EQ(z[2], 33.0);
+    QuerschnittEditor.symmetrisch = 0;
+}
+
+TEST_F(Editor, TorsionConstantOfTheEditedShapes)
+{
+    QuerschnittEditor.abminderung = 0.5;
+    // Rectangle 80 x 120: I_T = 12 018 641.6 cm⁴ (b h³ (1/3 - 0.21 q (1 - q⁴/12)) form of the
+    // rectangle, q = 80/120).
+    Load_Querschnitt_Editwerte(0);
+    Calc_Torsion_IT_Edit(0);
+    EXPECT_NEAR(QuerschnittEditor.itDm4, 1201.86416, 1e-4);
+    EXPECT_NEAR(QuerschnittEditor.itCalDm4, 600.93208, 1e-4);
+    // Full ring D 80: pi/64 x 80⁴ = 2 010 619.3 cm⁴; with d 40: pi/64 (80⁴ - 40⁴) = 1 884 955.6.
+    Geometrie_Wert(4, 370) = 80.0;
+    Geometrie_Wert(4, 371) = 0.0;
+    Calc_Torsion_IT_Edit(4);
+    EXPECT_NEAR(QuerschnittEditor.itDm4, kPi / 64.0 * std::pow(80.0, 4) * 0.0001, 1e-9);
+    EXPECT_NEAR(QuerschnittEditor.itDm4, 201.06193, 1e-5);
+    Geometrie_Wert(4, 371) = 40.0;
+    Calc_Torsion_IT_Edit(4);
+    EXPECT_NEAR(QuerschnittEditor.itDm4, 188.49556, 1e-5);
+    // A T-beam without the left flange: web 150 + (25 + 25)/2 = 175 wide, 160 high, right flange
+    // 250 long and (110 x 30 x 0.5 + 30 x 250) / 250 = 36.6 thick. By the rectangle rules:
+    // web a c³ (1 - 0.63 q + 0.052 q⁵) with a 175, c 160; flange a c³ (1 - 0.315 c/a).
+    Load_Querschnitt_Editwerte(1);
+    Geometrie_Wert(1, 385) = Geometrie_Wert(1, 387) = 0.0;
+    Calc_Torsion_IT_Edit(1);
+    const double q = 160.0 / 175.0;
+    const double steg = 175.0 * std::pow(160.0, 3) * (1 - 0.63 * q + 0.052 * std::pow(q, 5));
+    const double flansch = 250.0 * std::pow(36.6, 3) * (1 - 0.315 * 36.6 / 250.0);
+    EXPECT_NEAR(QuerschnittEditor.itDm4, (steg + flansch) / 3.0 * 0.0001, 1e-6);
+    // Box girder: walls of no length keep the value before.
+    QuerschnittEditor.itDm4 = 7.0;
+    for (int id = QE_FELD_ERSTES; id <= QE_FELD_LETZTES; ++id) Geometrie_Wert(3, id) = 0.0;
+    Calc_Torsion_IT_Edit(3);
+    EXPECT_DOUBLE_EQ(QuerschnittEditor.itDm4, 7.0);
+    // The default box girder gives a positive Bredt value.
+    Load_Querschnitt_Editwerte(3);
+    Calc_Torsion_IT_Edit(3);
+    EXPECT_GT(QuerschnittEditor.itDm4, 0.0);
+}
+
+TEST_F(Editor, StoringWritesTheEditValuesAndRecomputes)
+{
+    Load_Querschnitt_Editwerte(0);
+    W(0).werte.torsionskonstanteManuell = 1;
+    Geometrie_Wert(0, 375) = 100.0;
+    Geometrie_Wert(0, 374) = 50.0;
+    QuerschnittEditor.aktiv = 0;
+    Store_Querschnitt_Edit(0);
+    const BrueckenQuerschnitt& q = W(0);
+    EXPECT_EQ(q.aktiv, 0);
+    EXPECT_EQ(+q.werte.torsionskonstanteManuell, 0);
+    // The entered I_T is replaced by the section values: 100 x 50 cm rectangle, q = 0.5,
+    // a c³ (1 - 0.63 q + 0.052 q⁵) / 3 = 100 x 50³ x 0.686625 / 3 = 2 860 937.5 cm⁴.
+    EXPECT_NEAR(+q.werte.torsionskonstante, 2860937.5, 1e-6);
+    EXPECT_DOUBLE_EQ(q.konturY[2], 100.0);
+    EXPECT_DOUBLE_EQ(q.konturZ[2], 50.0);
+    EXPECT_DOUBLE_EQ(+q.werte.flaeche, 0.5);  // 100 x 50 cm = 0.5 m²
+    // The layers follow the new outline: the top layer runs 5 cm below the top edge.
+    EXPECT_DOUBLE_EQ(+q.bewehrung.bewehrungslagen[0].lageZ1, 5.0);
+    EXPECT_DOUBLE_EQ(+q.bewehrung.bewehrungslagen[0].lageY2, 95.0);
+}
+
+// ---- Lists ----------------------------------------------------------------------------------------
+
+TEST_F(Editor, ListsShowTheSectionsByState)
+{
+    QuerschnittEditorZustand& e = QuerschnittEditor;
+    Define_Prop_Sheet(0, 0, 300, 300, 1, 1, "T", 640, 1);
+    int chosen = 0;
+    e.liste = Add_Stringlist_to_PS(0, 0, 10, 16, 10, &chosen);
+    // A second rectangle, deactivated, holding the given id 9.
+    W(4) = W(0);
+    W(4).konturY = W(4).konturZ = nullptr;
+    W(4).bewehrung.bewehrungslagen = nullptr;
+    Init_BrueckenQuerschnitt_Default(0, &W(4), 9);
+    W(4).aktiv = 0;
+    std::vector<int> index(e.arbeitsAnzahl + 10, 7);
+    int row = -1;
+    EXPECT_EQ(Fill_Querschnitt_Liste(0, 9, index.data(), &row), 0);
+    std::vector<ZWListEntry> rows = ZW_Stringlist_Entries(e.liste);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].colour, BLACK_CI);
+    EXPECT_EQ(rows[1].colour, MGREY_CI);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(index[0], 0);
+    EXPECT_EQ(index[1], 4);
+    EXPECT_EQ(index[2], -1);
+    EXPECT_EQ(e.listenAnzahl, 2);
+
+    // A deleted section of the given id: not in the sheet's list, red in the member list.
+    W(4).aktiv = -1;
+    Fill_Querschnitt_Liste(0, 9, index.data(), &row);
+    EXPECT_EQ(ZW_Stringlist_Entries(e.liste).size(), 1u);
+    BrueckenQuerschnitte[0].aktiv = -1;
+    BrueckenQuerschnitte[0].id = 9;
+    const int member = Add_Stringlist_to_PS(0, 0, 11, 16, 10, &chosen);
+    int count = 0;
+    int* stab = Fill_Stab_Querschnitt_Liste(0, 9, member, &count, nullptr, &row);
+    ASSERT_NE(stab, nullptr);
+    rows = ZW_Stringlist_Entries(member);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].colour, RED_CI);
+    EXPECT_EQ(row, 0);
+    // No section of the type: empty lists, rows 0 and -1.
+    Fill_Querschnitt_Liste(7, 0, index.data(), &row);
+    EXPECT_EQ(e.listenAnzahl, 0);
+    EXPECT_EQ(row, 0);
+    stab = Fill_Stab_Querschnitt_Liste(7, 0, member, &count, stab, &row);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(row, -1);
+    JUV_FREE(stab);
+    Undefine_Prop_Sheet();
+}
+
+// ---- Name sheet -------------------------------------------------------------------------------------
+
+TEST_F(Editor, NameSheetPadsCutsAndKeepsOnCancel)
+{
+    char name[22] = "Voreinstellung RE";
+    ZW_Push_Event("button 4");
+    EXPECT_EQ(Edit_Querschnitt_Name("NEUER QUERSCHNITT", name), 1);
+    EXPECT_STREQ(name, "Voreinstellung RE   ");
+
+    char lang[40] = "Ein Name von mehr als zwanzig";
+    ZW_Push_Event("button 4");
+    EXPECT_EQ(Edit_Querschnitt_Name("NAME ÄNDERN", lang), 1);
+    EXPECT_STREQ(lang, "Ein Name von mehr al");
+
+    char alt[22] = "Alt";
+    ZW_Push_Event("button 2");
+    EXPECT_EQ(Edit_Querschnitt_Name("NAME DER KOPIE", alt), 0);
+    EXPECT_EQ(std::memcmp(alt, "Alt\0", 4), 0);
+
+    // Typed into the field: the sheet lies at the screen centre (250 x 168).
+    const int x1 = NPIXEL_X / 2 - 125, y1 = NPIXEL_Y / 2 - 84;
+    char neu[22] = "x";
+    ZW_Push_Event(("press " + std::to_string(x1 + 45) + " " + std::to_string(y1 + 90)).c_str());
+    ZW_Push_Event("value Brücke 1");
+    ZW_Push_Event("button 4");
+    EXPECT_EQ(Edit_Querschnitt_Name("NEUER QUERSCHNITT", neu), 1);
+    EXPECT_STREQ(neu, "Br\x81" "cke 1            ");
+}
+
+// ---- Library sheet ------------------------------------------------------------------------------
+
+struct Blatt : Editor {
+    void SetUp() override
+    {
+        Editor::SetUp();
+        // The sheet makes its own working copy.
+        Editor::TearDown();
+        Free_BrueckenQuerschnitte();
+        Create_Default_BrueckenQuerschnitte();
+        Reset_Not_Yet_Built_Reports();
+        QuerschnittEditor.mitteGesetzt = 0;
+    }
+    static std::vector<std::string> Names()
+    {
+        std::vector<std::string> n;
+        for (int i = 0; i < BrueckenQuerschnittAnzahl; ++i) n.push_back(BrueckenQuerschnitte[i].name);
+        return n;
+    }
+    static void Push(const char* line) { ZW_Push_Event(line); }
+};
+
+TEST_F(Blatt, CancelAfterNewCopyAndDeleteLeavesTheLibrary)
+{
+    setenv("ZW_CUROB_APPNR", "10", 1);
+    const std::vector<std::string> vorher = Names();
+    for (const char* e : {"button 23", "button 4", "button 215", "button 4", "button 88",
+                          "answer yes", "button 1"})
+        Push(e);
+    EXPECT_EQ(Edit_BrueckenQuerschnitte(0, 0, 0, 3, 8), 0);
+    EXPECT_EQ(Names(), vorher);
+    EXPECT_EQ(BrueckenQuerschnittAnzahl, 5);
+    EXPECT_EQ(BrueckenQuerschnittZaehler, 5);
+    EXPECT_EQ(ZW_Sheet_Depth(), 0);
+}
+
+TEST_F(Blatt, ConfirmDropsTheDeletedAndKeepsIdsAndOrder)
+{
+    setenv("ZW_CUROB_APPNR", "10", 1);
+    // Two new rectangles (ids 5, 6); each moves the selection down, so the delete takes id 6.
+    for (const char* e : {"button 23", "button 4", "button 23", "button 4"}) Push(e);
+    Push("button 88");
+    Push("answer yes");
+    Push("button 3");
+    EXPECT_EQ(Edit_BrueckenQuerschnitte(0, 0, 0, 3, 8), 1);
+    ASSERT_EQ(BrueckenQuerschnittAnzahl, 6);
+    const int ids[6] = {0, 1, 2, 3, 4, 5};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(BrueckenQuerschnitte[i].id, ids[i]) << i;
+    EXPECT_EQ(BrueckenQuerschnitte[5].typ, 0);
+    EXPECT_EQ(BrueckenQuerschnittZaehler, 7);  // one past the last id handed out
+}
+
+TEST_F(Blatt, LastSectionOfItsTypeIsNotDeleted)
+{
+    setenv("ZW_CUROB_APPNR", "10", 1);
+    for (const char* e : {"button 88", "key enter", "button 3"}) Push(e);
+    EXPECT_EQ(Edit_BrueckenQuerschnitte(3, 3, 3, 3, 8), 1);
+    EXPECT_TRUE(Logged("ist der letzte Querschnitt vom Typ"));
+    EXPECT_TRUE(Logged("Hohlkasten"));
+    EXPECT_TRUE(Logged(u8"Löschvorgang abgebrochen!"));
+    EXPECT_EQ(BrueckenQuerschnittAnzahl, 5);
+    EXPECT_EQ(BrueckenQuerschnitte[3].aktiv, 1);
+}
+
+TEST_F(Blatt, TendonModeRefusesToDeactivateTheMembersSection)
+{
+    setenv("ZW_CUROB_APPNR", "53", 1);
+    const int x1 = NPIXEL_X / 2 - 333, y1 = NPIXEL_Y / 2 - 254;
+    static int aktivNachher;
+    aktivNachher = -1;
+    Push(("press " + std::to_string(x1 + 195) + " " + std::to_string(y1 + 66)).c_str());
+    Push("key enter");
+    Push("wait");
+    Push("button 3");
+    Define_Call_Allways_Function([] { aktivNachher = QuerschnittEditor.aktiv; });
+    Activate_Call_Allways_Function(1);
+    EXPECT_EQ(Edit_BrueckenQuerschnitte(0, 0, 0, 3, 8), 1);
+    EXPECT_TRUE(Logged("ist Stab 0 zugeordnet"));
+    EXPECT_TRUE(Logged("Querschnitt kann nicht deaktiviert werden!"));
+    EXPECT_EQ(aktivNachher, 1);
+    EXPECT_EQ(BrueckenQuerschnitte[0].aktiv, 1);
+}
+
+TEST_F(Blatt, NarrowRectangleIsMarkedBlocksTheListAndConfirmOpensTheCheck)
+{
+    setenv("ZW_CUROB_APPNR", "10", 1);
+    BrueckenQuerschnitte[0].konturY[1] = BrueckenQuerschnitte[0].konturY[2] = 10.9;
+    static int farbe, sperre;
+    farbe = sperre = 0;
+    for (const char* e : {"wait", "button 3", "wait", "button 1"}) Push(e);
+    Define_Call_Allways_Function([] {
+        const QuerschnittEditorZustand& e = QuerschnittEditor;
+        if (!e.felder[375 - QE_FELD_ERSTES]) return;
+        farbe = ZW_Float_Button_Color(e.felder[375 - QE_FELD_ERSTES]);
+        sperre = ZW_Item(e.sperren[1]).activity;
+    });
+    Activate_Call_Allways_Function(1);
+    EXPECT_EQ(Edit_BrueckenQuerschnitte(0, 0, 0, 3, 8), 0);
+    EXPECT_EQ(farbe, Nearest_Color_Index(250, 171, 171));
+    EXPECT_EQ(sperre, 1);
+    EXPECT_EQ(Count_Not_Yet_Built("Check_Querschnitt_Daten"), 1);
+}
+
+}  // namespace
