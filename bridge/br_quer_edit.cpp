@@ -137,6 +137,18 @@ bool Calc_Hohlkasten_IT(double* it)
 // A flange part's thickness, 0 for a part of no length.
 double Flansch(double dicke, double laenge) { return std::fabs(laenge) < 1e-5 ? 0.0 : dicke; }
 
+// Effective-width case 0 of either code: its mode, the shared system, span and location, and
+// the overhang widths with their effective widths.
+template <class Fall>
+void Store_Fall(Fall* c, int modus, const double* b, const double* bm, int type)
+{
+    const QuerschnittEditorZustand& e = QuerschnittEditor;
+    c->modus = modus;
+    c->system = e.system, c->spannweite = e.spannweite, c->stelle = e.stelle;
+    for (int k = 0; k < Breiten_Kragarme(type); ++k)
+        c->kragarmBreite[k] = b[k], c->mitwBreite[k] = bm[k];
+}
+
 }  // namespace
 
 double& Geometrie_Wert(int shape, int id)
@@ -196,26 +208,16 @@ void Load_Querschnitt_Editwerte(int index)
 
 void Store_Mitwirkend1075_Editwerte(int index, int type)
 {
-    BrueckenQuerschnitt* q = Arbeitsrecord(index);
-    if (!q) return;
     const QuerschnittEditorZustand& e = QuerschnittEditor;
-    MitwirkendeBreite1075& d = q->mitwBreiten1075[0];
-    d.modus = e.modus1075;
-    d.system = e.system, d.spannweite = e.spannweite, d.stelle = e.stelle;
-    for (int k = 0; k < Breiten_Kragarme(type); ++k)
-        d.kragarmBreite[k] = e.b1075[k], d.mitwBreite[k] = e.bm1075[k];
+    if (BrueckenQuerschnitt* q = Arbeitsrecord(index))
+        Store_Fall(&q->mitwBreiten1075[0], e.modus1075, e.b1075, e.bm1075, type);
 }
 
 void Store_MitwirkendEC2_Editwerte(int index, int type)
 {
-    BrueckenQuerschnitt* q = Arbeitsrecord(index);
-    if (!q) return;
     const QuerschnittEditorZustand& e = QuerschnittEditor;
-    MitwirkendeBreiteEC2& c = q->mitwBreitenEC2[0];
-    c.modus = e.modusEC2;
-    c.system = e.system, c.spannweite = e.spannweite, c.stelle = e.stelle;
-    for (int k = 0; k < Breiten_Kragarme(type); ++k)
-        c.kragarmBreite[k] = e.bEC2[k], c.mitwBreite[k] = e.beffiEC2[k];
+    if (BrueckenQuerschnitt* q = Arbeitsrecord(index))
+        Store_Fall(&q->mitwBreitenEC2[0], e.modusEC2, e.bEC2, e.beffiEC2, type);
 }
 
 void Build_Querschnittsumriss(int shape, int, double* y, double* z, int n, double* height,

@@ -425,6 +425,7 @@ struct AlteEingabe {
 int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen& g)
 {
     AlteEingabe alt;
+    Create_Default_BrueckenQuerschnitte();  // the converted values go into the shape's default
     BrueckenQuerschnitt* section = Get_BrueckenQuerschnitt(shape);
     if (!section) return Show_Read_Error();
     std::rewind(fp);
