@@ -55,9 +55,3 @@ int Write_Global_Bridge_Options(FILE*) {
     JUV_NOT_YET_BUILT();
     return -1;
 }
-
-// Until the factors exist the neutral factor 1.0.
-double Get_Gamma_s(int, BrueckenGlobaleinstellungen) {
-    JUV_NOT_YET_BUILT();
-    return 1.0;
-}

@@ -9,6 +9,7 @@
 
 #include "br_global.h"
 #include "br_optionen.h"
+#include "brnach02.h"
 #include "br_querschnitt.h"
 #include "brqinp.h"
 
@@ -58,10 +59,5 @@ int Write_BrueckenQuerschnitt_Lib(FILE* fp);
 void Read_Global_Bridge_Options(FILE* fp);
 // Appends "BRIDGE_GLOBAL_BRIDGE_OPTIONS" (version 8); negative when a write failed.
 int Write_Global_Bridge_Options(FILE* fp);
-
-// ---- Partial factors ---------------------------------------------------------------------------
-
-// Partial factor of steel: kind 1 basic combination, 4 fatigue.
-double Get_Gamma_s(int kind, BrueckenGlobaleinstellungen settings);
 
 #endif
