@@ -1,6 +1,6 @@
 // Proof factors of the proofs editor as the national annex writes them: the Eurocode rows of the
-// factor table and the site flag. Recomputing the proofs from the table, the rule sheet and the
-// proof counts are not built yet: they report that and return their failure value.
+// factor table and the site flag. Recomputing the proofs from the table and the rule sheet are
+// not built yet: they report that and return their failure value.
 #ifndef NACHWEISE_WERTE_NOTBUILT_H
 #define NACHWEISE_WERTE_NOTBUILT_H
 
@@ -35,7 +35,5 @@ extern int32_t UeberNN1000m;
 int Update_Nachweis_Faktoren(void);
 // Redraws the extreme-value rule sheet when one is shown.
 int Redraw_Extremierung_Sheet(void);
-// Active proofs of the current proof list whose proof type carries the number; 0 when none.
-int Count_Active_Nachweise_of_Typ(int typnummer);
 
 #endif
