@@ -55,7 +55,9 @@ void Load_Bruecke_Element(InpDatensatz* inp, int element, const float* reals,
 
 void Drehe_Kraefte(double* a, double* b, double alpha, bool zurueck)
 {
-    if (Is_Klein(alpha)) return;
+    // The angle is a single-precision parameter: compared as one, 0.00001 is not small.
+    const float w = static_cast<float>(alpha);
+    if (w > -0.00001f && w < 0.00001f) return;
     const double c = std::cos(alpha), s = zurueck ? -std::sin(alpha) : std::sin(alpha);
     const double x = *a, y = *b;
     *a = x * c - y * s;

@@ -32,7 +32,7 @@ void Read_Bruecke_Material(QeltMaterial* cache, int key, int record, int app);
 void Load_Bruecke_Element(InpDatensatz* inp, int element, const float* reals,
                           const QeltMaterial& cache);
 // (a, b) into the section axes: a cos - b sin, a sin + b cos; back with `zurueck`. Nothing for
-// a small angle.
+// an angle strictly inside (-0.00001, 0.00001) in single precision.
 void Drehe_Kraefte(double* a, double* b, double alpha, bool zurueck);
 
 #endif
