@@ -45,9 +45,9 @@ bool Is_KuS_Dateiname(const char* s)
     return std::strcmp(s + 4, ".KuS") == 0;
 }
 
-// One whitespace-delimited token of at most LISTEN_NAME characters; false at the end of the
-// file or for a longer token (which is skipped).
-bool Read_Name_Token(FILE* fp, char* name)
+// One whitespace-delimited token into name: 1; 2 for a token longer than LISTEN_NAME
+// characters (skipped); 0 at the end of the file.
+int Read_Name_Token(FILE* fp, char* name)
 {
     int c;
     while ((c = std::fgetc(fp)) != EOF && std::isspace(c)) {
@@ -61,7 +61,7 @@ bool Read_Name_Token(FILE* fp, char* name)
             zu_lang = true;
     }
     name[n] = '\0';
-    return n > 0 && !zu_lang;
+    return n == 0 ? 0 : zu_lang ? 2 : 1;
 }
 
 void Read_KuS_Liste(void)
@@ -73,9 +73,10 @@ void Read_KuS_Liste(void)
     if (!fp) return;
     int element = 0;
     char name[LISTEN_NAME + 1];
+    int gelesen;
     while (g_liste.anzahl < LISTEN_MAX && std::fscanf(fp, "%d", &element) == 1 &&
-           Read_Name_Token(fp, name)) {
-        if (!Is_KuS_Dateiname(name)) continue;
+           (gelesen = Read_Name_Token(fp, name)) != 0) {
+        if (gelesen != 1 || !Is_KuS_Dateiname(name)) continue;
         KuSListeneintrag& e = g_liste.eintraege[g_liste.anzahl++];
         e.element = element;
         std::strcpy(e.name, name);
