@@ -212,3 +212,33 @@ TEST(CornerStresses, InadmissibleLoadTypesStopTheCalculation)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InterpolatedSectionValues, WeightedBetweenStartAndEndSection)
+{
+    // Start section 0 (rectangle), end section 1 (T-beam), c = 0.25: 0.25 start + 0.75 end;
+    // lengths in m.
+    ElementLauf e;
+    ElementLauf::reals[PARAM_START] = 0.0f;
+    ElementLauf::reals[PARAM_ENDE] = 1.0f;
+    ElementLauf::reals[PARAM_STELLE] = 0.25f;
+    const QuerschnittsWerte& a = e.bibs[0]->q.werte;
+    const QuerschnittsWerte& b = e.bibs[1]->q.werte;
+    double v[17];
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 17, v), 17);
+    EXPECT_NEAR(v[0], 0.25 * a.flaeche + 0.75 * b.flaeche, 1e-12);
+    EXPECT_NEAR(v[5], (0.25 * a.zs + 0.75 * b.zs) * 0.01, 1e-12);
+    double teile = 0.0;
+    for (double t : b.teilFlaeche) teile += t;
+    EXPECT_NEAR(v[15], 0.75 * teile, 1e-9);  // the rectangle has no parts
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 3, v), 3);
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 18, v), 0);
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 0, v), 0);
+    ElementLauf::reals[PARAM_ENDE] = 5.0f;  // no such section
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 1, v), 0);
+    ElementLauf::ints[0] = 3;
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 1, v), 0);
+}
+
+}  // namespace
