@@ -64,6 +64,32 @@ void Drehe_Kraefte(double* a, double* b, double alpha, bool zurueck)
     *b = x * s + y * c;
 }
 
+int Get_Vorspannstufe(const Lastfall* lf)
+{
+    for (const Lastfallgruppe* g = lf ? lf->group : nullptr; g; g = g->parent) {
+        switch (g->attribute) {
+        case 4: return 0;
+        case 5: return 1;
+        case 25: return 2;
+        case 26: return 3;
+        default: break;
+        }
+    }
+    return -1;
+}
+
+void Set_Eckspannungen(double* row, int art, double n, double my, double mz,
+                       const NachweisUmriss& u, NachweisWertesatz* werte, int i, int j)
+{
+    const int typ = werte[j].typ;
+    for (int k = 0; k < 4; ++k) {
+        const int p = typ >= 0 && typ < 5 ? Spannungseckpunkte[typ][k] : -1;
+        row[ZEILE_SIGMA1 + k] = p >= 0 && p < u.anzahl && u.y && u.z
+                                    ? Calc_Normal_Stress(art, u.y[p], u.z[p], n, my, mz, werte, i, j)
+                                    : 0.0;
+    }
+}
+
 // ---- Corner stresses ---------------------------------------------------------------------------
 
 namespace {
@@ -92,21 +118,6 @@ int Get_Lasttyp(const Lastfall* lf, bool* vorspannung)
         return a < 0 ? LASTTYP_UNZULAESSIG : a;
     }
     return LASTTYP_UNZULAESSIG;
-}
-
-// Prestressing stage 0 .. 3 of a load case (attribute 4, 5, 25, 26 up the chain), -1 for none.
-int Get_Vorspannstufe(const Lastfall* lf)
-{
-    for (const Lastfallgruppe* g = lf ? lf->group : nullptr; g; g = g->parent) {
-        switch (g->attribute) {
-        case 4: return 0;
-        case 5: return 1;
-        case 25: return 2;
-        case 26: return 3;
-        default: break;
-        }
-    }
-    return -1;
 }
 
 void Setze_Null(double* row)
@@ -181,15 +192,7 @@ int Calc_Bruecke_Eckspannungen(int case_index, int element, double* row)
     const int i = g.querschnittNormalkraft ? satz : 0;
     const int j = g.querschnittMoment ? satz : 0;
     const int art = NachweisGlobaleinstellungen.querschnittswerteJeLasttyp[lasttyp];
-    const NachweisUmriss& u = inp.querschnitt.umriss[j];
-    const int typ = inp.querschnitt.werte[j].typ;
-    for (int k = 0; k < 4; ++k) {
-        const int p = typ >= 0 && typ < 5 ? Spannungseckpunkte[typ][k] : -1;
-        row[ZEILE_SIGMA1 + k] =
-            p >= 0 && p < u.anzahl && u.y && u.z
-                ? Calc_Normal_Stress(art, u.y[p], u.z[p], n, my, mz, inp.querschnitt.werte, i, j)
-                : 0.0;
-    }
+    Set_Eckspannungen(row, art, n, my, mz, inp.querschnitt.umriss[j], inp.querschnitt.werte, i, j);
     Free_NachweisQuerschnitt(&inp);
     return 1;
 }

@@ -6,6 +6,9 @@
 #include "br_optionen.h"
 
 struct InpDatensatz;
+struct Lastfall;
+struct NachweisUmriss;
+struct NachweisWertesatz;
 
 // Parameter reals of the proof-parameter record.
 enum {
@@ -34,5 +37,13 @@ void Load_Bruecke_Element(InpDatensatz* inp, int element, const float* reals,
 // (a, b) into the section axes: a cos - b sin, a sin + b cos; back with `zurueck`. Nothing for
 // an angle strictly inside (-0.00001, 0.00001) in single precision.
 void Drehe_Kraefte(double* a, double* b, double alpha, bool zurueck);
+
+// Prestressing stage 0 .. 3 of a load case: the first folder up its chain with the attribute
+// 4, 5, 25 or 26; -1 for none.
+int Get_Vorspannstufe(const Lastfall* lf);
+// sigma 1 .. 4 into row 12 .. 15 at the stress corners of outline u (section type of block j)
+// with value kind `art`, A from block i.
+void Set_Eckspannungen(double* row, int art, double n, double my, double mz,
+                       const NachweisUmriss& u, NachweisWertesatz* werte, int i, int j);
 
 #endif

@@ -95,20 +95,10 @@ FILE* Open_KuS_Listing(int element)
     return Build_Prefixed_Name(pfad, e.name, BR_NAME_MAX) ? std::fopen(pfad, "w") : nullptr;
 }
 
-// Creep case 0 .. 3 by the first folder of kind 4, 5, 25 or 26 of the computed case; -1 none.
+// Creep case 0 .. 3 of the computed case: the stage of its target (else its source) load case.
 int Get_Kriechfall(const RechenLastfall* e)
 {
-    const Lastfall* lf = e->zielLastfall ? e->zielLastfall : e->quellLastfall;
-    for (const Lastfallgruppe* g = lf ? lf->group : nullptr; g; g = g->parent) {
-        switch (g->attribute) {
-        case 4: return 0;
-        case 5: return 1;
-        case 25: return 2;
-        case 26: return 3;
-        default: break;
-        }
-    }
-    return -1;
+    return Get_Vorspannstufe(e->zielLastfall ? e->zielLastfall : e->quellLastfall);
 }
 
 const int kKriechArt[4] = {4, 5, 25, 26};
@@ -278,15 +268,7 @@ int Calc_KuS_Spannkraftverluste(int32_t row, RechenLastfall* entry, double* row_
     if (Is_Klein(n) && Is_Klein(my) && Is_Klein(mz)) {
         for (int k = 0; k < 4; ++k) ziel[ZEILE_SIGMA1 + k] = 0.0;
     } else {
-        const NachweisUmriss& u = nq.umriss[j];
-        const int typ = werte[j].typ;
-        for (int k = 0; k < 4; ++k) {
-            const int p = typ >= 0 && typ < 5 ? Spannungseckpunkte[typ][k] : -1;
-            ziel[ZEILE_SIGMA1 + k] =
-                p >= 0 && p < u.anzahl && u.y && u.z
-                    ? Calc_Normal_Stress(wertart, u.y[p], u.z[p], n, my_h, mz_h, werte, i, j)
-                    : 0.0;
-        }
+        Set_Eckspannungen(ziel, wertart, n, my_h, mz_h, nq.umriss[j], werte, i, j);
     }
     Free_NachweisQuerschnitt(&inp);
     return 0;
