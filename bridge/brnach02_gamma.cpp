@@ -1,13 +1,17 @@
 #include "brnach02.h"
 
+#include <cstring>
+
 #include "brqinp.h"
 
 namespace {
 
 // Factor of a combination kind from the four situations (persistent, accidental, fatigue,
-// earthquake).
-double Situationsbeiwert(int kind, const double werte[4])
+// earthquake); the packed record's doubles are copied out, they need not be aligned.
+double Situationsbeiwert(int kind, const void* situationen)
 {
+    double werte[4];
+    std::memcpy(werte, situationen, sizeof werte);
     switch (kind) {
     case KOMBINATION_CHARAKTERISTISCH: return 1.0;
     case KOMBINATION_GRUND:
