@@ -134,9 +134,12 @@ TEST_F(Registry, PictureButtonOfTheWarningOpensTheSelection) {
     const std::string click = "click " + std::to_string(x1 + 10 + 190) + " " +
                               std::to_string(y1 + 40 + 140);
     ASSERT_TRUE(ZW_Push_Event(click.c_str()));
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(0, Activate_NAD_Checked("Weg"));
-    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("Select_NAD"));
+    EXPECT_EQ(0, Activate_NAD_Checked("Weg"));  // the selection, left without a choice
+    int selections = 0;
+    for (const std::string& line : ZW_Get_Call_Log())
+        selections += line.rfind("Define_Prop_Sheet", 0) == 0 &&
+                      line.find("\"Nationale Anwendungsdokumente\"") != std::string::npos;
+    EXPECT_EQ(1, selections);
     EXPECT_EQ(1, Warnings());
     EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
 }
