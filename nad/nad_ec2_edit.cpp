@@ -186,6 +186,44 @@ void Eta_Pair(const Flaeche& f, int y, const char* sub, int32_t* form, double* v
     }
 }
 
+// 6.2.2(1) and (101) from y: C_Rd,c, the pair of ν_min and k1; the y of the last row.
+int Querkraft_Rows(const Flaeche& f, int y, const char* label, double* crdc, int32_t* form,
+                   double* ny_min, double* k1) {
+    Text(f, 10, y, label);
+    Crdc(f, y, "   Rd,c", crdc);
+    y += 18;
+    Bild(f, y, 36, "NAD\\NAD_Func2a.bmp");
+    Ny_Min_Pair(f, y, "min", form, ny_min);
+    y += 40;
+    Symbol(f, 67, y, "k", "   1");
+    Field(f, 136, y, k1);
+    return y;
+}
+
+// The limits of the strut inclination of 6.2.3(2) at y and y + 18.
+void Cot_Rows(const Flaeche& f, int y, double* cmin, double* cmax) {
+    Text(f, 10, y, "(2)");
+    Text(f, 67, y, "min  cot ░");
+    Field(f, 142, y, cmin);
+    Text(f, 206, y, "untere Grenze", KLEIN);
+    Text(f, 67, y + 18, "max cot ░");
+    Field(f, 142, y + 18, cmax);
+    Text(f, 206, y + 18, "obere Grenze", KLEIN);
+}
+
+// 9.5.2(2): the pair of A_s,min and its lower bound over A_c.
+void Stuetzen_Group(Flaeche& f, int32_t* form, double* faktor, double* untergrenze) {
+    int y = Group(f, "9.5.2", 4, {"Mindestbewehrung für Stützen [cm²]"});
+    y += 18;
+    Text(f, 10, y, "(2)");
+    Bild(f, y, 36, "NAD\\NAD_Func3a.bmp");
+    Standard_Pair(f, y, "   A     ", "s,min", form, faktor, "%5.3f");
+    y += 40;
+    Symbol(f, 67, y, "   min A", "         s,min");
+    Field(f, 136, y, untergrenze, "%5.3f");
+    Symbol(f, 175, y, "A", "  c");
+}
+
 // 2.4.2.4 (and 5.10.9 of the bridge part).
 void Gamma_Group(Flaeche& f, double* gc, double* gs, bool bruecke) {
     NadEC2Parameter* b = f.b;
@@ -337,17 +375,8 @@ void Querkraft_Groups(Flaeche& f) {
                   {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung",
                    "Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
     y += 44;
-    if (R[NAD_EC2_HOCHBAU]) {
-        Text(f, 10, y, "(1)");
-        Crdc(f, y, "   Rd,c", &b->C_Rd_c);
-        y += 18;
-        Bild(f, y, 36, "NAD\\NAD_Func2a.bmp");
-        Ny_Min_Pair(f, y, "min", &b->Form_Ny_min, &b->Ny_min);
-        y += 40;
-        Symbol(f, 67, y, "k", "   1");
-        Field(f, 136, y, &b->K1_Querkraft);
-        y += 22;
-    }
+    if (R[NAD_EC2_HOCHBAU])
+        y = Querkraft_Rows(f, y, "(1)", &b->C_Rd_c, &b->Form_Ny_min, &b->Ny_min, &b->K1_Querkraft) + 22;
     Text(f, 10, y, "(6)");
     Bild(f, y, 36, "NAD\\NAD_Func2b.bmp");
     Standard_Pair(f, y, "   Ã     ", "", &b->Form_Ny, &b->Ny_V, "%5.3f");
@@ -405,15 +434,8 @@ void Querkraft_Groups(Flaeche& f) {
                   {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung",
                    "Grenzen für die Druckstrebenneigung"});
         y += 36;
-        Text(f, 10, y, "(2)");
-        Text(f, 67, y, "min  cot ░");
-        Field(f, 142, y, &b->Cot_Theta_min);
-        Text(f, 206, y, "untere Grenze", KLEIN);
-        y += 18;
-        Text(f, 67, y, "max cot ░");
-        Field(f, 142, y, &b->Cot_Theta_max);
-        Text(f, 206, y, "obere Grenze", KLEIN);
-        y += 22;
+        Cot_Rows(f, y, &b->Cot_Theta_min, &b->Cot_Theta_max);
+        y += 40;
         Text(f, 10, y, "(3)");
         Lines(f, y, {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit",
                      "Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt"});
@@ -597,18 +619,9 @@ void Teil1(Flaeche& f) {
         Basis_Pair(f, y, "   ╦     ", "w,min", &b->Form_Rho_w_min, &b->Rho_w_min, "%5.3f");
         f.y += 10;
     }
-    if (R[25] && hb) {
-        int y = Group(f, "9.5.2", 4, {"Mindestbewehrung für Stützen [cm²]"});
-        y += 18;
-        Text(f, 10, y, "(2)");
-        Bild(f, y, 36, "NAD\\NAD_Func3a.bmp");
-        Standard_Pair(f, y, "   A     ", "s,min", &b->Form_As_min_Stuetze,
-                      &b->Faktor_As_min_Stuetze, "%5.3f");
-        y += 40;
-        Symbol(f, 67, y, "   min A", "         s,min");
-        Field(f, 136, y, &b->Untergrenze_As_min_Stuetze, "%5.3f");
-        Symbol(f, 175, y, "A", "  c");
-    }
+    if (R[25] && hb)
+        Stuetzen_Group(f, &b->Form_As_min_Stuetze, &b->Faktor_As_min_Stuetze,
+                       &b->Untergrenze_As_min_Stuetze);
     if (R[26]) {
         int y = Group(f, "9.6.2", 3, {"Vertikale Mindestbewehrung", "für Wände [cm²]"});
         y += 22;
@@ -671,23 +684,10 @@ void Bruecke(Flaeche& f) {
                       {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung",
                        "Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
         y += 44;
-        Text(f, 10, y, "(101)");
-        Crdc(f, y, "   Rd,c", &b->C_Rd_c_Bruecke);
-        y += 18;
-        Bild(f, y, 36, "NAD\\NAD_Func2a.bmp");
-        Ny_Min_Pair(f, y, "min", &b->Form_Ny_min_Bruecke, &b->Ny_min_Bruecke);
-        y += 40;
-        Symbol(f, 67, y, "k", "   1");
-        Field(f, 136, y, &b->K1_Querkraft_Bruecke);
-        y += 26;
+        y = Querkraft_Rows(f, y, "(101)", &b->C_Rd_c_Bruecke, &b->Form_Ny_min_Bruecke,
+                           &b->Ny_min_Bruecke, &b->K1_Querkraft_Bruecke) + 26;
         Text(f, 10, y, "6.2.3");
-        Text(f, 10, y + 18, "(2)");
-        Text(f, 67, y + 18, "min  cot ░");
-        Field(f, 142, y + 18, &b->Cot_Theta_min_Bruecke);
-        Text(f, 206, y + 18, "untere Grenze", KLEIN);
-        Text(f, 67, y + 36, "max cot ░");
-        Field(f, 142, y + 36, &b->Cot_Theta_max_Bruecke);
-        Text(f, 206, y + 36, "obere Grenze", KLEIN);
+        Cot_Rows(f, y + 18, &b->Cot_Theta_min_Bruecke, &b->Cot_Theta_max_Bruecke);
         y += 58;
         Text(f, 10, y, "(103)");
         Symbol(f, 67, y, "Ó", "   cw");
@@ -724,18 +724,9 @@ void Bruecke(Flaeche& f) {
         }
         f.y = y;
     }
-    if (R[25]) {
-        int y = Group(f, "9.5.2", 4, {"Mindestbewehrung für Stützen [cm²]"});
-        y += 18;
-        Text(f, 10, y, "(2)");
-        Bild(f, y, 36, "NAD\\NAD_Func3a.bmp");
-        Standard_Pair(f, y, "   A     ", "s,min", &b->Form_As_min_Stuetze_Bruecke,
-                      &b->Faktor_As_min_Stuetze_Bruecke, "%5.3f");
-        y += 40;
-        Symbol(f, 67, y, "   min A", "         s,min");
-        Field(f, 136, y, &b->Untergrenze_As_min_Stuetze_Bruecke, "%5.3f");
-        Symbol(f, 175, y, "A", "  c");
-    }
+    if (R[25])
+        Stuetzen_Group(f, &b->Form_As_min_Stuetze_Bruecke, &b->Faktor_As_min_Stuetze_Bruecke,
+                       &b->Untergrenze_As_min_Stuetze_Bruecke);
 }
 
 // Heading band and check box of a part 30 pixels below y; with the part open the column head.

@@ -14,6 +14,13 @@ struct EC2 : NadPage {
         NadPage::SetUp();
         Init_NAD_EC2_Standard(&b);
     }
+    // Opens the fire part (its open state lives for the process) and fills the area again.
+    void Open_Fire(int editable) {
+        Fill_NAD_EC2_Area(area, &b, editable);
+        for (const ScrollViewItem* box : Items(VIEW_CHECK_BOX))
+            if (!std::strcmp(box->text, "EN 1992-1-2 (Eurocode 2, Brandfall)")) *box->value = 1;
+        Fill_NAD_EC2_Area(area, &b, editable);
+    }
     std::vector<int> On(void) const {
         std::vector<int> on;
         for (int i = 0; i < NAD_EC2_REGELN; ++i)
@@ -63,11 +70,8 @@ TEST_F(EC2, AreaShowsTheChosenGroups) {
     // No entry: every group of the three parts (the fire part opens on its check box).
     Free_Application_Registry();
     unsetenv("EXEC");
-    Fill_NAD_EC2_Area(area, &b, 1);
+    Open_Fire(1);
     EXPECT_TRUE(Shows("EN 1992-1-2 (Eurocode 2, Brandfall)"));
-    for (const ScrollViewItem* box : Items(VIEW_CHECK_BOX))
-        if (!std::strcmp(box->text, "EN 1992-1-2 (Eurocode 2, Brandfall)")) *box->value = 1;
-    Fill_NAD_EC2_Area(area, &b, 1);
     for (const double* v : {&b.C_lRd_c, &b.Ny_l_T, &b.K_p, &b.Fuge_Ny[3], &b.K_Biegeschlankheit[4],
                             &b.Beta_2, &b.Theta_0_Nenner, &b.Delta_c_dev, &b.Gamma_cE, &b.K_m,
                             &b.K_Querschnittsreduktion, &b.Untergrenze_As_min_Stuetze_Bruecke})
@@ -99,7 +103,7 @@ TEST_F(EC2, GermanBasisAndReadOnlyArea) {
     b.Basis = 1;
     b.K_m = 0.7;
     b.K_Querschnittsreduktion = 0.8;
-    Fill_NAD_EC2_Area(area, &b, 1);
+    Open_Fire(1);
     EXPECT_EQ(2, Count("s. NA-DE"));  // λ_lim and k_p
     EXPECT_DOUBLE_EQ(1.0, b.K_m);
     EXPECT_DOUBLE_EQ(1.0, b.K_Querschnittsreduktion);

@@ -28,19 +28,7 @@ struct Registry : testing::Test {
         ZW_Reset_Layer();
         ZW_Clear_Call_Log();
     }
-    void Put_User(int n, int code, const char* name) {
-        const std::string file = "NADS/" + std::to_string(n) + ".NAD";
-        NadDatensatz r = Standard_Record();
-        r.code = code;
-        Set_NAD_Name(&r, name);
-        r.ec2.Alpha_cc = 0.5 + 0.01 * n;
-        // The name in full, as another writer may leave it.
-        std::string text = Written_NAD(r);
-        const size_t open = text.find("«") + 1;
-        text.replace(open, text.find("»") - open, name);
-        File f(std::fopen((dram.path + "/" + file).c_str(), "wb"));
-        std::fputs(text.c_str(), f.get());
-    }
+    void Put_User(int n, int code, const char* name) { Put_User_NAD(dram.path, n, code, name); }
     // Back to the state before the first use: no active name, a record never filled.
     void Forget_Active(void) {
         if (NadListeAktiv.aktiverName) JUV_FREE(NadListeAktiv.aktiverName);

@@ -50,17 +50,7 @@ struct Select : NadPage {
         Set_CallSometimesFunc_to_PS(nullptr);
         NadPage::TearDown();
     }
-    void Put_User(int n, int code, const char* name) {
-        NadDatensatz r = Standard_Record();
-        r.code = code;
-        Set_NAD_Name(&r, name);
-        r.ec2.Alpha_cc = 0.5 + 0.01 * n;
-        std::string text = Written_NAD(r);
-        const size_t open = text.find("«") + 1;
-        text.replace(open, text.find("»") - open, name);
-        File f(std::fopen((dram.path + "/NADS/" + std::to_string(n) + ".NAD").c_str(), "wb"));
-        std::fputs(text.c_str(), f.get());
-    }
+    void Put_User(int n, int code, const char* name) { Put_User_NAD(dram.path, n, code, name); }
     static void Click_Row(int row) {
         const std::string e = "click " + std::to_string(X1() + 12 + 60) + " " +
                               std::to_string(Y1() + 60 + 5 + 25 * row + 10);
