@@ -57,6 +57,18 @@ void Clear_Line(DwqbLinie* l)
     for (DwqbUmrissStueck& u : l->umriss) u.flags = DWQB_STUECK_NEU;
 }
 
+// Appends a record to a doubly linked list.
+template <typename T>
+void Append(T* r, T** first, T** last)
+{
+    r->prev = *last;
+    if (*last)
+        (*last)->next = r;
+    else
+        *first = r;
+    *last = r;
+}
+
 void Build_Shape(DwqbLinie* l)
 {
     Init_Linien_Geometrie(&l->form, l->anfang->y, l->anfang->z, l->ende->y, l->ende->z,
@@ -145,12 +157,7 @@ DwqbKnoten* Add_DWQB_Knoten(int32_t id, double y, double z)
     k->id = id;
     k->y = y;
     k->z = z;
-    k->prev = g.letzterKnoten;
-    if (g.letzterKnoten)
-        g.letzterKnoten->next = k;
-    else
-        g.ersterKnoten = k;
-    g.letzterKnoten = k;
+    Append(k, &g.ersterKnoten, &g.letzterKnoten);
     return k;
 }
 
@@ -160,12 +167,7 @@ DwqbLinie* Add_DWQB_Linie(int32_t id, int32_t kind, int32_t start, int32_t end,
     DwqbLinie* l = Take_Record(&g.freieLinien, "Add_DWQB_Linie");
     if (!l) return nullptr;
     Clear_Line(l);
-    l->prev = g.letzteLinie;
-    if (g.letzteLinie)
-        g.letzteLinie->next = l;
-    else
-        g.ersteLinie = l;
-    g.letzteLinie = l;
+    Append(l, &g.ersteLinie, &g.letzteLinie);
     l->id = id;
     l->art = kind;
     if (values) {

@@ -227,6 +227,36 @@ void Set_Face(DwqbLinie* l, int index, const DwqbUmrissStueck& from, const DwqbU
         p->stich = ((m.y - (p->y_a + p->y_b) / 2.0) * -dz + (m.z - (p->z_a + p->z_b) / 2.0) * dy) / c;
 }
 
+
+// The corner of l at node k whose pieces are l's (index, index + 1). With l_is_b the neighbour
+// lies clockwise and meets l with its pieces 3, 4 (ending at k) or 8, 9 (starting there);
+// otherwise it lies counter-clockwise and meets with 0, 1 (starting) or 5, 6 (ending). False
+// when the neighbour touches neither end at k.
+bool Corner(DwqbLinie* l, DwqbKnoten* k, int face, int index, bool l_is_b)
+{
+    const int R = DWQB_FLAECHE_RECHTS, L = DWQB_FLAECHE_LINKS;
+    DwqbUmrissStueck* p = &l->umriss[index];
+    DwqbUmrissStueck* q = &l->umriss[index + 1];
+    DwqbLinie* n = Neighbour(l, k, !l_is_b);
+    if (!n) {
+        if (l_is_b)
+            _Line_Outline(k, nullptr, 0, nullptr, nullptr, l, face, p, q);
+        else
+            _Line_Outline(k, l, face, p, q, nullptr, 0, nullptr, nullptr);
+        return true;
+    }
+    const bool ends = n->ende == k, starts = n->anfang == k;
+    if (!ends && !starts) return false;
+    if (l_is_b) {
+        const int first = ends ? 3 : 8;
+        _Line_Outline(k, n, ends ? R : L, &n->umriss[first], &n->umriss[first + 1], l, face, p, q);
+    } else {
+        const int second = starts ? 0 : 5;
+        _Line_Outline(k, l, face, p, q, n, starts ? R : L, &n->umriss[second],
+                      &n->umriss[second + 1]);
+    }
+    return true;
+}
 } // namespace
 
 void Schnittpunkt_Residuum(const int*, const double* x, double* fvec, double* fjac,
@@ -367,54 +397,14 @@ void _Set_Line_Outlines(void)
         DwqbKnoten* ks = l->anfang;
         DwqbKnoten* ke = l->ende;
         bool bad = false;
-        if (!Computed(u[0])) {  // start node, right side: the neighbour is A
-            DwqbLinie* n = Neighbour(l, ks, false);
-            if (!n)
-                _Line_Outline(ks, nullptr, 0, nullptr, nullptr, l, R, &u[0], &u[1]);
-            else if (n->ende == ks)
-                _Line_Outline(ks, n, R, &n->umriss[3], &n->umriss[4], l, R, &u[0], &u[1]);
-            else if (n->anfang == ks)
-                _Line_Outline(ks, n, L, &n->umriss[8], &n->umriss[9], l, R, &u[0], &u[1]);
-            else
-                bad = true;
-        }
-        if (!Computed(u[3])) {  // end node, right side: the neighbour is B
-            DwqbLinie* n = Neighbour(l, ke, true);
-            if (!n)
-                _Line_Outline(ke, l, R, &u[3], &u[4], nullptr, 0, nullptr, nullptr);
-            else if (n->anfang == ke)
-                _Line_Outline(ke, l, R, &u[3], &u[4], n, R, &n->umriss[0], &n->umriss[1]);
-            else if (n->ende == ke)
-                _Line_Outline(ke, l, R, &u[3], &u[4], n, L, &n->umriss[5], &n->umriss[6]);
-            else
-                bad = true;
-        }
+        if (!Computed(u[0])) bad |= !Corner(l, ks, R, 0, true);
+        if (!Computed(u[3])) bad |= !Corner(l, ke, R, 3, false);
         if (Computed(u[0]) && Computed(u[1]) && Computed(u[3]) && Computed(u[4]))
             Set_Face(l, 2, u[1], u[3], -1.0);
         else
             bad = true;
-        if (!Computed(u[5])) {  // end node, left side: the neighbour is A
-            DwqbLinie* n = Neighbour(l, ke, false);
-            if (!n)
-                _Line_Outline(ke, nullptr, 0, nullptr, nullptr, l, L, &u[5], &u[6]);
-            else if (n->ende == ke)
-                _Line_Outline(ke, n, R, &n->umriss[3], &n->umriss[4], l, L, &u[5], &u[6]);
-            else if (n->anfang == ke)
-                _Line_Outline(ke, n, L, &n->umriss[8], &n->umriss[9], l, L, &u[5], &u[6]);
-            else
-                bad = true;
-        }
-        if (!Computed(u[8])) {  // start node, left side: the neighbour is B
-            DwqbLinie* n = Neighbour(l, ks, true);
-            if (!n)
-                _Line_Outline(ks, l, L, &u[8], &u[9], nullptr, 0, nullptr, nullptr);
-            else if (n->anfang == ks)
-                _Line_Outline(ks, l, L, &u[8], &u[9], n, R, &n->umriss[0], &n->umriss[1]);
-            else if (n->ende == ks)
-                _Line_Outline(ks, l, L, &u[8], &u[9], n, L, &n->umriss[5], &n->umriss[6]);
-            else
-                bad = true;
-        }
+        if (!Computed(u[5])) bad |= !Corner(l, ke, L, 5, true);
+        if (!Computed(u[8])) bad |= !Corner(l, ks, L, 8, false);
         if (Computed(u[5]) && Computed(u[6]) && Computed(u[8]) && Computed(u[9]))
             Set_Face(l, 7, u[6], u[8], 1.0);
         else
