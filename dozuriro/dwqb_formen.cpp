@@ -45,8 +45,10 @@ void Rectangle_Torsion(double a, double b, Grundwerte* g)
 int Calc_Grundform_Querschnittswerte(int32_t shape, const float* pf, double* values, int count)
 {
     if (!values || !pf) return 0;
-    double p[13];
-    for (int i = 0; i < 13; ++i) p[i] = shape == 99 || i < 6 ? pf[i] : 0.0;
+    // Only the values the shape reads.
+    const int used = shape == 99 ? 13 : shape == 3 ? 6 : shape == 1 || shape == 4 ? 2 : 4;
+    double p[13] = {};
+    for (int i = 0; i < used; ++i) p[i] = pf[i];
     Grundwerte g = {};
     switch (shape) {
     case 1: {
