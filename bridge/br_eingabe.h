@@ -1,0 +1,70 @@
+// Input-data listing of a bridge element: the table writers of the heading, the materials, the
+// stress corners, the section values with torsion, the web corners, the effective widths, the
+// tendon types and layers, the reinforcing steel and the creep and shrinkage parameters, with
+// the include registration of the loss tables ("KuS.tmp", "%04d.KuS").
+//
+// Every writer appends listing blocks to an open stream and reads only the element's input
+// record; units in the record as stored (strengths kN/m², areas m², moments dm⁴, lengths cm).
+#ifndef BR_EINGABE_H
+#define BR_EINGABE_H
+
+#include <cstdio>
+
+#include "brqinp.h"
+
+struct InpDatensatz;
+struct Spannstahltabelle;
+
+// One-byte glyphs of the listing font.
+#define BR_ALPHA "\xBA"
+#define BR_BETA "\xBB"
+#define BR_EPSILON "\xBE"
+#define BR_SIGMA "\xCC"
+#define BR_GROESSER_GLEICH "\xF2"
+#define BR_KLEINER_GLEICH "\xF3"
+#define BR_FOLGERUNG "\x88"
+#define BR_PHI "\xDA"
+#define BR_DELTA "\xA3"
+#define BR_MU "\xC6"
+#define BR_DURCHMESSER "\x8C"
+#define BR_SUMME "\xB2"
+
+// Layout calls of the listing library with the writers' argument order.
+void Br_Schritt(FILE* fp, int mode, double d);
+void Br_Raender(FILE* fp, double left, double right);
+// "#SHOWTABLE", " 0 0 0", " 0 0 -1 -1", the text, "#END_OF_TEXT".
+void Br_Titelblock(FILE* fp, const char* text);
+
+// ---- Section and materials -----------------------------------------------------------------
+
+// Heading by the host application number (10, 11, 53, 67; others write an empty table). The
+// head's first integer is the DIN 4227 degree of prestressing (0 limited, 1 full, 2 partial).
+void Print_Eingabe_Ueberschrift(InpDatensatz* inp, const MaterialTeil1* head, FILE* fp);
+void Print_Materialdaten(InpDatensatz* inp, FILE* fp);
+void Print_Eckpunkt_Bezeichnungen(FILE* fp);
+// The corner-name block with the given line (the ring names its corners otherwise).
+void Print_Eckpunkt_Bezeichnungen_Text(FILE* fp, const char* line);
+void Print_Querschnittswerte(InpDatensatz* inp, FILE* fp);
+void Print_Stegkoordinaten(FILE* fp, const double y[4], const double z[4]);
+int Print_Mitwirkende_Breiten_EC2(FILE* fp, const NachweisMitwBreite* c, int sides);
+// Fills the case's effective widths B_m (modes up to 2) before it lists them; d the flange
+// thickness.
+int Print_Mitwirkende_Breiten_DIN1075(FILE* fp, NachweisMitwBreite* c, int sides, double d);
+
+// ---- Prestressing, reinforcement, creep --------------------------------------------------------
+
+void Print_Spanngliedtypen(InpDatensatz* inp, FILE* fp);
+void Print_Spanngliedlagen(InpDatensatz* inp, FILE* fp);
+// Head of the reinforcement table; the table stays open for the rows.
+void Print_Betonstahlbewehrung_Kopf(InpDatensatz* inp, FILE* fp, int rows);
+// 1 when the row was listed, 0 when it has no provided area (variant 0).
+int Print_Bewehrungszeile(const NachweisBewehrungslage* rows, FILE* fp, int index);
+void Print_KuS_Parameter_4227(const KuSParameter4227* k, FILE* fp);
+// Lists the block and, with listing extent 1, registers the element's loss-table include.
+void Print_KuS_Parameter_EC2(const KuSParameterEC2* k, FILE* fp, int element, int extent);
+
+// Numbering of the include files (process-wide; changed only by Print_KuS_Parameter_EC2).
+extern int KusDateiZaehler;
+extern int KusErstesElement;
+
+#endif
