@@ -279,7 +279,8 @@ int Read_Br550_Record(void* buffer, int n);
 // Closes every open entry and marks it closed: the number of entries reset.
 int Close_Br_Record_Files(void);
 // Record n of "Brd1.ein" (the two option blocks of a member), the stirrup angles in radians:
-// 0 read; 1 the file does not exist; 2 it could not be opened.
+// 0 read (a record the file lacks leaves the buffers as they are); 1 the file does not exist;
+// 2 it could not be opened.
 int Read_Material_Record(int n, MaterialTeil1* teil1, MaterialTeil2* teil2);
 
 // ---- Loading an element ----------------------------------------------------------------------

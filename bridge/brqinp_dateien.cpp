@@ -116,9 +116,11 @@ int Read_Material_Record(int n, MaterialTeil1* teil1, MaterialTeil2* teil2)
     if (!Br_Record_File_Exists(BR_DATEI_MATERIAL)) return 1;
     const int h = Open_Br_Record_File(BR_DATEI_MATERIAL, 0, VIO_LESEN_SCHREIBEN);
     if (h < 0) return 2;
-    vioRdPrt(h, n, 0, teil1->bytes, MATERIAL_TEIL1_BYTES);
-    vioRdPrt(h, n, MATERIAL_TEIL1_BYTES, teil2->bytes, MATERIAL_TEIL2_BYTES);
-    Grad_In_Rad(teil1->bytes);
-    Grad_In_Rad(teil2->bytes);
+    // A part that was not read keeps the caller's bytes, whose angle is not converted again.
+    if (vioRdPrt(h, n, 0, teil1->bytes, MATERIAL_TEIL1_BYTES) == MATERIAL_TEIL1_BYTES)
+        Grad_In_Rad(teil1->bytes);
+    if (vioRdPrt(h, n, MATERIAL_TEIL1_BYTES, teil2->bytes, MATERIAL_TEIL2_BYTES) ==
+        MATERIAL_TEIL2_BYTES)
+        Grad_In_Rad(teil2->bytes);
     return 0;
 }

@@ -26,20 +26,12 @@ struct Schnitt {
     NachweisQuerschnitt& nq = inp.querschnitt;
     explicit Schnitt(int shape, int norm = 3, int bridge_kind = 0) : lib(shape)
     {
-        std::memset(&inp, 0, sizeof inp);
         lib.q.bewehrung.brueckenArt = bridge_kind;
+        Setup_Proof_Section(&inp, lib.q);
         inp.norm = norm;
-        Set_NachweisQuerschnitt_Type(&inp, &lib.q);
-        Init_NachweisQuerschnitt(&inp);
-        for (NachweisUmriss& u : nq.umriss)
-            for (int i = 0; i < lib.q.anzPunkte; ++i) {
-                u.y[i] = lib.q.konturY[i];
-                u.z[i] = lib.q.konturZ[i];
-            }
         const int lagen = lib.q.bewehrung.anzRandlagen + lib.q.bewehrung.anzZusatzlagen;
         for (int i = 0; i < lagen; ++i)
             nq.lagen[i] = Make_Nachweis_Bewehrungslage(lib.q.bewehrung.bewehrungslagen[i]);
-        for (NachweisWertesatz& w : nq.werte) w.innenDurchmesser = lib.q.werte.innenDurchmesser;
         nq.plattenBH = -1.0;
         nq.buegelneigungFB = 3.14159265358979323846 / 2.0;
         Init_Beton_C_Grade(&nq.material.beton, 3, 0, 2200.0);  // C25/30
@@ -47,14 +39,7 @@ struct Schnitt {
         Calc_Nachweis_Eckpunkte(&inp, &lib.q);
     }
     ~Schnitt() { Free_NachweisQuerschnitt(&inp); }
-    void Breiten(std::initializer_list<double> b_eff)
-    {
-        for (NachweisMitwBreite& s : nq.mitwBreite) {
-            s.modus = 3;
-            int k = 0;
-            for (double b : b_eff) s.mitwBreite[k++] = b;
-        }
-    }
+    void Breiten(std::initializer_list<double> b_eff) { Set_Stored_Widths(&nq, b_eff); }
     void Run()
     {
         Decompose_NachweisQuerschnitt(nq.umriss, nq.werte, inp.norm, nq.mitwBreite, &nq.stege);

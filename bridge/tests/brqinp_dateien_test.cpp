@@ -110,6 +110,10 @@ TEST(RecordFiles, MaterialRecordsComeInRadians)
     EXPECT_EQ(back.buegelneigung4227, 1.5707963267948966);
     EXPECT_EQ(back.buegelneigung, 45.0 * 0.017453292519943295);
     EXPECT_EQ(back.betonSorte, 11);
+    // A record the file does not hold leaves the angles of the last read as they are.
+    EXPECT_EQ(Read_Material_Record(5, &t1, &t2), 0);
+    Join_Material_Teile(&back, t1, t2);
+    EXPECT_EQ(back.buegelneigung4227, 1.5707963267948966);
 }
 
 TEST(ProofLibrary, SectionsAndSettingsAreReadBack)

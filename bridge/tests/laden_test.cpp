@@ -236,3 +236,20 @@ TEST(ElementSection, NormalStressOfTheValueKinds)
     EXPECT_EQ(Calc_Normal_Stress(0, 40.0, 120.0, 960.0, 1.0, 1.0, b, 0, 0), 0.0);
     EXPECT_EQ(Calc_Normal_Stress(1, 40.0, 120.0, 960.0, 1.0, 1.0, b, 1, 0), 0.0);  // A of block 1 0
 }
+
+TEST(ElementSectionDeath, SectionOutsideTheLibraryEndsTheRun)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The element names section 1 of a library of one: message 9902 (kind 3) ends the process
+    // instead of reading past the library.
+    EXPECT_EXIT(
+        {
+            Komponente k;
+            Bibliotheksquerschnitt r(QUERSCHNITT_RECHTECK);
+            Write_Test_Brq1({&r.q});
+            k.Material(Freie_Materialien());
+            k.Load(0, 0, 1, 0.5);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,32 @@ struct Bibliotheksquerschnitt {
     ~Bibliotheksquerschnitt() { Free_Querschnitt_Arrays(&q); }
     Bibliotheksquerschnitt(const Bibliotheksquerschnitt&) = delete;
 };
+
+// The proof section of a library section before its decomposition: type and counts, arrays,
+// the outline in all three variants and the inner diameter (the record is cleared first).
+inline void Setup_Proof_Section(InpDatensatz* inp, const BrueckenQuerschnitt& q)
+{
+    std::memset(inp, 0, sizeof *inp);
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    Set_NachweisQuerschnitt_Type(inp, &q);
+    Init_NachweisQuerschnitt(inp);
+    for (NachweisUmriss& u : nq.umriss)
+        for (int i = 0; i < q.anzPunkte; ++i) {
+            u.y[i] = q.konturY[i];
+            u.z[i] = q.konturZ[i];
+        }
+    for (NachweisWertesatz& w : nq.werte) w.innenDurchmesser = q.werte.innenDurchmesser;
+}
+
+// Both width slots with the stored widths b_eff (mode 3: not computed).
+inline void Set_Stored_Widths(NachweisQuerschnitt* nq, std::initializer_list<double> b_eff)
+{
+    for (NachweisMitwBreite& s : nq->mitwBreite) {
+        s.modus = 3;
+        int k = 0;
+        for (double b : b_eff) s.mitwBreite[k++] = b;
+    }
+}
 
 // "BR12Brq1.ein" with the sections in the stored layout; `points` replaces the stored point count
 // of a section (-1: its own).

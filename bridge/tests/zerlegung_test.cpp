@@ -20,28 +20,12 @@ struct Zerlegung {
     NachweisQuerschnitt& nq = inp.querschnitt;
     explicit Zerlegung(int shape) : lib(shape)
     {
-        std::memset(&inp, 0, sizeof inp);
-        Set_NachweisQuerschnitt_Type(&inp, &lib.q);
-        Init_NachweisQuerschnitt(&inp);
-        for (NachweisUmriss& u : nq.umriss)
-            for (int i = 0; i < lib.q.anzPunkte; ++i) {
-                u.y[i] = lib.q.konturY[i];
-                u.z[i] = lib.q.konturZ[i];
-            }
-        for (NachweisWertesatz& w : nq.werte) w.innenDurchmesser = lib.q.werte.innenDurchmesser;
+        Setup_Proof_Section(&inp, lib.q);
         for (int k = 0; k < 4; ++k) nq.stege.steg[0][STEG_RAND + k] = 5.0;
         Calc_Nachweis_Eckpunkte(&inp, &lib.q);
     }
     ~Zerlegung() { Free_NachweisQuerschnitt(&inp); }
-    // Both width slots with the stored widths b_eff (mode 3: not computed).
-    void Breiten(std::initializer_list<double> b_eff)
-    {
-        for (NachweisMitwBreite& s : nq.mitwBreite) {
-            s.modus = 3;
-            int k = 0;
-            for (double b : b_eff) s.mitwBreite[k++] = b;
-        }
-    }
+    void Breiten(std::initializer_list<double> b_eff) { Set_Stored_Widths(&nq, b_eff); }
     int Run(bool breiten = true)
     {
         return Decompose_NachweisQuerschnitt(nq.umriss, nq.werte, 0, breiten ? nq.mitwBreite : nullptr,
