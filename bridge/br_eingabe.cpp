@@ -23,6 +23,15 @@ void Br_Titelblock(FILE* fp, const char* text)
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 
+void Br_Titel_Tabelle(FILE* fp, const char* title, double left)
+{
+    Br_Titelblock(fp, title);
+    Br_Schritt(fp, 1, -0.6);
+    Br_Raender(fp, left, 0);
+    Print_To_Stream(fp, "#SHOWTABLE\n");
+    Print_To_Stream(fp, " 0 0 0\n");
+}
+
 namespace {
 
 bool Ist_EC_FB(const InpDatensatz* inp) { return inp->norm == 1 || inp->norm == 3; }
@@ -152,11 +161,7 @@ void Print_Eckpunkt_Bezeichnungen_Text(FILE* fp, const char* line)
 {
     Br_Schritt(fp, 1, -0.2);
     ZAV_reserveSpaceCM(fp, 1.125);
-    Br_Titelblock(fp, " ╬bBezeichnung der Eckpunkte des Querschnitts für die Spannungsberechnungen╬r\n");
-    Br_Schritt(fp, 1, -0.6);
-    Br_Raender(fp, 0.4, 0);
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
+    Br_Titel_Tabelle(fp, " ╬bBezeichnung der Eckpunkte des Querschnitts für die Spannungsberechnungen╬r\n", 0.4);
     Print_To_Stream(fp, " 0 0 -1 -1\n");
     Print_To_Stream(fp, line, BR_SIGMA, BR_SIGMA, BR_SIGMA, BR_SIGMA);
     Print_To_Stream(fp, "#END_OF_TEXT\n");
@@ -286,11 +291,7 @@ void Print_Stegkoordinaten(FILE* fp, const double y[4], const double z[4])
     Br_Raender(fp, 0, 0);
     char titel[64];
     crt_sprintf(titel, " ╬b%s╬r\n", "Stegkoordinaten");
-    Br_Titelblock(fp, titel);
-    Br_Schritt(fp, 1, -0.6);
-    Br_Raender(fp, 0.4, 0);
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
+    Br_Titel_Tabelle(fp, titel, 0.4);
     Print_To_Stream(fp, " 1 1 -1 -1 2\n5.5 15.5\n");
     Print_To_Stream(fp, " Pkt.      y         z\n");
     Print_To_Stream(fp, "   -       cm        cm\n");
@@ -308,11 +309,7 @@ const char* System_Name(int system) { return system >= 0 && system <= 3 ? kSyste
 void Breiten_Kopf(FILE* fp)
 {
     Br_Raender(fp, 0, 0);
-    Br_Titelblock(fp, " ╬bMitwirkende Breiten╬r\n");
-    Br_Schritt(fp, 1, -0.6);
-    Br_Raender(fp, 0.4, 0);
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
+    Br_Titel_Tabelle(fp, " ╬bMitwirkende Breiten╬r\n", 0.4);
     Print_To_Stream(fp, " 0 0 -1 -1 3\n12.4 20.5 32.0\n");
 }
 

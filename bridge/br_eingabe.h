@@ -34,6 +34,9 @@ void Br_Schritt(FILE* fp, int mode, double d);
 void Br_Raender(FILE* fp, double left, double right);
 // "#SHOWTABLE", " 0 0 0", " 0 0 -1 -1", the text, "#END_OF_TEXT".
 void Br_Titelblock(FILE* fp, const char* text);
+// The title block, step (1, -0.6), margins (left, 0), then "#SHOWTABLE" and " 0 0 0" of the
+// table under it.
+void Br_Titel_Tabelle(FILE* fp, const char* title, double left);
 
 // ---- Section and materials -----------------------------------------------------------------
 

@@ -80,11 +80,7 @@ void Print_Spanngliedtypen(InpDatensatz* inp, FILE* fp)
     const int n = sp.typen ? sp.allokiert : 0;
     if (n <= 0) return;
     ZAV_reserveSpaceCM(fp, (n + 4) * 0.375);
-    Br_Titelblock(fp, " ╬bSpanngliedtypen╬r\n");
-    Br_Schritt(fp, 1, -0.6);
-    Br_Raender(fp, 0.4, 0);
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
+    Br_Titel_Tabelle(fp, " ╬bSpanngliedtypen╬r\n", 0.4);
     Print_To_Stream(fp, " 1 1 -1 -1 3\n35.5 56.5 69.5\n");
     if (Ist_EC_FB(inp))
         Print_To_Stream(fp, " Hersteller       Typ                Spanndraht           Verbund      P╬\\zul╬r   A╬\\p╬r    d╬\\p╬r   E-Mod   f╬\\p01╬r/f╬\\pk╬r  %s%s╬\\Rsk╬r╬/8╬r\n",
@@ -110,11 +106,7 @@ void Print_Spanngliedtypen(InpDatensatz* inp, FILE* fp)
     ZAV_reserveSpaceCM(fp, (n + 4) * 0.375);
     if (huellrohre) {
         Br_Raender(fp, 0, 0);
-        Br_Titelblock(fp, " ╬bHüllrohre╬r                                                            schwache    (starke) Achse\n");
-        Br_Schritt(fp, 1, -0.6);
-        Br_Raender(fp, 0.4, 0);
-        Print_To_Stream(fp, "#SHOWTABLE\n");
-        Print_To_Stream(fp, " 0 0 0\n");
+        Br_Titel_Tabelle(fp, " ╬bHüllrohre╬r                                                            schwache    (starke) Achse\n", 0.4);
         Print_To_Stream(fp, " 1 1 -1 -1 6\n18.5 29.5 38.5 56.5 64.5 77.5\n");
         Print_To_Stream(fp, " Spanngliedtyp      Hüllrohr   Form      %s/b   (h)    A     %s╬\\o╬r     ╬\\min╬rR   %s     ╬\\min╬rR   %s\n",
                         BR_DURCHMESSER, BR_BETA, BR_MU, BR_MU);
@@ -159,11 +151,7 @@ void Print_Spanngliedlagen(InpDatensatz* inp, FILE* fp)
     const bool ring = inp->querschnitt.werte[0].typ == QUERSCHNITT_KREISRING;
     Br_Raender(fp, 0, 0);
     ZAV_reserveSpaceCM(fp, (anzahl + 4) * 0.375);
-    Br_Titelblock(fp, " ╬bSpanngliedlagen╬r\n");
-    Br_Schritt(fp, 1, -0.6);
-    Br_Raender(fp, 0.3, 0);
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
+    Br_Titel_Tabelle(fp, " ╬bSpanngliedlagen╬r\n", 0.3);
     Print_To_Stream(fp, " 1 1 -1 -1 3\n22.5 56.5 73.5\n");
     if (ring) {
         Print_To_Stream(fp, " Name                   Anzahl                 h     Exz.    Typ              %s╬\\vo╬r     V╬\\o╬r     %s╬\\vo╬r\n",
@@ -249,6 +237,19 @@ int Print_Bewehrungszeile(const NachweisBewehrungslage* rows, FILE* fp, int inde
     return 1;
 }
 
+namespace {
+
+// Head of both creep blocks; the text table stays open.
+void KuS_Kopf(FILE* fp)
+{
+    ZAV_reserveSpaceCM(fp, 1.125);
+    Br_Raender(fp, 0, 0);
+    Br_Titel_Tabelle(fp, " ╬bKriech- und Schwindparameter╬r\n", 0.4);
+    Print_To_Stream(fp, " 0 0 -1 -1\n");
+}
+
+}  // namespace
+
 void Print_KuS_Parameter_4227(const KuSParameter4227* k, FILE* fp)
 {
     static const char* const kLage[4] = {"im Wasser", "in feuchter Luft", "im Freien",
@@ -256,14 +257,7 @@ void Print_KuS_Parameter_4227(const KuSParameter4227* k, FILE* fp)
     static const char* const kZement[3] = {"Z25, Z35L, Z45L", "Z35F, Z45F", "Z55"};
     Br_Schritt(fp, 4, 0);
     if (k->anzSpalten <= 0) return;
-    ZAV_reserveSpaceCM(fp, 1.125);
-    Br_Raender(fp, 0, 0);
-    Br_Titelblock(fp, " ╬bKriech- und Schwindparameter╬r\n");
-    Br_Schritt(fp, 1, -0.6);
-    Br_Raender(fp, 0.4, 0);
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
-    Print_To_Stream(fp, " 0 0 -1 -1\n");
+    KuS_Kopf(fp);
     Print_To_Stream(fp, " Bauteil %s, Zement %s %s %s╬\\to╬r = %.2lf, %s╬\\to╬r = %.2lf, k╬\\ef╬r = %.1lf, d╬\\ef╬r = %.1lf cm\n",
                     k->lage >= 0 && k->lage <= 3 ? kLage[k->lage] : "",
                     k->zementGruppe >= 0 && k->zementGruppe <= 2 ? kZement[k->zementGruppe] : "",
@@ -318,14 +312,7 @@ void Print_KuS_Parameter_EC2(const KuSParameterEC2* k, FILE* fp, int element, in
 {
     static const char* const kZement[3] = {"SL ê langsam erhärtend     ", "N,R ê normal, schnell erh. ",
                                            "RS ê schnell erh., hochfest"};
-    ZAV_reserveSpaceCM(fp, 1.125);
-    Br_Raender(fp, 0, 0);
-    Br_Titelblock(fp, " ╬bKriech- und Schwindparameter╬r\n");
-    Br_Schritt(fp, 1, -0.6);
-    Br_Raender(fp, 0.4, 0);
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
-    Print_To_Stream(fp, " 0 0 -1 -1\n");
+    KuS_Kopf(fp);
     Print_To_Stream(fp, " Relative Luftfeuchte RH = %.0lf %%, Zement %s, Schwindbeginn nach %.1lf Tagen\n",
                     k->rh, k->zementKlasse >= 1 && k->zementKlasse <= 3 ? kZement[k->zementKlasse - 1] : "",
                     k->ts);
