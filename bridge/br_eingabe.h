@@ -66,6 +66,47 @@ void Print_KuS_Parameter_4227(const KuSParameter4227* k, FILE* fp);
 // Lists the block and, with listing extent 1, registers the element's loss-table include.
 void Print_KuS_Parameter_EC2(const KuSParameterEC2* k, FILE* fp, int element, int extent);
 
+// ---- Input data per section shape ----------------------------------------------------------
+
+// The drivers of the element's input listing (shapes 0 rectangle, 1 T-beam, 2 I-section, 3 box
+// girder, 4 ring); `unused` is an integer of the material record that they do not read. The
+// extent 2 draws the figure without the detail tables, 3 or more lists heading, materials and
+// the creep block only.
+void Print_Eingabedaten_Rechteck(InpDatensatz* inp, int element, const MaterialTeil1* head,
+                                 int unused, FILE* fp, int extent);
+void Print_Eingabedaten_Plattenbalken(InpDatensatz* inp, int element, const MaterialTeil1* head,
+                                      int unused, FILE* fp, int extent);
+void Print_Eingabedaten_DoppelT(InpDatensatz* inp, int element, const MaterialTeil1* head,
+                                int unused, FILE* fp, int extent);
+void Print_Eingabedaten_Hohlkasten(InpDatensatz* inp, int element, const MaterialTeil1* head,
+                                   int unused, FILE* fp, int extent);
+void Print_Eingabedaten_Kreisring(InpDatensatz* inp, int element, const MaterialTeil1* head,
+                                  int unused, FILE* fp, int extent);
+
+// Figure parts of the drivers. The scale number s of the list 1 .. 10000 that fits width ×
+// height (cm) into wA × hA (cm of paper); larger sections get 10000.
+double Br_Massstab(double wA, double hA, double width, double height);
+// height + margin, at least 2.5 s.
+double Br_Fensterhoehe(double height, double margin, double s);
+// Opens the figure 0..w × 0..h at 1 : s with fill pattern 11 and line width 0.05.
+void Br_Figur_Beginn(FILE* fp, double w, double h, double s);
+// The creep block of the element (family 0, or 1 and 3 with their include) when it has tendons.
+void Print_Eingabe_Kriechen(InpDatensatz* inp, FILE* fp, int element, int extent);
+// Drawing codes into the open figure: " %d %lf", the dash pattern " 38 2 <pattern> 0", " -1".
+void Br_Figur_Code(int code, double value);
+void Br_Strichmuster(const char* pattern);
+void Br_Figur_Ende(void);
+void Br_Mass(double x1, double y1, double x2, double y2, int side, double h);
+void Br_Nummernkreis(double x, double y, double d, int number);
+// One reinforcement row drawn at X = y + ox, Y = oz - z of outline variant `variant`.
+void Br_Bewehrungslage(const NachweisBewehrungslage& r, int index, int variant, double s,
+                       double ox, double oz);
+// The ducts of every tendon layer at (x0 + y, y0 + h) of the layer.
+void Draw_Spannglied_Huellrohre(InpDatensatz* inp, double x0, double y0);
+// Rows first .. first + count - 1 with a provided area, drawn at X = y + dx, Y = H - z + dy.
+void Draw_Bewehrungslagen(InpDatensatz* inp, int first, int count, int norm, double scale,
+                          double dx, double dy);
+
 // Numbering of the include files (process-wide; changed only by Print_KuS_Parameter_EC2).
 extern int KusDateiZaehler;
 extern int KusErstesElement;
