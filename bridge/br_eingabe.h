@@ -107,6 +107,17 @@ void Draw_Spannglied_Huellrohre(InpDatensatz* inp, double x0, double y0);
 void Draw_Bewehrungslagen(InpDatensatz* inp, int first, int count, int norm, double scale,
                           double dx, double dy);
 
+// ---- Loss of prestress --------------------------------------------------------------------
+
+// The creep-producing internal forces (kN, kNm) and one row per tendon layer with area: its
+// position from the gross centroid of the set, alpha = E_p / E_c, the stresses (N/mm²) of the
+// layer and the relaxation values R (%) at the ages t (days).
+void Print_Spannkraftverlust_KuS(FILE* fp, const Spannstahltabelle* sp, const NachweisWertesatz* w,
+                                 double e_c, double n_o, double my_o, double mz_o, double n_1,
+                                 double my_1, double mz_1, const double t[2], const double r[2],
+                                 const double* sigma_cpg, const double* sigma_cppm0,
+                                 const double* sigma_pm0, const double* sigma_pr);
+
 // Numbering of the include files (process-wide; changed only by Print_KuS_Parameter_EC2).
 extern int KusDateiZaehler;
 extern int KusErstesElement;
