@@ -14,7 +14,71 @@ enum {
     BR_ORTE_MAX = 8         // places of the crack proofs
 };
 
-struct NachweisZeile;
+// Row of the proofs that use the general row (ultimate bending and the cracked state): lengths
+// cm, forces kN and kNm, strains per mille.
+struct NachweisZeile {
+    char label[BR_LABEL_LAENGE];
+    double dz_hebel, dy_hebel;   // lever-arm components
+    double z_hebel;              // lever arm
+    double F_c, F_t;             // compression and tension resultant
+    double x_druck, h_minus_x;   // depth of the compression zone and h - x
+    double N, My, Mz;
+    double werte[3];
+    double eta_biegung;          // 1 / lambda; -1 not determinable
+    double eps_verhaeltnis;
+    int32_t gelistet;            // -1 when created; 1 marks the governing row
+    int32_t leitgroesse, maximum, art, element;
+    double eps_c_min, eps_c_max, eps_s_max;
+    const void* source_row;
+};
+
+// ---- Tendon summary of the element -----------------------------------------------------------------
+
+struct Spannstahllage;
+struct Spannstahltyp;
+
+struct Spanngliedzusammenfassung {
+    int32_t anzahl;              // tendon layers; the element has tendons when above 0
+    int32_t rand;                // section edge nearest to the tendons: 0 top, 1 right web, 2 bottom, 3 left web
+    double y_s, z_s;             // tendon centroid
+    const Spannstahllage* lagen;
+    const Spannstahltyp* typen;
+};
+
+// ---- Concrete stresses after DIN 4227 (321-324) -------------------------------------------------
+
+// Utilisations in the order of the checks.
+enum {
+    ETA_R_MIN = 0, ETA_G_MIN, ETA_E_MIN, ETA_M_MIN, ETA_VR_MIN, ETA_VG_MIN, ETA_VE_MIN,
+    ETA_M_MAX, ETA_R_MAX, ETA_E_MAX, ETA_ANZAHL
+};
+
+struct SpannungsnachweisZeile {
+    char label[BR_LABEL_LAENGE];
+    double null[2];
+    double sigma_e[4];           // corner stresses
+    double sigma_r[4];           // mid-edge stresses: top, right web, bottom, left web
+    double sigma_r_min, sigma_r_max;
+    double sigma_e_min, sigma_e_max;
+    double sigma_m;
+    double sigma_vr, sigma_ve, sigma_vG;
+    double sigma_G_min;
+    double eta[ETA_ANZAHL];
+    double eta_max;
+    int32_t gelistet;
+    int32_t criterion, minmax;
+    int32_t eta_index;           // governing utilisation of the row
+    const void* source_row;
+};
+
+struct SpannungsnachweisErgebnis {
+    int32_t count;
+    int32_t zeile[ETA_ANZAHL];   // row where each utilisation is largest
+    int32_t governing;
+    double eta_max;
+    double eta[ETA_ANZAHL];      // largest value of each utilisation
+    SpannungsnachweisZeile* rows;
+};
 
 // ---- Shear and torsion (codes 336-338, 536-538) ------------------------------------------------
 

@@ -61,3 +61,8 @@ double Get_Gamma_s(int, BrueckenGlobaleinstellungen) {
     JUV_NOT_YET_BUILT();
     return 1.0;
 }
+
+double Get_Zul_Spannung_Tab9(int, int) {
+    JUV_NOT_YET_BUILT();
+    return 0.0;
+}

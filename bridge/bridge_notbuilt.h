@@ -64,4 +64,7 @@ int Write_Global_Bridge_Options(FILE* fp);
 // Partial factor of steel: kind 1 basic combination, 4 fatigue.
 double Get_Gamma_s(int kind, BrueckenGlobaleinstellungen settings);
 
+// Permissible stress (MN/m²) of DIN 4227 Table 9, row 1-44, concrete column 1-4.
+double Get_Zul_Spannung_Tab9(int row, int column);
+
 #endif
