@@ -235,6 +235,30 @@ void Umriss_Zeichnen(const Umriss& voll, const Umriss& mitw)
     Draw_Zav_Polygon(mitw.n, mitw.y, mitw.z);
 }
 
+// Effective widths, detail tables and creep block of the T-beam (EC2 form for every family
+// but 0, legend c) and the I-section (EC2 form for 1 and 3 only).
+void Gurt_Tabellen(InpDatensatz* inp, FILE* fp, int element, int extent, bool plattenbalken)
+{
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    if (extent <= 2) {
+        Br_Schritt(fp, 1, -0.4);
+        if (inp->norm == 0)
+            Print_Mitwirkende_Breiten_DIN1075(fp, &nq.mitwBreite[0], nq.werte[0].anzKragarme,
+                                              Hoehe(inp));
+        else if (plattenbalken || inp->norm == 1 || inp->norm == 3)
+            Print_Mitwirkende_Breiten_EC2(fp, &nq.mitwBreite[1], nq.werte[0].anzKragarme);
+    }
+    if (extent < 2) {
+        Print_Eckpunkt_Bezeichnungen(fp);
+        Print_Spanngliedtypen(inp, fp);
+        Print_Spanngliedlagen(inp, fp);
+        Bewehrungstabelle(inp, fp, 0, Lagen_Summe(inp), -1);
+        Print_Querschnittswerte(inp, fp);
+        if (plattenbalken) Legende_c();
+    }
+    Print_Eingabe_Kriechen(inp, fp, element, extent);
+}
+
 }  // namespace
 
 void Print_Eingabe_Kriechen(InpDatensatz* inp, FILE* fp, int element, int extent)
@@ -354,22 +378,7 @@ void Print_Eingabedaten_Plattenbalken(InpDatensatz* inp, int element, const Mate
         Draw_Bewehrungslagen(inp, 0, Lagen_Summe(inp), inp->norm, 1.0 / s, 1.4 * s, 1.3 * s);
         Br_Figur_Ende();
     }
-    if (extent <= 2) {
-        Br_Schritt(fp, 1, -0.4);
-        if (inp->norm == 0)
-            Print_Mitwirkende_Breiten_DIN1075(fp, &nq.mitwBreite[0], nq.werte[0].anzKragarme, H);
-        else
-            Print_Mitwirkende_Breiten_EC2(fp, &nq.mitwBreite[1], nq.werte[0].anzKragarme);
-    }
-    if (extent < 2) {
-        Print_Eckpunkt_Bezeichnungen(fp);
-        Print_Spanngliedtypen(inp, fp);
-        Print_Spanngliedlagen(inp, fp);
-        Bewehrungstabelle(inp, fp, 0, Lagen_Summe(inp), -1);
-        Print_Querschnittswerte(inp, fp);
-        Legende_c();
-    }
-    Print_Eingabe_Kriechen(inp, fp, element, extent);
+    Gurt_Tabellen(inp, fp, element, extent, true);
 }
 
 void Print_Eingabedaten_DoppelT(InpDatensatz* inp, int element, const MaterialTeil1* head,
@@ -438,21 +447,7 @@ void Print_Eingabedaten_DoppelT(InpDatensatz* inp, int element, const MaterialTe
         Draw_Bewehrungslagen(inp, 0, Lagen_Summe(inp), inp->norm, 1.0 / s, ox, 1.9 * s);
         Br_Figur_Ende();
     }
-    if (extent <= 2) {
-        Br_Schritt(fp, 1, -0.4);
-        if (inp->norm == 0)
-            Print_Mitwirkende_Breiten_DIN1075(fp, &nq.mitwBreite[0], nq.werte[0].anzKragarme, H);
-        else if (inp->norm == 1 || inp->norm == 3)
-            Print_Mitwirkende_Breiten_EC2(fp, &nq.mitwBreite[1], nq.werte[0].anzKragarme);
-    }
-    if (extent < 2) {
-        Print_Eckpunkt_Bezeichnungen(fp);
-        Print_Spanngliedtypen(inp, fp);
-        Print_Spanngliedlagen(inp, fp);
-        Bewehrungstabelle(inp, fp, 0, Lagen_Summe(inp), -1);
-        Print_Querschnittswerte(inp, fp);
-    }
-    Print_Eingabe_Kriechen(inp, fp, element, extent);
+    Gurt_Tabellen(inp, fp, element, extent, false);
 }
 
 namespace {

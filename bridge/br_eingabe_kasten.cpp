@@ -164,52 +164,59 @@ void Beschriftung(double x, double y, const char* text)
     Draw_Zav_Text(x, y, text);
 }
 
-void Bereiche_A(const InpDatensatz* inp, const Kastenfigur& f)
+// One effective-width side of a figure: e = y_base + sign · b; the top region's points p0, p1,
+// (e, z_zref) and the crossing with the edge c1-c2 (and c2) or c2-c3; dimensions y_d0 to e to y_d1.
+struct Bereich {
+    int side, base, sign, p0, p1, zref, c1, c2, c3, d0, d1;
+    const char* label;
+};
+
+double Bereich_Grenze(const InpDatensatz* inp, const Kastenfigur& f, const Bereich& r)
 {
-    const double s = f.s, zt = f.top + 0.35 * s;
+    return f.y[r.base] + r.sign * Breite(inp, r.side);
+}
+
+void Bereich_Masse(const Kastenfigur& f, const Bereich& r, double e, double z, double zl)
+{
+    Br_Mass(f.y[r.d0], z, e, z, -2, 0.09);
+    Br_Mass(e, z, f.y[r.d1], z, 2, 0.09);
+    Beschriftung((e + f.y[r.base]) / 2, zl, r.label);
+}
+
+// The top sides of the figure, then its bottom side with the bottom-slab polygon.
+void Bereiche(const InpDatensatz* inp, const Kastenfigur& f, const Bereich top[2],
+              const Bereich& unten, const int slab[8], bool a)
+{
     Set_Zav_FillPattern(1);
     Br_Figur_Code(6, 0.05);
-    double e = f.y[18] - Breite(inp, 0) ;
-    Oberer_Bereich(f, e, 15, 16, 18, 13, 14, 15, e > f.y[14]);
-    Br_Mass(f.y[16], zt, e, zt, -2, 0.09);
-    Br_Mass(e, zt, f.y[18], zt, 2, 0.09);
-    Beschriftung((e + f.y[18]) / 2, f.top + 0.17 * s, "B m links");
-    e = f.y[19] + Breite(inp, 1);
-    Oberer_Bereich(f, e, 21, 20, 19, 23, 22, 21, e < f.y[22]);
-    Br_Mass(f.y[19], zt, e, zt, -2, 0.09);
-    Br_Mass(e, zt, f.y[20], zt, 2, 0.09);
-    Beschriftung((e + f.y[19]) / 2, f.top + 0.17 * s, "B m rechts");
-    e = f.y[26] + Breite(inp, 2);
-    const double zu = f.z[10] - 0.7 * s;
-    Br_Mass(f.y[26], zu, e, zu, -2, 0.09);
-    Br_Mass(e, zu, f.y[10], zu, 2, 0.09);
-    Beschriftung((e + f.y[26]) / 2, f.z[10] - 0.17 * s, "B m unten");
-    static const int kUnten[8] = {10, 28, 27, 26, 25, 13, 12, 11};
-    if (Unten_Ueberstand(inp, 2)) Unterer_Bereich(f, kUnten, e, true);
+    for (int k = 0; k < 2; ++k) {
+        const Bereich& r = top[k];
+        const double e = Bereich_Grenze(inp, f, r);
+        const bool ecke = r.sign < 0 ? e > f.y[r.c2] : e < f.y[r.c2];
+        Oberer_Bereich(f, e, r.p0, r.p1, r.zref, r.c1, r.c2, r.c3, ecke);
+        Bereich_Masse(f, r, e, f.top + 0.35 * f.s, f.top + 0.17 * f.s);
+    }
+    const double e = Bereich_Grenze(inp, f, unten);
+    Bereich_Masse(f, unten, e, f.z[10] - 0.7 * f.s, f.z[10] - 0.17 * f.s);
+    if (Unten_Ueberstand(inp, unten.side)) Unterer_Bereich(f, slab, e, a);
+}
+
+void Bereiche_A(const InpDatensatz* inp, const Kastenfigur& f)
+{
+    static const Bereich kOben[2] = {{0, 18, -1, 15, 16, 18, 13, 14, 15, 16, 18, "B m links"},
+                                     {1, 19, 1, 21, 20, 19, 23, 22, 21, 19, 20, "B m rechts"}};
+    static const Bereich kUnten = {2, 26, 1, 0, 0, 0, 0, 0, 0, 26, 10, "B m unten"};
+    static const int kSlab[8] = {10, 28, 27, 26, 25, 13, 12, 11};
+    Bereiche(inp, f, kOben, kUnten, kSlab, true);
 }
 
 void Bereiche_B(const InpDatensatz* inp, const Kastenfigur& f)
 {
-    const double s = f.s, zt = f.top + 0.35 * s;
-    Set_Zav_FillPattern(1);
-    Br_Figur_Code(6, 0.05);
-    double e = f.y[1] - Breite(inp, 3);
-    Oberer_Bereich(f, e, 35, 0, 1, 33, 34, 35, e > f.y[34]);
-    Br_Mass(f.y[0], zt, e, zt, -2, 0.09);
-    Br_Mass(e, zt, f.y[1], zt, 2, 0.09);
-    Beschriftung((e + f.y[1]) / 2, f.top + 0.17 * s, "B m links");
-    e = f.y[2] + Breite(inp, 4);
-    Oberer_Bereich(f, e, 5, 4, 2, 7, 6, 5, e < f.y[6]);
-    Br_Mass(f.y[2], zt, e, zt, -2, 0.09);
-    Br_Mass(e, zt, f.y[4], zt, 2, 0.09);
-    Beschriftung((e + f.y[2]) / 2, f.top + 0.17 * s, "B m rechts");
-    e = f.y[30] - Breite(inp, 5);
-    const double zu = f.z[10] - 0.7 * s;
-    Br_Mass(f.y[28], zu, e, zu, -2, 0.09);
-    Br_Mass(e, zu, f.y[30], zu, 2, 0.09);
-    Beschriftung((e + f.y[30]) / 2, f.z[10] - 0.17 * s, "B m unten");
-    static const int kUnten[8] = {10, 28, 29, 30, 31, 7, 8, 9};
-    if (Unten_Ueberstand(inp, 5)) Unterer_Bereich(f, kUnten, e, false);
+    static const Bereich kOben[2] = {{3, 1, -1, 35, 0, 1, 33, 34, 35, 0, 1, "B m links"},
+                                     {4, 2, 1, 5, 4, 2, 7, 6, 5, 2, 4, "B m rechts"}};
+    static const Bereich kUnten = {5, 30, -1, 0, 0, 0, 0, 0, 0, 28, 30, "B m unten"};
+    static const int kSlab[8] = {10, 28, 29, 30, 31, 7, 8, 9};
+    Bereiche(inp, f, kOben, kUnten, kSlab, false);
 }
 
 void Masse_A(const Kastenfigur& f)

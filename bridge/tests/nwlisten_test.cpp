@@ -59,8 +59,12 @@ TEST_F(NwListenTest, BendingVerdictTolerances)
         const std::string t = c.Text();
         EXPECT_EQ(Has(t, "nicht erfüllt!"), !f.erfuellt) << f.eta;
         EXPECT_EQ(rows[0].gelistet, 1);
-        if (f.fb) EXPECT_TRUE(Has(t, "Biegung ständige u. vorüberg. Situation ")) << f.eta;
-        if (f.eta < 0) EXPECT_TRUE(Has(t, " max My                     Traglast überschritten!\n"));
+        if (f.fb) {
+            EXPECT_TRUE(Has(t, "Biegung ständige u. vorüberg. Situation ")) << f.eta;
+        }
+        if (f.eta < 0) {
+            EXPECT_TRUE(Has(t, " max My                     Traglast überschritten!\n"));
+        }
     }
 }
 
