@@ -22,8 +22,7 @@ int Write_Global_Bridge_Options(FILE*) {
     return -1;
 }
 
-// Until the factors exist the neutral factor 1.0.
-double Get_Gamma_s(int, BrueckenGlobaleinstellungen) {
+double Get_Zul_Spannung_Tab9(int, int) {
     JUV_NOT_YET_BUILT();
-    return 1.0;
+    return 0.0;
 }

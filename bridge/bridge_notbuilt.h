@@ -11,6 +11,7 @@
 #include "br_quer_edit.h"
 #include "br_global.h"
 #include "br_optionen.h"
+#include "brnach02.h"
 #include "br_querschnitt.h"
 #include "brqinp.h"
 
@@ -41,9 +42,7 @@ void Read_Global_Bridge_Options(FILE* fp);
 // Appends "BRIDGE_GLOBAL_BRIDGE_OPTIONS" (version 8); negative when a write failed.
 int Write_Global_Bridge_Options(FILE* fp);
 
-// ---- Partial factors ---------------------------------------------------------------------------
-
-// Partial factor of steel: kind 1 basic combination, 4 fatigue.
-double Get_Gamma_s(int kind, BrueckenGlobaleinstellungen settings);
+// Permissible stress (MN/m²) of DIN 4227 Table 9, row 1-44, concrete column 1-4.
+double Get_Zul_Spannung_Tab9(int row, int column);
 
 #endif
