@@ -226,13 +226,29 @@ int Rename_Einwirk_Def_Eintrag(int k, const char* name)
     return ok ? 1 : 0;
 }
 
+// Start of an entry: its "#", or the line end written before it with the header.
+long Eintrag_Beginn(FILE* in, long offset)
+{
+    long start = offset - 1;
+    for (int i = 0; i < 2 && start > 0; ++i) {
+        std::fseek(in, start - 1, SEEK_SET);
+        const int c = std::fgetc(in);
+        if (c != '\n' && c != '\r') break;
+        --start;
+        if (c == '\n') break;
+    }
+    return start;
+}
+
 int Delete_Einwirk_Def_Eintrag(int k)
 {
     if (k < 0 || k >= EinwirkDefIndex.anzahl) return 0;
-    const long start = EinwirkDefIndex.eintraege[(size_t)k].offset - 1;
-    const long next = k + 1 < EinwirkDefIndex.anzahl ? EinwirkDefIndex.eintraege[(size_t)k + 1].offset - 1 : -1;
+    const long off = EinwirkDefIndex.eintraege[(size_t)k].offset;
+    const long next_off = k + 1 < EinwirkDefIndex.anzahl ? EinwirkDefIndex.eintraege[(size_t)k + 1].offset : -1;
     const bool ok = Ersetzen("geändert werden.", [&](FILE* in, FILE* out) {
         if (!in) return false;
+        const long start = Eintrag_Beginn(in, off);
+        const long next = next_off < 0 ? -1 : Eintrag_Beginn(in, next_off);
         if (!Kopieren(in, out, 0, start)) return false;
         return next < 0 || Kopieren(in, out, next, -1);
     });

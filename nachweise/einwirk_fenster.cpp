@@ -649,6 +649,9 @@ int Edit_Einwirkungen(EinwirkArgs* args)
             continue;
         }
         if (code == 10 || code == 12) break;
+        // A button of the strip that is not active takes no event.
+        const int knopf = code <= 18 ? Knopf_Von(code) : 0;
+        if (knopf && ActivState_of_Button_PS(knopf) != 1) continue;
         switch (code) {
         case 1: Edit_Einwirk_Bibliothek(); break;
         case 2: Neue_Einwirkung(); break;
