@@ -130,6 +130,16 @@ struct Zeile {
             Zahl(&counts[l], text, kBlau, &ticks[l], 140);
         }
     }
+    // Roof, snow and wind with their ticks, then temperature and settlements.
+    void Witterung(double* dach, int* dach_alt, double* schnee, int* schnee_alt, double* wind,
+                   int* wind_alt, double* temperatur, double* setzungen)
+    {
+        Zahl(dach, "Dachlasten", kBlau, dach_alt, 155);
+        Zahl(schnee, "Schneelasten", kBlau, schnee_alt, 170);
+        Zahl(wind, "Windlasten", kBlau, wind_alt, 155);
+        Zahl(temperatur, "Temperaturlasten", kBlau);
+        Zahl(setzungen, "Baugrundsetzungen", kBlau);
+    }
     void Imperfektion(double* value)
     {
         if (!Imperfektionen_Gezeigt()) return;
@@ -163,11 +173,8 @@ void Layout_Hochbau(int area)
     z.Kopf("veränderliche Verkehrslasten");
     z.Spuren(&a.spuren30, a.anzahl30, a.alternativ30, "Fahrzeuge bis 30 kN");
     z.Spuren(&a.spuren160, a.anzahl160, a.alternativ160, "Fahrzeuge bis 160 kN");
-    z.Zahl(&a.dach, "Dachlasten", kBlau, &a.dach_alternativ, 155);
-    z.Zahl(&a.schnee, "Schneelasten", kBlau, &a.schnee_alternativ, 170);
-    z.Zahl(&a.wind, "Windlasten", kBlau, &a.wind_alternativ, 155);
-    z.Zahl(&a.temperatur, "Temperaturlasten", kBlau);
-    z.Zahl(&a.setzungen, "Baugrundsetzungen", kBlau);
+    z.Witterung(&a.dach, &a.dach_alternativ, &a.schnee, &a.schnee_alternativ, &a.wind,
+                &a.wind_alternativ, &a.temperatur, &a.setzungen);
     z.Zahl(&a.sonstige, "sonstige veränderliche Lasten", kBlau);
     z.Zahl(&a.fluessigkeit, "Flüssigkeitsdruck / Maschinenlasten", 0);
     z.Kopf("Zwangslasten");
@@ -196,11 +203,8 @@ void Layout_Stahlbau(int area)
         crt_sprintf(text, "alternative Stellungen Kranbahn %d", r + 1);
         z.Zahl(&a.stellungen[r], text, kBlau);
     }
-    z.Zahl(&a.dach, "Dachlasten", kBlau, &a.dach_alternativ, 155);
-    z.Zahl(&a.schnee, "Schneelasten", kBlau, &a.schnee_alternativ, 170);
-    z.Zahl(&a.wind, "Windlasten", kBlau, &a.wind_alternativ, 155);
-    z.Zahl(&a.temperatur, "Temperaturlasten", kBlau);
-    z.Zahl(&a.setzungen, "Baugrundsetzungen", kBlau);
+    z.Witterung(&a.dach, &a.dach_alternativ, &a.schnee, &a.schnee_alternativ, &a.wind,
+                &a.wind_alternativ, &a.temperatur, &a.setzungen);
     z.Zahl(&a.sonderlasten, "Sonderlasten", kRot);
     z.Imperfektion(&a.imperfektionen);
 }

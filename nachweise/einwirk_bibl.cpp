@@ -266,12 +266,8 @@ int g_reiter = 1;
 void Edit_Einwirk_Bibliothek(void)
 {
     Read_Einwirk_Def_Index();
-    if (g_mx < 0) {
-        g_mx = NPIXEL_X / 2;
-        g_my = NPIXEL_Y / 2;
-    }
-    int x1 = g_mx - 155, y1 = g_my - 127, x2 = x1 + 310, y2 = y1 + 255;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    int x1, y1, x2, y2;
+    Einwirk_Blatt_Rahmen(&g_mx, &g_my, 310, 255, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Import / Export", 10, 1);
     pxDrawTransparentDIB("copysave.bmp", x1 + 5, y1 + 25, x1 + 45, y1 + 60, 0, 0, 192, 192, 192);
     const int reg = Add_Register_to_PS(x1 + 5, y1 + 65, x2 - 5, y2 - 5, y1 + 85);
@@ -324,7 +320,7 @@ void Edit_Einwirk_Bibliothek(void)
         if (r == 3 && da) {
             texte.push_back(Draw_Funny_Text_to_PS(x1 + 20, y1 + 115, "Auswahl", 0x1000, 0));
             texte.push_back(Draw_Funny_Text_to_PS(x1 + 20, y1 + 195, "aktuelle Bezeichnung", 0x1000, 0));
-            std::strncpy(umbenannt, EinwirkDefIndex.eintraege[(size_t)wahl_umbenennen].name, 28);
+            Einwirk_Trim(EinwirkDefIndex.eintraege[(size_t)wahl_umbenennen].name, umbenannt, sizeof umbenannt);
             Refresh_Button_of_PS(f_umb);
         }
     };
@@ -372,7 +368,7 @@ void Edit_Einwirk_Bibliothek(void)
             }
         } else if (code == 302) {
             if (wahl_umbenennen >= 0 && wahl_umbenennen < EinwirkDefIndex.anzahl) {
-                std::strncpy(umbenannt, EinwirkDefIndex.eintraege[(size_t)wahl_umbenennen].name, 28);
+                Einwirk_Trim(EinwirkDefIndex.eintraege[(size_t)wahl_umbenennen].name, umbenannt, sizeof umbenannt);
                 Refresh_Button_of_PS(f_umb);
             }
         } else if (code == 301) {

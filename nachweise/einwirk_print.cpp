@@ -61,7 +61,7 @@ const char* Get_Ordnerart_Text(const LastfallordnerKnoten* folder)
     else if (folder->art == 2) t = Get_Brueckenordner_Typname(folder);
     else if (folder->art == 999) t = "additiv (abschnittsweise aufzuteilen)";
     else t = "?????";
-    std::strncpy(buffer, t, sizeof buffer - 1);
+    crt_snprintf(buffer, sizeof buffer, "%s", t);
     return buffer;
 }
 
@@ -94,8 +94,7 @@ void Print_Ordner_Streifen(FILE* fp, LastfallordnerKnoten* folder, int x, int is
     if (g_n_linien > mark) --g_n_linien;
     const char* eigen = Get_Ordnerart_Text(folder);
     char eigen_kopie[64];
-    std::strncpy(eigen_kopie, eigen, sizeof eigen_kopie - 1);
-    eigen_kopie[sizeof eigen_kopie - 1] = '\0';
+    crt_snprintf(eigen_kopie, sizeof eigen_kopie, "%s", eigen);
     for (LastfallKnoten* c = EinwirkungsListen.lastfallErster; c; c = c->nachfolger) {
         if (c->ordner != folder) continue;
         char text[48];

@@ -37,8 +37,6 @@ int g_x = 0, g_y = 0;      // offsets of the pages
 // Folders listed in the load-case page's folder list, by position - 1.
 std::vector<LastfallordnerKnoten*> g_lastfall_ordner;
 
-int Grau(void) { return Nearest_Color_Index(140, 140, 140); }
-
 void Aktivitaet(int handle, int activity) { Change_Activity_PS(handle, activity); }
 
 template <size_t N>
@@ -549,8 +547,9 @@ void Show_Imperfektion_Seite(ImperfektionsKnoten* imp)
 
 namespace {
 int g_gruppen_mx = -1, g_gruppen_my = -1, g_optionen_mx = -1, g_optionen_my = -1;
+}  // namespace
 
-void Sheet_Um(int* mx, int* my, int w, int h, int* x1, int* y1, int* x2, int* y2)
+void Einwirk_Blatt_Rahmen(int* mx, int* my, int w, int h, int* x1, int* y1, int* x2, int* y2)
 {
     if (*mx < 0) {
         *mx = NPIXEL_X / 2;
@@ -562,12 +561,11 @@ void Sheet_Um(int* mx, int* my, int w, int h, int* x1, int* y1, int* x2, int* y2
     *y2 = *y1 + h;
     Check_Prop_Sheet_Frames(x1, y1, x2, y2);
 }
-}  // namespace
 
 void Edit_AlternativGruppenTexte(void)
 {
     int x1, y1, x2, y2;
-    Sheet_Um(&g_gruppen_mx, &g_gruppen_my, 386, 236, &x1, &y1, &x2, &y2);
+    Einwirk_Blatt_Rahmen(&g_gruppen_mx, &g_gruppen_my, 386, 236, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Bezeichnungen der alternativen Gruppen", 10, 1);
     const int table = Add_Tabel_to_PS(10, 10);
     const int letters = Add_Text_Column_to_Tabel(table, x1 + 10, y1 + 30, 2);
@@ -608,7 +606,7 @@ void Edit_AlternativGruppenTexte(void)
 void Edit_Darstellungsoptionen(void)
 {
     int x1, y1, x2, y2;
-    Sheet_Um(&g_optionen_mx, &g_optionen_my, 254, 189, &x1, &y1, &x2, &y2);
+    Einwirk_Blatt_Rahmen(&g_optionen_mx, &g_optionen_my, 254, 189, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Darstellungsoptionen", 10, 1);
     Draw_Funny_Text_to_PS(x1 + 10, y1 + 35, "Die Eigenschaften der Einwirkungen", 0x1000, 0);
     Draw_Funny_Text_to_PS(x1 + 10, y1 + 50, "werden dargestellt, wie sie nach", 0x1000, 0);

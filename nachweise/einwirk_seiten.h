@@ -85,6 +85,9 @@ void Einwirk_Trim(const char* text, char* out, size_t size);
 extern const char* const BrueckenOrdnerTypen[27];
 // The folder at a position of the load-case page's folder list (0: none).
 LastfallordnerKnoten* Lastfall_Ordner_An(int position);
+// Rectangle of a w x h sheet centred on the remembered centre (*mx < 0: the screen centre,
+// which is remembered then), moved onto the screen.
+void Einwirk_Blatt_Rahmen(int* mx, int* my, int w, int h, int* x1, int* y1, int* x2, int* y2);
 // Position of a code in an offered list, -1 when absent.
 int Index_In_Liste(const int* list, int n, int code);
 

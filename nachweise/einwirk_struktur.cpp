@@ -84,12 +84,8 @@ void Renumber_Lastfaelle(void)
 void Renumber_Einwirk_Objekte(void)
 {
     EinwirkungsListenSatz& l = EinwirkungsListen;
-    if (g_mx < 0) {
-        g_mx = NPIXEL_X / 2;
-        g_my = NPIXEL_Y / 2;
-    }
-    int x1 = g_mx - 156, y1 = g_my - 116, x2 = x1 + 313, y2 = y1 + 232;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    int x1, y1, x2, y2;
+    Einwirk_Blatt_Rahmen(&g_mx, &g_my, 313, 232, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Objekte neu durchnumerieren", 10, 1);
     static const char* const t[] = {"Bei Bestätigung des Eigenschaftsblattes werden",
                                     "die unten ausgewählten Objekttypen in der",

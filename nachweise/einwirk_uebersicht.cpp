@@ -27,12 +27,8 @@ void Show_Lastfall_Uebersicht(void)
     const int n = l.lastfallAnzahl;
     int w, h;
     Get_Lastfall_Uebersicht_Groesse(n, &w, &h);
-    if (g_mx < 0) {
-        g_mx = NPIXEL_X / 2;
-        g_my = NPIXEL_Y / 2;
-    }
-    int x1 = g_mx - w / 2, y1 = g_my - h / 2, x2 = x1 + w, y2 = y1 + h;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    int x1, y1, x2, y2;
+    Einwirk_Blatt_Rahmen(&g_mx, &g_my, w, h, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Übersicht über alle definierten Lastfälle", 10, 1);
     Set_Windows_Break_Button(1);
     const int area = Create_Scrollable_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "assistent.h"
 #include "einwirk_baum.h"
 #include "einwirk_extern.h"
 #include "einwirk_fenster.h"
@@ -104,7 +105,8 @@ TEST_F(Window, NewActionsNumbersAndTheFinishingButton)
 
 TEST_F(Window, FirstActionOfAnEmptyStructureGetsCategoryOne)
 {
-    ZW_Push_Event("button 1");  // the assistant (no scheme enabled: no window) is skipped
+    const int none[10] = {};
+    Set_Assistent_Seiten(none, 0, 10);  // no scheme: the assistant shows no window
     ZW_Push_Event("button 2");
     Finish();
     ASSERT_NE(EinwirkungsListen.einwirkungErster, nullptr);
