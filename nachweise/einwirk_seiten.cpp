@@ -79,6 +79,17 @@ bool Unter_Ordner(const LastfallordnerKnoten* f, const LastfallordnerKnoten* out
     return false;
 }
 
+// Number and name of the shown object into their fields, both active.
+void Kopf_Felder(int nummer_feld, int name_feld, int nummer, const char* name)
+{
+    S.nummer = nummer;
+    Name_In_Feld(S.name, name);
+    for (int h : {nummer_feld, name_feld}) {
+        Aktivitaet(h, 1);
+        Refresh_Button_of_PS(h);
+    }
+}
+
 void Setze_Loeschen(bool allowed) { EinwirkFenster.loeschen_erlaubt = allowed ? 1 : 0; }
 
 }  // namespace
@@ -286,17 +297,12 @@ void Show_Einwirkung_Seite(EinwirkungsKnoten* a)
     EinwirkungsListen.einwirkungAktuell = a;
     EinwirkFenster.seite = SEITE_EINWIRKUNG;
     Set_Aktuelle_Einwirk_Auswahl(a->id, -1, -1);
-    S.nummer = a->nummer;
-    Name_In_Feld(S.name, a->bezeichnung);
     S.kategorie = a->kategorie;
     S.typ = a->typ;
     S.ermuedung = a->ermuedungsrelevant;
     S.kled_auto = a->kled_automatisch;
     S.kled = a->kled;
-    for (int h : {S.e_nummer, S.e_name}) {
-        Aktivitaet(h, 1);
-        Refresh_Button_of_PS(h);
-    }
+    Kopf_Felder(S.e_nummer, S.e_name, a->nummer, a->bezeichnung);
     const int norm = EinwirkungsListen.darstellungsnorm;
     const int k = a->kategorie;
     for (int i = 1; i <= 7; ++i) {
@@ -423,12 +429,7 @@ void Show_Lastfall_Seite(LastfallKnoten* c)
     Set_Aktuelle_Einwirk_Auswahl(c->einwirkung ? c->einwirkung->id : -1, c->id, -1);
     const EinwirkFensterSatz& w = EinwirkFenster;
     const int norm = EinwirkungsListen.darstellungsnorm;
-    S.nummer = c->nummer;
-    Name_In_Feld(S.name, c->bezeichnung);
-    for (int h : {S.l_nummer, S.l_name}) {
-        Aktivitaet(h, 1);
-        Refresh_Button_of_PS(h);
-    }
+    Kopf_Felder(S.l_nummer, S.l_name, c->nummer, c->bezeichnung);
     Liste_Einwirkungen(S.l_einwirkung);
     S.l_einwirkung_wahl = c->einwirkung ? Index_Of_Einwirkung(c->einwirkung) : 0;
     Aktivitaet(S.l_einwirkung, c->einwirkung ? 1 : -1);
@@ -505,16 +506,11 @@ void Show_Imperfektion_Seite(ImperfektionsKnoten* imp)
     EinwirkungsListen.imperfektionAktuell = imp;
     EinwirkFenster.seite = SEITE_IMPERFEKTION;
     Set_Aktuelle_Einwirk_Auswahl(-1, -1, imp->id);
-    S.nummer = imp->nummer;
-    Name_In_Feld(S.name, imp->bezeichnung);
     S.i_typ_wert = imp->typ;
     S.eigenform = imp->eigenform;
     S.ausmitte = imp->ausmitte;
     S.kriechzahl = imp->kriechzahl;
-    for (int h : {S.i_nummer, S.i_name}) {
-        Aktivitaet(h, 1);
-        Refresh_Button_of_PS(h);
-    }
+    Kopf_Felder(S.i_nummer, S.i_name, imp->nummer, imp->bezeichnung);
     const int erlaubt = EinwirkEditorEinstellungen.zulaessige_imperfektionstypen;
     Aktivitaet(S.i_typ[0], erlaubt & 1 ? 1 : -1);
     Aktivitaet(S.i_typ[1], erlaubt & 2 ? 1 : -1);
