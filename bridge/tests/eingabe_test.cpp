@@ -314,11 +314,13 @@ TEST_F(ListingTest, TendonTablesListPrintableLayersAndDuctsOfBondedTypes)
         t.zulKraftFB = 0.5, t.flaeche = 9.0, t.weitererWert = 5.0, t.eModul = 195000.0,
         t.fp01k = 1500.0, t.fpk = 1770.0, t.ermuedung[0] = 185.0;
     }
+    // Fatigue value 185 N/mm² times the fatigue factor gamma_s = 1.2 of the run's settings: 222.0.
+    NachweisGlobaleinstellungen.werte.gammaStahl[2] = 1.2;
     Print_Spanngliedtypen(&e.inp, out.f);
+    NachweisGlobaleinstellungen = {};
     std::string t = out.Text();
     EXPECT_EQ(t.find("Hüllrohre"), std::string::npos);
-    // The gamma of the fatigue factor is not built yet (1.0): 185.0 stays.
-    EXPECT_NE(t.find(" Hersteller   6-150mm╬/2╬r 7-dräht. Einzellitze sofortiger    500   9.00  5.0  195000 1500/1770  185.0\n"),
+    EXPECT_NE(t.find(" Hersteller   6-150mm╬/2╬r 7-dräht. Einzellitze sofortiger    500   9.00  5.0  195000 1500/1770  222.0\n"),
               std::string::npos);
     ASSERT_NE(Get_Zav_Legende(), nullptr);
 
