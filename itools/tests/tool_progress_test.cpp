@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -127,12 +128,13 @@ TEST_F(ToolProgress, DelayPausesAfterDrawing)
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                   std::chrono::steady_clock::now() - t0).count();
     EXPECT_GE(ms, 25);
+    // The pause is a busy wait on the process clock, so its absence shows in the process's
+    // own time, whatever else the machine is doing.
     Set_Progress_Bar_Delay(slot, -1.0);
-    t0 = std::chrono::steady_clock::now();
+    std::clock_t c0 = std::clock();
     Update_Progress_Bar(slot, 0.9);
-    ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now() - t0).count();
-    EXPECT_LT(ms, 25) << "a negative delay does not pause";
+    double cpu_ms = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+    EXPECT_LT(cpu_ms, 25.0) << "a negative delay does not pause";
 }
 
 TEST_F(ToolProgress, SixSlotsAndBadSlots)

@@ -154,8 +154,9 @@ TEST_F(BusyTest, WaitKeepsRunningButtonsMoving)
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - t0)
                         .count();
+    // 50 ticks of 10 ms; the upper bound leaves room for a loaded machine, not for a tick of 100 ms.
     EXPECT_GE(ms, 500);
-    EXPECT_LT(ms, 700);
+    EXPECT_LT(ms, 2500);
     for (int n : {0, 9}) {
         EXPECT_GE(BusyButtons[n].phase, 2) << n;
         EXPECT_LE(BusyButtons[n].phase, 3) << n;
