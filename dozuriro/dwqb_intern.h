@@ -125,6 +125,17 @@ struct DwqbZellentabelle {
 };
 extern DwqbZellentabelle Dwqb_Zellen;
 
+// The given values of the block, copied at the start of every calculation.
+extern double Dwqb_Vorgaben[DWQB_QUERSCHNITTSWERTE];
+// Face extents of the centre-line rectangles: y min, y max, z min, z max.
+void Calc_Zentrallinien_Ausdehnung(double extents[4]);
+// Mode 1 of the calculation; the status found at the start.
+int Calc_Detailmodell(void);
+// Tables of the detailed model. 10 when an exported line is missing.
+int Export_Detail_Tabellen(void);
+// True when the detailed model is chosen.
+bool Dwqb_Detail_Gewaehlt(void);
+
 void Calc_Traegheitsmomente(void);
 void Calc_Rechteck_Momente(double y1, double z1, double y2, double z2, double t, double* szz,
                            double* syy, double* syz);
