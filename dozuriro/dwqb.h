@@ -320,6 +320,41 @@ int Clip_Linien_Umriss(const DwqbLinie* line, double s_max, DwqbSegmentCallback 
 // A computed outline piece (first pieces of a corner pair included).
 int Dwqb_Stueck_Gueltig(const DwqbUmrissStueck* piece);
 
+// ---- Queries at line points ----------------------------------------------------------------
+
+// Point record of a query. Flags: 0x1 no normal stresses, 0x2 no shear, 0x4 no torsion and
+// warping.
+struct DwqbPunktwerte {
+    uint32_t flags;
+    int32_t linie;
+    double y, z;
+    double s, e;
+    int32_t system, momentSystem;
+    double winkel;
+    int32_t winkelArt, reserve;
+    double gegebenY, gegebenZ, polGegebenY, polGegebenZ;
+    double absolutY, absolutZ, polY, polZ;
+    double halbeDicke, zweiDurchDicke;
+    double faktorN, faktorMy, faktorMz;
+    double faktorVy, faktorVz;
+    double faktorT;
+    double faktorB;
+    double faktorTw;
+    double woelb[5];
+};
+
+// System 0 absolute, 1 from the centroid, 2 from the shear centre: the absolute point. 1, or
+// 0 for another system (the point is then written as given).
+int Transform_DWQB_Punkt(int system, double y, double z, double* out_y, double* out_z);
+// Type 1 adds the principal angle. 1 for types 0 and 1, else 0.
+int Transform_DWQB_Winkel(int type, double angle, double* out);
+// qy, qz (turned by the angle), circulating torsion flow, torsion ratio and 1/t at s.
+int Calc_DWQB_Linie_Schubwerte(const DwqbLinie* line, double s, int angle_type, double angle,
+                               double out[5]);
+// forces = {N, My, Mz, Vy, Vz, T, B, Tw}: normal, shear and equivalent stress.
+int Calc_DWQB_Vergleichsspannung(const DwqbPunktwerte* point, const double forces[8],
+                                 double out[3]);
+
 // ---- Profile parameter record --------------------------------------------------------------
 
 enum { PROFIL_NAME_MAX = 36, PROFIL_WERTE_MAX = 36 };

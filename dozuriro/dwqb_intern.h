@@ -286,4 +286,37 @@ void Solve_Zellen_System(double* matrix, double* b1, double* b2, double* b3, int
 void Solve_Zellen_System_1(double* matrix, double* b, int n);
 DwqbLinie* Next_Zellen_Linie(int* direction);
 
+// ---- Nonlinear sections of the thin-walled section (dwqb_pluven) ---------------------------
+
+struct PluvenQuerschnitt;
+struct PluvenQuerschnittsgruppe;
+struct PluvenQuerschnittsknoten;
+struct PluvenRechenoptionen;
+struct PluvenLinienParameter;
+
+// Context of the building callbacks. Lengths come in as cm and go to the section as m.
+struct DwqbPluvenBau {
+    PluvenQuerschnitt* querschnitt;
+    PluvenQuerschnittsgruppe* gruppe;  // receives the edges
+    PluvenQuerschnittsknoten* erster;  // first and last node of the current boundary
+    PluvenQuerschnittsknoten* letzter;
+    int32_t knoten, kanten, querschnitte;
+    double wert_a, wert_b;             // their ratio scales the prestrains
+};
+int Create_Pluven_Teilquerschnitt(void* element, DwqbPluvenBau* context);
+int Add_Pluven_Segment(double y1, double z1, double y2, double z2, double s1, double s2,
+                       void* context);
+int Skaliere_Pluven_Vordehnung(void* element, DwqbPluvenBau* context);
+// Eleven values: origin y, z, angle, 1e6 x load factor, axis crossing y, z, alpha,
+// 1e6 Mz / a, 1e8 R4 / a, kappa, lambda. 1 when the solve succeeded.
+int Calc_Plastischer_Zustand(PluvenQuerschnitt* q, double out[11],
+                             const PluvenRechenoptionen* options, double a, double y0, double z0,
+                             double angle, const double scale[4], int direction);
+int Calc_Plastische_Zustaende(PluvenQuerschnitt* q, double out0[11], double out1[11], double a,
+                              double y0, double z0, double angle);
+// law = {fy kN/cm2, E kN/cm2, limit strain mm/m, hardening ratio}: the elastic-plastic line.
+void Calc_DWQB_Aufrufer_Gesetz(const double law[4], PluvenLinienParameter* p);
+// The steel-grade line from fy (N/mm2) and E (per mm/m); other parameters kept.
+void Calc_DWQB_Stahl_Gesetz(double fy, double E, PluvenLinienParameter* p);
+
 #endif
