@@ -2,11 +2,6 @@
 
 #include "juv_notbuilt.h"
 
-int Calc_Bruecke_Eckspannungen(int, int, double*) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
 int Log_Bruecke_Warning(int, float*, int, int, const char*, int) {
     JUV_NOT_YET_BUILT();
     return 0;

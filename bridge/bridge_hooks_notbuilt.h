@@ -1,12 +1,14 @@
 // What the module's result hooks call of the bridge proofs and of the bridge proof listing:
-// the corner stresses of a result row, the bridge warnings, the listing parts of the bridge
-// proofs and the corner-stress table of the load cases, and the section list of an element
-// run. The calculations and listing parts report that they are not built yet.
+// the bridge warnings, the listing parts of the bridge proofs and the corner-stress table of
+// the load cases, and the section list of an element run (the corner stresses of a result row
+// are in qeltnchw.h). The calculations and listing parts report that they are not built yet.
 #ifndef BRIDGE_HOOKS_NOTBUILT_H
 #define BRIDGE_HOOKS_NOTBUILT_H
 
 #include <cstdint>
 #include <cstdio>
+
+#include "qeltnchw.h"
 
 struct Nachweis;
 struct NachweisDaten;
@@ -28,8 +30,6 @@ struct AbschnittsListe {
     Abschnitt* eintraege;
 };
 
-// Corner stresses (values 12-15) of a row from N, My and Mz; 1, 0 on failure.
-int Calc_Bruecke_Eckspannungen(int case_index, int point, double* row);
 // The bridge warnings 6203 to 6206; 1, 0 on failure.
 int Log_Bruecke_Warning(int element, float* position, int k, int number1, const char* name,
                         int number2);

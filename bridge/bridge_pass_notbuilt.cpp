@@ -34,8 +34,3 @@ int Check_Bruecke_Node_Kind(Lastfallgruppe*, void*) {
     JUV_NOT_YET_BUILT();
     return 0;
 }
-
-int Calc_KuS_Spannkraftverluste(int32_t, RechenLastfall*, double*, int32_t, int32_t, int32_t) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}

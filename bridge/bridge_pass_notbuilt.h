@@ -1,10 +1,12 @@
-// Bridge proof hooks that the calculation pass installs in its proof groups, the bridge
-// classification of load-case groups and the computed prestress load cases. The simple hooks
-// are complete; the proof calculations report that they are not built yet.
+// Bridge proof hooks that the calculation pass installs in its proof groups and the bridge
+// classification of load-case groups (the computed prestress load cases are in qeltnchw.h).
+// The simple hooks are complete; the proof calculations report that they are not built yet.
 #ifndef BRIDGE_PASS_NOTBUILT_H
 #define BRIDGE_PASS_NOTBUILT_H
 
 #include <cstdint>
+
+#include "qeltnchw.h"
 
 struct NachweisDaten;
 struct ExtrInfoCell;
@@ -28,8 +30,5 @@ int32_t Bruecke_Vorzeichen_Hook(NachweisDaten* nd, int32_t row, int32_t* flags, 
 enum { BRUECKE_VORZEICHEN_BIT = 0x80000 };
 // Classification of a load-case group of kind 1000 (context: the proof being computed).
 int Check_Bruecke_Node_Kind(Lastfallgruppe* group, void* context);
-// Values of the computed load case entry in one row of the load-case window.
-int Calc_KuS_Spannkraftverluste(int32_t row, RechenLastfall* entry, double* row_values,
-                                int32_t values_per_row, int32_t case_stride, int32_t cases);
 
 #endif

@@ -626,6 +626,8 @@ int End_Nachweis_Lauf(void) {
 
 int Calc_Nachweise(int argument) {
     Register_Ergebnisausgabe_Exit();
+    // The listing index "KuS.tmp" belongs to this calculation.
+    Reset_KuS_Listentabelle();
     Reset_Teilsicherheitsbeiwerte();
     Reset_NAD_Faktoren();
     if (g_swapped) Restore_Modul_Baeume(kEingabeDatei);

@@ -153,8 +153,12 @@ TEST(TendonLaw, FatigueRangesFollowFlagsAAndB) {
         int a, b;
         double r1, r2;
     };
-    const Fall faelle[] = {{1, 0, 96.0, 57.04}, {0, 0, 120.0, 71.3}, {1, 1, 148.0, 88.0},
-                           {0, 1, 185.0, 110.0}};
+    // gamma_s,fat = 1.15 by default: 120 / 1.15, 71.3 / 1.15, 185 / 1.15, 110 / 1.15; with flag A
+    // 0.8 times the unfactored ranges.
+    const Fall faelle[] = {{1, 0, 96.0, 57.04}, {0, 0, 104.347826087, 62.0}, {1, 1, 148.0, 88.0},
+                           {0, 1, 160.869565217, 95.652173913}};
+    const BrueckenGlobaleinstellungen saved = Globaleinstellungen;
+    Globaleinstellungen = GlobaleinstellungenVorgabe;
     for (const Fall& f : faelle) {
         Spannstahltyp t{};
         t.flags[0] = f.a;
@@ -164,6 +168,7 @@ TEST(TendonLaw, FatigueRangesFollowFlagsAAndB) {
         EXPECT_NEAR(f.r1, t.ermuedung[0], 1e-9) << f.a << f.b;
         EXPECT_NEAR(f.r2, t.ermuedung[1], 1e-9) << f.a << f.b;
     }
+    Globaleinstellungen = saved;
 }
 
 // The Eurocode family takes the prestressing-steel factor of the active annex: gamma_s of the
@@ -416,7 +421,7 @@ TEST_F(InputFile, ExampleInputFileRoundTripsByteForByte) {
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, src)) > 0;) original.append(buf, n);
     std::fclose(src);
 
-    inp.querschnittsTyp[0] = inp.querschnittsTyp[1] = inp.querschnittsTyp[2] = 3;
+    for (NachweisWertesatz& w : inp.querschnitt.werte) w.typ = 3;
     EXPECT_EQ(0, Read(original));
     EXPECT_EQ(0, Inp_Datei_Lesefehler());
     ASSERT_EQ(1, inp.spannstahl.anzahl);

@@ -1,0 +1,244 @@
+// Corner stresses of the load-case rows. Rectangle 80 x 120 cm (corners (0, 0), (80, 0),
+// (80, 120), (0, 120)), gross values as stored: A 0.96, I_y 1152, I_z 512, centroid (40, 60);
+// sigma = N / (1000 A) + M_y / (10 I_y) (z - 60) + M_z / (10 I_z) (y - 40) in MN/m².
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "element_lauf.h"
+#include "nchwdata.h"
+
+namespace {
+
+// N -960 kN: -1.0; M_y 1152 kNm: -/+ 6 at the top/bottom; M_z 512 kNm: -/+ 4 left/right.
+void Zeile(double* row, double n, double my, double mz)
+{
+    for (int k = 0; k < ZEILE_WERTE; ++k) row[k] = k >= ZEILE_N && k <= ZEILE_MZ ? 0.0 : 99.0;
+    row[ZEILE_N] = n;
+    row[ZEILE_MY] = my;
+    row[ZEILE_MZ] = mz;
+}
+
+void Erwarte(const double* row, double s1, double s2, double s3, double s4, double tol = 1e-12)
+{
+    EXPECT_NEAR(row[12], s1, tol);
+    EXPECT_NEAR(row[13], s2, tol);
+    EXPECT_NEAR(row[14], s3, tol);
+    EXPECT_NEAR(row[15], s4, tol);
+}
+
+// Runs the hook during a calculation; the text of the stop, empty when it returned.
+std::string Stop_Text(int case_index, double* row)
+{
+    Set_Nachweis_Berechnung_Laeuft(1);
+    try {
+        Calc_Bruecke_Eckspannungen(case_index, 0, row);
+    } catch (const NachweisAbbruch& a) {
+        EXPECT_EQ(a.nummer, 9903);
+        return a.text;
+    }
+    Set_Nachweis_Berechnung_Laeuft(0);
+    return "";
+}
+
+TEST(CornerStresses, RectangleFromNormalForceAndBothMoments)
+{
+    ElementLauf e;
+    e.Fall(0, 7, e.Ordner(3));
+    double row[ZEILE_WERTE];
+    Zeile(row, -960.0, 1152.0, 512.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+    Erwarte(row, -1 - 6 - 4, -1 - 6 + 4, -1 + 6 + 4, -1 + 6 - 4);
+    EXPECT_EQ(row[ZEILE_N], -960.0);  // forces stay
+    EXPECT_EQ(row[0], 99.0);
+
+    // The force angle turns the moments: 90 degrees makes M_y 1152 an M_z.
+    ElementLauf::reals[PARAM_WINKEL] = static_cast<float>(M_PI / 2);
+    const double a = ElementLauf::reals[PARAM_WINKEL];
+    Zeile(row, 0.0, 1152.0, 0.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+    const double my = 1152.0 * std::cos(a), mz = 1152.0 * std::sin(a);
+    auto s = [&](double y, double z) { return my / 11520.0 * (z - 60) + mz / 5120.0 * (y - 40); };
+    Erwarte(row, s(0, 0), s(80, 0), s(80, 120), s(0, 120));
+    // 0.00001 is not small: M_z 512000 gives M_y' = -512000 sin(0.00001).
+    ElementLauf::reals[PARAM_WINKEL] = 0.00001f;
+    const double b = ElementLauf::reals[PARAM_WINKEL];
+    Zeile(row, 0.0, 0.0, 512000.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+    const double my2 = -512000.0 * std::sin(b), mz2 = 512000.0 * std::cos(b);
+    auto t = [&](double y, double z) { return my2 / 11520.0 * (z - 60) + mz2 / 5120.0 * (y - 40); };
+    Erwarte(row, t(0, 0), t(80, 0), t(80, 120), t(0, 120), 1e-9);
+    EXPECT_GT(std::fabs(my2 / 11520.0 * 60), 0.02);
+}
+
+TEST(CornerStresses, SmallForcesOutsideTheCreepPassGiveZerosWithoutLoading)
+{
+    ElementLauf e;
+    e.Fall(0, 7, e.Ordner(3));
+    double row[ZEILE_WERTE];
+    Zeile(row, 0.000009, 0.0, 0.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 0);
+    Erwarte(row, 0, 0, 0, 0);
+    EXPECT_FALSE(e.Has("BR12Brq2.tmp"));
+    // Not a bridge element: the stresses keep their values.
+    ElementLauf::ints[0] = 3;
+    Zeile(row, -960.0, 0.0, 0.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 0);
+    EXPECT_EQ(row[12], 99.0);
+}
+
+TEST(CornerStresses, LoadTypeSelectsTheValueKind)
+{
+    // Load type 3 takes entry 9 of the settings: kind 0 has no values, so its stresses are 0;
+    // load type 0 (no folder of kind 1000, or -1) keeps kind 1. Folders 100000 and 100001 are
+    // passed over.
+    ElementLauf e;
+    e.settings.querschnittswerteJeLastfall[9] = 0;
+    e.Write_Files();
+    e.Fall(0, 7, e.Ordner(3, e.Ordner(100000)));
+    e.Fall(1, 8, e.Ordner(100001, e.Ordner(3)));
+    e.Fall(2, 9, e.Ordner(-1));
+    e.Fall(3, 10, e.Ordner(3, nullptr, 1));
+    double row[ZEILE_WERTE];
+    for (int i = 0; i < 4; ++i) {
+        Zeile(row, -960.0, 0.0, 0.0);
+        EXPECT_EQ(Calc_Bruecke_Eckspannungen(i, 0, row), 1);
+        const double s = i < 2 ? 0.0 : -1.0;
+        Erwarte(row, s, s, s, s);
+    }
+}
+
+TEST(CornerStresses, BoxGirderTakesOutlinePoints16_4_9_11)
+{
+    ElementLauf e(QUERSCHNITT_HOHLKASTEN);
+    e.Fall(0, 7, e.Ordner(0));
+    double row[ZEILE_WERTE];
+    Zeile(row, 0.0, 1000.0, 0.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+    // The section as the loader gives it: sigma = M_y / (10 I_y) (z - z_s) at each point.
+    InpDatensatz inp = {};
+    MaterialTeil1 t1;
+    MaterialTeil2 t2;
+    ASSERT_EQ(Read_Material_Record(0, &t1, &t2), 0);
+    Load_NachweisQuerschnitt(&inp, 1, 0, 3, 3, 0.0, 0, 1.0, t1, t2);
+    const NachweisWertesatz& w = inp.querschnitt.werte[0];
+    const NachweisUmriss& u = inp.querschnitt.umriss[0];
+    const int punkte[4] = {16, 4, 9, 11};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(row[12 + k], 1000.0 / (10.0 * NW_Iy(w, 1)) * (u.z[punkte[k]] - NW_Zs(w, 1)),
+                    1e-9)
+            << k;
+    EXPECT_NE(row[12], row[14]);
+    Free_NachweisQuerschnitt(&inp);
+}
+
+TEST(CornerStresses, CreepPassAddsTheForcesOfThePrestressingStage)
+{
+    // Tendon layer at (40, 100) of bond kind 1: stage 0 holds N = -292.5 and
+    // M_y = (60 - 100) 292.5 / 100 = -117. With them the row has sigma = -292.5 / 960 +
+    // -117 / 11520 (z - 60): 0.3046875 at the top, -0.9140625 at the bottom.
+    ElementLauf e;
+    ElementLauf::Spannglied(40.0, 100.0);
+    // Prestressing load case: its box (100002) under its own folder (100000) under folder 4.
+    Lastfallgruppe* stufe = e.Ordner(4);
+    e.Fall(0, 7, e.Ordner(100002, e.Ordner(100000, stufe)));
+    e.Fall(1, 8, stufe);  // no prestressing load case: nothing added
+    NachweisLaufModus = NW_LAUF_KRIECHEN;
+    double row[ZEILE_WERTE];
+    for (const char* app : {"53", "67"}) {
+        setenv("ZW_CUROB_APPNR", app, 1);
+        Zeile(row, 0.0, 0.0, 0.0);
+        EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1) << app;
+        EXPECT_NEAR(row[ZEILE_N], -292.5, 1e-9);
+        EXPECT_NEAR(row[ZEILE_MY], -117.0, 1e-9);
+        EXPECT_EQ(row[ZEILE_MZ], 0.0);
+        EXPECT_EQ(row[ZEILE_QY], 0.0);
+        Erwarte(row, 0.3046875, 0.3046875, -0.9140625, -0.9140625, 1e-9);
+    }
+    Zeile(row, 0.0, 0.0, 0.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(1, 0, row), 0);
+    Erwarte(row, 0, 0, 0, 0);
+    // Application 1: the stage belongs to load case -1 (no prestressing data), this one is 1.
+    setenv("ZW_CUROB_APPNR", "1", 1);
+    Zeile(row, 0.0, 0.0, 0.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 0);
+    EXPECT_EQ(row[ZEILE_N], 0.0);
+    Erwarte(row, 0, 0, 0, 0);
+}
+
+TEST(CornerStresses, CreepPassTurnsTheStageForcesBackIntoTheRowAxes)
+{
+    // Angle 90 degrees: the principal M_y' = -117 of the stage goes back into the row's axes;
+    // the row's shear Q_y 10 goes there and back unchanged.
+    ElementLauf e;
+    ElementLauf::Spannglied(40.0, 100.0);
+    e.Fall(0, 7, e.Ordner(100002, e.Ordner(4)));
+    NachweisLaufModus = NW_LAUF_KRIECHEN;
+    ElementLauf::reals[PARAM_WINKEL] = static_cast<float>(M_PI / 2);
+    const double a = ElementLauf::reals[PARAM_WINKEL], c = std::cos(a), s = std::sin(a);
+    double row[ZEILE_WERTE];
+    Zeile(row, 0.0, 0.0, 0.0);
+    row[ZEILE_QY] = 10.0;
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+    // Back: M_y = M_y' c + M_z' s, M_z = -M_y' s + M_z' c with M_y' = -117, M_z' = 0.
+    EXPECT_NEAR(row[ZEILE_MY], -117.0 * c, 1e-9);
+    EXPECT_NEAR(row[ZEILE_MZ], 117.0 * s, 1e-9);
+    EXPECT_NEAR(row[ZEILE_QY], 10.0, 1e-9);
+    EXPECT_NEAR(row[ZEILE_QZ], 0.0, 1e-9);
+    Erwarte(row, 0.3046875, 0.3046875, -0.9140625, -0.9140625, 1e-9);
+}
+
+TEST(CornerStresses, InadmissibleLoadTypesStopTheCalculation)
+{
+    ElementLauf e;
+    e.Fall(0, 7, e.Ordner(27));
+    e.Fall(1, 8, e.Ordner(100000));         // the chain ends while passing over
+    e.Fall(2, 9, e.Ordner(100002, e.Ordner(3)));  // prestressing without a stage
+    e.Fall(3, 10, e.Ordner(-2));
+    double row[ZEILE_WERTE];
+    const std::string text = "Unzul\x84ssiger_Lasttyp";
+    for (int i : {0, 1, 3}) {
+        Zeile(row, -960.0, 0.0, 0.0);
+        EXPECT_NE(Stop_Text(i, row).find(text), std::string::npos) << i;
+    }
+    // Outside the creep pass the prestressing case without stage is a load case of type 3.
+    Zeile(row, -960.0, 0.0, 0.0);
+    EXPECT_EQ(Stop_Text(2, row), "");
+    EXPECT_NEAR(row[12], -1.0, 1e-12);
+    NachweisLaufModus = NW_LAUF_KRIECHEN;
+    EXPECT_NE(Stop_Text(2, row).find(text), std::string::npos);
+    EXPECT_NE(e.Read("BR12nw.erf").find("9903"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InterpolatedSectionValues, WeightedBetweenStartAndEndSection)
+{
+    // Start section 0 (rectangle), end section 1 (T-beam), c = 0.25: 0.25 start + 0.75 end;
+    // lengths in m.
+    ElementLauf e;
+    ElementLauf::reals[PARAM_START] = 0.0f;
+    ElementLauf::reals[PARAM_ENDE] = 1.0f;
+    ElementLauf::reals[PARAM_STELLE] = 0.25f;
+    const QuerschnittsWerte& a = e.bibs[0]->q.werte;
+    const QuerschnittsWerte& b = e.bibs[1]->q.werte;
+    double v[17];
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 17, v), 17);
+    EXPECT_NEAR(v[0], 0.25 * a.flaeche + 0.75 * b.flaeche, 1e-12);
+    EXPECT_NEAR(v[5], (0.25 * a.zs + 0.75 * b.zs) * 0.01, 1e-12);
+    double teile = 0.0;
+    for (double t : b.teilFlaeche) teile += t;
+    EXPECT_NEAR(v[15], 0.75 * teile, 1e-9);  // the rectangle has no parts
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 3, v), 3);
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 18, v), 0);
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 0, v), 0);
+    ElementLauf::reals[PARAM_ENDE] = 5.0f;  // no such section
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 1, v), 0);
+    ElementLauf::ints[0] = 3;
+    EXPECT_EQ(Calc_Element_Querschnittswerte_Interpoliert(0, 1, v), 0);
+}
+
+}  // namespace
