@@ -351,6 +351,9 @@ int Transform_DWQB_Winkel(int type, double angle, double* out);
 // qy, qz (turned by the angle), circulating torsion flow, torsion ratio and 1/t at s.
 int Calc_DWQB_Linie_Schubwerte(const DwqbLinie* line, double s, int angle_type, double angle,
                                double out[5]);
+// The same as stresses (flows over t).
+int Get_DWQB_Linie_Schubfluss(const DwqbLinie* line, double s, int mode, double angle,
+                              double out[5]);
 // forces = {N, My, Mz, Vy, Vz, T, B, Tw}: normal, shear and equivalent stress.
 int Calc_DWQB_Vergleichsspannung(const DwqbPunktwerte* point, const double forces[8],
                                  double out[3]);

@@ -33,24 +33,16 @@ int Transform_DWQB_Winkel(int type, double angle, double* out)
 int Calc_DWQB_Linie_Schubwerte(const DwqbLinie* line, double s, int angle_type, double angle,
                                double out[5])
 {
-    const DwqbLinienErgebnis* r = line ? line->ergebnis : nullptr;
     if (!line || !out) return 0;
-    for (int i = 0; i < 5; ++i) out[i] = 0.0;
-    if (!r) return 1;
-    const double qy = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QY], s);
-    const double qz = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QZ], s);
-    double a = angle;
-    Transform_DWQB_Winkel(angle_type, angle, &a);
-    const double c = std::cos(a), sn = std::sin(a);
-    out[0] = c * qy + sn * qz;
-    out[1] = c * qz - sn * qy;
-    out[2] = r->linienWerte[DWQB_L_TORSION];
-    const DwqbErgebnisGruppe* root = Dwqb_Wurzel;
-    const double T = root ? root->werte[DWQB_E_ST_VENANT] + root->werte[DWQB_E_BREDT] : 0.0;
-    const double L = line->form.laenge;
-    if (T > 0.0 && L > 0.0) out[3] = r->werte[DWQB_E_TORSION_LINIE] / (T * L);
-    const double t = (1.0 - s) * line->t1 + (1.0 + s) * line->t2;
-    out[4] = t != 0.0 ? 2.0 / t : 0.0;
+    Calc_Linie_Schubfluss(line, s, angle_type == 1 ? 1 : 0, angle, 0, out);
+    return 1;
+}
+
+int Get_DWQB_Linie_Schubfluss(const DwqbLinie* line, double s, int mode, double angle,
+                              double out[5])
+{
+    if (!out) return 0;
+    Calc_Linie_Schubfluss(line, s, mode, angle, 1, out);
     return 1;
 }
 

@@ -136,6 +136,8 @@ int Export_Detail_Tabellen(void);
 // True when the detailed model is chosen.
 bool Dwqb_Detail_Gewaehlt(void);
 
+// Principal angle in [-pi/4, pi/4] and the moments about the turned y and z axes.
+void Calc_Hauptachsen(double Iy, double Iz, double Iyz, double* alpha, double* Ixi, double* Ieta);
 void Calc_Traegheitsmomente(void);
 void Calc_Rechteck_Momente(double y1, double z1, double y2, double z2, double t, double* szz,
                            double* syy, double* syz);
@@ -247,6 +249,37 @@ int Segment_Laenge_Callback(double y1, double z1, double y2, double z2, double s
                             void* sum);
 // The six-point flow at s.
 double Dwqb_Sechs_Punkte_Wert(const double values[DWQB_FLUSS_WERTE], double s);
+// q_y, q_z (turned by minus the angle, plus the principal angle in mode 1), circulating torsion
+// flow, torsion ratio and 1/t at s; the flows over t with the stress flag. Zeros without result.
+void Calc_Linie_Schubfluss(const DwqbLinie* line, double s, int mode, double angle, int stress,
+                           double out[5]);
+// Section values of a part from its ten moments (order 00 10 01 20 11 02 30 21 12 03), its
+// extents (y min, y max, z min, z max) and a pair copied through: A, yS, zS, Sy, Sz, the three
+// origin moments (z2, y2, yz), Iy, Iz, Iyz, angle, Ixi, Ieta, two Wagner terms, extents from the
+// centroid, the pair, four moduli; 38 doubles.
+enum { DWQB_TEILWERTE = 38 };
+void Calc_Teil_Querschnittswerte(const double* moments, double out[DWQB_TEILWERTE]);
+// The first fourteen from a result's centre-line moments.
+void Calc_Teil_Schwerpunktwerte(const double* moments, double out[14]);
+// Warping ordinate of a line result at s.
+double Calc_Linie_Woelbordinate(const DwqbLinie* line, double s);
+int Skaliere_Torsionsfluss(DwqbItem* item, double factor);
+// Torsion values of a result record (whole section or part).
+struct DwqbTorsionsKontext {
+    double a, b;              // shear centre from the centroid
+    double omegaMin, omegaMax;
+    double CM;
+    double CM_2;              // with the pole terms of the centroid
+    double P1, P2;
+    double wagner;
+    double torsion, resultanteY, resultanteZ, energie;
+    double* bereich;
+    int32_t bereichGesetzt;
+    double bereichMin, bereichMax;
+};
+void Calc_Schubmittelpunkt_Werte(const double* werte, DwqbTorsionsKontext* out);
+// Normal stress per unit N, M1, M2 at (y, z) in the principal axes of the block. 0 for null.
+int Calc_Normalspannung_Faktoren(double y, double z, double out[3]);
 int Get_Linien_Extremwerte(int mode, int n, int stress, double angle, double minima[5],
                            double maxima[5]);
 
