@@ -579,6 +579,7 @@ int _Init_Result_Buffer(void)
     r.eigensteifigkeit = (r.optionen & DWQB_OPT_EIGENSTEIFIGKEIT) || DwqbSteuerung[1] ? 1 : 0;
     const bool detailed = DwqbSteuerung[0] != 0 || (r.optionen & DWQB_OPT_DETAIL);
     std::memcpy(Dwqb_Vorgaben, Dwqb_Export.werte, sizeof Dwqb_Vorgaben);
+    Dwqb_Wurzel = nullptr;
 
     if (Get_DWQB_Status() != 0) return Get_DWQB_Status();
     if (!Get_DWQB_Knoten() || !Get_DWQB_Linien()) {
