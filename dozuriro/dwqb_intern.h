@@ -129,6 +129,8 @@ extern DwqbZellentabelle Dwqb_Zellen;
 extern double Dwqb_Vorgaben[DWQB_QUERSCHNITTSWERTE];
 // Face extents of the centre-line rectangles: y min, y max, z min, z max.
 void Calc_Zentrallinien_Ausdehnung(double extents[4]);
+// Widens y min, y max, z min, z max by the point; the first point (set false) starts them.
+void Widen_Extents(double extents[4], bool* set, double y, double z);
 // Mode 1 of the calculation; the status found at the start.
 int Calc_Detailmodell(void);
 // Tables of the detailed model. 10 when an exported line is missing.

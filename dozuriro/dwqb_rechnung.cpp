@@ -310,17 +310,25 @@ double* Qqz(DwqbLinie* l) { return l->qz; }
 double* Qqy(DwqbLinie* l) { return l->qy; }
 double* Qqw(DwqbLinie* l) { return l->qw; }
 
-// Sum over the cell's lines of sign x (L/(30 t)) x Simpson of the values.
-double Cell_Integral(int i, Werte values)
+// Sum of term(line, direction) over the lines of cell i.
+template <typename F>
+double Cell_Sum(int i, F term)
 {
     DwqbZellentabelle& z = Dwqb_Zellen;
     z.position = z.kanten[i];
     z.auswahl = -1;
     double sum = 0.0;
     int dir = 1;
-    while (DwqbLinie* l = Next_Zellen_Linie(&dir))
-        if (l->t > 0.0) sum += dir * l->laenge / (30.0 * l->t) * Simpson(values(l));
+    while (DwqbLinie* l = Next_Zellen_Linie(&dir)) sum += term(l, dir);
     return sum;
+}
+
+// Sum over the cell's lines of sign x (L/(30 t)) x Simpson of the values.
+double Cell_Integral(int i, Werte values)
+{
+    return Cell_Sum(i, [values](DwqbLinie* l, int dir) {
+        return l->t > 0.0 ? dir * l->laenge / (30.0 * l->t) * Simpson(values(l)) : 0.0;
+    });
 }
 
 // Subtracts sign x the cell's solution from the values at the 11 points of its lines.
@@ -351,14 +359,9 @@ double Correct_Shear_Flows(void)
     for (int i = 0; i < n; ++i) {
         bz[i] = Cell_Integral(i, Qqz);
         by[i] = Cell_Integral(i, Qqy);
-        DwqbZellentabelle& z = Dwqb_Zellen;
-        z.position = z.kanten[i];
-        z.auswahl = -1;
-        double twice_area = 0.0;
-        int dir = 1;
-        while (DwqbLinie* l = Next_Zellen_Linie(&dir))
-            twice_area += dir * (l->anfang->y * l->ende->z - l->ende->y * l->anfang->z);
-        bt[i] = omega[i] = twice_area;
+        bt[i] = omega[i] = Cell_Sum(i, [](DwqbLinie* l, int dir) {
+            return dir * (l->anfang->y * l->ende->z - l->ende->y * l->anfang->z);
+        });
     }
     Solve_Zellen_System(m, bz, by, bt, n, 3);
     double closed = 0.0;
@@ -543,21 +546,24 @@ int Calc_Zentrallinienmodell(void)
 
 } // namespace
 
+void Widen_Extents(double extents[4], bool* set, double y, double z)
+{
+    if (!*set) {
+        extents[0] = extents[1] = y;
+        extents[2] = extents[3] = z;
+        *set = true;
+    }
+    extents[0] = std::min(extents[0], y);
+    extents[1] = std::max(extents[1], y);
+    extents[2] = std::min(extents[2], z);
+    extents[3] = std::max(extents[3], z);
+}
+
 void Calc_Zentrallinien_Ausdehnung(double extents[4])
 {
     bool set = false;
     for (int i = 0; i < 4; ++i) extents[i] = 0.0;
-    auto widen = [&](double y, double z) {
-        if (!set) {
-            extents[0] = extents[1] = y;
-            extents[2] = extents[3] = z;
-            set = true;
-        }
-        extents[0] = std::min(extents[0], y);
-        extents[1] = std::max(extents[1], y);
-        extents[2] = std::min(extents[2], z);
-        extents[3] = std::max(extents[3], z);
-    };
+    auto widen = [&](double y, double z) { Widen_Extents(extents, &set, y, z); };
     for (DwqbLinie* l = Get_DWQB_Linien(); l; l = l->next) {
         if (!l->anfang || !l->ende) continue;
         if (!set) widen(l->anfang->y, l->anfang->z);

@@ -166,17 +166,7 @@ int Calc_DWQB_Outline_Extents(double* y_min, double* z_min, double* y_max, doubl
             _Winged_Edge_Structure();
             _Set_Line_Outlines();
             bool set = false;
-            auto widen = [&](double y, double z) {
-                if (!set) {
-                    e[0] = e[1] = y;
-                    e[2] = e[3] = z;
-                    set = true;
-                }
-                e[0] = std::min(e[0], y);
-                e[1] = std::max(e[1], y);
-                e[2] = std::min(e[2], z);
-                e[3] = std::max(e[3], z);
-            };
+            auto widen = [&](double y, double z) { Widen_Extents(e, &set, y, z); };
             for (int i = 0; i < 4; ++i) e[i] = 0.0;
             for (DwqbLinie* l = Get_DWQB_Linien(); l; l = l->next) {
                 for (const DwqbUmrissStueck& p : l->umriss) {
