@@ -129,6 +129,7 @@ void Reset_DWQB(void)
     g.letzterKnoten = nullptr;
     g.cacheId = 0;
     g.cacheLinie = nullptr;
+    Dwqb_Wurzel = nullptr;  // the result tree refers to the released lines
     for (int i = 0; i < 2; ++i) {
         if (Dwqb_Pluven[i]) Pluven_Release_Querschnitt(Dwqb_Pluven[i]);
         Dwqb_Pluven[i] = nullptr;

@@ -195,6 +195,35 @@ struct DwqbExportFelder {
     float linienDicke[DWQB_EXPORT_MAX];
     int32_t zellenAnzahl;         // -1 cell search failed, -2 without memory
     double werte[DWQB_QUERSCHNITTSWERTE];
+
+    // Result tables of the exported lines: 11 points per line, at each the centre line, the
+    // left face and the right face.
+    int32_t aufruferSchluessel;   // the callers' own
+    int32_t exportLinien;
+    int32_t punktZeilen;          // 11 x exported lines
+    int32_t punktEintraege;       // 33 x exported lines
+    int32_t plattenTyp[DWQB_EXPORT_MAX];  // -2 none, 0 free at start, 1 free at end, 2 internal
+    int32_t plattenEnden[DWQB_EXPORT_MAX][2];  // entries line x 33 + point x 3 + position
+    double hauptwinkel;
+    double schwerpunkt[2];
+    double schubmittelpunkt[2];
+    double plattenSchlankheit[DWQB_EXPORT_MAX];
+    double plattenAbzug[DWQB_EXPORT_MAX][2];
+    double bredt[DWQB_EXPORT_MAX];
+    double omegaAnfang[DWQB_EXPORT_MAX], omegaEnde[DWQB_EXPORT_MAX];
+    double y[DWQB_EXPORT_MAX][DWQB_PUNKTE][3], z[DWQB_EXPORT_MAX][DWQB_PUNKTE][3];
+    double omega[DWQB_EXPORT_MAX][DWQB_PUNKTE][3];
+    double dicke[DWQB_EXPORT_MAX][DWQB_PUNKTE][3];
+    double qy[DWQB_EXPORT_MAX][DWQB_PUNKTE], qz[DWQB_EXPORT_MAX][DWQB_PUNKTE];
+    double qw[DWQB_EXPORT_MAX][DWQB_PUNKTE];
+    double faktorN[DWQB_EXPORT_MAX][DWQB_PUNKTE][3];
+    double faktorM1[DWQB_EXPORT_MAX][DWQB_PUNKTE][3];  // zeta / I1
+    double faktorM2[DWQB_EXPORT_MAX][DWQB_PUNKTE][3];  // -xi / I2
+    double faktorB[DWQB_EXPORT_MAX][DWQB_PUNKTE][3];   // omega / warping constant
+    double faktorV1[DWQB_EXPORT_MAX][DWQB_PUNKTE][3], faktorV2[DWQB_EXPORT_MAX][DWQB_PUNKTE][3];
+    double faktorT[DWQB_EXPORT_MAX][DWQB_PUNKTE][3];
+    double faktorTw[DWQB_EXPORT_MAX][DWQB_PUNKTE][3];
+    double cosWinkel, sinWinkel;
 };
 extern DwqbExportFelder Dwqb_Export;
 
@@ -245,11 +274,89 @@ int Get_DWQB_Linie_Omega(int32_t id, double* start, double* end);
 // The calculation (0 or a status), then the profile cache is invalidated.
 int Run_DWQB_Calculation(void);
 int _Init_Result_Buffer(void);
-// The extents of the wall outlines. 1 when computed, 0 otherwise.
-int Calc_DWQB_Outline_Extents(double* y_min, double* y_max, double* z_min, double* z_max);
-// Into the profile result store. 0, or 10 (11) when an exported line is missing.
+// The extents of the wall faces: 0 when taken from the section-value block, 1 when computed.
+int Calc_DWQB_Outline_Extents(double* y_min, double* z_min, double* y_max, double* z_max);
+
+// Nodes and lines into the export arrays (up to 100 each). 0; 1 when there are more.
+int Export_DWQB_Geometrie(void);
+// The result tables of the exported lines. 0, or 10 when an exported line is missing.
 int Export_DWQB_Querschnittswerte(void);
+// The plate tables of the exported lines. 0, or 11 when an exported line is missing.
 int Export_DWQB_Linien_Results(void);
+
+// Section values of the detailed model; slot 0 holds two int32 (parts, cells).
+enum { DWQB_WERTE_DETAIL = 86 };
+struct DwqbQuerschnittswerte {
+    int32_t teile, zellen;                // slot 0
+    double wert[DWQB_WERTE_DETAIL - 1];   // slots 1 to 85
+};
+static_assert(sizeof(DwqbQuerschnittswerte) == 86 * 8, "86 slots of 8 bytes");
+// Slot k (1 to 85) of the record.
+inline double& Dwqb_Slot(DwqbQuerschnittswerte& r, int k) { return r.wert[k - 1]; }
+// 1 and the record filled; 0 for null or when the detailed model was not computed.
+int Get_DWQB_Querschnittswerte(DwqbQuerschnittswerte* out);
+
+// ---- Points along wall lines and outline pieces --------------------------------------------
+
+// The point of a piece at u in [-1, 1]; (0, 0) for null. Either output may be null.
+void Calc_DWQB_Linie_Punkt(double u, const DwqbUmrissStueck* piece, double* y, double* z);
+// The piece as n chords (n < 0: its chord count; at least 1); stops when the callback gives 0.
+int For_Umriss_Segmente(const DwqbUmrissStueck* piece, int n, DwqbSegmentCallback callback,
+                        void* user);
+int Check_Umriss_Segmente(const DwqbUmrissStueck* piece, int n, DwqbSegmentCallback callback,
+                          void* user);
+double Calc_Umriss_Laenge(const DwqbUmrissStueck* piece);
+void Calc_DWQB_Linie_Mittelpunkt(const DwqbLinie* line, double s, double* y, double* z);
+void Calc_DWQB_Linie_Umrisspunkt(const DwqbLinie* line, double s, double e, double* y, double* z);
+void Calc_DWQB_Linie_Parameter(const DwqbLinie* line, double y, double z, double* s, double* e);
+// The plate chain of a line; 0 (outputs untouched) for an unknown id.
+int Get_DWQB_Linie_Wandkette(int32_t id, int32_t* condition, int32_t* first_index,
+                             int32_t* first_direction, double* start_fraction,
+                             int32_t* last_index, int32_t* last_direction, double* end_fraction,
+                             double* length, double* thickness);
+// The line's outline up to the parameter s_max, closed through the centre line.
+int Clip_Linien_Umriss(const DwqbLinie* line, double s_max, DwqbSegmentCallback callback,
+                       void* user);
+// A computed outline piece (first pieces of a corner pair included).
+int Dwqb_Stueck_Gueltig(const DwqbUmrissStueck* piece);
+
+// ---- Queries at line points ----------------------------------------------------------------
+
+// Point record of a query. Flags: 0x1 no normal stresses, 0x2 no shear, 0x4 no torsion and
+// warping.
+struct DwqbPunktwerte {
+    uint32_t flags;
+    int32_t linie;
+    double y, z;
+    double s, e;
+    int32_t system, momentSystem;
+    double winkel;
+    int32_t winkelArt, reserve;
+    double gegebenY, gegebenZ, polGegebenY, polGegebenZ;
+    double absolutY, absolutZ, polY, polZ;
+    double halbeDicke, zweiDurchDicke;
+    double faktorN, faktorMy, faktorMz;
+    double faktorVy, faktorVz;
+    double faktorT;
+    double faktorB;
+    double faktorTw;
+    double woelb[5];
+};
+
+// System 0 absolute, 1 from the centroid, 2 from the shear centre: the absolute point. 1, or
+// 0 for another system (the point is then written as given).
+int Transform_DWQB_Punkt(int system, double y, double z, double* out_y, double* out_z);
+// Type 1 adds the principal angle. 1 for types 0 and 1, else 0.
+int Transform_DWQB_Winkel(int type, double angle, double* out);
+// qy, qz (turned by the angle), circulating torsion flow, torsion ratio and 1/t at s.
+int Calc_DWQB_Linie_Schubwerte(const DwqbLinie* line, double s, int angle_type, double angle,
+                               double out[5]);
+// The same as stresses (flows over t).
+int Get_DWQB_Linie_Schubfluss(const DwqbLinie* line, double s, int mode, double angle,
+                              double out[5]);
+// forces = {N, My, Mz, Vy, Vz, T, B, Tw}: normal, shear and equivalent stress.
+int Calc_DWQB_Vergleichsspannung(const DwqbPunktwerte* point, const double forces[8],
+                                 double out[3]);
 
 // ---- Profile parameter record --------------------------------------------------------------
 

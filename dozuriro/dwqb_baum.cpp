@@ -141,11 +141,34 @@ double Dwqb_Sechs_Punkte_Wert(const double v[DWQB_FLUSS_WERTE], double s)
                          8.138020833333336 * (0.36 - s2) * ((s + 0.2) * d[2] + (0.2 - s) * d[1]));
 }
 
+void Calc_Linie_Schubfluss(const DwqbLinie* line, double s, int mode, double angle, int stress,
+                           double q[5])
+{
+    for (int i = 0; i < 5; ++i) q[i] = 0.0;
+    const DwqbLinienErgebnis* r = line ? line->ergebnis : nullptr;
+    if (!r) return;
+    const double t = ((1.0 + s) * line->t2 + (1.0 - s) * line->t1) / 2.0;
+    const double inv = t != 0.0 ? 1.0 / t : 0.0;
+    const double qy = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QY], s);
+    const double qz = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QZ], s);
+    const double a = angle + (mode == 1 ? Dwqb_Export.werte[DWQB_ALPHA] : 0.0);
+    q[0] = qy * std::cos(a) + qz * std::sin(a);
+    q[1] = qz * std::cos(a) - qy * std::sin(a);
+    q[2] = r->linienWerte[DWQB_L_TORSION];
+    if (stress)
+        for (int i = 0; i < 3; ++i) q[i] *= inv;
+    const double T = Dwqb_Wurzel ? Dwqb_Wurzel->werte[DWQB_E_ST_VENANT] + Dwqb_Wurzel->werte[DWQB_E_BREDT] : 0.0;
+    const double len = line->form.laenge;
+    if (T > 0.0)
+        q[3] = stress ? t / T : (len != 0.0 ? r->werte[DWQB_E_TORSION_LINIE] / (T * len) : 0.0);
+    q[4] = inv;
+}
+
 namespace {
 
 struct Extremwerte {
     int mode, n, stress;
-    double angle, torsion;
+    double angle;
     double* lo;
     double* hi;
     bool set;
@@ -154,26 +177,9 @@ struct Extremwerte {
 int Extreme_Line(DwqbLinie* line, int32_t, void* user)
 {
     Extremwerte* x = static_cast<Extremwerte*>(user);
-    const DwqbLinienErgebnis* r = line ? line->ergebnis : nullptr;
     for (int k = 0; k < x->n; ++k) {
-        const double s = -1.0 + 2.0 * k / (x->n - 1);
-        double q[5] = {0, 0, 0, 0, 0};
-        if (line && r) {
-            const double t = ((1.0 + s) * line->t2 + (1.0 - s) * line->t1) / 2.0;
-            const double inv = t != 0.0 ? 1.0 / t : 0.0;
-            const double qy = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QY], s);
-            const double qz = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QZ], s);
-            const double a = x->angle + (x->mode == 1 ? Dwqb_Export.werte[DWQB_ALPHA] : 0.0);
-            q[0] = qy * std::cos(a) + qz * std::sin(a);
-            q[1] = qz * std::cos(a) - qy * std::sin(a);
-            q[2] = r->linienWerte[DWQB_L_TORSION];
-            if (x->stress)
-                for (int i = 0; i < 3; ++i) q[i] *= inv;
-            const double T = x->torsion, len = line->form.laenge;
-            if (T > 0.0)
-                q[3] = x->stress ? t / T : (len != 0.0 ? r->werte[DWQB_E_TORSION_LINIE] / (T * len) : 0.0);
-            q[4] = inv;
-        }
+        double q[5];
+        Calc_Linie_Schubfluss(line, -1.0 + 2.0 * k / (x->n - 1), x->mode, x->angle, x->stress, q);
         for (int i = 0; i < 5; ++i) {
             x->lo[i] = x->set ? std::min(x->lo[i], q[i]) : q[i];
             x->hi[i] = x->set ? std::max(x->hi[i], q[i]) : q[i];
@@ -189,9 +195,7 @@ int Get_Linien_Extremwerte(int mode, int n, int stress, double angle, double min
                            double maxima[5])
 {
     double lo[5] = {0, 0, 0, 0, 0}, hi[5] = {0, 0, 0, 0, 0};
-    Extremwerte x = {mode, n < 2 ? 11 : n, stress, angle, 0.0, lo, hi, false};
-    if (Dwqb_Wurzel)
-        x.torsion = Dwqb_Wurzel->werte[DWQB_E_ST_VENANT] + Dwqb_Wurzel->werte[DWQB_E_BREDT];
+    Extremwerte x = {mode, n < 2 ? 11 : n, stress, angle, lo, hi, false};
     DwqbBaumVisitor v = {};
     v.linie = Extreme_Line;
     v.benutzer[2] = &x;

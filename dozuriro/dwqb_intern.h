@@ -125,6 +125,21 @@ struct DwqbZellentabelle {
 };
 extern DwqbZellentabelle Dwqb_Zellen;
 
+// The given values of the block, copied at the start of every calculation.
+extern double Dwqb_Vorgaben[DWQB_QUERSCHNITTSWERTE];
+// Face extents of the centre-line rectangles: y min, y max, z min, z max.
+void Calc_Zentrallinien_Ausdehnung(double extents[4]);
+// Widens y min, y max, z min, z max by the point; the first point (set false) starts them.
+void Widen_Extents(double extents[4], bool* set, double y, double z);
+// Mode 1 of the calculation; the status found at the start.
+int Calc_Detailmodell(void);
+// Tables of the detailed model. 10 when an exported line is missing.
+int Export_Detail_Tabellen(void);
+// True when the detailed model is chosen.
+bool Dwqb_Detail_Gewaehlt(void);
+
+// Principal angle in [-pi/4, pi/4] and the moments about the turned y and z axes.
+void Calc_Hauptachsen(double Iy, double Iz, double Iyz, double* alpha, double* Ixi, double* Ieta);
 void Calc_Traegheitsmomente(void);
 void Calc_Rechteck_Momente(double y1, double z1, double y2, double z2, double t, double* szz,
                            double* syy, double* syz);
@@ -236,6 +251,37 @@ int Segment_Laenge_Callback(double y1, double z1, double y2, double z2, double s
                             void* sum);
 // The six-point flow at s.
 double Dwqb_Sechs_Punkte_Wert(const double values[DWQB_FLUSS_WERTE], double s);
+// q_y, q_z (turned by minus the angle, plus the principal angle in mode 1), circulating torsion
+// flow, torsion ratio and 1/t at s; the flows over t with the stress flag. Zeros without result.
+void Calc_Linie_Schubfluss(const DwqbLinie* line, double s, int mode, double angle, int stress,
+                           double out[5]);
+// Section values of a part from its ten moments (order 00 10 01 20 11 02 30 21 12 03), its
+// extents (y min, y max, z min, z max) and a pair copied through: A, yS, zS, Sy, Sz, the three
+// origin moments (z2, y2, yz), Iy, Iz, Iyz, angle, Ixi, Ieta, two Wagner terms, extents from the
+// centroid, the pair, four moduli; 38 doubles.
+enum { DWQB_TEILWERTE = 38 };
+void Calc_Teil_Querschnittswerte(const double* moments, double out[DWQB_TEILWERTE]);
+// The first fourteen from a result's centre-line moments.
+void Calc_Teil_Schwerpunktwerte(const double* moments, double out[14]);
+// Warping ordinate of a line result at s.
+double Calc_Linie_Woelbordinate(const DwqbLinie* line, double s);
+int Skaliere_Torsionsfluss(DwqbItem* item, double factor);
+// Torsion values of a result record (whole section or part).
+struct DwqbTorsionsKontext {
+    double a, b;              // shear centre from the centroid
+    double omegaMin, omegaMax;
+    double CM;
+    double CM_2;              // with the pole terms of the centroid
+    double P1, P2;
+    double wagner;
+    double torsion, resultanteY, resultanteZ, energie;
+    double* bereich;
+    int32_t bereichGesetzt;
+    double bereichMin, bereichMax;
+};
+void Calc_Schubmittelpunkt_Werte(const double* werte, DwqbTorsionsKontext* out);
+// Normal stress per unit N, M1, M2 at (y, z) in the principal axes of the block. 0 for null.
+int Calc_Normalspannung_Faktoren(double y, double z, double out[3]);
 int Get_Linien_Extremwerte(int mode, int n, int stress, double angle, double minima[5],
                            double maxima[5]);
 
@@ -274,5 +320,38 @@ int Apply_Zellen_Torsionsfluss(DwqbLinie* line);
 void Solve_Zellen_System(double* matrix, double* b1, double* b2, double* b3, int n, int kind);
 void Solve_Zellen_System_1(double* matrix, double* b, int n);
 DwqbLinie* Next_Zellen_Linie(int* direction);
+
+// ---- Nonlinear sections of the thin-walled section (dwqb_pluven) ---------------------------
+
+struct PluvenQuerschnitt;
+struct PluvenQuerschnittsgruppe;
+struct PluvenQuerschnittsknoten;
+struct PluvenRechenoptionen;
+struct PluvenLinienParameter;
+
+// Context of the building callbacks. Lengths come in as cm and go to the section as m.
+struct DwqbPluvenBau {
+    PluvenQuerschnitt* querschnitt;
+    PluvenQuerschnittsgruppe* gruppe;  // receives the edges
+    PluvenQuerschnittsknoten* erster;  // first and last node of the current boundary
+    PluvenQuerschnittsknoten* letzter;
+    int32_t knoten, kanten, querschnitte;
+    double wert_a, wert_b;             // their ratio scales the prestrains
+};
+int Create_Pluven_Teilquerschnitt(void* element, DwqbPluvenBau* context);
+int Add_Pluven_Segment(double y1, double z1, double y2, double z2, double s1, double s2,
+                       void* context);
+int Skaliere_Pluven_Vordehnung(void* element, DwqbPluvenBau* context);
+// Eleven values: origin y, z, angle, 1e6 x load factor, axis crossing y, z, alpha,
+// 1e6 Mz / a, 1e8 R4 / a, kappa, lambda. 1 when the solve succeeded.
+int Calc_Plastischer_Zustand(PluvenQuerschnitt* q, double out[11],
+                             const PluvenRechenoptionen* options, double a, double y0, double z0,
+                             double angle, const double scale[4], int direction);
+int Calc_Plastische_Zustaende(PluvenQuerschnitt* q, double out0[11], double out1[11], double a,
+                              double y0, double z0, double angle);
+// law = {fy kN/cm2, E kN/cm2, limit strain mm/m, hardening ratio}: the elastic-plastic line.
+void Calc_DWQB_Aufrufer_Gesetz(const double law[4], PluvenLinienParameter* p);
+// The steel-grade line from fy (N/mm2) and E (per mm/m); other parameters kept.
+void Calc_DWQB_Stahl_Gesetz(double fy, double E, PluvenLinienParameter* p);
 
 #endif

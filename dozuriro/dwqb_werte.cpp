@@ -101,6 +101,26 @@ void Calc_Rechteck_Momente(double y1, double z1, double y2, double z2, double t,
     if (syz) *syz = c;
 }
 
+void Calc_Hauptachsen(double Iy, double Iz, double Iyz, double* alpha_out, double* Ixi,
+                      double* Ieta)
+{
+    double alpha = 0.0;
+    if (std::fabs(Iyz) <= 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
+        *Ixi = Iy;
+        *Ieta = Iz;
+    } else {
+        alpha = 0.5 * std::atan2(-2.0 * Iyz, Iy - Iz);
+        const double R = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
+        const double Imax = (Iy + Iz + R) / 2.0, Imin = (Iy + Iz - R) / 2.0;
+        const bool near_y = std::fabs(alpha) <= kPi / 4.0;
+        *Ixi = near_y ? Imax : Imin;
+        *Ieta = near_y ? Imin : Imax;
+        while (alpha > kPi / 4.0) alpha -= kPi / 2.0;
+        while (alpha < -kPi / 4.0) alpha += kPi / 2.0;
+    }
+    *alpha_out = alpha;
+}
+
 void Calc_Traegheitsmomente(void)
 {
     DwqbRechenwerte& r = Dwqb_Rechnung;
@@ -142,20 +162,7 @@ void Calc_Traegheitsmomente(void)
         w[DWQB_IY] = s[0];
         w[DWQB_IZ] = s[1];
         w[DWQB_IYZ] = s[2];
-        const double Iy = s[0], Iz = s[1], Iyz = s[2];
-        if (std::fabs(Iyz) <= 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
-            Ixi = Iy;
-            Ieta = Iz;
-        } else {
-            alpha = 0.5 * std::atan2(-2.0 * Iyz, Iy - Iz);
-            const double R = std::sqrt((Iy - Iz) * (Iy - Iz) + 4.0 * Iyz * Iyz);
-            const double Imax = (Iy + Iz + R) / 2.0, Imin = (Iy + Iz - R) / 2.0;
-            const bool near_y = std::fabs(alpha) <= kPi / 4.0;
-            Ixi = near_y ? Imax : Imin;
-            Ieta = near_y ? Imin : Imax;
-            while (alpha > kPi / 4.0) alpha -= kPi / 2.0;
-            while (alpha < -kPi / 4.0) alpha += kPi / 2.0;
-        }
+        Calc_Hauptachsen(s[0], s[1], s[2], &alpha, &Ixi, &Ieta);
         w[DWQB_ALPHA] = alpha;
         w[DWQB_I1] = Ixi;
         w[DWQB_I2] = Ieta;

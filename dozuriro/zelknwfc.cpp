@@ -1029,7 +1029,7 @@ int Calc_Profil_Querschnittswerte(const double* reference, const ProfilParameter
         if (!built) return Early_End(&r, PROFIL_FEHLER_MODELL);
 
         double y0, y1, z0, z1;
-        Calc_DWQB_Outline_Extents(&y0, &y1, &z0, &z1);
+        Calc_DWQB_Outline_Extents(&y0, &z0, &y1, &z1);
         const bool turned = r.vorzeichen == '-' || lookup[0] == '-';
         const double centre[3] = {-(y0 + y1) / 2, -(z0 + z1) / 2, turned ? kPi / 2 : 0.0};
         Transform_DWQB_Knoten(centre);

@@ -146,7 +146,7 @@ TEST_F(Dwqb, InitSetsTheDefaultsAndRunInvalidatesTheProfileCache)
     EXPECT_EQ(nullptr, Get_DWQB_Knoten());
 
     ProfilCacheSchluessel = 7;
-    EXPECT_EQ(1, Run_DWQB_Calculation());  // the calculation is not built yet
+    EXPECT_EQ(DWQB_STATUS_LEER, Run_DWQB_Calculation());  // no node, no line
     EXPECT_EQ(99999, ProfilCacheSchluessel);
 }
 

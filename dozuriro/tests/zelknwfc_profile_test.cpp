@@ -323,7 +323,6 @@ const char kBlock[] =
 
 TEST_F(Profil, SectionBlockBuildsItsNodesAndLines)
 {
-    const int runs = Count_Not_Yet_Built("_Init_Result_Buffer");
     EXPECT_NE(PROFIL_FEHLER_BLOCK, Block(kBlock));
     const auto k = Nodes();
     ASSERT_EQ(3u, k.size());
@@ -337,7 +336,8 @@ TEST_F(Profil, SectionBlockBuildsItsNodesAndLines)
     EXPECT_NEAR(1.2, l[1]->t1, 1e-6);
     EXPECT_NEAR(1.2, l[1]->t2, 1e-6);
     EXPECT_EQ(DWQB_STATUS_OK, Get_DWQB_Status());
-    EXPECT_EQ(runs + 1, Count_Not_Yet_Built("_Init_Result_Buffer"));
+    // The section was calculated: A = 0.8 x 20 + 1.2 x 5 = 22 (cm2).
+    EXPECT_NEAR(22.0, Dwqb_Export.werte[DWQB_A], 1e-5);
     const ProfilErgebnisSpeicher& e = ProfilErgebnis;
     EXPECT_STREQ("Ein sehr langer Titel des P", e.titel);
     EXPECT_EQ(3, e.knotenAnzahl);

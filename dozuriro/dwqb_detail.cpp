@@ -1,0 +1,427 @@
+// The detailed model of the thin-walled section: result buffer of parts, line results and
+// shear items on the wall outlines, its line values and its section values.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "dwqb_intern.h"
+#include "juv_heap.h"
+
+namespace {
+
+const char kSource[] = "dwqb_detail.cpp";
+
+struct Puffer {
+    void* block = nullptr;
+    size_t groesse = 0;
+    DwqbItem* items = nullptr;
+    size_t itemGroesse = 0;
+    double summen[DWQB_TEILWERTE] = {};  // section totals of the last calculation
+    DwqbQuerschnittswerte werte = {};
+    bool berechnet = false;
+} g;
+
+bool Grow(void** p, size_t* have, size_t need)
+{
+    if (need <= *have && *p) return true;
+    void* grown = JUVRealloc(kSource, __LINE__, "_Init_Result_Buffer", *p, need);
+    if (!grown) return false;
+    *p = grown;
+    *have = need;
+    return true;
+}
+
+// The cells on the two sides of a line: representative and side bits, null when no cell.
+struct Seitenzelle {
+    DwqbLinie* linie;
+    uint32_t seite;
+};
+int Line_Cells(const DwqbLinie* l, Seitenzelle out[2])
+{
+    int n = 0;
+    if ((l->left_flags & WE_CELL) && l->left_outline)
+        out[n++] = {l->left_outline, l->left_flags & WE_HERKUNFT};
+    if ((l->right_flags & WE_CELL) && l->right_outline)
+        out[n++] = {l->right_outline, l->right_flags & WE_HERKUNFT};
+    return n;
+}
+
+bool Same_Cell(const Seitenzelle& a, const Seitenzelle& b)
+{
+    return a.linie == b.linie && a.seite == b.seite;
+}
+
+// Priority of a candidate line in a part without free ends (smaller first).
+long Priority(const DwqbLinie* l, DwqbErgebnisKopf** lines, int count)
+{
+    Seitenzelle own[2];
+    const int n = Line_Cells(l, own);
+    if (n == 0) return 10000001;
+    long base = n;
+    Seitenzelle seen[2 * DWQB_ZELLEN_MAX];
+    int n_seen = 0;
+    for (int i = 0; i < count; ++i) {
+        const DwqbLinie* o = reinterpret_cast<DwqbLinienErgebnis*>(lines[i])->linie;
+        Seitenzelle c[2];
+        if (Line_Cells(o, c) != 2) continue;
+        for (int k = 0; k < 2; ++k) {
+            const Seitenzelle& mine = c[k];
+            const Seitenzelle& other = c[1 - k];
+            bool joins = false;
+            for (int j = 0; j < n; ++j) joins = joins || Same_Cell(own[j], mine);
+            bool is_own = false;
+            for (int j = 0; j < n; ++j) is_own = is_own || Same_Cell(own[j], other);
+            bool counted = false;
+            for (int j = 0; j < n_seen; ++j) counted = counted || Same_Cell(seen[j], other);
+            if (joins && !is_own && !counted && n_seen < 2 * DWQB_ZELLEN_MAX) {
+                seen[n_seen++] = other;
+                ++base;
+            }
+        }
+    }
+    long p = base * 10 + 1;
+    for (int j = 0; j < n; ++j) {
+        bool touched = false;
+        for (int i = 0; i < count && !touched; ++i) {
+            const DwqbLinienErgebnis* r = reinterpret_cast<DwqbLinienErgebnis*>(lines[i]);
+            if (!r->item) continue;
+            Seitenzelle c[2];
+            const int m = Line_Cells(r->linie, c);
+            for (int k = 0; k < m; ++k) touched = touched || c[k].linie == own[j].linie;
+        }
+        if (touched) p += 1000000;
+    }
+    return p;
+}
+
+// Chains of items of one part. false when a line cannot be placed.
+bool Build_Items(DwqbErgebnisGruppe* part, DwqbItem* items)
+{
+    DwqbErgebnisKopf** lines = part->kinder;
+    const int count = part->kopf.anzahl;
+    int built = 0;
+    auto result = [&](int i) { return reinterpret_cast<DwqbLinienErgebnis*>(lines[i]); };
+    for (;;) {
+        int start = -1;
+        DwqbKnoten* from = nullptr;
+        for (int i = 0; i < count && start < 0; ++i) {
+            const DwqbLinienErgebnis* r = result(i);
+            if (r->item) continue;
+            if (r->linie->anfang->index == 1) from = r->linie->anfang;
+            else if (r->linie->ende->index == 1) from = r->linie->ende;
+            if (from) start = i;
+        }
+        uint32_t flag = DWQB_ITEM_KETTE;
+        if (start < 0) {
+            long best = 0;
+            int best_ends = 0;
+            for (int i = 0; i < count; ++i) {
+                const DwqbLinienErgebnis* r = result(i);
+                if (r->item) continue;
+                const long p = Priority(r->linie, lines, count);
+                for (DwqbKnoten* k : {r->linie->anfang, r->linie->ende}) {
+                    if (k->index <= 0) continue;
+                    if (start < 0 || p < best || (p == best && k->index < best_ends)) {
+                        start = i;
+                        from = k;
+                        best = p;
+                        best_ends = k->index;
+                    }
+                }
+            }
+            if (start < 0) {
+                for (int i = 0; i < count; ++i) {
+                    if (result(i)->item) continue;
+                    std::printf("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n",
+                                result(i)->linie->id);
+                    return false;
+                }
+                break;  // every line placed
+            }
+            if (from->index > 1) flag = DWQB_ITEM_KETTE | DWQB_ITEM_ZELLE;
+        }
+        DwqbLinienErgebnis* r = result(start);
+        DwqbItem* last = nullptr;
+        while (r) {
+            if (built >= count) {
+                std::printf("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n",
+                            r->linie->id);
+                return false;
+            }
+            DwqbLinie* l = r->linie;
+            DwqbItem* item = &items[built++];
+            item->linie = l;
+            item->flags = flag | (from == l->anfang ? DWQB_ITEM_VORWAERTS : DWQB_ITEM_RUECKWAERTS);
+            --l->anfang->index;
+            --l->ende->index;
+            r->item = item;
+            last = item;
+            flag = 0;
+            DwqbKnoten* far = from == l->anfang ? l->ende : l->anfang;
+            r = nullptr;
+            if (far->index != 1) break;
+            for (int i = 0; i < count && !r; ++i)
+                if (!result(i)->item && (result(i)->linie->anfang == far || result(i)->linie->ende == far))
+                    r = result(i);
+            from = far;
+        }
+        if (last) last->flags |= DWQB_ITEM_LETZTES;
+    }
+    part->kopf.itemAnzahl = built;
+    return true;
+}
+
+// The tree: root, all-lines group, parts, line results, child arrays; items per part.
+void Build_Result_Buffer(void)
+{
+    Dwqb_Wurzel = nullptr;
+    int P = 0, N = 0;
+    for (DwqbLinie* l = Get_DWQB_Linien(); l; l = l->next) {
+        ++N;
+        if (l->part == l) ++P;
+        l->ergebnis = nullptr;
+    }
+    const size_t groups = sizeof(DwqbErgebnisGruppe) * (2 + P);
+    const size_t results = sizeof(DwqbLinienErgebnis) * N;
+    const size_t pointers = sizeof(DwqbErgebnisKopf*) * (P + N);
+    if (!Grow(&g.block, &g.groesse, groups + results + pointers) ||
+        !Grow(reinterpret_cast<void**>(&g.items), &g.itemGroesse, sizeof(DwqbItem) * std::max(N, 1)))
+        return;
+    std::memset(g.block, 0, groups + results + pointers);
+    std::memset(g.items, 0, sizeof(DwqbItem) * std::max(N, 1));
+    char* base = static_cast<char*>(g.block);
+    DwqbErgebnisGruppe* root = reinterpret_cast<DwqbErgebnisGruppe*>(base);
+    DwqbErgebnisGruppe* all = root + 1;
+    DwqbErgebnisGruppe* parts = root + 2;
+    DwqbLinienErgebnis* res = reinterpret_cast<DwqbLinienErgebnis*>(base + groups);
+    DwqbErgebnisKopf** root_children = reinterpret_cast<DwqbErgebnisKopf**>(base + groups + results);
+    DwqbErgebnisKopf** all_children = root_children + P;
+    root->kopf.art = all->kopf.art = DWQB_GRUPPE;
+    root->kinder = root_children;
+    all->kinder = all_children;
+    root->items = g.items;
+    Dwqb_Wurzel = root;
+
+    int n_parts = 0, n_lines = 0, n_items = 0;
+    bool stopped = false;
+    for (DwqbLinie* head = Get_DWQB_Linien(); head && !stopped; head = head->next) {
+        if (head->part != head) continue;
+        if (n_parts >= P) break;
+        DwqbErgebnisGruppe* part = &parts[n_parts];
+        part->kopf.art = DWQB_GRUPPE;
+        part->kinder = all_children + n_lines;
+        part->items = g.items + n_items;
+        root_children[n_parts++] = &part->kopf;
+        for (DwqbLinie* l = Get_DWQB_Linien(); l; l = l->next) {
+            if (l->part != head) continue;
+            if (n_lines >= N) break;
+            DwqbLinienErgebnis* r = &res[n_lines];
+            r->kopf.art = l->art == 1 ? DWQB_ERGEBNIS_OHNE_UMRISS : DWQB_ERGEBNIS_LINIE;
+            r->kopf.anzahl = 1;
+            r->linie = l;
+            l->ergebnis = r;
+            all_children[n_lines++] = &r->kopf;
+            ++part->kopf.anzahl;
+        }
+        stopped = !Build_Items(part, part->items);
+        n_items += part->kopf.itemAnzahl;
+    }
+    root->kopf.anzahl = n_parts;
+    root->kopf.itemAnzahl = n_items;
+    all->kopf.anzahl = n_lines;
+    if (n_parts != P || n_lines != N || n_items != N)
+        std::printf("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d Schub-Linien)\n",
+                    n_parts, n_lines, n_items, P, N, N);
+}
+
+// Gauss over the centre line: the ten moments of y^p z^q t ds.
+void Centre_Line_Moments(const DwqbLinie* l, double* m)
+{
+    static const int kOrder[DWQB_MOMENTE][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1},
+                                                 {0, 2}, {3, 0}, {2, 1}, {1, 2}, {0, 3}};
+    static const double x[5] = {-0.9061798459386640, -0.5384693101056831, 0.0,
+                                0.5384693101056831, 0.9061798459386640};
+    static const double w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                0.4786286704993665, 0.2369268850561891};
+    const DwqbLinienGeometrie& f = l->form;
+    const int n = std::min(std::max(f.segmente, 1), 4);
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < 5; ++k) {
+            const double s = -1.0 + (2.0 * i + 1.0 + x[k]) / n;
+            double y, z;
+            Calc_Linien_Mittelpunkt(&f, s, &y, &z);
+            const double t = 2.0 * (f.halbe_dicke + f.halbe_dicke_steigung * s);
+            const double dA = w[k] / n * f.laenge / 2.0 * t;
+            for (int o = 0; o < DWQB_MOMENTE; ++o)
+                m[o] += std::pow(y, kOrder[o][0]) * std::pow(z, kOrder[o][1]) * dA;
+        }
+    }
+}
+
+void Calc_Linien_Ergebniswerte_Intern(void)
+{
+    DwqbErgebnisGruppe* root = Dwqb_Wurzel;
+    if (!root) return;
+    for (int p = 0; p < root->kopf.anzahl; ++p) {
+        DwqbErgebnisGruppe* part = reinterpret_cast<DwqbErgebnisGruppe*>(root->kinder[p]);
+        for (int i = 0; i < part->kopf.anzahl; ++i) {
+            DwqbLinienErgebnis* r = reinterpret_cast<DwqbLinienErgebnis*>(part->kinder[i]);
+            DwqbLinie* l = r->linie;
+            if (!l) continue;
+            std::memset(r->werte, 0, sizeof r->werte);
+            DwqbMomentKontext c = {r->werte, 0};
+            for (DwqbUmrissStueck& piece : l->umriss) {
+                if (!Dwqb_Stueck_Gueltig(&piece)) continue;
+                if (piece.flags & DWQB_STUECK_BOGEN)
+                    For_Umriss_Segmente(&piece, -1, Segment_Momente_Callback, &c);
+                else
+                    Add_Segment_Momente(r->werte, &c.gesetzt, piece.y_a, piece.z_a, piece.y_b, piece.z_b);
+                if (r->kopf.art != DWQB_ERGEBNIS_LINIE) continue;
+                const int type = static_cast<int>(piece.flags & DWQB_STUECK_INDEX);
+                const bool right = type <= 3 || type == 9;
+                if ((type == 0 || type == 9) && l->anfang->linienEnden > 1) continue;
+                if ((type == 4 || type == 5) && l->ende->linienEnden > 1) continue;
+                const uint32_t side = right ? l->right_flags : l->left_flags;
+                const DwqbLinie* rep = right ? l->right_outline : l->left_outline;
+                r->werte[(side & WE_CELL) && rep ? DWQB_E_LAENGE_ZELLE : DWQB_E_LAENGE_AUSSEN] +=
+                    Calc_Umriss_Laenge(&piece);
+            }
+            r->werte[DWQB_E_TMIN] = std::min(l->t1, l->t2);
+            r->werte[DWQB_E_TMAX] = std::max(l->t1, l->t2);
+            Centre_Line_Moments(l, r->werte + DWQB_E_MITTE);
+            const double tm = l->t, dt = l->t2 - l->t1;
+            r->werte[DWQB_E_ST_VENANT] = l->form.laenge / 3.0 * tm * (tm * tm + dt * dt / 4.0);
+        }
+    }
+    Sum_Gruppen_Werte(root);
+    for (int p = 0; p < root->kopf.anzahl; ++p) {
+        DwqbErgebnisGruppe* part = reinterpret_cast<DwqbErgebnisGruppe*>(root->kinder[p]);
+        for (int i = 0; i < part->kopf.anzahl; ++i) {
+            const DwqbLinienErgebnis* r = reinterpret_cast<DwqbLinienErgebnis*>(part->kinder[i]);
+            part->werte[DWQB_E_ST_VENANT] += r->werte[DWQB_E_ST_VENANT];
+        }
+        root->werte[DWQB_E_ST_VENANT] += part->werte[DWQB_E_ST_VENANT];
+    }
+    Calc_Teil_Querschnittswerte(root->werte, g.summen);
+}
+
+// The section values of the detailed model into the value record and the block.
+void Calc_DWQB_Querschnittswerte_Intern(void)
+{
+    Export_DWQB_Geometrie();
+    Dwqb_Export.zellenAnzahl = 0;
+    const DwqbErgebnisGruppe* root = Dwqb_Wurzel;
+    if (!root) return;
+    const double* s = g.summen;
+    const double* e = root->werte;
+    DwqbQuerschnittswerte& v = g.werte;
+    std::memset(&v, 0, sizeof v);
+    v.teile = root->kopf.anzahl;
+    v.zellen = root->kopf.zellenAnzahl;
+    for (int k = 0; k < 4; ++k) Dwqb_Slot(v, 1 + k) = e[DWQB_E_YMIN + k];
+    Dwqb_Slot(v, 13) = e[DWQB_E_YMAX] - e[DWQB_E_YMIN];
+    Dwqb_Slot(v, 14) = e[DWQB_E_ZMAX] - e[DWQB_E_ZMIN];
+    Dwqb_Slot(v, 17) = e[DWQB_E_TMIN];
+    Dwqb_Slot(v, 18) = e[DWQB_E_TMAX];
+    Dwqb_Slot(v, 22) = s[0];
+    Dwqb_Slot(v, 23) = s[1];
+    Dwqb_Slot(v, 24) = s[2];
+    Dwqb_Slot(v, 25) = s[11];
+    for (int k = 0; k < 3; ++k) Dwqb_Slot(v, 26 + k) = s[5 + k];
+    for (int k = 0; k < 3; ++k) Dwqb_Slot(v, 29 + k) = s[8 + k];
+    Dwqb_Slot(v, 41) = s[12];
+    Dwqb_Slot(v, 42) = s[13];
+    Dwqb_Slot(v, 43) = s[12] + s[13];
+    Dwqb_Slot(v, 70) = e[DWQB_E_ST_VENANT] + e[DWQB_E_BREDT];
+    Dwqb_Slot(v, 71) = e[DWQB_E_ST_VENANT];
+    Dwqb_Slot(v, 72) = e[DWQB_E_BREDT];
+    g.berechnet = true;
+
+    double* w = Dwqb_Export.werte;
+    const bool given = (Dwqb_Rechnung.optionen & DWQB_OPT_HAUPTWERTE) != 0;
+    if (!given) {
+        w[DWQB_A] = s[0];
+        w[DWQB_YS] = s[1];
+        w[DWQB_ZS] = s[2];
+        w[DWQB_SY] = s[3];
+        w[DWQB_SZ] = s[4];
+        w[DWQB_IY0] = s[5];
+        w[DWQB_IZ0] = s[6];
+        w[DWQB_IYZ0] = s[7];
+        w[DWQB_IY] = s[8];
+        w[DWQB_IZ] = s[9];
+        w[DWQB_IYZ] = s[10];
+        w[DWQB_ALPHA] = s[11];
+        w[DWQB_I1] = s[12];
+        w[DWQB_I2] = s[13];
+        w[DWQB_IP] = s[12] + s[13];
+    }
+    if (!((Dwqb_Rechnung.optionen & DWQB_OPT_TORSION) && Dwqb_Vorgaben[DWQB_IT] > 0.0))
+        w[DWQB_IT] = Dwqb_Slot(v, 70);
+    w[DWQB_Y_MIN] = e[DWQB_E_YMIN];
+    w[DWQB_Y_MAX] = e[DWQB_E_YMAX];
+    w[DWQB_Z_MIN] = e[DWQB_E_ZMIN];
+    w[DWQB_Z_MAX] = e[DWQB_E_ZMAX];
+    w[DWQB_T_MAX] = e[DWQB_E_TMAX];
+    Dwqb_Export.zellenAnzahl = root->kopf.zellenAnzahl;
+}
+
+} // namespace
+
+bool Dwqb_Detail_Gewaehlt(void)
+{
+    return DwqbSteuerung[0] != 0 || (Dwqb_Export.optionen & DWQB_OPT_DETAIL) != 0;
+}
+
+int Calc_Detailmodell(void)
+{
+    g.berechnet = false;
+    _Winged_Edge_Structure();
+    _Set_Line_Outlines();
+    for (DwqbKnoten* k = Get_DWQB_Knoten(); k; k = k->next) k->index = k->linienEnden;
+    Build_Result_Buffer();
+    Calc_Linien_Ergebniswerte_Intern();
+    Calc_DWQB_Querschnittswerte_Intern();
+    if (Calc_Wandketten(1, 0) == 2 && Dwqb_Wurzel && Dwqb_Wurzel->kopf.anzahl == 1)
+        Calc_Wandketten(1, 1);
+    return 0;
+}
+
+int Export_Detail_Tabellen(void)
+{
+    DwqbExportFelder& x = Dwqb_Export;
+    for (int i = 0; i < x.linienAnzahl; ++i) {
+        const DwqbLinie* l = Find_DWQB_Linie(x.linienId[i]);
+        if (!l) return 10;
+        for (int k = 0; k < DWQB_PUNKTE; ++k) {
+            const double s = 0.2 * k - 1.0;
+            double centre[2], face[2][2];
+            Calc_DWQB_Linie_Mittelpunkt(l, s, &centre[0], &centre[1]);
+            Calc_DWQB_Linie_Umrisspunkt(l, s, 1.0, &face[0][0], &face[0][1]);
+            Calc_DWQB_Linie_Umrisspunkt(l, s, -1.0, &face[1][0], &face[1][1]);
+            const double y[3] = {centre[0], face[0][0], face[1][0]};
+            const double z[3] = {centre[1], face[0][1], face[1][1]};
+            double q[5];
+            Calc_Linie_Schubfluss(l, s, 0, 0.0, 0, q);
+            x.qy[i][k] = -q[0];
+            x.qz[i][k] = -q[1];
+            for (int p = 0; p < 3; ++p) {
+                x.y[i][k][p] = y[p];
+                x.z[i][k][p] = z[p];
+                x.faktorN[i][k][p] = x.faktorM1[i][k][p] = x.faktorM2[i][k][p] = 0.0;
+                x.dicke[i][k][p] = q[4];
+            }
+        }
+    }
+    return 0;
+}
+
+int Get_DWQB_Querschnittswerte(DwqbQuerschnittswerte* out)
+{
+    if (!out) return 0;
+    std::memset(out, 0, sizeof *out);
+    if (!g.berechnet || !Dwqb_Wurzel) return 0;
+    *out = g.werte;
+    return 1;
+}

@@ -1,0 +1,115 @@
+// Thin-walled section: nonlinear sections from outline segments, the two steel laws and the
+// point queries. Lengths of the section in cm (nonlinear section in m), stresses kN/m2, strains
+// mm/m.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dwqb.h"
+#include "dwqb_intern.h"
+#include "xpluven.h"
+
+namespace {
+
+TEST(DwqbPluven, ClosedBoundaryOfNSegmentsGivesNPlusOneNodes)
+{
+    DwqbPluvenBau c = {};
+    int element = 1;
+    ASSERT_EQ(1, Create_Pluven_Teilquerschnitt(&element, &c));
+    DwqbPluvenBau none = {};
+    EXPECT_EQ(0, Create_Pluven_Teilquerschnitt(nullptr, &none));
+    ASSERT_NE(nullptr, c.querschnitt);
+    const double p[5][2] = {{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(1, Add_Pluven_Segment(p[i][0], p[i][1], p[i + 1][0], p[i + 1][1], 0, 0, &c));
+    EXPECT_EQ(5, Pluven_Count_Querschnittsknoten(c.querschnitt));  // the last is not merged
+    EXPECT_EQ(4, Pluven_Count_Querschnittskanten(c.querschnitt));
+    EXPECT_NEAR(0.0, c.letzter->y, 1e-12);  // back at the start, a node of its own
+    EXPECT_NE(c.erster, c.letzter);
+    Pluven_Release_Querschnitt(c.querschnitt);
+}
+
+TEST(DwqbPluven, PrestrainsScaleOnlyForDifferentValues)
+{
+    DwqbPluvenBau c = {};
+    int element = 1;
+    ASSERT_EQ(1, Create_Pluven_Teilquerschnitt(&element, &c));
+    PluvenSpannungsdehnungslinie* l = Pluven_Find_Predefined_Spannungsdehnungslinie("S235");
+    PluvenQuerschnittsgruppe* g = Pluven_Create_Querschnittsflaeche(1, l);
+    ASSERT_NE(nullptr, g);
+    ASSERT_TRUE(Pluven_Add_Querschnittsgruppe(c.querschnitt, g));
+    const uint32_t mode = Pluven_Get_Solver_Mode();
+    Pluven_Set_Solver_Mode(mode | 0x10000u);  // group prestrains active, as in the build
+    PluvenVordehnung v = {1.0, 2.0, 3.0, 0x10000, 0};
+    Pluven_Set_Querschnittsgruppe_Vordehnung(g, &v);
+    c.wert_a = c.wert_b = 4.0;
+    EXPECT_EQ(1, Skaliere_Pluven_Vordehnung(&element, &c));
+    EXPECT_EQ(2.0, g->vordehnung.ey);
+    c.wert_b = 1.0;  // f = sqrt(4 / 1) = 2
+    EXPECT_EQ(1, Skaliere_Pluven_Vordehnung(&element, &c));
+    EXPECT_NEAR(2.0, g->vordehnung.e0, 1e-12);
+    EXPECT_NEAR(6.0, g->vordehnung.ez, 1e-12);
+    EXPECT_EQ(0x10000, g->vordehnung.flags);
+    Pluven_Set_Solver_Mode(mode);
+    Pluven_Release_Querschnitt(c.querschnitt);
+}
+
+TEST(DwqbPluven, CallerAndGradeLaws)
+{
+    // fy 24 kN/cm2, E 21000 kN/cm2, limit 0, r 0: c = 150, B = 240000, D = 210000, G = 0,
+    // H = 240000 / 210000.
+    PluvenLinienParameter p;
+    const double law[4] = {24.0, 21000.0, 0.0, 0.0};
+    Calc_DWQB_Aufrufer_Gesetz(law, &p);
+    EXPECT_EQ(150.0, p.epsu);
+    EXPECT_EQ(0.0, p.steigung);
+    EXPECT_NEAR(240000.0 / 210000.0, p.epsZ, 1e-12);
+    EXPECT_NEAR(-1.142857142857, p.epsD, 1e-9);
+    EXPECT_NEAR(240000.0, p.betaD, 1e-6);
+    EXPECT_NEAR(240000.0, p.betaZ, 1e-6);
+
+    // Grade: fy 240 N/mm2, E 210000: B = 2400000/11, G = B / 150000, H = (B - 150 G)/(D - G).
+    Calc_DWQB_Stahl_Gesetz(240.0, 210000.0, &p);
+    const double B = 2400000.0 / 11.0, G = B / 150000.0, H = (B - 150.0 * G) / (210000.0 - G);
+    EXPECT_NEAR(G, p.steigung, 1e-12);
+    EXPECT_NEAR(H, p.epsZ, 1e-12);
+    EXPECT_NEAR(210000.0 * H, p.betaD, 1e-6);
+    // The plastic stress (limit - yield) x slope + strength is B.
+    EXPECT_NEAR(B, (p.epsu - p.epsZ) * p.steigung + p.betaZ, 1e-6);
+}
+
+TEST(DwqbPunkt, EquivalentStressAndPointSystems)
+{
+    DwqbPunktwerte p = {};
+    const double A = 0.25;
+    p.faktorN = 1.0 / A;
+    p.faktorT = 3.0;
+    double forces[8] = {10.0, 0, 0, 0, 0, 0, 0, 0}, out[3];
+    ASSERT_EQ(1, Calc_DWQB_Vergleichsspannung(&p, forces, out));
+    EXPECT_DOUBLE_EQ(40.0, out[0]);  // N / A
+    EXPECT_EQ(0.0, out[1]);
+    EXPECT_DOUBLE_EQ(40.0, out[2]);
+    const double torque[8] = {0, 0, 0, 0, 0, -2.0, 0, 0};
+    ASSERT_EQ(1, Calc_DWQB_Vergleichsspannung(&p, torque, out));
+    EXPECT_EQ(0.0, out[0]);
+    EXPECT_DOUBLE_EQ(std::sqrt(3.0) * 6.0, out[2]);  // sqrt(3) |T fT|
+    p.flags = 0x2;
+    ASSERT_EQ(1, Calc_DWQB_Vergleichsspannung(&p, torque, out));
+    EXPECT_EQ(0.0, out[2]);
+    EXPECT_EQ(0, Calc_DWQB_Vergleichsspannung(nullptr, forces, out));
+
+    Init_DWQB();
+    Dwqb_Export.werte[DWQB_YS] = 1.0;
+    Dwqb_Export.werte[DWQB_ZM] = -2.0;
+    double y, z;
+    EXPECT_EQ(1, Transform_DWQB_Punkt(1, 0.5, 0.5, &y, &z));
+    EXPECT_EQ(1.5, y);
+    EXPECT_EQ(1, Transform_DWQB_Punkt(2, 0.5, 0.5, &y, &z));
+    EXPECT_EQ(-1.5, z);
+    EXPECT_EQ(0, Transform_DWQB_Punkt(3, 0.5, 0.7, &y, &z));
+    EXPECT_EQ(0.5, y);  // still written
+    EXPECT_EQ(0.7, z);
+    Init_DWQB();
+}
+
+} // namespace
