@@ -1,0 +1,371 @@
+// Result records of the bridge proofs: per proof code and element one record with a row count
+// (negative: damaged), the governing row, maxima and a row array that grows by one row per
+// result row of the element. The proofs fill them; the listing writers read them and set only
+// the listed mark of the rows they list. Stresses MN/m² (compression negative), lengths cm,
+// reinforcement cm² or cm²/m, forces kN and kNm; a utilisation of -1 is not determinable.
+#ifndef BR_ERGEBNISSE_H
+#define BR_ERGEBNISSE_H
+
+#include <cstdint>
+
+enum {
+    BR_LABEL_LAENGE = 40,   // criterion label " max %s" / " min %s" / "  ---"
+    BR_SPANNLAGEN_MAX = 50, // tendon layers of the per-layer arrays
+    BR_ORTE_MAX = 8         // places of the crack proofs
+};
+
+// Row of the proofs that use the general row (ultimate bending and the cracked state): lengths
+// cm, forces kN and kNm, strains per mille.
+struct NachweisZeile {
+    char label[BR_LABEL_LAENGE];
+    double dz_hebel, dy_hebel;   // lever-arm components
+    double z_hebel;              // lever arm
+    double F_c, F_t;             // compression and tension resultant
+    double x_druck, h_minus_x;   // depth of the compression zone and h - x
+    double N, My, Mz;
+    double werte[3];
+    double eta_biegung;          // 1 / lambda; -1 not determinable
+    double eps_verhaeltnis;
+    int32_t gelistet;            // -1 when created; 1 marks the governing row
+    int32_t leitgroesse, maximum, art, element;
+    double eps_c_min, eps_c_max, eps_s_max;
+    const void* source_row;
+};
+
+// ---- Tendon summary of the element -----------------------------------------------------------------
+
+struct Spannstahllage;
+struct Spannstahltyp;
+
+struct Spanngliedzusammenfassung {
+    int32_t anzahl;              // tendon layers; the element has tendons when above 0
+    int32_t rand;                // section edge nearest to the tendons: 0 top, 1 right web, 2 bottom, 3 left web
+    double y_s, z_s;             // tendon centroid
+    const Spannstahllage* lagen;
+    const Spannstahltyp* typen;
+};
+
+// ---- Concrete stresses after DIN 4227 (321-324) -------------------------------------------------
+
+// Utilisations in the order of the checks.
+enum {
+    ETA_R_MIN = 0, ETA_G_MIN, ETA_E_MIN, ETA_M_MIN, ETA_VR_MIN, ETA_VG_MIN, ETA_VE_MIN,
+    ETA_M_MAX, ETA_R_MAX, ETA_E_MAX, ETA_ANZAHL
+};
+
+struct SpannungsnachweisZeile {
+    char label[BR_LABEL_LAENGE];
+    double null[2];
+    double sigma_e[4];           // corner stresses
+    double sigma_r[4];           // mid-edge stresses: top, right web, bottom, left web
+    double sigma_r_min, sigma_r_max;
+    double sigma_e_min, sigma_e_max;
+    double sigma_m;
+    double sigma_vr, sigma_ve, sigma_vG;
+    double sigma_G_min;
+    double eta[ETA_ANZAHL];
+    double eta_max;
+    int32_t gelistet;
+    int32_t criterion, minmax;
+    int32_t eta_index;           // governing utilisation of the row
+    const void* source_row;
+};
+
+struct SpannungsnachweisErgebnis {
+    int32_t count;
+    int32_t zeile[ETA_ANZAHL];   // row where each utilisation is largest
+    int32_t governing;
+    double eta_max;
+    double eta[ETA_ANZAHL];      // largest value of each utilisation
+    SpannungsnachweisZeile* rows;
+};
+
+// ---- Shear and torsion (codes 336-338, 536-538) ------------------------------------------------
+
+struct SchubnachweisZeile {
+    char label[BR_LABEL_LAENGE];
+    double x;                    // depth of the tension zone (h_bz of the listing)
+    double z_res;
+    int32_t gelistet;            // listed mark, -1 when created
+    int32_t criterion, minmax;
+    int32_t flags[2];            // per web: 1 shear reinforcement, 2 torsion, 4 combined check failed
+    int32_t kind;
+    double N, My, Mz, T, Vy, Vz;
+    double V_red;
+    double eta[2];
+    double rho_l[2];
+    double z;
+    double b_w1[2], b_w2[2], b_w3[2];
+    double V_Rd_c[2];
+    double V_Rd_c_T;
+    double V_Rd_ct[2];
+    double V_T[4];
+    double V_wall[4];
+    double max_V_T, max_V_wall;
+    double V_Rd_max[2];
+    double T_Rd_max;
+    double V_Rd_ct_min[2];
+    double asw_v[2];
+    double asw_t;
+    double asl_t;
+    double asw_total[2];
+    double interaction;
+    double theta_deg;
+    const void* source_row;
+    int32_t null;
+};
+
+struct SchubnachweisErgebnis {
+    int32_t count, governing, kind;
+    double min_asw[2];
+    double max_asw_total[2];
+    double max_asw_v, max_asw_t, max_asl_t;
+    double d;
+    double wall[4];
+    double tan_theta, theta_option, alpha_deg;
+    double min_vrdmax[2];
+    double min_trdmax;
+    double min_vrdct[2];
+    double max_eta;
+    double max_ved[2];
+    double max_t, max_interaction;
+    double kappa, t_eff;
+    SchubnachweisZeile* rows;
+};
+
+// ---- Minimum reinforcement for crack control (351-355, 551) ---------------------------------------
+
+struct Bewehrungsort {
+    double h_ct, A_ct, sigma_c, k1, k_c, k;
+    double dA_s;                 // additional reinforcement required, not below 0
+    double A_p, A_s_vorh, A_s_min, sigma_s, xi1;
+    double eta;                  // A_s,min / A_s present
+    double sigma_rand;           // edge stress of the place (sigma_slt of the listing)
+    const char* name;            // 17-character place text
+};
+
+struct MindestbewehrungsZeile {
+    char label[BR_LABEL_LAENGE];
+    double eta_max;
+    int32_t gelistet;
+    int32_t criterion, minmax;
+    Bewehrungsort orte[BR_ORTE_MAX];
+    const void* source_row;
+    int32_t null;
+};
+
+struct MindestbewehrungsErgebnis {
+    int32_t count, places, governing;
+    double sigma_ecke[4];
+    double k_zt, f_ct_eff;
+    double eta_max;
+    double max_dA_s[BR_ORTE_MAX];
+    MindestbewehrungsZeile* rows;
+};
+
+// ---- Crack proof after DIN 4227 (311) ---------------------------------------------------------------
+
+struct RissZone4227 {
+    double x_ct, A_ct, sigma_rand, null1, k_c, k_d, dA_s;
+    double rho_p, rho_s, rho_erf, sigma_s, spannglied_faktor, null2;
+    const char* name;
+};
+
+struct RissnachweisZeile4227 {
+    char label[BR_LABEL_LAENGE];
+    double wert;                 // largest place value of the row
+    int32_t gelistet;
+    int32_t criterion, minmax;
+    RissZone4227 orte[6];
+    const void* row;
+};
+
+struct RissnachweisErgebnis4227 {
+    int32_t count, zones, governing;
+    double sigma_ecke[4];
+    double wert;                 // value of the governing row; at most 1 fulfilled
+    double max_dA_s[6];
+    double werte[6];
+    double f_ct;                 // beta_bz
+    RissnachweisZeile4227* rows;
+};
+
+// ---- Crack width (351-355, 551) ---------------------------------------------------------------------
+
+struct Rissbreitenort {
+    double sigma_s, rho_eff, eps_diff, s_r_max, w_k, h_c_ef, phi_s, rho_tot, eta;
+    const char* name;
+};
+
+struct RissbreitenZeile {
+    char label[BR_LABEL_LAENGE];
+    double eta_max;              // negative: beyond the load capacity
+    double sigma_haupt[2];
+    double sigma_zonen[6];
+    int32_t gelistet;
+    int32_t criterion, minmax;
+    Rissbreitenort orte[BR_ORTE_MAX];
+    const void* source_row;
+    NachweisZeile* state2;
+};
+
+struct RissbreitenErgebnis {
+    int32_t count, places, governing;
+    double f_ct_eff, k_zt, w_zul;
+    double eta_max;
+    double max_w_k[BR_ORTE_MAX];
+    RissbreitenZeile* rows;
+};
+
+// ---- Edge stresses, state I / II (350, 550 and the later serviceability codes) ----------------------
+
+struct RandspannungsZeile {
+    char label[BR_LABEL_LAENGE];
+    double sigma[4];
+    double sigma_max;
+    double eta;                  // sigma_max / f_ctm
+    int32_t gelistet;
+    int32_t criterion, minmax;
+    const void* source_row;
+};
+
+// The fields up to eta_max form the 72-byte record stored per element ("Br_350.tmp", "Br_550.tmp").
+struct RandspannungsErgebnis {
+    int32_t state;               // 1 state I, 2 state II
+    int32_t tension;             // 1 no tensile stress, 2 tensile stress in some row
+    int32_t kontext;
+    int32_t code;
+    double f_ctm;
+    double sigma_max;
+    double sigma_ecke[4];
+    double eta_max;
+    int32_t count, governing;
+    RandspannungsZeile* rows;
+};
+
+// ---- Decompression (371-373, 571, 572) --------------------------------------------------------------
+
+struct DekompressionsZeile {
+    char label[BR_LABEL_LAENGE]; // followed in its text by the class letter or the situation text
+    double sigma_ein[4];
+    double sigma[4];
+    double sigma_max;
+    double eta;
+    int32_t gelistet;
+    int32_t criterion, minmax;
+    const void* source_row;
+};
+
+struct DekompressionsErgebnis {
+    int32_t count, governing;
+    int32_t bauzustand;          // construction-stage flag (371-373) or the code (571, 572)
+    int32_t situation;           // situation number (571, 572) or class index
+    double eta_max;
+    double sigma_max;
+    double sigma_zul;
+    DekompressionsZeile* rows;
+};
+
+// ---- Stresses in service: permissible and tendon stresses (360-364, 560-564) -----------------------
+
+struct SpannungsnachweisZeile2 {
+    char label[BR_LABEL_LAENGE];
+    double sigma_c[4];
+    double sigma_s_min, sigma_s_max, sigma_s_betrag;
+    double sigma_p[BR_SPANNLAGEN_MAX];
+    double sigma_p_min, sigma_p_max;
+    double sigma_c_min, sigma_c_max;
+    double eta_c;                // below -0.1: beyond the load capacity
+    double eta_p, eta_s, eta;
+    int32_t gelistet;
+    int32_t criterion, minmax;
+    int32_t lage_p_min, lage_p_max, lage_s_min, lage_s_max;
+    int32_t lage_p;              // governing tendon layer
+    int32_t lage_s;              // governing steel layer (one-based)
+    const void* source_row;
+    NachweisZeile* state2;
+};
+
+struct SpannungsberechnungErgebnis {
+    int32_t count, state;
+    int32_t lage_p_min, lage_p_max;
+    int32_t zeile_c, zeile_p, zeile_s, lage_s;
+    double sigma_c_zul, sigma_s_zul;
+    double sigma_s_min, sigma_s_max, sigma_s_betrag;
+    double sigma_p_min, sigma_p_max;
+    double sigma_c_min, sigma_c_max;
+    double eta_c, eta_p, eta_s;
+    double sigma_p0[BR_SPANNLAGEN_MAX];
+    double sigma_p_zul[BR_SPANNLAGEN_MAX];
+    double eta;
+    SpannungsnachweisZeile2* rows;
+};
+
+// ---- Robustness reinforcement (341, 541) -------------------------------------------------------------
+
+struct RobustheitsZeile {
+    char label[BR_LABEL_LAENGE];
+    double z_s[4];
+    double sigma[4];
+    double sigma_nHP[4];
+    double M_rep[4];
+    double dA_s[4];
+    double A_s_erf[4];
+    double A_s_vorh[4];
+    double abstand[4];
+    double f_ctk005, f_yk;
+    double eta;
+    int32_t gelistet;
+    int32_t criterion, minmax;
+    int32_t rand_spannung;       // governing edge of the stresses
+    int32_t rand_eta;            // governing edge of the utilisation
+    const void* source_row;
+};
+
+struct RobustheitsErgebnis {
+    int32_t count, governing;
+    double eta_max;
+    RobustheitsZeile* rows;
+};
+
+// ---- Fatigue (342, 343, 542, 543) --------------------------------------------------------------------
+
+struct ErmuedungsZeile {
+    char label[BR_LABEL_LAENGE];
+    double sigma_c[4];
+    double* sigma_p;
+    double* sigma_s;
+    double sigma_cV, sigma_cT, T, V;
+    double* eta_bond;
+    int32_t gelistet;
+    int32_t criterion, minmax;
+    int32_t wert;
+    const void* source_row;
+    NachweisZeile* state2;
+};
+
+struct ErmuedungsErgebnis {
+    int32_t count, state;
+    int32_t governing_corner, governing_tendon, governing_point, governing_layer;
+    double beta_cc, f_cd, f_cd_fat, nu, eta_max, t0;
+    double lambda_s, lambda_p;
+    double A_k, t_eff, b_w, z, theta;
+    double max_sigma_cV, min_sigma_cV;
+    double delta_sigma_p_allowed[BR_SPANNLAGEN_MAX];
+    double delta_sigma_s_allowed;
+    double* s_range;
+    double* s_min;
+    double* s_max;
+    double* s_bond_min;
+    double* s_bond_max;
+    double p_max[BR_SPANNLAGEN_MAX], p_min[BR_SPANNLAGEN_MAX], p_range[BR_SPANNLAGEN_MAX];
+    double c_max[4], c_min[4], c_eta[4];
+    double p_eta[BR_SPANNLAGEN_MAX];
+    double* s_eta;
+    double p_anteil[BR_SPANNLAGEN_MAX];
+    double eta_strut;
+    ErmuedungsZeile* rows;
+    int32_t state2_failed;
+};
+
+#endif
