@@ -23,13 +23,3 @@ int Print_Bruecke_Nachweis_Note(int, NachweisDaten*, Nachweis*, void*, int) {
 }
 
 int Bruecke_Summary_Hook(int) { return 0; }
-
-int Write_Eckspannungen_Lastfaelle_Kopf(FILE*, void*) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
-int Write_Eckspannungen_Lastfall_Zeile(FILE*, void*, int32_t, const char*, double*) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}

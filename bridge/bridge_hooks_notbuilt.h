@@ -23,6 +23,7 @@ struct Abschnitt {
     const double* werte;
     void* objekt;  // Lastkollektiv* or Extremierung*, or null
     ExtrInfoCell* herkunft;
+    int32_t maximum;  // non-zero for the maximum of the criterion
 };
 struct AbschnittsListe {
     int32_t art;
@@ -41,11 +42,5 @@ int Print_Bruecke_Nachweis_Note(int point, NachweisDaten* nd, Nachweis* proof, v
                                 int number2);
 // Summary hook of an element: does nothing; 0.
 int Bruecke_Summary_Hook(int point);
-
-// Corner-stress table of the load cases: head and row callbacks of the load-case table writer
-// (user: the caller's layout); 1 written, 0 when they cannot write.
-int Write_Eckspannungen_Lastfaelle_Kopf(FILE* fp, void* layout);
-int Write_Eckspannungen_Lastfall_Zeile(FILE* fp, void* layout, int32_t number, const char* name,
-                                       double* values);
 
 #endif

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "assistent_schemata.h"
+
 AssistentSchemaTabelleSatz AssistentSchemaTabelle = {{}, -1, 0, 0, 0};
 
 namespace {
@@ -12,6 +14,17 @@ const char* const kSchemaNamen[8] = {
     "Straßenbrücken (DIN 1072)",    "Gehwegbrücken (DIN 1072)",
     "Gehwegbrücken (EC1/FB101)",    "Eisenbahnbrücken (DIN 1072)"};
 bool g_filled[8] = {};
+
+const AssistentSeitenFct kSeiten[8] = {
+    Show_Assistent_Seite_Hochbau,           Show_Assistent_Seite_Strassenbruecke_EC,
+    Show_Assistent_Seite_Stahlbau,          Show_Assistent_Seite_Eisenbahnbruecke_EC,
+    Show_Assistent_Seite_Strassenbruecke_DIN, Show_Assistent_Seite_Gehwegbruecke_DIN,
+    Show_Assistent_Seite_Gehwegbruecke_EC,  Show_Assistent_Seite_Eisenbahnbruecke_DIN};
+const AssistentErzeugeFct kErzeuge[8] = {
+    Generate_Laststruktur_Hochbau,           Generate_Laststruktur_Strassenbruecke_EC,
+    Generate_Laststruktur_Stahlbau,          Generate_Laststruktur_Eisenbahnbruecke_EC,
+    Generate_Laststruktur_Strassenbruecke_DIN, Generate_Laststruktur_Gehwegbruecke_DIN,
+    Generate_Laststruktur_Gehwegbruecke_EC,  Generate_Laststruktur_Eisenbahnbruecke_DIN};
 
 // Enabled slots among 0..last (last below 10).
 int Enabled_Up_To(int last)
@@ -31,6 +44,8 @@ void Init_Assistent_Schema(int slot)
     AssistentSchema& s = AssistentSchemaTabelle.schema[slot];
     std::strncpy(s.name, kSchemaNamen[slot], sizeof s.name - 1);
     s.name[sizeof s.name - 1] = '\0';
+    s.seite = kSeiten[slot];
+    s.erzeuge = kErzeuge[slot];
 }
 
 int Is_Assistent_Schema_Gelistet(int slot)

@@ -25,7 +25,7 @@ struct AssistentSchemaTabelleSatz {
 };
 extern AssistentSchemaTabelleSatz AssistentSchemaTabelle;
 
-// Fills slot (0..7) with its name once; the page and generate entries are set by the schemes.
+// Fills slot (0..7) once with its name and its page and generate entries.
 void Init_Assistent_Schema(int slot);
 // A slot is listed when it is enabled and has a page entry.
 int Is_Assistent_Schema_Gelistet(int slot);
@@ -36,5 +36,10 @@ void Set_Assistent_Seiten(const int* words, int current, int count);
 // The enabled words of the slots below min(capacity, 10); current: the highest slot whose count
 // of enabled slots up to it, less one, is the list selection (0 when none); count: 10.
 void Get_Assistent_Seiten(int* words, int* current, int* count, int capacity);
+
+// The load-structure assistant: picks a listed scheme, asks its answers and generates it into
+// the actions editor's lists, then rebuilds the editor's tree. Returns at once when no scheme
+// is listed; cancelling leaves the lists as they are.
+void Run_Lastassistent(void);
 
 #endif

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "einwirk_baum.h"
 #include "nchw_hooks.h"
 #include "nchw_list.h"
 #include "nchw_names.h"
@@ -106,6 +107,7 @@ ImperfektionsKnoten* Create_ImperfektionsKnoten(void)
 
 void Free_Einwirkungen(void)
 {
+    Remove_Einwirk_Baumelemente(0);
     EinwirkungsListenSatz& l = EinwirkungsListen;
     for (EinwirkungsKnoten* a = l.einwirkungErster; a;) {
         EinwirkungsKnoten* next = a->nachfolger;

@@ -58,3 +58,8 @@ void Sort_Lastfaelle_Nach_Nummer(void)
 {
     Sort_By_Number(EinwirkungsListen.lastfallErster, EinwirkungsListen.lastfallLetzter);
 }
+
+void Sort_Imperfektionen_Nach_Nummer(void)
+{
+    Sort_By_Number(EinwirkungsListen.imperfektionErster, EinwirkungsListen.imperfektionLetzter);
+}

@@ -5,5 +5,6 @@
 
 void Sort_Einwirkungen_Nach_Nummer(void);
 void Sort_Lastfaelle_Nach_Nummer(void);
+void Sort_Imperfektionen_Nach_Nummer(void);
 
 #endif

@@ -39,11 +39,6 @@ int Map_Nachweis_Objekte_Out(int32_t, const int32_t*, int32_t, int32_t*, int32_t
 
 NachweisArgs* AktuelleNachweisArgs = nullptr;
 
-int Edit_Einwirkungen(EinwirkArgs*) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
 void Read_NACHWEISE_2003(void*, void*, FILE*) { JUV_NOT_YET_BUILT(); }
 void Write_NACHWEISE_2003(FILE*) { JUV_NOT_YET_BUILT(); }
 void Refresh_Nachweise(void) { JUV_NOT_YET_BUILT(); }

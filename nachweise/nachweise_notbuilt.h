@@ -9,6 +9,8 @@
 
 #include "einwirk.h"
 #include "einwirk_io.h"
+#include "einwirk_fenster.h"
+#include "einwirk_print.h"
 #include "einwirk_publish.h"
 #include "nchw_records.h"
 #include "nchw_typ.h"
@@ -81,9 +83,6 @@ extern NachweisArgs* AktuelleNachweisArgs;
 struct NachweisZustand {
     int32_t werte[16];
 };
-
-// Actions editor window.
-int Edit_Einwirkungen(EinwirkArgs* args);  // non-zero when ended with acceptance
 
 // Proofs editor.
 void Read_NACHWEISE_2003(void* arg1, void* arg2, FILE* fp);

@@ -2,5 +2,4 @@
 
 #include "juv_notbuilt.h"
 
-void Print_Einwirkungen(FILE*) { JUV_NOT_YET_BUILT(); }
 void Print_Nachweise(FILE*) { JUV_NOT_YET_BUILT(); }

@@ -6,6 +6,7 @@
 #include "appextr_points.h"
 #include "appextr_results.h"
 #include "appextr_tables.h"
+#include "br_eckspannungen.h"
 #include "bridge_hooks_notbuilt.h"
 #include "dz_detail.h"
 #include "loadnchw.h"
@@ -198,8 +199,8 @@ int Write_Detailpunkt_Lastfaelle(int point) {
                                          Write_Lastfallergebnis_Zeile, Lastfall_Werte, &layout);
     if (layout.flagWort && Begin_NWDP_Block(nr, 0, DETAIL_KIND_SCHNITT))
         Print_Lastfallergebnisse_Tabelle(NachweisListing, point, &LastfallErgebnisse,
-                                         Write_Eckspannungen_Lastfaelle_Kopf,
-                                         Write_Eckspannungen_Lastfall_Zeile, Lastfall_Werte,
+                                         Print_Lastfall_Eckspannungen_Kopf,
+                                         Print_Lastfall_Eckspannungen_Zeile, Lastfall_Werte,
                                          &layout);
     return 1;
 }

@@ -42,6 +42,12 @@ const char* const KriteriumTexte[NW_KRITERIEN] = {
     "\xE5\xCE\\" "1\xCE" "r", "\xE5\xCE\\" "2\xCE" "r", "\xE5\xCE\\" "3\xCE" "r",
     "\xE5\xCE\\" "4\xCE" "r"};
 
+}  // namespace
+
+const char* const* SchnittgroessenKuerzel = KriteriumTexte;
+
+namespace {
+
 const double NadStartwerte[4] = {1.0, 1.1, 1.0, 1.0};
 double NadFaktoren[4] = {1.0, 1.1, 1.0, 1.0};
 int NadGelesen = 0;

@@ -113,6 +113,8 @@ int Get_Systempunkt_Zuordnung(int index, XtrZuordnung* pair);
 int32_t Get_Lastfall_Id(int case_index);
 // Static row of 16 values: the load case's forces in 6-11, the rest 0.
 const double* Get_Lastfall_Schnittgroessen(int case_index, int row);
+// Listing labels of the 16 result components (12-15 the corner stresses).
+extern const char* const* SchnittgroessenKuerzel;
 
 // ---- Accessors of the bridge proofs and hooks without a caller -----------------------------------
 

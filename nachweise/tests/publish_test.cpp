@@ -43,7 +43,7 @@ TEST(Assistent, SetAndGetOfTheOfferedSchemes)
 
     Init_Assistent_Schema(4);
     EXPECT_STREQ("Straßenbrücken (DIN 1072)", AssistentSchemaTabelle.schema[4].name);
-    EXPECT_EQ(0, Is_Assistent_Schema_Gelistet(4));  // no page entry yet
+    EXPECT_EQ(1, Is_Assistent_Schema_Gelistet(4));  // enabled, with its page entry
     EXPECT_EQ(0, Is_Assistent_Schema_Gelistet(8));
 }
 

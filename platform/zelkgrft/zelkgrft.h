@@ -113,4 +113,74 @@ struct TreeViewImage {
 // (-1) in `colour`; with colour -1 such a plane is left out.
 void Draw_TreeViewImage(const void* image, int x, int y, int colour);
 
+// ---- Tree views -------------------------------------------------------------
+// A tree of elements drawn in a rectangle of the current sheet, one row of 18
+// pixels per visible element (an element is visible when all its ancestors are
+// open), indented 16 pixels a level, with its picture and its text; the
+// selected row is highlighted. Trees and elements belong to the caller's
+// program until deleteTreeView / removeTreeViewElement. Headless: the script
+// lines "tree select TEXT" and "tree open TEXT" (zw_queue.h) click the visible
+// element with that text (its row, or its open/close box) of the tree
+// activated on the current sheet; Edit_Prop_Sheet then returns the tree's code,
+// and checkTreeViewEvent hands the event to the tree's event function.
+struct TreeView;
+struct TreeViewElement;
+// Description of an element: text (copied), state word, the program's object,
+// picture number, picture kind, a second object word.
+enum { TREEVIEW_OPEN = 0x0002, TREEVIEW_LEAF = 0x0010, TREEVIEW_NODE = 0x8000 };
+struct TreeViewItem {
+    const char* text;
+    int32_t state;
+    void* object;
+    int32_t picture;
+    int32_t kind;
+    void* object2;
+};
+// Event bits: 1 the row was clicked, 2 the open/close box was clicked.
+enum { TREEVIEW_EVENT_SELECT = 1, TREEVIEW_EVENT_TOGGLE = 2 };
+typedef int (*TreeViewEventFct)(TreeView* tree, TreeViewElement* element, int bits, int extra);
+
+// A tree with its root element; null when it cannot be made.
+TreeView* newTreeView(const TreeViewItem* root);
+void deleteTreeView(TreeView* tree);  // with every element; null is ignored
+TreeViewElement* getTreeViewRoot(TreeView* tree);
+// Appends an element as the last child of parent (null: the root); null on failure.
+TreeViewElement* addTreeViewItem(TreeView* tree, TreeViewElement* parent,
+                                 const TreeViewItem* item);
+// Removes an element with its subtree (the root stays); the selection goes when it was inside.
+void removeTreeViewElement(TreeView* tree, TreeViewElement* element);
+void clearTreeViewSelection(TreeView* tree);
+void setTreeViewSelection(TreeView* tree, TreeViewElement* element);
+TreeViewElement* getTreeViewSelection(TreeView* tree);
+// Opens the element's ancestors, selects it and scrolls its row into view.
+void showTreeViewElement(TreeView* tree, TreeViewElement* element);
+void redrawTreeView(TreeView* tree);  // draws it when it is activated
+// Pictures: count pictures, and per picture kind four picture numbers (state
+// variants: closed, open, leaf, selected) for kinds 0 .. kinds - 1. Copied.
+void setTreeViewImages(TreeView* tree, const TreeViewImage* const* pictures, int count,
+                       const int* variants, int kinds);
+// Screen rectangle and background colour index of the tree.
+void setTreeViewArea(TreeView* tree, int x1, int y1, int x2, int y2, int background);
+void setTreeViewEventFct(TreeView* tree, TreeViewEventFct fct);
+// Shows the tree on the current sheet; its "tree" script events return code there.
+void activateTreeView(TreeView* tree, int code);
+// When Edit_Prop_Sheet returned the tree's code: the waiting event goes to the tree's event
+// function (or the default one) and its result is returned; -1 when no event waits.
+int checkTreeViewEvent(TreeView* tree, int code);
+// The library's own handling: the open/close bit toggles the element (a node), the row bit
+// selects it; redrawn; 0.
+int Default_TreeView_Check_Event_Fct(TreeView* tree, TreeViewElement* element, int bits,
+                                     int extra);
+// The element's description (its text the tree's copy), whether it is open, and its depth.
+const TreeViewItem* getTreeViewItem(const TreeViewElement* element);
+int isTreeViewElementOpen(const TreeViewElement* element);
+int getTreeViewDepth(const TreeViewElement* element);
+// Visible rows from the root (row 0): their count, the element of a row (null outside), and
+// the visible element before (direction -1) or after (+1) one (null at either end).
+int getTreeViewRowCount(TreeView* tree);
+TreeViewElement* getTreeViewRow(TreeView* tree, int row);
+TreeViewElement* getTreeViewNeighbour(TreeView* tree, TreeViewElement* element, int direction);
+// First scrolled row.
+int getTreeViewScroll(TreeView* tree);
+
 #endif

@@ -228,6 +228,24 @@ bool ZW_Queue_Line(const char* text, int lineno) {
     if (word == "type" || word == "value") {
         ev.kind = word == "type" ? ZW_EV_TYPE : ZW_EV_VALUE;
         ev.text = script_text(rest);
+    } else if (word == "tree" || word == "cell") {
+        // The last argument is a text to the end of the line.
+        size_t q = 0;
+        while (q < rest.size() && !std::isspace((unsigned char)rest[q])) ++q;
+        std::string first = lower(rest.substr(0, q));
+        std::string tail = trim(rest.substr(q));
+        if (word == "tree") {
+            ev.kind = ZW_EV_TREE;
+            ev.b = first == "select" ? 1 : first == "open" ? 3 : 0;
+            ev.text = script_text(tail);
+            ok = ev.b != 0 && !tail.empty();
+        } else {
+            ev.kind = ZW_EV_CELL;
+            size_t r = 0;
+            while (r < tail.size() && !std::isspace((unsigned char)tail[r])) ++r;
+            ev.text = script_text(trim(tail.substr(r)));
+            ok = parse_int(first, &ev.a) && parse_int(tail.substr(0, r), &ev.b);
+        }
     } else {
         size_t hash = rest.find('#');
         if (hash != std::string::npos) rest = trim(rest.substr(0, hash));
@@ -256,6 +274,7 @@ bool ZW_Queue_Line(const char* text, int lineno) {
         else if (word == "rpress") ok = two_ints(ZW_EV_RPRESS);
         else if (word == "rrelease") ok = two_ints(ZW_EV_RRELEASE);
         else if (word == "move") ok = two_ints(ZW_EV_MOVE);
+        else if (word == "choose") ok = two_ints(ZW_EV_CHOOSE);
         else if (word == "click") ok = two_ints(ZW_EV_PRESS);
         else if (word == "key") {
             ev.kind = ZW_EV_KEY;

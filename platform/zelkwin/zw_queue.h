@@ -28,6 +28,14 @@
 //                    chosen (a warning; the menu stays open)
 //   close            the host asks the module to close (the close function)
 //   wait             one modal step that changes nothing
+//   choose ID N      the current sheet's string list with return code ID
+//                    chooses entry N (from 0); Edit_Prop_Sheet returns ID
+//   cell ID ROW TEXT the table column with return code ID gets TEXT in ROW
+//                    (from 0; a number for number columns); returns ID
+//   tree select TEXT the element of the sheet's tree view whose text is TEXT
+//                    is clicked (event bit 1); Edit_Prop_Sheet returns the
+//                    tree's code and the program hands it to the tree
+//   tree open TEXT   the element's open/close box is clicked (bits 1 and 2)
 // Texts are UTF-8; a text that is not valid UTF-8 is taken as code page 850
 // as it stands (so tests may pass the project's literals too).
 // A line that cannot be read is reported on standard error (with its line
@@ -47,13 +55,13 @@
 enum ZWEventKind {
     ZW_EV_NONE = 0, ZW_EV_BUTTON, ZW_EV_KEY, ZW_EV_TYPE, ZW_EV_VALUE, ZW_EV_PRESS,
     ZW_EV_RELEASE, ZW_EV_RPRESS, ZW_EV_RRELEASE, ZW_EV_MOVE, ZW_EV_WHEEL, ZW_EV_ANSWER,
-    ZW_EV_MENU, ZW_EV_CLOSE, ZW_EV_WAIT
+    ZW_EV_MENU, ZW_EV_CLOSE, ZW_EV_WAIT, ZW_EV_CHOOSE, ZW_EV_CELL, ZW_EV_TREE
 };
 
 struct ZWEvent {
     ZWEventKind kind;
     int a;             // ID, key code, X, wheel steps, answer (1/0), menu number
-    int b;             // Y
+    int b;             // Y, entry, row; tree: event bits
     std::string text;  // type/value text in code page 850
     std::string line;  // the script line (for messages)
 };
@@ -102,5 +110,20 @@ void ZW_Call_Always_Function(void);
 // the scalable text state (ZW_Reset_Layer).
 void ZW_Reset_Host_Ext(void);
 void ZW_Reset_Text_State(void);
+
+// Tree views of the listing library take "tree" events through this hook: it
+// returns the code Edit_Prop_Sheet returns, 0 when no tree of the current sheet
+// holds the element. reset is called by ZW_Reset_Layer.
+typedef int (*ZWTreeEventHook)(int sheet, int bits, const std::string& text);
+void ZW_Set_Tree_Event_Hook(ZWTreeEventHook hook, void (*reset)(void));
+// Handle of the current sheet, 0 when none is open.
+int ZW_Current_Sheet(void);
+// "choose" and "cell" events on string lists and tables (zw_tables.cpp): true
+// when a list or column with that return code took it.
+bool ZW_Choose_Stringlist(int id, int entry);
+bool ZW_Fill_Cell_By_Code(int id, int row, const std::string& text);
+// Activity of a list or table handle (Change_Activity_PS); false for other handles.
+bool ZW_Set_Table_Activity(int handle, int activity);
+void ZW_Reset_Tables(void);
 
 #endif

@@ -31,13 +31,13 @@ namespace {
 
 enum Kind { K_SHEET, K_TEXT, K_SWITCH, K_OK, K_CANCEL, K_HELP, K_BUTTON, K_ESCAPE, K_AREA,
             K_VSLIDER, K_HSLIDER, K_FLOAT, K_CHOICE, K_CONNTEXT, K_LABEL, K_REGISTER, K_MEMBER,
-            K_SLIDE };
+            K_SLIDE, K_EDIT };
 
 const char* kind_name(Kind k) {
     static const char* names[] = {"sheet",  "text",   "switch",   "ok",      "cancel",
                                   "help",   "button", "escape",   "area",    "vslider",
                                   "hslider", "float", "choice",   "conntext", "label",
-                                  "register", "member", "slide"};
+                                  "register", "member", "slide", "edit"};
     return names[k];
 }
 
@@ -71,6 +71,8 @@ struct Item {
     int selected = 0;    // registers: the selected member
     std::vector<unsigned char> layout;  // buttons: the snapped pixels, drawn instead
     double lo = 0.0, hi = 0.0;  // slide controls: the range of the coupled field
+    char* buffer = nullptr;     // text fields: the caller's buffer of `capacity` + 1 bytes
+    int capacity = 0;
 };
 
 struct Sheet {
@@ -80,6 +82,7 @@ struct Sheet {
     bool has_ok = false, has_break = false;
     int ok_code = 0, break_code = 0;
     bool float_auto = false;
+    int key_code = 0;  // Set_KeyboardBreakEvent_to_PS: returned for other keys
     std::vector<int> items;
 };
 
@@ -89,6 +92,9 @@ int g_next_handle = 1;
 int g_scrollmode = 0;
 int g_last_edit_key = 0;
 bool g_no_frame_next = false;
+int g_forced_field = 0;  // Set_Forced_Next_Event_to_Prop_Sheet
+ZWTreeEventHook g_tree_hook = nullptr;
+void (*g_tree_reset)(void) = nullptr;
 
 Sheet* top_sheet() { return g_sheets.empty() ? nullptr : &g_sheets.back(); }
 
@@ -209,6 +215,7 @@ void draw_item(const Item& it) {
     case K_AREA: draw_area(it); break;
     case K_VSLIDER:
     case K_HSLIDER: draw_slider(it); break;
+    case K_EDIT:
     case K_FLOAT: {
         zw_fill(it.x1, it.y1, it.x2, it.y2, it.activity == 1 ? WHITE_CI : EDIT_BG_CI);
         ZW_Draw_Frame(it.x1, it.y1, it.x2, it.y2, MENUE_SHAD_CI, MENUE_SUN_CI);
@@ -305,6 +312,7 @@ Item* hit(int x, int y) {
         case K_BUTTON:
         case K_SWITCH:
         case K_FLOAT:
+        case K_EDIT:
         case K_CHOICE:
         case K_MEMBER:
         case K_SLIDE:
@@ -376,6 +384,7 @@ bool sheet_has_code(const Sheet* s, int code) {
         case K_BUTTON:
         case K_ESCAPE:
         case K_FLOAT:
+        case K_EDIT:
         case K_CHOICE:
         case K_MEMBER: return true;
         default: break;
@@ -411,6 +420,24 @@ bool answer_switch(const Sheet* s, const ZWEvent& ev) {
     return false;
 }
 
+int run_edit(const char* who, int x, int y, std::string* text, int nshown, int cap,
+             bool* cancelled);
+
+// A press on an active text field: edits the caller's buffer; true when it changed.
+bool edit_text_item(Item& it) {
+    if (!it.buffer) return false;
+    std::string text(it.buffer, strnlen(it.buffer, (size_t)it.capacity));
+    const std::string old = text;
+    bool cancelled = false;
+    run_edit("Edit_Prop_Sheet", it.x1, it.y1, &text, std::max(1, it.capacity), it.capacity,
+             &cancelled);
+    std::memcpy(it.buffer, text.data(), text.size());
+    it.buffer[text.size()] = 0;
+    it.text = text;
+    draw_item(it);
+    return text != old;
+}
+
 // One turn of the sheet's event handling. blocking: Edit_Prop_Sheet (waits
 // until something returns a code); otherwise one event at most.
 void (*g_call_sometimes)(void) = nullptr;
@@ -425,6 +452,17 @@ int sheet_events(bool blocking, const char* who) {
         int k = ZW_Pop_Key();
         int code = 0;
         if (sheet_key(s, k, &code)) return code;
+    }
+    // A field the program put the cursor into takes a text typed at once.
+    if (g_forced_field) {
+        Item* f = item_of(g_forced_field);
+        g_forced_field = 0;
+        ZWEvent head;
+        if (f && s && f->sheet == s->handle && f->activity == 1 && ZW_Peek_Event(&head) &&
+            (head.kind == ZW_EV_VALUE || head.kind == ZW_EV_TYPE)) {
+            if (f->kind == K_EDIT && edit_text_item(*f)) return f->code;
+            if (f->kind == K_FLOAT && edit_float_item(*f)) return f->code;
+        }
     }
     for (;;) {
         ZW_Signal_Response();
@@ -469,6 +507,10 @@ int sheet_events(bool blocking, const char* who) {
             }
             if (it->kind == K_FLOAT) {
                 if (edit_float_item(*it)) return it->code;
+                break;
+            }
+            if (it->kind == K_EDIT) {
+                if (edit_text_item(*it)) return it->code;
                 break;
             }
             if (it->kind == K_CHOICE) {
@@ -521,6 +563,10 @@ int sheet_events(bool blocking, const char* who) {
         case ZW_EV_KEY: {
             int code = 0;
             if (sheet_key(s, ev.a, &code)) return code;
+            if (ev.a != ZW_KEY_F1 && s && s->key_code) {
+                ZW_Push_Key(ev.a);
+                return s->key_code;
+            }
             if (ev.a != ZW_KEY_F1) {
                 ZW_Push_Key(ev.a);
                 return 0;
@@ -535,6 +581,20 @@ int sheet_events(bool blocking, const char* who) {
         case ZW_EV_ANSWER:
             if (!answer_switch(s, ev)) ZW_Skip_Event(who, ev);
             break;
+        case ZW_EV_CHOOSE:
+            if (s && ZW_Choose_Stringlist(ev.a, ev.b)) return ev.a;
+            ZW_Skip_Event(who, ev);
+            break;
+        case ZW_EV_CELL:
+            if (s && ZW_Fill_Cell_By_Code(ev.a, ev.b, ev.text)) return ev.a;
+            ZW_Skip_Event(who, ev);
+            break;
+        case ZW_EV_TREE: {
+            const int code = s && g_tree_hook ? g_tree_hook(s->handle, ev.b, ev.text) : 0;
+            if (code) return code;
+            ZW_Skip_Event(who, ev);
+            break;
+        }
         default: ZW_Skip_Event(who, ev); break;
         }
         if (!blocking) return 0;
@@ -753,6 +813,9 @@ void ZW_Reset_Sheets(void) {
     g_scrollmode = 0;
     g_last_edit_key = 0;
     g_no_frame_next = false;
+    g_forced_field = 0;
+    ZW_Reset_Tables();
+    if (g_tree_reset) g_tree_reset();
 }
 
 // ---- sheets -----------------------------------------------------------------------------------------
@@ -965,6 +1028,7 @@ void Set_Escape_Area_to_MouseMoveEvent(int handle) {
 void Change_Activity_PS(int handle, int activity) {
     ZW_Log_Call("Change_Activity_PS", "%d,%d", handle, activity);
     Item* it = item_of(handle);
+    if (!it && ZW_Set_Table_Activity(handle, activity)) return;
     if (!it || it->kind == K_SHEET) return;
     int old = it->activity;
     it->activity = activity;
@@ -1101,6 +1165,8 @@ void Refresh_Button_of_PS(int handle) {
     Item* it = item_of(handle);
     if (!it || it->kind == K_SHEET) return;
     if (it->kind == K_FLOAT) format_float(*it);
+    if (it->kind == K_EDIT && it->buffer)
+        it->text = std::string(it->buffer, strnlen(it->buffer, (size_t)it->capacity));
     if (it->kind == K_CHOICE) {
         redraw_choices(it->value);
         return;
@@ -1362,4 +1428,87 @@ int Add_Slide_Control_to_PS(int x, int y, int length, double lo, double hi, int 
     it.hi = hi;
     draw_item(it);
     return it.handle;
+}
+
+// ---- further sheet calls of the actions and proofs editors -----------------------------------------
+
+void ZW_Set_Tree_Event_Hook(ZWTreeEventHook hook, void (*reset)(void)) {
+    g_tree_hook = hook;
+    g_tree_reset = reset;
+}
+
+int ZW_Current_Sheet(void) {
+    Sheet* s = top_sheet();
+    return s ? s->handle : 0;
+}
+
+int Add_Text_to_PS(int x, int y, int chars, int id, char* buffer) {
+    ZW_Log_Call("Add_Text_to_PS", "%d,%d,%d,%d,%s", x, y, chars, id,
+                ZW_Log_Text(buffer).c_str());
+    const int adv = std::max(1, zw_text_width("0", 1, 0x1000));
+    Item& it = new_item(K_EDIT, x, y, x + std::max(1, chars) * adv + 8, y + 16);
+    it.code = id;
+    it.buffer = buffer;
+    it.capacity = std::max(1, chars);
+    it.text = buffer ? std::string(buffer, strnlen(buffer, (size_t)it.capacity)) : "";
+    draw_item(it);
+    return it.handle;
+}
+
+void Set_MoveButton_ReturnCode(int code) {
+    ZW_Log_Call("Set_MoveButton_ReturnCode", "%d", code);  // the sheets never move
+}
+
+void Set_KeyboardBreakEvent_to_PS(int code) {
+    ZW_Log_Call("Set_KeyboardBreakEvent_to_PS", "%d", code);
+    if (Sheet* s = top_sheet()) s->key_code = code;
+}
+
+void Set_ShortKeyOK_Returnvalue(int code) {
+    ZW_Log_Call("Set_ShortKeyOK_Returnvalue", "%d", code);
+    if (Sheet* s = top_sheet()) {
+        s->has_ok = true;
+        s->ok_code = code;
+    }
+}
+
+int Add_Logical_Button_to_PS(int x, int y, int id, int* value) {
+    ZW_Log_Call("Add_Logical_Button_to_PS", "%d,%d,%d,%d", x, y, id, value ? *value : 0);
+    return Add_Alternativ_Button_to_PS(x, y, CHBOX_BUTTON_LAYOUT, id, 1, value);
+}
+
+int Add_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text, int flag) {
+    ZW_Log_Call("Add_Connected_Text_to_Button_of_PS", "%d,%d,%d,%s,%d", button, x, y,
+                ZW_Log_Text(text).c_str(), flag);
+    return Add_Aligned_Connected_Text_to_Button_of_PS(button, x, y, text, 0x1000, BLACK_CI);
+}
+
+void Set_Connected_Text_of_Button_PS(int handle, const char* text) {
+    ZW_Log_Call("Set_Connected_Text_of_Button_PS", "%d,%s", handle, ZW_Log_Text(text).c_str());
+    Item* it = item_of(handle);
+    if (!it || it->kind != K_CONNTEXT) return;
+    erase_item(*it);
+    it->text = text ? text : "";
+    it->x2 = it->x1 + std::max(1, zw_text_width(it->text.c_str(), -1, it->font)) - 1;
+    if (sheet_shown(it->sheet)) draw_item(*it);
+}
+
+void Set_Forced_Next_Event_to_Prop_Sheet(int handle) {
+    ZW_Log_Call("Set_Forced_Next_Event_to_Prop_Sheet", "%d", handle);
+    g_forced_field = handle;
+}
+
+void Quick_Mark_Next_WinTextBuffer(void) {
+    ZW_Log_Call("Quick_Mark_Next_WinTextBuffer", nullptr);  // the next edit replaces the text
+}
+
+void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int colour) {
+    ZW_Log_Call("Draw_Funny_Line_to_PS", "%d,%d,%d,%d,%d", x1, y1, x2, y2, colour);
+    zw_line(x1, y1, x2, y2, colour);
+    ZW_Screen_Changed();
+}
+
+void Set_TextStyle_of_Button_PS(int handle, int a, int b, int colour, int background) {
+    ZW_Log_Call("Set_TextStyle_of_Button_PS", "%d,%d,%d,%d,%d", handle, a, b, colour,
+                background);
 }

@@ -235,4 +235,32 @@ void Set_Comment_to_Button_PS(int handle, const char* text);
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
 // ---- end of widget extension --------------------------------------------------------------
 
+// ---- Further sheet calls (the editors of actions and proofs) --------------------------------
+// Text field of `chars` characters at (x, y) (top left, 17 pixels high) over the caller's
+// buffer (chars + 1 bytes): a press edits it in place as Short_Edit_Text does; when the text
+// changed, Edit_Prop_Sheet returns `id`. Refresh_Button_of_PS shows the buffer again.
+int Add_Text_to_PS(int x, int y, int chars, int id, char* buffer);
+// Return codes of a move of the sheet (never returned: the sheets never move), of any key
+// that neither Esc nor Enter take (the key is then waiting for getkey) and of the OK short
+// key (Enter).
+void Set_MoveButton_ReturnCode(int code);
+void Set_KeyboardBreakEvent_to_PS(int code);
+void Set_ShortKeyOK_Returnvalue(int code);
+// Check box 13 x 13 at (x, y) bound to *value: a press toggles 0 / 1 and returns id.
+int Add_Logical_Button_to_PS(int x, int y, int id, int* value);
+// Text attached to a button (baseline y, normal font, black): a press on it acts as a press
+// on the button; flag is logged.
+int Add_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text, int flag);
+// New text of a connected text.
+void Set_Connected_Text_of_Button_PS(int handle, const char* text);
+// The next sheet turn starts editing the field `handle` (a text or number field) when a
+// text ("value"/"type") is queued; its code when the text changed. The text is marked, so
+// the edit replaces it (Quick_Mark_Next_WinTextBuffer is logged only).
+void Set_Forced_Next_Event_to_Prop_Sheet(int handle);
+void Quick_Mark_Next_WinTextBuffer(void);
+// A separating line in a colour index.
+void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int colour);
+// Caption style of a button (font flags, colour, background): logged only.
+void Set_TextStyle_of_Button_PS(int handle, int a, int b, int colour, int background);
+
 #endif

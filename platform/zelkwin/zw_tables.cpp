@@ -2,18 +2,22 @@
 #include "zw_tables.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "zw_log.h"
+#include "zw_queue.h"
 #include "zw_test.h"
 
 namespace {
 
 struct Column {
     int table = 0;
+    int code = 0;                   // Set_Tabel_Column_ReturnCode
+    int deactiv_colour = -1;
     bool text = false;
     bool counter = false;           // row numbers 1, 2, ... (never filled)
     std::vector<double> values;     // number columns: one per row
@@ -23,6 +27,7 @@ struct Column {
 struct Table {
     int max_rows = 0;
     int length = 0;  // highest filled row + 1
+    int activity = 1;
 };
 
 std::mutex g_mutex;
@@ -30,6 +35,9 @@ std::map<int, Table> g_tables;
 std::map<int, Column> g_columns;
 struct Stringlist {
     int id = 0;
+    int sheet = 0;              // the sheet it was added to; -1 after a reset of the layer
+    int* chosen = nullptr;
+    int activity = 1;
     int capacity = 0;
     std::vector<ZWListEntry> entries;
 };
@@ -134,10 +142,12 @@ int Inquire_Tabel_Length(int table) {
 
 int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen) {
     ZW_Log_Call("Add_Stringlist_to_PS", "%d %d %d %d %d", x, y, id, width, rows);
-    (void)chosen;
+    const int sheet = ZW_Current_Sheet();
     std::lock_guard<std::mutex> lock(g_mutex);
     const int h = g_next_handle++;
     g_lists[h].id = id;
+    g_lists[h].sheet = sheet;
+    g_lists[h].chosen = chosen;
     return h;
 }
 
@@ -210,4 +220,86 @@ int Re_Check_Tabel(int table) {
     }
     t->second.length = length;
     return length;
+}
+
+void Add_SingleStep_to_Stringlist(int list) {
+    ZW_Log_Call("Add_SingleStep_to_Stringlist", "%d", list);  // step buttons beside the list
+}
+
+void Set_Tabel_Column_ReturnCode(int column, int code) {
+    ZW_Log_Call("Set_Tabel_Column_ReturnCode", "%d,%d", column, code);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto c = g_columns.find(column);
+    if (c != g_columns.end()) c->second.code = code;
+}
+
+void Set_Column_Deactiv_Color(int column, int colour) {
+    ZW_Log_Call("Set_Column_Deactiv_Color", "%d,%d", column, colour);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto c = g_columns.find(column);
+    if (c != g_columns.end()) c->second.deactiv_colour = colour;
+}
+
+bool ZW_Choose_Stringlist(int id, int entry) {
+    const int sheet = ZW_Current_Sheet();
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (auto l = g_lists.rbegin(); l != g_lists.rend(); ++l) {
+        Stringlist& s = l->second;
+        if (s.id != id || s.sheet != sheet || s.activity != 1) continue;
+        if (entry < 0 || (size_t)entry >= s.entries.size()) return false;
+        if (s.chosen) *s.chosen = entry;
+        return true;
+    }
+    return false;
+}
+
+bool ZW_Fill_Cell_By_Code(int id, int row, const std::string& text) {
+    int column = 0;
+    bool is_text = false;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        for (auto c = g_columns.rbegin(); c != g_columns.rend(); ++c)
+            if (c->second.code == id && !c->second.counter &&
+                g_tables.at(c->second.table).activity == 1) {
+                column = c->first;
+                is_text = c->second.text;
+                break;
+            }
+    }
+    if (!column) return false;
+    if (is_text) return Fill_Text_Column_of_Tabel(column, row, text.c_str()) == 1;
+    std::string t = text;
+    for (char& ch : t)
+        if (ch == ',') ch = '.';
+    return Fill_Doub_Column_of_Tabel(column, row, std::atof(t.c_str())) == 1;
+}
+
+bool ZW_Set_Table_Activity(int handle, int activity) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto l = g_lists.find(handle);
+    if (l != g_lists.end()) {
+        l->second.activity = activity;
+        return true;
+    }
+    auto t = g_tables.find(handle);
+    if (t != g_tables.end()) {
+        t->second.activity = activity;
+        return true;
+    }
+    return false;
+}
+
+int ZW_Stringlist_Activity(int list) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto l = g_lists.find(list);
+    return l == g_lists.end() ? 0 : l->second.activity;
+}
+
+void ZW_Reset_Tables(void) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (auto& [handle, l] : g_lists) {
+        l.sheet = -1;
+        l.chosen = nullptr;
+    }
+    for (auto& [handle, c] : g_columns) c.code = 0;
 }

@@ -35,8 +35,10 @@ void Destroy_Tabel_Contents(int table);
 int Re_Check_Tabel(int table);
 
 // A string list at (x, y) with return code id, `width` characters wide and
-// `rows` rows visible; chosen is the caller's index of the chosen entry. The
-// list handle (numbered with the table handles).
+// `rows` rows visible; chosen is the caller's index of the chosen entry (a
+// "choose" script event sets it and returns id while the list is active on the
+// current sheet). The list handle (numbered with the table handles);
+// Change_Activity_PS works on it and on table handles.
 int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen);
 // Appends an entry (colour index, copy of the text; null: empty). 1, or 0 for
 // an unknown list.
@@ -44,5 +46,12 @@ int Fill_Stringlist_of_PS(int list, int colour, const char* text);
 // Keeps the first `keep` entries and sets the capacity (at least keep).
 void Truncate_Stringlist_of_PS(int list, int keep, int capacity);
 void Resize_Stringlist_of_PS(int list, int capacity);
+
+// Step buttons beside a list: logged only.
+void Add_SingleStep_to_Stringlist(int list);
+// Return code of a table column (a "cell" script event fills it and returns the code) and its
+// colour while inactive.
+void Set_Tabel_Column_ReturnCode(int column, int code);
+void Set_Column_Deactiv_Color(int column, int colour);
 
 #endif

@@ -58,6 +58,8 @@ struct ZWListEntry {
     std::string text;
 };
 std::vector<ZWListEntry> ZW_Stringlist_Entries(int list);
+// Activity of a string list (Change_Activity_PS), 0 for an unknown handle.
+int ZW_Stringlist_Activity(int list);
 
 // Sheet items, for assertions.
 struct ZWItemInfo {

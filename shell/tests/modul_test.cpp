@@ -294,6 +294,8 @@ TEST_F(Driver, ActionsButtonOffersTheBridgeSchemesOfTheFamily) {
         Set_Assistent_Seiten(all, 0, 10);
         InpDaten.norm = r.norm;
         ZW_Push_Event("button 9");
+        ZW_Push_Event("button 1");   // the assistant is cancelled
+        ZW_Push_Event("button 10");  // and the editor
         Push_Ende_Ohne_Speichern();
         Edit_Hauptfenster();
         int words[10] = {}, current = -1, count = 0;

@@ -265,7 +265,7 @@ TEST(EditorButtons, WorkOnTheFamilysPairAndStoreItBack) {
     NormSaetze[NORMSATZ_FB102].einwirkungen = fb_tree;
     AktuellerEinwirkungsbaum = other;
     InpDaten.norm = NORM_FB102;
-    EXPECT_EQ(0, Edit_Einwirkungen_Norm());  // the editor is not there yet
+    EXPECT_EQ(0, Edit_Einwirkungen_Norm());  // nothing queued: the editor is cancelled
     EXPECT_EQ(fb_tree, AktuellerEinwirkungsbaum);
     EXPECT_EQ(fb_tree, NormSaetze[NORMSATZ_FB102].einwirkungen);
     AktuellerEinwirkungsbaum = other;

@@ -1,0 +1,192 @@
+// Frame and shared row writers of the proof listings.
+#include "br_nwzeilen.h"
+
+#include <cmath>
+
+#include "br_eingabe.h"
+#include "tool_strings.h"
+
+void Print_Nachweis_Urteil_Kopf(FILE* fp)
+{
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    Print_To_Stream(fp, "#SHOWTABLE\n");
+    Print_To_Stream(fp, " 0 0 0\n");
+    Print_To_Stream(fp, " 0 0 -1 -1\n");
+}
+
+void Print_Nachweis_Fehler(FILE* fp)
+{
+    Print_Nachweis_Urteil_Kopf(fp);
+    Print_To_Stream(fp, " ╬bFehler, der Nachweis konnte nicht geführt werden!╬r\n");
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
+void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web)
+{
+    const int w = web == 1 ? 1 : 0;
+    const double v = std::fabs(row.V_red);
+    const bool querkraft = v >= 0.00001;
+    if (querkraft) {
+        Print_To_Stream(fp, " %s %7.1lf%8.1lf%8.1lf%9.4lf%10.1lf %s%9.1lf", row.label, d, row.x,
+                        row.b_w1[w], row.rho_l[w] * 100.0, v,
+                        row.V_Rd_ct[w] >= v ? BR_KLEINER_GLEICH : ">", row.V_Rd_ct[w]);
+        Print_To_Stream(fp, " %8.2lf", row.asw_v[w]);
+    } else {
+        Print_To_Stream(fp, "%30s", "");
+    }
+    bool strebe = false;
+    if (std::fabs(row.T) >= 0.00001) {
+        Print_To_Stream(fp, "%8.1lf%8.2lf%8.2lf", row.T, row.asw_t, row.asl_t);
+        if (querkraft) {
+            Print_To_Stream(fp, "%6.2lf %s 1%8.2lf╬r", row.interaction,
+                            row.interaction <= 1.0 ? BR_KLEINER_GLEICH : ">", row.asw_total[w]);
+            strebe = true;
+        }
+    } else {
+        Print_To_Stream(fp, "%22s", "");
+    }
+    if (!strebe) Print_To_Stream(fp, "             %8.2lf╬r", row.asw_total[w]);
+    Print_To_Stream(fp, "%6.1lf╬r\n", row.theta_deg);
+}
+
+namespace {
+
+// The three forms of a minimum-reinforcement row; values in column order.
+void Mindestbewehrung_Zeile(FILE* fp, const char* name, double sigma_slt, const double v[12],
+                            bool ausreichend, bool genug)
+{
+    if (ausreichend) {
+        Print_To_Stream(fp, " %s %6.1lf     ¾     -1.0                  %s        Mindestbewehrung    ausreichend",
+                        name, sigma_slt, BR_FOLGERUNG);
+    } else if (genug) {
+        Print_To_Stream(fp, " %s %+6.1lf%6.1lf %8.1lf%6.1lf%6.2lf%6.2lf%6.2lf%7.1lf%6.2lf%7.2lf%9.2lf %s%8.2lf",
+                        name, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                        BR_KLEINER_GLEICH, v[11]);
+    } else {
+        Print_To_Stream(fp, " %s %+6.1lf%6.1lf %8.1lf%6.1lf%6.2lf%6.2lf%6.2lf%7.1lf%6.2lf%7.2lf╬b%9.2lf >%8.2lf╬r",
+                        name, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                        v[11]);
+    }
+    Print_To_Stream(fp, "\n");
+}
+
+const char* Name_Von(const char* name) { return name ? name : ""; }
+
+}  // namespace
+
+void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const Bewehrungsort& r = rows[i];
+        const double v[12] = {r.sigma_rand, r.h_ct, r.A_ct, r.sigma_c, r.k1, r.k_c, r.k,
+                              r.sigma_s, r.xi1, r.A_p, r.A_s_min, r.A_s_vorh};
+        Mindestbewehrung_Zeile(fp, Name_Von(r.name), r.sigma_rand, v, r.sigma_rand <= -1.0,
+                               r.A_s_vorh >= r.A_s_min);
+    }
+}
+
+void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const RissZone4227& r = rows[i];
+        // The ratios times the tension-zone area; k_1 is the slot the proof leaves at 0.
+        const double v[12] = {r.sigma_rand, r.x_ct, r.A_ct, r.sigma_rand, r.null1, r.k_c, r.k_d,
+                              r.sigma_s, r.spannglied_faktor, r.rho_p * r.A_ct,
+                              r.rho_erf * r.A_ct, r.rho_s * r.A_ct};
+        Mindestbewehrung_Zeile(fp, Name_Von(r.name), r.sigma_rand, v, r.sigma_rand <= -1.0,
+                               r.rho_s >= r.rho_erf);
+    }
+}
+
+void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const SpannungsnachweisZeile2* row,
+                                       double l_c, double l_s)
+{
+    if (row->eta_c < 0.0) {
+        Print_To_Stream(fp, " %s   Traglast überschritten!\n", row->label);
+        return;
+    }
+    const char* z1 = row->sigma_c_min > -l_c ? BR_GROESSER_GLEICH : "<";
+    const char* z2 = row->sigma_s_min > -l_s ? BR_GROESSER_GLEICH : "<";
+    const char* z3 = row->sigma_s_max < l_s ? BR_KLEINER_GLEICH : ">";
+    const double* s = row->sigma_c;
+    if (code == 361 || code == 561)
+        Print_To_Stream(fp, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf%9.2lf %s %.0lf%4d%9.2lf %s %.0lf%4d\n",
+                        row->label, s[0], s[1], s[2], s[3], row->sigma_c_min, z1, -l_c,
+                        row->sigma_s_min, z2, -l_s, row->lage_s_min + 1, row->sigma_s_max, z3, l_s,
+                        row->lage_s_max + 1);
+    else
+        Print_To_Stream(fp, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf\n", row->label, s[0], s[1],
+                        s[2], s[3], row->sigma_c_min, z1, -l_c);
+}
+
+void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max)
+{
+    if (code == 342 || code == 542) {
+        Print_Zustand_Null_Row(fp, sigma_max);
+        return;
+    }
+    const char* prefix = code == 360 || code == 560 ? " " : "Aus seltener Einwirkungskombination: ";
+    if (sigma_max <= f_ctm)
+        Print_To_Stream(fp, "  %s%s╬\\max╬r = %.2lf MN/m╬/2╬r %s f╬\\ctm╬r = %.1lf MN/m╬/2╬r  %s  Querschnitt ist in ╬u Zustand I  ╬r\n",
+                        prefix, BR_SIGMA, sigma_max, BR_KLEINER_GLEICH, f_ctm, BR_FOLGERUNG);
+    else
+        Print_To_Stream(fp, "  %s%s╬\\max╬r = %.2lf MN/m╬/2╬r %s f╬\\ctm╬r = %.1lf MN/m╬/2╬r  %s  Querschnitt ist in ╬u Zustand II  ╬r\n",
+                        prefix, BR_SIGMA, sigma_max, ">", f_ctm, BR_FOLGERUNG);
+}
+
+void Print_Zustand_Null_Row(FILE* fp, double sigma_max)
+{
+    if (sigma_max <= 0.0)
+        Print_To_Stream(fp, "  %s%s╬\\max╬r = %.2lf MN/m╬/2╬r %s %.2lf MN/m╬/2╬r  %s  Querschnitt ist in ╬u Zustand I  ╬r\n",
+                        " ", BR_SIGMA, sigma_max, BR_KLEINER_GLEICH, 0.0, BR_FOLGERUNG);
+    else
+        Print_To_Stream(fp, "  %s%s╬\\max╬r = %.2lf MN/m╬/2╬r %s %.2lf MN/m╬/2╬r  %s  Querschnitt ist in ╬u Zustand II  ╬r\n",
+                        " ", BR_SIGMA, sigma_max, ">", 0.0, BR_FOLGERUNG);
+}
+
+void Print_Ermuedung_Stahl_Rows(FILE* fp, const double* range, const double* minimum, double l,
+                                const double* maximum, const double* f_min, const double* f_max,
+                                int n1, int n2, int n3, const NachweisBewehrungslage* positions)
+{
+    const int n = n1 + n2 + n3;
+    for (int i = 0; i < n; ++i) {
+        if (!(positions[i].flaeche[0] > 0.0)) continue;
+        double min[2], max[2];
+        const char* z[2];
+        for (int s = 0; s < 2; ++s) {
+            const int k = 2 * i + s;
+            min[s] = minimum[k] / f_min[k];
+            max[s] = maximum[k] / f_max[k];
+            z[s] = range[k] <= l ? BR_KLEINER_GLEICH : ">";
+        }
+        const bool gut = range[2 * i] <= l && range[2 * i + 1] <= l;
+        Print_To_Stream(fp,
+                        gut ? "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf %5.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf\n"
+                            : "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf %5.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf╬r\n",
+                        i + 1, f_min[2 * i], min[0], f_max[2 * i], max[0], range[2 * i], z[0], l,
+                        f_min[2 * i + 1], min[1], f_max[2 * i + 1], max[1], range[2 * i + 1], z[1],
+                        l);
+    }
+}
+
+void Print_Rissbreite_Rows(FILE* fp, const Rissbreitenort* rows, int count, double w_zul,
+                           const char* name)
+{
+    if (count > 0 && rows[0].eta < 0.0) {
+        Print_To_Stream(fp, " %s          Traglast   überschritten!\n", name);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const Rissbreitenort& r = rows[i];
+        if (w_zul >= r.w_k)
+            Print_To_Stream(fp, " %s  %s %7.1lf%8.1lf%+8.1lf%8.3lf%9.3lf%10.3lf%10.1lf  %6.2lf  %s%6.2lf",
+                            name, Name_Von(r.name), r.h_c_ef, r.phi_s, r.sigma_s, r.rho_eff * 100.0,
+                            r.rho_tot * 100.0, r.eps_diff * 1000.0, r.s_r_max, r.w_k,
+                            BR_KLEINER_GLEICH, w_zul);
+        else
+            Print_To_Stream(fp, " %s  %s %7.1lf%8.1lf%+8.1lf%8.3lf%9.3lf%10.3lf%10.1lf  ╬u%6.2lf  >%6.2lf╬r",
+                            name, Name_Von(r.name), r.h_c_ef, r.phi_s, r.sigma_s, r.rho_eff * 100.0,
+                            r.rho_tot * 100.0, r.eps_diff * 1000.0, r.s_r_max, r.w_k, w_zul);
+        Print_To_Stream(fp, "\n");
+    }
+}

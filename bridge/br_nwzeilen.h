@@ -1,0 +1,35 @@
+// Result listing of the bridge proofs: the frame every proof listing shares (the verdict block,
+// the error block) and the row writers several listings use. Row writers keep no state and
+// write nothing but their rows; a null stream writes nothing.
+#ifndef BR_NWZEILEN_H
+#define BR_NWZEILEN_H
+
+#include <cstdio>
+
+#include "br_ergebnisse.h"
+#include "brqinp.h"
+
+// "#END_OF_TEXT", "#SHOWTABLE", " 0 0 0", " 0 0 -1 -1": the verdict part opens.
+void Print_Nachweis_Urteil_Kopf(FILE* fp);
+// The block of a proof without usable result, closed.
+void Print_Nachweis_Fehler(FILE* fp);
+
+// One shear and torsion row of web `web` (0, 1); d the effective depth in cm.
+void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web);
+void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int count);
+void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int count);
+void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const SpannungsnachweisZeile2* row,
+                                       double l_c, double l_s);
+void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max);
+void Print_Zustand_Null_Row(FILE* fp, double sigma_max);
+// Ranges, minima and maxima two per position (side a, side e); rows only for positions with a
+// provided area (variant 0), numbered by position.
+void Print_Ermuedung_Stahl_Rows(FILE* fp, const double* range, const double* minimum, double l,
+                                const double* maximum, const double* f_min, const double* f_max,
+                                int n1, int n2, int n3, const NachweisBewehrungslage* positions);
+// The places of one crack-width row; a negative utilisation of the first place writes the
+// load-capacity line only.
+void Print_Rissbreite_Rows(FILE* fp, const Rissbreitenort* rows, int count, double w_zul,
+                           const char* name);
+
+#endif

@@ -1,0 +1,185 @@
+// Proof listings: the verdicts at their limits, the rows per listing level and the error block
+// of a record without rows.
+#include <cstring>
+
+#include "br_nwlisten.h"
+#include "bridge_hooks_notbuilt.h"
+#include "listing_fixture.h"
+
+namespace {
+
+const char* const kFehler =
+    "#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n"
+    " ╬bFehler, der Nachweis konnte nicht geführt werden!╬r\n#END_OF_TEXT\n";
+
+bool Has(const std::string& t, const std::string& what) { return t.find(what) != std::string::npos; }
+
+NachweisZeile Biegezeile(double eta, const void* herkunft)
+{
+    NachweisZeile r{};
+    std::strcpy(r.label, " max My");
+    r.eta_biegung = eta;
+    r.gelistet = -1;
+    r.source_row = herkunft;
+    return r;
+}
+
+}  // namespace
+
+using NwListenTest = ListingTest;
+
+TEST_F(NwListenTest, RecordsWithoutRowsWriteTheErrorBlock)
+{
+    SpannungsnachweisErgebnis s{};
+    Print_Nachweis_Betonspannungen(out.f, 321, 1, &s, nullptr, 1, 1, 0);
+    MindestbewehrungsErgebnis m{};
+    ZavCapture c2, c3;
+    Print_Nachweis_Mindestbewehrung_FB(c2.f, 1, &m, 0.4);
+    Print_Nachweis_Biegung_Situation(c3.f, 1, 0, nullptr, 0, 0.5, 1, 1, 0, 0, nullptr);
+    EXPECT_EQ(out.Text(), kFehler);
+    EXPECT_EQ(c2.Text(), kFehler);
+    EXPECT_EQ(c3.Text(), kFehler);
+}
+
+// One table of verdicts at their limits: utilisation, code family, expected verdict.
+TEST_F(NwListenTest, BendingVerdictTolerances)
+{
+    struct Fall {
+        double eta;
+        bool fb;
+        bool erfuellt;
+    };
+    const Fall faelle[] = {{1.0005, false, true}, {1.0006, false, false}, {1.004, true, true},
+                           {1.0041, true, false}, {-0.6, true, false}};
+    for (const Fall& f : faelle) {
+        NachweisZeile rows[1] = {Biegezeile(f.eta, nullptr)};
+        ZavCapture c;
+        (f.fb ? Print_Nachweis_Biegung_Situation : Print_Nachweis_Bruchsicherheit_4227)(
+            c.f, 3, 1, rows, 0, f.eta, 1, 0, 0, 0, nullptr);
+        const std::string t = c.Text();
+        EXPECT_EQ(Has(t, "nicht erfüllt!"), !f.erfuellt) << f.eta;
+        EXPECT_EQ(rows[0].gelistet, 1);
+        if (f.fb) {
+            EXPECT_TRUE(Has(t, "Biegung ständige u. vorüberg. Situation ")) << f.eta;
+        }
+        if (f.eta < 0) {
+            EXPECT_TRUE(Has(t, " max My                     Traglast überschritten!\n"));
+        }
+    }
+}
+
+TEST_F(NwListenTest, AdditionalReinforcementAbove0001)
+{
+    NachweisZeile rows[1] = {Biegezeile(0.8, nullptr)};
+    // Positions numbered over both groups: 2 and 5 listed, 0.0001 cm² is not.
+    const double zulage[5] = {0.0, 1.25, 0.0001, 0.0, 3.5};
+    Print_Nachweis_Bruchsicherheit_4227(out.f, 3, 1, rows, 0, 0.8, 1, 1, 3, 2, zulage);
+    const std::string t = out.Text();
+    EXPECT_TRUE(Has(t, "\n   2     1.25\n   5     3.50\n#END_OF_TEXT\n"));
+    EXPECT_FALSE(Has(t, "\n   3 "));
+    EXPECT_TRUE(Has(t, "╬_mit Zulagebewehrung╬r╬b╬u erfüllt"));
+
+    const double wenig[2] = {0.0001, 0.0};
+    ZavCapture c;
+    Print_Nachweis_Bruchsicherheit_4227(c.f, 3, 1, rows, 0, 0.8, 1, 1, 2, 0, wenig);
+    EXPECT_FALSE(Has(c.Text(), "Erforderliche Zulagebewehrung"));
+    EXPECT_TRUE(Has(c.Text(), "Biegung erfüllt ╬r\n"));
+}
+
+TEST_F(NwListenTest, BendingRowsPerLevel)
+{
+    int32_t da = 1, nicht = 0;
+    Abschnitt a{}, b{};
+    a.flags = &da, b.flags = &nicht;
+    a.objekt = &a, b.objekt = &b;
+    NachweisZeile rows[3] = {Biegezeile(0.4, &a), Biegezeile(0.7, &a), Biegezeile(0.9, &b)};
+    std::strcpy(rows[1].label, " min My");
+    auto count = [](const std::string& t, const char* s) {
+        int n = 0;
+        for (size_t p = t.find(s); p != std::string::npos; p = t.find(s, p + 1)) ++n;
+        return n;
+    };
+    ZavCapture l1, l2, l3;
+    Print_Nachweis_Bruchsicherheit_4227(l1.f, 1, 3, rows, 2, 0.9, 1, 0, 0, 0, nullptr);
+    Print_Nachweis_Bruchsicherheit_4227(l2.f, 2, 3, rows, 2, 0.9, 1, 0, 0, 0, nullptr);
+    Print_Nachweis_Bruchsicherheit_4227(l3.f, 3, 3, rows, 2, 0.9, 1, 0, 0, 0, nullptr);
+    // Level 1: the two rows with a result; level 2: the largest of each group (0.7 and 0.9);
+    // level 3: the governing row 0.9 only.
+    EXPECT_EQ(count(l1.Text(), "    0.40\n") + count(l1.Text(), "    0.70\n"), 2);
+    EXPECT_EQ(count(l1.Text(), "    0.90\n"), 0);
+    EXPECT_EQ(count(l2.Text(), "    0.40\n"), 0);
+    EXPECT_EQ(count(l2.Text(), "    0.70\n") + count(l2.Text(), "    0.90\n"), 2);
+    EXPECT_EQ(count(l3.Text(), "    0.90\n"), 1);
+    EXPECT_EQ(count(l3.Text(), "    0.70\n"), 0);
+}
+
+TEST_F(NwListenTest, MinimumReinforcementKcAndVerdict)
+{
+    struct Fall {
+        double k_c, eta;
+        const char* zeile;
+        bool erfuellt;
+    };
+    const Fall faelle[] = {{0.1, 1.0, "k╬\\c╬r = 0.10 (vorgegeben)\n", true},
+                           {0.099, 0.5, "Biegezwang\n", true},
+                           {-1.0, 1.001, "Biegezwang\n", false}};
+    for (const Fall& f : faelle) {
+        MindestbewehrungsZeile row{};
+        MindestbewehrungsErgebnis e{};
+        e.count = 1, e.places = 0, e.k_zt = 0.8, e.f_ct_eff = 2.9, e.eta_max = f.eta;
+        e.rows = &row;
+        ZavCapture c;
+        Print_Nachweis_Mindestbewehrung_FB(c.f, 3, &e, f.k_c);
+        const std::string t = c.Text();
+        EXPECT_TRUE(Has(t, std::string(" k╬\\z,t╬r = 0.80 \x88 f╬\\ct,eff╬r = 2.90, ") + f.zeile)) << f.k_c;
+        EXPECT_EQ(Has(t, "Rissbreitenbeschränkung nicht erfüllt!"), !f.erfuellt);
+        EXPECT_EQ(row.gelistet, 1);
+    }
+}
+
+TEST_F(NwListenTest, ConcreteStressTable9RowsAndFlanges)
+{
+    // Full prestress: 321-323 rows 27/28/29, 324 rows 30/31/32; limited prestress 9 higher.
+    EXPECT_EQ(Zugzeile_Tab9(321, 1), 27);
+    EXPECT_EQ(Zugzeile_Tab9(323, 1), 27);
+    EXPECT_EQ(Zugzeile_Tab9(324, 1), 30);
+    EXPECT_EQ(Zugzeile_Tab9(322, 0), 36);
+    EXPECT_EQ(Zugzeile_Tab9(324, 0), 39);
+
+    SpannungsnachweisZeile rows[2]{};
+    std::strcpy(rows[0].label, " max N ");
+    std::strcpy(rows[1].label, " min My");
+    int32_t da = 1;
+    Abschnitt a{};
+    a.flags = &da;
+    a.objekt = &a;
+    rows[0].source_row = rows[1].source_row = &a;
+    rows[0].sigma_e_min = -12.0, rows[1].sigma_r_max = 0.5;
+    SpannungsnachweisErgebnis e{};
+    e.count = 2;
+    e.rows = rows;
+    e.zeile[ETA_E_MIN] = 0, e.zeile[ETA_R_MIN] = 0;
+    e.zeile[ETA_R_MAX] = 1, e.zeile[ETA_E_MAX] = 1, e.zeile[ETA_M_MAX] = 1;
+    e.eta[ETA_E_MIN] = 1.0;   // equality passes
+    e.eta[ETA_R_MAX] = 1.01;  // fails
+    Spanngliedzusammenfassung sp{};
+    sp.rand = 2, sp.y_s = 50.0, sp.z_s = 180.0;
+    Print_Nachweis_Betonspannungen(out.f, 324, 1, &e, &sp, 2, 0, QUERSCHNITT_PLATTENBALKEN);
+    const std::string t = out.Text();
+    EXPECT_TRUE(Has(t, " y╬\\s╬r = 50.0 cm,  z╬\\s╬r = 180.0 cm  \x88╬u vorgedrückte Zugzone unten ╬r\n"));
+    // Row 0 governs sigma_e,min and sigma_r,min: two bold markers; row 1 governs sigma_e,max
+    // and sigma_r,max.
+    EXPECT_TRUE(Has(t, " max N    +0.00   +0.00   +0.00   +0.00╬b  -12.00╬r   +0.00╬r"));
+    EXPECT_TRUE(Has(t, "Nachweis der Eckdruckspannung erfüllt ╬r\n"));
+    EXPECT_TRUE(Has(t, "(Tab. 9, Zeile 40) ╬u Nachweis der Randzugspannung nicht erfüllt!"));
+    EXPECT_TRUE(Has(t, "(Tab. 9, Zeile 39)  Nachweis der mittigen Zugspannung erfüllt"));
+    // A T-beam with the tension zone at the bottom: the flange line of row 3 only.
+    EXPECT_FALSE(Has(t, "Zeile  7)"));
+    EXPECT_TRUE(Has(t, "Zeile  3)  Nachweis der Druckspannung am Gurt erfüllt"));
+
+    ZavCapture rechteck;
+    Print_Nachweis_Betonspannungen(rechteck.f, 321, 2, &e, &sp, 2, 1, QUERSCHNITT_RECHTECK);
+    EXPECT_FALSE(Has(rechteck.Text(), "am Gurt"));
+    EXPECT_TRUE(Has(rechteck.Text(), "Zeile 28)"));
+    EXPECT_FALSE(Has(rechteck.Text(), "+0.00"));  // level 2 lists headings only
+}

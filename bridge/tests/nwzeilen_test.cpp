@@ -1,0 +1,151 @@
+// Shared row writers and frame of the proof listings.
+#include <cstring>
+
+#include "br_nwzeilen.h"
+#include "listing_fixture.h"
+
+namespace {
+
+SchubnachweisZeile Schubzeile()
+{
+    SchubnachweisZeile r{};
+    std::strcpy(r.label, " max N");
+    r.x = 40.0, r.b_w1[1] = 50.0, r.rho_l[1] = 0.0123, r.V_red = -850.0, r.V_Rd_ct[1] = 900.0,
+    r.asw_v[1] = 5.5, r.T = 120.0, r.asw_t = 2.25, r.asl_t = 10.5, r.interaction = 0.8,
+    r.asw_total[1] = 7.75, r.theta_deg = 39.8;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(ListingTest, ProofWithoutRowsWritesTheErrorBlock)
+{
+    Print_Nachweis_Fehler(out.f);
+    EXPECT_EQ(out.Text(), "#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n"
+                          " ╬bFehler, der Nachweis konnte nicht geführt werden!╬r\n#END_OF_TEXT\n");
+}
+
+TEST_F(ListingTest, ShearRowWritesBlanksForNegligibleShearOrTorsion)
+{
+    SchubnachweisZeile r = Schubzeile();
+    Print_Querkraft_Torsion_Row(out.f, r, 180.0, 1);
+    EXPECT_EQ(out.Text(), "  max N   180.0    40.0    50.0   1.2300     850.0 ¾    900.0     5.50"
+                          "   120.0    2.25   10.50  0.80 ¾ 1    7.75╬r  39.8╬r\n");
+    // Failing signs: V_Rd,ct below |V_red| and a strut utilisation above 1.
+    r.V_Rd_ct[1] = 849.0, r.interaction = 1.01;
+    ZavCapture o1;
+    Print_Querkraft_Torsion_Row(o1.f, r, 180.0, 1);
+    EXPECT_NE(o1.Text().find("     850.0 >    849.0"), std::string::npos);
+    EXPECT_NE(o1.Text().find("  1.01 > 1"), std::string::npos);
+
+    r = Schubzeile();
+    r.V_red = 0.000009;
+    ZavCapture o2;
+    Print_Querkraft_Torsion_Row(o2.f, r, 180.0, 1);
+    EXPECT_EQ(o2.Text(), std::string(30, ' ') + "   120.0    2.25   10.50" + "             " +
+                             "    7.75╬r  39.8╬r\n");
+    r = Schubzeile();
+    r.T = 0.0;
+    ZavCapture o3;
+    Print_Querkraft_Torsion_Row(o3.f, r, 180.0, 1);
+    EXPECT_NE(o3.Text().find("    5.50" + std::string(22, ' ') + "             " + "    7.75╬r"),
+              std::string::npos);
+}
+
+TEST_F(ListingTest, VerdictSignsAtTheirLimits)
+{
+    // Corner stresses: sigma_c,min equal to -L_c and sigma_s,max equal to L_s fail.
+    SpannungsnachweisZeile2 z{};
+    std::strcpy(z.label, " min My");
+    z.sigma_c[0] = -5.0, z.sigma_c[1] = -6.0, z.sigma_c[2] = 1.0, z.sigma_c[3] = 0.5;
+    z.sigma_c_min = -16.0, z.sigma_s_min = -100.0, z.sigma_s_max = 300.0, z.lage_s_min = 2,
+    z.lage_s_max = 0;
+    Print_Eckspannungen_Grenzwert_Row(out.f, 361, &z, 16.0, 300.0);
+    EXPECT_EQ(out.Text(), "  min My   -5.00   -6.00    1.00    0.50  -16.00 < -16.0  -100.00 ‗ -300   3"
+                          "   300.00 > 300   1\n");
+    z.sigma_c_min = -15.99;
+    ZavCapture o1;
+    Print_Eckspannungen_Grenzwert_Row(o1.f, 362, &z, 16.0, 300.0);
+    EXPECT_EQ(o1.Text(), "  min My   -5.00   -6.00    1.00    0.50  -15.99 ‗ -16.0\n");
+    z.eta_c = -0.2;
+    ZavCapture o2;
+    Print_Eckspannungen_Grenzwert_Row(o2.f, 361, &z, 16.0, 300.0);
+    EXPECT_EQ(o2.Text(), "  min My   Traglast überschritten!\n");
+
+    // State I / II: equality passes.
+    struct Fall {
+        int code;
+        double f, s;
+        const char* text;
+    } faelle[] = {
+        {360, 3.2, 3.2, "   ╠╬\\max╬r = 3.20 MN/m╬/2╬r ¾ f╬\\ctm╬r = 3.2 MN/m╬/2╬r  ê  Querschnitt ist in ╬u Zustand I  ╬r\n"},
+        {364, 3.2, 3.21, "  Aus seltener Einwirkungskombination: ╠╬\\max╬r = 3.21 MN/m╬/2╬r > f╬\\ctm╬r = 3.2 MN/m╬/2╬r  ê  Querschnitt ist in ╬u Zustand II  ╬r\n"},
+        {542, 3.2, 0.0, "   ╠╬\\max╬r = 0.00 MN/m╬/2╬r ¾ 0.00 MN/m╬/2╬r  ê  Querschnitt ist in ╬u Zustand I  ╬r\n"},
+        {342, 3.2, 0.01, "   ╠╬\\max╬r = 0.01 MN/m╬/2╬r > 0.00 MN/m╬/2╬r  ê  Querschnitt ist in ╬u Zustand II  ╬r\n"},
+    };
+    for (const Fall& f : faelle) {
+        ZavCapture o;
+        Print_Zustand_Row(o.f, f.code, f.f, f.s);
+        EXPECT_EQ(o.Text(), f.text) << f.code;
+    }
+}
+
+TEST_F(ListingTest, MinimumReinforcementRowsTakeTheirThreeForms)
+{
+    const char* ort = "Oben             ";
+    Bewehrungsort r[3] = {};
+    for (Bewehrungsort& b : r) {
+        b.name = ort, b.sigma_rand = 2.5, b.h_ct = 40.0, b.A_ct = 4000.0, b.sigma_c = 1.2,
+        b.k1 = 0.4, b.k_c = 0.5, b.k = 0.8, b.sigma_s = 240.0, b.xi1 = 0.5, b.A_p = 3.0,
+        b.A_s_min = 12.5, b.A_s_vorh = 12.5;
+    }
+    r[1].A_s_vorh = 12.49;
+    r[2].sigma_rand = -1.0;
+    Print_Mindestbewehrung_FB_Rows(out.f, r, 3);
+    EXPECT_EQ(out.Text(),
+              " Oben                +2.5  40.0   4000.0   1.2  0.40  0.50  0.80  240.0  0.50   3.00    12.50 ¾   12.50\n"
+              " Oben                +2.5  40.0   4000.0   1.2  0.40  0.50  0.80  240.0  0.50   3.00╬b    12.50 >   12.49╬r\n"
+              " Oben                -1.0     ¾     -1.0                  ê        Mindestbewehrung    ausreichend\n");
+
+    // DIN 4227: areas are ratio x A_bz (0.003 x 4000 = 12.0 cm²), sigma_bz in both columns.
+    RissZone4227 z{};
+    z.name = ort, z.sigma_rand = 1.5, z.x_ct = 30.0, z.A_ct = 4000.0, z.k_c = 0.4, z.k_d = 1.0,
+    z.sigma_s = 200.0, z.spannglied_faktor = 0.0, z.rho_p = 0.0005, z.rho_erf = 0.003,
+    z.rho_s = 0.0025;
+    ZavCapture o;
+    Print_Mindestbewehrung_4227_Rows(o.f, &z, 1);
+    EXPECT_EQ(o.Text(), " Oben                +1.5  30.0   4000.0   1.5  0.00  0.40  1.00  200.0  0.00   2.00╬b    12.00 >   10.00╬r\n");
+}
+
+TEST_F(ListingTest, CrackWidthRowsCompareWithThePermissibleWidth)
+{
+    const char* ort = "Unten            ";
+    Rissbreitenort r[2] = {};
+    for (Rissbreitenort& b : r) {
+        b.name = ort, b.h_c_ef = 12.5, b.phi_s = 16.0, b.sigma_s = 180.0, b.rho_eff = 0.0121,
+        b.rho_tot = 0.015, b.eps_diff = 0.00081, b.s_r_max = 150.0, b.w_k = 0.2;
+    }
+    r[1].w_k = 0.21;
+    Print_Rissbreite_Rows(out.f, r, 2, 0.2, " max My");
+    EXPECT_EQ(out.Text(),
+              "  max My  Unten                12.5    16.0  +180.0   1.210    1.500     0.810     150.0    0.20  ¾  0.20\n"
+              "  max My  Unten                12.5    16.0  +180.0   1.210    1.500     0.810     150.0  ╬u  0.21  >  0.20╬r\n");
+    r[0].eta = -1.0;
+    ZavCapture o;
+    Print_Rissbreite_Rows(o.f, r, 2, 0.2, " max My");
+    EXPECT_EQ(o.Text(), "  max My          Traglast   überschritten!\n");
+}
+
+TEST_F(ListingTest, FatigueSteelRowsKeepThePositionNumbers)
+{
+    NachweisBewehrungslage p[3] = {};
+    p[0].flaeche[0] = 5.0, p[2].flaeche[0] = 5.0;  // position 2 has no steel
+    const double range[6] = {60.0, 70.0, 0, 0, 70.0, 71.0};
+    const double min[6] = {-20.0, -10.0, 0, 0, 10.0, 10.0};
+    const double max[6] = {40.0, 60.0, 0, 0, 80.0, 81.0};
+    const double f[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    Print_Ermuedung_Stahl_Rows(out.f, range, min, 70.0, max, f, f, 2, 1, 0, p);
+    EXPECT_EQ(out.Text(),
+              "    1   1.00  -20.00  1.00   40.00   60.00 ¾  70  1.00  -10.00  1.00   60.00   70.00 ¾  70\n"
+              "    3   1.00   10.00  1.00   80.00   70.00 ¾  70  1.00   10.00  1.00   81.00   71.00 >  70╬r\n");
+}

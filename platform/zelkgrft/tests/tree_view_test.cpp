@@ -1,0 +1,111 @@
+// Tree views: building, visible rows, selection, removal and the script events.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zelkgrft.h"
+#include "zelkwin.h"
+#include "zw_test.h"
+
+namespace {
+
+TreeViewItem item(const char* text, int state, int kind) {
+    return TreeViewItem{text, state, nullptr, kind, kind, nullptr};
+}
+
+std::vector<std::string> rows(TreeView* t) {
+    std::vector<std::string> r;
+    for (int i = 0; i < getTreeViewRowCount(t); ++i) r.push_back(getTreeViewItem(getTreeViewRow(t, i))->text);
+    return r;
+}
+
+struct Events {
+    static std::vector<std::string> seen;
+    static int fct(TreeView* t, TreeViewElement* e, int bits, int extra) {
+        seen.push_back(std::string(getTreeViewItem(e)->text) + "/" + std::to_string(bits) + "/" +
+                       std::to_string(isTreeViewElementOpen(e)));
+        return Default_TreeView_Check_Event_Fct(t, e, bits, extra);
+    }
+};
+std::vector<std::string> Events::seen;
+
+TEST(TreeView, RowsFollowOpenStatesAndRemovalTakesTheSubtree)
+{
+    ZW_Reset_Layer();
+    TreeViewItem r = item("Gesamte Belastung", 0x8002, 3);
+    TreeView* t = newTreeView(&r);
+    ASSERT_NE(t, nullptr);
+    TreeViewItem a = item("1: G", 0x8002, 0), b = item("2: Q", 0x8000, 0);
+    TreeViewItem l1 = item("1: Eg", 0x8010, 1), l2 = item("2: Wind", 0x8010, 1);
+    TreeViewElement* ea = addTreeViewItem(t, nullptr, &a);
+    TreeViewElement* eb = addTreeViewItem(t, nullptr, &b);
+    TreeViewElement* e1 = addTreeViewItem(t, ea, &l1);
+    TreeViewElement* e2 = addTreeViewItem(t, eb, &l2);
+    EXPECT_EQ(rows(t), (std::vector<std::string>{"Gesamte Belastung", "1: G", "1: Eg", "2: Q"}));
+    EXPECT_EQ(getTreeViewDepth(e1), 2);
+    EXPECT_EQ(getTreeViewNeighbour(t, e1, 1), eb);
+    EXPECT_EQ(getTreeViewNeighbour(t, getTreeViewRoot(t), -1), nullptr);
+    // Showing a hidden element opens its ancestors and selects it.
+    showTreeViewElement(t, e2);
+    EXPECT_EQ(getTreeViewSelection(t), e2);
+    EXPECT_EQ(getTreeViewRowCount(t), 5);
+    removeTreeViewElement(t, eb);
+    EXPECT_EQ(getTreeViewSelection(t), nullptr);
+    EXPECT_EQ(rows(t), (std::vector<std::string>{"Gesamte Belastung", "1: G", "1: Eg"}));
+    removeTreeViewElement(t, getTreeViewRoot(t));  // the root stays
+    EXPECT_EQ(getTreeViewRowCount(t), 3);
+    deleteTreeView(t);
+}
+
+TEST(TreeView, ScriptSelectsAndTogglesVisibleElementsOfTheActivatedTree)
+{
+    ZW_Reset_Layer();
+    Events::seen.clear();
+    Define_Prop_Sheet(50, 50, 650, 550, 1, 0, "Baum", 10, 1);
+    Activate_Prop_Sheet();
+    TreeViewItem r = item("Wurzel", 0x8002, 3), a = item("1: G", 0x8002, 0), l = item("1: Eg", 0x8010, 1);
+    TreeView* t = newTreeView(&r);
+    TreeViewElement* ea = addTreeViewItem(t, nullptr, &a);
+    addTreeViewItem(t, ea, &l);
+    setTreeViewArea(t, 60, 120, 380, 540, WHITE_CI);
+    setTreeViewEventFct(t, Events::fct);
+    activateTreeView(t, 48);
+    EXPECT_EQ(ZW_Pixel(61, 121), WHITE_CI);  // drawn in its background
+    ZW_Push_Event("tree select 1: Eg");
+    ZW_Push_Event("tree open 1: G");
+    ZW_Push_Event("tree select 1: Eg");  // hidden now: skipped
+    ZW_Push_Event("button 5");
+    EXPECT_EQ(Edit_Prop_Sheet(), 48);
+    EXPECT_EQ(checkTreeViewEvent(t, 48), 0);
+    EXPECT_EQ(getTreeViewItem(getTreeViewSelection(t))->text, std::string("1: Eg"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 48);
+    EXPECT_EQ(checkTreeViewEvent(t, 48), 0);
+    EXPECT_EQ(isTreeViewElementOpen(ea), 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(checkTreeViewEvent(t, 48), -1);  // nothing waits
+    EXPECT_EQ(Events::seen, (std::vector<std::string>{"1: Eg/1/0", "1: G/3/1"}));
+    Undefine_Prop_Sheet();
+    deleteTreeView(t);
+}
+
+TEST(TreeView, PicturesByKindAndStateAreDrawn)
+{
+    ZW_Reset_Layer();
+    static const unsigned char bits[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    TreeViewImage red{1, {{RED_CI, 8, 8, 1, bits}}};
+    const TreeViewImage* pics[1] = {&red};
+    const int variants[4 * 4] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Define_Prop_Sheet(0, 0, 400, 400, 1, 0, "Baum", 10, 1);
+    Activate_Prop_Sheet();
+    TreeViewItem r = item("Wurzel", 0x8002, 3);
+    TreeView* t = newTreeView(&r);
+    setTreeViewImages(t, pics, 1, variants, 4);
+    setTreeViewArea(t, 10, 40, 300, 300, WHITE_CI);
+    activateTreeView(t, 48);
+    EXPECT_EQ(ZW_Pixel(10 + 4 + 20, 40 + 9), RED_CI);  // the root's picture at its row
+    Undefine_Prop_Sheet();
+    deleteTreeView(t);
+}
+
+}  // namespace
