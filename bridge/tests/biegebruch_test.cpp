@@ -271,3 +271,33 @@ TEST(SharedRoutines, SettingsRestoredWhenAllRowsFail)
     const PluvenSolverSettings null = {0.0, 0.0, 1.0, 0.0};
     Pluven_Set_Solver_Settings(&null);
 }
+
+TEST(CrackedStresses, TransformedSectionAndVanishingForces)
+{
+    // FB 102 rectangle 30 x 50 cm, 10 cm2 at d = 45 cm, linear concrete law (3) with E_c = 30e6
+    // kN/m2 and E_s = 2e8 (n = 6.667), My = 100 kNm, kind 0. Transformed section:
+    // x^2 b/2 = n As (d - x) -> x = 0.12093 m, I = b x^3/3 + n As (d - x)^2 = 8.988e-4 m4,
+    // sigma_c = -M x / I = -13.46 MN/m2, sigma_s = n M (d - x) / I = 244.1 MN/m2.
+    Balken t(10.0, 1);
+    NachweisQuerschnitt& nq = t.inp.querschnitt;
+    nq.material.beton = {};
+    nq.material.beton.f_ck = 30000.0, nq.material.beton.eps_c2u = -0.0035, nq.material.beton.E_cm = 30e6;
+    nq.material.stahl = {"B500", 500000.0, 525000.0, 0.025, 2e8};
+    NachweisGlobaleinstellungen.werte.spannungsDehnungslinie = 3;
+    NachweisGlobaleinstellungen.werte.alphaVorgabe = 1;
+    NachweisGlobaleinstellungen.werte.gammaBeton[0] = NachweisGlobaleinstellungen.werte.gammaStahl[0] = 1.0;
+    double beton[4] = {}, smin = 7, smax = 7;
+    int lmin = -1, lmax = -1;
+    EXPECT_EQ(1, Calc_Spannungen_Zustand_II(&t.inp, 0, 0, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
+    EXPECT_EQ(0.0, smin);
+    EXPECT_EQ(0.0, smax);
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II(&t.inp, 0, 100, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
+    EXPECT_NEAR(-13.46, beton[0], 0.01);
+    EXPECT_NEAR(-13.46, beton[1], 0.01);
+    EXPECT_NEAR(0.0, beton[2], 1e-9);  // cracked bottom
+    EXPECT_NEAR(244.1, smax, 0.1);
+    EXPECT_EQ(0, lmax);
+    // The state exceeds the limit strains: result 3.
+    EXPECT_EQ(3, Calc_Spannungen_Zustand_II(&t.inp, 0, 1000, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
+    NachweisGlobaleinstellungen = {};
+}
