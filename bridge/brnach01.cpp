@@ -53,6 +53,15 @@ int Nachweis_Biegevariante(const InpDatensatz* inp)
     return Get_Outline_Index(inp->querschnitt.werte[0].typ, 1);
 }
 
+void Drehe_Momente(double winkel, double My, double Mz, double* my, double* mz)
+{
+    *my = My;
+    *mz = Mz;
+    if (Null(winkel)) return;
+    *my = std::cos(winkel) * My - std::sin(winkel) * Mz;
+    *mz = std::sin(winkel) * My + std::cos(winkel) * Mz;
+}
+
 int Pluven_Solve_Dehnungszustand_Alternativ(PluvenQuerschnitt* q, const PluvenResultanten* target,
                                             double faktor, const PluvenIterationsVorgabe* vorgabe,
                                             PluvenIterationsErgebnis* erg, int flags)

@@ -19,6 +19,9 @@ struct Abschnitt;
 // else 1.
 int Nachweis_Biegevariante(const InpDatensatz* inp);
 
+// The moments turned by the force angle (radians) into the proof axes; unchanged within 1e-5 of 0.
+void Drehe_Momente(double winkel, double My, double Mz, double* my, double* mz);
+
 // ---- Shared routines ---------------------------------------------------------------------------
 
 // Pluven_Solve_Dehnungszustand under the settings rows {0, 0, 1, 0}, {0.5, 0.5, 0, 0},

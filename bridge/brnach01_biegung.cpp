@@ -137,11 +137,8 @@ int Calc_Nachweis_Biegebruch(InpDatensatz* inp, const Abschnitt* row, int32_t* c
     }
     NachweisZeile* z = &(*rows)[*count - 1];
     if (Null(N) && Null(My) && Null(Mz)) return 0;
-    double my = My, mz = Mz;
-    if (!Null(winkel)) {
-        my = std::cos(winkel) * My - std::sin(winkel) * Mz;
-        mz = std::sin(winkel) * My + std::cos(winkel) * Mz;
-    }
+    double my, mz;
+    Drehe_Momente(winkel, My, Mz, &my, &mz);
     z->N = N;
     z->My = my;
     z->Mz = mz;

@@ -39,11 +39,8 @@ int Loese_Zustand(InpDatensatz* inp, int slot_v, int v, int kombination, double 
     PluvenQuerschnitt*& slot = nq.modelle[3 + slot_v];
     if (!slot) slot = Build_Pluven_Querschnitt_Element(inp, slot_v, kombination, BR_MODELL_VERSCHOBEN);
     if (!slot) return 3;
-    double my = My, mz = Mz;
-    if (!Null(winkel)) {
-        my = std::cos(winkel) * My - std::sin(winkel) * Mz;
-        mz = std::sin(winkel) * My + std::cos(winkel) * Mz;
-    }
+    double my, mz;
+    Drehe_Momente(winkel, My, Mz, &my, &mz);
     const double y0 = NW_Ys(nq.werte[0], 1), z0 = NW_Zs(nq.werte[0], 1);
     my += 0.01 * N * (NW_Zs(nq.werte[v], 1) - z0);
     mz -= 0.01 * N * (NW_Ys(nq.werte[v], 1) - y0);
