@@ -1,7 +1,92 @@
-// Principal tensile stress proof of box girders: the thin-walled model of the box and the
-// shear stresses of the shear forces in its two webs.
-#ifndef BR_BRNACH01_H
-#define BR_BRNACH01_H
+// Bridge proofs on the cracked section: the shared solve routines with alternative solver
+// settings, the effective depth for shear, the reduced shear force, the plane through three
+// points, the ultimate bending proof with the nonlinear section model, and the principal tensile
+// stress proof of box girders (the thin-walled model of the box, the shear stresses of its webs).
+//
+// Units: forces kN, moments kNm, section lengths cm, strains mm/m; the nonlinear model works in m
+// from the centroid of value set 1 of outline variant 0.
+#ifndef BRNACH01_H
+#define BRNACH01_H
+
+#include <cstdint>
+
+#include "br_ergebnisse.h"
+#include "xpluven.h"
+
+struct InpDatensatz;
+struct Abschnitt;
+
+// Outline variant of the bending proofs: 2 for T-beams and box girders after DIN FB 102 / EC2,
+// else 1.
+int Nachweis_Biegevariante(const InpDatensatz* inp);
+
+// The moments turned by the force angle (radians) into the proof axes; unchanged within 1e-5 of 0.
+void Drehe_Momente(double winkel, double My, double Mz, double* my, double* mz);
+
+// ---- Shared routines ---------------------------------------------------------------------------
+
+// Pluven_Solve_Dehnungszustand under the settings rows {0, 0, 1, 0}, {0.5, 0.5, 0, 0},
+// {0, 0, 1, 1} until one succeeds; the caller's settings are restored. 0 when all rows fail.
+int Pluven_Solve_Dehnungszustand_Alternativ(PluvenQuerschnitt* q, const PluvenResultanten* target,
+                                            double faktor, const PluvenIterationsVorgabe* vorgabe,
+                                            PluvenIterationsErgebnis* erg, int flags);
+// The same with Pluven_Solve_Dehnungszustand_Retry.
+int Pluven_Solve_Gleichgewicht_Alternativ(PluvenQuerschnitt* q, const PluvenResultanten* target,
+                                          double faktor, const PluvenIterationsVorgabe* vorgabe,
+                                          PluvenGleichgewichtsErgebnis* erg, int flags);
+
+// Effective depth d (cm) for shear; seite 1 when My is at least 0.
+double cal_d_Schub(InpDatensatz* inp, int seite, int gruppe);
+// Shear force corrected for inclined edges (t1, t2); z the lever arm in m.
+double Calc_Querkraft_Reduziert(double M, double V, double N, double z, double t1, double t2);
+// s[3] := the value at (y[3], z[3]) of the plane through the points 0, 1, 2: 0; 1 collinear
+// points, 2 y[1] equal to y[0] (s[3] unchanged then).
+int Interpolate_Ebene_3Punkte(const double y[4], const double z[4], double s[4]);
+// The plane through the points 0, 1 and `dritter` with the values s[0], s[1], s[2], evaluated at
+// point `auswertung`: mode 0 keeps the smaller, mode 1 the larger value in s[ziel].
+void Update_Extremwert_Ebene(int modus, int ziel, int dritter, int auswertung, const double* y,
+                             const double* z, double* s);
+// The plane corrections of the edge stresses of T-beams (sides 0, 1) and I-sections (sides 0-3).
+void Update_Randspannung_Ebene(InpDatensatz* inp, int seite, int norm, int modus, double* s);
+
+// Governing principal tensile stress over the 31 levels of a web.
+struct HauptzugspannungsErgebnis {
+    double sigma_1;
+    double normal1, normal2;
+    double S_y, S_z;
+    double tau_T;
+    double niveau;
+    double breite;
+    double tau;
+};
+enum { BR_NIVEAUS = 31 };
+void Find_Max_Hauptzugspannung(const double* niveaus, double* sigma_1, const double* normal1,
+                               const double* normal2, const double* tau, const double* breiten,
+                               double tau_T, HauptzugspannungsErgebnis* out, const double* S_y,
+                               const double* S_z);
+
+// ---- Ultimate bending ------------------------------------------------------------------------
+
+// Result record of the ultimate bending proof after DIN 4227 for one element.
+struct BiegebruchErgebnis {
+    int32_t count;
+    int32_t governing;
+    int32_t null;
+    int32_t bemessung;   // design switch as passed
+    double eta_max;      // -1 once a row had no determinable utilisation
+    NachweisZeile* rows;
+};
+
+enum { BIEGEBRUCH_NICHT_BESTIMMBAR = 6205 };
+
+// One row of the ultimate bending proof: 0, or 6205 when no utilisation could be determined.
+int Calc_Nachweis_Biegebruch(InpDatensatz* inp, const Abschnitt* row, int32_t* count, int leitgroesse,
+                             int maximum, int element, NachweisZeile** rows, int bemessung,
+                             int mindest, int modus, int kombination, double N, double My, double Mz,
+                             double winkel);
+// The DIN 4227 proof of one row, keeping the element's largest utilisation.
+int Calc_Nachweis_Biegebruch_Element(InpDatensatz* inp, const Abschnitt* row, int leitgroesse,
+                                     int maximum, int element, BiegebruchErgebn// ---- Principal tensile stress of box girders -------------------------------------------------
 
 enum { HAUPTZUG_NIVEAUS = 31, HAUPTZUG_KASTEN_KNOTEN = 10 };
 
@@ -21,5 +106,9 @@ int Build_Hauptzug_Kastenmodell(const double y[6], const double z[6],
 // between the eleven points of the web lines. Levels outside the web give 0.
 void Calc_Hauptzug_Steg_Schub(int web, const double z[HAUPTZUG_NIVEAUS], double Qy, double Qz,
                               double tau[HAUPTZUG_NIVEAUS]);
+
+
+#endifg, int bemessung,
+                                     int modus, double N, double My, double Mz, double winkel);
 
 #endif

@@ -3,7 +3,13 @@
 #ifndef BRNACH02_H
 #define BRNACH02_H
 
+#include <cstdint>
+
+#include "br_ergebnisse.h"
 #include "br_global.h"
+
+struct InpDatensatz;
+struct Abschnitt;
 
 // Combination kinds: 0 characteristic, 1 persistent and transient, 2 accidental, 3 as 1,
 // 4 fatigue, 5 concrete only with 1.8, any other kind earthquake.
@@ -16,5 +22,23 @@ enum {
 double Get_Gamma_s(int kind, BrueckenGlobaleinstellungen settings);
 // gamma_c from the proof run's copy of the settings.
 double Get_Gamma_c(int kind);
+
+// Result record of the bending summary for one code.
+struct BiegebruchErgebnisFB {
+    int32_t count;
+    int32_t kind;              // combination kind of the rows
+    int32_t governing;         // row with the largest utilisation
+    int32_t governing_ratio;   // row with the largest strain ratio
+    int32_t bemessung;         // design switch
+    int32_t mindest;           // minimum-ratio switch
+    double eta_max;            // -1 not determinable
+    double ratio_max;          // largest -eps_c,min / eps_c,max
+    NachweisZeile* rows;
+};
+
+// The ultimate bending proof of one row of the codes 331-333 and 531-533: 0, or 6205.
+int Calc_Nachweis_Biegebruch_FB(InpDatensatz* inp, const Abschnitt* row, int leitgroesse, int maximum,
+                                int element, BiegebruchErgebnisFB* erg, int bemessung, int mindest, int modus,
+                                int kombination, double N, double My, double Mz, double winkel);
 
 #endif

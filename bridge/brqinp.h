@@ -109,7 +109,7 @@ struct NachweisBewehrungslage {
     double flaeche[NW_VARIANTEN];
     double mindestMenge;         // a_min
     double mindestFlaeche;       // A_min of the whole layer
-    double reserve1;
+    double bemessungsZulage;     // design increment of the ultimate bending proof, cm²
     double stabAnzahl1[NW_VARIANTEN];
     double stabAnzahl2[NW_VARIANTEN];
     double randabstand;          // distance c of the axis from its face
