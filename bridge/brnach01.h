@@ -86,8 +86,10 @@ int Calc_Nachweis_Biegebruch(InpDatensatz* inp, const Abschnitt* row, int32_t* c
                              double winkel);
 // The DIN 4227 proof of one row, keeping the element's largest utilisation.
 int Calc_Nachweis_Biegebruch_Element(InpDatensatz* inp, const Abschnitt* row, int leitgroesse,
-                                     int maximum, int element, BiegebruchErgebn// ---- Principal tensile stress of box girders -------------------------------------------------
+                                     int maximum, int element, BiegebruchErgebnis* erg, int bemessung,
+                                     int modus, double N, double My, double Mz, double winkel);
 
+// ---- Principal tensile stress of box girders -------------------------------------------------
 enum { HAUPTZUG_NIVEAUS = 31, HAUPTZUG_KASTEN_KNOTEN = 10 };
 
 // Thicknesses of the box walls, in m.
@@ -107,8 +109,5 @@ int Build_Hauptzug_Kastenmodell(const double y[6], const double z[6],
 void Calc_Hauptzug_Steg_Schub(int web, const double z[HAUPTZUG_NIVEAUS], double Qy, double Qz,
                               double tau[HAUPTZUG_NIVEAUS]);
 
-
-#endifg, int bemessung,
-                                     int modus, double N, double My, double Mz, double winkel);
 
 #endif
