@@ -6,7 +6,7 @@
 
 #include "br_eckspannungen.h"
 #include "br_eingabe.h"
-#include "bridge_notbuilt.h"
+#include "br_tab9.h"
 #include "tool_strings.h"
 #include "zelkgrft.h"
 
