@@ -196,6 +196,7 @@ TEST_F(NwListenTest, Table9ValuesAndRange)
     const Fall faelle[] = {{1, 1, 8.0}, {2, 3, 17.0}, {8, 4, 22.0}, {27, 2, 0.0}, {30, 1, 0.6},
                            {32, 4, 3.0}, {37, 2, 2.8}, {44, 4, 3.2}};
     for (const Fall& f : faelle) EXPECT_DOUBLE_EQ(Get_Zul_Spannung_Tab9(f.row, f.column), f.wert);
+    ProofDir dir;  // the message log of the error goes to a scratch folder
     EXPECT_EXIT(Get_Zul_Spannung_Tab9(45, 1), testing::ExitedWithCode(0), "");
     EXPECT_EXIT(Get_Zul_Spannung_Tab9(1, 0), testing::ExitedWithCode(0), "");
 }
