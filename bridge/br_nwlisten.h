@@ -122,4 +122,19 @@ void Print_Nachweis_Spannstahlspannungen(FILE* fp, int level, Spannungsberechnun
 void Print_Nachweis_Spannstahlspannungen_Alt(FILE* fp, int level, SpannungsberechnungErgebnis* e,
                                              const Spanngliedzusammenfassung* sp);
 
+// ---- Fatigue and robustness --------------------------------------------------------------------
+
+// Fatigue stage 1 (342, 542): the concrete at the four corners (typ 4 names the ring's points),
+// then the reinforcing and the prestressing steel; level 3 the compact row, 4 and higher
+// nothing. Stage 2 (343, 543): the steel tables. The edge-stress record gives sigma_max.
+void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
+                                const RandspannungsErgebnis* r, const BewehrungsSatz* b,
+                                const Spanngliedzusammenfassung* sp, int typ);
+void Print_Nachweis_Ermuedung_2(FILE* fp, int level, ErmuedungsErgebnis* e,
+                                const RandspannungsErgebnis* r, const BewehrungsSatz* b,
+                                const Spanngliedzusammenfassung* sp, int typ);
+// Robustness reinforcement (341, 541): every row with a result; edge selection 0 the top and
+// bottom edges, else all four.
+void Print_Nachweis_Robustheit(FILE* fp, int level, int auswahl, RobustheitsErgebnis* e);
+
 #endif
