@@ -137,4 +137,15 @@ void Print_Nachweis_Ermuedung_2(FILE* fp, int level, ErmuedungsErgebnis* e,
 // bottom edges, else all four.
 void Print_Nachweis_Robustheit(FILE* fp, int level, int auswahl, RobustheitsErgebnis* e);
 
+// ---- Shear and torsion, principal stresses ------------------------------------------------------
+
+struct MaterialNachweisOptionen;
+
+// Shear and torsion per web (336-338, 536-538; 536-538 with the Eurocode texts): rows of the
+// level, the shear, torsion and interaction verdicts and, while every verdict holds, the strut
+// and stirrup angles with the required stirrups. Webs beyond the second use the second web's
+// values.
+void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis* e, int stege,
+                                      const MaterialNachweisOptionen* o, int code);
+
 #endif
