@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "br_ergebnisse.h"
+#include "br_hauptzug.h"
 #include "br_nwzeilen.h"
 
 // One-byte glyphs of the listing font beside those of br_eingabe.h.
@@ -147,5 +148,33 @@ struct MaterialNachweisOptionen;
 // values.
 void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis* e, int stege,
                                       const MaterialNachweisOptionen* o, int code);
+
+// Section of the principal-stress figures: shape, height h, second dimension d (the ring's inner
+// diameter), I_z (dm⁴) and A_Kern (cm²) for the stirrup table, and the outline.
+struct HauptzugQuerschnitt {
+    int32_t typ;
+    double h, d;
+    double I_z, A_kern;
+    const double* x;
+    const double* y;
+    int32_t n;
+};
+
+// Sketch of the section in a figure part: scaled into 6.0 wide and H - 0.286 high (0.286
+// above the base), filled and outlined, with dashed level lines to x = W. 1 drawn, 0 not.
+int Draw_Querschnitt_Skizze(int typ, double h, double d, const double* x, const double* y, int n,
+                            double H, double W);
+// Principal tensile stresses in service after DIN 4227 (316): tables Q, T, QT and, at level 1,
+// the figure.
+void Print_Nachweis_Hauptzug_Gebrauch(FILE* fp, int level, SchubErgebnis4227* e,
+                                      const HauptzugQuerschnitt* q);
+// Principal tensile and compressive stresses in the ultimate state (317) with the required
+// stirrups when the tensile check fails.
+void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227* e,
+                                          const HauptzugQuerschnitt* q);
+// Principal tensile stress from shear force plus torsion against f_ctk;0.05 per web (380);
+// skala and hoehe are the coordinate range handed to the diagrams.
+void Print_Nachweis_Hauptzug_QT(FILE* fp, int level, int stege, HauptzugErgebnis* e, double skala,
+                                double hoehe, const HauptzugQuerschnitt* q);
 
 #endif
