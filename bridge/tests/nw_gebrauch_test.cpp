@@ -330,3 +330,18 @@ TEST_F(NwGebrauchTest, TendonStressLinesAndVerdict)
         EXPECT_TRUE(Has(s, "\xF3 f╬\\pk╬r╬b = 1000.0 MN/m╬/2╬r╬b  \x88  ╬u Nachweis der zulässigen Spannstahlspannungen nicht erfüllt!╬r\n"));
     }
 }
+
+// A row without a tendon layer (index -1, as the proof leaves it without tendons) prints layer 0
+// with zero stresses instead of reading outside the layer arrays.
+TEST_F(NwGebrauchTest, TendonRowWithoutLayerPrintsZeros)
+{
+    SpannungsnachweisZeile2 rows[1] = {Spannstahlzeile(" max My", 0.5, 1000.0, nullptr)};
+    rows[0].lage_p_max = -1, rows[0].lage_p = -1;
+    SpannungsberechnungErgebnis e{};
+    e.count = 1, e.eta_p = 0.5;
+    e.rows = rows;
+    Print_Nachweis_Spannstahlspannungen_Alt(out.f, 3, &e, nullptr);
+    const std::string t = out.Text();
+    EXPECT_TRUE(Has(t, "  max My    0      0.0     0.0     0.0 > 0.0\n"));
+    EXPECT_TRUE(Has(t, " ╬b\xCC╬\\p,max╬r╬b = 0.00 MN/m╬/2╬r╬b \xF3 f╬\\pk╬r╬b = 0.0 MN/m╬/2╬r╬b"));
+}

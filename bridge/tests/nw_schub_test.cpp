@@ -101,3 +101,15 @@ TEST_F(NwSchubTest, NoRowsErrorBlockNoWebsNothing)
     Print_Nachweis_Querkraft_Torsion(platte.f, 1, &s.e, 1, &s.o, 537);
     EXPECT_TRUE(Has(platte.Text(), "Mindestquerkraftbewehrung gemäß EC2, 6.2.1(4) u. 9.3.2(2) als Platte mit b/h = 4.00 (vorgegeben)\n"));
 }
+
+// A third web has the heading without side and takes the values of the second web (the
+// records hold two webs).
+TEST_F(NwSchubTest, ThirdWebUsesTheSecondWebsValues)
+{
+    Schub s;
+    Print_Nachweis_Querkraft_Torsion(out.f, 3, &s.e, 3, &s.o, 336);
+    const std::string t = out.Text();
+    EXPECT_EQ(Count(t, " Nachweis der Tragsicherheit für Querkraft und Torsion\n"), 1);
+    EXPECT_EQ(Count(t, " ╬bV╬\\red,max╬r╬b = 800.0 kN"), 2);
+    EXPECT_EQ(Count(t, "min a╬\\sbQ╬r╬b = 5.50 cm"), 2);
+}
