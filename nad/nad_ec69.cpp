@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "msvcrt.h"
-#include "nachweise_werte_notbuilt.h"
+#include "nachweise_notbuilt.h"
 #include "nad_util.h"
 
 namespace {

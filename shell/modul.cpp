@@ -334,9 +334,11 @@ int Run_Berechnung(int button, int (*calculation)(void)) {
         Close_NWEP_File();
         Abort_Nachweis_Lauf();
         if (AktuellerEinwirkungsbaum != baum) Free_Einwirkungsbaum(AktuellerEinwirkungsbaum);
-        if (AktuelleNachweisliste != liste) Free_Nachweisliste(AktuelleNachweisliste);
         AktuellerEinwirkungsbaum = baum;
-        AktuelleNachweisliste = liste;
+        // The run's exchange with the proofs editor may have replaced the proof list; the one
+        // current after the module's trees came back is the session's, also in its family slot.
+        if (!AktuelleNachweisliste) AktuelleNachweisliste = liste;
+        Store_Aktuellen_NormSatz(InpDaten.norm);
         Remove_Prefixed_Files("*.XTR");
         for (const char* name : kLaufDateien) Remove_Prefixed_File(name);
         Show_Berechnung_Abgebrochen(abbruch.nummer);

@@ -63,10 +63,7 @@ TEST(NadEC9, VersionOneReadsThreeFactors) {
 }
 
 TEST(NadCounts, NoActiveProofsAndTheNormVariant) {
-    ::testing::internal::CaptureStderr();
     EXPECT_EQ(0, Count_EC3_Nachweise());
-    const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, log.find("Count_Active_Nachweise_of_Typ"));
     EXPECT_EQ(0, Count_EC6_Nachweise());
     EXPECT_EQ(1, Get_Norm_Variante());
     EXPECT_EQ(0, Set_Norm_Variante(0));

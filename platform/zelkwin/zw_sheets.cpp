@@ -30,13 +30,13 @@ namespace {
 
 enum Kind { K_SHEET, K_TEXT, K_SWITCH, K_OK, K_CANCEL, K_HELP, K_BUTTON, K_ESCAPE, K_AREA,
             K_VSLIDER, K_HSLIDER, K_FLOAT, K_CHOICE, K_CONNTEXT, K_LABEL, K_REGISTER, K_MEMBER,
-            K_SLIDE };
+            K_SLIDE, K_MENUBAR, K_MENU, K_LIST, K_EDITTEXT };
 
 const char* kind_name(Kind k) {
     static const char* names[] = {"sheet",  "text",   "switch",   "ok",      "cancel",
                                   "help",   "button", "escape",   "area",    "vslider",
                                   "hslider", "float", "choice",   "conntext", "label",
-                                  "register", "member", "slide"};
+                                  "register", "member", "slide", "menubar", "menu", "list", "textfield"};
     return names[k];
 }
 
@@ -228,6 +228,20 @@ void draw_item(const Item& it) {
     case K_LABEL:
         zw_text(it.x1, it.y2, it.text.c_str(), -1, it.font, it.colour);
         break;
+    case K_EDITTEXT: {
+        zw_fill(it.x1, it.y1, it.x2, it.y2, it.activity == 1 ? WHITE_CI : EDIT_BG_CI);
+        ZW_Draw_Frame(it.x1, it.y1, it.x2, it.y2, MENUE_SHAD_CI, MENUE_SUN_CI);
+        const char* t = static_cast<const char*>(it.user);
+        if (t)
+            zw_text(it.x1 + 4, it.y1 + 3 + zw_font_ascent(0x1000), t, -1, 0x1000,
+                    it.activity == 1 ? BLACK_CI : DGREY_CI);
+        break;
+    }
+    case K_MENUBAR:
+        zw_fill(it.x1, it.y1, it.x2, it.y2, MENUE_CI);
+        zw_hline(it.x1, it.x2, it.y2, MENUE_SHAD_CI);
+        zw_text(it.x1 + 6, it.y2 - 5, it.text.c_str(), -1, 0x1000, BLACK_CI);
+        break;
     case K_SLIDE: {
         zw_fill(it.x1, it.y1 + 5, it.x2, it.y2 - 5, it.activity == 1 ? WHITE_CI : EDIT_BG_CI);
         ZW_Draw_Frame(it.x1, it.y1 + 5, it.x2, it.y2 - 5, MENUE_SHAD_CI, MENUE_SUN_CI);
@@ -303,6 +317,9 @@ Item* hit(int x, int y) {
         case K_CHOICE:
         case K_MEMBER:
         case K_SLIDE:
+        case K_MENU:
+        case K_LIST:
+        case K_EDITTEXT:
         case K_ESCAPE: return it;
         case K_CONNTEXT: {
             Item* owner = item_of(it->area);
@@ -347,6 +364,8 @@ bool sheet_key(Sheet* s, int key, int* code) {
 
 int edit_float_value(const char* who, int x, int y, const char* fmt, double* value,
                      bool* changed);
+int run_edit(const char* who, int x, int y, std::string* text, int nshown, int cap,
+             bool* cancelled);
 
 // A press on an active float field: edits it; true when the value changed.
 bool edit_float_item(Item& it) {
@@ -409,6 +428,27 @@ int sheet_events(bool blocking, const char* who) {
             }
             if (it->kind == K_HELP) {
                 ZW_Log_Call("Show_Help_Topic", "\"%s\"", it->text.c_str());
+                break;
+            }
+            if (it->kind == K_MENU) {
+                if (ZW_Run_Sheet_Menu(it->handle)) return it->code;
+                break;
+            }
+            if (it->kind == K_EDITTEXT) {
+                char* buf = static_cast<char*>(it->user);
+                if (!buf) break;
+                std::string text = buf;
+                bool cancelled = false;
+                run_edit("Edit_Prop_Sheet", it->x1, it->y1, &text, it->choice, it->choice,
+                         &cancelled);
+                const bool changed = !cancelled && text != buf;
+                if (changed) std::memcpy(buf, text.c_str(), text.size() + 1);
+                draw_item(*it);
+                if (changed) return it->code;
+                break;
+            }
+            if (it->kind == K_LIST) {
+                if (ZW_Stringlist_Pick(it->area, (ev.b - it->y1 - 2) / 16)) return it->code;
                 break;
             }
             if (it->kind == K_FLOAT) {
@@ -681,7 +721,40 @@ void ZW_Wheel_Scroll(int x, int y, int steps) {
 
 int ZW_Current_Break_Code(void) { return break_code(top_sheet()); }
 
+int ZW_Add_Menu_Item(int bar, int x1, int y1, int x2, int y2, const char* text, int code) {
+    Sheet* s = top_sheet();
+    if (!s) return 0;
+    Item& it = new_item(bar ? K_MENU : K_MENUBAR, x1, y1, x2, y2);
+    it.text = text ? text : "";
+    it.code = code;
+    it.area = bar;
+    if (s->active) draw_item(it);
+    return it.handle;
+}
+
+int ZW_Add_List_Item(int x1, int y1, int x2, int y2, int list, int code) {
+    Item& it = new_item(K_LIST, x1, y1, x2, y2);
+    it.area = list;
+    it.code = code;
+    return it.handle;
+}
+
+bool ZW_Item_Rect(int handle, int* x1, int* y1, int* x2, int* y2) {
+    if (handle == 0) {
+        Sheet* s = top_sheet();
+        handle = s ? s->handle : 0;
+    }
+    Item* it = item_of(handle);
+    if (!it) return false;
+    *x1 = it->x1;
+    *y1 = it->y1;
+    *x2 = it->x2;
+    *y2 = it->y2;
+    return true;
+}
+
 void ZW_Reset_Sheets(void) {
+    ZW_Reset_Sheet_Menus();
     g_items.clear();
     g_sheets.clear();
     g_next_handle = 1;
@@ -841,6 +914,18 @@ int Add_Text_to_PS(int x, int y, const char* text) {
     return it.handle;
 }
 
+int Add_Text_to_PS(int x, int y, int chars, int id, char* buffer) {
+    ZW_Log_Call("Add_Text_to_PS", "%d,%d,%d,%d", x, y, chars, id);
+    chars = std::max(chars, 1);
+    int adv = zw_text_width("XX", 2, 0x1000) - zw_text_width("X", 1, 0x1000);
+    Item& it = new_item(K_EDITTEXT, x, y, x + chars * adv + 8, y + 16);
+    it.code = id;
+    it.choice = chars;
+    it.user = buffer;
+    draw_item(it);
+    return it.handle;
+}
+
 int Add_YesNo_Switch_to_PS(int x, int y, int* value) {
     ZW_Log_Call("Add_YesNo_Switch_to_PS", "%d,%d,%d", x, y, value ? *value : 0);
     Item& it = new_item(K_SWITCH, x, y - 9, x + 39, y + 8);
@@ -898,6 +983,9 @@ void Set_Escape_Area_to_MouseMoveEvent(int handle) {
 void Change_Activity_PS(int handle, int activity) {
     ZW_Log_Call("Change_Activity_PS", "%d,%d", handle, activity);
     Item* it = item_of(handle);
+    if (!it)  // a string list: its item on the sheet
+        for (auto& [h, list] : g_items)
+            if (list.kind == K_LIST && list.area == handle) it = &list;
     if (!it || it->kind == K_SHEET) return;
     int old = it->activity;
     it->activity = activity;

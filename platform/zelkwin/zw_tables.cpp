@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "zw_core.h"
 #include "zw_log.h"
 #include "zw_test.h"
 
@@ -16,6 +17,8 @@ struct Column {
     int table = 0;
     bool text = false;
     bool counter = false;           // row numbers 1, 2, ... (never filled)
+    int code = 0;                   // return code of an edit
+    int deactiv_colour = -1;
     std::vector<double> values;     // number columns: one per row
     std::vector<std::string> texts; // text columns: one per row
 };
@@ -31,6 +34,7 @@ std::map<int, Column> g_columns;
 struct Stringlist {
     int id = 0;
     int capacity = 0;
+    int* chosen = nullptr;
     std::vector<ZWListEntry> entries;
 };
 std::map<int, Stringlist> g_lists;
@@ -125,6 +129,27 @@ const char* Get_Text_Column_of_Tabel(int column, int row) {
     return c ? c->texts[row].c_str() : "";
 }
 
+void Set_Tabel_Column_ReturnCode(int column, int code) {
+    ZW_Log_Call("Set_Tabel_Column_ReturnCode", "%d,%d", column, code);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto c = g_columns.find(column);
+    if (c != g_columns.end()) c->second.code = code;
+}
+
+void Set_Column_Deactiv_Color(int column, int colour) {
+    ZW_Log_Call("Set_Column_Deactiv_Color", "%d,%d", column, colour);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto c = g_columns.find(column);
+    if (c != g_columns.end()) c->second.deactiv_colour = colour;
+}
+
+ZWColumnInfo ZW_Tabel_Column_Info(int column) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto c = g_columns.find(column);
+    if (c == g_columns.end()) return ZWColumnInfo{0, -1};
+    return ZWColumnInfo{c->second.code, c->second.deactiv_colour};
+}
+
 int Inquire_Tabel_Length(int table) {
     ZW_Log_Call("Inquire_Tabel_Length", "%d", table);
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -134,11 +159,23 @@ int Inquire_Tabel_Length(int table) {
 
 int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen) {
     ZW_Log_Call("Add_Stringlist_to_PS", "%d %d %d %d %d", x, y, id, width, rows);
-    (void)chosen;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    const int h = g_next_handle++;
-    g_lists[h].id = id;
+    int h = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        h = g_next_handle++;
+        g_lists[h].id = id;
+        g_lists[h].chosen = chosen;
+    }
+    ZW_Add_List_Item(x, y, x + 8 * std::max(width, 1) + 20, y + 16 * std::max(rows, 1) + 4, h, id);
     return h;
+}
+
+bool ZW_Stringlist_Pick(int list, int row) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto l = g_lists.find(list);
+    if (l == g_lists.end() || row < 0 || (size_t)row >= l->second.entries.size()) return false;
+    if (l->second.chosen) *l->second.chosen = row;
+    return true;
 }
 
 int Fill_Stringlist_of_PS(int list, int colour, const char* text) {

@@ -28,6 +28,10 @@ int Inquire_Tabel_Length(int table);
 // A column of row numbers (1 in row 0, ...), read with Get_Doub_Column_of_Tabel;
 // it cannot be filled and does not count for the rows in use.
 int Add_Count_Column_to_Tabel(int table, int x, int y, int width);
+// Return code of a column when one of its cells was edited, and the colour index of its cells
+// while the column cannot be edited (both kept; the headless tables are not edited).
+void Set_Tabel_Column_ReturnCode(int column, int code);
+void Set_Column_Deactiv_Color(int column, int colour);
 // Empties every cell of the table; no row is in use afterwards.
 void Destroy_Tabel_Contents(int table);
 // Checks the table after its cells were changed: the rows in use end with the
@@ -36,7 +40,10 @@ int Re_Check_Tabel(int table);
 
 // A string list at (x, y) with return code id, `width` characters wide and
 // `rows` rows visible; chosen is the caller's index of the chosen entry. The
-// list handle (numbered with the table handles).
+// list handle (numbered with the table handles; Change_Activity_PS takes it).
+// A press on an active list picks the entry of the row under the pointer
+// (rows of 16 pixels from y + 2, no scrolling): *chosen takes its index and
+// Edit_Prop_Sheet returns id; a press below the last entry changes nothing.
 int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen);
 // Appends an entry (colour index, copy of the text; null: empty). 1, or 0 for
 // an unknown list.

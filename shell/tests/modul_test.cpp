@@ -241,7 +241,11 @@ TEST_F(Driver, CalculationAbortKeepsTheSessionGoing) {
     ZW_Clear_Call_Log();
     EXPECT_EQ(0, Run_Berechnung(5, Abbrechende_Berechnung));
     EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
-    EXPECT_EQ(liste, AktuelleNachweisliste);
+    // The exchange with the proofs editor gives a new list object; it is current and in the
+    // family's slot, so the next editor call finds it.
+    ASSERT_NE(nullptr, AktuelleNachweisliste);
+    EXPECT_EQ(AktuelleNachweisliste, NormSaetze[NORMSATZ_DIN4227].nachweise);
+    (void)liste;
     EXPECT_EQ(0, Is_Nachweis_Berechnung_Laeuft());
     EXPECT_FALSE(dir.Has("BR12NWIN.TMP"));
     EXPECT_FALSE(dir.Has("BR12sys2.xtr"));

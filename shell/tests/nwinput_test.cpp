@@ -310,8 +310,8 @@ TEST_F(Eingabe, LoadCaseLinesAgreeWithResultFileAroundImperfections) {
 }
 
 TEST(KriechNachweise, CollectivesOfTheFamilysLists) {
-    KriechLastfallZeile all_rows[] = {{1, 1.0, 1.35, 0}, {4, 0.5, 1.0, 0}};
-    KriechLastfallZeile g1_rows[] = {{1, 0.0, 0.5, 0}, {2, 0.000001, -0.000002, 0}, {3, 1.0, 1.0, 0}};
+    KriechLastfallEintrag all_rows[] = {{1, 1.0, 1.35, 0}, {4, 0.5, 1.0, 0}};
+    KriechLastfallEintrag g1_rows[] = {{1, 0.0, 0.5, 0}, {2, 0.000001, -0.000002, 0}, {3, 1.0, 1.0, 0}};
     KriechLastfallListe all = {2, 0, all_rows}, g1 = {3, 0, g1_rows}, zero = {1, 0, g1_rows + 1};
     KriechLastfallListen[2] = &g1;
     KriechLastfallListen[3] = &all;
@@ -419,8 +419,9 @@ TEST_F(Spannkraft, FlagBitZeroHandsTheRuleToTheEditorsWriter) {
     NachweisKnoten proof = {};
     ExtremierungsKnoten rule = {};
     File fp(std::tmpfile());
-    EXPECT_EQ(0, Write_Extremierung_Spannkraft(fp.get(), &proof, &rule, 1));  // not built yet
-    EXPECT_EQ("", All_Of(fp.get()));
+    EXPECT_EQ(1, Write_Extremierung_Spannkraft(fp.get(), &proof, &rule, 1));
+    // The editor's plain form: number, flags, no rows, the name padded to 30.
+    EXPECT_EQ("    0 1 0 '" + std::string(30, ' ') + "' /\n", All_Of(fp.get()));
 }
 
 TEST(NachweisReihenfolge, ProofsOf350And550ComeFirstReversed) {
