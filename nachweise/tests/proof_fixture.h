@@ -60,6 +60,7 @@ protected:
         LkomBemessungssituation = 0;
     }
 
+public:
     // One record of the definition file: the number line, option lines and object slots.
     static std::string Type(const std::string& numbers, const std::string& options = "",
                             const std::string& slots = "0", const char* factor = "1.0")
@@ -67,9 +68,11 @@ protected:
         return numbers + "\n\xAEN\xAF \xAE" "B\xAF \xAEH\xAF\n0 0 0\n" + options + " -1\n" + slots +
                "\n" + factor + "\n";
     }
-    // Writes the definition file and loads it (standard output kept out of the test's).
+    // Writes the definition file and loads it in place of the types loaded before (standard
+    // output kept out of the test's).
     void Types(const std::string& records)
     {
+        Free_Nachweis_Typen();
         dir.Put("proofs.def", ("\xAE\xAF\n" + records).c_str());
         testing::internal::CaptureStdout();
         const int loaded = Read_Nachweis_Def();
@@ -123,6 +126,7 @@ protected:
         return Case(number, "LF", action, folder);
     }
 
+protected:
     TempDir dir;
 };
 
