@@ -210,6 +210,19 @@ TEST_F(Eingabe, TimberCasesByKmod)
     EXPECT_NE(std::string::npos, All_Of(two.get()).find("    5 1 3 'Holz" + std::string(26, ' ') + "' 2 /\n    1 / \n"));
     EXPECT_EQ("Warnung", ZW_Message_Title());
 
+    // Six distinct values (five classes and a row whose action is missing, 0.01) are reported.
+    AllgemeineNachweiseinstellungen.kmod[2] = 0.8;
+    Free_Einwirkungen();
+    for (int i = 0; i < 5; ++i) Action(i + 1, 2, 1, "Q")->kled = i;
+    Publish_Einwirkungen(0);
+    ExtremierungsKnoten* six = Rule(p, 6, 0, {{1, 1, 1, 1, 1}, {2, 1, 1, 1, 1}, {3, 1, 1, 1, 1},
+                                              {4, 1, 1, 1, 1}, {5, 1, 1, 1, 1}, {77, 1, 1, 1, 1}});
+    ZW_Reset_Layer();
+    File many(std::tmpfile());
+    Write_Extremierung_Zeilen(many.get(), p, six, 1);
+    EXPECT_NE(std::string::npos, All_Of(many.get()).find("' 2 /\n    6 / \n    1 1 1 'Fall 1 (kmod=0.01)' 1 /\n"));
+    EXPECT_EQ("6 verschiedene kmod-Werte ergeben 6 Fälle.", ZW_Message_Lines()[1]);
+
     // A collective without rows: k_mod 0, persistent γ_M.
     LastkollektivKnoten* k = Collective(p, 2, {});
     File three(std::tmpfile());

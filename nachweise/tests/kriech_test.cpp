@@ -117,11 +117,14 @@ std::string Menu_Title(int index)
 TEST_F(Kriech, SheetRunByScript)
 {
     // Without load cases only the message.
+    Free_Einwirkungen();
     EXPECT_EQ(nullptr, Edit_Kriech_Lastfaelle("Kriecherzeugende Lasten", nullptr));
+    ASSERT_EQ(1u, ZW_Message_Lines().size());
     EXPECT_EQ("Es sind zur Zeit keine Lastfälle definiert!", ZW_Message_Lines()[0]);
 
     // "Auswahl" / "alle Lastfälle aktivieren", then OK: every load case with coefficients 1.
-    Publish_Einwirkungen(0);
+    EinwirkungsKnoten* g = Action(1, 1, 1, "G");
+    for (int n : {10, 20, 30}) Case(n, "LF", g);
     ZW_Push_Event(Menu_Title(3).c_str());
     ZW_Push_Event("menu 1");
     ZW_Push_Event("button 1");

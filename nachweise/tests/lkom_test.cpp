@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "juv_heap_test.h"
 #include "proof_fixture.h"
-#include "zw_queue.h"
 
 namespace {
 
@@ -198,6 +198,23 @@ TEST_F(Generation, WindowlessBudgetAndEscStopTheGeneration)
     ZW_Reset_Layer();
     Generate(2.0, 1.0);
     EXPECT_EQ(256, N_GENERATED_LKOMS_EXIST) << "no key waits: the whole enumeration";
+}
+
+TEST_F(Generation, WithoutTreeTheLinearTestKeepsTheSameCollectives)
+{
+    EinwirkungsKnoten* q = Action(1, 2, 1, "Q");
+    for (int n = 1; n <= 3; ++n) Case(n, "L", q);
+    Generate(1.0, 1.0);  // every state has the same products: one collective
+    ASSERT_EQ(1, N_GENERATED_LKOMS_EXIST);
+    JUVHeap_Test_Fail_Next_Allocations(1);  // the tree record
+    Do_Generate_Lkoms();
+    EXPECT_EQ(1, N_GENERATED_LKOMS_EXIST);
+    // Distinct products: all eight states, as with the tree.
+    Generate(2.0, 1.0);
+    ASSERT_EQ(8, N_GENERATED_LKOMS_EXIST);
+    JUVHeap_Test_Fail_Next_Allocations(1);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(8, N_GENERATED_LKOMS_EXIST);
 }
 
 TEST_F(Generation, KeepFuehrendKeepsEveryActionRow)

@@ -132,6 +132,18 @@ TEST_F(ProofSections, OlderVersionsAndTypeValues)
     EXPECT_EQ(0, g->situationOderBasis);
     EXPECT_EQ(1, UeberNN1000m);
 
+    // Version 2: no factor block; version 4: the eleventh integer, no notes.
+    ASSERT_EQ(1, Read("\nNACHWEISE-2003 1\n2\n 1 20 1 0 0 1 0 0 0 \xAEP\xAF\n 0\n 0\n 0\n 0\n"
+                      " 5 0 1 0 1 0 0 0 1 1 \xAEG\xAF\n 2 10 3 0\nSnow: 1\n"));
+    ASSERT_NE(nullptr, NachweisKnotenListe.erster->generierungErste);
+    EXPECT_EQ(1, NachweisKnotenListe.erster->generierungErste->standardFaktoren);
+    EXPECT_EQ(1, NachweisKnotenListe.erster->generierungErste->situationOderBasis);
+    ASSERT_EQ(1, Read("\nNACHWEISE-2003 1\n4\n 1 20 1 0 0 1 0 0 0 \xAEP\xAF\n 0\n 0\n 0\n 0\n"
+                      " 5 0 0 0 1 0 0 0 1 1 1 \xAEG\xAF\n0 0 1 0 0\nSnow: 1\n"));
+    EXPECT_EQ(1, NachweisKnotenListe.erster->generierungErste->einstellungen[5]);
+    EXPECT_EQ(nullptr, NachweisKnotenListe.erster->anmerkung);
+    EXPECT_EQ(1, UeberNN1000m);
+
     // No proofs: the settings lines are read all the same.
     ASSERT_EQ(1, Read("\nNACHWEISE-2003 0\n5\nSnow: 0\nPara: 1 3 1.0 1.0 1.0 1.0 1.0 1.0\n"
                       "rest: 8 0\n"));
