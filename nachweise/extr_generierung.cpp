@@ -91,21 +91,14 @@ bool Din_Gamma(int choice, bool accidental, Quellen* q)
 {
     const NachweisWerteSatz& w = NachweisWerte;
     if (choice < 0 || choice > 2) return false;
-    if (accidental) {
-        const double* sup[3] = {w.DIN1045_gamma_sup1_linear_spec, w.DIN1045_gamma_sup1_linear_spe1,
-                                w.DIN1045_gamma_sup1_linear_spe2};
-        const double* inf[3] = {w.DIN1045_gamma_inf1_linear_spec, w.DIN1045_gamma_inf1_linear_spe1,
-                                w.DIN1045_gamma_inf1_linear_spe2};
-        q->sup = sup[choice];
-        q->inf = inf[choice];
-    } else {
-        const double* sup[3] = {w.DIN1045_gamma_sup1_linear_norm, w.DIN1045_gamma_sup1_linear_nor1,
-                                w.DIN1045_gamma_sup1_linear_nor2};
-        const double* inf[3] = {w.DIN1045_gamma_inf1_linear_norm, w.DIN1045_gamma_inf1_linear_nor1,
-                                w.DIN1045_gamma_inf1_linear_nor2};
-        q->sup = sup[choice];
-        q->inf = inf[choice];
-    }
+    const double* const sup[2][3] = {
+        {w.DIN1045_gamma_sup1_linear_norm, w.DIN1045_gamma_sup1_linear_nor1, w.DIN1045_gamma_sup1_linear_nor2},
+        {w.DIN1045_gamma_sup1_linear_spec, w.DIN1045_gamma_sup1_linear_spe1, w.DIN1045_gamma_sup1_linear_spe2}};
+    const double* const inf[2][3] = {
+        {w.DIN1045_gamma_inf1_linear_norm, w.DIN1045_gamma_inf1_linear_nor1, w.DIN1045_gamma_inf1_linear_nor2},
+        {w.DIN1045_gamma_inf1_linear_spec, w.DIN1045_gamma_inf1_linear_spe1, w.DIN1045_gamma_inf1_linear_spe2}};
+    q->sup = sup[accidental][choice];
+    q->inf = inf[accidental][choice];
     return true;
 }
 

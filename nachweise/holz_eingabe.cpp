@@ -317,22 +317,29 @@ int Write_Holz_Durchbiegung_EC5(FILE* fp, const NachweisKnoten* proof, const Ext
     return 1;
 }
 
-int Write_Holz_Brand_Extr_EC5(FILE* fp, const NachweisKnoten*, const ExtremierungsKnoten* e, int flags)
+namespace {
+
+// The fire form: γ_M fire of the annex (1.0 without a block) in place of k_mod.
+template <typename Record>
+int Write_Brand(FILE* fp, const Record* r, int flags)
 {
     const double x = Get_NAD_EC5()->GammaM_Brand;
-    Single_Head(fp, e->nummer, flags, Rows(e), e->name);
+    Single_Head(fp, r->nummer, flags, Rows(r), r->name);
     crt_fprintf(fp, "    0 3 0 %.2f 1.00 %.2f \n", x, x);
-    Plain_Rows(fp, e);
+    Plain_Rows(fp, r);
     return 1;
+}
+
+}  // namespace
+
+int Write_Holz_Brand_Extr_EC5(FILE* fp, const NachweisKnoten*, const ExtremierungsKnoten* e, int flags)
+{
+    return Write_Brand(fp, e, flags);
 }
 
 int Write_Holz_Brand_Lkom_EC5(FILE* fp, const NachweisKnoten*, const LastkollektivKnoten* k, int flags)
 {
-    const double x = Get_NAD_EC5()->GammaM_Brand;
-    Single_Head(fp, k->nummer, flags, Rows(k), k->name);
-    crt_fprintf(fp, "    0 3 0 %.2f 1.00 %.2f \n", x, x);
-    Plain_Rows(fp, k);
-    return 1;
+    return Write_Brand(fp, k, flags);
 }
 
 void Get_Holz_Einstellungen(int32_t** service_class, int32_t** gamma_m_standard,

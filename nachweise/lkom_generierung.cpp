@@ -80,36 +80,33 @@ void Free_Tree(void)
     LKOM_RBTree = nullptr;
 }
 
-void LeftRotate(LkomTree* t, LkomTreeNode* x)
+using Link = LkomTreeNode* LkomTreeNode::*;
+
+// Rotates x down to its `down` side; its child on the `up` side takes its place (a left rotation
+// with down = left, up = right).
+void Rotate(LkomTree* t, LkomTreeNode* x, Link down, Link up, const char* check)
 {
-    LkomTreeNode* nil = &t->nil;
-    LkomTreeNode* y = x->right;
-    x->right = y->left;
-    if (y->left != nil) y->left->parent = x;
+    LkomTreeNode* y = x->*up;
+    x->*up = y->*down;
+    if (y->*down != &t->nil) (y->*down)->parent = x;
     y->parent = x->parent;
     if (x == x->parent->left)
         x->parent->left = y;
     else
         x->parent->right = y;
-    y->left = x;
+    y->*down = x;
     x->parent = y;
-    Assertion(!t->nil.red, "nil_node not red in LeftRotate");
+    Assertion(!t->nil.red, check);
 }
 
-void RightRotate(LkomTree* t, LkomTreeNode* y)
+void LeftRotate(LkomTree* t, LkomTreeNode* x)
 {
-    LkomTreeNode* nil = &t->nil;
-    LkomTreeNode* x = y->left;
-    y->left = x->right;
-    if (x->right != nil) x->right->parent = y;
-    x->parent = y->parent;
-    if (y == y->parent->left)
-        y->parent->left = x;
-    else
-        y->parent->right = x;
-    x->right = y;
-    y->parent = x;
-    Assertion(!t->nil.red, "nil_node not red in RightRotate");
+    Rotate(t, x, &LkomTreeNode::left, &LkomTreeNode::right, "nil_node not red in LeftRotate");
+}
+
+void RightRotate(LkomTree* t, LkomTreeNode* x)
+{
+    Rotate(t, x, &LkomTreeNode::right, &LkomTreeNode::left, "nil_node not red in RightRotate");
 }
 
 // Links z below the leaf where its key belongs; false (nothing linked) for an equal key.
@@ -142,39 +139,24 @@ bool RBTreeInsert(LkomTree* t, LkomTreeNode* x)
     ++t->n_nodes;
     x->red = 1;
     while (x->parent->red) {
-        if (x->parent == x->parent->parent->left) {
-            LkomTreeNode* y = x->parent->parent->right;
-            if (y->red) {
-                x->parent->red = 0;
-                y->red = 0;
-                x->parent->parent->red = 1;
-                x = x->parent->parent;
-            } else {
-                if (x == x->parent->right) {
-                    x = x->parent;
-                    LeftRotate(t, x);
-                }
-                x->parent->red = 0;
-                x->parent->parent->red = 1;
-                RightRotate(t, x->parent->parent);
-            }
-        } else {
-            LkomTreeNode* y = x->parent->parent->left;
-            if (y->red) {
-                x->parent->red = 0;
-                y->red = 0;
-                x->parent->parent->red = 1;
-                x = x->parent->parent;
-            } else {
-                if (x == x->parent->left) {
-                    x = x->parent;
-                    RightRotate(t, x);
-                }
-                x->parent->red = 0;
-                x->parent->parent->red = 1;
-                LeftRotate(t, x->parent->parent);
-            }
+        // The mirror cases: the parent is a left child (uncle on the right) or a right child.
+        const bool left = x->parent == x->parent->parent->left;
+        const Link far = left ? &LkomTreeNode::right : &LkomTreeNode::left;
+        LkomTreeNode* y = x->parent->parent->*far;
+        if (y->red) {
+            x->parent->red = 0;
+            y->red = 0;
+            x->parent->parent->red = 1;
+            x = x->parent->parent;
+            continue;
         }
+        if (x == x->parent->*far) {
+            x = x->parent;
+            left ? LeftRotate(t, x) : RightRotate(t, x);
+        }
+        x->parent->red = 0;
+        x->parent->parent->red = 1;
+        left ? RightRotate(t, x->parent->parent) : LeftRotate(t, x->parent->parent);
     }
     t->root.left->red = 0;
     Assertion(!t->nil.red, "nil_node not red in RBTreeInsert");

@@ -173,6 +173,18 @@ void Type_Value(int32_t* word, int32_t value)
     if (*word < 0) *word = value;
 }
 
+// The word pairs of a rule or collective: combination rule, proof class, combination kind.
+void Type_Values(const NachweisTyp* t, int32_t* regel, int32_t* klasse, int32_t* kombination)
+{
+    if (!t) return;
+    Type_Value(&regel[0], t->kombinationsregeln);
+    Type_Value(&regel[1], t->kombinationsregel);
+    Type_Value(&klasse[0], t->nachweisklassen);
+    Type_Value(&klasse[1], t->nachweisklassen);
+    Type_Value(&kombination[0], t->kombinationsarten);
+    Type_Value(&kombination[1], t->kombinationsart);
+}
+
 bool Read_Objects(Reader& r, NachweisKnoten* p, int slot)
 {
     int32_t n = 0;
@@ -222,14 +234,7 @@ bool Read_Rule(Reader& r, NachweisKnoten* p, bool* skip)
     e->kombination[0] = v[9], e->kombination[1] = v[10];
     e->teilfaktorwahl[0] = v[11], e->teilfaktorwahl[1] = v[12];
     Set_Stored_Name(e->name, KIND_NAME_LAENGE, name);
-    if (const NachweisTyp* t = p->typ) {
-        Type_Value(&e->regel[0], t->kombinationsregeln);
-        Type_Value(&e->regel[1], t->kombinationsregel);
-        Type_Value(&e->klasse[0], t->nachweisklassen);
-        Type_Value(&e->klasse[1], t->nachweisklassen);
-        Type_Value(&e->kombination[0], t->kombinationsarten);
-        Type_Value(&e->kombination[1], t->kombinationsart);
-    }
+    Type_Values(p->typ, e->regel, e->klasse, e->kombination);
     e->automatikart = 0;
     e->baumelement = nullptr;
     if (v[1] <= 0) return v[1] == 0 || Stop(r);
@@ -266,14 +271,7 @@ bool Read_Collective(Reader& r, NachweisKnoten* p, bool* skip)
     k->kombination[0] = v[8], k->kombination[1] = v[9];
     k->teilfaktorwahl[0] = v[10], k->teilfaktorwahl[1] = v[11];
     Set_Stored_Name(k->name, KIND_NAME_LAENGE, name);
-    if (const NachweisTyp* t = p->typ) {
-        Type_Value(&k->regel[0], t->kombinationsregeln);
-        Type_Value(&k->regel[1], t->kombinationsregel);
-        Type_Value(&k->klasse[0], t->nachweisklassen);
-        Type_Value(&k->klasse[1], t->nachweisklassen);
-        Type_Value(&k->kombination[0], t->kombinationsarten);
-        Type_Value(&k->kombination[1], t->kombinationsart);
-    }
+    Type_Values(p->typ, k->regel, k->klasse, k->kombination);
     if (v[1] <= 0) return v[1] == 0 || Stop(r);
     k->zeilen = static_cast<LastkollektivZeile*>(
         std::calloc(static_cast<size_t>(v[1]), sizeof(LastkollektivZeile)));

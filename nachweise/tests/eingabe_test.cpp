@@ -100,16 +100,7 @@ TEST_F(Eingabe, SituationFlagsAndGeneratedCollectives)
     Collective(p, 2, {{20, 0, 1, 1, 1}, {30, 0, 1, 1, 1}});
     // A generation rule of user-defined factors: each load case alone or with the others.
     Load_Generierungsvorschrift(nullptr);
-    Build_Lkom_Faktor_Zeilen();
-    LkomFaktorDefinition = 0;
-    LkomFaktorBasis = 0;
-    for (int i = 0; i < 3; ++i) {
-        LkomFaktorArbeitszeile& r = LkomFaktoren[LKOM_TABELLE_A][i];
-        r.gueltig = 1;
-        r.psiFuehrend = r.psiBegleitend = 1.0;
-        r.gammaSup = 2.0;
-        r.gammaInf = 0.0;
-    }
+    Case_Factors(2.0, 0.0);
     LkomEinstellungen[LKOM_REGEL] = 3;  // characteristic: every state once
     GenerierungsvorschriftKnoten* g = Save_Generierungsvorschrift(p, nullptr);
     ASSERT_NE(nullptr, g);
@@ -137,14 +128,7 @@ TEST_F(Eingabe, TheResultEngineReadsTheBlock)
     Rule(p, 1, 0, {{1, 1, 1, 1.35, 1}, {2, 1, 1, 1, 1}});
     Collective(p, 2, {{10, 0, 1, 1.35, 1.35}});
     Load_Generierungsvorschrift(nullptr);
-    Build_Lkom_Faktor_Zeilen();
-    LkomFaktorDefinition = 0;
-    LkomFaktorBasis = 0;
-    for (int i = 0; i < 3; ++i) {
-        LkomFaktorArbeitszeile& r = LkomFaktoren[LKOM_TABELLE_A][i];
-        r.gueltig = 1;
-        r.psiFuehrend = r.psiBegleitend = r.gammaSup = 1.0;
-    }
+    Case_Factors(1.0, 0.0);
     LkomEinstellungen[LKOM_REGEL] = 3;
     ASSERT_NE(nullptr, Save_Generierungsvorschrift(p, nullptr));
     const std::string text = std::string("EINWIRK\n 3 /\n 1 0 0 0 'G' /\n 2 5 0 0 'A' /\n"

@@ -9,21 +9,6 @@ namespace {
 
 using Lkom = ProofTest;
 
-// The table's load cases take user-defined factors of their own (basis 0): ψ 1, γ sup, γ inf.
-void Case_Factors(double sup, double inf)
-{
-    Build_Lkom_Faktor_Zeilen();
-    LkomFaktorDefinition = 0;
-    LkomFaktorBasis = 0;
-    for (int32_t i = 0; i < LkomFaktorAnzahl[LKOM_TABELLE_A]; ++i) {
-        LkomFaktorArbeitszeile& r = LkomFaktoren[LKOM_TABELLE_A][i];
-        r.gueltig = 1;
-        r.psiFuehrend = r.psiBegleitend = 1.0;
-        r.gammaSup = sup;
-        r.gammaInf = inf;
-    }
-}
-
 std::vector<double> Products(void)
 {
     std::vector<double> out;

@@ -117,6 +117,21 @@ public:
         int i = 0;
         for (const Row& r : list) (*rows)[i++] = r;
     }
+    // The working tables of the load-collective generation for the table's load cases: user-defined
+    // factors of their own (basis 0), ψ 1, γ sup and γ inf.
+    static void Case_Factors(double sup, double inf)
+    {
+        Build_Lkom_Faktor_Zeilen();
+        LkomFaktorDefinition = 0;
+        LkomFaktorBasis = 0;
+        for (int32_t i = 0; i < LkomFaktorAnzahl[LKOM_TABELLE_A]; ++i) {
+            LkomFaktorArbeitszeile& r = LkomFaktoren[LKOM_TABELLE_A][i];
+            r.gueltig = 1;
+            r.psiFuehrend = r.psiBegleitend = 1.0;
+            r.gammaSup = sup;
+            r.gammaInf = inf;
+        }
+    }
     // An action with one load case in a folder of the bridge typing code (101..127), or with
     // code 0 in no folder.
     static LastfallKnoten* Bridge_Case(int number, int code, EinwirkungsKnoten* action)

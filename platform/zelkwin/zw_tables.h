@@ -2,8 +2,9 @@
 // string lists of property sheets: coloured entries.
 //
 // The headless library keeps the cells and entries only; tables and lists are
-// not drawn, tables are not edited, a list entry can be picked by a press. Table and column handles are numbered apart from the sheet items
-// (from 100001) and stay valid for the rest of the process. Rows count from 0.
+// not drawn and tables are not edited; a list entry can be picked by a press.
+// Table and column handles are numbered apart from the sheet items (from
+// 100001) and stay valid for the rest of the process. Rows count from 0.
 #ifndef ZW_TABLES_H
 #define ZW_TABLES_H
 
