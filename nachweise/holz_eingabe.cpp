@@ -129,6 +129,16 @@ bool Has_Type(const LastkollektivKnoten* k, int typcode)
     return false;
 }
 
+// The EC5 parameter line: γ_M accidental twice around k_mod in the accidental situation, else
+// γ_M of solid and of glued laminated timber.
+void EC5_Parameter(FILE* fp, const NadEC5Parameter* ec5, bool accidental, double kmod,
+                   const char* end)
+{
+    const double first = accidental ? ec5->GammaM_Aussergewoehnlich : ec5->GammaM_Vollholz;
+    const double last = accidental ? ec5->GammaM_Aussergewoehnlich : ec5->GammaM_BSH;
+    crt_fprintf(fp, "    0 3 0 %f %f %f%s", first, kmod, last, end);
+}
+
 }  // namespace
 
 double Get_Kmod_DIN1052(int basis, int32_t id)
@@ -232,18 +242,14 @@ int Write_Holz_Extr_EC5(FILE* fp, const NachweisKnoten*, const ExtremierungsKnot
     if (accidental || seismic) {
         const double kmod = Get_Kmod_EC5(accidental ? SonderlastEinwirkung : ErdbebenEinwirkung);
         Single_Head(fp, e->nummer, flags, Rows(e), e->name);
-        if (accidental)
-            crt_fprintf(fp, "    0 3 0 %f %f %f\n", ec5->GammaM_Aussergewoehnlich, kmod,
-                        ec5->GammaM_Aussergewoehnlich);
-        else
-            crt_fprintf(fp, "    0 3 0 %f %f %f\n", ec5->GammaM_Vollholz, kmod, ec5->GammaM_BSH);
+        EC5_Parameter(fp, ec5, accidental, kmod, "\n");
         Plain_Rows(fp, e);
         return 1;
     }
     std::vector<double> kmod;
     for (int32_t i = 0; i < Rows(e); ++i) kmod.push_back(Get_Kmod_EC5(Action(e, i)));
     Write_Cases(fp, e, flags, kmod, [&](double k) {
-        crt_fprintf(fp, "    0 3 0 %f %f %f \n", ec5->GammaM_Vollholz, k, ec5->GammaM_BSH);
+        EC5_Parameter(fp, ec5, false, k, " \n");
     });
     return 1;
 }
@@ -255,11 +261,7 @@ int Write_Holz_Lkom_EC5(FILE* fp, const NachweisKnoten*, const LastkollektivKnot
     for (int32_t i = 0; i < Rows(k); ++i)
         kmod = std::max(kmod, Get_Kmod_EC5(Find_Zeilen_Einwirkung(1, k->zeilen[i].id)));
     Single_Head(fp, k->nummer, flags, Rows(k), k->name);
-    if (Has_Type(k, 99))
-        crt_fprintf(fp, "    0 3 0 %f %f %f \n", ec5->GammaM_Aussergewoehnlich, kmod,
-                    ec5->GammaM_Aussergewoehnlich);
-    else
-        crt_fprintf(fp, "    0 3 0 %f %f %f \n", ec5->GammaM_Vollholz, kmod, ec5->GammaM_BSH);
+    EC5_Parameter(fp, ec5, Has_Type(k, 99), kmod, " \n");
     Plain_Rows(fp, k);
     return 1;
 }

@@ -88,9 +88,9 @@ KombiKontext Prepare(void)
     k.r[1] = s.rSup[1];
     k.r[2] = s.rInf[0];
     k.r[3] = s.rInf[1];
-    k.G1 = s.teilsicherheitsbeiwerte[k.bt][0];
-    k.G2 = s.teilsicherheitsbeiwerte[k.bt][1];
-    for (int i = 0; i < 4; ++i) k.K[i] = s.kombinationsbeiwerte[k.bt][i];
+    std::memcpy(k.G1, s.teilsicherheitsbeiwerte[k.bt][0], sizeof k.G1);
+    std::memcpy(k.G2, s.teilsicherheitsbeiwerte[k.bt][1], sizeof k.G2);
+    std::memcpy(k.K, s.kombinationsbeiwerte[k.bt], sizeof k.K);
     k.psiT = s.psi0TemperaturTragfaehigkeit[k.bt];
     k.Pt = s.psi0TemperaturGebrauch[k.bt];
     return k;

@@ -106,9 +106,10 @@ struct KombiKontext {
     int bt;          // bridge type
     double S, T;     // settlement and temperature factors
     double r[4];     // scatter factors in force
-    const double* G1;
-    const double* G2;
-    const double* K[4];
+    // Aligned copies of the bridge type's factor rows (the stored record is packed on 4 bytes).
+    double G1[12];
+    double G2[12];
+    double K[4][13];
     double psiT;     // temperature ψ of the bridge type
     double Pt;       // temperature value of the family 350
     bool mit108;     // load cases of folder code 108 exist

@@ -454,21 +454,27 @@ void Generate_Lkoms_Je_Fuehrung(void)
     End_Loop(n);
 }
 
+// Every state under the common filters, handled with leading value 0, until the stop limit.
+void All_States_Without_Leading(int* n)
+{
+    for (int ok = Next_Lkom_Zustand(1); ok && !g_stop; ok = Next_Lkom_Zustand(0)) {
+        if (!Count_State(*n, false)) {
+            g_stop = true;
+            break;
+        }
+        if (!Common_Filters()) continue;
+        Handle_State(n, 0);
+        if (Over_Limit(*n)) break;
+    }
+}
+
 void Generate_Lkoms_DIN18800(void)
 {
     int n = 0;
     Begin_Loop(&n);
     if (LkomEinstellungen[LKOM_HAUPTKOMBINATIONEN]) {
         g_lead_row = -1;
-        for (int ok = Next_Lkom_Zustand(1); ok && !g_stop; ok = Next_Lkom_Zustand(0)) {
-            if (!Count_State(n, false)) {
-                g_stop = true;
-                break;
-            }
-            if (!Common_Filters()) continue;
-            Handle_State(&n, 0);
-            if (Over_Limit(n)) break;
-        }
+        All_States_Without_Leading(&n);
     }
     for (int32_t a = 0; a < Action_Count() && !g_stop; ++a) {
         if (!U().einwirkungen[a].Fuehrend) continue;
@@ -494,15 +500,7 @@ void Generate_Lkoms_Charakteristisch(void)
 {
     int n = 0;
     Begin_Loop(&n);
-    for (int ok = Next_Lkom_Zustand(1); ok && !g_stop; ok = Next_Lkom_Zustand(0)) {
-        if (!Count_State(n, false)) {
-            g_stop = true;
-            break;
-        }
-        if (!Common_Filters()) continue;
-        Handle_State(&n, 0);
-        if (Over_Limit(n)) break;
-    }
+    All_States_Without_Leading(&n);
     End_Loop(n);
 }
 

@@ -357,7 +357,8 @@ int Write_Extremierung_Spannkraft(FILE* fp, NachweisKnoten* proof, void* rule, i
         Spannglied_Eintraege(e, GroessteLastfallNummer + 5 * (match->spannglied - 1),
                              match->knoten->ordner->brueckentyp, entry, out);
     }
-    crt_fprintf(fp, "    %d %d %d '%s' /\n", x->nummer, flags, static_cast<int>(out.size()), x->name);
+    crt_fprintf(fp, "    %d %d %d '%s' /\n", x->nummer, flags, static_cast<int>(out.size()),
+                Eingabe_Name(x->name, 0).c_str());
     for (const Eintrag& o : out)
         crt_fprintf(fp, "        %d %f %f %f %f /\n", o.nummer, o.f[0], o.f[1], o.f[2], o.f[3]);
     return 1;

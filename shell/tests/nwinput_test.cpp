@@ -347,7 +347,7 @@ TEST(KriechNachweise, CollectivesOfTheFamilysLists) {
 // (k = 2 of two, so B = M + 5 = 16), of the ordinary load case 1 and of the unknown number 99.
 class Spannkraft : public Eingabe {
 protected:
-    std::string Rule(int code, int sub, int folder_type) {
+    std::string Rule(int code, int sub, int folder_type, const char* name = "max") {
         EinwirkungsKnoten* g = Action(1, 1, 1, "G");
         EinwirkungsKnoten* p = Action(2, 5, 1, "P");
         LastfallordnerKnoten* fg = Folder("G", 2, 0, g);
@@ -364,7 +364,7 @@ protected:
         proof.unterNummer = sub;
         LastfallFaktorZeile rows[] = {{11, 1.0, 1.0, 1.35, 1.5}, {1, 1.0, 0.9, 1.2, 1.1}, {99, 1, 1, 1, 1}};
         ExtremierungsKnoten rule = {};
-        std::strcpy(rule.name, "max");
+        std::strcpy(rule.name, name);
         rule.nummer = 3;
         rule.zeilenAnzahl = 3;
         rule.zeilen = rows;
@@ -391,6 +391,11 @@ TEST_F(Spannkraft, ReplacesPrestressEntriesByTheComputedCases) {
         "        17 1.000000 1.000000 0.450000 0.600000 /\n"
         "        1 1.000000 0.900000 1.200000 1.100000 /\n",
         Rule(343, 0, 5));
+}
+
+TEST_F(Spannkraft, QuotedNameHoldsNoApostropheNorControlByte) {
+    const std::string text = Rule(343, 0, 5, "Max'\tLF");
+    EXPECT_EQ("    3 256 3 'Max`LF' /\n", text.substr(0, text.find('\n') + 1));
 }
 
 TEST_F(Spannkraft, ComputedCasesByProofCode) {
