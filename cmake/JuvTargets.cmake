@@ -32,7 +32,13 @@ function(juv_tests name)
   target_compile_definitions(${name} PRIVATE
     JUV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     JUV_SOURCE_ROOT="${JUV_SOURCE_ROOT}")
+  set(_props ENVIRONMENT "JUV_SOURCE_ROOT=${JUV_SOURCE_ROOT}")
+  if(JUV_SANITIZE AND NOT CMAKE_VERSION VERSION_LESS 3.22)
+    # The sanitizer marks every byte of a block the work-memory probe allocates (1.5 GB per
+    # probe, seconds per calculation); a work-memory budget of the host keeps the probes small.
+    list(APPEND _props ENVIRONMENT_MODIFICATION "ZELKMEM=set:64")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "JUV_SOURCE_ROOT=${JUV_SOURCE_ROOT}")
+    PROPERTIES ${_props})
 endfunction()

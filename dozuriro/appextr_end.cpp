@@ -360,6 +360,9 @@ void Finish_Ergebnisausgabe_Abbruch(void)
 {
     ErgebnisListing = nullptr;
     ErgebnisExport = nullptr;
+    // A block open in one of the proof's files is ended while that file is still open.
+    if (XtrAusgabe.detailDatei) End_Detail_Block(XtrAusgabe.detailDatei);
+    if (XtrAusgabe.exportDatei) End_Message_Block(XtrAusgabe.exportDatei);
     Schliesse_Datei(&XtrAusgabe.detailDatei, kDetailDatei);
     Schliesse_Datei(&XtrAusgabe.exportDatei, kExportDatei);
     Listing_Teil(1);

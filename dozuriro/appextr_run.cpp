@@ -13,7 +13,7 @@
 #include "juv_heap.h"
 #include "loadnchw.h"
 #include "nchwdata.h"
-#include "zw_messages.h"
+#include "zelkwin.h"
 
 namespace {
 

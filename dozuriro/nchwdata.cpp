@@ -34,11 +34,13 @@ struct MessageLog {
 MessageLog g_log = {LOG_CLOSED, 0, nullptr, nullptr, ""};
 int g_calculation_running = 0;
 
-[[noreturn]] void End_On_Error(int number)
+[[noreturn]] void End_On_Error(int number, const char* text)
 {
     if (g_calculation_running) {
         g_calculation_running = 0;
-        throw NachweisAbbruch{number};
+        NachweisAbbruch abbruch = {number, ""};
+        std::strncat(abbruch.text, text, NW_ABBRUCH_TEXT_MAX - 1);
+        throw abbruch;
     }
     std::exit(0);
 }
@@ -142,12 +144,23 @@ int Write_Open_Block_End(void)
 
 int Log_Nachweis_Message(int number, int kind, const char* format, ...)
 {
-    if (g_log.state == LOG_BROKEN) {
-        if (kind == NW_MELDUNG_FEHLER) End_On_Error(number & 0xFFFF);
-        return 0;
-    }
     if (kind == NW_MELDUNG_KEINE) return 0;
     number &= 0xFFFF;
+    // The text of an error goes with the unwinding calculation.
+    char text[NW_ABBRUCH_TEXT_MAX] = "";
+    if (kind == NW_MELDUNG_FEHLER) {
+        int used = g_log.name[0] ? crt_snprintf(text, sizeof text, "%s ", g_log.name) : 0;
+        if (format && used >= 0 && used < (int)sizeof text) {
+            va_list ap;
+            va_start(ap, format);
+            crt_vsnprintf(text + used, sizeof text - (size_t)used, format, ap);
+            va_end(ap);
+        }
+    }
+    if (g_log.state == LOG_BROKEN) {
+        if (kind == NW_MELDUNG_FEHLER) End_On_Error(number, text);
+        return 0;
+    }
 
     int ok = g_log.state == LOG_OPEN || Open_Log();
     if (ok) {
@@ -157,8 +170,15 @@ int Log_Nachweis_Message(int number, int kind, const char* format, ...)
         va_end(ap);
     }
     if (!ok) Break_Log(number, errno);
-    if (kind == NW_MELDUNG_FEHLER) End_On_Error(number);
+    if (kind == NW_MELDUNG_FEHLER) End_On_Error(number, text);
     return ok;
+}
+
+void Close_Nachweis_Message_Log(void)
+{
+    if (g_log.messages) std::fclose(g_log.messages);
+    if (g_log.status_file) std::fclose(g_log.status_file);
+    g_log = MessageLog{LOG_CLOSED, 0, nullptr, nullptr, ""};
 }
 
 const char* Set_Nachweis_MessageName(const char* text)

@@ -32,11 +32,12 @@ enum {
     NW_MELDUNG_FEHLER = 3    // number written as it is, "STAT 3", then the process ends
 };
 
-enum { NW_MESSAGE_NAME_MAX = 50 };
+enum { NW_MESSAGE_NAME_MAX = 50, NW_ABBRUCH_TEXT_MAX = 256 };
 
 // Thrown by Log_Nachweis_Message for a kind-3 message while a calculation runs.
 struct NachweisAbbruch {
-    int nummer;  // the message number (low 16 bits)
+    int nummer;                      // the message number (low 16 bits)
+    char text[NW_ABBRUCH_TEXT_MAX];  // name (when set) and text as logged, cut to fit
 };
 
 // Writes one numbered message (number 0: text only). Kind 0 writes nothing; kind 3 does not
@@ -50,6 +51,9 @@ const char* Set_Nachweis_MessageName(const char* text);
 // Running flag of a calculation: set returns the previous value, Is the current one.
 int Set_Nachweis_Berechnung_Laeuft(int running);
 int Is_Nachweis_Berechnung_Laeuft(void);
+// Closes both files of the log and forgets their state; the next message opens them anew in
+// the folder of the current prefix.
+void Close_Nachweis_Message_Log(void);
 
 // ---- Message blocks --------------------------------------------------------------------------
 // Start line "#{" id "-" group "-" kind, end line "#}" likewise: id as "%6.6d" ("******" when

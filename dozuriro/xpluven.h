@@ -555,4 +555,111 @@ int Pluven_Add_Resultanten(const PluvenResultanten* a, const PluvenResultanten* 
 int Pluven_Add_Resultantenmatrizen(const PluvenResultantenMatrix* a, const PluvenResultantenMatrix* b,
                                    PluvenResultantenMatrix* out);
 
+// ---- strain-state solver ---------------------------------------------------------------------
+
+// Settings of the start estimate (one process-wide block, read and written as a whole).
+struct PluvenSolverSettings {
+    double s0;  // weight of the smallest line prestrain in the start strain
+    double s1;  // weight of the largest line prestrain
+    double s2;  // factor on the strain of the section's mean prestrain plane
+    double s3;  // factor on its curvature
+};
+
+// Tolerance of the scaled force residual (sum of squares against toleranz^2; the solver's step
+// tolerance is 0.001 toleranz) and the iteration limit. Without a record: 0.0001 and 100.
+struct PluvenIterationsVorgabe {
+    double toleranz;
+    int32_t max_iterationen;
+    int32_t reserve;
+};
+
+// Flags of the solves.
+enum { PLUVEN_MIT_START = 0x1, PLUVEN_NUR_STUFE_1 = 0x2 };
+
+// Status of a solve: 0 converged by its residual test, else the solver's result code plus 1.
+struct PluvenIterationsErgebnis {
+    PluvenDehnungsvektor v;  // in: start state (flag PLUVEN_MIT_START); out: the state found
+    PluvenResultanten r;     // resultants of the state found
+    double residuum;         // norm of the last solver residual
+    int32_t iterationen;     // accepted solver steps, summed over the solves of the call
+    int32_t reserve;
+    double lastfaktor;       // (T.R)/(T.T); -1 until computed
+    double auslastung;       // limit-strain utilisation of the state
+    int32_t status;
+    double traglastfaktor;  // capacity search: reinforcement factor found or last tried
+    int32_t suchergebnis;   // capacity search: outcome code
+};
+
+struct PluvenGleichgewichtsErgebnis {
+    PluvenDehnungsvektor v;  // in: start state (flag PLUVEN_MIT_START); out: the state found
+    double residuum;
+    int32_t iterationen;
+    int32_t status;
+};
+
+// Failure state of the domain formulation: direction and domain value (in: start).
+struct PluvenDehnungsbereichErgebnis {
+    double alpha;
+    double t;
+    PluvenResultanten r;
+    double residuum;
+    int32_t iterationen;
+    int32_t reserve;
+    double lastfaktor;
+    int32_t status;
+};
+
+// Outcomes of the capacity search.
+enum {
+    PLUVEN_TRAGLAST_GEFUNDEN = 0,
+    PLUVEN_TRAGLAST_UNTERGRENZE = 1,
+    PLUVEN_TRAGLAST_ZU_KLEIN = 2,
+    PLUVEN_TRAGLAST_FEHLER = 4096
+};
+
+int Pluven_Get_Solver_Settings(PluvenSolverSettings* out);
+int Pluven_Set_Solver_Settings(const PluvenSolverSettings* in);
+void Pluven_Reset_Aufrufzaehler(void);
+void Pluven_Get_Aufrufzaehler(int32_t* residuen, int32_t* tangenten);
+int Pluven_Set_Zaehlmodus(int an);
+
+// The strain state at utilisation 1 whose resultants point along the target, with the load
+// factor; faktor is the reinforcement factor of Pluven_Calc_Resultanten. Non-zero on success.
+int Pluven_Solve_Dehnungszustand(PluvenQuerschnitt* q, const PluvenResultanten* target, double faktor,
+                                 const PluvenIterationsVorgabe* vorgabe, PluvenIterationsErgebnis* erg,
+                                 int flags);
+int Pluven_Solve_Dehnungszustand_Auslastung(PluvenQuerschnitt* q, const PluvenResultanten* target,
+                                            double faktor, const PluvenIterationsVorgabe* vorgabe,
+                                            PluvenIterationsErgebnis* erg, int flags, double ziel_auslastung);
+// The strain state whose resultants equal the target, with restarts from the capacity state.
+int Pluven_Solve_Dehnungszustand_Retry(PluvenQuerschnitt* q, const PluvenResultanten* target, double faktor,
+                                       const PluvenIterationsVorgabe* vorgabe, PluvenGleichgewichtsErgebnis* erg,
+                                       int flags);
+
+// Equilibrium solve from a start state (moments compared about the centroid, weighted).
+int Pluven_Solve_Gleichgewicht(PluvenQuerschnitt* q, const PluvenResultanten* target,
+                               const PluvenIterationsVorgabe* vorgabe, double faktor,
+                               PluvenGleichgewichtsErgebnis* erg, int flags);
+
+// Failure states along the force direction: over the strain vector with the utilisation as an
+// equation, and over the failure-state family (direction, domain value). skalen: n_max, my_max,
+// mz_max, x_max; (y_r, z_r) the reference point of the moments.
+int Pluven_Solve_Bruchzustand(PluvenQuerschnitt* q, const PluvenResultanten* target,
+                              const PluvenIterationsVorgabe* vorgabe, double faktor, const double* skalen,
+                              double y_r, double z_r, PluvenIterationsErgebnis* erg, int flags, double u_t);
+int Pluven_Solve_Bruchzustand_Dehnungsbereich(PluvenQuerschnitt* q, const PluvenResultanten* target,
+                                              const PluvenIterationsVorgabe* vorgabe, double faktor,
+                                              const double* skalen, double y_r, double z_r,
+                                              PluvenDehnungsbereichErgebnis* erg, int flags);
+int Pluven_Solve_Bruchzustand_Skaliert(PluvenQuerschnitt* q, const PluvenResultanten* target, double faktor,
+                                       const PluvenIterationsVorgabe* vorgabe, PluvenDehnungsbereichErgebnis* erg,
+                                       int flags);
+
+// Capacity search over the reinforcement factor. bereich: x_min, x_max, (unused), gamma (not
+// positive: the DIN 1045 rule on the largest steel strain).
+int Pluven_Calc_Traglast(PluvenQuerschnitt* q, const PluvenResultanten* target, const double* bereich,
+                         const PluvenIterationsVorgabe* vorgabe, PluvenIterationsErgebnis* erg);
+int Pluven_Calc_Sicherheitsbeiwert(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, double gamma_vorgabe,
+                                   double* gamma, PluvenExtremwerte* ex);
+
 #endif

@@ -51,4 +51,85 @@ int Pluven_Ebene_Gedreht(const PluvenDehnungsvektor* e);
 // The vector with a negative curvature turned by pi (curvature negated).
 PluvenDehnungsvektor Pluven_Normiere_Dehnungsvektor(const PluvenDehnungsvektor* v);
 
+// ---- strain-state solver -------------------------------------------------------------------------
+
+// Selection of every group for the section values.
+enum { PLUVEN_WAHL_ALLE = PLUVEN_WAHL_BETON | PLUVEN_WAHL_STAHL_VARIABEL | PLUVEN_WAHL_STAHL_FEST | PLUVEN_WAHL_ANDERE };
+
+// The one context of the strain-state solves and their residual functions (the solver's
+// callbacks carry no user pointer). Each solve sets what it needs and clears the section and
+// target on exit; the reference point and weights are restored by the solves that change them
+// temporarily.
+struct PluvenSolverKontext {
+    PluvenQuerschnitt* q;
+    const PluvenResultanten* ziel;  // current (scaled) target
+    double faktor;                  // reinforcement factor
+    double toleranz2;               // squared residual tolerance
+    double y_r, z_r;                // reference point of the moments
+    double w[4];                    // residual weights w_N, w_My, w_Mz, w_R4
+    double ziel_auslastung;
+    double basis[3][4];             // b1, b2, b3 completing the target direction
+    int basis_gueltig;
+    double moment_norm;             // moment norm of the target about the reference point
+    double winkel_gewicht[2];
+    double x_min, x_max, ln_min, ln_max;  // capacity search: range and its logarithms
+    double gamma;                         // capacity search: required safety factor
+    int32_t aufrufe_residuum, aufrufe_tangente, zaehlen;
+};
+extern PluvenSolverKontext Pluven_Kontext;
+
+// Counts one residual (resp. Jacobian) evaluation while the counting switch is on.
+void Pluven_Zaehle_Residuum(void);
+void Pluven_Zaehle_Tangente(void);
+
+// 1 when the fourth pair (group prestrain) takes part, after updating the section.
+int Pluven_Vierte_Komponente(PluvenQuerschnitt* q);
+// Solver variables (-eps0, kappa cos alpha, kappa sin alpha[, lambda]) and back; with three
+// variables lambda is 0.
+void Pluven_Vektor_To_Variablen(const PluvenDehnungsvektor* v, int n, double* x);
+PluvenDehnungsvektor Pluven_Variablen_To_Vektor(const double* x, int n);
+// Moments about the context's reference point.
+PluvenResultanten Pluven_Bezug_Resultanten(const PluvenResultanten* r);
+// (T.R)/(T.T) over the first n components; 0 when T is 0, 1e10 when it would be larger.
+double Pluven_Lastfaktor(const PluvenResultanten* t, const PluvenResultanten* r, int n);
+// Tolerance and iteration limit of a record, or the defaults.
+void Pluven_Vorgabe(const PluvenIterationsVorgabe* v, double* toleranz, int* max_iterationen);
+// Resultants of the failure state (alpha, t); 0 when not computable.
+int Pluven_Bereich_Resultanten(PluvenQuerschnitt* q, double alpha, double t, double faktor, PluvenResultanten* r);
+// Governing limit-strain utilisation; 0 when it cannot be computed.
+int Pluven_Ausnutzung(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, double* u);
+
+// Capacity scale of the section against a target: the scale values, the point of the axial
+// resultant, and the factor s that lifts a target below 0.1 % of the capacity (at most 1e6).
+struct PluvenSkalierung {
+    double werte[4];  // n_max, my_max, mz_max, x_max
+    double y_a, z_a;
+    double s;
+};
+PluvenSkalierung Pluven_Schaetze_Skalierung(PluvenQuerschnitt* q, const PluvenResultanten* t, double faktor);
+
+void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target);
+// The context's section, the centroid as reference point and the weights for the target;
+// returns the weighted target about the centroid.
+PluvenResultanten Pluven_Gewichtetes_Ziel(PluvenQuerschnitt* q, const PluvenResultanten* target);
+void Pluven_Calc_Startzustand(const PluvenResultanten* target, PluvenDehnungsvektor* out);
+void Pluven_Calc_Richtungsbasis(void);
+void Pluven_Estimate_Dehnungsbereich(const PluvenResultanten* target, double faktor, double y_r, double z_r,
+                                     PluvenBereichsAnfrage* out);
+
+void Pluven_Residuum_Gleichgewicht(const int* n, const double* x, double* f, double* fjac, const int* ld,
+                                   int* request);
+void Pluven_Residuum_Gleichgewicht_4(const int* n, const double* x, double* f, double* fjac, const int* ld,
+                                     int* request);
+void Pluven_Residuum_Bruchzustand(const int* n, const double* x, double* f, double* fjac, const int* ld,
+                                  int* request);
+void Pluven_Residuum_Bruchzustand_4(const int* n, const double* x, double* f, double* fjac, const int* ld,
+                                    int* request);
+void Pluven_Residuum_Dehnungsbereich(const int* n, const double* x, double* f, double* fjac, const int* ld,
+                                     int* request);
+void Pluven_Residuum_Dehnungsbereich_Winkel(const int* n, const double* x, double* f, double* fjac,
+                                            const int* ld, int* request);
+void Pluven_Residuum_Traglast(const int* n, const double* x, double* f, double* fjac, const int* ld,
+                             int* request);
+
 #endif

@@ -490,31 +490,71 @@ void Compute_Farben(const Farbe* farben, int n, int* out) {
         out[i] = Nearest_Color_Index(farben[i].r, farben[i].g, farben[i].b);
 }
 
-// One picture button: its size record, palette and work block (the tree picture).
+// The tree pictures of the two buttons, 24 x 20 pixels, one character a pixel: '.' none, a digit
+// the palette colour (the plane) of the pixel.
+const int kBildBreite = 24, kBildHoehe = 20, kBildZeile = 3;
+const char* const kEinwirkungenBild[kBildHoehe] = {
+    "..2222..................", ".2444422222.......55....", ".2444444442.......55....",
+    ".2333333332.......55....", ".2222222222.......55....", "..11111111....55555555..",
+    "...0...........555555...", "...0............5555....", "...0.............55.....",
+    "...0000.2222......0.....", "...0...244442222200000..", "...0...244444444201.....",
+    "...0...233333333201.....", "...0...22222222221......", "...0....1111111111......",
+    "...0000.2222............", ".......244442222........", ".......244444442........",
+    ".......222222222........", "........1111111........."};
+const char* const kNachweiseBild[kBildHoehe] = {
+    "..2222222222............", "..2555555552222.........", "..25555555525332........",
+    "..2500000555222224......", "..25555555555554........", "..2500000000055541......",
+    "..255555555555541.....11", "..25000000055554.....117", "..2555555555555....117..",
+    "..250000000005554..117..", "..255555555555554.117...", "..2500000555551155117...",
+    "..255555555555511117....", "..25000000000051117.....", "..255555555555511744....",
+    "..255555555555557544....", "..22222222222222224.....", "...44444444444444......."};
+
+// One picture button: its size record, palette and tree picture.
 struct BildKnopf {
     RasterPicture size;
     int farben[8];
-    int farbenBereit;
-    unsigned char bild[100];
+    int bereit;
+    TreeViewImage bild;
+    unsigned char ebenen[TREEVIEW_PLANES_MAX][kBildHoehe * kBildZeile];
 };
 
 BildKnopf g_einwirkungenKnopf;
 BildKnopf g_nachweiseKnopf;
 
-int Add_Bild_Button(BildKnopf* knopf, const Farbe* farben, int n, const char* comment, int x,
-                    int y, int width, int height, int sheet, int id) {
+// One plane per palette colour from the character rows.
+void Build_Bild(BildKnopf* knopf, const char* const* zeilen, int n) {
+    std::memset(knopf->ebenen, 0, sizeof knopf->ebenen);
+    knopf->bild.planes = n;
+    for (int e = 0; e < n; ++e) {
+        TreeViewPlane& p = knopf->bild.plane[e];
+        p.width = kBildBreite;
+        p.height = kBildHoehe;
+        p.bytes_per_row = kBildZeile;
+        p.bits = knopf->ebenen[e];
+        p.colour = knopf->farben[e];
+    }
+    for (int y = 0; y < kBildHoehe && zeilen[y]; ++y)
+        for (int x = 0; x < kBildBreite && zeilen[y][x]; ++x) {
+            int e = zeilen[y][x] - '0';
+            if (e >= 0 && e < n)
+                knopf->ebenen[e][y * kBildZeile + x / 8] |= (unsigned char)(0x80 >> (x % 8));
+        }
+}
+
+int Add_Bild_Button(BildKnopf* knopf, const Farbe* farben, int n, const char* const* bild,
+                    const char* comment, int x, int y, int width, int height, int sheet, int id) {
     knopf->size.width = width;
     knopf->size.height = height;
     const int button = Add_Single_Button_to_PS(x, y, sheet, id, nullptr, &knopf->size, 0);
     Change_Action_State_PS(button, 0);
     Reset_Button_Frame(button);
     Set_Comment_to_Button_PS(button, comment);
-    if (!knopf->farbenBereit) {
+    if (!knopf->bereit) {
         Compute_Farben(farben, n, knopf->farben);
-        std::memset(knopf->bild, 0, sizeof knopf->bild);
-        knopf->farbenBereit = 1;
+        Build_Bild(knopf, bild, n);
+        knopf->bereit = 1;
     }
-    Draw_TreeViewImage(knopf->bild, x + width / 2, y + height / 2, knopf->farben[1]);
+    Draw_TreeViewImage(&knopf->bild, x + width / 2, y + height / 2, knopf->farben[1]);
     Snap_Colored_Layout_of_Single_Button(button);
     return button;
 }
@@ -522,13 +562,13 @@ int Add_Bild_Button(BildKnopf* knopf, const Farbe* farben, int n, const char* co
 }  // namespace
 
 int Add_Einwirkungen_Button(int x, int y, int width, int height, int sheet, int id) {
-    return Add_Bild_Button(&g_einwirkungenKnopf, kEinwirkungenFarben, 7,
+    return Add_Bild_Button(&g_einwirkungenKnopf, kEinwirkungenFarben, 7, kEinwirkungenBild,
                            "Einwirkungen und\nLastfälle bearbeiten", x, y, width, height, sheet,
                            id);
 }
 
 int Add_Nachweise_Button(int x, int y, int width, int height, int sheet, int id) {
-    return Add_Bild_Button(&g_nachweiseKnopf, kNachweiseFarben, 8,
+    return Add_Bild_Button(&g_nachweiseKnopf, kNachweiseFarben, 8, kNachweiseBild,
                            "Nachweise und Last-\nkombinationen bearbeiten", x, y, width, height,
                            sheet, id);
 }

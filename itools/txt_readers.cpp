@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "zw_messages.h"
+#include "zelkwin.h"
 
 namespace {
 

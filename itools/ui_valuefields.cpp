@@ -19,15 +19,7 @@ ValueFieldColumn* ValueFieldMenuColumn = nullptr;
 namespace {
 
 // Tree-view picture: one plane of bits per palette colour.
-struct PicturePlane {
-    int colour;
-    int width, height, bytes_per_row;
-    const unsigned char* bits;
-};
-struct TreePicture {
-    int planes;
-    PicturePlane plane[7];
-};
+using TreePicture = TreeViewImage;
 
 // Plane bits: an outline (first plane) and a filled inside (the others).
 unsigned char Outline_Bits[16 * 5];

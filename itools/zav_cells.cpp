@@ -9,7 +9,7 @@
 #include "tool_alloc.h"
 #include "tool_strings.h"
 #include "zelkgrft.h"
-#include "zw_host.h"
+#include "zelkwin.h"
 
 namespace {
 

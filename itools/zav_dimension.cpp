@@ -183,10 +183,10 @@ double Draw_Zav_Dimension(double x1, double y1, double x2, double y2, double h, 
     double tx, ty;
     if (side == -1) {
         tx = x1 - s * k - c * n * h / g.sx;
-        ty = y1 + c * k - s * n * h / g.sx;
+        ty = y1 + c * k - s * n * h / g.sy;
     } else if (side == 1) {
         tx = x2 - s * k + c * n * h / g.sx;
-        ty = y2 + c * k + s * n * h / g.sx;
+        ty = y2 + c * k + s * n * h / g.sy;
     } else {
         tx = (x1 + x2) / 2 - s * k;
         ty = (y1 + y2) / 2 + c * k;

@@ -7,7 +7,7 @@
 #include "cp850.h"
 #include "msvcrt.h"
 #include "zav_format.h"
-#include "zw_stdio.h"
+#include "zelkwin.h"
 
 namespace {
 
@@ -48,11 +48,14 @@ struct ParaWriter {
 
 ParaWriter W;
 
-// One formatted write through the host's stdio table; negative on failure.
+// One formatted write through the host's stdio table, without one through the module's own
+// printf (as the layout records do); negative on failure.
 template <typename... Args>
 int Put(FILE* f, const char* fmt, Args... args)
 {
-    if (f == nullptr || JUV_STDIO_FCT == nullptr || JUV_STDIO_FCT->fprintf == nullptr) return -1;
+    if (f == nullptr) return -1;
+    if (JUV_STDIO_FCT == nullptr || JUV_STDIO_FCT->fprintf == nullptr)
+        return crt_fprintf(f, fmt, args...);
     return JUV_STDIO_FCT->fprintf(f, fmt, args...);
 }
 

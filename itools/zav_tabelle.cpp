@@ -12,7 +12,7 @@
 #include "tool_strings.h"
 #include "zav_formula.h"
 #include "zelkgrft.h"
-#include "zw_host.h"
+#include "zelkwin.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "juv_heap.h"
 #include "msvcrt.h"
 #include "txt_blocks.h"
-#include "zw_host.h"
+#include "zelkwin.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "msvcrt.h"
-#include "nachweise_notbuilt.h"
 #include "nad_util.h"
+#include "nchw_records.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "msvcrt.h"
-#include "zw_host.h"
+#include "zelkwin.h"
 
 namespace {
 

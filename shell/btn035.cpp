@@ -2,13 +2,16 @@
 // signals and the main button bar.
 #include "btn035.h"
 
+#include <cerrno>
 #include <cfenv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
 #include "btn035_bilder.h"
+#include "cp850.h"
 #include "juv_files.h"
 #include "juv_hooks.h"
 #include "modul.h"
@@ -42,6 +45,22 @@ void Print_Usage(const char* program) {
 
 int Read_Int_Argument(const char* text, int* value) {
     return text && std::sscanf(text, "%d", value) == 1;
+}
+
+bool Is_Kennungszeichen(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == '-';
+}
+
+// The process number: the whole argument a number from 0 to INT_MAX.
+int Read_ProzessNr(const char* text, int* value) {
+    if (!text || !*text) return 0;
+    char* end = nullptr;
+    errno = 0;
+    long long n = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || n < 0 || n > INT_MAX) return 0;
+    *value = (int)n;
+    return 1;
 }
 
 void Format_Name(char* buf, const char* fmt, int nn) {
@@ -155,6 +174,29 @@ int Is_Bauteilkennung_Gueltig(const char* id) {
     return 1;
 }
 
+std::string Get_Bauteilkennung_Fehler(const char* id) {
+    // Standard output is read outside the system: UTF-8 around the id as given.
+    std::string text = Cp850_To_Utf8("Bauteilkennung \"") + (id ? id : "") + "\" ";
+    size_t n = id ? std::strlen(id) : 0;
+    size_t bad = 0;
+    while (bad < n && Is_Kennungszeichen(id[bad])) ++bad;
+    char why[120];
+    if (n == 0)
+        crt_snprintf(why, sizeof why, "ist leer");
+    else if (n > BAUTEILKENNUNG_MAX)
+        crt_snprintf(why, sizeof why, "hat %d Zeichen, erlaubt sind höchstens %d", (int)n,
+                     BAUTEILKENNUNG_MAX);
+    else if (id[0] == '-')
+        crt_snprintf(why, sizeof why, "beginnt mit '-'");
+    else if (bad < n)
+        crt_snprintf(why, sizeof why,
+                     "enthält an Stelle %d ein Zeichen außer A-Z, a-z, 0-9, '_' und '-'",
+                     (int)bad + 1);
+    else
+        crt_snprintf(why, sizeof why, "ist nicht zulässig");
+    return text + Cp850_To_Utf8(why);
+}
+
 void Build_Prozess_Datei_Namen(const char* id, int nn) {
     ProzessDateiNamenSatz& n = ProzessDateiNamen;
     Format_Name(n.InpDatei, "_%02d.INP", nn);
@@ -176,6 +218,7 @@ void Start_Modul(int argc, char** argv) {
     const char* program = argc > 0 ? argv[0] : nullptr;
     if (argc < 4 || !Is_Bauteilkennung_Gueltig(argv[1])) {
         Print_Usage(program);
+        if (argc >= 4) crt_printf("%s\n", Get_Bauteilkennung_Fehler(argv[1]).c_str());
         std::exit(0);
     }
     std::strcpy(Bauteilkennung, argv[1]);
@@ -184,7 +227,7 @@ void Start_Modul(int argc, char** argv) {
         crt_printf("Nachweistyp nicht lesbar\n");
         std::exit(0);
     }
-    if (!Read_Int_Argument(argv[3], &nn)) {
+    if (!Read_ProzessNr(argv[3], &nn)) {
         crt_printf("ProzessNr nicht lesbar\n");
         std::exit(0);
     }

@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <csignal>
 #include <cstdint>
+#include <string>
 
 #include "zelkwin.h"
 
@@ -64,6 +65,8 @@ extern int HauptKnoepfe[HAUPTKNOEPFE];
 
 // 1 when id is a component id: 1 to 7 letters, digits, '_' or '-', not beginning with '-'.
 int Is_Bauteilkennung_Gueltig(const char* id);
+// Why id is refused, as the line after the usage line (UTF-8, the id as given).
+std::string Get_Bauteilkennung_Fehler(const char* id);
 // Builds the nine names of ProzessDateiNamen for the process number.
 void Build_Prozess_Datei_Namen(const char* id, int nn);
 // Position of a proof type 31..35 (0..4), -1 for any other type.

@@ -123,14 +123,30 @@ void Store_Row(Lastfall*, int row, double* forces, void* user) {
         std::memcpy(forces, s->tabelle.werte[row], 6 * sizeof(double));
 }
 
+// Advance of one character in `font` (the fonts are fixed-width).
+int Zeichenbreite(int font) {
+    int left = 0, one = 0, two = 0;
+    Pop_RFont(font);
+    pxQTxX("XX", 2, &left, &two);
+    pxQTxX("X", 1, &left, &one);
+    Push_RFont();
+    return two - one;
+}
+
+// The headings stand over the columns (16 characters apart, the pitch of the fields); each
+// subscript of the system follows its letter V or M.
 void Sg_Headings(int x, int y, int system) {
+    const char* kopf[2] = {"N               V               V", "T               M               M"};
+    const int kx[2] = {x + 60, x + 300};
     Draw_Funny_Text_to_PS(x, y, "Nr", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x + 60, y, "N               V               V", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x + 300, y, "T               M               M", 0x1000, 0);
+    for (int k = 0; k < 2; ++k) Draw_Funny_Text_to_PS(kx[k], y, kopf[k], 0x1000, 0);
     Draw_Funny_Text_to_PS(x + 530, y, "Bezeichnnung", 0x1000, 0);
     const char* sub = system == SG_SYSTEM_HAUPTACHSEN ? "┴                    Ë" : "y                    z";
-    Draw_Funny_Text_to_PS(x + 188, y + 4, sub, 0x1000, 0);
-    Draw_Funny_Text_to_PS(x + 428, y + 4, sub, 0x1000, 0);
+    const char zeichen[2][2] = {{sub[0], '\0'}, {sub[std::strlen(sub) - 1], '\0'}};
+    const int a = Zeichenbreite(0x1000);
+    for (int k = 0; k < 2; ++k)
+        for (int s = 0; s < 2; ++s)
+            Draw_Funny_Text_to_PS(kx[k] + (17 + 16 * s) * a, y + 3, zeichen[s], 0x1002, 0);
 }
 
 void Define_Sg_Sheet(SgSheet* s) {
@@ -149,13 +165,16 @@ void Define_Sg_Sheet(SgSheet* s) {
                                     SG_SYSTEM_GLOBAL, &s->system);
     Add_Aligned_Connected_Text_to_Button_of_PS(b, x1 + 30, y1 + 86,
                                                "y/z-Koordinaten (Globales System)", 0x1000, 0);
+    // "statisch unbestimmten" set off in bold after "nur den ".
     Draw_Funny_Text_to_PS(x1 + 480, y1 + 50, "Bei Vorspannungslastfällen", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 480, y1 + 66, "nur den statisch unbestimmten", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 480, y1 + 66, "nur den", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x1 + 480 + 8 * Zeichenbreite(0x1000), y1 + 66, "statisch unbestimmten",
+                          0x11000, 0);
     Draw_Funny_Text_to_PS(x1 + 480, y1 + 82, "Anteil der Schnittgrößen eingeben!", 0x1000, 0);
-    Draw_Funny_Text_to_PS(x1 + 552, y1 + 66, "statisch unbestimmten", 0x1001, 0);
 
-    Sg_Headings(x1 + 10, y1 + 110, s->system);
-    int top = y1 + 120;
+    // 20 rows between the headings and the buttons.
+    Sg_Headings(x1 + 10, y1 + 104, s->system);
+    int top = y1 + 112;
     for (int i = 0; i < SG_SICHTBAR; ++i) {
         int r = s->erste + i;
         if (r >= s->tabelle.zeilen) break;
@@ -174,7 +193,7 @@ void Define_Sg_Sheet(SgSheet* s) {
     Set_Comment_to_Button_PS(Add_OK_Button_to_PS(x2 - 50, y2 - 32, SG_ID_OK),
                              "Bestätigen und\nVerlassen");
     Set_Comment_to_Button_PS(
-        Add_Single_Button_to_PS(x1 + 300, y2 - 38, 0, SG_ID_IMPORT, "Import   ", nullptr, 0),
+        Add_Single_Button_to_PS(x1 + 300, y2 - 32, 0, SG_ID_IMPORT, "Import   ", nullptr, 0),
         "Schnittgrößen aus\nDatei importieren");
     Activate_Prop_Sheet();
 }
@@ -200,6 +219,22 @@ void Search_Import_File(char* name) {
     crt_snprintf(name, IMP_NAME_MAX + 1, "%-*.*s", IMP_NAME_MAX, IMP_NAME_MAX, chosen);
 }
 
+// The file-name field with the visible start of the name, in the box the field edit uses.
+void Draw_Import_Name(int x, int y, const char* name) {
+    const int a = Zeichenbreite(0x1000);
+    Pop_RFont(0x1000);
+    const int x2 = x + IMP_NAME_SICHTBAR * a + 8, y2 = y + RFONT_HEIGHT + 6;
+    pxFgc(WHITE_CI);
+    pxRect(x, y, x2, y2);
+    pxFgc(BLACK_CI);
+    pxLine(x, y, x2, y);
+    pxLine(x, y2, x2, y2);
+    pxLine(x, y, x, y2);
+    pxLine(x2, y, x2, y2);
+    pxText(x + 4, y + 13, name, IMP_NAME_SICHTBAR);
+    Push_RFont();
+}
+
 void Run_Import_Sheet(SgSheet* s) {
     int x1, y1, x2, y2;
     Centre(307, 275, &x1, &y1, &x2, &y2);
@@ -212,7 +247,8 @@ void Run_Import_Sheet(SgSheet* s) {
                            "#.##   #.##   #.##   #.##   #.##   #.##", "u.s.w."};
     Add_Text_to_PS(x1 + 10, y1 + 45, "Dateiname");
     int fx = x1 + 10, fy = y1 + 52;
-    Add_Escape_Area_to_PS(fx, fy, fx + IMP_NAME_SICHTBAR * 8 + 6, fy + 17, IMP_ID_NAME);
+    Add_Escape_Area_to_PS(fx, fy, fx + IMP_NAME_SICHTBAR * Zeichenbreite(0x1000) + 8, fy + 19,
+                          IMP_ID_NAME);
     for (int i = 0; i < 8; ++i) Add_Text_to_PS(x1 + 10, y1 + 95 + i * 14, lines[i]);
     Add_Single_Button_to_PS(x1 + 10, y2 - 40, 0, IMP_ID_SUCHEN, "Datei\nsuchen", nullptr, 0);
     Add_Single_Button_to_PS(x1 + 110, y2 - 40, 0, IMP_ID_LADEN, "Datei laden", nullptr, 0);
@@ -220,13 +256,16 @@ void Run_Import_Sheet(SgSheet* s) {
     Activate_Prop_Sheet();
     char name[IMP_NAME_MAX + 1];
     crt_snprintf(name, sizeof name, "%-*.*s", IMP_NAME_MAX, IMP_NAME_MAX, g_import_name);
+    Draw_Import_Name(fx, fy, name);
     for (;;) {
         int code = Edit_Prop_Sheet();
         if (code == IMP_ID_NAME) {
             Set_Short_Edit_Text_Scrollmode(IMP_NAME_MAX);
             Short_Edit_Text(fx, fy, name, IMP_NAME_SICHTBAR, 0);
+            Draw_Import_Name(fx, fy, name);
         } else if (code == IMP_ID_SUCHEN) {
             Search_Import_File(name);
+            Draw_Import_Name(fx, fy, name);
         } else if (code == IMP_ID_LADEN) {
             Undefine_Prop_Sheet();
             char* trimmed = Get_Trimmed_Copy(name);
@@ -391,21 +430,26 @@ struct SpSheet {
     int ring;
 };
 
+// A subscript right after character `after` of a text drawn at x in font 0x1000.
+void Draw_Index(int x, int y, int after, const char* index) {
+    Draw_Funny_Text_to_PS(x + (after + 1) * Zeichenbreite(0x1000), y + 4, index, 0x1000, 0);
+}
+
 void Draw_Spannstahl_Spaltenkopf(int x, int y, int modus) {
     switch (modus) {
         case SPANNSTAHL_KRAFT:
             Draw_Funny_Text_to_PS(x, y, "Spannkraft P", 0x1000, 0);
-            Draw_Funny_Text_to_PS(x + 96, y + 4, "0", 0x1000, 0);
+            Draw_Index(x, y, 11, "0");
             Draw_Funny_Text_to_PS(x, y + 14, "KN", 0x1000, 0);
             break;
         case SPANNSTAHL_SPANNUNG:
             Draw_Funny_Text_to_PS(x, y, "Spannung Õ", 0x1000, 0);
-            Draw_Funny_Text_to_PS(x + 80, y + 4, "v0", 0x1000, 0);
+            Draw_Index(x, y, 9, "v0");
             Draw_Funny_Text_to_PS(x, y + 14, "N/mm²", 0x1000, 0);
             break;
         case SPANNSTAHL_AUSNUTZUNG:
             Draw_Funny_Text_to_PS(x, y, "P  / P", 0x1000, 0);
-            Draw_Funny_Text_to_PS(x + 8, y + 4, "0    zul", 0x1000, 0);
+            Draw_Index(x, y, 0, "0    zul");
             Draw_Funny_Text_to_PS(x, y + 14, "-", 0x1000, 0);
             break;
         default:
@@ -533,6 +577,10 @@ void Define_Sp_Sheet(SpSheet* s) {
         Add_Aligned_Connected_Text_to_Button_of_PS(b, x1 + 320, y1 + 51 + i * 22, texts[i],
                                                    0x1000, 0);
     }
+    // The subscripts in the room the texts leave for them.
+    Draw_Index(x1 + 320, y1 + 51 + 22, 11, "0");
+    Draw_Index(x1 + 320, y1 + 51 + 44, 14, "v0");
+    Draw_Index(x1 + 320, y1 + 51 + 66, 0, "0    zul");
     static double nummern[SPANNSTAHL_ZEILEN_MAX + 1];
     const int top = hy + 22;
     for (int i = 0; i < SP_SICHTBAR; ++i) {
@@ -595,18 +643,23 @@ void Apply_Annex_Ermuedung(Spannstahltyp* type) {
 void Store_Rows(SpSheet* s, int mode_shown) {
     Convert_Rows(s, mode_shown, SPANNSTAHL_DEHNUNG);
     Spannstahltabelle* t = &InpDaten.spannstahl;
+    // Rows are only appended, so row i is stored layer i. Its depth and the values the sheet
+    // does not show stay: the input record does not give the section height yet.
+    std::vector<Spannstahllage> vorher;
+    if (t->lagen) vorher.assign(t->lagen, t->lagen + std::max(0, std::min(t->anzahl, t->allokiert)));
     Free_Spannstahllagen(t);
     t->anzahl = t->allokiert = Row_Count(s);
     Alloc_Spannstahllagen(t);
     for (int i = 0; i < t->anzahl; ++i) {
         const SpRow& z = s->zeilen[static_cast<size_t>(i)];
         Spannstahllage& l = t->lagen[i];
+        if (static_cast<size_t>(i) < vorher.size()) l = vorher[static_cast<size_t>(i)];
         l.index = i;
         l.d7 = z.anzahl;
         l.d2 = z.z;
         l.d8 = z.wert;
         l.d1 = s->ring ? 0.0 : z.y;
-        l.d3 = s->ring ? z.z : 0.0;
+        if (s->ring) l.d3 = z.z;
         crt_snprintf(l.name, sizeof l.name, "%-15.15s", "");
         char name[16];
         crt_snprintf(name, sizeof name, "Lage %d", i + 1);

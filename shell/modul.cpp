@@ -140,33 +140,13 @@ int Save_Inp_Datei(void) {
 const char* const kLaufDateien[] = {"NWIN.TMP", "KLEP.TMP", "NWDP.TMP", "NWND.TMP",
                                     "EXND.TMP", "NWLB.ZAV", "LGRP.TMP"};
 
-// The text of the last error in the proof message log, empty when there is none.
-std::string Get_Letzte_Fehlermeldung(void) {
-    std::string last;
-    FILE* fp = Open_Prefixed_File("nw.erf", "r");
-    if (!fp) return last;
-    char line[512];
-    int number;
-    while (std::fgets(line, sizeof line, fp)) {
-        int used = 0;
-        if (std::sscanf(line, "#NO %d%n", &number, &used) == 1 && number > 0) {
-            last = line + used;
-            while (!last.empty() && (last.back() == '\n' || last.back() == '\r')) last.pop_back();
-            size_t start = last.find_first_not_of(' ');
-            last = start == std::string::npos ? std::string() : last.substr(start);
-        }
-    }
-    std::fclose(fp);
-    return last;
-}
-
-void Show_Berechnung_Abgebrochen(int number) {
-    std::string text = Get_Letzte_Fehlermeldung();
+// The box after a broken-off calculation: the message that ended it.
+void Show_Berechnung_Abgebrochen(const NachweisAbbruch& abbruch) {
     char fallback[64];
-    std::snprintf(fallback, sizeof fallback, "Fehler %d", number);
+    std::snprintf(fallback, sizeof fallback, "Fehler %d", abbruch.nummer);
     Init_Message();
     Fill_Message("Die Berechnung wurde abgebrochen:");
-    Fill_Message(text.empty() ? fallback : text.c_str());
+    Fill_Message(abbruch.text[0] ? abbruch.text : fallback);
     Draw_Message();
 }
 
@@ -322,9 +302,9 @@ int Run_Berechnung(int button, int (*calculation)(void)) {
     Write_Querschnitt_File();
     Write_Material_File(0, Optionen());
 
-    // A severity-3 proof message unwinds to here; the engineer's input stays.
-    Einwirkungsbaum* baum = AktuellerEinwirkungsbaum;
-    Nachweisliste* liste = AktuelleNachweisliste;
+    // A severity-3 proof message unwinds to here; the engineer's input stays. The editor
+    // exchanges of the run may have replaced the current trees: the module's trees that the
+    // run gives back are the ones to keep.
     Set_Nachweis_Berechnung_Laeuft(1);
     try {
         if (calculation) calculation();
@@ -333,15 +313,10 @@ int Run_Berechnung(int button, int (*calculation)(void)) {
         Finish_Ergebnisausgabe_Abbruch();
         Close_NWEP_File();
         Abort_Nachweis_Lauf();
-        if (AktuellerEinwirkungsbaum != baum) Free_Einwirkungsbaum(AktuellerEinwirkungsbaum);
-        AktuellerEinwirkungsbaum = baum;
-        // The run's exchange with the proofs editor may have replaced the proof list; the one
-        // current after the module's trees came back is the session's, also in its family slot.
-        if (!AktuelleNachweisliste) AktuelleNachweisliste = liste;
         Store_Aktuellen_NormSatz(InpDaten.norm);
         Remove_Prefixed_Files("*.XTR");
         for (const char* name : kLaufDateien) Remove_Prefixed_File(name);
-        Show_Berechnung_Abgebrochen(abbruch.nummer);
+        Show_Berechnung_Abgebrochen(abbruch);
         return 0;
     }
     Set_Nachweis_Berechnung_Laeuft(0);

@@ -117,7 +117,7 @@ void Write_Lastfaelle(FILE* fp, const Eingabe& in) {
     for (const Zeile& z : in.zeilen) {
         if (!z.knoten) {
             const char* name = z.lastfall->header.name ? z.lastfall->header.name : "";
-            Write_Lastfall_Zeile(fp, z.lastfall->header.id, 0, nullptr, name, 0);
+            Write_Lastfall_Zeile(fp, z.lastfall->header.number, 0, nullptr, name, 0);
             continue;
         }
         const LastfallKnoten* lf = z.knoten;

@@ -48,6 +48,22 @@ int g_swapped = 0;
 int g_argument = 0;
 int g_ergebnisdatei_modus = 1;
 int32_t g_wertformat = 6;
+int g_wertformat_gesetzt = 0;  // the run has set the viewer's value format
+// The stream of "NWIN.TMP" while it is open; a broken-off calculation closes it.
+FILE* g_eingabe = nullptr;
+
+FILE* Open_Eingabe(const char* name, const char* mode) {
+    if (g_eingabe) std::fclose(g_eingabe);
+    g_eingabe = name ? Open_Prefixed_File(name, mode) : nullptr;
+    return g_eingabe;
+}
+
+// 0 when the stream reported an error on closing.
+int Close_Eingabe(void) {
+    FILE* fp = g_eingabe;
+    g_eingabe = nullptr;
+    return fp ? std::fclose(fp) == 0 : 1;
+}
 
 }  // namespace
 
@@ -269,27 +285,23 @@ int Write_Nachweis_Eingabe_Stream(FILE* fp) {
 
 int Write_Nachweis_Eingabe(const char* name) {
     if (g_swapped) Restore_Modul_Baeume(name);
-    FILE* fp = name ? Open_Prefixed_File(name, "w") : nullptr;
-    if (fp && Write_Eingabe_Sections(fp)) {
-        const int closed = std::fclose(fp) == 0;
-        fp = nullptr;
-        if (closed) {
-            Swap_Modul_Baeume();
-            return 1;
-        }
+    FILE* fp = Open_Eingabe(name, "w");
+    const int written = fp && Write_Eingabe_Sections(fp);
+    if (Close_Eingabe() && written) {
+        Swap_Modul_Baeume();
+        return 1;
     }
     Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Fehler beim Schreiben der Nachweis-Eingabedatei !!!");
-    if (fp) std::fclose(fp);
     if (g_swapped) Restore_Modul_Baeume(name);
     return 0;
 }
 
 int Read_Eingabe_Einwirkungen(void) {
-    FILE* fp = Open_Prefixed_File(kEingabeDatei, "r");
+    FILE* fp = Open_Eingabe(kEingabeDatei, "r");
     const int ok = fp && Read_Einwirkungsbaum_Input(fp, &AktuellerEinwirkungsbaum);
+    Close_Eingabe();
     g_ergebnisdatei_modus = 1;
     if (!ok) Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Fehler beim Lesen der Einwirkungen !!!");
-    if (fp) std::fclose(fp);
     return ok;
 }
 
@@ -450,6 +462,7 @@ struct LaufRueckgabe {
 LaufRueckgabe g_lauf = {0, nullptr, 0};
 
 void Close_Lauf_Dateien(void) {
+    Close_Eingabe();
     Free_Rechenlastfaelle();
     Close_Xtr_Ergebnisdatei(&LastfallErgebnisse);
     Close_Xtr_Ergebnisdatei(&KollektivErgebnisse);
@@ -493,7 +506,7 @@ int Calc_Nachweis_Durchgang(void) {
     QuellenLastfaelle.werteJeZeile = NW_ZEILE_WERTE;
     QuellenLastfaelleKollektive.werteJeZeile = NW_ZEILE_WERTE;
 
-    fp = Open_Prefixed_File(kEingabeDatei, "r");
+    fp = Open_Eingabe(kEingabeDatei, "r");
     const char* keyword = (NachweisLaufModus & NW_LAUF_STARTNACHWEISE) ? "#STARTNACHWEISE" : nullptr;
     if (!fp || !Read_Nachweise_Input(fp, AktuellerEinwirkungsbaum, &AktuelleNachweisliste,
                                      Get_NachweisGruppenLauf, keyword, 2, 1))
@@ -502,7 +515,7 @@ int Calc_Nachweis_Durchgang(void) {
     NachweisFamilien = 0;
     Visit_Nachweise(AktuelleNachweisliste, Collect_Nachweis_Familien, nullptr);
     if (NachweisFamilien == 0) {
-        if (fp) std::fclose(fp);
+        Close_Eingabe();
         End_Lauf_Zustand();
         return 1;
     }
@@ -510,7 +523,7 @@ int Calc_Nachweis_Durchgang(void) {
     Read_Detailpunkte(fp, nullptr, &DetailVorgabeSchnitt, &DetailVorgabeKnoten);
     if (!(NachweisLaufModus & NW_LAUF_OHNE_RECHENLASTFAELLE))
         Read_Rechenlastfaelle(fp, AktuellerEinwirkungsbaum);
-    std::fclose(fp);
+    Close_Eingabe();
 
     if (!Open_Nachweisparameter_Datei())
         Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Fehler beim Lesen der Nachweisparameter !!!");
@@ -594,8 +607,18 @@ int Begin_Nachweis_Lauf(int argument) {
     return 0;
 }
 
+namespace {
+
+// Gives the viewer back the value format the run found.
+void Restore_Wertformat(void) {
+    if (g_wertformat_gesetzt) Set_Kaldoren_Wertformat(g_wertformat);
+    g_wertformat_gesetzt = 0;
+}
+
+}  // namespace
+
 int End_Nachweis_Lauf(void) {
-    Set_Kaldoren_Wertformat(g_wertformat);
+    Restore_Wertformat();
     Close_Berechnungsfortschritt();
     g_argument = 0;
     return 1;
@@ -616,6 +639,7 @@ int Calc_Nachweise(int argument) {
     int ok = Begin_Nachweis_Lauf(argument);
     if (ok) {
         g_wertformat = Get_Kaldoren_Wertformat();
+        g_wertformat_gesetzt = 1;
         ErsterDurchgang = 0;
         NachweisLaufModus = argument;
         Free_Xtr_System();
@@ -659,6 +683,7 @@ int Run_Nachweisberechnung(void) {
 void Abort_Nachweis_Lauf(void) {
     Close_Lauf_Dateien();
     End_Lauf_Zustand();
+    Restore_Wertformat();
     Free_Xtr_System();
     Close_Berechnungsfortschritt();
     ErsterDurchgang = 0;

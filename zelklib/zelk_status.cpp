@@ -85,32 +85,38 @@ void Write_Aborted(void)
     exit(0);
 }
 
+int Fpe_Subcode(const siginfo_t* info)
+{
+    if (!info || info->si_code <= 0)
+        return 0x8c;  // sent by a process: explicitly raised
+    switch (info->si_code) {
+    case FPE_FLTINV: return 0x81;
+    case FPE_INTDIV:
+    case FPE_FLTDIV: return 0x83;
+    case FPE_INTOVF:
+    case FPE_FLTOVF: return 0x84;
+    case FPE_FLTUND: return 0x85;
+    case FPE_FLTRES: return 0x86;
+    default: return 0;
+    }
+}
+
+// A raised SIGFPE is recorded for the next poll. A processor trap would repeat at once and
+// abort() ends the process when the handler returns: their error stop runs here.
 void Record_Signal(int sig, siginfo_t* info, void*)
 {
+    const bool trap = info && info->si_code > 0;
+    const int sub = sig == SIGFPE ? Fpe_Subcode(info) : 0;
+    if (trap || sig == SIGABRT) {
+        Signal_Handler(sig, sub);
+        // The error stop ran already: let the default action end the process.
+        signal(sig, SIG_DFL);
+        return;
+    }
     if (g_pending_signal == 0) {
-        int sub = 0;
-        if (sig == SIGFPE) {
-            if (!info || info->si_code <= 0) {
-                sub = 0x8c;  // sent by a process: explicitly raised
-            } else {
-                switch (info->si_code) {
-                case FPE_FLTINV: sub = 0x81; break;
-                case FPE_INTDIV:
-                case FPE_FLTDIV: sub = 0x83; break;
-                case FPE_INTOVF:
-                case FPE_FLTOVF: sub = 0x84; break;
-                case FPE_FLTUND: sub = 0x85; break;
-                case FPE_FLTRES: sub = 0x86; break;
-                default: sub = 0; break;
-                }
-            }
-        }
         g_pending_subcode = sub;
         g_pending_signal = sig;
     }
-    // A processor trap would repeat at once: let its default action end the process.
-    if (info && info->si_code > 0)
-        signal(sig, SIG_DFL);
 }
 
 void Install(int sig, void (*action)(int, siginfo_t*, void*), void (*handler)(int))

@@ -4,12 +4,12 @@
 // "STAT 2" done with warnings, "STAT 3" aborted). Arguments are passed by
 // reference, as numeric code passes them.
 //
-// Signals: SIGHND installs handlers that only record what arrived (SIGABRT and
-// SIGFPE with their sub-code, break requests SIGINT and SIGQUIT as a count).
-// The error stop for a recorded signal runs outside the handler, at the next
-// call of Handle_Pending_Signal, Handle_Run_Status or of the window graphics
-// layer. A signal that cannot be resumed (a trap raised by the processor, or
-// abort()) ends the process by its default action after it was recorded.
+// Signals: SIGHND installs handlers for SIGABRT and SIGFPE (with its sub-code)
+// and counts break requests (SIGINT, SIGQUIT). A signal that cannot be resumed
+// (a trap raised by the processor, any SIGABRT) gets its error stop in the
+// handler. A SIGFPE raised by a process is only recorded; its error stop runs
+// at the next call of Handle_Pending_Signal, Handle_Run_Status or of the window
+// graphics layer.
 #ifndef ZELK_STATUS_H
 #define ZELK_STATUS_H
 

@@ -118,6 +118,29 @@ TEST_F(EndOfRun, FatalExitFinishesTheListingOnceWithABrokenOffLine)
     EXPECT_FALSE(Exists("NWDP.TMP"));
 }
 
+// Broken off while a proof's detail block is open in its scratch file "NWND.TMP": the block
+// is ended before that file is closed, so nothing is written through the closed stream.
+TEST_F(EndOfRun, AbortWithAnOpenProofDetailBlock)
+{
+    ASSERT_NE(nullptr, Open_NWDP_File(nullptr));
+    Begin_NWDP_Block(4, 0, DETAIL_KIND_SCHNITT);
+    std::fputs("fertig\n", NachweisListing);
+    int32_t numbers[] = {4}, running[] = {1};
+    XtrAusgabe.schnittDetail = {1, numbers, running};
+    XtrAusgabe.detailDatei = Open_Prefixed_File("NWND.TMP", "w+");
+    ASSERT_NE(nullptr, XtrAusgabe.detailDatei);
+    ASSERT_EQ(1, Begin_Detail_Block(XtrAusgabe.detailDatei, 4, 0, DETAIL_KIND_SCHNITT));
+    std::fputs("halb\n", XtrAusgabe.detailDatei);
+
+    Finish_Ergebnisausgabe_Abbruch();
+    EXPECT_EQ(nullptr, XtrAusgabe.detailDatei);
+    EXPECT_FALSE(Exists("NWND.TMP"));
+    EXPECT_EQ("fertig\n"
+              "\n#SHOWTABLE\n1 0 0\n \xCE" "bDie Berechnung wurde abgebrochen, die Nachweise "
+              "sind unvollständig !\xCE" "r\n0 0 -1 -1\n#END_OF_TEXT\n",
+              Read("NWLB.ZAV"));
+}
+
 namespace {
 
 std::string g_spur;

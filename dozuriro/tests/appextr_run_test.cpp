@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ int Slot2(NachweisGruppenErgebnis* record)
 // Section points with the given detail and export numbers (member 1, s = 0.5 k), all in the
 // window; no nodes.
 struct Run : testing::Test {
+    ZWScreenSize screen{"1024x768"};  // the progress window's places below
     TempDir dir;
     std::vector<int32_t> detail, exportNr, stab;
     std::vector<float> s;
@@ -387,13 +389,24 @@ int Abbruch_Hook(NachweisGruppenErgebnis*)
 
 TEST_F(Run, BrokenOffBatchReleasesItsGroupRecord)
 {
-    Points({-1, -1}, {-1, -1});
-    XtrHooks.gruppenlaufStart = Abbruch_Hook;
-    Init_Ergebnisausgabe(1);
-    int32_t blocks = JUVHeap_Test_Count();
-    Set_Nachweis_Berechnung_Laeuft(1);
-    EXPECT_THROW(Calc_NachweisGruppe_Result(), NachweisAbbruch);
-    Set_Nachweis_Berechnung_Laeuft(0);
-    EXPECT_EQ(blocks, JUVHeap_Test_Count());
-    Exit_Ergebnisausgabe();
+    // The message log keeps its open files for the process: the error runs in a child.
+    EXPECT_EXIT(
+        {
+            Points({-1, -1}, {-1, -1});
+            XtrHooks.gruppenlaufStart = Abbruch_Hook;
+            Init_Ergebnisausgabe(1);
+            int32_t blocks = JUVHeap_Test_Count();
+            Set_Nachweis_Berechnung_Laeuft(1);
+            bool geworfen = false;
+            try {
+                Calc_NachweisGruppe_Result();
+            } catch (const NachweisAbbruch&) {
+                geworfen = true;
+            }
+            Set_Nachweis_Berechnung_Laeuft(0);
+            const bool frei = blocks == JUVHeap_Test_Count();
+            Exit_Ergebnisausgabe();
+            std::exit(geworfen && frei ? 42 : 7);
+        },
+        testing::ExitedWithCode(42), "");
 }

@@ -32,6 +32,7 @@ bool Has_Colour(int x1, int y1, int x2, int y2, int colour)
 }
 
 struct Progress : testing::Test {
+    ZWScreenSize screen{"1024x768"};
     TempDir dir;
     void SetUp() override
     {

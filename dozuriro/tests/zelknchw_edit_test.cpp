@@ -374,13 +374,26 @@ TEST(EditorButtons, PictureButtonsOfTheMainWindow) {
     EXPECT_NE(actions, proofs);
     std::string log;
     for (const std::string& line : ZW_Get_Call_Log()) log += line + "\n";
-    for (const char* want : {"Add_Single_Button_to_PS(98,4,1,9,\"\",picture,0)",
-                             "Add_Single_Button_to_PS(188,4,1,10,\"\",picture,0)",
+    for (const char* want : {"Add_Single_Button_to_PS(98,4,1,9,null,picture,0)",
+                             "Add_Single_Button_to_PS(188,4,1,10,null,picture,0)",
                              "Draw_TreeViewImage(image, 118, 19,", "Draw_TreeViewImage(image, 208, 19,",
                              "Snap_Colored_Layout_of_Single_Button("})
         EXPECT_NE(std::string::npos, log.find(want)) << want << "\n" << log;
     EXPECT_EQ(2, ZW_Count_Calls("Draw_TreeViewImage"));
     EXPECT_EQ(2, ZW_Count_Calls("Set_Comment_to_Button_PS"));
+}
+
+TEST(EditorButtons, PicturesStayOnTheButtonsWhenTheSheetIsDrawnAgain) {
+    ZW_Reset_Layer();
+    Define_Prop_Sheet(0, 0, 300, 60, 0, 0, nullptr, 20, -2);
+    Add_Einwirkungen_Button(98, 4, 40, 30, 1, 9);
+    Add_Nachweise_Button(188, 4, 40, 30, 1, 10);
+    Activate_Prop_Sheet();  // every item drawn again
+    // 24 x 20 pictures centred in the buttons: the yellow of a folder, the paper of a sheet.
+    EXPECT_EQ(Nearest_Color_Index(224, 192, 64), ZW_Pixel(118 - 12 + 2, 19 - 10 + 1));
+    EXPECT_EQ(Nearest_Color_Index(255, 251, 240), ZW_Pixel(208 - 12 + 3, 19 - 10 + 1));
+    EXPECT_EQ(BUTTON_CI, ZW_Pixel(118 - 12 + 0, 19 - 10 + 0));  // no pixel: the button face
+    Undefine_Prop_Sheet();
 }
 
 }  // namespace

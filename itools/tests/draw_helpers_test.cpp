@@ -64,9 +64,9 @@ TEST_F(DrawHelpers, FieldTextColours) {
 }
 
 TEST_F(DrawHelpers, LabelWidth) {
-    // Font 0x1000 measures n characters as 7 n - 1 pixels.
-    EXPECT_EQ(Get_Font_Label_Width("hallo", 0x1000), 34 + 3);
-    EXPECT_EQ(Get_Font_Label_Width("hallo", 0x11000), 34 + 5);  // measured without the flag
+    // Font 0x1000 measures n characters as 5 n - 1 pixels.
+    EXPECT_EQ(Get_Font_Label_Width("hallo", 0x1000), 24 + 3);
+    EXPECT_EQ(Get_Font_Label_Width("hallo", 0x11000), 24 + 5);  // measured without the flag
     EXPECT_EQ(ZW_Last_Call("Pop_RFont"), "Pop_RFont(0x1000)");
     EXPECT_EQ(Query_RFont(), 0x1000);
 }
@@ -144,7 +144,7 @@ TEST_F(DrawHelpers, VisualCheckButton) {
     EXPECT_GT(b, 0);
     EXPECT_EQ(ZW_Item(b).code, 17);
     EXPECT_EQ(ZW_Last_Call("Set_Comment_to_Button_PS"),
-              "Set_Comment_to_Button_PS(" + std::to_string(b) + ",optische Kontrolle)");
+              "Set_Comment_to_Button_PS(" + std::to_string(b) + ",\"optische Kontrolle\")");
     EXPECT_EQ(ZW_Count_Calls("Reset_Button_Frame"), 1);
     Undefine_Prop_Sheet();
 }

@@ -53,7 +53,7 @@ TEST_F(ToolProgress, TextWidths)
     EXPECT_EQ(ZW_Count_Calls("pxQTxX"), before) << "null is not measured";
 
     EXPECT_EQ(Get_Text_Width(""), 0);
-    EXPECT_EQ(Get_Text_Width("abc"), 3 * 7 - 1);  // font 0x1000: 6 + 1 a character
+    EXPECT_EQ(Get_Text_Width("abc"), 3 * 5 - 1);  // font 0x1000: 4 + 1 a character
     EXPECT_EQ(Get_Text_Width_In_Font("abc", 0x1003), 3 * 10 - 1);
     EXPECT_EQ(Query_RFont(), 0x1000) << "previous font back";
     Pop_RFont(0x1002);
@@ -245,7 +245,7 @@ TEST_F(ToolProgress, ButtonState)
         "Reset_Button_Frame(7)", "Change_Action_State_PS(7,0)",
         "Reset_Button_Frame(8)", "Change_Action_State_PS(8,0)",
         "Snap_Colored_Layout_of_Single_Button(8)",
-        "Set_Comment_to_Button_PS(8,Zeile 1\nZeile 2)",
+        "Set_Comment_to_Button_PS(8,\"Zeile 1\\nZeile 2\")",
     };
     EXPECT_EQ(ZW_Get_Call_Log(), expect);
 }

@@ -54,7 +54,7 @@ TEST_F(StepWindow, InitOpenAndCounters)
     ASSERT_EQ(std::sscanf(def.c_str(), "Define_Prop_Sheet(%d,%d,%d,%d", &x1, &y1, &x2, &y2), 4);
     EXPECT_EQ(x2 - x1 + 1, 314);
     EXPECT_EQ(y2 - y1 + 1, 169);
-    EXPECT_EQ(x1, 512 - 157);
+    EXPECT_EQ(x1, NPIXEL_X / 2 - 157);
 
     for (int i = 0; i < 5; i++) Advance_Step(0);
     EXPECT_EQ(Get_Step_Count(0), 5);

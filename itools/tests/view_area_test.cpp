@@ -199,7 +199,7 @@ TEST_F(ViewArea, DrawingFillsFramesAndClipsAndPassiveAreasStayUndrawn)
     Add_View_Text(a, 10, 20, "Hallo", 0x1000, BLACK_CI, 0);
     Add_View_Rectangle(a, 150, 50, 400, 60, RED_CI);  // reaches beyond the right edge
     pxFgc(GREEN_CI);
-    pxView(5, 6, 700, 708);
+    pxView(5, 6, 700, 508);
     ZW_Clear_Call_Log();
     Update_Scrollable_View_Area(a);
     EXPECT_TRUE(Logged("Draw_Funny_Area_to_PS(4,98,98,302,202,0)"));
@@ -216,7 +216,7 @@ TEST_F(ViewArea, DrawingFillsFramesAndClipsAndPassiveAreasStayUndrawn)
     int v[4];
     pxQVwp(&v[0], &v[1], &v[2], &v[3]);
     EXPECT_EQ(v[0], 5);
-    EXPECT_EQ(v[3], 708);
+    EXPECT_EQ(v[3], 508);
 
     Set_Scrollable_View_Area_Activity(a, 0);
     ZW_Clear_Call_Log();

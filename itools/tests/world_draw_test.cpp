@@ -248,12 +248,12 @@ TEST_F(WorldDraw, Texts) {
     EXPECT_EQ(Calls("pxText"), (std::vector<std::string>{"10,21,\"Ab\",2)", "11,21,\"Ab\",2)"}));
     EXPECT_EQ(ZW_Count_Calls("Push_RFont"), 1);
 
-    // Right-aligned: width of "Ab" in font 0x1000 is 13 pixels.
+    // Right-aligned: width of "Ab" in font 0x1000 is 9 pixels.
     ZW_Clear_Call_Log();
     Draw_World_Text_Right(100, 50, "Ab", 0x1000);
-    EXPECT_EQ(ZW_Last_Call("pxText"), "pxText(89,50,\"Ab\",2)");
+    EXPECT_EQ(ZW_Last_Call("pxText"), "pxText(93,50,\"Ab\",2)");
     Draw_World_Text_Right(100, 50, "Ab", 0x11000);  // bold: measured without the flag
-    EXPECT_EQ(ZW_Last_Call("pxText"), "pxText(87,50,\"Ab\",2)");
+    EXPECT_EQ(ZW_Last_Call("pxText"), "pxText(91,50,\"Ab\",2)");
 
     ZW_Clear_Call_Log();
     Draw_World_Text_Emph(5, 5, "x", 0x1002, 0);

@@ -13,6 +13,7 @@ class ZavAxis : public ZavFigure {
 protected:
     // An axis from (0, 0) to (10, 0) with the given values at 0, 5, 10 ...
     void Make(std::vector<double> values, double length = 10) {
+        Free_Zav_AxisDiagram(&d);  // a second diagram of the same test
         Init_Zav_AxisDiagram(&d, static_cast<int>(values.size()));
         d.x2 = length;
         for (size_t i = 0; i < values.size(); i++) {

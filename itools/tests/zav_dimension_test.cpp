@@ -207,6 +207,23 @@ TEST_F(ZavDimension, SideCodes) {
     }
 }
 
+// Beside P1 and P2 the label moves n h along the line, in world units n h / sx along x and
+// n h / sy along y. Vertical line (0, 0) to (0, 10), h 0.1, "10" (n 2), sx 0.1, sy 0.2:
+// k = 2 h 0.8 / sy = 0.8; side 1: T = (-k, 10 + 2 * 0.1 / 0.2) = (-0.8, 11.0), on paper
+// (-0.08, 2.2) cm; side -1: T = (-0.8, -1.0), on paper (-0.08, -0.2) cm.
+TEST_F(ZavDimension, LabelBesideThePointsUsesBothScales) {
+    Begin_Zav_Grafik_XY(out.f, 0, 0, 100, 50, 0.1, 0.2, 0, nullptr);
+    const struct { int side; double x, y; } cases[] = {{1, -0.08, 2.2}, {-1, -0.08, -0.2}};
+    for (const auto& c : cases) {
+        mark = out.Text().size();
+        Draw_Zav_Dimension(0, 0, 0, 10, 0.1, "10", "", 0, c.side);
+        std::vector<Label> l = Labels(Next());
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_NEAR(l[0].x, c.x, 1e-6) << c.side;
+        EXPECT_NEAR(l[0].y, c.y, 1e-6) << c.side;
+    }
+}
+
 TEST_F(ZavDimension, DimensionModes) {
     Set_Zav_DimensionMode(3);
     Draw_Zav_Dimension(0, 0, 40, 0, 0.1, "40", "", 0, 0);

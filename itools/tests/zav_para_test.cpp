@@ -209,11 +209,13 @@ TEST_F(ZavPara, FailuresGiveMinusOne) {
     EXPECT_EQ(other.Text(), "\n#SHOWPARA\n0x0\n");
     g_allowed = -1;
 
-    // Without a stdio table nothing can be written.
+    // Without a stdio table the module's own printf writes, as for the layout records.
     Reset_Zav_Paragraph_Writer();
     JUVSetStdioFctPtr(nullptr);
-    EXPECT_EQ(Print_Zav_Text(other.f, "a"), -1);
-    EXPECT_EQ(Write_Zav_MinusOne_Stdio(other.f), -1);
+    Capture plain;
+    EXPECT_EQ(Print_Zav_Text(plain.f, "%.2f", 1.125), 0);
+    EXPECT_EQ(Write_Zav_MinusOne_Stdio(plain.f), 0);
+    EXPECT_EQ(plain.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n 1.13-1\n");
 }
 
 TEST_F(ZavPara, FormatWriterAndHooks) {

@@ -155,8 +155,7 @@ TEST_F(Comment, WrapCutsBehindBlankOrInsideLongWord)
 
 TEST_F(Comment, SheetSizeAndCancelKeepsText)
 {
-    setenv("ZW_SCREEN", "640x480", 1);
-    ZW_Reset_Layer();
+    ZWScreenSize screen("640x480");
     char* old = strdup("alt");
     ASSERT_TRUE(ZW_Push_Event("key 27"));
     char* got = Edit_User_Comment(old, "Anmerkungen");
@@ -168,8 +167,6 @@ TEST_F(Comment, SheetSizeAndCancelKeepsText)
     EXPECT_EQ(x2 - x1 + 1, 430);
     EXPECT_EQ(y2 - y1 + 1, 400);
     std::free(got);
-    setenv("ZW_SCREEN", "1024x768", 1);
-    ZW_Reset_Layer();
 }
 
 TEST(CommentDeath, MemoryShortageEndsWithZero)

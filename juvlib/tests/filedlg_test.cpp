@@ -60,7 +60,7 @@ TEST_F(Dialogs, FinishEditingAnswers) {
         {{"button 3"}, -1},
         {{"key enter"}, 1},
         {{"key esc"}, -1},
-        {{"click 572 384", "button 1"}, 0},  // the switch (cx + 53 .. cx + 92) turned to no
+        {{"click 456 272", "button 1"}, 0},  // the switch (cx + 53 .. cx + 92) turned to no
         {{"wait", "button 7", "button 1"}, 1},
         {{}, -1},  // empty queue: the sheet's break code
     };
@@ -71,12 +71,12 @@ TEST_F(Dialogs, FinishEditingAnswers) {
         EXPECT_EQ(c.result, Ask_Finish_Editing()) << (c.events.empty() ? "-" : c.events[0]);
         EXPECT_EQ(0, ZW_Sheet_Depth());
     }
-    // Layout around the screen middle (512, 384).
-    EXPECT_NE(std::string::npos, ZW_Last_Call("Define_Prop_Sheet").find("397"));
-    EXPECT_TRUE(Logged("Add_OK_Button_to_PS(582,413,1)"));
-    EXPECT_TRUE(Logged("Add_Cancel_Button_to_PS(418,413,3)"));
-    EXPECT_TRUE(Logged("Add_Help_Button_to_PS(501,414,\"FINISH_BTN_000\")"));
-    EXPECT_TRUE(Logged("Add_YesNo_Switch_to_PS(565,384,1)"));
+    // Layout around the screen middle (396, 272).
+    EXPECT_NE(std::string::npos, ZW_Last_Call("Define_Prop_Sheet").find("281"));
+    EXPECT_TRUE(Logged("Add_OK_Button_to_PS(466,301,1)"));
+    EXPECT_TRUE(Logged("Add_Cancel_Button_to_PS(302,301,3)"));
+    EXPECT_TRUE(Logged("Add_Help_Button_to_PS(385,302,\"FINISH_BTN_000\")"));
+    EXPECT_TRUE(Logged("Add_YesNo_Switch_to_PS(449,272,1)"));
 }
 
 TEST_F(Dialogs, ErrorBoxes) {
@@ -119,7 +119,7 @@ TEST_F(Dialogs, ModulePicture) {
     ZW_Clear_Call_Log();
     Draw_Module_Picture("BETN_036", 180, 160);
     EXPECT_EQ(0, ZW_Count_Calls("Draw_RPC_File"));
-    EXPECT_EQ("pxDrawTransparentDIB(\"BETN_036.BMP\",5,40,1018,762,210,-1,-1,-1,-1)",
+    EXPECT_EQ("pxDrawTransparentDIB(\"BETN_036.BMP\",5,40,786,539,210,-1,-1,-1,-1)",
               ZW_Last_Call("pxDrawTransparentDIB"));
     EXPECT_EQ(1, ZW_Count_Calls("pxBTxt"));
 }
@@ -147,7 +147,7 @@ TEST_F(Dialogs, CaptionBoxRestoresColourAndViewport) {
 TEST_F(Dialogs, TextsShownAsTables) {
     Show_Text("Zeile 1\nZeile 2", "Hinweise");
     EXPECT_EQ("ZAVTablePropSheet(\"Hinweise\", 0, table)", ZW_Last_Call("ZAVTablePropSheet"));
-    EXPECT_TRUE(Logged("Define_Prop_Sheet(20,20,1003,747,0,0,\"Hinweise\",0,0)"));
+    EXPECT_TRUE(Logged("Define_Prop_Sheet(20,20,771,524,0,0,\"Hinweise\",0,0)"));
     EXPECT_TRUE(Text_Added("Zeile 1"));
     EXPECT_TRUE(Text_Added("Zeile 2"));  // the last line without its end
     EXPECT_TRUE(fs::is_empty(dir));  // its temporary file is gone
@@ -182,7 +182,7 @@ TEST_F(Dialogs, ErrorTableChangesTheTableColoursOnce) {
     EXPECT_EQ(2, ZW_Count_Calls("ZAVTablePropSheet"));
     EXPECT_EQ("ZAVTablePropSheet(\"Fehlermeldungen\", 0, table)", ZW_Last_Call("ZAVTablePropSheet"));
     EXPECT_EQ(1, ZW_Count_Calls("setZAVTableColours"));
-    EXPECT_TRUE(Logged("Define_Prop_Sheet(5,5,1012,756,0,0,\"Fehlermeldungen\",0,0)"));
+    EXPECT_TRUE(Logged("Define_Prop_Sheet(5,5,780,533,0,0,\"Fehlermeldungen\",0,0)"));
     EXPECT_TRUE(Text_Added("Fehler"));
     int c[8];
     getZAVTableColours(c);

@@ -128,8 +128,8 @@ TEST_F(ForceSelection, SingleSelectionThenTheSameComponentAgain)
     EXPECT_EQ(Import_BeamCutResults(&component_, 1, -2, 3, 4), 2);
     EXPECT_EQ(Args("Trovex.exe"), (Lines{component_.path + std::string(".EX2"), "1", "-2", "3",
                                          "4"}));
-    EXPECT_EQ(ZW_Last_Call("FindJUVWindow"), "FindJUVWindow(\"JUV - Schnittgr\xF6\xDF"
-                                             "enauswahl\", 26)");
+    // The title is in the Windows code page; the call log shows its characters.
+    EXPECT_EQ(ZW_Last_Call("FindJUVWindow"), u8"FindJUVWindow(\"JUV - Schnittgrößenauswahl\", 26)");
     EXPECT_EQ(Get_Trovex_Value_Count(), 3);
     float v[3] = {0, 0, 0};
     ASSERT_EQ(Get_Trovex_Row_Values(1, v), 1);

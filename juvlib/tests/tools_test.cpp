@@ -165,7 +165,7 @@ TEST_F(ToolTest, ComponentSelectionReadsTheToolsFile)
     Lines texts = Calls("pxText");
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1], std::to_string(w / 2 - 109) + "," + std::to_string(h / 2 - 10) +
-                            ",\"Bitte wählen Sie ein Bauteil aus\",32");
+                            u8",\"Bitte wählen Sie ein Bauteil aus\",32");
     EXPECT_EQ(Calls("JUVSleep"), Lines(30, "100"));
     EXPECT_EQ(Calls("FindJUVWindow").front(), "\"JUV - Bauteilauswahl\", 20");
     EXPECT_EQ(Calls("setMouseCursor"), (Lines{"6", "0"}));
@@ -237,7 +237,7 @@ TEST_F(ToolTest, PictureSheet)
     const int bx = NPIXEL_X / 2 - 18, by = top + 165 - 29;
     EXPECT_EQ(ZW_Last_Call("Add_Single_Button_to_PS"),
               "Add_Single_Button_to_PS(" + std::to_string(bx) + "," + std::to_string(by) +
-                  ",0,32,\"\",picture,0)");
+                  ",0,32,null,picture,0)");
     EXPECT_EQ(ZW_Last_Call("msStCu"),
               "msStCu(" + std::to_string(bx + 10) + "," + std::to_string(by + 5) + ")");
     EXPECT_EQ(ZW_Last_Call("pxDrawTransparentDIB"),

@@ -196,7 +196,7 @@ TEST_F(Checks, WindowOfAnEmptyEditor)
     Activate_Call_Allways_Function(0);
     Define_Call_Allways_Function(nullptr);
     EXPECT_NE(std::string::npos,
-              ZW_Last_Call("Define_Prop_Sheet").find("Überpüfung des aktuellen Zustandes"));
+              ZW_Last_Call("Define_Prop_Sheet").find(u8"Überpüfung des aktuellen Zustandes"));
     EXPECT_EQ(0, ZW_Sheet_Depth());
     int status = 0;
     for (const Line& l : g_window_lines)

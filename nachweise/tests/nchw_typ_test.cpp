@@ -11,6 +11,7 @@
 #include "view_area.h"
 #include "view_items.h"
 #include "zelkwin.h"
+#include "zw_test.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -357,6 +358,7 @@ bool Shown(const std::string& text)
 TEST_F(Shipped, ChoosingATypeInTheWindow)
 {
     ASSERT_EQ(1, loaded);
+    ZWScreenSize screen("1024x768");
     // The sheet of 590 x 386 is centred: (217, 191); the tree area starts at (227, 226) and its
     // rows at content y 40, 14 pixels apart.
     ZW_Push_Event("click 250 261");  // opens "DIN 4227"
@@ -376,7 +378,7 @@ TEST_F(Shipped, ChoosingATypeInTheWindow)
     EXPECT_TRUE(Shown("einstellbar"));
     EXPECT_TRUE(Shown("lineare Schnittgrößenberechnung"));
     EXPECT_NE(std::string::npos,
-              ZW_Last_Call("Define_Prop_Sheet").find("einen neuen Nachweis hinzufügen"));
+              ZW_Last_Call("Define_Prop_Sheet").find(u8"einen neuen Nachweis hinzufügen"));
     EXPECT_EQ(0, ZW_Sheet_Depth());
 
     // OK without a chosen type does nothing; cancel gives none.

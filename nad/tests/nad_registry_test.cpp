@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "cp850.h"
 #include "juv_heap.h"
 #include "nad_test_util.h"
 #include "zelkwin.h"
@@ -54,7 +55,8 @@ struct Registry : testing::Test {
     }
     bool Drawn(const char* text) {
         for (const std::string& line : ZW_Get_Call_Log())
-            if (line.rfind("pxText", 0) == 0 && line.find(text) != std::string::npos) return true;
+            if (line.rfind("pxText", 0) == 0 && line.find(Cp850_To_Utf8(text)) != std::string::npos)
+                return true;  // the call log is UTF-8
         return false;
     }
 };

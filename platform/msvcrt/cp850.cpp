@@ -20,7 +20,73 @@ const unsigned short kHigh[128] = {
     0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
 
+// Symbol glyphs of the host's fonts: the bytes the program writes for Greek
+// letters, relation and other signs.
+const struct {
+    unsigned char byte;
+    unsigned short codepoint;
+} kSymbols[] = {
+    {0x06, 0x2713},  // check mark of the status lines
+    {0x1E, 0x25B2}, {0x1F, 0x25BC},  // page arrows
+    {0x88, 0x21D2},  // conclusion
+    {0x89, 0x2030},  // per mille
+    {0x8C, 0x2300},  // diameter
+    {0xA3, 0x0394},  // Delta
+    {0xB0, 0x03B8},  // theta
+    {0xB2, 0x03A3},  // Sigma
+    {0xB8, 0x03C8},  // psi
+    {0xBA, 0x03B1},  // alpha
+    {0xBB, 0x03B2},  // beta
+    {0xBC, 0x03C7},  // chi
+    {0xBE, 0x03B5},  // epsilon
+    {0xC0, 0x03B3},  // gamma
+    {0xC1, 0x03B7},  // eta
+    {0xC5, 0x03BB},  // lambda
+    {0xC6, 0x03BC},  // mu
+    {0xC7, 0x03BD},  // nu
+    {0xCA, 0x03B8},  // theta
+    {0xCB, 0x03C1},  // rho
+    {0xCC, 0x03C3},  // sigma
+    {0xD1, 0x03BE},  // xi
+    {0xD3, 0x03B6},  // zeta
+    {0xD6, 0x03C4},  // tau
+    {0xDA, 0x03C6},  // phi
+    {0xE0, 0x03B1},  // alpha
+    {0xE5, 0x03C3},  // sigma
+    {0xEC, 0x221E},  // infinity
+    {0xF2, 0x2265},  // greater or equal
+    {0xF3, 0x2264},  // less or equal
+    {0xF7, 0x2248},  // approximately
+    {0xFA, 0x00B3},  // superscript three
+};
+
+void Append_Utf8(std::string* out, unsigned cp) {
+    if (cp < 0x80) {
+        *out += (char)cp;
+    } else if (cp < 0x800) {
+        *out += (char)(0xC0 | (cp >> 6));
+        *out += (char)(0x80 | (cp & 0x3F));
+    } else {
+        *out += (char)(0xE0 | (cp >> 12));
+        *out += (char)(0x80 | ((cp >> 6) & 0x3F));
+        *out += (char)(0x80 | (cp & 0x3F));
+    }
+}
+
 }  // namespace
+
+unsigned Font_Glyph_Codepoint(unsigned char byte) {
+    for (const auto& s : kSymbols)
+        if (s.byte == byte) return s.codepoint;
+    return Cp850_To_Unicode(byte);
+}
+
+std::string Font_Text_To_Utf8(const char* text) {
+    std::string out;
+    for (const unsigned char* p = (const unsigned char*)(text ? text : ""); *p; ++p)
+        Append_Utf8(&out, Font_Glyph_Codepoint(*p));
+    return out;
+}
 
 unsigned Cp850_To_Unicode(unsigned char byte) {
     return byte < 0x80 ? byte : kHigh[byte - 0x80];
@@ -36,19 +102,8 @@ unsigned char Unicode_To_Cp850(unsigned codepoint) {
 std::string Cp850_To_Utf8(const char* text) {
     std::string out;
     if (!text) return out;
-    for (const unsigned char* p = (const unsigned char*)text; *p; ++p) {
-        unsigned cp = Cp850_To_Unicode(*p);
-        if (cp < 0x80) {
-            out += (char)cp;
-        } else if (cp < 0x800) {
-            out += (char)(0xC0 | (cp >> 6));
-            out += (char)(0x80 | (cp & 0x3F));
-        } else {
-            out += (char)(0xE0 | (cp >> 12));
-            out += (char)(0x80 | ((cp >> 6) & 0x3F));
-            out += (char)(0x80 | (cp & 0x3F));
-        }
-    }
+    for (const unsigned char* p = (const unsigned char*)text; *p; ++p)
+        Append_Utf8(&out, Cp850_To_Unicode(*p));
     return out;
 }
 
@@ -73,4 +128,50 @@ std::string Utf8_To_Cp850(const char* text) {
         out += (char)Unicode_To_Cp850(cp);
     }
     return out;
+}
+
+bool Is_Valid_Utf8(const char* text) {
+    if (!text) return true;
+    const unsigned char* p = (const unsigned char*)text;
+    while (*p) {
+        int n = *p < 0x80 ? 0 : (*p >= 0xC2 && *p <= 0xDF) ? 1 : (*p >= 0xE0 && *p <= 0xEF) ? 2
+                : (*p >= 0xF0 && *p <= 0xF4) ? 3 : -1;
+        if (n < 0) return false;
+        for (int k = 1; k <= n; ++k)
+            if ((p[k] & 0xC0) != 0x80) return false;
+        p += n + 1;
+    }
+    return true;
+}
+
+std::string Cp850_Path_To_Utf8(const char* path) {
+    std::string out;
+    if (!path) return out;
+    std::string part;
+    auto flush = [&]() {
+        out += Is_Valid_Utf8(part.c_str()) ? part : Cp850_To_Utf8(part.c_str());
+        part.clear();
+    };
+    for (const char* p = path; *p; ++p) {
+        if (*p == '/' || *p == '\\') {
+            flush();
+            out += *p;
+        } else {
+            part += *p;
+        }
+    }
+    flush();
+    return out;
+}
+
+std::string Utf8_Name_To_Cp850(const char* name) {
+    if (!name) return std::string();
+    if (!Is_Valid_Utf8(name)) return name;
+    std::string cp = Utf8_To_Cp850(name);
+    // '?' stands for a character without a code-page-850 byte: keep the name.
+    size_t asked = 0;
+    for (const char* p = name; *p; ++p) asked += *p == '?';
+    size_t got = 0;
+    for (char c : cp) got += c == '?';
+    return got == asked ? cp : std::string(name);
 }

@@ -2,6 +2,7 @@
 // of installation paths whose components may differ in case.
 #include "msvcrt.h"
 
+#include "cp850.h"
 #include "crt_internal.h"
 
 #include <cstring>
@@ -14,17 +15,18 @@ namespace {
 
 bool Exists(const std::string& p) {
     struct stat st;
-    return stat(p.c_str(), &st) == 0;
+    return stat(Crt_Native(p).c_str(), &st) == 0;
 }
 
 // The entry of `dir` equal to `name` ignoring case (the smallest such name, so
-// the answer does not depend on the directory order); empty when none.
+// the answer does not depend on the directory order), in code page 850; empty when none.
 std::string Entry_Nocase(const std::string& dir, const std::string& name) {
     std::string found;
-    if (DIR* dp = opendir(dir.empty() ? "." : dir.c_str())) {
+    if (DIR* dp = opendir(dir.empty() ? "." : Crt_Native(dir).c_str())) {
         while (struct dirent* e = readdir(dp)) {
-            if (strcasecmp(e->d_name, name.c_str()) != 0) continue;
-            if (found.empty() || std::strcmp(e->d_name, found.c_str()) < 0) found = e->d_name;
+            std::string entry = Utf8_Name_To_Cp850(e->d_name);
+            if (strcasecmp(entry.c_str(), name.c_str()) != 0) continue;
+            if (found.empty() || entry < found) found = entry;
         }
         closedir(dp);
     }
@@ -36,12 +38,12 @@ std::string Entry_Nocase(const std::string& dir, const std::string& name) {
 int crt_is_dir(const char* path) {
     if (!path || !*path) return 0;
     struct stat st;
-    return stat(Crt_Slashes(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+    return stat(Crt_Native(Crt_Slashes(path)).c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
 }
 
 int crt_mkdir(const char* path) {
     if (!path || !*path) return -1;
-    return mkdir(Crt_Slashes(path).c_str(), 0777) == 0 ? 0 : -1;
+    return mkdir(Crt_Native(Crt_Slashes(path)).c_str(), 0777) == 0 ? 0 : -1;
 }
 
 int crt_find_path_nocase(const char* dir, const char* rel, char* out, int size) {

@@ -3,6 +3,7 @@
 #include "msvcrt.h"
 
 #include "../zelkwin/zw_stdio.h"
+#include "cp850.h"
 #include "crt_internal.h"
 
 #include <cstdlib>
@@ -20,6 +21,8 @@ std::string Crt_Slashes(const char* path) {
         if (c == '\\') c = '/';
     return s;
 }
+
+std::string Crt_Native(const std::string& path) { return Cp850_Path_To_Utf8(path.c_str()); }
 
 namespace {
 
@@ -77,7 +80,7 @@ int crt_access(const char* path, int mode) {
     if (mode & 1) how |= X_OK;
     if (mode & 2) how |= W_OK;
     if (mode & 4) how |= R_OK;
-    return access(Crt_Slashes(path).c_str(), how) == 0 ? 0 : -1;
+    return access(Crt_Native(Crt_Slashes(path)).c_str(), how) == 0 ? 0 : -1;
 }
 
 char* crt_tempnam(const char* dir, const char* prefix) {
@@ -85,7 +88,7 @@ char* crt_tempnam(const char* dir, const char* prefix) {
     if (std::strchr(prefix, '/') || std::strchr(prefix, '\\')) return nullptr;
     std::string d;
     struct stat st;
-    if (dir && *dir && stat(Crt_Slashes(dir).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (dir && *dir && stat(Crt_Native(Crt_Slashes(dir)).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
         d = Crt_Slashes(dir);
     } else {
         const char* t = getenv("TMPDIR");
@@ -93,13 +96,16 @@ char* crt_tempnam(const char* dir, const char* prefix) {
     }
     while (d.size() > 1 && d.back() == '/') d.pop_back();
     std::string tmpl = d + "/" + prefix + "XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
+    std::string native = Crt_Native(tmpl);
+    std::vector<char> name(native.begin(), native.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());
     if (fd < 0) return nullptr;
     close(fd);
     unlink(name.data());
-    return strdup(name.data());
+    // The name in the caller's spelling, with the six characters mkstemp chose.
+    tmpl.replace(tmpl.size() - 6, 6, name.data() + native.size() - 6);
+    return strdup(tmpl.c_str());
 }
 
 int crt_find_nocase(const char* dir, const char* name, char* out, int size) {
@@ -109,14 +115,15 @@ int crt_find_nocase(const char* dir, const char* name, char* out, int size) {
     std::string found;
     std::string exact = d + "/" + name;
     struct stat st;
-    if (stat(exact.c_str(), &st) == 0) {
+    if (stat(Crt_Native(exact).c_str(), &st) == 0) {
         found = exact;
     } else if (!std::strchr(name, '/')) {
-        DIR* dp = opendir(d.c_str());
+        DIR* dp = opendir(Crt_Native(d).c_str());
         if (!dp) return 0;
         while (struct dirent* e = readdir(dp)) {
-            if (strcasecmp(e->d_name, name) == 0) {
-                found = d + "/" + e->d_name;
+            std::string entry = Utf8_Name_To_Cp850(e->d_name);
+            if (strcasecmp(entry.c_str(), name) == 0) {
+                found = d + "/" + entry;
                 break;
             }
         }

@@ -6,5 +6,8 @@
 
 // The path with every '\\' taken as '/'.
 std::string Crt_Slashes(const char* path);
+// A path in the system's spelling (code page 850) as the file system takes it (UTF-8,
+// Cp850_Path_To_Utf8).
+std::string Crt_Native(const std::string& path);
 
 #endif

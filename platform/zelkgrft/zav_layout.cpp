@@ -3,9 +3,11 @@
 #include "zgrft_internal.h"
 
 #include "msvcrt.h"
+#include "zw_core.h"
 #include "zw_log.h"
 #include "zw_stdio.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -85,7 +87,7 @@ void ZAV_restoreYPosition(FILE* f, int slot) {
 }
 
 void ZAV_setBookmark(FILE* f, int id, const char* text) {
-    ZW_Log_Call("ZAV_setBookmark", "%d, \"%s\"", id, text ? text : "");
+    ZW_Log_Call("ZAV_setBookmark", "%d, %s", id, ZW_Log_Text(text).c_str());
     if (!f) return;
     // The record is one line: line ends in the text become blanks.
     std::string t = text ? text : "";
@@ -95,7 +97,7 @@ void ZAV_setBookmark(FILE* f, int id, const char* text) {
 }
 
 int MT_String_Length(const char* text) {
-    ZW_Log_Call("MT_String_Length", "\"%s\"", text ? text : "");
+    ZW_Log_Call("MT_String_Length", "%s", ZW_Log_Text(text).c_str());
     if (!text) return 0;
     int n = 0;
     for (const unsigned char* p = (const unsigned char*)text; *p; ++p) {
@@ -143,4 +145,19 @@ std::string Zg_Strip_Markup(const std::string& text) {
 
 void Draw_TreeViewImage(const void* image, int x, int y, int colour) {
     ZW_Log_Call("Draw_TreeViewImage", "%s, %d, %d, %d", image ? "image" : "null", x, y, colour);
+    const TreeViewImage* t = static_cast<const TreeViewImage*>(image);
+    if (!t || t->planes <= 0) return;
+    int n = t->planes < TREEVIEW_PLANES_MAX ? t->planes : TREEVIEW_PLANES_MAX;
+    int w = 0, h = 0;
+    for (int i = 0; i < n; ++i) {
+        w = std::max(w, (int)t->plane[i].width);
+        h = std::max(h, (int)t->plane[i].height);
+    }
+    int x1 = x - w / 2, y1 = y - h / 2;
+    for (int i = 0; i < n; ++i) {
+        const TreeViewPlane& p = t->plane[i];
+        int ci = p.colour >= 0 ? p.colour : colour;
+        if (ci < 0 || !p.bits || p.width <= 0 || p.height <= 0 || p.bytes_per_row <= 0) continue;
+        zw_mask_view(x1, y1, p.width, p.height, p.bits, p.bytes_per_row, ci);
+    }
 }

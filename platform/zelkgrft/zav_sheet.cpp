@@ -14,7 +14,7 @@ const int kBreakCode = 2;
 }  // namespace
 
 int ZAVTablePropSheet(const char* title, int flag, ZAVTable* table, const int geometry[12]) {
-    ZW_Log_Call("ZAVTablePropSheet", "\"%s\", %d, %s", title ? title : "", flag,
+    ZW_Log_Call("ZAVTablePropSheet", "%s, %d, %s", ZW_Log_Text(title).c_str(), flag,
                 table ? "table" : "null");
     if (!table) return 0;
     int x1 = 20, y1 = 20, x2 = NPIXEL_X - 21, y2 = NPIXEL_Y - 21;

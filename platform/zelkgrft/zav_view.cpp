@@ -19,19 +19,6 @@ namespace {
 
 const int kMaxIncludeDepth = 8;
 
-void append_utf8(std::string* out, unsigned cp) {
-    if (cp < 0x80) {
-        *out += (char)cp;
-    } else if (cp < 0x800) {
-        *out += (char)(0xC0 | (cp >> 6));
-        *out += (char)(0x80 | (cp & 0x3F));
-    } else {
-        *out += (char)(0xE0 | (cp >> 12));
-        *out += (char)(0x80 | ((cp >> 6) & 0x3F));
-        *out += (char)(0x80 | (cp & 0x3F));
-    }
-}
-
 // Next line of a block; false at the end of the file and at a keyword line,
 // which stays for the caller.
 bool block_line(ZgLineReader* r, std::string* line) {
@@ -381,17 +368,20 @@ bool render_file(const std::string& path, int depth, std::vector<std::string>* o
 // The listing is the file as named, or the prefix followed by the name when only that exists
 // (callers pass either the prefixed name or the component id and the bare name).
 int show(const char* name, const char* prefix, const char* file, const char* suffix) {
-    ZW_Log_Call(name, "\"%s\", \"%s\"", prefix ? prefix : "", file ? file : "");
+    ZW_Log_Call(name, "%s, %s", ZW_Log_Text(prefix).c_str(), ZW_Log_Text(file).c_str());
     std::string chosen;
     if (file) {
         chosen = file;
         std::string joined = std::string(prefix ? prefix : "") + file;
-        if (access(chosen.c_str(), F_OK) != 0 && access(joined.c_str(), F_OK) == 0) chosen = joined;
+        if (access(Cp850_Path_To_Utf8(chosen.c_str()).c_str(), F_OK) != 0 &&
+            access(Cp850_Path_To_Utf8(joined.c_str()).c_str(), F_OK) == 0)
+            chosen = joined;
     }
     const char* path = file ? chosen.c_str() : nullptr;
     std::string text;
     if (!path || !Zg_Render_Listing(path, &text)) {
-        std::fprintf(stderr, "%s: %s nicht lesbar\n", name, path ? path : "(null)");
+        std::fprintf(stderr, "%s: %s nicht lesbar\n", name,
+                     path ? Cp850_Path_To_Utf8(path).c_str() : "(null)");
         return 1;
     }
     std::string target = std::string(path) + suffix;
@@ -400,7 +390,7 @@ int show(const char* name, const char* prefix, const char* file, const char* suf
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     if (std::fclose(f) != 0) ok = false;
     if (!ok) return 2;
-    std::fputs(target.c_str(), stdout);
+    std::fputs(Cp850_Path_To_Utf8(target.c_str()).c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
     return 0;
@@ -409,21 +399,7 @@ int show(const char* name, const char* prefix, const char* file, const char* suf
 }  // namespace
 
 std::string Zg_Listing_To_Utf8(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        unsigned cp;
-        switch (c) {
-            case 0xF3: cp = 0x2264; break;  // less or equal
-            case 0xF2: cp = 0x2265; break;  // greater or equal
-            case 0xEC: cp = 0x221E; break;  // infinity
-            case 0xF7: cp = 0x2248; break;  // approximately
-            case 0x8C: cp = 0x2300; break;  // diameter
-            case 0x88: cp = 0x2192; break;  // arrow
-            default: cp = Cp850_To_Unicode(c); break;
-        }
-        append_utf8(&out, cp);
-    }
-    return out;
+    return Font_Text_To_Utf8(text.c_str());
 }
 
 bool Zg_Render_Listing(const char* path, std::string* out) {

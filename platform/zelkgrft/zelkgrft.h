@@ -3,6 +3,7 @@
 #ifndef ZELKGRFT_H
 #define ZELKGRFT_H
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -76,9 +77,9 @@ int setZAVTableColours(const int colours[8]);
 
 // ---- Viewer -----------------------------------------------------------------
 // Text of tables, paragraphs, "#SHOWTEXT" and "#CONTENTS" becomes text lines
-// (leading blank, markup and inline cell graphics dropped, code page 850 to
-// UTF-8 with the listing font's relation signs, infinity, approximately,
-// diameter and arrow as Unicode); table cells start at their column
+// (leading blank, markup and inline cell graphics dropped, in UTF-8 as the
+// listing's symbol font shows the bytes: Greek letters and signs, Font_Text_To_Utf8
+// of cp850.h); table cells start at their column
 // boundaries; "#SHOWGRAFIC", "#STRIPEGRAFIC" and "#SHOWXYPLOT" blocks become
 // one line "[Grafik: ...]" with their captions and the texts of codes 2, 3, 9
 // and 10; "#NEWPAGE" a line holding a form feed; "#INCLUDE" the included
@@ -86,6 +87,7 @@ int setZAVTableColours(const int colours[8]);
 // layout records are skipped.
 // Renders a listing as UTF-8 text into <listing> + ".txt" (view) or
 // <listing> + ".print.txt" (print) and prints that path on standard output.
+// Removing the listing (remove) removes these renderings too.
 // The listing is `path` as named, or prefix + path when only that exists
 // (callers pass the file prefix with either the prefixed or the bare name).
 // 0 on success, 1 when the listing cannot be read, 2 when the text cannot be
@@ -93,8 +95,22 @@ int setZAVTableColours(const int colours[8]);
 int Quick_ZAV_View(const char* prefix, const char* path);
 int Quick_ZAV_Print(const char* prefix, const char* path);
 
-// Draws a multi-plane tree-view picture centred at (x, y), in its own
-// colours when colour is -1. Only logged by this layer.
+// Tree-view picture: one-bit planes drawn in order, each in its colour (a
+// palette index; -1: the colour of the call). Rows top to bottom, bit 7 of a
+// byte the leftmost pixel.
+enum { TREEVIEW_PLANES_MAX = 8 };
+struct TreeViewPlane {
+    int32_t colour;
+    int32_t width, height, bytes_per_row;
+    const unsigned char* bits;
+};
+struct TreeViewImage {
+    int32_t planes;  // 0 .. TREEVIEW_PLANES_MAX
+    TreeViewPlane plane[TREEVIEW_PLANES_MAX];
+};
+// Draws a TreeViewImage centred at (x, y) (its box is the largest plane),
+// clipped to the viewport: each plane in its own colour, a plane without one
+// (-1) in `colour`; with colour -1 such a plane is left out.
 void Draw_TreeViewImage(const void* image, int x, int y, int colour);
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Start states of the modules (ZW_Reset_Layer).
 void ZW_Reset_Screen(void);
@@ -17,6 +18,9 @@ bool ZW_Read_Line(FILE* f, std::string* line);
 
 // The private data path (ZW_CUROB_DATAPATH, default <install root>/data).
 const char* ZW_Data_Path(void);
+
+// The lines of a caption ("\n" breaks it).
+std::vector<std::string> ZW_Caption_Lines(const char* caption);
 
 // Drawing helpers of the library's own look.
 void ZW_Draw_Frame(int x1, int y1, int x2, int y2, int light, int dark);
@@ -60,6 +64,16 @@ int zw_font_height(int fontcode);
 int zw_font_ascent(int fontcode);
 void zw_mask_bytes(int x, int y, int w, int h, const unsigned char* bits, int bytes_per_row,
                    int ci);
+// Pixels of a rectangle (colour indices, row by row; 0 outside the screen)
+// and back.
+void zw_read_rect(int x1, int y1, int x2, int y2, std::vector<unsigned char>* pixels);
+void zw_write_rect(int x1, int y1, int x2, int y2, const std::vector<unsigned char>& pixels);
+// A button's layout becomes the pixels it shows now (its picture drawn by the
+// program); it is drawn from them from then on.
+void ZW_Snap_Button_Layout(int handle);
+// The same within the current viewport (pxView), unlogged.
+void zw_mask_view(int x, int y, int w, int h, const unsigned char* bits, int bytes_per_row,
+                  int ci);
 int zw_save_rect(int x1, int y1, int x2, int y2);
 void zw_restore_rect(int handle);
 

@@ -119,12 +119,24 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a);
 }
 
+// At the end of the process: the events of the script that no wait took.
+void report_left_events() {
+    if (g_queue.empty()) return;
+    std::fprintf(stderr, "zelkwin: %d event%s of the script left unused at the end:\n",
+                 (int)g_queue.size(), g_queue.size() == 1 ? "" : "s");
+    for (const ZWEvent& ev : g_queue)
+        std::fprintf(stderr, "zelkwin:   %s\n", Cp850_To_Utf8(ev.line.c_str()).c_str());
+}
+
 void load_script_once() {
     if (g_script_loaded) return;
     g_script_loaded = true;
     const char* path = std::getenv("ZW_EVENTS");
-    if (path && *path && !ZW_Load_Event_Script(path))
+    if (!path || !*path) return;
+    if (!ZW_Load_Event_Script(path))
         std::fprintf(stderr, "zelkwin: event script %s cannot be read\n", path);
+    else
+        std::atexit(report_left_events);
 }
 
 void shots_init() {
@@ -211,7 +223,7 @@ bool ZW_Queue_Line(const char* text, int lineno) {
     ZWEvent ev;
     ev.kind = ZW_EV_NONE;
     ev.a = ev.b = 0;
-    ev.line = t;
+    ev.line = script_text(t);
     bool ok = true;
     if (word == "type" || word == "value") {
         ev.kind = word == "type" ? ZW_EV_TYPE : ZW_EV_VALUE;
@@ -316,7 +328,7 @@ void ZW_Starved_Wait(const char* who) {
     ZW_Modal_Shot(false);
     if (g_close_fct && !g_in_close) {
         g_in_close = true;
-        ZW_Log_Call("CloseFct", "\"%s\"", who ? who : "");
+        ZW_Log_Call("CloseFct", "%s", ZW_Log_Text(who).c_str());
         g_close_fct();
         g_in_close = false;
     }

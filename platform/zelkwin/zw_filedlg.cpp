@@ -23,7 +23,7 @@ void InitJUVGetFileNameEx(JUVFileNameEx* rec, int flags, const char* title, cons
 }
 
 int JUVGetFileNameEx(JUVFileNameEx* rec) {
-    ZW_Log_Call("JUVGetFileNameEx", "%s", rec && rec->title ? rec->title : "");
+    ZW_Log_Call("JUVGetFileNameEx", "%s", ZW_Log_Text(rec ? rec->title : nullptr).c_str());
     if (!rec || !rec->buffer || rec->size < 1) return 0;
     const int w = 360, h = 90;
     int x1 = std::max(0, (NPIXEL_X - w) / 2), y1 = std::max(0, (NPIXEL_Y - h) / 2);

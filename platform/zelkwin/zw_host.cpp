@@ -3,6 +3,7 @@
 #include "zw_host.h"
 #include "zw_core.h"
 
+#include "cp850.h"
 #include "msvcrt.h"
 #include "zw_host_test.h"
 #include "zw_log.h"
@@ -32,7 +33,6 @@ JUVStdioTable* JUV_STDIO_FCT = nullptr;
 
 namespace {
 
-const char* Or_Null(const char* s) { return s ? s : "(null)"; }
 
 std::string Slashes(const char* path) {
     std::string s(path);
@@ -69,7 +69,7 @@ std::string& Frame_Title() {
 const char* CurOb_Text(const char* var, const char* fname) {
     const char* v = getenv(var);
     if (!v) v = "";
-    ZW_Log_Call(fname, "\"%s\"", v);
+    ZW_Log_Call(fname, "%s", ZW_Log_Text(v).c_str());
     return v;
 }
 
@@ -82,7 +82,7 @@ void JUVSetStdioFctPtr(JUVStdioTable* table) {
 
 const char* JUVGetEnv(const char* name) {
     const char* v = name ? getenv(name) : nullptr;
-    ZW_Log_Call("JUVGetEnv", "\"%s\" -> %s", Or_Null(name), Or_Null(v));
+    ZW_Log_Call("JUVGetEnv", "%s -> %s", ZW_Log_Text(name).c_str(), ZW_Log_Text(v).c_str());
     return v;
 }
 
@@ -115,20 +115,21 @@ int JUVGetUserString(const char* name, char* buf, int size) {
             fclose(f);
         }
     }
-    ZW_Log_Call("JUVGetUserString", "\"%s\", %d -> %d", Or_Null(name), size, found);
+    ZW_Log_Call("JUVGetUserString", "%s, %d -> %d", ZW_Log_Text(name).c_str(), size, found);
     return found;
 }
 
 int JUVSpawnv(int mode, const char* path, const char* const argv[]) {
     std::string args;
-    for (int i = 0; argv && argv[i]; ++i) args += std::string(", \"") + argv[i] + "\"";
-    ZW_Log_Call("JUVSpawnv", "%d, \"%s\"%s", mode, Or_Null(path), args.c_str());
+    for (int i = 0; argv && argv[i]; ++i) args += ", " + ZW_Log_Text(argv[i]);
+    ZW_Log_Call("JUVSpawnv", "%d, %s%s", mode, ZW_Log_Text(path).c_str(), args.c_str());
     if (!path || !*path || mode < JUV_SPAWN_WAIT || mode > JUV_SPAWN_HANDLE) return -1;
-    std::string prog = Slashes(path);
+    // The program and its arguments (file names mostly) as UTF-8 for the tool.
+    std::string prog = Cp850_Path_To_Utf8(Slashes(path).c_str());
     if (access(prog.c_str(), X_OK) != 0) return -1;
     std::vector<std::string> store;
     if (argv && argv[0]) {
-        for (int i = 0; argv[i]; ++i) store.push_back(argv[i]);
+        for (int i = 0; argv[i]; ++i) store.push_back(Cp850_Path_To_Utf8(argv[i]));
     } else {
         store.push_back(prog);
     }
@@ -161,7 +162,14 @@ void ShowJUVProcessWindow(int handle, int mode) {
 }
 
 int FindJUVWindow(const char* title, int length) {
-    ZW_Log_Call("FindJUVWindow", "\"%s\", %d", Or_Null(title), length);
+    // Window titles are in the Windows code page: logged by their characters.
+    std::string shown;
+    for (const char* p = title; p && *p; ++p) {
+        unsigned char c = (unsigned char)*p;
+        shown += c < 0x80 ? (char)c : c >= 0xA0 ? (char)Unicode_To_Cp850(c) : '?';
+    }
+    ZW_Log_Call("FindJUVWindow", "%s, %d", ZW_Log_Text(title ? shown.c_str() : nullptr).c_str(),
+                length);
     return 0;
 }
 
@@ -176,12 +184,13 @@ void JUVSleep(int ms) {
 }
 
 int JUVCopyFile(const char* src, const char* dst, int flag) {
-    ZW_Log_Call("JUVCopyFile", "\"%s\", \"%s\", %d", Or_Null(src), Or_Null(dst), flag);
+    ZW_Log_Call("JUVCopyFile", "%s, %s, %d", ZW_Log_Text(src).c_str(), ZW_Log_Text(dst).c_str(), flag);
     if (!src || !dst || !*src || !*dst) return 0;
     std::string from = Slashes(src), to = Slashes(dst);
     struct stat ss, ds;
-    if (stat(from.c_str(), &ss) != 0 || !S_ISREG(ss.st_mode)) return 0;
-    if (stat(to.c_str(), &ds) == 0) {
+    if (stat(Cp850_Path_To_Utf8(from.c_str()).c_str(), &ss) != 0 || !S_ISREG(ss.st_mode))
+        return 0;
+    if (stat(Cp850_Path_To_Utf8(to.c_str()).c_str(), &ds) == 0) {
         if (flag) return 0;
         if (ds.st_dev == ss.st_dev && ds.st_ino == ss.st_ino) return 0;  // onto itself
     }
@@ -229,7 +238,7 @@ int32_t Available_Extended_Memory(void) {
 }
 
 int JUVSetClipboardText(const char* text) {
-    ZW_Log_Call("JUVSetClipboardText", "\"%s\"", text ? text : "");
+    ZW_Log_Call("JUVSetClipboardText", "%s", ZW_Log_Text(text).c_str());
     Clipboard() = text ? text : "";
     return 1;
 }
@@ -242,22 +251,22 @@ int JUVGetClipboardText(char* buf, int size) {
 }
 
 int Init_Helpview(const char* path, const char* file) {
-    ZW_Log_Call("Init_Helpview", "\"%s\", \"%s\"", Or_Null(path), Or_Null(file));
+    ZW_Log_Call("Init_Helpview", "%s, %s", ZW_Log_Text(path).c_str(), ZW_Log_Text(file).c_str());
     return 0;
 }
 
 int Append_Helpfile(const char* file) {
-    ZW_Log_Call("Append_Helpfile", "\"%s\"", Or_Null(file));
+    ZW_Log_Call("Append_Helpfile", "%s", ZW_Log_Text(file).c_str());
     return 0;
 }
 
 int Helpview(const char* topic) {
-    ZW_Log_Call("Helpview", "\"%s\"", Or_Null(topic));
+    ZW_Log_Call("Helpview", "%s", ZW_Log_Text(topic).c_str());
     return 0;
 }
 
 void JUVSetFrameTitle(const char* title) {
-    ZW_Log_Call("JUVSetFrameTitle", "\"%s\"", Or_Null(title));
+    ZW_Log_Call("JUVSetFrameTitle", "%s", ZW_Log_Text(title).c_str());
     Frame_Title() = title ? title : "";
 }
 
@@ -311,7 +320,7 @@ const char* CurOb_Privat_Datapath(void) {
     static const std::string deflt = std::string(JUV_INSTALL_ROOT) + "/data";
     const char* v = getenv("ZW_CUROB_DATAPATH");
     if (!v || !*v) v = deflt.c_str();
-    ZW_Log_Call("CurOb_Privat_Datapath", "-> \"%s\"", v);
+    ZW_Log_Call("CurOb_Privat_Datapath", "-> %s", ZW_Log_Text(v).c_str());
     return v;
 }
 
@@ -319,7 +328,7 @@ const char* CurOb_Programpath(void) {
     static const std::string deflt = std::string(JUV_INSTALL_ROOT) + "/data";
     const char* v = getenv("ZW_CUROB_PROGRAMPATH");
     if (!v || !*v) v = deflt.c_str();
-    ZW_Log_Call("CurOb_Programpath", "-> \"%s\"", v);
+    ZW_Log_Call("CurOb_Programpath", "-> %s", ZW_Log_Text(v).c_str());
     return v;
 }
 

@@ -1,6 +1,7 @@
 // Directory search with Windows wildcards over one directory.
 #include "zw_host.h"
 
+#include "cp850.h"
 #include "zw_log.h"
 
 #include <algorithm>
@@ -66,19 +67,22 @@ int Find_First(const char* fname, const char* pattern, DOSFindData* fd, bool dir
         std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : p.substr(0, slash));
         std::string pat = slash == std::string::npos ? p : p.substr(slash + 1);
         std::vector<DOSFindData> hits;
-        if (DIR* dp = opendir(dir.c_str())) {
+        // Names in code page 850 for the system, UTF-8 for the file system.
+        std::string native_dir = Cp850_Path_To_Utf8(dir.c_str());
+        if (DIR* dp = opendir(native_dir.c_str())) {
             while (struct dirent* e = readdir(dp)) {
                 if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, "..")) continue;
-                if (!Match_Name(pat, e->d_name)) continue;
-                std::string full = dir + "/" + e->d_name;
+                std::string entry = Utf8_Name_To_Cp850(e->d_name);
+                if (!Match_Name(pat, entry.c_str())) continue;
+                std::string full = native_dir + "/" + e->d_name;
                 struct stat st;
                 if (stat(full.c_str(), &st) != 0) continue;
                 bool is_dir = S_ISDIR(st.st_mode);
                 if (!is_dir && (dirs_only || !S_ISREG(st.st_mode))) continue;
-                if (std::strlen(e->d_name) >= sizeof fd->name) continue;
+                if (entry.size() >= sizeof fd->name) continue;
                 DOSFindData h;
                 std::memset(&h, 0, sizeof h);
-                std::strcpy(h.name, e->d_name);
+                std::strcpy(h.name, entry.c_str());
                 h.attrib = is_dir ? DOS_ATTR_DIRECTORY : DOS_ATTR_ARCHIVE;
                 if (e->d_name[0] == '.') h.attrib |= DOS_ATTR_HIDDEN;
                 if (access(full.c_str(), W_OK) != 0) h.attrib |= DOS_ATTR_READONLY;
@@ -103,7 +107,7 @@ int Find_First(const char* fname, const char* pattern, DOSFindData* fd, bool dir
         }
         fd->handle = handle;
     }
-    ZW_Log_Call(fname, "\"%s\" -> %d", pattern ? pattern : "(null)", handle);
+    ZW_Log_Call(fname, "%s -> %d", ZW_Log_Text(pattern).c_str(), handle);
     return handle >= 0 ? 0 : -1;
 }
 

@@ -1,5 +1,7 @@
 #include "zw_log.h"
 
+#include "cp850.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -32,18 +34,59 @@ FILE* log_file() {
 
 }  // namespace
 
+std::string ZW_Log_Text(const char* text) {
+    if (!text) return "null";
+    std::string out = "\"";
+    for (const unsigned char* p = (const unsigned char*)text; *p; ++p) {
+        switch (*p) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (*p < 0x20 || *p == 0x7F) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", *p);
+                out += hex;
+            } else {
+                out += (char)*p;
+            }
+        }
+    }
+    return out + "\"";
+}
+
 void ZW_Log_Call(const char* name, const char* argfmt, ...) {
     std::string line = name ? name : "?";
     line += '(';
     if (argfmt) {
-        char buf[1024];
-        va_list ap;
+        va_list ap, again;
         va_start(ap, argfmt);
-        std::vsnprintf(buf, sizeof buf, argfmt, ap);
+        va_copy(again, ap);
+        char small[512];
+        int n = std::vsnprintf(small, sizeof small, argfmt, ap);
+        if (n >= (int)sizeof small) {
+            std::string big((size_t)n + 1, '\0');
+            std::vsnprintf(&big[0], big.size(), argfmt, again);
+            big.resize((size_t)n);
+            line += big;
+        } else if (n > 0) {
+            line += small;
+        }
+        va_end(again);
         va_end(ap);
-        line += buf;
     }
     line += ')';
+    std::string escaped;
+    for (char c : line) {
+        if (c == '\n') escaped += "\\n";
+        else if (c == '\r') escaped += "\\r";
+        else escaped += c;
+    }
+    // The system's texts are code page 850; a line that is UTF-8 already (paths from the
+    // environment) stays as it is.
+    line = Is_Valid_Utf8(escaped.c_str()) ? escaped : Cp850_To_Utf8(escaped.c_str());
     std::lock_guard<std::mutex> hold(log_mutex());
     log_lines().push_back(line);
     if (FILE* f = log_file()) {

@@ -1,5 +1,7 @@
-// Call log of the platform layer: every platform call with its arguments.
-// Kept in memory for tests; also appended to the file named by ZW_CALL_LOG.
+// Call log of the platform layer: every platform call with its arguments, one
+// call a line, in UTF-8 (the texts of the system are code page 850; a line that
+// is UTF-8 already, such as a path from the environment, stays). Kept in
+// memory for tests; also written to the file named by ZW_CALL_LOG.
 #ifndef ZW_LOG_H
 #define ZW_LOG_H
 
@@ -7,8 +9,14 @@
 #include <vector>
 
 // Records one call: name and its arguments as printf-style text (may be null).
+// A line end left in the arguments is written as \n (\r), so every call stays
+// on its line.
 void ZW_Log_Call(const char* name, const char* argfmt, ...)
     __attribute__((format(printf, 2, 3)));
+// A text argument as every call logs it: in double quotes, with backslash,
+// quote, line ends, tab and other control bytes escaped (\\ \" \n \r \t
+// \xHH); null for a null pointer.
+std::string ZW_Log_Text(const char* text);
 
 // The calls recorded so far, each "Name(args)".
 const std::vector<std::string>& ZW_Get_Call_Log();

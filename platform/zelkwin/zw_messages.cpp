@@ -245,7 +245,7 @@ void fill_message(const char* line) {
         size_t nl = text.find('\n', start);
         std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         Line l = parse_line(part);
-        std::fprintf(stderr, "%s\n", Cp850_To_Utf8(l.text.c_str()).c_str());
+        std::fprintf(stderr, "%s\n", Font_Text_To_Utf8(l.text.c_str()).c_str());
         if (g_lines.size() < k_max_lines) g_lines.push_back(l);
         if (nl == std::string::npos) break;
         start = nl + 1;
@@ -281,7 +281,7 @@ void Set_Message_Title(const char* title) {
 }
 
 void Fill_Message(const char* line) {
-    ZW_Log_Call("Fill_Message", "\"%s\"", line ? line : "");
+    ZW_Log_Call("Fill_Message", "%s", ZW_Log_Text(line).c_str());
     fill_message(line);
 }
 
@@ -345,7 +345,7 @@ int PrintMessage(const char* fmt, ...) {
     va_start(ap, fmt);
     crt_vsnprintf(buf, sizeof buf, fmt ? fmt : "", ap);
     va_end(ap);
-    ZW_Log_Call("PrintMessage", "\"%s\"", buf);
+    ZW_Log_Call("PrintMessage", "%s", ZW_Log_Text(buf).c_str());
     init_message();
     fill_message(buf);
     return draw_message();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,7 @@
 #define JUV_INSTALL_ROOT "."
 #endif
 
-int NPIXEL_X = 1024, NPIXEL_Y = 768;
+int NPIXEL_X = 792, NPIXEL_Y = 545;
 int BLACK_CI = 0, WHITE_CI = 1, DGREY_CI = 2, MGREY_CI = 2, LGREY_CI = 9, EDIT_BG_CI = 9,
     GREEN_CI = 4, BLUE_CI = 7, RED_CI = 10, YELLOW_CI = 12, BUTTON_CI = 14, MENUE_CI = 13,
     MENUE_SHAD_CI = 11, MENUE_SUN_CI = 15, MENUE_LIN_CI = 6;
@@ -66,7 +67,7 @@ struct Glyph {
 std::vector<unsigned char> g_fb;
 int g_pal[256][3];
 int g_fg = 0, g_bg = 0, g_bop = 0, g_buff = 0;
-Clip g_view = {0, 0, 1023, 767};
+Clip g_view = {0, 0, 791, 544};
 uint32_t g_pattern = 0xFFFFFFFFu;
 int g_font = 0x1000;
 std::vector<int> g_font_stack;
@@ -89,15 +90,36 @@ std::recursive_mutex& screen_mutex() {
 
 // ---- screen ------------------------------------------------------------------------
 
+// The size the module's layout is made for.
+const int k_default_w = 792, k_default_h = 545;
+
+// "WxH" with 64..8192 pixels each, nothing else on the line.
+bool parse_screen_size(const char* s, int* w, int* h) {
+    char* end = nullptr;
+    long a = std::strtol(s, &end, 10);
+    if (end == s || (*end != 'x' && *end != 'X')) return false;
+    const char* rest = end + 1;
+    if (!std::isdigit((unsigned char)*rest)) return false;
+    long b = std::strtol(rest, &end, 10);
+    if (*end != '\0' || a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+    *w = (int)a;
+    *h = (int)b;
+    return true;
+}
+
 void read_screen_size() {
-    int w = 1024, h = 768;
-    if (const char* s = std::getenv("ZW_SCREEN")) {
-        int a = 0, b = 0;
-        char x = 0;
-        if (std::sscanf(s, "%d%c%d", &a, &x, &b) == 3 && (x == 'x' || x == 'X') && a >= 64 &&
-            b >= 64 && a <= 8192 && b <= 8192) {
-            w = a;
-            h = b;
+    static std::string refused;  // reported once per value
+    int w = k_default_w, h = k_default_h;
+    const char* s = std::getenv("ZW_SCREEN");
+    if (s && !parse_screen_size(s, &w, &h)) {
+        w = k_default_w;
+        h = k_default_h;
+        if (refused != s) {
+            refused = s;
+            std::fprintf(stderr,
+                         "zelkwin: ZW_SCREEN \"%s\" refused (WxH, 64 to 8192 pixels each); "
+                         "the screen is %dx%d\n",
+                         s, w, h);
         }
     }
     NPIXEL_X = w;
@@ -227,7 +249,7 @@ FontMetrics metrics_of(int code) {
     case 0x1001: m = {15, 12, 7, 1}; break;
     case 0x1002: m = {11, 8, 5, 1}; break;
     case 0x1003: m = {18, 14, 9, 1}; break;
-    default: m = {13, 10, 6, 1}; break;
+    default: m = {13, 10, 4, 1}; break;
     }
     if (code & 0x10000) m.width += 1;
     return m;
@@ -324,7 +346,7 @@ void draw_text(int x, int y, const char* text, int n, int code, int ci, const Cl
     int adv = m.width + m.space;
     int passes = (code & 0x10000) ? 2 : 1;
     for (int i = 0; i < n; ++i) {
-        unsigned cp = Cp850_To_Unicode((unsigned char)text[i]);
+        unsigned cp = Font_Glyph_Codepoint((unsigned char)text[i]);
         const Glyph& g = glyph_of(code, cp);
         for (int p = 0; p < passes; ++p) {
             int pen = i * adv + p;
@@ -489,7 +511,7 @@ std::string resolve_nocase(const std::string& base, const std::string& rel) {
 
 std::string find_data_file(const char* file) {
     if (!file || !*file) return std::string();
-    std::string name = file;
+    std::string name = Cp850_Path_To_Utf8(file);
     std::replace(name.begin(), name.end(), '\\', '/');
     if (name[0] == '/') return resolve_nocase("/", name.substr(1));
     std::string r = resolve_nocase(ZW_Data_Path(), name);
@@ -653,6 +675,30 @@ int zw_font_ascent(int fontcode) {
 void zw_mask_bytes(int x, int y, int w, int h, const unsigned char* bits, int bpr, int ci) {
     ZW_SCREEN_GUARD;
     mask_bytes(x, y, w, h, bits, bpr, ci, screen_clip(), 0);
+}
+void zw_read_rect(int x1, int y1, int x2, int y2, std::vector<unsigned char>* pixels) {
+    ZW_SCREEN_GUARD;
+    ensure_screen();
+    pixels->clear();
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            bool on = x >= 0 && y >= 0 && x < NPIXEL_X && y < NPIXEL_Y;
+            pixels->push_back(on ? g_fb[(size_t)y * NPIXEL_X + x] : 0);
+        }
+}
+void zw_write_rect(int x1, int y1, int x2, int y2, const std::vector<unsigned char>& pixels) {
+    ZW_SCREEN_GUARD;
+    ensure_screen();
+    Clip c = screen_clip();
+    size_t i = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2 && i < pixels.size(); ++x) put(x, y, pixels[i++], c, 0);
+    ++g_generation;
+}
+void zw_mask_view(int x, int y, int w, int h, const unsigned char* bits, int bpr, int ci) {
+    ZW_SCREEN_GUARD;
+    ensure_screen();
+    mask_bytes(x, y, w, h, bits, bpr, ci, g_view, 0);
 }
 int zw_save_rect(int x1, int y1, int x2, int y2) {
     ZW_SCREEN_GUARD;
@@ -947,25 +993,25 @@ void pxMask(int x1, int y1, int x2, int y2, const void* bits, int bytes_per_row)
 
 void pxText(int x, int y, const char* text, int n) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxText", "%d,%d,\"%s\",%d", x, y, text ? text : "", n);
+    ZW_Log_Call("pxText", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), n);
     draw_text(x, y, text, n, g_font, g_fg, g_view, g_bop, 0);
 }
 
 void pxBTxt(int x, int y, const char* text, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,\"%s\",%d", x, y, text ? text : "", flags);
+    ZW_Log_Call("pxBTxt", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), flags);
     btxt(x, y, text, -1, flags);
 }
 
 void pxBTxt(int x, int y, const char* text, int n, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,\"%s\",%d,%d", x, y, text ? text : "", n, flags);
+    ZW_Log_Call("pxBTxt", "%d,%d,%s,%d,%d", x, y, ZW_Log_Text(text).c_str(), n, flags);
     btxt(x, y, text, n, flags);
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,%d,%d,\"%s\",%d", x1, y1, x2, y2, text ? text : "", flags);
+    ZW_Log_Call("pxBTxt", "%d,%d,%d,%d,%s,%d", x1, y1, x2, y2, ZW_Log_Text(text).c_str(), flags);
     ensure_screen();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -983,14 +1029,14 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int flags) {
 
 void pxQTxX(const char* text, int n, int* left, int* right) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxQTxX", "\"%s\",%d", text ? text : "", n);
+    ZW_Log_Call("pxQTxX", "%s,%d", ZW_Log_Text(text).c_str(), n);
     if (left) *left = 0;
     if (right) *right = text_width(text, n, g_font);
 }
 
 void pxQTxX(const char* text, int n, int x, int y, int box[4]) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxQTxX", "\"%s\",%d,%d,%d", text ? text : "", n, x, y);
+    ZW_Log_Call("pxQTxX", "%s,%d,%d,%d", ZW_Log_Text(text).c_str(), n, x, y);
     if (!box) return;
     FontMetrics m = metrics_of(g_font);
     box[0] = x;
@@ -1041,7 +1087,7 @@ int Query_RFont(void) {
 int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int a,
                          int r, int g, int b) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxDrawTransparentDIB", "\"%s\",%d,%d,%d,%d,%d,%d,%d,%d,%d", file ? file : "",
+    ZW_Log_Call("pxDrawTransparentDIB", "%s,%d,%d,%d,%d,%d,%d,%d,%d,%d", ZW_Log_Text(file).c_str(),
                 x1, y1, x2, y2, mode, a, r, g, b);
     return draw_bitmap(file, 0, 0, -1, -1, x1, y1, x2, y2, r, g, b);
 }
@@ -1049,14 +1095,14 @@ int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int m
 int pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1,
                                 int y1, int x2, int y2, int mode, int a, int r, int g, int b) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxDrawPartialTransparentDIB", "\"%s\",%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
-                file ? file : "", sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, a, r, g, b);
+    ZW_Log_Call("pxDrawPartialTransparentDIB", "%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
+                ZW_Log_Text(file).c_str(), sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, a, r, g, b);
     return draw_bitmap(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, r, g, b);
 }
 
 int Draw_RPC_File(const char* file, int x, int y) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("Draw_RPC_File", "\"%s\",%d,%d", file ? file : "", x, y);
+    ZW_Log_Call("Draw_RPC_File", "%s,%d,%d", ZW_Log_Text(file).c_str(), x, y);
     return 0;
 }
 

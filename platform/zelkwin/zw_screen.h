@@ -10,11 +10,14 @@
 // fixed-width: a character is `width` pixels wide followed by `space` pixels
 // of spacing, so n > 0 characters measure n * (width + space) - space pixels
 // (pxQTxX), 0 for n = 0. `height` is the cell height, `ascent` the pixels
-// above the baseline.
+// above the baseline. The normal font's 5 pixels a character are what the
+// sheets' layouts assume (blank-padded headings over fields 16 characters
+// apart at 80 pixels, the 51 characters of the import sheet's column line in
+// its 307 pixels).
 //
 //   font code     use                 height  ascent  width  space
 //   0             system font           13      10      5      3
-//   0x1000        normal                13      10      6      1
+//   0x1000        normal                13      10      4      1
 //   0x1001        medium                15      12      7      1
 //   0x1002        small                 11       8      5      1
 //   0x1003        large                 18      14      9      1
@@ -23,14 +26,18 @@
 // Style bits: 0x10000 bold (width + 1, glyphs drawn twice one pixel apart);
 // 0x20000 and 0x40000 leave metrics and glyphs unchanged. Bits outside
 // 0xFFFF and the style bits are ignored. Glyphs come from DejaVuSans (FreeType),
-// or simple box glyphs when the font file is missing; texts are code page 850.
+// or simple box glyphs when the font file is missing; texts are code page 850,
+// shown as the host's fonts show them (Font_Glyph_Codepoint of cp850.h: the
+// program's symbol bytes as Greek letters and signs).
 #ifndef ZW_SCREEN_H
 #define ZW_SCREEN_H
 
 #include <cstdint>
 
 // ---- Screen and palette ------------------------------------------------------
-extern int NPIXEL_X, NPIXEL_Y;  // screen size (ZW_SCREEN="WxH", default 1024x768)
+// Screen size: ZW_SCREEN="WxH" (64..8192 each), default 792x545; another
+// value is refused with a line on standard error and the default is used.
+extern int NPIXEL_X, NPIXEL_Y;
 
 // Colour indices of the host look. Defaults (also the palette entries):
 // BLACK 0, WHITE 1, DGREY/MGREY 2, GREEN 4, MENUE_LIN 6, BLUE 7,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cp850.h"
 #include "msvcrt.h"
 #include "zw_core.h"
 #include "zw_events.h"
@@ -68,6 +69,7 @@ struct Item {
     int colour = 0;
     int tab_bottom = 0;  // registers
     int selected = 0;    // registers: the selected member
+    std::vector<unsigned char> layout;  // buttons: the snapped pixels, drawn instead
     double lo = 0.0, hi = 0.0;  // slide controls: the range of the coupled field
 };
 
@@ -198,7 +200,10 @@ void draw_item(const Item& it) {
         const void* pic = it.picture;
         if (pic == SYMBOLIC_OK_RASTER || pic == SYMBOLIC_BREAK_RASTER || pic == SYMBOLIC_MORE_RASTER)
             pic = nullptr;
-        ZW_Draw_Button(it.x1, it.y1, it.x2, it.y2, button_label(it), pic, it.activity);
+        if (!it.layout.empty())
+            zw_write_rect(it.x1, it.y1, it.x2, it.y2, it.layout);
+        else
+            ZW_Draw_Button(it.x1, it.y1, it.x2, it.y2, button_label(it), pic, it.activity);
         break;
     }
     case K_AREA: draw_area(it); break;
@@ -343,7 +348,7 @@ void show_help(const Sheet* s) {
     for (int h : s->items)
         if (Item* it = item_of(h))
             if (it->kind == K_HELP) {
-                ZW_Log_Call("Show_Help_Topic", "\"%s\"", it->text.c_str());
+                ZW_Log_Call("Show_Help_Topic", "%s", ZW_Log_Text(it->text.c_str()).c_str());
                 return;
             }
 }
@@ -376,6 +381,55 @@ bool edit_float_item(Item& it) {
     return changed;
 }
 
+// True when an item of the sheet (button, area, field, choice, register member) or its OK or
+// break key returns `code`.
+bool sheet_has_code(const Sheet* s, int code) {
+    if (!s) return false;
+    if ((s->has_ok && s->ok_code == code) || (s->has_break && s->break_code == code)) return true;
+    for (int h : s->items) {
+        const Item* it = item_of(h);
+        if (!it || it->code != code) continue;
+        switch (it->kind) {
+        case K_OK:
+        case K_CANCEL:
+        case K_BUTTON:
+        case K_ESCAPE:
+        case K_FLOAT:
+        case K_CHOICE:
+        case K_MEMBER: return true;
+        default: break;
+        }
+    }
+    return false;
+}
+
+// A "button" event is delivered whatever its id; one that no item returns is reported, as the
+// script is then likely out of step with the sheets.
+void check_button_event(const Sheet* s, const ZWEvent& ev) {
+    if (sheet_has_code(s, ev.a)) return;
+    const Item* sheet = s ? item_of(s->handle) : nullptr;
+    std::string where = !s ? "no sheet is open"
+                        : sheet && !sheet->text.empty()
+                            ? "the sheet \"" + Cp850_To_Utf8(sheet->text.c_str()) + "\" has no button " +
+                                  std::to_string(ev.a)
+                            : "the open sheet has no button " + std::to_string(ev.a);
+    std::fprintf(stderr, "zelkwin: event \"%s\": %s\n", Cp850_To_Utf8(ev.line.c_str()).c_str(),
+                 where.c_str());
+}
+
+// An "answer" on a sheet sets its first active yes/no switch; false when it has none.
+bool answer_switch(const Sheet* s, const ZWEvent& ev) {
+    if (!s) return false;
+    for (int h : s->items) {
+        Item* it = item_of(h);
+        if (!it || it->kind != K_SWITCH || it->activity != 1) continue;
+        if (it->value) *it->value = ev.a;
+        draw_item(*it);
+        return true;
+    }
+    return false;
+}
+
 // One turn of the sheet's event handling. blocking: Edit_Prop_Sheet (waits
 // until something returns a code); otherwise one event at most.
 void (*g_call_sometimes)(void) = nullptr;
@@ -406,7 +460,9 @@ int sheet_events(bool blocking, const char* who) {
         s = top_sheet();
         ZW_Drop_Event();
         switch (ev.kind) {
-        case ZW_EV_BUTTON: return ev.a;
+        case ZW_EV_BUTTON:
+            check_button_event(s, ev);
+            return ev.a;
         case ZW_EV_PRESS:
         case ZW_EV_RPRESS: {
             M_SCROLL = 0;
@@ -427,7 +483,7 @@ int sheet_events(bool blocking, const char* who) {
                 ZW_Apply_Mouse_Event(next);
             }
             if (it->kind == K_HELP) {
-                ZW_Log_Call("Show_Help_Topic", "\"%s\"", it->text.c_str());
+                ZW_Log_Call("Show_Help_Topic", "%s", ZW_Log_Text(it->text.c_str()).c_str());
                 break;
             }
             if (it->kind == K_MENU) {
@@ -516,6 +572,9 @@ int sheet_events(bool blocking, const char* who) {
             return 0;
         case ZW_EV_CLOSE: ZW_Close_Request(); break;
         case ZW_EV_WAIT: return 0;
+        case ZW_EV_ANSWER:
+            if (!answer_switch(s, ev)) ZW_Skip_Event(who, ev);
+            break;
         default: ZW_Skip_Event(who, ev); break;
         }
         if (!blocking) return 0;
@@ -681,9 +740,15 @@ void ZW_Draw_Button(int x1, int y1, int x2, int y2, const char* label, const voi
             zw_mask_bytes((x1 + x2 + 1 - p->width) / 2, (y1 + y2 + 1 - p->height) / 2, p->width,
                           p->height, p->bits, p->bytes_per_row, ci);
     } else if (label) {
-        int w = zw_text_width(label, -1, 0x1000);
-        int asc = zw_font_ascent(0x1000);
-        zw_text((x1 + x2 + 1 - w) / 2, (y1 + y2 + 1) / 2 + asc / 2, label, -1, 0x1000, ci);
+        // "\n" breaks the caption; the lines are centred one below the other.
+        std::vector<std::string> lines = ZW_Caption_Lines(label);
+        int asc = zw_font_ascent(0x1000), lh = zw_font_height(0x1000);
+        int top = (y1 + y2 + 1) / 2 + asc / 2 - (int)(lines.size() - 1) * lh / 2;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string& l = lines[i];
+            int w = zw_text_width(l.c_str(), -1, 0x1000);
+            zw_text((x1 + x2 + 1 - w) / 2, top + (int)i * lh, l.c_str(), -1, 0x1000, ci);
+        }
     }
 }
 
@@ -780,8 +845,8 @@ void Exit_Prop_Sheets(void) {
 
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char* title, int c,
                       int d) {
-    ZW_Log_Call("Define_Prop_Sheet", "%d,%d,%d,%d,%d,%d,\"%s\",%d,%d", x1, y1, x2, y2, a, b,
-                title ? title : "", c, d);
+    ZW_Log_Call("Define_Prop_Sheet", "%d,%d,%d,%d,%d,%d,%s,%d,%d", x1, y1, x2, y2, a, b,
+                ZW_Log_Text(title).c_str(), c, d);
     Item& it = new_item(K_SHEET, x1, y1, x2, y2);
     it.text = title ? title : "";
     Sheet s;
@@ -905,7 +970,7 @@ int add_button(Kind kind, int x, int y, int w, int h, int code, const char* text
 }  // namespace
 
 int Add_Text_to_PS(int x, int y, const char* text) {
-    ZW_Log_Call("Add_Text_to_PS", "%d,%d,\"%s\"", x, y, text ? text : "");
+    ZW_Log_Call("Add_Text_to_PS", "%d,%d,%s", x, y, ZW_Log_Text(text).c_str());
     int w = zw_text_width(text, -1, 0x1000);
     int asc = zw_font_ascent(0x1000);
     Item& it = new_item(K_TEXT, x, y - asc, x + std::max(w, 1) - 1, y);
@@ -946,14 +1011,14 @@ int Add_Cancel_Button_to_PS(int x, int y, int code) {
 }
 
 int Add_Help_Button_to_PS(int x, int y, const char* topic) {
-    ZW_Log_Call("Add_Help_Button_to_PS", "%d,%d,\"%s\"", x, y, topic ? topic : "");
+    ZW_Log_Call("Add_Help_Button_to_PS", "%d,%d,%s", x, y, ZW_Log_Text(topic).c_str());
     return add_button(K_HELP, x, y, 24, 24, 0, topic, nullptr);
 }
 
 int Add_Single_Button_to_PS(int x, int y, int kind, int id, const char* caption,
                             const void* picture, int b) {
-    ZW_Log_Call("Add_Single_Button_to_PS", "%d,%d,%d,%d,\"%s\",%s,%d", x, y, kind, id,
-                caption ? caption : "", picture ? "picture" : "null", b);
+    ZW_Log_Call("Add_Single_Button_to_PS", "%d,%d,%d,%d,%s,%s,%d", x, y, kind, id,
+                ZW_Log_Text(caption).c_str(), picture ? "picture" : "null", b);
     int w = 40, h = 24;
     bool symbolic = picture == SYMBOLIC_OK_RASTER || picture == SYMBOLIC_BREAK_RASTER ||
                     picture == SYMBOLIC_MORE_RASTER;
@@ -962,7 +1027,9 @@ int Add_Single_Button_to_PS(int x, int y, int kind, int id, const char* caption,
         w = std::max(p->width + 4, 16);
         h = std::max(p->height + 4, 16);
     } else if (caption && *caption) {
-        w = std::max(w, zw_text_width(caption, -1, 0x1000) + 12);
+        std::vector<std::string> lines = ZW_Caption_Lines(caption);
+        for (const std::string& l : lines) w = std::max(w, zw_text_width(l.c_str(), -1, 0x1000) + 12);
+        h = std::max(h, (int)lines.size() * zw_font_height(0x1000) + 8);
     }
     return add_button(K_BUTTON, x, y, w, h, id, caption, picture);
 }
@@ -1051,7 +1118,7 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag) 
 
 int Add_Float_to_PS(int x, int y, int width, const char* fmt, int activity, int id,
                     double* value) {
-    ZW_Log_Call("Add_Float_to_PS", "%d,%d,%d,\"%s\",%d,%d", x, y, width, fmt ? fmt : "",
+    ZW_Log_Call("Add_Float_to_PS", "%d,%d,%d,%s,%d,%d", x, y, width, ZW_Log_Text(fmt).c_str(),
                 activity, id);
     int adv = zw_text_width("XX", 2, 0x1000) - zw_text_width("X", 1, 0x1000);
     Item& it = new_item(K_FLOAT, x, y, x + std::max(1, width) * adv + 8, y + 16);
@@ -1083,8 +1150,8 @@ int Add_Alternativ_Button_to_PS(int x, int y, const void* layout, int id, int va
 
 int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text,
                                                int font, int colour) {
-    ZW_Log_Call("Add_Aligned_Connected_Text_to_Button_of_PS", "%d,%d,%d,\"%s\",0x%X,%d", button,
-                x, y, text ? text : "", (unsigned)font, colour);
+    ZW_Log_Call("Add_Aligned_Connected_Text_to_Button_of_PS", "%d,%d,%d,%s,0x%X,%d", button,
+                x, y, ZW_Log_Text(text).c_str(), (unsigned)font, colour);
     int w = zw_text_width(text, -1, font);
     Item& it = new_item(K_CONNTEXT, x, y - zw_font_ascent(font), x + std::max(w, 1) - 1, y);
     it.text = text ? text : "";
@@ -1096,7 +1163,7 @@ int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const c
 }
 
 int Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int state) {
-    ZW_Log_Call("Draw_Funny_Text_to_PS", "%d,%d,\"%s\",0x%X,%d", x, y, text ? text : "",
+    ZW_Log_Call("Draw_Funny_Text_to_PS", "%d,%d,%s,0x%X,%d", x, y, ZW_Log_Text(text).c_str(),
                 (unsigned)font, state);
     int w = zw_text_width(text, -1, font);
     Item& it = new_item(K_LABEL, x, y - zw_font_ascent(font), x + std::max(w, 1) - 1, y);
@@ -1108,7 +1175,7 @@ int Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int state) {
 }
 
 int Add_Help_to_PS(int x, int y, int a, int b, int c, const char* key) {
-    ZW_Log_Call("Add_Help_to_PS", "%d,%d,%d,%d,%d,\"%s\"", x, y, a, b, c, key ? key : "");
+    ZW_Log_Call("Add_Help_to_PS", "%d,%d,%d,%d,%d,%s", x, y, a, b, c, ZW_Log_Text(key).c_str());
     return add_button(K_HELP, x, y, 24, 24, 0, key, nullptr);
 }
 
@@ -1279,14 +1346,14 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
 // ---- short edits --------------------------------------------------------------------------------------------
 
 int Short_Edit_Float(int x, int y, const char* fmt, double* value) {
-    ZW_Log_Call("Short_Edit_Float", "%d,%d,\"%s\"", x, y, fmt ? fmt : "");
+    ZW_Log_Call("Short_Edit_Float", "%d,%d,%s", x, y, ZW_Log_Text(fmt).c_str());
     if (!value) return 0;
     bool changed = false;
     return edit_float_value("Short_Edit_Float", x, y, fmt, value, &changed);
 }
 
 int Short_Edit_Text(int x, int y, char* buf, int nshown, int flag) {
-    ZW_Log_Call("Short_Edit_Text", "%d,%d,\"%s\",%d,%d", x, y, buf ? buf : "", nshown, flag);
+    ZW_Log_Call("Short_Edit_Text", "%d,%d,%s,%d,%d", x, y, ZW_Log_Text(buf).c_str(), nshown, flag);
     int cap = g_scrollmode > 0 ? g_scrollmode : nshown;
     g_scrollmode = 0;
     if (!buf || cap <= 0) return 0;
@@ -1356,6 +1423,21 @@ ZWItemInfo ZW_Item(int handle) {
 }
 
 int ZW_Sheet_Depth(void) { return (int)g_sheets.size(); }
+
+void ZW_Snap_Button_Layout(int handle) {
+    Item* it = item_of(handle);
+    if (!it || (it->kind != K_BUTTON && it->kind != K_OK && it->kind != K_CANCEL)) return;
+    zw_read_rect(it->x1, it->y1, it->x2, it->y2, &it->layout);
+}
+
+std::vector<std::string> ZW_Caption_Lines(const char* caption) {
+    std::vector<std::string> lines(1);
+    for (const char* p = caption ? caption : ""; *p; ++p) {
+        if (*p == '\n') lines.emplace_back();
+        else if (*p != '\r') lines.back() += *p;
+    }
+    return lines;
+}
 
 int Add_Slide_Control_to_PS(int x, int y, int length, double lo, double hi, int float_button,
                             int id) {

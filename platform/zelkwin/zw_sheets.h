@@ -9,7 +9,9 @@
 //
 // Edit_Prop_Sheet waits for the next event of the queue (zw_queue.h) and
 // returns a code:
-//   button ID              ID (any number; the button need not exist)
+//   button ID              ID (any number; an ID that no button, area, field,
+//                          choice or register member of the sheet returns is
+//                          reported on standard error)
 //   press/click on an active button    its code (the release is taken along)
 //   press on an active escape area     its code; M_LEFT stays 1 until a
 //                                      release event is taken
@@ -29,9 +31,11 @@
 //   close                  calls the close function, then waits on
 //   empty queue            calls the close function (JUVSetCloseFct); when
 //                          none is set or it returns, the break code
+//   answer yes/no          sets the sheet's first active yes/no switch and
+//                          waits on (skipped with a warning when it has none)
 // Keys that the program left in the key buffer come first (Esc, Enter, F1 as
-// above; other keys are dropped). Events meant for message boxes or field
-// edits (answer, value, menu) are skipped with a warning on standard error.
+// above; other keys are dropped). Events meant for field edits or menus
+// (value, menu) are skipped with a warning on standard error.
 // Before each event the sheet loops call the host's always function when it is
 // activated (Define_Call_Allways_Function, zw_host_ext.h).
 // Every call writes a screenshot first (zw_queue.h) unless the screen is
@@ -96,7 +100,9 @@ int Add_Cancel_Button_to_PS(int x, int y, int code);
 int Add_Help_Button_to_PS(int x, int y, const char* topic);
 // A button at (x, y) returning `id`; kind and b are accepted and ignored;
 // caption may be null; picture is a RasterPicture, one of the SYMBOLIC_
-// pictures or null. Size: the picture's size + 6 (at least 40 x 30).
+// pictures or null. Size: the picture's size + 4 (at least 16 x 16); with a
+// caption at least 40 x 24, wide and high enough for its lines ("\n" breaks
+// the caption, each line centred).
 int Add_Single_Button_to_PS(int x, int y, int kind, int id, const char* caption,
                             const void* picture, int b);
 // A rectangle that returns `code` when pressed.
@@ -222,8 +228,9 @@ void Set_NoFrameFlag_to_Next_PropSheet(void);
 // pointer here, so only logged.
 void msVisi(int mode);
 // Button look and tool-tip: the frame back to normal, the action state, the
-// coloured layout snapped, the tool-tip text (may hold line feeds; null
-// none). Logged; the headless library keeps none of them.
+// tool-tip text (may hold line feeds; null none): logged only. Snapping the
+// coloured layout keeps the pixels the button shows now (a picture the
+// program drew over it) and draws the button from them from then on.
 void Reset_Button_Frame(int handle);
 void Change_Action_State_PS(int handle, int state);
 void Snap_Colored_Layout_of_Single_Button(int handle);

@@ -80,8 +80,8 @@ int Add_Tabel_to_PS(int visible_rows, int max_rows) {
 }
 
 int Add_Doub_Column_to_Tabel(int table, int x, int y, int width, const char* fmt) {
-    ZW_Log_Call("Add_Doub_Column_to_Tabel", "%d,%d,%d,%d,\"%s\"", table, x, y, width,
-                fmt ? fmt : "");
+    ZW_Log_Call("Add_Doub_Column_to_Tabel", "%d,%d,%d,%d,%s", table, x, y, width,
+                ZW_Log_Text(fmt).c_str());
     std::lock_guard<std::mutex> lock(g_mutex);
     return add_column(table, false);
 }
@@ -103,7 +103,7 @@ int Fill_Doub_Column_of_Tabel(int column, int row, double value) {
 }
 
 int Fill_Text_Column_of_Tabel(int column, int row, const char* text) {
-    ZW_Log_Call("Fill_Text_Column_of_Tabel", "%d,%d,\"%s\"", column, row, text ? text : "");
+    ZW_Log_Call("Fill_Text_Column_of_Tabel", "%d,%d,%s", column, row, ZW_Log_Text(text).c_str());
     std::lock_guard<std::mutex> lock(g_mutex);
     Column* c = cell_column(column, row, true);
     if (!c) return 0;
@@ -179,7 +179,7 @@ bool ZW_Stringlist_Pick(int list, int row) {
 }
 
 int Fill_Stringlist_of_PS(int list, int colour, const char* text) {
-    ZW_Log_Call("Fill_Stringlist_of_PS", "%d %d %s", list, colour, text ? text : "");
+    ZW_Log_Call("Fill_Stringlist_of_PS", "%d %d %s", list, colour, ZW_Log_Text(text).c_str());
     std::lock_guard<std::mutex> lock(g_mutex);
     auto l = g_lists.find(list);
     if (l == g_lists.end()) return 0;

@@ -3,6 +3,7 @@
 #ifndef ZW_TEST_H
 #define ZW_TEST_H
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,26 @@
 // cleared screen of the ZW_SCREEN size, screenshot numbering from 1 (folder
 // from ZW_SHOTS), starved-wait counter 0. The call log is kept.
 void ZW_Reset_Layer(void);
+
+// Screen size ZW_SCREEN ("WxH") for the life of the object, for tests written
+// for another screen than the default; the layer is reset to it, and to the
+// previous setting at the end.
+struct ZWScreenSize {
+    std::string old;
+    bool had;
+    explicit ZWScreenSize(const char* size) {
+        const char* v = std::getenv("ZW_SCREEN");
+        had = v != nullptr;
+        old = v ? v : "";
+        setenv("ZW_SCREEN", size, 1);
+        ZW_Reset_Layer();
+    }
+    ~ZWScreenSize() {
+        if (had) setenv("ZW_SCREEN", old.c_str(), 1);
+        else unsetenv("ZW_SCREEN");
+        ZW_Reset_Layer();
+    }
+};
 
 // Queue one script line (syntax in zw_queue.h); false when it cannot be read.
 // Texts: UTF-8 (u8"..." literals), or the project's code page 850 literals,

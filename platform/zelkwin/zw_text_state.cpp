@@ -45,13 +45,13 @@ void pxOrnt(double radians) {
 }
 
 void pxQGTX(const char* text, double* width, double* height) {
-    ZW_Log_Call("pxQGTX", "\"%s\"", text ? text : "");
+    ZW_Log_Call("pxQGTX", "%s", ZW_Log_Text(text).c_str());
     if (width) *width = text ? zw_text_width(text, -1, height_font()) : 0.0;
     if (height) *height = g_text.height;
 }
 
 void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int code) {
-    ZW_Log_Call("pxGBTt", "%d,%d,%d,%d,\"%s\",%d", x1, y1, x2, y2, text ? text : "", code);
+    ZW_Log_Call("pxGBTt", "%d,%d,%d,%d,%s,%d", x1, y1, x2, y2, ZW_Log_Text(text).c_str(), code);
     double deg = std::fmod(g_text.orientation * 180.0 / kPi, 360.0);
     if (deg < 0) deg += 360.0;
     int quarter = static_cast<int>(std::floor(deg / 90.0 + 0.5)) % 4;

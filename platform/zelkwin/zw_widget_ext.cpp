@@ -23,11 +23,12 @@ void Change_Action_State_PS(int handle, int state)
 void Snap_Colored_Layout_of_Single_Button(int handle)
 {
     ZW_Log_Call("Snap_Colored_Layout_of_Single_Button", "%d", handle);
+    ZW_Snap_Button_Layout(handle);
 }
 
 void Set_Comment_to_Button_PS(int handle, const char* text)
 {
-    ZW_Log_Call("Set_Comment_to_Button_PS", "%d,%s", handle, text ? text : "(null)");
+    ZW_Log_Call("Set_Comment_to_Button_PS", "%d,%s", handle, ZW_Log_Text(text).c_str());
 }
 
 void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)

@@ -1,6 +1,7 @@
 // Host calls of the older window layer: the critical-error hook, vector
 // picture colours, the screen store and a tool start with its console output
 // in a file.
+#include "cp850.h"
 #include "zw_core.h"
 #include "zw_host.h"
 #include "zw_log.h"
@@ -20,7 +21,6 @@ extern char** environ;
 
 namespace {
 
-const char* Or_Null(const char* s) { return s ? s : "(null)"; }
 
 struct ScreenStore {
     bool used = false;
@@ -81,17 +81,18 @@ int Paste_Screen_Rectangle(int x1, int y1, int x2, int y2) {
 
 int JUVSpawnvToFile(const char* path, const char* const argv[], const char* outfile) {
     std::string args;
-    for (int i = 0; argv && argv[i]; ++i) args += std::string(", \"") + argv[i] + "\"";
-    ZW_Log_Call("JUVSpawnvToFile", "\"%s\"%s, \"%s\"", Or_Null(path), args.c_str(),
-                Or_Null(outfile));
+    for (int i = 0; argv && argv[i]; ++i) args += ", " + ZW_Log_Text(argv[i]);
+    ZW_Log_Call("JUVSpawnvToFile", "%s%s, %s", ZW_Log_Text(path).c_str(), args.c_str(),
+                ZW_Log_Text(outfile).c_str());
     if (!path || !*path || !outfile || !*outfile) return -1;
     std::string prog(path);
     for (char& c : prog)
         if (c == '\\') c = '/';
+    prog = Cp850_Path_To_Utf8(prog.c_str());
     if (access(prog.c_str(), X_OK) != 0) return -1;
     std::vector<std::string> store;
     if (argv && argv[0]) {
-        for (int i = 0; argv[i]; ++i) store.push_back(argv[i]);
+        for (int i = 0; argv[i]; ++i) store.push_back(Cp850_Path_To_Utf8(argv[i]));
     } else {
         store.push_back(prog);
     }
@@ -99,7 +100,7 @@ int JUVSpawnvToFile(const char* path, const char* const argv[], const char* outf
     for (std::string& s : store) av.push_back(&s[0]);
     av.push_back(nullptr);
 
-    int fd = open(outfile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = open(Cp850_Path_To_Utf8(outfile).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

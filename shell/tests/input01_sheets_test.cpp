@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "input01_sheets.h"
+#include "juv_notbuilt.h"
+#include "loadcase.h"
 #include "modul.h"
 #include "nwmodul.h"
 #include "shell_test_util.h"
@@ -94,6 +97,160 @@ TEST(Schnittgroessen, FileSearchRefusesAFileThatDoesNotOpen) {
     EXPECT_EQ(ZW_Sheet_Depth(), 0);
 }
 
+TEST(Schnittgroessen, ImportsAFileWhoseNameHasUmlauts) {
+    WorkDir dir;
+    FILE* f = std::fopen((dir.path + u8"/Größe.txt").c_str(), "w");  // the name on disk: UTF-8
+    ASSERT_NE(f, nullptr);
+    std::fputs("1 2 3 4 5 6\n", f);
+    std::fclose(f);
+    // Chosen in the host's file dialog: the name in code page 850 opens and goes into the field.
+    ZW_Reset_Layer();
+    ZW_Push_Event("button 350");
+    ZW_Push_Event("button 3");
+    ZW_Push_Event(u8"value Größe.txt");
+    ZW_Push_Event("button 12");
+    ZW_Push_Event("button 342");
+    Edit_Schnittgroessen();
+    EXPECT_TRUE(ZW_Message_Lines().empty());
+    EXPECT_EQ(ZW_Queued_Events(), 0);
+    double werte[1][6] = {{0}};
+    double a[4][1];
+    SchnittgroessenTabelle t{1, werte, {a[0], a[1], a[2], a[3]}};
+    EXPECT_EQ(Import_Schnittgroessen("Gr\x94\xE1" "e.txt", &t), 1);
+    EXPECT_EQ(werte[0][5], 6.0);
+}
+
+std::vector<std::vector<ZWItemInfo>> g_gesehen;  // the items of the sheet at each turn
+std::vector<int> g_namenstinte;  // black pixels in the import sheet's name field at each turn
+void Merke_Sheet() {
+    g_gesehen.push_back(ZW_Sheet_Items());
+    int ink = 0;
+    for (const ZWItemInfo& i : g_gesehen.back())
+        if (i.kind == "escape" && i.code == 13)
+            for (int y = i.y1; y <= i.y2; ++y)
+                for (int x = i.x1; x <= i.x2; ++x) ink += ZW_Pixel(x, y) == BLACK_CI;
+    g_namenstinte.push_back(ink);
+}
+
+const ZWItemInfo* Finde(const std::vector<ZWItemInfo>& items, const char* kind,
+                        const std::string& text) {
+    for (const ZWItemInfo& i : items)
+        if (i.kind == kind && i.text == text) return &i;
+    return nullptr;
+}
+
+// 25 load cases in the current tree.
+struct VieleLastfaelle {
+    Einwirkungsbaum* tree = nullptr;
+    VieleLastfaelle() {
+        Init_Nachweis_Modul();
+        tree = Create_Einwirkungsbaum();
+        Einwirkung* a = Add_Einwirkung(tree, 0, 1, 1, 1, 1, "G", 0, nullptr);
+        for (int i = 1; i <= 25; ++i) Add_Lastfall(a, 1, i, i, "LF", 0, nullptr, nullptr);
+        AktuellerEinwirkungsbaum = tree;
+    }
+    ~VieleLastfaelle() {
+        AktuellerEinwirkungsbaum = nullptr;
+        Free_Einwirkungsbaum(tree);
+    }
+};
+
+TEST(Schnittgroessen, HeadingsStandOverTheirColumnsAndRowsAboveTheButtons) {
+    VieleLastfaelle lf;
+    ZW_Reset_Layer();
+    SchnittgroessenKoordinatensystem = 2;
+    g_gesehen.clear();
+    Set_CallSometimesFunc_to_PS(Merke_Sheet);
+    ZW_Push_Event("button 342");
+    Edit_Schnittgroessen();
+    Set_CallSometimesFunc_to_PS(nullptr);
+    ASSERT_FALSE(g_gesehen.empty());
+    const std::vector<ZWItemInfo>& items = g_gesehen[0];
+    const int a = ZW_Font_Metrics(0x1000).width + ZW_Font_Metrics(0x1000).space;
+    // The six fields of the first row, left to right (the number field comes first).
+    std::vector<ZWItemInfo> zeile;
+    int last_y2 = 0;
+    for (const ZWItemInfo& i : items)
+        if (i.kind == "float") {
+            if (zeile.size() < 7 && (zeile.empty() || i.y1 == zeile[0].y1)) zeile.push_back(i);
+            last_y2 = std::max(last_y2, i.y2);
+        }
+    ASSERT_EQ(zeile.size(), 7u);
+    const char* kopf[2] = {"N               V               V", "T               M               M"};
+    for (int k = 0; k < 2; ++k) {
+        const ZWItemInfo* h = Finde(items, "label", kopf[k]);
+        ASSERT_NE(h, nullptr) << kopf[k];
+        for (int c = 0; c < 3; ++c) {
+            const ZWItemInfo& f = zeile[1 + 3 * k + c];
+            int letter = h->x1 + 16 * c * a;  // each letter over its field
+            EXPECT_GT(letter, f.x1) << kopf[k] << " " << c;
+            EXPECT_LT(letter + a, f.x2) << kopf[k] << " " << c;
+        }
+    }
+    // The subscripts follow their letters; the names start beyond the last field.
+    for (const char* sub : {"y", "z"}) {
+        int n = 0;
+        for (const ZWItemInfo& i : items)
+            if (i.kind == "label" && i.text == sub) {
+                ++n;
+                bool after_a_letter = false;
+                for (int c = 1; c <= 6; ++c) {
+                    const ZWItemInfo& f = zeile[c];
+                    after_a_letter |= i.x1 > f.x1 && i.x1 < f.x2;
+                }
+                EXPECT_TRUE(after_a_letter) << sub << " at " << i.x1;
+            }
+        EXPECT_EQ(n, 2) << sub;
+    }
+    EXPECT_GE(Finde(items, "label", "Bezeichnnung")->x1, zeile[6].x2);
+    // The set-off words come after "nur den", not over it.
+    EXPECT_GT(Finde(items, "label", "statisch unbestimmten")->x1,
+              Finde(items, "label", "nur den")->x2);
+    // All 20 rows above the buttons.
+    for (const ZWItemInfo& i : items) {
+        if (i.kind == "cancel" || i.kind == "ok" || (i.kind == "button" && i.code == 350)) {
+            EXPECT_GT(i.y1, last_y2) << i.kind;
+        }
+    }
+    EXPECT_EQ(ZW_Queued_Events(), 0);
+}
+
+TEST(Schnittgroessen, ImportSheetShowsItsColumnLineAndTheChosenName) {
+    WorkDir dir;
+    dir.Put("sg.txt", "1 2 3 4 5 6\n");
+    ZW_Reset_Layer();
+    g_gesehen.clear();
+    g_namenstinte.clear();
+    ZW_Push_Event("button 350");
+    ZW_Push_Event("button 3");
+    ZW_Push_Event("value sg.txt");
+    ZW_Push_Event("wait");
+    ZW_Push_Event("button 12");
+    ZW_Push_Event("button 342");
+    Set_CallSometimesFunc_to_PS(Merke_Sheet);
+    Edit_Schnittgroessen();
+    Set_CallSometimesFunc_to_PS(nullptr);
+    // The turns on the import sheet: its frame first.
+    const std::vector<ZWItemInfo>* imp = nullptr;
+    std::vector<int> ink;  // of the turns on the import sheet
+    for (size_t t = 0; t < g_gesehen.size(); ++t)
+        if (!g_gesehen[t].empty() && g_gesehen[t][0].text == "Schnittgrößen aus Datei importieren") {
+            imp = &g_gesehen[t];
+            ink.push_back(g_namenstinte[t]);
+        }
+    ASSERT_NE(imp, nullptr);
+    // The field frame only at first; the chosen name written into it after the search.
+    ASSERT_EQ(ink.size(), 3u);
+    EXPECT_GT(ink[1], ink[0] + 20);
+    EXPECT_EQ(ink[2], ink[1]);
+    const ZWItemInfo& sheet = (*imp)[0];
+    const ZWItemInfo* spalten =
+        Finde(*imp, "text", "  N        Qy        Qz        T        My       Mz");
+    ASSERT_NE(spalten, nullptr);
+    EXPECT_LT(spalten->x2, sheet.x2);  // the whole line inside the sheet
+    EXPECT_EQ(ZW_Queued_Events(), 0);
+}
+
 TEST(Spannstahl, ConversionRoundTripsThroughEveryMode) {
     Spannstahltyp types[2] = {Typ(), Typ()};
     const double counts[2] = {2.0, 3.0};
@@ -162,6 +319,32 @@ TEST_F(TendonSheet, EditsInForceModeAndStoresPrestrain) {
     EXPECT_NEAR(InpDaten.spannstahl.lagen[0].d8, 400.0 / 58.5, 1e-9);
 }
 
+// The input record has no section height yet: OK keeps a stored layer's depth and the values
+// the sheet does not show; the circular ring takes its depth from z.
+TEST_F(TendonSheet, OkKeepsTheStoredDepthAndHiddenValues) {
+    Spannstahllage& l = InpDaten.spannstahl.lagen[0];
+    l.d3 = 37.5, l.d4 = 1.5, l.d5 = 2.5, l.d6 = 3.5;
+    ZW_Push_Event(Click_Cell(1, 1).c_str());  // a second layer at z = 30
+    ZW_Push_Event("value 30");
+    ZW_Push_Event("button 180");
+    ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
+    const Spannstahltabelle& t = InpDaten.spannstahl;
+    ASSERT_EQ(t.anzahl, 2);
+    EXPECT_EQ(t.lagen[0].d3, 37.5);
+    EXPECT_EQ(t.lagen[0].d4, 1.5);
+    EXPECT_EQ(t.lagen[0].d5, 2.5);
+    EXPECT_EQ(t.lagen[0].d6, 3.5);
+    EXPECT_EQ(t.lagen[0].d2, 60.0);
+    EXPECT_EQ(t.lagen[1].d2, 30.0);
+
+    ModulIndex = 4;
+    ZW_Push_Event("button 180");
+    ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
+    EXPECT_EQ(InpDaten.spannstahl.lagen[0].d3, 60.0);
+    EXPECT_EQ(InpDaten.spannstahl.lagen[1].d3, 30.0);
+    ModulIndex = 0;
+}
+
 TEST_F(TendonSheet, AppendedRowTakesTypeOfRowAbove) {
     ZW_Push_Event(Click_Cell(1, 1).c_str());  // z of the empty row
     ZW_Push_Event("value 30");
@@ -199,18 +382,14 @@ TEST_F(TendonSheet, RowButtonsChooseTypeAndStoredTypeSurvives) {
     ZW_Push_Event("button 301");  // the empty row has no type to choose
     ZW_Push_Event("button 300");
     ZW_Push_Event("button 180");
-    testing::internal::CaptureStderr();
+    Reset_Not_Yet_Built_Reports();
     ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Read_Spannverfahren_Database"), std::string::npos);
-    const std::string edit = "Edit_Spannverfahren_Selection";
-    size_t at = err.find(edit);
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(err.find(edit, at + 1), std::string::npos);  // once: row 0 only
+    EXPECT_EQ(Count_Not_Yet_Built("Read_Spannverfahren_Database"), 1);
+    EXPECT_EQ(Count_Not_Yet_Built("Edit_Spannverfahren_Selection"), 1);  // once: row 0 only
     const std::string passive = ZW_Last_Call("Change_Activity_PS");  // the empty row's button
     ASSERT_GE(passive.size(), 4u);
     EXPECT_EQ(passive.substr(passive.size() - 4), ",-1)");
-    EXPECT_NE(ZW_Last_Call("Set_Comment_to_Button_PS").find("Spannverfahren\nwählen"),
+    EXPECT_NE(ZW_Last_Call("Set_Comment_to_Button_PS").find(u8"Spannverfahren\\nwählen"),
               std::string::npos);
 
     const Spannstahltyp& out = InpDaten.spannstahl.typen[0];
@@ -241,11 +420,10 @@ TEST_F(TendonSheet, FirstRowOfEmptyTableStartsAtFirstDatabaseEntries) {
     ZW_Push_Event(Click_Cell(0, 1).c_str());
     ZW_Push_Event("value 25");
     ZW_Push_Event("button 180");
-    testing::internal::CaptureStderr();
+    Reset_Not_Yet_Built_Reports();
     ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Fill_Spannverfahren_Selection"), std::string::npos);
-    EXPECT_EQ(err.find("Edit_Spannverfahren_Selection"), std::string::npos);
+    EXPECT_GE(Count_Not_Yet_Built("Fill_Spannverfahren_Selection"), 1);
+    EXPECT_EQ(Count_Not_Yet_Built("Edit_Spannverfahren_Selection"), 0);
     const Spannstahltabelle& t = InpDaten.spannstahl;
     ASSERT_EQ(t.anzahl, 1);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(t.typen[0].kopf[i], 1);

@@ -36,6 +36,12 @@ TEST(Names, ComponentIds) {
     for (const char* id : bad) EXPECT_EQ(0, Is_Bauteilkennung_Gueltig(id)) << (id ? id : "null");
 }
 
+TEST(Names, ReasonOfARefusedComponentId) {
+    // A leading '-' would read as an option of the tools the id is passed to.
+    EXPECT_EQ(u8"Bauteilkennung \"-x\" beginnt mit '-'", Get_Bauteilkennung_Fehler("-x"));
+    EXPECT_EQ(u8"Bauteilkennung \"\" ist leer", Get_Bauteilkennung_Fehler(nullptr));
+}
+
 namespace {
 
 struct Look : ::testing::Test {

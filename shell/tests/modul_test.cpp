@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "appextr_viewer.h"
 #include "assistent.h"
 #include "btn035.h"
 #include "dz_model.h"
@@ -13,26 +14,15 @@
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "modul.h"
+#include "nwlauf.h"
 #include "nchwdata.h"
 #include "shell_test_util.h"
+#include "zelknchw.h"
 #include "zelkwin.h"
 #include "zw_log.h"
 #include "zw_test.h"
 
 namespace {
-
-// Saving succeeds only once the text forms of the load and proof models exist.
-bool Text_Forms_Built(void) {
-    FILE* f = std::tmpfile();
-    Einwirkungsbaum* tree = Create_Einwirkungsbaum();
-    Nachweisliste* list = Create_Nachweisliste();
-    bool built = f && Write_Einwirkungsbaum_WithOps(f, tree, nullptr) &&
-                 Write_Nachweisliste_WithOps(f, list, nullptr);
-    Free_Einwirkungsbaum(tree);
-    Free_Nachweisliste(list);
-    if (f) std::fclose(f);
-    return built;
-}
 
 const char* const kEndeMitSpeichern[] = {"button 8", "button 1"};
 
@@ -170,7 +160,6 @@ TEST_F(Driver, CancelledEndGoesBackToTheLoop) {
 }
 
 TEST_F(Driver, SavingReplacesTheInputFileThenDropsTheListing) {
-    if (!Text_Forms_Built()) GTEST_SKIP() << "needs the text forms of the load and proof models";
     dir.Put("BR12_07.INP", " 50000.000000\nalt\n");
     dir.Put("BR12_07.ZAV", "#CONTENTS\n");
     ZW_Push_Event("key enter");  // the read error of the old file
@@ -213,17 +202,40 @@ TEST_F(Driver, FailedWriterKeepsTheOldFilesAndShowsOneMessage) {
 
 namespace {
 
-Einwirkungsbaum* g_gelesen = nullptr;
+Nachweisliste* g_getauscht = nullptr;
 
-// A calculation that swaps in trees of its own, leaves work files and then
-// meets an error of severity 3.
+// The proofs editor's read-back: the current proof list is replaced and the old one freed.
+void Nachweisliste_Zuruecklesen(void) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(nullptr, f);
+    ASSERT_EQ(1, Write_Nachweisliste_2003(f));
+    std::rewind(f);
+    ASSERT_EQ(1, Read_Nachweisliste_2003(f));
+    std::fclose(f);
+}
+
+// A calculation whose editor exchange replaces the proof list, that writes its input (the
+// module's trees swapped out), reads trees of its own, leaves work files and then meets an
+// error of severity 3.
 int Abbrechende_Berechnung(void) {
-    AktuellerEinwirkungsbaum = g_gelesen = Create_Einwirkungsbaum();
+    Nachweisliste* vorher = AktuelleNachweisliste;
+    Nachweisliste_Zuruecklesen();
+    EXPECT_NE(vorher, AktuelleNachweisliste);
+    EXPECT_EQ(1, Write_Nachweis_Eingabe("NWIN.TMP"));
+    // The input's exchange with the proofs editor hands the module a list of its own again.
+    g_getauscht = ModulNachweisliste;
+    EXPECT_NE(nullptr, g_getauscht);
+    AktuellerEinwirkungsbaum = Create_Einwirkungsbaum();
     AktuelleNachweisliste = Create_Nachweisliste();
-    if (FILE* f = Open_Prefixed_File("NWIN.TMP", "w")) std::fclose(f);
     if (FILE* f = Open_Prefixed_File("sys2.xtr", "wb")) std::fclose(f);
     Log_Nachweis_Message(4711, NW_MELDUNG_FEHLER, "Querschnitt %d nicht lesbar", 3);
     ADD_FAILURE() << "the log returned";
+    return 1;
+}
+
+// The pass logs its own errors with number 0.
+int Abbruch_Ohne_Nummer(void) {
+    Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Fehler beim Lesen der Einwirkungen !!!");
     return 1;
 }
 
@@ -233,19 +245,18 @@ int Volle_Berechnung(void) { return 1; }
 
 TEST_F(Driver, CalculationAbortKeepsTheSessionGoing) {
     Set_File_Prefix("BR12");
+    InpDaten.norm = NORM_DIN4227;
     Einwirkungsbaum* baum = Create_Einwirkungsbaum();
-    Nachweisliste* liste = Create_Nachweisliste();
     AktuellerEinwirkungsbaum = baum;
-    AktuelleNachweisliste = liste;
+    AktuelleNachweisliste = Create_Nachweisliste();
     ZW_Push_Event("key enter");
     ZW_Clear_Call_Log();
     EXPECT_EQ(0, Run_Berechnung(5, Abbrechende_Berechnung));
+    // The module's trees as the exchange left them are current and stored in the family's set.
     EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
-    // The exchange with the proofs editor gives a new list object; it is current and in the
-    // family's slot, so the next editor call finds it.
-    ASSERT_NE(nullptr, AktuelleNachweisliste);
-    EXPECT_EQ(AktuelleNachweisliste, NormSaetze[NORMSATZ_DIN4227].nachweise);
-    (void)liste;
+    EXPECT_EQ(g_getauscht, AktuelleNachweisliste);
+    EXPECT_EQ(baum, NormSaetze[NORMSATZ_DIN4227].einwirkungen);
+    EXPECT_EQ(g_getauscht, NormSaetze[NORMSATZ_DIN4227].nachweise);
     EXPECT_EQ(0, Is_Nachweis_Berechnung_Laeuft());
     EXPECT_FALSE(dir.Has("BR12NWIN.TMP"));
     EXPECT_FALSE(dir.Has("BR12sys2.xtr"));
@@ -254,6 +265,13 @@ TEST_F(Driver, CalculationAbortKeepsTheSessionGoing) {
     ASSERT_EQ(2u, lines.size());
     EXPECT_EQ("Querschnitt 3 nicht lesbar", lines[1]);
     EXPECT_EQ(0, ZW_Count_Calls("Quick_ZAV_View"));
+
+    // The box shows the message that ended this calculation, not an older one of the log.
+    ZW_Push_Event("key enter");
+    EXPECT_EQ(0, Run_Berechnung(5, Abbruch_Ohne_Nummer));
+    lines = ZW_Message_Lines();
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("Fehler beim Lesen der Einwirkungen !!!", lines[1]);
 
     // A calculation that runs to its end shows (5) or prints (6) the listing.
     EXPECT_EQ(1, Run_Berechnung(5, Volle_Berechnung));
@@ -287,4 +305,26 @@ TEST_F(Driver, ActionsButtonOffersTheBridgeSchemesOfTheFamily) {
         Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
     }
     InpDaten.norm = NORM_DIN4227;
+}
+
+// The real pass broken off after it switched the viewer's value format: the exchange file
+// "sys2.xtr" cannot be written or read (a folder of that name that cannot be removed).
+TEST_F(Driver, BrokenOffPassGivesBackTheValueFormat) {
+    Set_File_Prefix("BR12");
+    InpDaten.norm = NORM_DIN4227;
+    AktuellerEinwirkungsbaum = Create_Einwirkungsbaum();
+    AktuelleNachweisliste = Create_Nachweisliste();
+    ASSERT_EQ(0, mkdir((dir.path + "/BR12sys2.xtr").c_str(), 0755));
+    dir.Put("BR12sys2.xtr/x", "x");
+    const int32_t format = Get_Kaldoren_Wertformat();
+    Set_Kaldoren_Wertformat(2);
+    ZW_Push_Event("key enter");
+    EXPECT_EQ(0, Run_Berechnung(5, Run_Nachweisberechnung));
+    EXPECT_EQ(2, Get_Kaldoren_Wertformat());
+    Set_Kaldoren_Wertformat(format);
+    std::vector<std::string> lines = ZW_Message_Lines();
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("Fehler beim Lesen der Nachweisinformationen !!!", lines[1]);
+    EXPECT_EQ(0, Are_Baeume_Getauscht());
+    EXPECT_EQ(NormSaetze[NORMSATZ_DIN4227].nachweise, AktuelleNachweisliste);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bridge_notbuilt.h"
+#include "cp850.h"
 #include "input01.h"
 #include "loadcase.h"
 #include "loadcase_text.h"
@@ -100,7 +101,7 @@ int Count_Logged(const char* text)
 {
     int n = 0;
     for (const std::string& line : ZW_Get_Call_Log())
-        n += line.find(text) != std::string::npos;
+        n += line.find(Cp850_To_Utf8(text)) != std::string::npos;  // the log is UTF-8
     return n;
 }
 

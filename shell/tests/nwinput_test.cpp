@@ -15,7 +15,9 @@
 #include "loadcase.h"
 #include "modul.h"
 #include "nachweise_notbuilt.h"
+#include "nwhooks.h"
 #include "nwinput.h"
+#include "nwlauf.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -234,13 +236,6 @@ TEST_F(Eingabe, NoLoadCasesAndNoPrestressKeepTheShortForm) {
     EXPECT_EQ(std::string::npos, All_Of(fp.get()).find("#STARTNACHWEISE"));
 }
 
-// Case ids of the load-case result file written from the module's tree as the calculation
-// writes it: one case per load case in tree order, id = the load case's id.
-const Einwirkungsbaum* ResultTree = nullptr;
-int32_t Tree_Case_Id(int i) {
-    const Lastfall* lc = Get_Nth_Lastfall(ResultTree, i);
-    return lc ? lc->header.id : 0;
-}
 const double* Zero_Row(int, int) {
     static const double row[16] = {};
     return row;
@@ -253,13 +248,14 @@ TEST_F(Eingabe, LoadCaseLinesAgreeWithResultFileAroundImperfections) {
     Einwirkungsbaum* tree = Create_Einwirkungsbaum();
     Einwirkung* imp = Add_Einwirkung(tree, 1, 0, 0, 9999999, 9999999, "Imperfektionen", 0, nullptr);
     imp->flags |= EINWIRKUNG_IMPERFEKTION;
-    Add_Lastfall(imp, 1, 50001, 50001, "Imp 1", 0, nullptr, nullptr);
+    Add_Lastfall(imp, 1, 50001, 60001, "Imp 1", 0, nullptr, nullptr);
     Einwirkung* tg = Add_Einwirkung(tree, 0, 1, 1, 1, 1, "G", 0, nullptr);
     Einwirkung* tp = Add_Einwirkung(tree, 1, 2, 1, 2, 2, "P", 0, nullptr);
-    Add_Lastfall(tg, 1, 1, 1, "LF1", 0, nullptr, nullptr);
-    Add_Lastfall(tp, 1, 2, 2, "V", 0, nullptr, nullptr);
-    Add_Lastfall(tg, 1, 3, 3, "LF3", 0, nullptr, nullptr);
-    Add_Lastfall(imp, 1, 50002, 50002, "Imp 2", 0, nullptr, nullptr);
+    // Ids that differ from the numbers (id 11, number 1, ...).
+    Add_Lastfall(tg, 1, 11, 1, "LF1", 0, nullptr, nullptr);
+    Add_Lastfall(tp, 1, 12, 2, "V", 0, nullptr, nullptr);
+    Add_Lastfall(tg, 1, 13, 3, "LF3", 0, nullptr, nullptr);
+    Add_Lastfall(imp, 1, 50002, 60002, "Imp 2", 0, nullptr, nullptr);
     AktuellerEinwirkungsbaum = tree;
     // The editor's lists as the exchange leaves them: no imperfections among the load cases.
     EinwirkungsKnoten* g = Action(1, 1, 1, "G");
@@ -271,9 +267,12 @@ TEST_F(Eingabe, LoadCaseLinesAgreeWithResultFileAroundImperfections) {
     Case(2, "V", fp, p);
     const std::string text = Write();
 
-    ResultTree = tree;
-    XtrErgebnisSchreiber desc = {Count_All_Lastfaelle(tree), 1, 16, Tree_Case_Id, nullptr, Zero_Row};
+    // The result file as the calculation writes it from the module's tree.
+    ModulEinwirkungsbaum = tree;
+    XtrErgebnisSchreiber desc = {Count_All_Lastfaelle(tree), 1, 16, Get_Lastfall_Id, nullptr,
+                                 Zero_Row};
     ASSERT_EQ(1, Write_Xtr_Results("lfr2.xtr", &desc));
+    ModulEinwirkungsbaum = nullptr;
     File lfr(Open_Prefixed_File("lfr2.xtr", "rb"));
     ASSERT_NE(nullptr, lfr.get());
     int32_t header[6], n_cases = 0;
@@ -305,6 +304,24 @@ TEST_F(Eingabe, LoadCaseLinesAgreeWithResultFileAroundImperfections) {
         EXPECT_EQ(j < 3 ? prestress_line : n_cases + 2, v[2]) << calc[j];
     }
     EXPECT_EQ(2, ids[prestress_line]);
+
+    // The engine's tree read back from the input finds each load case's results under its
+    // key at its position (the comparison of the result lookup).
+    File in(std::tmpfile());
+    std::fputs(text.c_str(), in.get());
+    std::rewind(in.get());
+    Einwirkungsbaum* run = nullptr;
+    ASSERT_EQ(1, Read_Einwirkungsbaum_Input(in.get(), &run));
+    ASSERT_EQ(3 + 5, Count_All_Lastfaelle(run));
+    for (int i = 0; i < Count_All_Lastfaelle(run); ++i) {
+        const Lastfall* lc = Get_Nth_Lastfall(run, i);
+        ASSERT_NE(nullptr, lc);
+        const int p = lc->header.number - 1;
+        if (p >= n_cases) continue;  // a computed case: its key comes from "CALCLOADS"
+        ASSERT_GE(p, 0);
+        EXPECT_EQ(ids[p], lc->header.id) << lc->header.name;
+    }
+    Free_Einwirkungsbaum(run);
     Free_Einwirkungsbaum(tree);
     Set_File_Prefix("");
 }

@@ -2,6 +2,7 @@
 // the computed load cases of "CALCLOADS", the whole calculation over an empty proof list and
 // the restore after a broken-off calculation, and a proof run that reaches the listing.
 #include <dirent.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -244,6 +245,59 @@ struct Berechnung : ::testing::Test {
         AktuellerEinwirkungsbaum = nullptr;
         AktuelleNachweisliste = nullptr;
     }
+    Lastfall* g1 = nullptr;
+    // A proof over the load case "g1" of the action "Eigengewicht" (made with the first proof).
+    // The proof goes into the current list (an exchange with the proofs editor may have replaced it).
+    void Add_Nachweis(int32_t number, const char* name, int32_t code) {
+        if (!g1) {
+            Init_Nachweis_Modul();
+            Einwirkung* g = Add_Einwirkung(baum, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+            g1 = Add_Lastfall(g, 1, 1, 1, "g1", 0, nullptr, nullptr);
+        }
+        Nachweis* p = Create_Nachweis_In(AktuelleNachweisliste, 0, number, number, name, code, nullptr);
+        ASSERT_NE(nullptr, p);
+        ASSERT_NE(nullptr, p->userData);
+        Extremierung* e = Create_Extremierung_In(p, NW_EINTRAG_LASTFALL, 11, 1, "max");
+        Add_Extremierung_Eintrag(e, NW_EINTRAG_LASTFALL, g1, 1.35, 1.0, 1.0, 1.0);
+    }
+    // The calculation input with the trees swapped out. The action and proof sections come
+    // from the editors (not built); the library writer writes the same grammar from the trees.
+    void Write_Eingabe(const char* extra) {
+        ASSERT_EQ(1, Write_Nachweis_Eingabe("NWIN.TMP"));
+        FILE* fp = Open_Prefixed_File("NWIN.TMP", "w");
+        ASSERT_NE(nullptr, fp);
+        EXPECT_EQ(1, Write_Lastmodell_Eingabe(fp, ModulEinwirkungsbaum, nullptr));
+        EXPECT_EQ(1, Write_Nachweise_Section(fp, ModulNachweisliste, nullptr, nullptr));
+        std::fputs(extra, fp);
+        std::fclose(fp);
+    }
+    // The proof run over that input (inside the caller's calculation).
+    void Run_Durchgang(void) {
+        ASSERT_EQ(1, Read_Eingabe_Einwirkungen());
+        ASSERT_NE(0, Write_Xtr_Systempunkt());
+        ASSERT_NE(0, Write_Xtr_Nachweisparameter());
+        ASSERT_NE(0, Write_Xtr_Lastfallergebnisse());
+        NachweisLaufModus = 0;
+        ErsterDurchgang = 0;
+        Calc_Nachweis_Durchgang();
+    }
+    // The input, then the proof run to the listing, which is returned.
+    std::string Run_Bis_Listing(void) {
+        Write_Eingabe("");
+        NachweisListingName = ProzessDateiNamen.ZavDatei;
+        Set_Nachweis_Berechnung_Laeuft(1);
+        try {
+            Run_Durchgang();
+        } catch (const NachweisAbbruch& a) {
+            ADD_FAILURE() << "broken off with message " << a.nummer;
+        }
+        Set_Nachweis_Berechnung_Laeuft(0);
+        NachweisListingName = nullptr;
+        Restore_Modul_Baeume("NWIN.TMP");
+        EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
+        EXPECT_TRUE(ZW_Message_Lines().empty());
+        return dir.Read("BR12_07.ZAV");
+    }
     // Names of the folder's files that end with ".xtr" in any case, or are the run's files.
     std::string Work_Files() const {
         std::string out;
@@ -315,49 +369,73 @@ TEST_F(Berechnung, InputSwapsTreesAndAbortRestoresThem) {
     EXPECT_EQ(0, Restore_Modul_Baeume("NWIN.TMP"));  // nothing swapped any more
 }
 
+// Streams open in this process.
+int Open_Streams(void) {
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/fd")) {
+        while (readdir(d)) ++n;
+        closedir(d);
+    }
+    return n;
+}
+
+// A step that meets a severity-3 message while it has a stream open leaves it to the abort.
+TEST_F(Berechnung, BrokenOffStepsLeaveNoStreamOpen) {
+    struct Fall {
+        const char* what;
+        void (*step)(Berechnung&);
+    } faelle[] = {
+        {"unreadable actions",
+         [](Berechnung& b) {
+             ASSERT_EQ(1, Write_Nachweis_Eingabe("NWIN.TMP"));
+             b.dir.Put("BR12NWIN.TMP", "\nEINWIRK\n x /\n");
+             Read_Eingabe_Einwirkungen();
+         }},
+        {"editor exchange fails while the input is written",
+         [](Berechnung& b) {
+             // "KLEP.TMP" cannot be made: a folder of that name that is not empty.
+             mkdir((b.dir.path + "/BR12KLEP.TMP").c_str(), 0755);
+             b.dir.Put("BR12KLEP.TMP/x", "x");
+             Write_Nachweis_Eingabe("NWIN.TMP");
+         }},
+        {"broken computed load cases in the proof run",
+         [](Berechnung& b) {
+             b.Add_Nachweis(1, "Spannungen", 301);
+             b.Write_Eingabe("\nCALCLOADS\n /\n");
+             b.Run_Durchgang();
+         }},
+    };
+    for (const Fall& f : faelle) {
+        Close_Nachweis_Message_Log();  // the log's files stay open by design
+        const int vorher = Open_Streams();
+        bool broken_off = false;
+        Set_Nachweis_Berechnung_Laeuft(1);
+        try {
+            f.step(*this);
+        } catch (const NachweisAbbruch&) {
+            broken_off = true;
+        }
+        Set_Nachweis_Berechnung_Laeuft(0);
+        // The exchange with the proofs editor may have given the module a list of its own.
+        Nachweisliste* const erwartet =
+            Are_Baeume_Getauscht() ? ModulNachweisliste : AktuelleNachweisliste;
+        Abort_Nachweis_Lauf();
+        Close_Nachweis_Message_Log();
+        EXPECT_TRUE(broken_off) << f.what;
+        EXPECT_EQ(vorher, Open_Streams()) << f.what;
+        EXPECT_EQ(baum, AktuellerEinwirkungsbaum) << f.what;
+        EXPECT_NE(nullptr, AktuelleNachweisliste) << f.what;
+        EXPECT_EQ(erwartet, AktuelleNachweisliste) << f.what;
+    }
+}
+
 }  // namespace
 
 namespace {
 
-// The action and proof sections of the calculation input come from the editors (not built);
-// the library writer writes the same grammar from the trees, so the test writes them with it.
 TEST_F(Berechnung, ProofRunReachesTheListing) {
-    Init_Nachweis_Modul();
-    Einwirkung* g = Add_Einwirkung(baum, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
-    Lastfall* g1 = Add_Lastfall(g, 1, 1, 1, "g1", 0, nullptr, nullptr);
-    Nachweis* p = Create_Nachweis_In(liste, 0, 1, 1, "Spannungen", 301, nullptr);
-    ASSERT_NE(nullptr, p);
-    ASSERT_NE(nullptr, p->userData);
-    Extremierung* e = Create_Extremierung_In(p, NW_EINTRAG_LASTFALL, 11, 1, "max");
-    Add_Extremierung_Eintrag(e, NW_EINTRAG_LASTFALL, g1, 1.35, 1.0, 1.0, 1.0);
-
-    ASSERT_EQ(1, Write_Nachweis_Eingabe("NWIN.TMP"));
-    {
-        FILE* fp = Open_Prefixed_File("NWIN.TMP", "w");
-        ASSERT_NE(nullptr, fp);
-        EXPECT_EQ(1, Write_Lastmodell_Eingabe(fp, ModulEinwirkungsbaum, nullptr));
-        EXPECT_EQ(1, Write_Nachweise_Section(fp, ModulNachweisliste, nullptr, nullptr));
-        std::fclose(fp);
-    }
-    NachweisListingName = ProzessDateiNamen.ZavDatei;
-    Set_Nachweis_Berechnung_Laeuft(1);
-    try {
-        ASSERT_EQ(1, Read_Eingabe_Einwirkungen());
-        ASSERT_NE(0, Write_Xtr_Systempunkt());
-        ASSERT_NE(0, Write_Xtr_Nachweisparameter());
-        ASSERT_NE(0, Write_Xtr_Lastfallergebnisse());
-        NachweisLaufModus = 0;
-        ErsterDurchgang = 0;
-        Calc_Nachweis_Durchgang();
-    } catch (const NachweisAbbruch& a) {
-        ADD_FAILURE() << "broken off with message " << a.nummer;
-    }
-    Set_Nachweis_Berechnung_Laeuft(0);
-    NachweisListingName = nullptr;
-    Restore_Modul_Baeume("NWIN.TMP");
-    EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
-    EXPECT_TRUE(ZW_Message_Lines().empty());
-    const std::string listing = dir.Read("BR12_07.ZAV");
+    Add_Nachweis(1, "Spannungen", 301);
+    const std::string listing = Run_Bis_Listing();
     // The member's detail block: cross-section, load-case results, the proof's heading.
     size_t at = 0;
     for (const char* want : {" Querschnittsbeschreibung\n", " Lastfallergebnisse\n", "  g1\n",
@@ -365,6 +443,20 @@ TEST_F(Berechnung, ProofRunReachesTheListing) {
         at = listing.find(want, at);
         ASSERT_NE(std::string::npos, at) << want << "\n" << listing;
     }
+}
+
+// The module's code filter (DIN 4227 here) refuses the Fachbericht code 331: the run skips that
+// proof and computes the others (codes of the module's definition file, which the exchange with
+// the proofs editor keeps).
+TEST_F(Berechnung, ProofOfARefusedCodeIsSkipped) {
+    NormVorher = NORM_DIN4227;
+    Add_Nachweis(1, "Spannungen", 301);
+    Add_Nachweis(2, "Abgelehnt", 331);
+    Add_Nachweis(3, "Zweite", 311);
+    const std::string listing = Run_Bis_Listing();
+    EXPECT_NE(std::string::npos, listing.find(" Nachweis 1:  Spannungen\n")) << listing;
+    EXPECT_NE(std::string::npos, listing.find(" Nachweis 3:  Zweite\n")) << listing;
+    EXPECT_EQ(std::string::npos, listing.find("Abgelehnt")) << listing;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "shell_test_util.h"
@@ -18,8 +19,14 @@ std::string Shown(const std::string& err) {
     return shown;
 }
 
-const char kEndeOhneSpeichern[] = "button 8\nclick 460 272\nbutton 1\n";
+// The end dialog's save switch turned off by the script.
+const char kEndeOhneSpeichern[] = "button 8\nanswer no\nbutton 1\n";
 const char kEndeMitSpeichern[] = "button 8\nbutton 1\nkey enter\n";
+// What the platform reports when the session ends before the loop: the message box took the
+// first event of kEndeMitSpeichern.
+const std::string kUngenutzt =
+    "zelkwin: 2 events of the script left unused at the end:\nzelkwin:   button 1\n"
+    "zelkwin:   key enter\n";
 
 // A readable input file of empty trees and lists.
 const char kAlteDatei[] =
@@ -40,12 +47,29 @@ TEST(Startup, ArgumentsThatEndAtOnce) {
         {{"BR12", "x", "7"}, "Nachweistyp nicht lesbar\n"},
         {{"BR12", "", "7"}, "Nachweistyp nicht lesbar\n"},
         {{"BR12", "31", "y"}, "ProzessNr nicht lesbar\n"},
-        // The component id names every work file and the deletion pattern.
-        {{"", "31", "7"}, usage},
-        {{"BR12345X", "31", "7"}, usage},
-        {{"../BR", "31", "7"}, usage},
-        {{"B*", "31", "7"}, usage},
-        {{"a b", "31", "7"}, usage},
+        // The whole process number, from 0 to the largest int.
+        {{"BR12", "31", "7x"}, "ProzessNr nicht lesbar\n"},
+        {{"BR12", "31", "-1"}, "ProzessNr nicht lesbar\n"},
+        {{"BR12", "31", "2147483648"}, "ProzessNr nicht lesbar\n"},
+        {{"BR12", "31", "99999999999999999999"}, "ProzessNr nicht lesbar\n"},
+        {{"BR12", "31", ""}, "ProzessNr nicht lesbar\n"},
+        // The component id names every work file and the deletion pattern; a refused
+        // one is explained after the usage line (standard output, UTF-8).
+        {{"", "31", "7"}, usage + u8"Bauteilkennung \"\" ist leer\n"},
+        {{"BR12345X", "31", "7"},
+         usage + u8"Bauteilkennung \"BR12345X\" hat 8 Zeichen, erlaubt sind höchstens 7\n"},
+        {{"../BR", "31", "7"},
+         usage + u8"Bauteilkennung \"../BR\" enthält an Stelle 1 ein Zeichen außer A-Z, a-z, "
+                 u8"0-9, '_' und '-'\n"},
+        {{"B*", "31", "7"},
+         usage + u8"Bauteilkennung \"B*\" enthält an Stelle 2 ein Zeichen außer A-Z, a-z, "
+                 u8"0-9, '_' und '-'\n"},
+        {{"a b", "31", "7"},
+         usage + u8"Bauteilkennung \"a b\" enthält an Stelle 2 ein Zeichen außer A-Z, a-z, "
+                 u8"0-9, '_' und '-'\n"},
+        {{u8"Bö", "31", "7"},
+         usage + u8"Bauteilkennung \"Bö\" enthält an Stelle 2 ein Zeichen außer A-Z, a-z, "
+                 u8"0-9, '_' und '-'\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -62,9 +86,10 @@ TEST(Startup, MissingInstallationShowsTheMessage) {
         TempDir dir;
         RunResult r = Run_Btn035(dir, {"BR12", "31", "7"}, kEndeMitSpeichern, {var});
         EXPECT_EQ(0, r.code) << var;
-        EXPECT_EQ(
-            "ABBRUCH\nJUV ist nicht korrekt installiert\n(DATA, EXEC oder/und TEMP unbekannt)\n",
-            Shown(r.err))
+        EXPECT_EQ("ABBRUCH\nJUV ist nicht korrekt installiert\n(DATA, EXEC oder/und TEMP "
+                  "unbekannt)\n" +
+                      kUngenutzt,
+                  Shown(r.err))
             << var;
         EXPECT_FALSE(dir.Read("BR12_07.INP").size()) << var;
     }
@@ -89,6 +114,18 @@ TEST(Startup, EndWithoutSavingLeavesTheFiles) {
     EXPECT_EQ("", Shown(r.err));
 }
 
+// Saving deletes the old listing and the viewer's text renderings of it.
+TEST(Startup, SavingRemovesTheListingWithItsTextRenderings) {
+    TempDir dir;
+    dir.Put("BR12_07.INP", kAlteDatei);
+    for (const char* name : {"BR12_07.ZAV", "BR12_07.ZAV.txt", "BR12_07.ZAV.print.txt"})
+        dir.Put(name, "alt\n");
+    RunResult r = Run_Btn035(dir, {"BR12", "35", "07"}, kEndeMitSpeichern);
+    EXPECT_EQ(1, r.code);
+    for (const char* name : {"BR12_07.ZAV", "BR12_07.ZAV.txt", "BR12_07.ZAV.print.txt"})
+        EXPECT_FALSE(std::filesystem::exists(dir.path + "/" + name)) << name;
+}
+
 // A save that fails keeps the old input file and the old listing.
 TEST(Startup, FailedSaveKeepsTheOldFiles) {
     TempDir dir;
@@ -111,7 +148,7 @@ TEST(Startup, UnreadableInputFileEndsBeforeTheLoop) {
         // The end button would save; the loop must not run at all.
         RunResult r = Run_Btn035(dir, {"BR12", "31", "7"}, kEndeMitSpeichern);
         EXPECT_EQ(0, r.code) << content;
-        EXPECT_EQ("Lesefehler !!!\n", Shown(r.err)) << content;
+        EXPECT_EQ("Lesefehler !!!\n" + kUngenutzt, Shown(r.err)) << content;
         EXPECT_EQ(content, dir.Read("BR12_07.INP"));
     }
 }

@@ -197,6 +197,43 @@ TEST(SignalHandler, RaisedSignalStopsAtTheNextPoll)
     EXPECT_EQ(File_Lines(".ERF"), (Lines{"#NO   -14"}));
 }
 
+volatile int g_divisor = 0;
+volatile int g_quotient = 0;
+
+__attribute__((noinline, no_sanitize("integer-divide-by-zero"))) void Divide_By_Zero()
+{
+    g_quotient = 7 / g_divisor;
+}
+
+// abort() and a processor trap cannot be resumed: their error stop runs in the handler, so
+// the host finds "#NO" and "STAT 3" instead of empty files.
+TEST_F(RunStatusFiles, RealAbortAndTrapStopWithTheirNumbers)
+{
+    struct Case {
+        void (*fault)();
+        const char* number_line;
+        const char* output;
+    } cases[] = {
+        {[] { abort(); }, "#NO    -1", "Signal_Handler 0x6 0\nAbbruch wegen FEHLER -1 "},
+        {Divide_By_Zero, "#NO    -6", "Signal_Handler 0x8 0x83\nAbbruch wegen FEHLER -6 "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                Stdout_To_Stderr();
+                SIGHND("RECHNER", 7);
+                Code(99);
+                c.fault();
+                fprintf(stderr, "|resumed|\n");
+                exit(9);
+            },
+            testing::ExitedWithCode(0), c.output)
+            << c.number_line;
+        EXPECT_EQ(File_Lines(".ERF"), (Lines{c.number_line}));
+        EXPECT_EQ(File_Lines(".RTI"), (Lines{"STAT 3", "HIST  abgebrochen"}));
+    }
+}
+
 TEST(SignalHandler, CountedBreakStopsTheNextDrawingCall)
 {
     ScratchDir dir;

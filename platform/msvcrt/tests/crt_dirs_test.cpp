@@ -5,6 +5,7 @@
 #include "zw_test_files.h"
 
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,6 +45,22 @@ TEST(CrtDirs, PathLookupIgnoresCasePerComponent) {
     EXPECT_EQ(d.path + "/NAD", out);
     EXPECT_EQ(-1, crt_find_path_nocase(d.path.c_str(), "NAD", out, 4));  // does not fit
     EXPECT_EQ(-1, crt_find_path_nocase(nullptr, "NAD", out, sizeof out));
+}
+
+TEST(CrtDirs, CodePageNamesAreUtf8OnDisk) {
+    TempDir d;
+    const std::string oel = d.path + "/\x99l";  // "Öl" in code page 850
+    EXPECT_EQ(0, crt_mkdir(oel.c_str()));
+    struct stat st;
+    EXPECT_EQ(0, stat((d.path + u8"/Öl").c_str(), &st));
+    EXPECT_EQ(1, crt_is_dir(oel.c_str()));
+    FILE* f = std::fopen((d.path + u8"/Öl/Größe.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    // Found ignoring the case of the ASCII letters, and given in the system's spelling.
+    char out[400];
+    ASSERT_EQ(1, crt_find_path_nocase(d.path.c_str(), "\x99L/GR\x94\xE1" "E.TXT", out, sizeof out));
+    EXPECT_EQ(std::string(out), oel + "/Gr\x94\xE1" "e.txt");
 }
 
 }  // namespace

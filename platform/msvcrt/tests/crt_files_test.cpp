@@ -4,8 +4,10 @@
 
 #include "zw_test_files.h"
 
+#include <dirent.h>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,4 +77,52 @@ TEST(CrtFiles, FgetsLineDropsCrBeforeLf) {
     fclose(f);
 }
 
+// Entry names of a directory as the file system holds them.
+std::set<std::string> Entries(const std::string& dir) {
+    std::set<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (struct dirent* e = readdir(d))
+            if (e->d_name[0] != '.') names.insert(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+TEST(CrtFiles, CodePageNamesAreUtf8OnDisk) {
+    TempDir d;
+    const std::string cp = d.path + "/Gr\x94\xE1" "e.txt";  // "Größe.txt" in code page 850
+    FILE* f = std::fopen(cp.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("1 2 3 4 5 6\n", f);
+    std::fclose(f);
+    EXPECT_EQ(Entries(d.path), (std::set<std::string>{u8"Größe.txt"}));
+    EXPECT_EQ(crt_access(cp.c_str(), 4), 0);
+    char found[300];
+    ASSERT_EQ(crt_find_nocase(d.path.c_str(), "GR\x94\xE1" "E.TXT", found, sizeof found), 1);
+    EXPECT_EQ(std::string(found), cp);  // the entry's code-page spelling
+    EXPECT_EQ(std::rename(cp.c_str(), (d.path + "/\x8E" "nderung.txt").c_str()), 0);
+    EXPECT_EQ(Entries(d.path), (std::set<std::string>{u8"Änderung.txt"}));
+    char* tmp = crt_tempnam((d.path + "/\x8E" "nderung.txt").c_str(), "x");
+    free(tmp);  // not a folder: the system's temporary folder
+    EXPECT_EQ(std::remove((d.path + "/\x8E" "nderung.txt").c_str()), 0);
+    EXPECT_TRUE(Entries(d.path).empty());
+    // A temporary name in a folder with a code-page name, in that spelling.
+    const std::string sub = d.path + "/\x99l";  // "Öl"
+    ASSERT_EQ(mkdir((d.path + u8"/Öl").c_str(), 0777), 0);
+    tmp = crt_tempnam(sub.c_str(), "nw");
+    ASSERT_NE(tmp, nullptr);
+    EXPECT_EQ(std::string(tmp).compare(0, sub.size() + 3, sub + "/nw"), 0) << tmp;
+    free(tmp);
+}
+
+TEST(CrtFiles, RemovingAListingRemovesItsTextRenderings) {
+    TempDir d;
+    for (const char* n : {"B_07.ZAV", "B_07.ZAV.txt", "B_07.ZAV.print.txt", "B_07.TXT"})
+        d.Put(n, "x");
+    EXPECT_EQ(std::remove((d.path + "/B_07.ZAV").c_str()), 0);
+    EXPECT_EQ(Entries(d.path), (std::set<std::string>{"B_07.TXT"}));
+    EXPECT_NE(std::remove((d.path + "/B_07.ZAV").c_str()), 0);  // gone already
+}
+
 }  // namespace
+

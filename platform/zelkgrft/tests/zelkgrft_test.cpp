@@ -1,6 +1,7 @@
 #include "zelkgrft.h"
 
 #include "msvcrt.h"
+#include "zelkwin.h"
 #include "zw_log.h"
 #include "zw_stdio.h"
 #include "zw_test.h"
@@ -224,7 +225,7 @@ TEST(ZavView, RendersListingAsText) {
     const std::string part = testing::TempDir() + "zgrft_view_part.ZAV";
     write_file(part, "#SHOWTEXT\n eingefügt\n#END_OF_TEXT\n");
     std::string listing =
-        "#SETFLAGS\n896\n#SETLAYOUT\n4115\n#CONTENTS\n POS. 12: Stütze links\n"
+        "#SETFLAGS\n896\n#SETLAYOUT\n4115\n#CONTENTS\n POS. 12: Stütze links \xC0\xE0\xD3\x88\n"
         "#SHOWTABLE\n 1 0 0\n ╬HÜberschrift╬r\n 0 0 0 0\n"
         "#SHOWTABLE\n 0 0 1\n ╬b╬_Werte╬r\n 1 1 -1 -1 2\n5.5 15.5\n"
         " Pkt.      y         z\n    1 ╬u     1.5╬r       2.0\n"
@@ -253,7 +254,7 @@ TEST(ZavView, RendersListingAsText) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), path + ".txt\n");
     // (Kept out of the macro: its text is stringified in the execution character set.)
     const std::string expected =
-              u8"POS. 12: Stütze links\n"
+              u8"POS. 12: Stütze links γαζ⇒\n"  // the symbol font's glyphs
               u8"Überschrift\n"
               u8"Werte\n"
               u8"Pkt.      y         z\n"
@@ -286,3 +287,27 @@ TEST(ZavView, RendersListingAsText) {
     EXPECT_EQ(Quick_ZAV_View((dir + "B001").c_str(), "_07.ZAV"), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), dir + "B001_07.ZAV.txt\n");
 }
+
+TEST(TreeViewImage, PlanesInTheirColoursCentredAndClipped) {
+    ZW_Reset_Layer();
+    // 3 x 2 planes: a red left column, a plane without colour on the right.
+    const unsigned char left[2] = {0x80, 0x80}, right[2] = {0x20, 0x20};
+    TreeViewImage img = {};
+    img.planes = 2;
+    img.plane[0] = {RED_CI, 3, 2, 1, left};
+    img.plane[1] = {-1, 3, 2, 1, right};
+    Draw_TreeViewImage(&img, 11, 11, BLUE_CI);  // box (10, 10)-(12, 11)
+    EXPECT_EQ(ZW_Pixel(10, 10), RED_CI);
+    EXPECT_EQ(ZW_Pixel(12, 11), BLUE_CI);  // the call's colour
+    EXPECT_EQ(ZW_Pixel(11, 10), 0);
+    Draw_TreeViewImage(&img, 31, 11, -1);  // own colours only: the right plane is left out
+    EXPECT_EQ(ZW_Pixel(30, 10), RED_CI);
+    EXPECT_EQ(ZW_Pixel(32, 10), 0);
+    pxView(0, 0, 49, 49);
+    Draw_TreeViewImage(&img, 49, 40, BLUE_CI);  // right column outside the viewport
+    EXPECT_EQ(ZW_Pixel(48, 39), RED_CI);
+    EXPECT_EQ(ZW_Pixel(50, 39), 0);
+    Draw_TreeViewImage(nullptr, 5, 5, BLUE_CI);  // nothing to draw
+    ZW_Reset_Layer();
+}
+

@@ -91,6 +91,33 @@ TEST_F(Layer, ScriptedSheetReturnsButtonCodesAndTogglesSwitch) {
     EXPECT_EQ(ZW_Count_Calls("Edit_Prop_Sheet") >= 4, true);
 }
 
+TEST_F(Layer, ScriptAnswersTheSwitchAndUnknownButtonsAreReported) {
+    EndDialog d;
+    d.build(396, 272);
+    testing::internal::CaptureStderr();
+    ZW_Push_Event("answer no");
+    ZW_Push_Event("button 77");  // delivered, but no item of the sheet returns it
+    ZW_Push_Event("answer ja");
+    ZW_Push_Event("button 1");
+    EXPECT_EQ(Edit_Prop_Sheet(), 77);
+    EXPECT_EQ(d.yes, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(d.yes, 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "zelkwin: event \"button 77\": the sheet \"BEARBEITUNG BEENDEN\" has no "
+                   "button 77\n");
+    Undefine_Prop_Sheet();
+    // Without a switch the answer is skipped with a warning.
+    Define_Prop_Sheet(10, 10, 200, 100, 1, 0, "", 0, 0);
+    Add_OK_Button_to_PS(20, 60, 7);
+    testing::internal::CaptureStderr();
+    ZW_Push_Event("answer yes");
+    ZW_Push_Event("button 7");
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("skips the event \"answer yes\""), std::string::npos) << err;
+}
+
 TEST_F(Layer, EmptyQueueEndsModalWaits) {
     // Without a close function: the break code, else 0.
     EndDialog d;
@@ -248,9 +275,9 @@ TEST_F(Layer, MaskRowsKeepTheirBitOrder) {
 TEST_F(Layer, FontMetricTable) {
     struct {
         int code, height, ascent, width, space;
-    } cases[] = {{0, 13, 10, 5, 3},        {0x1000, 13, 10, 6, 1},  {0x1001, 15, 12, 7, 1},
-                 {0x1002, 11, 8, 5, 1},    {0x1003, 18, 14, 9, 1},  {0x11000, 13, 10, 7, 1},
-                 {0x41002, 11, 8, 5, 1},   {0x21003, 18, 14, 9, 1}, {0x1234, 13, 10, 6, 1}};
+    } cases[] = {{0, 13, 10, 5, 3},        {0x1000, 13, 10, 4, 1},  {0x1001, 15, 12, 7, 1},
+                 {0x1002, 11, 8, 5, 1},    {0x1003, 18, 14, 9, 1},  {0x11000, 13, 10, 5, 1},
+                 {0x41002, 11, 8, 5, 1},   {0x21003, 18, 14, 9, 1}, {0x1234, 13, 10, 4, 1}};
     for (const auto& c : cases) {
         ZWFontMetrics m = ZW_Font_Metrics(c.code);
         EXPECT_EQ(m.height, c.height) << std::hex << c.code;
@@ -270,9 +297,9 @@ TEST_F(Layer, FontMetricTable) {
     EXPECT_EQ(RFONT_HEIGHT, 11);
     Push_RFont();
     Push_RFont();
-    EXPECT_EQ(RFONT_WIDTH, 6);  // back to 0x1000
+    EXPECT_EQ(RFONT_WIDTH, 4);  // back to 0x1000
     Push_RFont();               // nothing left: stays
-    EXPECT_EQ(RFONT_WIDTH, 6);
+    EXPECT_EQ(RFONT_WIDTH, 4);
     pxQTxX("", -1, &left, &right);
     EXPECT_EQ(right, 0);
     // Glyphs reach the screen within the cell.
@@ -285,6 +312,117 @@ TEST_F(Layer, FontMetricTable) {
         for (int x = 100; x < 114; ++x) ink += ZW_Pixel(x, y) == BLACK_CI;
     EXPECT_GT(ink, 5);
     EXPECT_EQ(ZW_Pixel(100, 80), WHITE_CI);
+}
+
+TEST_F(Layer, ScreenSizeFromTheEnvironment) {
+    const char* old = std::getenv("ZW_SCREEN");
+    std::string keep = old ? old : "";
+    struct {
+        const char* value;
+        int w, h;
+        bool refused;
+    } cases[] = {{nullptr, 792, 545, false},     {"1024x768", 1024, 768, false},
+                 {"800X600", 800, 600, false},   {"800x600x", 792, 545, true},
+                 {"800 600", 792, 545, true},    {"63x100", 792, 545, true},
+                 {"100x8193", 792, 545, true},   {"x600", 792, 545, true},
+                 {"", 792, 545, true},           {"99999999999x600", 792, 545, true}};
+    for (const auto& c : cases) {
+        if (c.value) setenv("ZW_SCREEN", c.value, 1);
+        else unsetenv("ZW_SCREEN");
+        testing::internal::CaptureStderr();
+        ZW_Reset_Layer();
+        std::string err = testing::internal::GetCapturedStderr();
+        const char* v = c.value ? c.value : "(unset)";
+        EXPECT_EQ(NPIXEL_X, c.w) << v;
+        EXPECT_EQ(NPIXEL_Y, c.h) << v;
+        EXPECT_EQ(ZW_Pixel(c.w - 1, c.h - 1), 0) << v;
+        EXPECT_EQ(err.find("refused") != std::string::npos, c.refused) << v << ": " << err;
+    }
+    if (old) setenv("ZW_SCREEN", keep.c_str(), 1);
+    else unsetenv("ZW_SCREEN");
+    ZW_Reset_Layer();
+}
+
+TEST_F(Layer, CallLogIsUtf8WithOneCallALine) {
+    EXPECT_EQ(ZW_Log_Text(nullptr), "null");
+    EXPECT_EQ(ZW_Log_Text("a\"b\\c\n\r\t\x01"), "\"a\\\"b\\\\c\\n\\r\\t\\x01\"");
+    ZW_Clear_Call_Log();
+    Fill_Message("Gr\x94\xE1" "e\nzwei");  // code page 850 with a line end
+    Add_Single_Button_to_PS(10, 10, 0, 5, nullptr, nullptr, 0);
+    Add_Single_Button_to_PS(10, 40, 0, 6, "", nullptr, 0);
+    std::vector<std::string> want = {u8"Fill_Message(\"Größe\\nzwei\")",
+                                     "Add_Single_Button_to_PS(10,10,0,5,null,null,0)",
+                                     "Add_Single_Button_to_PS(10,40,0,6,\"\",null,0)"};
+    EXPECT_EQ(ZW_Get_Call_Log(), want);
+    // A path from the environment is UTF-8 already and stays so.
+    JUVSetFrameTitle(u8"/home/jörg");
+    EXPECT_EQ(ZW_Last_Call("JUVSetFrameTitle"), u8"JUVSetFrameTitle(\"/home/jörg\")");
+}
+
+TEST(CallLogFile, SameLinesInTheFileOfZW_CALL_LOG) {
+    // A fresh process: the file is opened at the first call.
+    const std::string style = testing::FLAGS_gtest_death_test_style;
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            std::string dir = temp_dir("log");
+            std::string path = dir + "/calls.log";
+            setenv("ZW_CALL_LOG", path.c_str(), 1);
+            Fill_Message("Gr\x94\xE1" "e\nzwei");
+            JUVSetFrameTitle("a\r\nb");
+            std::string text;
+            if (FILE* f = std::fopen(path.c_str(), "r")) {
+                int c;
+                while ((c = std::fgetc(f)) != EOF) text += (char)c;
+                std::fclose(f);
+            }
+            std::filesystem::remove_all(dir);
+            std::fputs(text.c_str(), stderr);
+            std::exit(text == u8"Fill_Message(\"Größe\\nzwei\")\nJUVSetFrameTitle(\"a\\r\\nb\")\n"
+                          ? 0
+                          : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    testing::FLAGS_gtest_death_test_style = style;
+}
+
+// The pixels of one character of `text` drawn alone at (10, 20).
+std::vector<int> Glyph_Pixels(const char* text) {
+    pxBgc(WHITE_CI);
+    pxCls();
+    pxFgc(BLACK_CI);
+    pxText(10, 20, text, -1);
+    std::vector<int> px;
+    for (int y = 5; y < 25; ++y)
+        for (int x = 8; x < 20; ++x) px.push_back(ZW_Pixel(x, y));
+    return px;
+}
+
+TEST_F(Layer, SheetFontShowsSymbolBytesAsGreekLetters) {
+    // 0xBA and 0xE0 are both alpha (code page 850: a box line and O acute).
+    EXPECT_EQ(Glyph_Pixels("\xBA"), Glyph_Pixels("\xE0"));
+    EXPECT_EQ(Glyph_Pixels("\xCC"), Glyph_Pixels("\xE5"));  // sigma
+    EXPECT_NE(Glyph_Pixels("\xBA"), Glyph_Pixels("\xCB"));
+    EXPECT_NE(Glyph_Pixels("\xBA"), Glyph_Pixels("\xCD"));  // a box line stays one
+    // A caption breaks at "\n": two lines, one below the other, in a taller button.
+    pxBgc(WHITE_CI);
+    pxCls();
+    Define_Prop_Sheet(0, 0, 300, 200, 1, 0, "", 0, 0);
+    int b = Add_Single_Button_to_PS(20, 40, 0, 3, "Datei\nsuchen", nullptr, 0);
+    int one = Add_Single_Button_to_PS(120, 40, 0, 4, "Datei laden", nullptr, 0);
+    ZWItemInfo two_lines = ZW_Item(b), single = ZW_Item(one);
+    EXPECT_GE(two_lines.y2 - two_lines.y1 + 1, 2 * ZW_Font_Metrics(0x1000).height + 8);
+    EXPECT_EQ(single.y2 - single.y1 + 1, 24);
+    auto ink = [](int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += ZW_Pixel(x, y) == BLACK_CI;
+        return n;
+    };
+    int mid = (two_lines.y1 + two_lines.y2) / 2;
+    EXPECT_GT(ink(two_lines.x1 + 3, two_lines.y1 + 3, two_lines.x2 - 3, mid - 1), 10);
+    EXPECT_GT(ink(two_lines.x1 + 3, mid + 1, two_lines.x2 - 3, two_lines.y2 - 3), 10);
+    Undefine_Prop_Sheet();
 }
 
 TEST_F(Layer, MouseStepsAndEscapeAreaPress) {
@@ -421,13 +559,14 @@ TEST_F(Layer, ShortEditsReadValuesAndKeys) {
 TEST_F(Layer, MessageTextsGoToStandardErrorAsUtf8) {
     testing::internal::CaptureStderr();
     Init_Message();
-    Fill_Message("^bGr\x94\xE1" "e");
+    Fill_Message("^bGr\x94\xE1" "e \xBA");
     Fill_Message("zwei\nZeilen");
     ZW_Push_Event("answer no");
     int r = Answer_is_Yes(1);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r, 0);
-    EXPECT_EQ(err, "Gr\xC3\xB6\xC3\x9F" "e\nzwei\nZeilen\n");
+    const std::string shown = u8"Größe α\nzwei\nZeilen\n";  // as the box shows it
+    EXPECT_EQ(err, shown);
     EXPECT_EQ(ZW_Message_Lines().size(), 3u);
     testing::internal::CaptureStderr();
     ZW_Push_Event("button 3");

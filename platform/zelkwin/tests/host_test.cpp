@@ -77,6 +77,21 @@ TEST(HostFind, WildcardsIgnoreCaseOverOneDirectory) {
     DOSFindClose(&b);
 }
 
+TEST(HostFind, NamesInCodePage850) {
+    TempDir d;
+    mkdir((d.path + u8"/Brücke").c_str(), 0755);
+    FILE* f = std::fopen((d.path + u8"/Brücke/Größe.txt").c_str(), "w");  // as the disk has it
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    // The folder in the system's spelling; the hit in code page 850 and found again by it.
+    const std::string dir = d.path + "/Br\x81" "cke";
+    EXPECT_EQ(All_Hits((dir + "/GR\x94*.TXT").c_str()),
+              (std::vector<std::string>{"Gr\x94\xE1" "e.txt"}));
+    EXPECT_EQ(JUVCopyFile((dir + "/Gr\x94\xE1" "e.txt").c_str(), (dir + "/\x8E.txt").c_str(), 1), 1);
+    EXPECT_EQ(All_Hits((dir + "/*.txt").c_str()),
+              (std::vector<std::string>{"Gr\x94\xE1" "e.txt", "\x8E.txt"}));
+}
+
 TEST(HostSpawn, RunsToolWithArgumentVectorAndReportsMissingTool) {
     const char* same[] = {"test", "a b;c", "=", "a b;c", nullptr};  // no shell splitting
     EXPECT_EQ(JUVSpawnv(JUV_SPAWN_WAIT, "/usr/bin/test", same), 0);

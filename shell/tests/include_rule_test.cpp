@@ -1,0 +1,51 @@
+// System code reaches the platform layer through its public headers only.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Is_Public(const std::string& header) {
+    return header == "zelkwin.h" || header == "zelkgrft.h" || header == "msvcrt.h" ||
+           header == "cp850.h";
+}
+
+}  // namespace
+
+TEST(IncludeRule, SystemFilesIncludeOnlyThePublicPlatformHeaders) {
+    const fs::path root = JUV_SOURCE_ROOT;
+    // The platform's own headers: everything in platform/ that is not public.
+    std::vector<std::string> internal;
+    for (const auto& e : fs::recursive_directory_iterator(root / "platform"))
+        if (e.path().extension() == ".h" && !Is_Public(e.path().filename().string()))
+            internal.push_back(e.path().filename().string());
+    ASSERT_FALSE(internal.empty());
+    int files = 0;
+    for (const auto& top : fs::directory_iterator(root)) {
+        const std::string name = top.path().filename().string();
+        if (!top.is_directory() || name == "platform" || name[0] == '.' ||
+            name.compare(0, 5, "build") == 0 || !fs::exists(top.path() / "CMakeLists.txt"))
+            continue;
+        for (const auto& e : fs::recursive_directory_iterator(top.path())) {
+            const std::string ext = e.path().extension().string();
+            if ((ext != ".cpp" && ext != ".h") ||
+                e.path().string().find("/tests/") != std::string::npos)
+                continue;
+            ++files;
+            std::ifstream in(e.path());
+            std::string line;
+            while (std::getline(in, line)) {
+                if (line.compare(0, 10, "#include \"") != 0) continue;
+                std::string header = line.substr(10, line.find('"', 10) - 10);
+                EXPECT_EQ(header.find("../"), std::string::npos) << e.path() << ": " << line;
+                for (const std::string& h : internal)
+                    EXPECT_NE(header, h) << e.path() << ": " << line;
+            }
+        }
+    }
+    EXPECT_GT(files, 100);
+}
