@@ -4,6 +4,3 @@
 
 void Init_BauteilMaterial(InpDatensatz*, int) { JUV_NOT_YET_BUILT(); }
 void Read_BauteilMaterial(InpDatensatz*, int) { JUV_NOT_YET_BUILT(); }
-void Calc_Nachweis_Eckpunkte(InpDatensatz*, void*) { JUV_NOT_YET_BUILT(); }
-void Decompose_NachweisQuerschnitt(InpDatensatz*) { JUV_NOT_YET_BUILT(); }
-void Calc_Nachweis_Part_Values(InpDatensatz*, int) { JUV_NOT_YET_BUILT(); }

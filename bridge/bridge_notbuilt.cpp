@@ -4,9 +4,6 @@
 
 BrueckenQuerschnitt BrueckenQuerschnitte[BRUECKEN_QUERSCHNITTS_FORMEN];
 
-const BrueckenGlobaleinstellungen GlobaleinstellungenVorgabe = {};
-BrueckenGlobaleinstellungen Globaleinstellungen;
-
 void Create_Default_BrueckenQuerschnitte(void) { JUV_NOT_YET_BUILT(); }
 
 int Edit_BrueckenQuerschnitte(int, int, int, int, int) {
@@ -22,13 +19,6 @@ int Write_Global_Settings_File(void) {
 int Write_Querschnitt_File(void) {
     JUV_NOT_YET_BUILT();
     return 1;
-}
-
-void Close_Br_Record_Files(void) { JUV_NOT_YET_BUILT(); }
-
-MaterialNachweisOptionen* Create_MaterialNachweisOptionen(void) {
-    JUV_NOT_YET_BUILT();
-    return nullptr;
 }
 
 int Write_Material_File(int, MaterialNachweisOptionen*) {
@@ -59,24 +49,11 @@ int Write_BrueckenQuerschnitt_Lib(FILE*) {
     return 1;
 }
 
-void Read_MaterialNachweisOptionen(FILE*, int, MaterialNachweisOptionen*) { JUV_NOT_YET_BUILT(); }
-
-void Write_MaterialNachweisOptionen(FILE*, int, MaterialNachweisOptionen*) { JUV_NOT_YET_BUILT(); }
-
 void Read_Global_Bridge_Options(FILE*) { JUV_NOT_YET_BUILT(); }
 
 int Write_Global_Bridge_Options(FILE*) {
     JUV_NOT_YET_BUILT();
     return -1;
-}
-
-void Set_NachweisQuerschnitt_Type(InpDatensatz*, BrueckenQuerschnitt*) { JUV_NOT_YET_BUILT(); }
-
-void Init_NachweisQuerschnitt(InpDatensatz*) { JUV_NOT_YET_BUILT(); }
-
-int Free_NachweisQuerschnitt(InpDatensatz*) {
-    JUV_NOT_YET_BUILT();
-    return 0;
 }
 
 // Until the factors exist the neutral factor 1.0.

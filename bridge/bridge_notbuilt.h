@@ -1,5 +1,5 @@
-// Bridge cross-section records and sheets, materials and proof options, global
-// bridge settings: what the module shell calls of them. The sheets and services
+// Bridge cross-section records and sheets, member proof-option sheets, global settings sheet
+// and input-file sections: what the module shell calls of them. The sheets and services
 // declared here report that they are not built yet and return their failure value.
 #ifndef BRIDGE_NOTBUILT_H
 #define BRIDGE_NOTBUILT_H
@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "br_global.h"
+#include "br_optionen.h"
 #include "br_querschnitt.h"
+#include "brqinp.h"
 
 struct Einwirkungsbaum;
 struct Nachweisliste;
@@ -23,36 +26,19 @@ extern BrueckenQuerschnitt BrueckenQuerschnitte[BRUECKEN_QUERSCHNITTS_FORMEN];
 void Create_Default_BrueckenQuerschnitte(void);
 // The cross-section sheets; non-zero when the member's section changed.
 int Edit_BrueckenQuerschnitte(int shape1, int shape2, int shape3, int norm, int kus_value);
-// Host record files of the proof run; 0 on success.
+// Host record files of the proof run, named through Build_Br_Dateiname; 0 on success.
 int Write_Global_Settings_File(void);
 int Write_Querschnitt_File(void);
-// Closes every open record file of the proof run.
-void Close_Br_Record_Files(void);
 
 // ---- Member material and proof options ---------------------------------------------------------
 
-// The member option record; the fields the module shell reads and sets.
-struct MaterialNachweisOptionen {
-    int32_t bezugspunkt[2];     // reference point of the tendon sheet
-    int32_t querschnittsTyp[2]; // shape index, twice
-    int32_t kategorie;          // member category 1..5 (A..E); default 3
-    int32_t kusWert;            // value handed to the creep-and-shrinkage sheet; default 8
-};
-// The option record with its defaults; null when it cannot be made.
-MaterialNachweisOptionen* Create_MaterialNachweisOptionen(void);
+// Record n of "Brd1.ein" from the member record.
 int Write_Material_File(int mode, MaterialNachweisOptionen* options);
 // The member proof-option sheets; they change the record in place.
 void Edit_Stab_Nachweisoptionen_4227(MaterialNachweisOptionen* options);
 void Edit_Stab_Nachweisoptionen_FB(MaterialNachweisOptionen* options);
 
 // ---- Global bridge settings --------------------------------------------------------------------
-
-struct BrueckenGlobaleinstellungen {
-    int32_t daten[533];
-};
-static_assert(sizeof(BrueckenGlobaleinstellungen) == 2132, "global bridge settings are 2132 bytes");
-extern const BrueckenGlobaleinstellungen GlobaleinstellungenVorgabe;
-extern BrueckenGlobaleinstellungen Globaleinstellungen;
 
 // The sheet "GLOBALE EINSTELLUNGEN"; it may change the code family.
 int Edit_Global_Settings(int* norm, Einwirkungsbaum** current_tree, Einwirkungsbaum** tree_4227,
@@ -68,22 +54,10 @@ void Update_KriechLastfallListen(int norm);
 int Read_BrueckenQuerschnitt_Lib(FILE* fp);
 // Writes "BRIDGE_QUERSCHNITTS_LIB" (version 5) with every section: 0, 1 when a write failed.
 int Write_BrueckenQuerschnitt_Lib(FILE* fp);
-// The member option record from the current file position (format number and six lines).
-void Read_MaterialNachweisOptionen(FILE* fp, int shape, MaterialNachweisOptionen* options);
-void Write_MaterialNachweisOptionen(FILE* fp, int shape, MaterialNachweisOptionen* options);
 // "BRIDGE_GLOBAL_BRIDGE_OPTIONS" by keyword into Globaleinstellungen.
 void Read_Global_Bridge_Options(FILE* fp);
 // Appends "BRIDGE_GLOBAL_BRIDGE_OPTIONS" (version 8); negative when a write failed.
 int Write_Global_Bridge_Options(FILE* fp);
-
-// ---- Proof cross-section of the input record ---------------------------------------------------
-
-// Copies the shape and the counts of the section into the proof cross-section.
-void Set_NachweisQuerschnitt_Type(InpDatensatz* inp, BrueckenQuerschnitt* section);
-// Clears the proof cross-section and allocates its arrays.
-void Init_NachweisQuerschnitt(InpDatensatz* inp);
-// Frees every array of the proof cross-section: 0.
-int Free_NachweisQuerschnitt(InpDatensatz* inp);
 
 // ---- Partial factors ---------------------------------------------------------------------------
 

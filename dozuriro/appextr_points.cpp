@@ -14,6 +14,7 @@
 
 ExtraktionsVorgaben XtrVorgaben = {1, 5};
 XtrPunktTabellen XtrPunkte = {};
+int32_t ErsterStapelpunkt = 0;
 Schnittmaxima XtrSchnittmaxima = {SCHNITTMAXIMA_LEER, 0, 0, nullptr, nullptr};
 
 namespace {
@@ -328,6 +329,7 @@ void Set_Schnitt_Fenster(int first, int count)
     Window_Of(first, count, t.punktAnzahl, &t.fensterStart, &t.fensterAnzahl);
     Shift_Felder(&t.fenster, t.punkte, t.fensterStart, t.koordinatenJePunkt);
     t.fStabSigned = t.stabSigned ? t.stabSigned + t.fensterStart : nullptr;
+    ErsterStapelpunkt = t.fensterStart;
 }
 
 void Set_Knoten_Fenster(int first, int count)

@@ -65,6 +65,8 @@ struct XtrPunktTabellen {
     int32_t knotenExportAnzahl;
 };
 extern XtrPunktTabellen XtrPunkte;
+// First result point of the batch the engine is working on (the start of the point window).
+extern int32_t ErsterStapelpunkt;
 
 // Reads the whole system file. 1 on success, 0 on a short or damaged file or missing memory;
 // either way the tables read so far (complete points and nodes only) become the whole-system

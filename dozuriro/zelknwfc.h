@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dwqb_notbuilt.h"
+#include "dwqb.h"
 #include "dz_objlist.h"
 #include "nchwdata.h"
 

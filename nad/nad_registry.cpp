@@ -6,8 +6,12 @@
 #include "juv_param.h"
 #include "msvcrt.h"
 #include "nad_app.h"
-#include "nad_listing_notbuilt.h"
-#include "nad_select_notbuilt.h"
+#include "nad_ec0_edit.h"
+#include "nad_ec2_list.h"
+#include "nad_ec3_list.h"
+#include "nad_ec5_list.h"
+#include "nad_ec6_edit.h"
+#include "nad_select.h"
 #include "nad_util.h"
 #include "txt_readers.h"
 #include "view_area.h"
@@ -216,6 +220,10 @@ int Activate_NAD_Checked(const char* name) {
     if (std::strcmp(NadListeAktiv.aktiverName, name) == 0) return 0;
     if (Show_NAD_Warnung(name)) return Select_NAD();
     return 0;
+}
+
+void Set_Active_NAD_Name(const char* name) {
+    if (name) Set_Active_Name(name);
 }
 
 const char* Get_Active_NAD_Name(void) {

@@ -31,6 +31,8 @@ int Prepare_Active_NAD(void);
 // Makes the named annex active ("Deutschland" for null and "lokale Definitionen"); a name that
 // is not in the list shows a warning and leaves "Deutschland" active.
 int Activate_NAD_Checked(const char* name);
+// Makes a copy of the name the active name (the record follows at the next activation).
+void Set_Active_NAD_Name(const char* name);
 const char* Get_Active_NAD_Name(void);
 int Get_Active_NAD_Code(void);
 const char* Get_Active_NAD_Display_Name(void);

@@ -50,7 +50,7 @@ void Untoken(char* name) {
 }
 
 int Shape_Index(const InpDatensatz* inp) {
-    int shape = inp->querschnittsTyp[0];
+    int shape = inp->querschnitt.werte[0].typ;
     return shape >= 0 && shape < BRUECKEN_QUERSCHNITTS_FORMEN ? shape : 0;
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-struct BrueckenQuerschnitt;
+#include "brqinp.h"
 
 // One tendon layer. Coordinates in cm from reference point 1.
 struct Spannstahllage {
@@ -48,20 +48,24 @@ struct Spannstahltyp {
     double hullrohrWerte[10];
 };
 
-// Tendon layers of the member; layer i goes with type i.
+// Tendon layers of the member; layer i goes with type i. The proof side adds the web side
+// nearest to the tendon centroid, the centroid (cm) and the mean modulus (N/mm²).
 struct Spannstahltabelle {
     int32_t allokiert;     // type records allocated
     int32_t anzahl;        // tendon layers
     int32_t reserviert;
     int32_t eingabeModus;  // 1 prestrain, 2 force, 3 steel stress, 4 P/Pzul
+    int32_t naechsteSeite; // 0 top, 1 right, 2 bottom, 3 left edge of web 1
+    double yp, zp;
+    double eModul;
     Spannstahllage* lagen;
     Spannstahltyp* typen;
 };
 
-// The input record of the component (the proof cross-section part comes with
-// the proof-side sections).
+// The input record of the component: the proof cross-section (its value blocks carry the
+// shape index), the code family and the tendon table.
 struct InpDatensatz {
-    int32_t querschnittsTyp[3];  // shape index of the three outline variants
+    NachweisQuerschnitt querschnitt;
     int32_t norm;                // code family: 0 DIN 4227, 1 DIN Fachbericht 102, 3 Eurocode
     Spannstahltabelle spannstahl;
 };

@@ -183,9 +183,9 @@ int Run_Modul(int position) {
     MaterialNachweisOptionenHalter->optionen = Create_MaterialNachweisOptionen();
 
     std::memset(&InpDaten, 0, sizeof InpDaten);
-    for (int32_t& t : InpDaten.querschnittsTyp) t = shape;
+    for (NachweisWertesatz& w : InpDaten.querschnitt.werte) w.typ = shape;
     ModulIndex = QuerschnittsTyp = shape;
-    if (MaterialNachweisOptionen* o = Optionen()) o->querschnittsTyp[0] = o->querschnittsTyp[1] = shape;
+    if (MaterialNachweisOptionen* o = Optionen()) o->querschnittId[0] = o->querschnittId[1] = shape;
 
     Create_Default_BrueckenQuerschnitte();
     Create_NormSaetze();
@@ -223,7 +223,7 @@ int Edit_Hauptfenster(void) {
         case 1:
             Set_Querschnitt_Norm();
             if (Edit_BrueckenQuerschnitte(ModulIndex, ModulIndex, ModulIndex, InpDaten.norm,
-                                          optionen ? optionen->kusWert : 8))
+                                          optionen ? optionen->betonSorte : 8))
                 Copy_NachweisQuerschnitt(ModulIndex, &InpDaten);
             SpannstahlAnzahl = InpDaten.spannstahl.anzahl;
             break;

@@ -2,11 +2,13 @@
 // proof-side section copies.
 #include "nwalt.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "bridge_alt_notbuilt.h"
+#include "br_zerlegung.h"
 #include "bridge_notbuilt.h"
 #include "input01.h"
 #include "input01_sheets.h"
@@ -135,18 +137,69 @@ int Read_Alte_Nachweisoptionen(AlteNachweisoptionen* block)
 
 // ---- Section copies ----------------------------------------------------------------------------
 
-// The library record carries no proof-side fields yet (outline variants, material and section
-// values, layer tables, creep blocks, principal-axis angle), so there is nothing to move.
+// The proof section is set up anew from the library section; the tendon table stays.
 void Copy_NachweisQuerschnitt(int shape, InpDatensatz* inp)
 {
     if (!inp || shape < 0 || shape >= BRUECKEN_QUERSCHNITTS_FORMEN)
         return;
+    const BrueckenQuerschnitt& q = BrueckenQuerschnitte[shape];
+    if (!q.konturY || !q.konturZ)
+        return;
+    const Spannstahltabelle spannstahl = inp->spannstahl;
+    inp->spannstahl.lagen = nullptr;
+    inp->spannstahl.typen = nullptr;
+    Free_NachweisQuerschnitt(inp);
+    Set_NachweisQuerschnitt_Type(inp, &q);
+    Init_NachweisQuerschnitt(inp);
+    inp->spannstahl = spannstahl;
+
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    std::memcpy(nq.name, q.name, sizeof nq.name);
+    nq.name[sizeof nq.name - 1] = '\0';
+    for (NachweisUmriss& u : nq.umriss)
+        for (int i = 0; i < q.anzPunkte; ++i) {
+            u.y[i] = q.konturY[i];
+            u.z[i] = q.konturZ[i];
+        }
+    const int lagen = q.bewehrung.anzRandlagen + q.bewehrung.anzZusatzlagen;
+    for (int i = 0; q.bewehrung.bewehrungslagen && i < lagen; ++i)
+        nq.lagen[i] = Make_Nachweis_Bewehrungslage(q.bewehrung.bewehrungslagen[i]);
+    Set_Nachweis_Mitw_Breiten(&nq, q);
+    nq.stege.wanddickeDINManuell = q.werte.wanddickeDINManuell;
+    nq.stege.wanddickeEC2Manuell = q.werte.wanddickeEC2Manuell;
+    nq.stege.wanddickeDIN = q.werte.wanddickeDIN;
+    nq.stege.wanddickeEC2 = q.werte.wanddickeEC2;
+    for (NachweisWertesatz& w : nq.werte) {
+        w.hoehe = q.werte.hoehe;
+        w.innenDurchmesser = q.werte.innenDurchmesser;
+    }
+    nq.kriechen4227 = q.kriechen4227;
+    nq.kriechenEC2 = q.kriechenEC2;
+    Calc_Nachweis_Eckpunkte(inp, &q);
+    Decompose_NachweisQuerschnitt(nq.umriss, nq.werte, inp->norm, nq.mitwBreite, &nq.stege);
+    SchnittgroessenWinkel = q.werte.hauptachsenWinkel * 57.29577951308232;
 }
 
 void Store_NachweisQuerschnitt(int shape, InpDatensatz* inp)
 {
     if (!inp || shape < 0 || shape >= BRUECKEN_QUERSCHNITTS_FORMEN)
         return;
+    BrueckenQuerschnitt& q = BrueckenQuerschnitte[shape];
+    const NachweisQuerschnitt& nq = inp->querschnitt;
+    if (!q.konturY || !q.konturZ || !nq.umriss[0].y)
+        return;
+    const int punkte = std::min(q.anzPunkte, static_cast<int>(nq.umriss[0].anzahl));
+    for (int i = 0; i < punkte; ++i) {
+        q.konturY[i] = nq.umriss[0].y[i];
+        q.konturZ[i] = nq.umriss[0].z[i];
+    }
+    const int lagen = std::min(q.bewehrung.anzRandlagen + q.bewehrung.anzZusatzlagen,
+                               static_cast<int>(nq.anzLagen[0] + nq.anzLagen[1]));
+    for (int i = 0; q.bewehrung.bewehrungslagen && nq.lagen && i < lagen; ++i)
+        Store_Nachweis_Bewehrungslage(nq.lagen[i], &q.bewehrung.bewehrungslagen[i]);
+    q.kriechen4227 = nq.kriechen4227;
+    q.kriechenEC2 = nq.kriechenEC2;
+    Calc_Querschnittswerte(&q);
 }
 
 // ---- Reader --------------------------------------------------------------------------------------
@@ -376,6 +429,11 @@ int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen
     std::rewind(fp);
     Set_NachweisQuerschnitt_Type(inp, section);
     Init_NachweisQuerschnitt(inp);
+    // The old reinforcement rows are read past: the section keeps the layers it has.
+    for (int i = 0; section->bewehrung.bewehrungslagen &&
+                    i < section->bewehrung.anzRandlagen + section->bewehrung.anzZusatzlagen;
+         ++i)
+        inp->querschnitt.lagen[i] = Make_Nachweis_Bewehrungslage(section->bewehrung.bewehrungslagen[i]);
     if (Open_Data_Version(fp, ALT_PROGRAMMVERSION) != 0)
         return Show_Read_Error();
     const double version = Get_Data_Version();
@@ -481,7 +539,7 @@ int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen
         !Scan_Ints(fp, &flags, 1) || !Skip_Doubles(fp, 7))
         return Show_Read_Error();
 
-    Init_KuS_Parameter_4227(&section->kriechen4227);
+    Init_KuS_Parameter_4227(&inp->querschnitt.kriechen4227);
     const int kus_werte = version < ALT_VERSION_ZEILENTAUSCH ? 5 : 6;
     if (!Skip_Label(fp) || !Skip_Ints(fp, 3) || !Skip_Doubles(fp, 4))
         return Show_Read_Error();
@@ -492,10 +550,16 @@ int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen
     AlteNachweisoptionen optionen;
     if (Read_Alte_Nachweisoptionen(&optionen) != 0)
         return Show_Read_Error();
-    Init_KuS_Parameter_EC2(&section->kriechenEC2);
+    Init_KuS_Parameter_EC2(&inp->querschnitt.kriechenEC2);
 
-    Calc_Nachweis_Eckpunkte(inp, nullptr);
-    Decompose_NachweisQuerschnitt(inp);
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    for (NachweisUmriss& u : nq.umriss)
+        for (int p = 0; p < g.punkte && p < u.anzahl; ++p) {
+            u.y[p] = alt.umriss[2 * p];
+            u.z[p] = alt.umriss[2 * p + 1];
+        }
+    Calc_Nachweis_Eckpunkte(inp, section);
+    Decompose_NachweisQuerschnitt(nq.umriss, nq.werte, inp->norm, nullptr, &nq.stege);
     Calc_Nachweis_Part_Values(inp, 1);
     Store_NachweisQuerschnitt(shape, inp);
     AlteInpDateiKonvertiert = 1;
@@ -511,7 +575,7 @@ int Read_Inp_Datei_Alt(FILE* fp, InpDatensatz* inp)
     const int rc = Read_Templates();
     if (rc != 0)
         return rc;
-    int shape = inp->querschnittsTyp[0];
+    int shape = inp->querschnitt.werte[0].typ;
     Formgroessen g;
     if (!Get_Formgroessen(shape, &g))
         return Show_Read_Error();

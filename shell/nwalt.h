@@ -64,7 +64,7 @@ enum { ALT_SPANNTYPEN_MAX = 1000 };
 // Set by Read_Inp_Datei_Alt when it converted an old file.
 extern int AlteInpDateiKonvertiert;
 
-// Input files older than version 40427 (the shape index is in inp->querschnittsTyp[0]): 0 when
+// Input files older than version 40427 (the shape index is in the first value block of the proof section): 0 when
 // read, 1 when a conversion template is missing (shown), 101 after a read error (shown as
 // "Lesefehler !!!"). The box girder has no old layout: after the templates its file is a read
 // error. Counts of old tendon types above ALT_SPANNTYPEN_MAX, and of layers above the

@@ -6,12 +6,28 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
-#include "dwqb_notbuilt.h"
+#include "dwqb.h"
 #include "juv_heap.h"
+#include "juv_notbuilt.h"
 #include "zelknwfc.h"
 
 namespace {
+
+std::vector<const DwqbKnoten*> Nodes()
+{
+    std::vector<const DwqbKnoten*> v;
+    for (const DwqbKnoten* k = Get_DWQB_Knoten(); k; k = k->next) v.push_back(k);
+    return v;
+}
+
+std::vector<const DwqbLinie*> Lines()
+{
+    std::vector<const DwqbLinie*> v;
+    for (const DwqbLinie* l = Get_DWQB_Linien(); l; l = l->next) v.push_back(l);
+    return v;
+}
 
 TEST(ProfilForm, ShapesNameAndNormaliseTheirValues)
 {
@@ -214,7 +230,7 @@ struct Profil : testing::Test {
     {
         Reset_Profil_Ergebnisse();
         Invalidate_Profil_Cache();
-        Clear_DWQB_Protokoll();
+        Init_DWQB();
         messages = std::tmpfile();
         ASSERT_NE(nullptr, messages);
     }
@@ -255,6 +271,7 @@ struct Profil : testing::Test {
 
 TEST_F(Profil, DirectValuesAreConvertedAndCachedUntilInvalidated)
 {
+    Add_DWQB_Knoten(-99, 0, 0);  // marks the wall model: direct values must not rebuild it
     ASSERT_EQ(0, Direct(0.005f));
     const ProfilErgebnisSpeicher& e = ProfilErgebnis;
     EXPECT_EQ(1, e.art);
@@ -267,7 +284,8 @@ TEST_F(Profil, DirectValuesAreConvertedAndCachedUntilInvalidated)
     Calc_Profil_Spannungen(0, 0, 0, 0, 1200, 0, 0, 0);
     EXPECT_NEAR(3.0, e.sigmaMax, 1e-6);
     EXPECT_NEAR(-4.0, e.sigmaMin, 1e-6);
-    EXPECT_EQ(0, Get_DWQB_Protokoll()->inits);  // no wall model
+    ASSERT_EQ(1u, Nodes().size());  // no wall model
+    EXPECT_EQ(-99, Nodes()[0]->id);
 
     ProfilErgebnis.flaeche = -7;  // marks the store: an equal request must not rebuild it
     ASSERT_EQ(0, Direct(0.005f));
@@ -305,19 +323,21 @@ const char kBlock[] =
 
 TEST_F(Profil, SectionBlockBuildsItsNodesAndLines)
 {
+    const int runs = Count_Not_Yet_Built("_Init_Result_Buffer");
     EXPECT_NE(PROFIL_FEHLER_BLOCK, Block(kBlock));
-    const DwqbProtokoll* p = Get_DWQB_Protokoll();
-    ASSERT_EQ(3, p->knotenAnzahl);
-    EXPECT_EQ(7, p->knoten[2].id);
-    EXPECT_DOUBLE_EQ(5.0, p->knoten[2].y);
-    EXPECT_DOUBLE_EQ(-10.0, p->knoten[0].z);
-    ASSERT_EQ(2, p->linienAnzahl);
-    EXPECT_EQ(2, p->linien[1].anfang);
-    EXPECT_EQ(7, p->linien[1].ende);
-    EXPECT_NEAR(1.2, p->linien[1].werte[0], 1e-6);
-    EXPECT_NEAR(1.2, p->linien[1].werte[1], 1e-6);
-    EXPECT_EQ(0, p->transformAnzahl);  // a block is taken as it stands
-    EXPECT_EQ(1, p->laeufe);
+    const auto k = Nodes();
+    ASSERT_EQ(3u, k.size());
+    EXPECT_EQ(7, k[2]->id);
+    EXPECT_DOUBLE_EQ(5.0, k[2]->y);  // a block is taken as it stands, not moved
+    EXPECT_DOUBLE_EQ(-10.0, k[0]->z);
+    const auto l = Lines();
+    ASSERT_EQ(2u, l.size());
+    EXPECT_EQ(2, l[1]->anfang->id);
+    EXPECT_EQ(7, l[1]->ende->id);
+    EXPECT_NEAR(1.2, l[1]->t1, 1e-6);
+    EXPECT_NEAR(1.2, l[1]->t2, 1e-6);
+    EXPECT_EQ(DWQB_STATUS_OK, Get_DWQB_Status());
+    EXPECT_EQ(runs + 1, Count_Not_Yet_Built("_Init_Result_Buffer"));
     const ProfilErgebnisSpeicher& e = ProfilErgebnis;
     EXPECT_STREQ("Ein sehr langer Titel des P", e.titel);
     EXPECT_EQ(3, e.knotenAnzahl);
@@ -357,7 +377,7 @@ TEST_F(Profil, SectionBlockLimitsAndMalformedBlocksLeaveTheStoreEmpty)
         const bool read = c.text == cases[0].text;
         EXPECT_EQ(read, status != PROFIL_FEHLER_BLOCK) << c.text.substr(0, 20);
         EXPECT_EQ(c.message, Messages()) << c.text.substr(0, 20);
-        EXPECT_EQ(read ? 100 : 0, Get_DWQB_Protokoll()->linienAnzahl);
+        EXPECT_EQ(read ? 100u : 0u, Lines().size());
         if (!read) {
             EXPECT_EQ(0, ProfilErgebnis.art);
         }
@@ -377,7 +397,7 @@ TEST_F(Profil, ShapesBuildTheirWallModelByFamily)
         int nodes, lines;
     } cases[] = {
         {1, 6, 5}, {14, 6, 5}, {2, 4, 3}, {3, 4, 3},  {4, 4, 4},  {5, 3, 2},  {6, 4, 3},
-        {7, 16, 16}, {8, 10, 10}, {9, 11, 10}, {10, 10, 10}, {13, 6, 5}, {0, 0, 0}, {12, 0, 0},
+        {7, 16, 16}, {8, 10, 10}, {9, 11, 10}, {10, 10, 10}, {13, 6, 5}, {0, 0, 0},
     };
     const float dims[8] = {20, 10, 1, 2, 0.5f, 0.6f, 0.7f, 0.8f};
     for (const Case& c : cases) {
@@ -386,20 +406,31 @@ TEST_F(Profil, ShapesBuildTheirWallModelByFamily)
         param.schluessel = c.kind;
         const int status =
             Calc_Profil_Querschnittswerte_Ohne_Bezug(&param, &name, dims, 1, nullptr, messages);
-        const DwqbProtokoll* p = Get_DWQB_Protokoll();
         EXPECT_EQ(c.nodes == 0, status == PROFIL_FEHLER_MODELL) << c.kind;
-        ASSERT_EQ(c.nodes, p->knotenAnzahl) << c.kind;
-        ASSERT_EQ(c.lines, p->linienAnzahl) << c.kind;
+        ASSERT_EQ(static_cast<size_t>(c.nodes), Nodes().size()) << c.kind;
+        ASSERT_EQ(static_cast<size_t>(c.lines), Lines().size()) << c.kind;
         EXPECT_EQ(2 * c.lines, ProfilErgebnis.anzahl[2]) << c.kind;
-        // Every line joins two distinct recorded nodes and has a positive thickness.
-        for (int i = 0; i < p->linienAnzahl; ++i) {
-            const DwqbProtokollLinie& l = p->linien[i];
-            EXPECT_NE(l.anfang, l.ende);
-            EXPECT_GE(l.anfang, 1);
-            EXPECT_LE(l.ende, c.nodes);
-            EXPECT_GT(l.werte[0], 0.0) << c.kind << " line " << l.id;
+        // Every line joins two distinct existing nodes and has a positive thickness.
+        for (const DwqbLinie* l : Lines()) {
+            ASSERT_TRUE(l->anfang && l->ende) << c.kind << " line " << l->id;
+            EXPECT_NE(l->anfang, l->ende);
+            EXPECT_GE(l->anfang->id, 1);
+            EXPECT_LE(l->ende->id, c.nodes);
+            EXPECT_GT(l->t, 0.0) << c.kind << " line " << l->id;
         }
+        EXPECT_EQ(DWQB_STATUS_OK, Get_DWQB_Status()) << c.kind;
     }
+}
+
+TEST_F(Profil, CircleFromItsDiametersTakesTheBasicShapeValues)
+{
+    const float dims[4] = {20, 10, 0, 0};  // outer and inner diameter
+    param.schluessel = 12;
+    EXPECT_EQ(0, Calc_Profil_Querschnittswerte_Ohne_Bezug(&param, &name, dims, 1, nullptr, messages));
+    EXPECT_TRUE(Nodes().empty());  // no wall model
+    // Ring: A = pi (20^2 - 10^2)/4 = 235.619, I = pi (20^4 - 10^4)/64 = 7363.1.
+    EXPECT_NEAR(235.619449, ProfilErgebnis.flaeche, 1e-3);
+    EXPECT_NEAR(7363.107782, ProfilErgebnis.traegheit[0], 1e-2);
 }
 
 TEST_F(Profil, IShapeLayoutTurnAndReferenceOffsets)
@@ -409,21 +440,23 @@ TEST_F(Profil, IShapeLayoutTurnAndReferenceOffsets)
     name.vorzeichen = '-';
     const double reference[3] = {3, 4, 0.5};
     Calc_Profil_Querschnittswerte(reference, &param, &name, dims, 1, nullptr, messages);
-    const DwqbProtokoll* p = Get_DWQB_Protokoll();
-    ASSERT_EQ(6, p->knotenAnzahl);
-    EXPECT_DOUBLE_EQ(-5.0, p->knoten[0].y);   // flange tip
-    EXPECT_DOUBLE_EQ(-9.0, p->knoten[0].z);   // flange centre line
-    EXPECT_DOUBLE_EQ(9.0, p->knoten[5].z);
-    EXPECT_EQ(2, p->linien[4].anfang);        // web joins the flange middles
-    EXPECT_EQ(5, p->linien[4].ende);
-    EXPECT_DOUBLE_EQ(1.0, p->linien[4].werte[0]);
-    EXPECT_DOUBLE_EQ(2.0, p->linien[0].werte[0]);
-    ASSERT_EQ(2, p->transformAnzahl);
-    EXPECT_DOUBLE_EQ(M_PI / 2, p->transform[0][2]);  // centred and turned
-    EXPECT_DOUBLE_EQ(3.0, p->transform[1][0]);
-    EXPECT_DOUBLE_EQ(0.5, p->transform[1][2]);
-    // The exported node table moves with the model: (-5, -9) turned, then moved and turned.
+    const auto k = Nodes();
+    ASSERT_EQ(6u, k.size());
+    const auto l = Lines();
+    ASSERT_EQ(5u, l.size());
+    EXPECT_EQ(2, l[4]->anfang->id);  // web joins the flange middles
+    EXPECT_EQ(5, l[4]->ende->id);
+    EXPECT_DOUBLE_EQ(1.0, l[4]->t1);
+    EXPECT_DOUBLE_EQ(2.0, l[0]->t1);
+    // The flange tip (-5, -9) is turned by a quarter (extents still 0), then moved by (3, 4)
+    // and turned by 0.5; the exported node table moves with the model.
     const double y = 9.0 + 3, z = -5.0 + 4;
+    EXPECT_NEAR(y * std::cos(0.5) - z * std::sin(0.5), k[0]->y, 1e-12);
+    EXPECT_NEAR(y * std::sin(0.5) + z * std::cos(0.5), k[0]->z, 1e-12);
+    // The web's shape follows its moved nodes: it still joins them, with its length of 18.
+    EXPECT_NEAR(l[4]->anfang->y, l[4]->form.y1, 1e-12);
+    EXPECT_NEAR(l[4]->ende->z, l[4]->form.z2, 1e-12);
+    EXPECT_NEAR(18.0, l[4]->form.laenge, 1e-12);
     EXPECT_NEAR(y * std::cos(0.5) - z * std::sin(0.5), ProfilErgebnis.knoten[0].y, 1e-12);
     EXPECT_NEAR(y * std::sin(0.5) + z * std::cos(0.5), ProfilErgebnis.knoten[0].z, 1e-12);
     double f, w1, w2;
@@ -437,7 +470,7 @@ TEST_F(Profil, UnknownFamilyBuildsNothing)
     const float dims[4] = {20, 10, 1, 2};
     EXPECT_EQ(0, Build_Profil_Wandlinien(1, "XYZ 100", dims, &known));
     EXPECT_EQ(0, known);
-    EXPECT_EQ(0, Get_DWQB_Protokoll()->knotenAnzahl);
+    EXPECT_TRUE(Nodes().empty());
 }
 
 } // namespace

@@ -28,19 +28,7 @@ struct Registry : testing::Test {
         ZW_Reset_Layer();
         ZW_Clear_Call_Log();
     }
-    void Put_User(int n, int code, const char* name) {
-        const std::string file = "NADS/" + std::to_string(n) + ".NAD";
-        NadDatensatz r = Standard_Record();
-        r.code = code;
-        Set_NAD_Name(&r, name);
-        r.ec2.Alpha_cc = 0.5 + 0.01 * n;
-        // The name in full, as another writer may leave it.
-        std::string text = Written_NAD(r);
-        const size_t open = text.find("«") + 1;
-        text.replace(open, text.find("»") - open, name);
-        File f(std::fopen((dram.path + "/" + file).c_str(), "wb"));
-        std::fputs(text.c_str(), f.get());
-    }
+    void Put_User(int n, int code, const char* name) { Put_User_NAD(dram.path, n, code, name); }
     // Back to the state before the first use: no active name, a record never filled.
     void Forget_Active(void) {
         if (NadListeAktiv.aktiverName) JUV_FREE(NadListeAktiv.aktiverName);
@@ -134,9 +122,12 @@ TEST_F(Registry, PictureButtonOfTheWarningOpensTheSelection) {
     const std::string click = "click " + std::to_string(x1 + 10 + 190) + " " +
                               std::to_string(y1 + 40 + 140);
     ASSERT_TRUE(ZW_Push_Event(click.c_str()));
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(0, Activate_NAD_Checked("Weg"));
-    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("Select_NAD"));
+    EXPECT_EQ(0, Activate_NAD_Checked("Weg"));  // the selection, left without a choice
+    int selections = 0;
+    for (const std::string& line : ZW_Get_Call_Log())
+        selections += line.rfind("Define_Prop_Sheet", 0) == 0 &&
+                      line.find("\"Nationale Anwendungsdokumente\"") != std::string::npos;
+    EXPECT_EQ(1, selections);
     EXPECT_EQ(1, Warnings());
     EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
 }

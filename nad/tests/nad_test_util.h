@@ -76,6 +76,20 @@ inline std::string Written_NAD(const NadDatensatz& r) {
     return All_Of(f.get());
 }
 
+// User annex n under dram/NADS: the standard blocks with α_cc 0.5 + 0.01 n and the name in
+// full, as another writer may leave it.
+inline void Put_User_NAD(const std::string& dram, int n, int code, const char* name) {
+    NadDatensatz r = Standard_Record();
+    r.code = code;
+    Set_NAD_Name(&r, name);
+    r.ec2.Alpha_cc = 0.5 + 0.01 * n;
+    std::string text = Written_NAD(r);
+    const size_t open = text.find("«") + 1;
+    text.replace(open, text.find("»") - open, name);
+    File f(std::fopen((dram + "/NADS/" + std::to_string(n) + ".NAD").c_str(), "wb"));
+    std::fputs(text.c_str(), f.get());
+}
+
 // The lines of a text, each with its line end.
 inline std::vector<std::string> Lines_Of_Text(const std::string& text) {
     std::vector<std::string> lines;

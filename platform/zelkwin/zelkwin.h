@@ -1,5 +1,5 @@
 // libzelkwin as this system calls it: property sheets, scrollable areas, screen
-// drawing, fonts and colours, mouse and keys, messages and host services.
+// drawing, fonts and colours, mouse and keys, messages, host services and record files.
 #ifndef ZELKWIN_H
 #define ZELKWIN_H
 
@@ -13,5 +13,6 @@
 #include "zw_host.h"
 #include "zw_host_ext.h"
 #include "zw_look.h"
+#include "zw_vio.h"
 
 #endif

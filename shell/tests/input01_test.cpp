@@ -416,7 +416,7 @@ TEST_F(InputFile, ExampleInputFileRoundTripsByteForByte) {
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, src)) > 0;) original.append(buf, n);
     std::fclose(src);
 
-    inp.querschnittsTyp[0] = inp.querschnittsTyp[1] = inp.querschnittsTyp[2] = 3;
+    for (NachweisWertesatz& w : inp.querschnitt.werte) w.typ = 3;
     EXPECT_EQ(0, Read(original));
     EXPECT_EQ(0, Inp_Datei_Lesefehler());
     ASSERT_EQ(1, inp.spannstahl.anzahl);

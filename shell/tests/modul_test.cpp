@@ -86,7 +86,7 @@ TEST_F(Driver, ProofTypePositionGivesTheShapeIndex) {
         EXPECT_EQ(0, Run_Modul(positions[i]));
         EXPECT_EQ(shapes[i], ModulIndex) << types[i];
         EXPECT_EQ(shapes[i], QuerschnittsTyp);
-        for (int32_t t : InpDaten.querschnittsTyp) EXPECT_EQ(shapes[i], t);
+        for (const NachweisWertesatz& w : InpDaten.querschnitt.werte) EXPECT_EQ(shapes[i], w.typ);
         EXPECT_LT(0, Count_Logged(pictures[i])) << types[i];
         Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
     }

@@ -178,7 +178,7 @@ struct OldInput : ::testing::Test {
 TEST_F(OldInput, TemplatesHoldTheMappedLoadCasesAndAnEmptyProofList)
 {
     // A box girder has no old layout: the templates are read, the file is a read error.
-    inp.querschnittsTyp[0] = 3;
+    inp.querschnitt.werte[0].typ = 3;
     ASSERT_EQ(101, Read(""));
     EXPECT_EQ(1, Count_Logged("Lesefehler !!!"));
     Einwirkungsbaum* tree = NormSaetze[NORMSATZ_DIN4227].einwirkungen;

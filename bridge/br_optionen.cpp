@@ -1,0 +1,269 @@
+// The member's material and proof-option record: defaults, copies and the input-file form.
+#include "br_optionen.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <cstring>
+
+#include "juv_heap.h"
+#include "msvcrt.h"
+#include "zelkwin.h"
+
+namespace {
+
+const int kFormat = 8;
+
+void Set_Defaults(MaterialNachweisOptionen* o)
+{
+    const int32_t unset = o->gevoutetBewehrung;
+    std::memset(o, 0, sizeof *o);
+    o->gevoutetBewehrung = unset;
+    o->bewehrungAus = 1;
+    o->zulSpannungen = o->rissbreite4227 = o->bruchsicherheit = 1;
+    o->hauptspannungGebrauch = o->hauptspannungBruch = o->schubbewehrung4227 = 1;
+    o->buegelneigung4227 = 90.0;
+    o->reserveA = 1;
+    o->betonsorte4227 = 2;
+    o->betonstahl4227 = 2;
+    o->betonstahlSorte = 4;
+    o->betonSorte = 8;
+    o->kategorie = 3;
+    o->dekompression = o->rissbreite = o->biegungLaengskraft = o->schubbewehrung = 1;
+    o->buegelneigung = 90.0;
+    o->mindestbewehrung = 1;
+    o->kcArt = 1;
+    o->kc = 1.0;
+    o->reserveC = 0.3;
+    o->kzt = 1.0;
+    o->robustheit = 1;
+    o->randStahlspannungen = 1;
+    o->querkraftTorsion = 1;
+    for (int i = 0; i < 3; ++i) o->biegungSituationen[i] = o->querkraftSituationen[i] = 1;
+    o->druckstrebenneigung = 30.0;
+    o->hebelarmFaktor = 0.9;
+    o->hebelarmArt = 2;
+    o->nomC = 4.5;
+    o->plattenBH = 5.0;
+    o->ermuedung = 1;
+    o->ermuedungBetonstahl[0] = o->ermuedungBetonstahl[1] = 1.3;
+    o->ermuedungSpannstahl[0] = o->ermuedungSpannstahl[1] = 1.5;
+    o->reserveD[0] = o->reserveD[1] = 1.3;
+    o->freierBeton.fck = 25000.0;
+    o->freierBeton.epsC2 = -0.002;
+    o->freierBeton.epsC2u = -0.0035;
+    o->freierBeton.n = 2.0;
+    o->freierBeton.E = 31500000.0;
+    o->freierStahl.fyk = 500000.0;
+    o->freierStahl.ftk = 525000.0;
+    o->freierStahl.epsSu = 0.025;
+    o->freierStahl.Es = 200000000.0;
+}
+
+// The fields of lines 4 and 5 that the older formats lack.
+void Set_Zeile5_Vorgaben(MaterialNachweisOptionen* o)
+{
+    o->hebelarmArt = 2;
+    o->mindestquerkraftPlatte = 0;
+    o->hebelarmFaktor = 0.9;
+    o->kcArt = 1;
+    o->nomC = 4.5;
+    o->plattenBH = 5.0;
+    o->kc = 1.0;
+}
+
+[[noreturn]] void Lesefehler(const char* nummer)
+{
+    PrintMessage("Fehler %s beim Einlesen der Materialeinstellungen", nummer);
+    std::exit(0);
+}
+
+// Scans into locals first: the packed doubles are not addressed directly.
+struct Wert {
+    bool ganz;
+    void* ziel;
+};
+
+int Scan(FILE* fp, const char* format, std::initializer_list<Wert> werte)
+{
+    int32_t i[24];
+    double d[24];
+    void* a[24] = {};
+    int n = 0;
+    for (const Wert& w : werte) {
+        a[n] = w.ganz ? static_cast<void*>(&i[n]) : static_cast<void*>(&d[n]);
+        ++n;
+    }
+    const int got = std::fscanf(fp, format, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8],
+                                a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17],
+                                a[18], a[19], a[20], a[21], a[22], a[23]);
+    int k = 0;
+    for (const Wert& w : werte) {
+        if (k >= got) break;
+        if (w.ganz)
+            std::memcpy(w.ziel, &i[k], 4);
+        else
+            std::memcpy(w.ziel, &d[k], 8);
+        ++k;
+    }
+    return got;
+}
+
+Wert I(void* p) { return {true, p}; }
+Wert D(void* p) { return {false, p}; }
+
+}  // namespace
+
+void Join_Material_Teile(MaterialNachweisOptionen* o, const MaterialTeil1& teil1,
+                         const MaterialTeil2& teil2)
+{
+    unsigned char* b = reinterpret_cast<unsigned char*>(o);
+    std::memcpy(b + MATERIAL_TEIL1, teil1.bytes, MATERIAL_TEIL1_BYTES);
+    std::memcpy(b + MATERIAL_TEIL2, teil2.bytes, MATERIAL_TEIL2_BYTES);
+}
+
+MaterialNachweisOptionen* Create_MaterialNachweisOptionen(void)
+{
+    void* p = JUVMalloc("bridge", 603, "Create_MaterialNachweisOptionen",
+                        sizeof(MaterialNachweisOptionen));
+    if (!p) return nullptr;
+    MaterialNachweisOptionen* o = static_cast<MaterialNachweisOptionen*>(p);
+    Set_Defaults(o);
+    return o;
+}
+
+MaterialNachweisOptionen* Copy_MaterialNachweisOptionen(const MaterialNachweisOptionen* source)
+{
+    if (!source) return nullptr;
+    MaterialNachweisOptionen* o = Create_MaterialNachweisOptionen();
+    if (o) std::memcpy(o, source, sizeof *o);
+    return o;
+}
+
+void Copy_Nachweisoptionen(const MaterialNachweisOptionen* source, MaterialNachweisOptionen* target)
+{
+    if (!source || !target) return;
+    std::memcpy(reinterpret_cast<unsigned char*>(target) + MATERIAL_TEIL1,
+                reinterpret_cast<const unsigned char*>(source) + MATERIAL_TEIL1,
+                sizeof(MaterialNachweisOptionen) - MATERIAL_TEIL1);
+}
+
+void Write_MaterialNachweisOptionen(FILE* fp, int, const MaterialNachweisOptionen* o)
+{
+    if (!fp || !o) return;
+    const MaterialNachweisOptionen m = *o;  // aligned copies of the packed fields
+    crt_fprintf(fp, "%d ", kFormat);
+    crt_fprintf(fp, " %d %d %d %d %lf %lf %lf %lf %lf %lf %d\n", m.querschnittId[0],
+                m.querschnittId[1], m.bezugspunkt[0], m.bezugspunkt[1], m.exzentrizitaetL[0],
+                m.exzentrizitaetL[1], m.exzentrizitaetM[0], m.exzentrizitaetM[1],
+                m.exzentrizitaetN[0], m.exzentrizitaetN[1], m.bewehrungAus);
+    crt_fprintf(fp, " %d %d %d %d %d %d %lf %d %d %d %d %d %lf %d\n", m.zulSpannungen,
+                m.rissbreite4227, m.bruchsicherheit, m.hauptspannungGebrauch,
+                m.hauptspannungBruch, m.schubbewehrung4227, m.buegelneigung4227, m.reserveA,
+                m.betonsorte4227, m.betonstahl4227, m.vorspanngrad, m.reserveB,
+                m.querVorspannkraft, m.querVorspannung);
+    crt_fprintf(fp,
+                " %d %d %d %d %d %d %lf %d %lf %lf %d %d %d %d %d %d %d %d %d %lf %d %d\n",
+                m.betonstahlSorte, m.betonSorte, m.dekompression, m.rissbreite,
+                m.biegungLaengskraft, m.schubbewehrung, m.buegelneigung, m.mindestbewehrung,
+                m.reserveC, m.kzt, m.robustheit, m.randStahlspannungen, m.biegungSituationen[0],
+                m.biegungSituationen[1], m.biegungSituationen[2], m.querkraftTorsion,
+                m.querkraftSituationen[0], m.querkraftSituationen[1], m.querkraftSituationen[2],
+                m.druckstrebenneigung, m.ermuedung, m.kategorie);
+    crt_fprintf(fp, " %lf %lf %lf %lf %lf %lf\n", m.ermuedungBetonstahl[0],
+                m.ermuedungBetonstahl[1], m.ermuedungSpannstahl[0], m.ermuedungSpannstahl[1],
+                m.reserveD[0], m.reserveD[1]);
+    crt_fprintf(fp, " %d %lf %lf %d %lf %d %lf\n", m.hebelarmArt, m.hebelarmFaktor, m.nomC,
+                m.mindestquerkraftPlatte, m.plattenBH, m.kcArt, m.kc);
+    crt_fprintf(fp, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", m.freierBeton.fck,
+                m.freierBeton.epsC2, m.freierBeton.epsC2u, m.freierBeton.n, m.freierBeton.E,
+                m.freierStahl.fyk, m.freierStahl.ftk, m.freierStahl.epsSu, m.freierStahl.Es);
+}
+
+void Read_MaterialNachweisOptionen(FILE* fp, int, MaterialNachweisOptionen* o)
+{
+    if (!fp || !o) return;
+    int f = 0;
+    if (std::fscanf(fp, "%d", &f) != 1) return;
+    // An unknown format would be read from the wrong place on.
+    if (f < 0 || f > kFormat) Lesefehler("0");
+    MaterialNachweisOptionen& m = *o;
+    m.bewehrungAus = 1;
+    if (f >= 7)
+        Scan(fp, "%d%d%d%d%lf%lf%lf%lf%lf%lf%d",
+             {I(&m.querschnittId[0]), I(&m.querschnittId[1]), I(&m.bezugspunkt[0]),
+              I(&m.bezugspunkt[1]), D(&m.exzentrizitaetL[0]), D(&m.exzentrizitaetL[1]),
+              D(&m.exzentrizitaetM[0]), D(&m.exzentrizitaetM[1]), D(&m.exzentrizitaetN[0]),
+              D(&m.exzentrizitaetN[1]), I(&m.bewehrungAus)});
+    else if (f >= 4)
+        Scan(fp, "%d%d%d%d%lf%lf%lf%lf%lf%lf",
+             {I(&m.querschnittId[0]), I(&m.querschnittId[1]), I(&m.bezugspunkt[0]),
+              I(&m.bezugspunkt[1]), D(&m.exzentrizitaetL[0]), D(&m.exzentrizitaetL[1]),
+              D(&m.exzentrizitaetM[0]), D(&m.exzentrizitaetM[1]), D(&m.exzentrizitaetN[0]),
+              D(&m.exzentrizitaetN[1])});
+    else if (f == 3)
+        Scan(fp, "%d%d%d%d%lf%lf%lf%lf",
+             {I(&m.querschnittId[0]), I(&m.querschnittId[1]), I(&m.bezugspunkt[0]),
+              I(&m.bezugspunkt[1]), D(&m.exzentrizitaetM[0]), D(&m.exzentrizitaetM[1]),
+              D(&m.exzentrizitaetN[0]), D(&m.exzentrizitaetN[1])});
+    else
+        Scan(fp, "%d%d", {I(&m.querschnittId[0]), I(&m.querschnittId[1])});
+
+    if (Scan(fp, "%d%d%d%d%d%d%lf%d%d%d%d%d%lf%d",
+             {I(&m.zulSpannungen), I(&m.rissbreite4227), I(&m.bruchsicherheit),
+              I(&m.hauptspannungGebrauch), I(&m.hauptspannungBruch), I(&m.schubbewehrung4227),
+              D(&m.buegelneigung4227), I(&m.reserveA), I(&m.betonsorte4227),
+              I(&m.betonstahl4227), I(&m.vorspanngrad), I(&m.reserveB),
+              D(&m.querVorspannkraft), I(&m.querVorspannung)}) != 14)
+        Lesefehler("1");
+    if (Scan(fp, "%d%d%d%d%d%d%lf%d%lf%lf%d%d%d%d%d%d%d%d%d%lf%d%d",
+             {I(&m.betonstahlSorte), I(&m.betonSorte), I(&m.dekompression), I(&m.rissbreite),
+              I(&m.biegungLaengskraft), I(&m.schubbewehrung), D(&m.buegelneigung),
+              I(&m.mindestbewehrung), D(&m.reserveC), D(&m.kzt), I(&m.robustheit),
+              I(&m.randStahlspannungen), I(&m.biegungSituationen[0]),
+              I(&m.biegungSituationen[1]), I(&m.biegungSituationen[2]), I(&m.querkraftTorsion),
+              I(&m.querkraftSituationen[0]), I(&m.querkraftSituationen[1]),
+              I(&m.querkraftSituationen[2]), D(&m.druckstrebenneigung), I(&m.ermuedung),
+              I(&m.kategorie)}) != 22)
+        Lesefehler("2");
+
+    bool mitE = false;
+    if (f <= 1) {
+        Set_Zeile5_Vorgaben(&m);
+        m.ermuedungBetonstahl[0] = m.ermuedungBetonstahl[1] = 1.3;
+        m.ermuedungSpannstahl[0] = m.ermuedungSpannstahl[1] = 1.5;
+        m.reserveD[0] = m.reserveD[1] = 1.3;
+    } else {
+        if (Scan(fp, " %lf%lf%lf%lf%lf%lf\n",
+                 {D(&m.ermuedungBetonstahl[0]), D(&m.ermuedungBetonstahl[1]),
+                  D(&m.ermuedungSpannstahl[0]), D(&m.ermuedungSpannstahl[1]), D(&m.reserveD[0]),
+                  D(&m.reserveD[1])}) != 6)
+            Lesefehler("3");
+        Set_Zeile5_Vorgaben(&m);
+        if (f >= 5 && f <= 7 &&
+            Scan(fp, " %d%lf\n", {I(&m.hebelarmArt), D(&m.hebelarmFaktor)}) != 2)
+            Lesefehler("4a");
+        if (f == 8 && Scan(fp, " %d%lf%lf%d%lf%d%lf\n",
+                           {I(&m.hebelarmArt), D(&m.hebelarmFaktor), D(&m.nomC),
+                            I(&m.mindestquerkraftPlatte), D(&m.plattenBH), I(&m.kcArt),
+                            D(&m.kc)}) != 7)
+            Lesefehler("4b");
+        mitE = f >= 6;
+    }
+    if (mitE) {
+        if (Scan(fp, "%lf%lf%lf%lf%lf%lf%lf%lf%lf",
+                 {D(&m.freierBeton.fck), D(&m.freierBeton.epsC2), D(&m.freierBeton.epsC2u),
+                  D(&m.freierBeton.n), D(&m.freierBeton.E), D(&m.freierStahl.fyk),
+                  D(&m.freierStahl.ftk), D(&m.freierStahl.epsSu), D(&m.freierStahl.Es)}) != 9)
+            Lesefehler("5");
+    } else if (Scan(fp, "%lf%lf%lf%lf%lf%lf%lf%lf",
+                    {D(&m.freierBeton.fck), D(&m.freierBeton.epsC2), D(&m.freierBeton.epsC2u),
+                     D(&m.freierBeton.n), D(&m.freierStahl.fyk), D(&m.freierStahl.ftk),
+                     D(&m.freierStahl.epsSu), D(&m.freierStahl.Es)}) != 8) {
+        Lesefehler("6");
+    }
+    if (f == 0) {
+        char zeile[201];
+        for (int i = 0; i < 33; ++i)
+            if (!std::fgets(zeile, sizeof zeile, fp)) break;
+    }
+}

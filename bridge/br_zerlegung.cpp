@@ -1,0 +1,744 @@
+// Decomposition of the proof cross-section: outline variants cut to the effective widths,
+// integrals, flange parts, web values, torsion moduli and the core of the equivalent hollow
+// section.
+#include "br_zerlegung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "br_geometrie.h"
+#include "geo_plane.h"
+#include "tool_strings.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const double kTol = BR_GEO_TOL;
+
+bool Gross(double x) { return std::fabs(x) >= kTol; }
+
+struct Pkt {
+    double y, z;
+};
+
+double Abstand(Pkt a, Pkt b) { return std::hypot(b.y - a.y, b.z - a.z); }
+
+// Distance of outline points a and b.
+double L(const double* y, const double* z, int a, int b)
+{
+    return std::hypot(y[b] - y[a], z[b] - z[a]);
+}
+
+// Intersection of the infinite lines p1-p2 and p3-p4 into *s; untouched when parallel.
+void Schnitt(Pkt p1, Pkt p2, Pkt p3, Pkt p4, Pkt* s)
+{
+    const double y1[2] = {p1.y, p2.y}, z1[2] = {p1.z, p2.z};
+    const double y2[2] = {p3.y, p4.y}, z2[2] = {p3.z, p4.z};
+    Intersect_Lines(&s->y, &s->z, y1, z1, y2, z2);
+}
+
+// The vertical cut through y_c (through (y_c, z0) and (y_c, z0 + dz)) with the line a-b.
+Pkt Schnitt_Vertikal(double yc, double z0, double dz, Pkt a, Pkt b, Pkt start)
+{
+    Pkt s = start;
+    Schnitt(a, b, {yc, z0}, {yc, z0 + dz}, &s);
+    return s;
+}
+
+struct Umrisszugriff {
+    const double* y;
+    const double* z;
+    Pkt operator[](int i) const { return {y[i], z[i]}; }
+};
+
+// Area and centroid of a polygon of points.
+double Polygon(std::initializer_list<Pkt> punkte, double* ys, double* zs)
+{
+    double py[12], pz[12];
+    int n = 0;
+    for (const Pkt& p : punkte) {
+        py[n] = p.y;
+        pz[n] = p.z;
+        ++n;
+    }
+    double a = 0.0;
+    *ys = *zs = 0.0;
+    Calc_Polygon_Area_Centroid(py, pz, n, ys, zs, &a);
+    return a;
+}
+
+void Set_Teil(NachweisWertesatz* w, int k, double flaeche, double ys, double zs, double tiefe,
+              double breite)
+{
+    w->teilFlaeche[k] = flaeche;
+    w->teilYs[k] = ys;
+    w->teilZs[k] = zs;
+    w->teilTiefe[k] = tiefe;
+    if (Gross(breite)) w->teilDicke[k] = flaeche / breite;
+}
+
+void Copy_Umriss(const NachweisUmriss& von, NachweisUmriss* nach)
+{
+    nach->anzahl = von.anzahl;
+    for (int i = 0; i < von.anzahl; ++i) {
+        nach->y[i] = von.y[i];
+        nach->z[i] = von.z[i];
+    }
+}
+
+// Overhang widths measured from an outline of variant 0.
+void Kragarmbreiten(int typ, const double* y, double b[KRAGARME_MAX], bool betrag)
+{
+    auto f = [betrag](double v) { return betrag ? std::fabs(v) : v; };
+    switch (typ) {
+    case QUERSCHNITT_PLATTENBALKEN:
+        b[0] = y[7] - y[9];
+        b[1] = y[2] - y[4];
+        break;
+    case QUERSCHNITT_DOPPELT:
+        b[0] = y[10] - y[11];
+        b[1] = y[2] - y[3];
+        b[2] = y[9] - y[8];
+        b[3] = y[5] - y[4];
+        break;
+    case QUERSCHNITT_HOHLKASTEN:
+        b[0] = f(y[18] - y[16]);
+        b[1] = f(y[20] - y[19]);
+        b[2] = f(y[28] - y[26]);
+        b[3] = f(y[1] - y[0]);
+        b[4] = f(y[4] - y[2]);
+        b[5] = f(y[30] - y[28]);
+        break;
+    default: break;
+    }
+}
+
+void Cut_Variante(int typ, const NachweisUmriss& u0, NachweisUmriss* ziel, const double* b_eff)
+{
+    Copy_Umriss(u0, ziel);
+    if (typ == QUERSCHNITT_PLATTENBALKEN && u0.anzahl >= 10)
+        Cut_Mitwirkende_Breiten_TBeam(u0.y, u0.z, ziel, b_eff);
+    else if (typ == QUERSCHNITT_DOPPELT && u0.anzahl >= 12)
+        Cut_Mitwirkende_Breiten_ISection(u0.y, u0.z, u0.anzahl, ziel, b_eff);
+    else if (typ == QUERSCHNITT_HOHLKASTEN && u0.anzahl >= 36)
+        Cut_Mitwirkende_Breiten_Hohlkasten(u0.y, u0.z, ziel, b_eff);
+}
+
+// Rectangle: I and W of the sides (b, h).
+void Rechteck(double b, double h, double* i, double* w)
+{
+    Calc_Torsion_Rectangle(b, h, i, w);
+}
+
+void Rechteck_Werte(const double* y, const double* z, NachweisWertesatz* w, double* steg)
+{
+    w->anzKragarme = 0;
+    const double b = y[1] - y[0], h = z[2] - z[1];
+    w->umfang = 2.0 * (h + b);
+    NW_A(*w, 1) = b * h * 1e-4;
+    steg[STEG_FLAECHE] = NW_A(*w, 1);
+    steg[STEG_BREITE] = b;
+    steg[STEG_HOEHE] = h;
+    steg[STEG_UMFANG] = w->umfang;
+    NW_Ys(*w, 1) = steg[STEG_YS] = b / 2.0;
+    NW_Zs(*w, 1) = steg[STEG_ZS] = h / 2.0;
+}
+
+void Flaeche_Schwerpunkt(const NachweisUmriss& u, NachweisWertesatz* w)
+{
+    double ys = 0.0, zs = 0.0, a = 0.0;
+    Calc_Polygon_Area_Centroid(u.y, u.z, u.anzahl, &ys, &zs, &a);
+    NW_A(*w, 1) = a * 1e-4;
+    NW_Ys(*w, 1) = ys;
+    NW_Zs(*w, 1) = zs;
+}
+
+// The web polygon into the web record when the web keeps an area.
+void Steg_Werte(double* steg, double rest, double hoehe, std::initializer_list<Pkt> polygon)
+{
+    steg[STEG_FLAECHE] = rest;
+    if (Gross(rest)) {
+        double ys = 0.0, zs = 0.0;
+        steg[STEG_FLAECHE] = Polygon(polygon, &ys, &zs);
+        steg[STEG_YS] = ys;
+        steg[STEG_ZS] = zs;
+    }
+    steg[STEG_HOEHE] = hoehe;
+    if (Gross(hoehe)) steg[STEG_BREITE] = steg[STEG_FLAECHE] / hoehe;
+}
+
+void Plattenbalken_Werte(const NachweisUmriss& u, NachweisWertesatz* w, double* steg)
+{
+    const double* y = u.y;
+    const double* z = u.z;
+    const Umrisszugriff p{y, z};
+    Flaeche_Schwerpunkt(u, w);
+    w->anzKragarme = 2;
+    double ys = 0.0, zs = 0.0;
+    if (Gross(y[7] - y[9]) && Gross(z[7] - z[0])) {
+        const double a = Polygon({p[0], {y[7], z[0]}, p[7], p[8], p[9]}, &ys, &zs);
+        Set_Teil(w, 0, a, ys, zs, z[7] - z[0], y[7] - y[0]);
+    }
+    if (Gross(y[1] - y[4]) && Gross(z[1] - z[4])) {
+        const double a = Polygon({{y[4], z[0]}, p[1], p[2], p[3], p[4]}, &ys, &zs);
+        Set_Teil(w, 1, a, ys, zs, z[4] - z[0], y[1] - y[4]);
+    }
+    Steg_Werte(steg, NW_A(*w, 1) - (w->teilFlaeche[0] + w->teilFlaeche[1]) * 1e-4, w->hoehe,
+               {{y[4], z[0]}, p[4], p[5], p[6], p[7], {y[7], z[0]}});
+    w->umfang = y[1] + z[2] + (y[2] - y[3]) + (y[5] - y[6]) + (y[8] - y[9]) + z[9] +
+                L(y, z, 3, 4) + L(y, z, 4, 5) + L(y, z, 6, 7) + L(y, z, 7, 8);
+    steg[STEG_UMFANG] = (z[4] - z[0]) + (z[7] - z[0]) + L(y, z, 4, 5) + L(y, z, 6, 7) +
+                        (y[4] - y[7]) + (y[5] - y[6]);
+}
+
+void DoppelT_Werte(const NachweisUmriss& u, NachweisWertesatz* w, double* steg)
+{
+    const double* y = u.y;
+    const double* z = u.z;
+    const Umrisszugriff p{y, z};
+    Flaeche_Schwerpunkt(u, w);
+    w->anzKragarme = 4;
+    double ys = 0.0, zs = 0.0;
+    if (Gross(y[10] - y[11]) && Gross(z[10] - z[0])) {
+        const double a = Polygon({p[0], {y[10], z[0]}, p[10], p[11]}, &ys, &zs);
+        Set_Teil(w, 0, a, ys, zs, z[10] - z[0], y[10] - y[0]);
+    }
+    if (Gross(y[3] - y[1]) && Gross(z[3] - z[1])) {
+        const double a = Polygon({{y[3], z[1]}, p[1], p[2], p[3]}, &ys, &zs);
+        Set_Teil(w, 1, a, ys, zs, z[3] - z[0], y[1] - y[3]);
+    }
+    if (Gross(y[9] - y[7]) && Gross(z[9] - z[7])) {
+        const double a = Polygon({p[9], {y[9], z[7]}, p[7], p[8]}, &ys, &zs);
+        Set_Teil(w, 2, a, ys, zs, z[7] - z[9], y[9] - y[7]);
+    }
+    if (Gross(y[6] - y[4]) && Gross(z[6] - z[4])) {
+        const double a = Polygon({p[4], p[5], p[6], {y[4], z[6]}}, &ys, &zs);
+        Set_Teil(w, 3, a, ys, zs, z[6] - z[4], y[6] - y[4]);
+    }
+    double teile = 0.0;
+    for (int k = 0; k < 4; ++k) teile += w->teilFlaeche[k];
+    Steg_Werte(steg, NW_A(*w, 1) - teile * 1e-4, w->hoehe,
+               {{y[3], z[0]}, p[3], p[4], {y[4], z[6]}, {y[9], z[6]}, p[9], p[10], {y[10], z[0]}});
+    w->umfang = y[1] + z[2] + (z[6] - z[5]) + (y[6] - y[7]) + (z[7] - z[8]) + (z[11] - z[0]) +
+                L(y, z, 2, 3) + L(y, z, 3, 4) + L(y, z, 4, 5) + L(y, z, 8, 9) + L(y, z, 9, 10) +
+                L(y, z, 10, 11);
+    steg[STEG_UMFANG] = (z[3] - z[0]) + (z[6] - z[4]) + (z[6] - z[9]) + (z[10] - z[0]) +
+                        (y[3] - y[10]) + (y[4] - y[9]) + L(y, z, 3, 4) + L(y, z, 9, 10);
+}
+
+void Kreisring_Werte(const NachweisUmriss& u, NachweisWertesatz* w, NachweisStegblock* stege)
+{
+    double* steg = stege->steg[0];
+    w->anzKragarme = 0;
+    w->umfang = steg[STEG_UMFANG] = kPi * w->hoehe;
+    const double r = u.anzahl > 0 ? u.y[0] : 0.0, di = w->innenDurchmesser;
+    NW_A(*w, 1) = r * r * 0.0003141592653589793 - di * di * 7.853981633974483e-05;
+    steg[STEG_FLAECHE] = NW_A(*w, 1);
+    NW_Ys(*w, 1) = NW_Zs(*w, 1) = r;
+    w->hoehe = w->breite = 2.0 * r;
+}
+
+// Index of a former cell point in a 37-point box outline.
+int Hk(int punkt, int n)
+{
+    return n > 36 && punkt >= 30 ? punkt + 1 : punkt;
+}
+
+}  // namespace
+
+int Calc_Polygon_Integrals(const double* y, const double* z, int n, double* iy, double* iz,
+                           double* sy, double* sz, double* a)
+{
+    double s_a = 0.0, s_sy = 0.0, s_sz = 0.0, s_iy = 0.0, s_iz = 0.0;
+    for (int j = 0; j < n; ++j) {
+        const int k = j + 1 < n ? j + 1 : 0;
+        const double c = z[k] * y[j] - z[j] * y[k];
+        s_a += c;
+        s_sy += c * (z[j] + z[k]);
+        s_sz += c * (y[j] + y[k]);
+        s_iy += c * (z[j] * z[j] + z[j] * z[k] + z[k] * z[k]);
+        s_iz += c * (y[j] * y[j] + y[j] * y[k] + y[k] * y[k]);
+    }
+    *a = s_a * 5e-5;
+    *sy = s_sy * 1.6666666666666668e-7;
+    *sz = s_sz * 1.6666666666666668e-7;
+    *iy = s_iy * 8.333333333333334e-10;
+    *iz = s_iz * 8.333333333333334e-10;
+    return 1;
+}
+
+void Cut_Mitwirkende_Breiten_TBeam(const double* y, const double* z, NachweisUmriss* ziel,
+                                   const double b_eff[2])
+{
+    const Umrisszugriff p{y, z};
+    const double z0 = z[0];
+    const Pkt oben1 = p[0], oben2 = p[1];
+    Pkt lt{y[7], z0}, lb = p[7], rt{y[4], z0}, rb = p[4];
+    const double yl = y[7] - b_eff[0];
+    if (b_eff[0] > 0.0) {
+        lt = Schnitt_Vertikal(yl, z0, 10.0, oben1, oben2, p[0]);
+        lb = yl < y[8] ? Schnitt_Vertikal(yl, z0, 10.0, p[8], p[9], p[9])
+                       : Schnitt_Vertikal(yl, z0, 10.0, p[7], p[8], p[8]);
+    }
+    const double yr = y[4] + b_eff[1];
+    if (b_eff[1] > 0.0) {
+        rt = Schnitt_Vertikal(yr, z0, 10.0, oben1, oben2, p[1]);
+        rb = yr > y[3] ? Schnitt_Vertikal(yr, z0, 10.0, p[2], p[3], p[2])
+                       : Schnitt_Vertikal(yr, z0, 10.0, p[3], p[4], p[3]);
+    }
+    Pkt neu[10];
+    neu[0] = lt;
+    neu[1] = rt;
+    neu[2] = rb;
+    neu[3] = b_eff[1] > 0.0 && yr > y[3] ? p[3] : rb;
+    for (int i = 4; i <= 7; ++i) neu[i] = p[i];
+    neu[8] = b_eff[0] > 0.0 && yl < y[8] ? p[8] : lb;
+    neu[9] = lb;
+    for (int i = 0; i < 10; ++i) {
+        ziel->y[i] = neu[i].y;
+        ziel->z[i] = neu[i].z;
+    }
+    ziel->anzahl = 10;
+}
+
+void Cut_Mitwirkende_Breiten_ISection(const double* y, const double* z, int n,
+                                      NachweisUmriss* ziel, const double b_eff[4])
+{
+    const Umrisszugriff p{y, z};
+    const double z0 = z[0];
+    auto setze = [&](int i, Pkt a, Pkt b, double yc) {
+        const Pkt s = Schnitt_Vertikal(yc, z0, 10.0, a, b, {ziel->y[i], ziel->z[i]});
+        ziel->y[i] = s.y;
+        ziel->z[i] = s.z;
+    };
+    if (b_eff[0] > 0.0) {
+        const double yc = y[10] - b_eff[0];
+        setze(0, p[0], p[1], yc);
+        setze(11, p[10], p[11], yc);
+    }
+    if (b_eff[1] > 0.0) {
+        const double yc = y[3] + b_eff[1];
+        setze(1, p[0], p[1], yc);
+        setze(2, p[2], p[3], yc);
+    }
+    if (b_eff[3] > 0.0) {
+        const double yc = y[4] + b_eff[3];
+        setze(5, p[4], p[5], yc);
+        setze(6, p[6], p[7], yc);
+    }
+    if (b_eff[2] > 0.0) {
+        const double yc = y[9] - b_eff[2];
+        setze(7, p[6], p[7], yc);
+        setze(8, p[8], p[9], yc);
+    }
+    ziel->anzahl = n;
+}
+
+void Cut_Mitwirkende_Breiten_Hohlkasten(const double* y, const double* z, NachweisUmriss* ziel,
+                                        const double b_eff[6])
+{
+    const Umrisszugriff p{y, z};
+    const double z0 = z[0];
+    double* ty = ziel->y;
+    double* tz = ziel->z;
+    auto cut = [&](double yc, Pkt a, Pkt b, Pkt start) {
+        return Schnitt_Vertikal(yc, z0, 100.0, a, b, start);
+    };
+    auto set = [&](int i, Pkt s) {
+        ty[i] = s.y;
+        tz[i] = s.z;
+    };
+    for (int i = 0; i < 36; ++i) set(i, p[i]);
+
+    // Left cantilever.
+    double yc = y[18] - b_eff[0];
+    if (b_eff[0] > 0.0 && yc > y[16] + 1.0) {
+        const Pkt t = yc < y[17] ? cut(yc, p[16], p[17], p[16]) : cut(yc, p[17], p[18], p[17]);
+        const Pkt b = yc < y[14] ? cut(yc, p[14], p[15], p[15]) : cut(yc, p[13], p[14], p[14]);
+        if (!(y[14] > yc)) set(14, b);
+        set(15, b);
+        set(16, t);
+        if (!(y[17] > yc)) set(17, t);
+    }
+    // Right cantilever.
+    yc = y[2] + b_eff[4];
+    if (b_eff[4] > 0.0 && yc < y[4] - 1.0) {
+        const Pkt t = yc < y[3] ? cut(yc, p[2], p[3], p[3]) : cut(yc, p[3], p[4], p[4]);
+        const Pkt b = yc < y[6] ? cut(yc, p[6], p[7], p[6]) : cut(yc, p[5], p[6], p[5]);
+        if (!(y[3] < yc)) set(3, t);
+        set(4, t);
+        set(5, b);
+        if (!(y[6] < yc)) set(6, b);
+    }
+    // Top slab, left half.
+    yc = y[19] + b_eff[1];
+    if (b_eff[1] > 0.0 && yc < -1.0) {
+        const Pkt t = cut(yc, p[19], p[20], p[20]);
+        const Pkt b = yc < y[22] ? cut(yc, p[22], p[23], p[22]) : cut(yc, p[21], p[22], p[21]);
+        set(20, t);
+        set(21, b);
+        if (!(y[22] < yc)) set(22, b);
+    }
+    // Top slab, right half: its cell points are placed once the count is known.
+    const double ycr = y[1] - b_eff[3];
+    const bool rechtsOben = b_eff[3] > 0.0 && ycr > 1.0;
+    Pkt rt{}, rb{};
+    if (rechtsOben) {
+        rt = cut(ycr, p[0], p[1], p[0]);
+        rb = ycr < y[34] ? cut(ycr, p[34], p[35], p[35]) : cut(ycr, p[33], p[34], p[34]);
+        set(0, rt);
+    }
+    // Bottom slab halves.
+    yc = y[26] + b_eff[2];
+    const bool links = b_eff[2] > 0.0 && yc < -1.0;
+    Pkt t1 = p[28], b1 = p[10];
+    if (links) {
+        t1 = yc < y[27] ? cut(yc, p[26], p[27], p[27]) : cut(yc, p[27], p[28], p[28]);
+        b1 = cut(yc, p[10], p[11], p[10]);
+    }
+    yc = y[30] - b_eff[5];
+    const bool rechts = b_eff[5] > 0.0 && yc > 1.0;
+    Pkt t2 = p[28], b2 = p[10];
+    if (rechts) {
+        t2 = yc < y[29] ? cut(yc, p[28], p[29], p[28]) : cut(yc, p[29], p[30], p[29]);
+        b2 = cut(yc, p[9], p[10], p[10]);
+    }
+    int n = 36;
+    if (links || rechts) {
+        for (int i = 35; i >= 30; --i) set(i + 1, p[i]);
+        set(27, t1);
+        set(28, b1);
+        set(29, b2);
+        set(30, t2);
+        n = 37;
+    }
+    if (rechtsOben) {
+        set(n - 2, ycr < y[34] ? p[34] : rb);
+        set(n - 1, rb);
+    }
+    ziel->anzahl = n;
+}
+
+int Calc_Mitwirkende_Breiten_Umriss_EC2(int typ, const double* y, const double* z, int n,
+                                        NachweisMitwBreite* ec2, int kragarme,
+                                        NachweisUmriss* ziel)
+{
+    for (int k = 0; k < 4; ++k) ec2->zusatz[k] = 0.0;
+    if (ec2->modus == 1) Kragarmbreiten(typ, y, ec2->kragarmBreite, true);
+    double hw[KRAGARME_MAX] = {0}, hv[KRAGARME_MAX] = {0};
+    switch (typ) {
+    case QUERSCHNITT_PLATTENBALKEN:
+        hw[0] = y[7] - y[8], hv[0] = z[7] - z[8];
+        hw[1] = y[3] - y[4], hv[1] = z[4] - z[3];
+        break;
+    case QUERSCHNITT_DOPPELT:
+        hw[0] = y[10] - y[11], hv[0] = z[10] - z[11];
+        hw[1] = y[2] - y[3], hv[1] = z[3] - z[2];
+        hw[2] = y[9] - y[8], hv[2] = z[8] - z[9];
+        hw[3] = y[5] - y[4], hv[3] = z[5] - z[4];
+        break;
+    case QUERSCHNITT_HOHLKASTEN: {
+        const int paare[6][4] = {{13, 15, 15, 13}, {22, 23, 23, 22}, {27, 26, 27, 26},
+                                 {33, 34, 34, 33}, {5, 7, 7, 5},     {30, 29, 29, 30}};
+        for (int k = 0; k < 6; ++k) {
+            hw[k] = std::fabs(y[paare[k][0]] - y[paare[k][1]]);
+            hv[k] = std::fabs(z[paare[k][2]] - z[paare[k][3]]);
+        }
+        break;
+    }
+    default: break;
+    }
+    const int m = std::min(kragarme, static_cast<int>(KRAGARME_MAX));
+    if (ec2->modus <= 2)
+        for (int k = 0; k < m; ++k) {
+            double delta = ec2->zusatz[k], bs = 0.0, bf = 0.0, beff = ec2->mitwBreite[k];
+            Calc_Mitwirkende_Breite_EC2(ec2->system, ec2->spannweite, ec2->stelle,
+                                        ec2->kragarmBreite[k], hw[k], hv[k], &delta, &bs, &bf,
+                                        &beff);
+            ec2->mitwBreite[k] = beff;
+            ec2->zusatz[k] = delta;
+        }
+    const NachweisUmriss u0{const_cast<double*>(y), const_cast<double*>(z), n};
+    Cut_Variante(typ, u0, ziel, ec2->mitwBreite);
+    return 0;
+}
+
+void Calc_Hohlkasten_Part_Values(const NachweisUmriss* u, NachweisWertesatz* w,
+                                 NachweisStegblock* stege)
+{
+    const double* y = u->y;
+    const double* z = u->z;
+    const int n = u->anzahl;
+    if (n < 36) return;
+    const Umrisszugriff p{y, z};
+    double ys = 0.0, zs = 0.0, a = 0.0;
+    Calc_Polygon_Area_Centroid(y, z, n, &ys, &zs, &a);
+    NW_A(*w, 1) = a;
+    NW_Ys(*w, 1) = ys;
+    NW_Zs(*w, 1) = zs;
+    int imin = 0, imax = 0;
+    Find_Min_Max_Index(n, z, &imin, &imax);
+    w->hoehe = z[imax] - z[imin];
+    Find_Min_Max_Index(n, y, &imin, &imax);
+    w->breite = y[imax] - y[imin];
+    w->anzKragarme = 6;
+    stege->anzahl = 2;
+
+    const int p30 = Hk(30, n), p33 = Hk(33, n), p34 = Hk(34, n), p35 = Hk(35, n);
+    auto teil = [&](int k, double breite, double test, double tiefe,
+                    std::initializer_list<Pkt> polygon) {
+        if (!Gross(breite) || !Gross(test)) return;
+        const double f = Polygon(polygon, &ys, &zs);
+        Set_Teil(w, k, f, ys, zs, tiefe, breite);
+        w->teilBreite[k] = breite;
+    };
+    teil(0, y[18] - y[16], z[13] - z[18], z[13] - z[18], {p[13], p[14], p[15], p[16], p[17], p[18]});
+    teil(1, y[20] - y[19], z[21] - z[20], z[23] - z[19], {p[19], p[20], p[21], p[22], p[23]});
+    teil(2, y[28] - y[26], z[28] - z[10], z[10] - z[26],
+         {p[26], p[27], p[28], p[10], {y[26], z[10]}});
+    teil(3, y[1] - y[0], z[p33] - z[1], z[p33] - z[1], {p[0], p[1], p[p33], p[p34], p[p35]});
+    teil(4, y[4] - y[2], z[7] - z[2], z[7] - z[2], {p[2], p[3], p[4], p[5], p[6], p[7]});
+    teil(5, y[p30] - y[10], z[28] - z[10], z[10] - z[p30],
+         {p[p30], p[29], p[28], p[10], {y[p30], z[10]}});
+
+    for (int s = 0; s < 2; ++s) {
+        double* st = stege->steg[s];
+        const double* cy = st + STEG_Y;
+        const double* cz = st + STEG_Z;
+        st[STEG_FLAECHE] = Polygon({{cy[0], cz[0]}, {cy[1], cz[1]}, {cy[2], cz[2]}, {cy[3], cz[3]}},
+                                   &ys, &zs);
+        st[STEG_YS] = ys;
+        st[STEG_ZS] = zs;
+        st[STEG_UMFANG] = Calc_Polygon_Perimeter(cy, cz, 4);
+        st[STEG_HOEHE] = st[6] - st[5];
+        if (Gross(st[STEG_HOEHE])) st[STEG_BREITE] = st[STEG_FLAECHE] / st[STEG_HOEHE];
+    }
+    w->umfang = Calc_Polygon_Perimeter(y, z, 21);
+}
+
+double Calc_Torsion_Widerstandsmoment(const double* y, const double* z, int n,
+                                      const NachweisWertesatz* w)
+{
+    const Umrisszugriff p{y, z};
+    auto gesamt = [&](double bw, double hw, std::initializer_list<double> breiten) {
+        double iw = 0.0, ww = 0.0;
+        Rechteck(bw, hw, &iw, &ww);
+        if (!Gross(iw)) return 0.0;
+        double summe = iw;
+        int k = 0;
+        for (double b : breiten) {
+            const double a = w->teilFlaeche[k++];
+            if (a > 0.0 && Gross(b)) {
+                double i = 0.0, wt = 0.0;
+                Rechteck(b, a / b, &i, &wt);
+                summe += i;
+            }
+        }
+        return summe * ww / iw;
+    };
+    switch (w->typ) {
+    case QUERSCHNITT_RECHTECK: {
+        if (n < 4) return 0.0;
+        double i = 0.0, wt = 0.0;
+        Rechteck(z[2], y[2], &i, &wt);
+        return wt;
+    }
+    case QUERSCHNITT_PLATTENBALKEN: {
+        if (n < 10) return 0.0;
+        double bw = y[4] - y[7];
+        if (!(std::fabs(y[4] - y[5]) < kTol && std::fabs(y[7] - y[6]) < kTol)) {
+            Pkt ql = p[7], qr = p[4];
+            Schnitt(p[0], p[1], p[6], p[7], &ql);
+            Schnitt(p[0], p[1], p[4], p[5], &qr);
+            bw = ((qr.y - y[6]) + (y[5] - ql.y)) / 2.0;
+        }
+        return gesamt(bw, z[5] - z[0], {y[7] - y[9], y[1] - y[4]});
+    }
+    case QUERSCHNITT_DOPPELT: {
+        if (n < 12) return 0.0;
+        double bw = y[4] - y[9];
+        if (!(std::fabs(y[3] - y[4]) < kTol && std::fabs(y[9] - y[10]) < kTol)) {
+            Pkt ol = p[10], orr = p[3], ul = p[9], ur = p[4];
+            Schnitt(p[0], p[1], p[9], p[10], &ol);
+            Schnitt(p[0], p[1], p[3], p[4], &orr);
+            Schnitt(p[6], p[7], p[9], p[10], &ul);
+            Schnitt(p[6], p[7], p[3], p[4], &ur);
+            bw = ((orr.y - ol.y) + (ur.y - ul.y)) / 2.0;
+        }
+        return gesamt(bw, z[6] - z[0], {y[10] - y[11], y[1] - y[3], y[9] - y[8], y[5] - y[4]});
+    }
+    case QUERSCHNITT_KREISRING: {
+        const double d = w->hoehe, di = w->innenDurchmesser, rm = (d + di) / 4.0;
+        return kPi * rm * rm * (d - di);
+    }
+    default: return 0.0;
+    }
+}
+
+double Calc_Torsion_Kernquerschnitt(const double* y, const double* z, int n,
+                                    NachweisStegblock* stege, NachweisWertesatz* w, double* tk,
+                                    double* ak, double* uk)
+{
+    double* r = stege->steg[0] + STEG_RAND;  // top, right, bottom, left
+    double d = 0.0;
+    // Web of a T-beam or I-section: top line, left face, right face and bottom line by their
+    // points in outline order.
+    auto steg_kern = [&](double h, double bv, bool vertikal, int top1, int top2, int l1, int l2,
+                         int r1, int r2, int u1, int u2) {
+        const double hk = h - r[0] - r[2];
+        if (vertikal) {
+            const double bk = bv - r[1] - r[3];
+            *ak = bk * hk;
+            *uk = 2.0 * (bk + hk);
+            return std::min(hk, bk);
+        }
+        double oy[2] = {y[top1], y[top2]}, oz[2] = {z[top1], z[top2]};
+        double ly[2] = {y[l1], y[l2]}, lz[2] = {z[l1], z[l2]};
+        double ry[2] = {y[r1], y[r2]}, rz[2] = {z[r1], z[r2]};
+        double uy[2] = {y[u1], y[u2]}, uz[2] = {z[u1], z[u2]};
+        Offset_Segment(oy, oz, r[0]);
+        Offset_Segment(ly, lz, r[3]);
+        Offset_Segment(ry, rz, r[1]);
+        Offset_Segment(uy, uz, r[2]);
+        const Pkt o1{oy[0], oz[0]}, o2{oy[1], oz[1]}, lt1{ly[0], lz[0]}, lt2{ly[1], lz[1]};
+        const Pkt r1p{ry[0], rz[0]}, r2p{ry[1], rz[1]}, u1p{uy[0], uz[0]}, u2p{uy[1], uz[1]};
+        Pkt tl = o1, tr = o2, bl = u2p, br = u1p, x = lt1;
+        Schnitt(o1, o2, lt1, lt2, &tl);
+        Schnitt(o1, o2, r1p, r2p, &tr);
+        Schnitt(u1p, u2p, lt1, lt2, &bl);
+        Schnitt(u1p, u2p, r1p, r2p, &br);
+        Schnitt(lt1, lt2, r1p, r2p, &x);
+        *ak = (bl.z - tl.z) / 2.0 * ((tr.y - tl.y) + (br.y - bl.y));
+        *uk = (tr.y - tl.y) + (br.y - bl.y) + Abstand(br, tr) + Abstand(bl, tl);
+        const double a = Abstand(tr, tl), e = Abstand(tl, x), s = (2.0 * e + a) / 2.0;
+        // The left face from its upper to its lower point.
+        const double theta = Calc_Line_Angle(y[l2], z[l2], y[l1], z[l1]);
+        const double dc = 2.0 * std::tan(kPi / 2.0 - theta) * (s - a);
+        return std::min(hk, dc);
+    };
+    switch (w->typ) {
+    case QUERSCHNITT_RECHTECK: {
+        if (n < 4) break;
+        const double hk = (z[2] - z[1]) - r[0] - r[2], bk = (y[1] - y[0]) - r[1] - r[3];
+        *ak = bk * hk;
+        *uk = 2.0 * (bk + hk);
+        d = std::min(bk, hk);
+        break;
+    }
+    case QUERSCHNITT_PLATTENBALKEN:
+        if (n < 10) break;
+        d = steg_kern(z[5] - z[0], y[5] - y[6],
+                      std::fabs(y[4] - y[5]) < kTol && std::fabs(y[7] - y[6]) < kTol, 0, 1, 6, 7,
+                      4, 5, 5, 6);
+        break;
+    case QUERSCHNITT_DOPPELT:
+        if (n < 12) break;
+        d = steg_kern(z[6] - z[0], y[4] - y[9],
+                      std::fabs(y[3] - y[4]) < kTol && std::fabs(y[9] - y[10]) < kTol, 0, 1, 9,
+                      10, 3, 4, 6, 7);
+        break;
+    case QUERSCHNITT_HOHLKASTEN: {
+        if (n < 36) break;
+        const int letzter = Hk(34, n);
+        double ys = 0.0, zs = 0.0, zelle = 0.0;
+        Calc_Polygon_Area_Centroid(y + 21, z + 21, letzter - 21 + 1, &ys, &zs, &zelle);
+        *ak = (zelle - w->teilFlaeche[0] + NW_A(*w, 1) + w->teilFlaeche[1]) / 2.0;
+        double u = L(y, z, 0, 2) + L(y, z, 2, 7) + L(y, z, 13, 18) + L(y, z, 18, 20);
+        for (int i = 7; i < 13; ++i) u += L(y, z, i, i + 1);
+        for (int i = 21; i <= letzter; ++i) u += L(y, z, i, i + 1);
+        *uk = u / 2.0;
+        const double* s1 = stege->steg[0] + STEG_Y;
+        const double* s2 = stege->steg[1] + STEG_Y;
+        const double abstand = ((s2[0] + s2[1] + s2[2] + s2[3]) - (s1[0] + s1[1] + s1[2] + s1[3])) / 4.0;
+        d = std::min(abstand, ((z[10] - z[0]) + (z[28] - z[Hk(35, n)])) / 2.0);
+        break;
+    }
+    case QUERSCHNITT_KREISRING: {
+        r[0] = r[1];
+        const double rr = n > 0 ? y[0] : 0.0, di = w->innenDurchmesser;
+        *ak = kPi * ((rr - r[1]) * (rr - r[1]) - (di / 2.0 + r[2]) * (di / 2.0 + r[2]));
+        *uk = 2.0 * kPi * (rr - r[1]);
+        d = 2.0 * (rr - r[1]);
+        break;
+    }
+    default:
+        *tk = 0.0;
+        return 0.0;
+    }
+    *tk = d / 6.0;
+    return *ak * d / 3.0;
+}
+
+int Decompose_NachweisQuerschnitt(NachweisUmriss umriss[NW_VARIANTEN],
+                                  NachweisWertesatz werte[NW_VARIANTEN], int,
+                                  NachweisMitwBreite* breiten, NachweisStegblock* stege)
+{
+    const NachweisUmriss& u0 = umriss[0];
+    for (int v = 1; v < NW_VARIANTEN; ++v) Copy_Umriss(u0, &umriss[v]);
+    double zmin = 1e11, zmax = -1e11, ymin = 1e11, ymax = -1e11;
+    for (int i = 0; i < u0.anzahl; ++i) {
+        zmin = std::min(zmin, u0.z[i]);
+        zmax = std::max(zmax, u0.z[i]);
+        ymin = std::min(ymin, u0.y[i]);
+        ymax = std::max(ymax, u0.y[i]);
+    }
+    for (int v = 0; v < NW_VARIANTEN; ++v) {
+        werte[v].hoehe = zmax - zmin;
+        werte[v].breite = ymax - ymin;
+    }
+    const int typ = werte[0].typ;
+    const bool geschnitten = breiten && typ >= QUERSCHNITT_PLATTENBALKEN && typ <= QUERSCHNITT_HOHLKASTEN;
+    for (int v = 0; v < NW_VARIANTEN; ++v) {
+        NachweisWertesatz& w = werte[v];
+        NachweisUmriss& u = umriss[v];
+        for (int k = 0; k < KRAGARME_MAX; ++k)
+            w.teilFlaeche[k] = w.teilDicke[k] = w.teilYs[k] = w.teilZs[k] = w.teilTiefe[k] = 0.0;
+        if (geschnitten && v == 1) {
+            NachweisMitwBreite& din = breiten[0];
+            if (din.modus == 1) Kragarmbreiten(typ, u0.y, din.kragarmBreite, false);
+            const double d = typ == QUERSCHNITT_HOHLKASTEN ? u0.z[10] - u0.z[0] : u0.z[6] - u0.z[0];
+            const int m = std::min(werte[0].anzKragarme, static_cast<int>(KRAGARME_MAX));
+            if (din.modus <= 2)
+                for (int k = 0; k < m; ++k) {
+                    double bf = 0, bs = 0, bm = din.mitwBreite[k], a = 0, c = 0, q = 0;
+                    Calc_Mitwirkende_Breite_DIN1075(din.system, din.spannweite, din.stelle,
+                                                    din.kragarmBreite[k], d, &bf, &bs, &bm, &a,
+                                                    &c, &q);
+                    din.mitwBreite[k] = bm;
+                }
+            Cut_Variante(typ, u0, &u, din.mitwBreite);
+        } else if (geschnitten && v == 2) {
+            Calc_Mitwirkende_Breiten_Umriss_EC2(typ, u0.y, u0.z, u0.anzahl, &breiten[1],
+                                                werte[0].anzKragarme, &u);
+        }
+        NW_A(w, 1) = NW_Iy(w, 1) = NW_Iz(w, 1) = w.sy = w.sz = 0.0;
+        if (u.anzahl > 0)
+            Calc_Polygon_Integrals(u.y, u.z, u.anzahl, &NW_Iy(w, 1), &NW_Iz(w, 1), &w.sy, &w.sz,
+                                   &NW_A(w, 1));
+        double* steg = stege->steg[0];
+        switch (typ) {
+        case QUERSCHNITT_RECHTECK:
+            stege->anzahl = 1;
+            if (u.anzahl >= 4) Rechteck_Werte(u.y, u.z, &w, steg);
+            break;
+        case QUERSCHNITT_PLATTENBALKEN:
+            stege->anzahl = 1;
+            if (u.anzahl >= 10) Plattenbalken_Werte(u, &w, steg);
+            break;
+        case QUERSCHNITT_DOPPELT:
+            stege->anzahl = 1;
+            if (u.anzahl >= 12) DoppelT_Werte(u, &w, steg);
+            break;
+        case QUERSCHNITT_HOHLKASTEN: Calc_Hohlkasten_Part_Values(&u, &w, stege); break;
+        case QUERSCHNITT_KREISRING:
+            stege->anzahl = 1;
+            Kreisring_Werte(u, &w, stege);
+            break;
+        default: break;
+        }
+        w.wt = Calc_Torsion_Widerstandsmoment(u.y, u.z, u.anzahl, &w);
+        w.wtk = Calc_Torsion_Kernquerschnitt(u.y, u.z, u.anzahl, stege, &w, &w.tk, &w.ak, &w.uk);
+    }
+    return 3;
+}

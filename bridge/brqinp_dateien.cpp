@@ -1,0 +1,126 @@
+// Element record files of a proof run and the member records of "Brd1.ein".
+#include "brqinp.h"
+
+#include <cstring>
+
+#include "juv_files.h"
+#include "zelkwin.h"
+
+BrTempDatei BrTempDateien[BR_DATEIEN] = {
+    {BR_DATEI_GESCHLOSSEN, "Br_350.tmp"}, {BR_DATEI_GESCHLOSSEN, "Brqu.tmp"},
+    {BR_DATEI_GESCHLOSSEN, "BrKS00.tmp"}, {BR_DATEI_GESCHLOSSEN, "BrKS01.tmp"},
+    {BR_DATEI_GESCHLOSSEN, "BrfakP.tmp"}, {BR_DATEI_GESCHLOSSEN, "Brq2.tmp"},
+    {BR_DATEI_GESCHLOSSEN, "Brd1.ein"},   {BR_DATEI_GESCHLOSSEN, "Br_550.tmp"}};
+
+namespace {
+
+const double kGradInRad = 0.017453292519943295;
+
+void Grad_In_Rad(unsigned char* teil)
+{
+    double w;
+    std::memcpy(&w, teil + 28, 8);
+    w *= kGradInRad;
+    std::memcpy(teil + 28, &w, 8);
+}
+
+}  // namespace
+
+char* Build_Br_Dateiname(char* buf, const char* name)
+{
+    return Build_Prefixed_Name(buf, name, BR_NAME_MAX);
+}
+
+int Open_Br_Record_File(int index, int create, int mode)
+{
+    if (index < 0 || index >= BR_DATEIEN) return -1;
+    BrTempDatei& d = BrTempDateien[index];
+    if (d.handle != BR_DATEI_GESCHLOSSEN) return d.handle;
+    char name[BR_NAME_MAX];
+    if (!Build_Br_Dateiname(name, d.name)) {
+        d.handle = -1;
+        return -1;
+    }
+    if (create && !vioExist(name)) vioCreat(name, 0, 0);
+    d.handle = vioOpen(name, mode, 0);
+    if (d.handle < 0) {
+        d.handle = -1;
+        vioCreat(name, 0, 0);
+    }
+    return d.handle;
+}
+
+int Br_Record_File_Exists(int index)
+{
+    if (index < 0 || index >= BR_DATEIEN) return 0;
+    char name[BR_NAME_MAX];
+    return Build_Br_Dateiname(name, BrTempDateien[index].name) && vioExist(name) ? 1 : 0;
+}
+
+int Write_Br_Record(int index, const void* data, int size, int n)
+{
+    const int h = Open_Br_Record_File(index, 1, VIO_LESEN_SCHREIBEN);
+    if (h < 0) return 1;
+    const int32_t leer = -1;
+    for (int r = vioNumRec(h); r < n; ++r) vioWrite(h, r, &leer, 4);
+    const int32_t nummer = n;
+    vioWrite(h, n, &nummer, 4);
+    vioApp(h, n, data, size);
+    vioSync(h);
+    return 0;
+}
+
+int Read_Br_Record(int index, void* buffer, int size, int n)
+{
+    const int h = Open_Br_Record_File(index, 1, VIO_LESEN_SCHREIBEN);
+    if (h < 0) return 2;
+    int32_t nummer = -1;
+    if (vioRdPrt(h, n, 0, &nummer, 4) != 4 || nummer != n) return 3;
+    return vioRdPrt(h, n, 4, buffer, size) == size ? 0 : 4;
+}
+
+void Write_Br350_Record(const void* data, int n)
+{
+    Write_Br_Record(BR_DATEI_350, data, BR_ERGEBNIS_BYTES, n);
+}
+
+void Write_Br550_Record(const void* data, int n)
+{
+    Write_Br_Record(BR_DATEI_550, data, BR_ERGEBNIS_BYTES, n);
+}
+
+int Read_Br350_Record(void* buffer, int n)
+{
+    return Read_Br_Record(BR_DATEI_350, buffer, BR_ERGEBNIS_BYTES, n);
+}
+
+int Read_Br550_Record(void* buffer, int n)
+{
+    return Read_Br_Record(BR_DATEI_550, buffer, BR_ERGEBNIS_BYTES, n);
+}
+
+int Close_Br_Record_Files(void)
+{
+    int n = 0;
+    for (BrTempDatei& d : BrTempDateien) {
+        if (d.handle == BR_DATEI_GESCHLOSSEN) continue;
+        if (d.handle >= 0) vioClose(d.handle);
+        d.handle = BR_DATEI_GESCHLOSSEN;
+        ++n;
+    }
+    return n;
+}
+
+int Read_Material_Record(int n, MaterialTeil1* teil1, MaterialTeil2* teil2)
+{
+    if (!Br_Record_File_Exists(BR_DATEI_MATERIAL)) return 1;
+    const int h = Open_Br_Record_File(BR_DATEI_MATERIAL, 0, VIO_LESEN_SCHREIBEN);
+    if (h < 0) return 2;
+    // A part that was not read keeps the caller's bytes, whose angle is not converted again.
+    if (vioRdPrt(h, n, 0, teil1->bytes, MATERIAL_TEIL1_BYTES) == MATERIAL_TEIL1_BYTES)
+        Grad_In_Rad(teil1->bytes);
+    if (vioRdPrt(h, n, MATERIAL_TEIL1_BYTES, teil2->bytes, MATERIAL_TEIL2_BYTES) ==
+        MATERIAL_TEIL2_BYTES)
+        Grad_In_Rad(teil2->bytes);
+    return 0;
+}

@@ -1,0 +1,278 @@
+// DWQB calculation routines shared by the modules of the thin-walled section: line shapes, the
+// winged-edge structure, outlines, chains, section values, the result tree and the cells.
+#ifndef DZ_DWQB_INTERN_H
+#define DZ_DWQB_INTERN_H
+
+#include <cstdint>
+
+#include "dwqb.h"
+
+// ---- Line shape (dwqb_geometrie) ------------------------------------------------------------
+
+void Init_Linien_Geometrie(DwqbLinienGeometrie* shape, double y1, double z1, double y2, double z2,
+                           double f, double t1, double t2, double tolerance);
+void Calc_Linien_Punkt(const DwqbLinienGeometrie* shape, double s, double e, double* y, double* z);
+void Calc_Linien_Mittelpunkt(const DwqbLinienGeometrie* shape, double s, double* y, double* z);
+void Calc_Linien_Tangente(const DwqbLinienGeometrie* shape, double s, double e, double* dy,
+                          double* dz);
+void Calc_Linien_Parameter(const DwqbLinienGeometrie* shape, double y, double z, double* s,
+                           double* e);
+// n < 0: the shape's own chord count; at least 1 chord.
+int For_Linien_Segmente(const DwqbLinienGeometrie* shape, int n, DwqbSegmentCallback callback,
+                        void* user);
+
+// Context of Clip_Segment_Callback: chords are forwarded up to the parameter limit, the cut is
+// closed back to the centre line of the shape.
+struct DwqbClipKontext {
+    int32_t zustand;  // 1 to 4
+    double grenze;
+    double y, z, s;   // kept point
+    const DwqbLinienGeometrie* form;
+    DwqbSegmentCallback weiter;
+    void* benutzer;
+};
+int Clip_Segment_Callback(double y1, double z1, double y2, double z2, double s1, double s2,
+                          void* context);
+
+// ---- Winged-edge structure (dwqb_winged) ----------------------------------------------------
+
+void _Winged_Edge_Structure(void);
+void _Winged_Edge_Outline(DwqbLinie* line, uint32_t flags);
+// The node whose line directions Compare_Linien_Winkel compares.
+extern DwqbKnoten* Dwqb_Winkel_Knoten;
+int Compare_Linien_Winkel(const void* a, const void* b);
+// Direction angle in [0, 2 pi) in which the line leaves the node.
+double Linien_Winkel(const DwqbLinie* line, const DwqbKnoten* node);
+// Area moment of order (m, n) of the region left of the segment (Green).
+double Calc_Segment_Moment(int m, int n, double y1, double z1, double y2, double z2);
+enum { DWQB_MOMENTE = 10 };
+// moments: ten moments (orders 00 10 01 20 11 02 30 21 12 03), then ymin ymax zmin zmax.
+void Add_Segment_Momente(double* moments, int32_t* init_flag, double y1, double z1, double y2,
+                         double z2);
+struct DwqbMomentKontext {
+    double* momente;  // 14 doubles as above
+    int32_t gesetzt;
+};
+int Segment_Momente_Callback(double y1, double z1, double y2, double z2, double s1, double s2,
+                             void* context);
+struct DwqbSchubKonstanten {
+    int32_t linie;    // line id of the messages
+    int32_t segment;  // segments seen
+    double werte[7];  // [0] printed with the id, [4..6] moments 00, 10, 01
+    double y, z, s;   // end of the previous segment
+};
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double s1,
+                                    double s2, void* context);
+
+// ---- Outlines (dwqb_umriss) -----------------------------------------------------------------
+
+enum { DWQB_FLAECHE_RECHTS = 5, DWQB_FLAECHE_LINKS = 10 };
+void _Set_Line_Outlines(void);
+void _Line_Outline(DwqbKnoten* node, DwqbLinie* a, int face_a, DwqbUmrissStueck* a_first,
+                   DwqbUmrissStueck* a_second, DwqbLinie* b, int face_b,
+                   DwqbUmrissStueck* b_second, DwqbUmrissStueck* b_first);
+int _Calc_Line_Node_Rot_Outline(DwqbKnoten* node, DwqbLinie* line, double theta, double e,
+                                double* s);
+// Faces intersected by Calc_Schnittpunkt_Flaechen: shape A at offset A, shape B at offset B.
+extern const DwqbLinienGeometrie* Dwqb_Schnitt_Form[2];
+extern double Dwqb_Schnitt_Versatz[2];
+int Calc_Schnittpunkt_Flaechen(double* s_a, double* s_b, double scale);
+void Schnittpunkt_Residuum(const int* n, const double* x, double* fvec, double* fjac,
+                           const int* ldfjac, int* request);
+
+// ---- Chains (dwqb_ketten) -------------------------------------------------------------------
+
+int Calc_Wandketten(int reduce, int face_choice);
+DwqbLinie* Find_Kollineare_Linie(const DwqbKnoten* node, const DwqbKnoten* n1,
+                                 const DwqbKnoten* n2, const DwqbLinie* current);
+struct DwqbItem;
+struct DwqbItemPosition {
+    DwqbLinie* linie;
+    int32_t zaehler;
+    int32_t richtung;
+};
+// Item callback: counts items up to the context's line and codes its position; 0 there.
+int Get_Item_Position(DwqbItem* item, void* context);
+
+// ---- Section values (dwqb_werte) ------------------------------------------------------------
+
+// Working values of the calculation: always the computed area and centroid.
+struct DwqbRechenwerte {
+    double A, yS, zS;
+    double Iy, Iz, Iyz;
+    double CM;
+    uint32_t optionen;
+    int32_t eigensteifigkeit;
+};
+extern DwqbRechenwerte Dwqb_Rechnung;
+
+// Closed cells of the centre-line model: per cell a doubly linked list of its edges, passed
+// from the first node to the second, and its circulating flow for unit twist.
+enum { DWQB_ZELLEN_MAX = 99 };
+struct DwqbZellenKante {
+    DwqbKnoten* erster;
+    DwqbKnoten* zweiter;
+    DwqbLinie* linie;
+    DwqbZellenKante* prev;
+    DwqbZellenKante* next;
+};
+struct DwqbZellentabelle {
+    int32_t anzahl;  // -1 none
+    DwqbZellenKante* kanten[DWQB_ZELLEN_MAX];
+    double fluss[DWQB_ZELLEN_MAX];
+    DwqbZellenKante* position;  // iterator of Next_Zellen_Linie
+    int32_t auswahl;            // selected cell, < 0 none
+};
+extern DwqbZellentabelle Dwqb_Zellen;
+
+void Calc_Traegheitsmomente(void);
+void Calc_Rechteck_Momente(double y1, double z1, double y2, double z2, double t, double* szz,
+                           double* syy, double* syz);
+void Calc_Woelbordinaten(void);
+void Calc_Plastische_Achsen(double A, double y0, double z0);
+void Calc_Linienstueck_Werte(const DwqbLinie* line, double s, double* A, double* Sy, double* Sz,
+                             double* Iyy, double* Izz, double* Iyz);
+
+// ---- Result tree (dwqb_baum) ----------------------------------------------------------------
+
+enum { DWQB_GRUPPE = 3, DWQB_ERGEBNIS_LINIE = 1, DWQB_ERGEBNIS_OHNE_UMRISS = 2 };
+
+// Doubles of a group or line result.
+enum {
+    DWQB_E_UMRISS = 0,                 // ten outline moments
+    DWQB_E_YMIN = 10, DWQB_E_YMAX, DWQB_E_ZMIN, DWQB_E_ZMAX,
+    DWQB_E_TMIN = 14, DWQB_E_TMAX,
+    DWQB_E_MITTE = 16,                 // ten centre-line moments
+    DWQB_E_SUMMEN = 26,                // four further totals
+    DWQB_E_WOELB = 30,                 // seven warping integrals
+    DWQB_E_SCHUB = 37,                 // four shear values
+    DWQB_E_SCHUBMITTE = 41,            // two shear-centre terms
+    DWQB_E_SCHUBVERFORMUNG = 43,       // y, coupling, z
+    DWQB_E_WOELBTORSION = 46,
+    DWQB_E_ST_VENANT = 47,
+    DWQB_E_BREDT = 48,
+    DWQB_E_TORSION_LINIE = 49,
+    DWQB_E_LAENGE_AUSSEN = 50,
+    DWQB_E_LAENGE_ZELLE = 51,
+    DWQB_ERGEBNIS_WERTE = 52
+};
+// Per-line values of a line result.
+enum {
+    DWQB_L_NACHGIEBIGKEIT = 0,   // integral of ds/t
+    DWQB_L_QY_T, DWQB_L_QZ_T,    // integrals of the open unit flows ds/t
+    DWQB_L_QT_T,                 // integral of the open torsion flow ds/t
+    DWQB_L_OMEGA_A, DWQB_L_OMEGA_E,
+    DWQB_L_TORSION, DWQB_L_TORSION_2,  // circulating torsion flow (two fields)
+    DWQB_L_PSI,
+    DWQB_LINIEN_WERTE = 16
+};
+// Six-point flows of a line: qy, qz, torsion, warping; each start, end, four deviations.
+enum { DWQB_FLUSS_QY = 0, DWQB_FLUSS_QZ, DWQB_FLUSS_TORSION, DWQB_FLUSS_WOELB, DWQB_FLUESSE };
+enum { DWQB_F_ANFANG = 0, DWQB_F_ENDE = 1, DWQB_F_ABWEICHUNG = 2, DWQB_FLUSS_WERTE = 7 };
+
+struct DwqbItem {
+    uint32_t flags;
+    DwqbLinie* linie;
+};
+enum : uint32_t {
+    DWQB_ITEM_VORWAERTS = 0x1,
+    DWQB_ITEM_RUECKWAERTS = 0x2,
+    DWQB_ITEM_ZELLE = 0x10000,
+    DWQB_ITEM_KETTE = 0x20000,
+    DWQB_ITEM_LETZTES = 0x40000
+};
+
+// Common head of a tree node.
+struct DwqbErgebnisKopf {
+    int32_t art;
+    int32_t anzahl;        // children (1 for a line result)
+    int32_t itemAnzahl;
+    int32_t zellenAnzahl;
+};
+struct DwqbErgebnisGruppe {
+    DwqbErgebnisKopf kopf;
+    DwqbErgebnisKopf** kinder;
+    DwqbItem* items;
+    double werte[DWQB_ERGEBNIS_WERTE];
+};
+struct DwqbLinienErgebnis {
+    DwqbErgebnisKopf kopf;
+    DwqbLinie* linie;
+    DwqbItem* item;
+    double werte[DWQB_ERGEBNIS_WERTE];
+    double linienWerte[DWQB_LINIEN_WERTE];
+    double fluss[DWQB_FLUESSE][DWQB_FLUSS_WERTE];
+};
+
+extern DwqbErgebnisGruppe* Dwqb_Wurzel;  // root of the result tree
+
+struct DwqbBaumVisitor {
+    int (*wurzelStart)(DwqbErgebnisGruppe* root, void* user);
+    int (*teilStart)(DwqbErgebnisGruppe* part, void* user);
+    int (*linie)(DwqbLinie* line, int32_t kind, void* user);
+    int (*item)(DwqbItem* item, void* user);
+    int (*teilEnde)(DwqbErgebnisGruppe* part, void* user);
+    int (*wurzelEnde)(DwqbErgebnisGruppe* root, void* user);
+    void* benutzer[4];  // root, part, line, item
+};
+int Visit_Ergebnisbaum(const DwqbBaumVisitor* visitor);
+int Visit_Teil(DwqbErgebnisGruppe* part, const DwqbBaumVisitor* visitor);
+void Sum_Gruppen_Werte(DwqbErgebnisGruppe* group);
+DwqbErgebnisGruppe* Sum_Gruppen_Woelbwerte(DwqbErgebnisGruppe* group);
+
+struct DwqbAusdehnungKontext {
+    double* ziel;      // eight extents: u min max, v min max, y min max, z min max
+    int32_t gesetzt;
+    int32_t drehen;
+    double y0, z0;
+    double cos_w, sin_w;
+    double u[2], v[2];
+};
+void Add_Segment_Ausdehnung(DwqbAusdehnungKontext* context, double y1, double z1, double y2,
+                            double z2);
+int Segment_Ausdehnung_Callback(double y1, double z1, double y2, double z2, double s1, double s2,
+                                void* context);
+int Segment_Laenge_Callback(double y1, double z1, double y2, double z2, double s1, double s2,
+                            void* sum);
+// The six-point flow at s.
+double Dwqb_Sechs_Punkte_Wert(const double values[DWQB_FLUSS_WERTE], double s);
+int Get_Linien_Extremwerte(int mode, int n, int stress, double angle, double minima[5],
+                           double maxima[5]);
+
+// ---- Cells (dwqb_zellen) --------------------------------------------------------------------
+
+struct DwqbZelle {
+    DwqbLinie* linie;  // representative line of the outline
+    uint32_t flags;    // its walk flags (bits 0x30 name the side)
+};
+struct DwqbZellenPuffer {
+    DwqbZelle* tabelle;
+    double* block;
+    int32_t kapazitaet;
+    int32_t anzahl;
+    double* matrix;     // n x n, row-major
+    double* vektor[3];  // shear y, shear z, torsion
+    int32_t loeschen;   // n^2 + 3n doubles from the matrix on
+};
+extern DwqbZellenPuffer Dwqb_Zellenpuffer;
+void Free_DWQB_Zellenpuffer(void);
+
+int REALLOC_DWQB_CELLS_BUFFER(DwqbLinie* line, uint32_t flags);
+struct DwqbZellenVisitor {
+    int (*start)(DwqbLinie* representative, uint32_t flags, void* user);
+    int (*linie)(DwqbLinie* line, DwqbLinie* representative, uint32_t flags, void* user);
+    int (*ende)(DwqbLinie* representative, uint32_t flags, void* user);
+    void* benutzer[2];
+};
+int For_Teil_Zellen(DwqbErgebnisGruppe* part, const DwqbZellenVisitor* visitor);
+int For_Zellen_Linien(DwqbErgebnisKopf** lines, int count, DwqbLinie* representative,
+                      uint32_t flags, const DwqbZellenVisitor* visitor);
+int Add_Zellen_Schubgleichungen(DwqbLinie* line);
+int Apply_Zellen_Schubfluesse(DwqbLinie* line);
+int Add_Zellen_Torsionsgleichung(DwqbLinie* line);
+int Apply_Zellen_Torsionsfluss(DwqbLinie* line);
+void Solve_Zellen_System(double* matrix, double* b1, double* b2, double* b3, int n, int kind);
+void Solve_Zellen_System_1(double* matrix, double* b, int n);
+DwqbLinie* Next_Zellen_Linie(int* direction);
+
+#endif

@@ -1,0 +1,102 @@
+// Record files: numbered records of any length, partial reads, appends, replacement, reopening.
+#include "zelkwin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct TempName {
+    std::string name;
+    explicit TempName(const char* base) : name(std::string(base) + std::to_string(getpid())) {
+        std::remove(name.c_str());
+    }
+    ~TempName() { std::remove(name.c_str()); }
+    const char* c() const { return name.c_str(); }
+};
+
+TEST(RecordFiles, RecordsOfAnyLengthSurviveReopening)
+{
+    TempName f("vio_a_");
+    EXPECT_EQ(vioExist(f.c()), 0);
+    EXPECT_EQ(vioOpen(f.c(), 2, 0), -1);  // missing
+    ASSERT_EQ(vioCreat(f.c(), 0, 0), 0);
+    EXPECT_EQ(vioExist(f.c()), 1);
+    int h = vioOpen(f.c(), 2, 0);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(vioNumRec(h), 0);
+    const int32_t n = 7;
+    EXPECT_EQ(vioWrite(h, 0, &n, 4), 4);
+    EXPECT_EQ(vioWrite(h, 3, "abc", 3), 3);  // records 1 and 2 come empty
+    EXPECT_EQ(vioApp(h, 3, "defg", 4), 4);
+    EXPECT_EQ(vioWrite(h, 1, nullptr, 0), 0);
+    EXPECT_EQ(vioNumRec(h), 4);
+    EXPECT_EQ(vioSync(h), 0);
+    EXPECT_EQ(vioClose(h), 0);
+    EXPECT_EQ(vioNumRec(h), -1);
+
+    h = vioOpen(f.c(), 0, 0);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(vioNumRec(h), 4);
+    EXPECT_EQ(vioRecLen(h, 1), 0);
+    EXPECT_EQ(vioRecLen(h, 2), 0);
+    EXPECT_EQ(vioRecLen(h, 3), 7);
+    char buf[16] = {};
+    EXPECT_EQ(vioRdPrt(h, 3, 2, buf, 4), 4);  // across the appended run
+    EXPECT_STREQ(buf, "cdef");
+    std::memset(buf, 0, sizeof buf);
+    EXPECT_EQ(vioRdPrt(h, 3, 5, buf, 10), 2);  // short at the end
+    EXPECT_STREQ(buf, "fg");
+    EXPECT_EQ(vioRdPrt(h, 3, 7, buf, 1), 0);
+    EXPECT_EQ(vioRdPrt(h, 9, 0, buf, 1), 0);  // missing record
+    int32_t back = 0;
+    EXPECT_EQ(vioRead(h, 0, &back), 4);
+    EXPECT_EQ(back, 7);
+    EXPECT_EQ(vioWrite(h, 0, &n, 4), -1);  // read only
+    EXPECT_EQ(vioClose(h), 0);
+}
+
+TEST(RecordFiles, RewriteReplacesAndATornTailIsCut)
+{
+    TempName f("vio_b_");
+    ASSERT_EQ(vioCreat(f.c(), 0, 0), 0);
+    int h = vioOpen(f.c(), 2, 0);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(vioWrite(h, 0, "old", 3), 3);
+    EXPECT_EQ(vioWrite(h, 0, "newer", 5), 5);
+    char buf[8] = {};
+    EXPECT_EQ(vioRdPrt(h, 0, 0, buf, 8), 5);  // the read follows the write at once
+    EXPECT_STREQ(buf, "newer");
+    EXPECT_EQ(vioClose(h), 0);
+
+    // A half-written entry (header without its bytes) at the end is dropped on opening.
+    FILE* fp = std::fopen(f.c(), "ab");
+    ASSERT_NE(fp, nullptr);
+    const unsigned char torn[12] = {1, 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0};
+    std::fwrite(torn, 1, sizeof torn, fp);
+    std::fclose(fp);
+    h = vioOpen(f.c(), 2, 0);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(vioNumRec(h), 1);
+    EXPECT_EQ(vioApp(h, 0, "!", 1), 1);
+    EXPECT_EQ(vioClose(h), 0);
+    h = vioOpen(f.c(), 0, 0);
+    std::memset(buf, 0, sizeof buf);
+    EXPECT_EQ(vioRead(h, 0, buf), 6);
+    EXPECT_STREQ(buf, "newer!");
+    vioClose(h);
+
+    // A file that is not a record file does not open.
+    fp = std::fopen(f.c(), "wb");
+    std::fputs("plain text", fp);
+    std::fclose(fp);
+    EXPECT_EQ(vioOpen(f.c(), 0, 0), -1);
+    EXPECT_EQ(vioClose(-1), -1);
+    EXPECT_EQ(vioWrite(12345, 0, "x", 1), -1);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// Record files. On disk: the 8-byte mark "ZWVIO\x1a\x01\0", then a log of entries, each
+// {record int32, kind int32 (0 write, 1 append), length uint32, the bytes}, little-endian. Opening
+// replays the log into an index of byte runs per record; a torn last entry is cut off.
+#include "zw_vio.h"
+
+#include "zw_log.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char kMarke[8] = {'Z', 'W', 'V', 'I', 'O', '\x1a', '\x01', '\0'};
+const int kEintragKopf = 12;
+
+struct Lauf {
+    long offset;
+    uint32_t laenge;
+};
+
+struct Satz {
+    std::vector<Lauf> laeufe;
+    int64_t laenge = 0;
+};
+
+struct VioDatei {
+    FILE* fp = nullptr;
+    bool schreiben = false;
+    long ende = 0;  // end of the valid log
+    std::vector<Satz> saetze;
+};
+
+std::vector<std::unique_ptr<VioDatei>>& Dateien() {
+    static std::vector<std::unique_ptr<VioDatei>> table;
+    return table;
+}
+
+VioDatei* Get(int handle) {
+    auto& t = Dateien();
+    if (handle < 0 || handle >= static_cast<int>(t.size())) return nullptr;
+    return t[handle].get();
+}
+
+void Put32(unsigned char* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+uint32_t Get32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// Replays the log; false when the mark is missing.
+bool Read_Index(VioDatei* d) {
+    char marke[8];
+    std::rewind(d->fp);
+    if (std::fread(marke, 1, 8, d->fp) != 8 || std::memcmp(marke, kMarke, 8) != 0) return false;
+    long pos = 8;
+    unsigned char kopf[kEintragKopf];
+    while (std::fread(kopf, 1, kEintragKopf, d->fp) == kEintragKopf) {
+        const int32_t satz = static_cast<int32_t>(Get32(kopf));
+        const uint32_t art = Get32(kopf + 4), laenge = Get32(kopf + 8);
+        if (satz < 0 || art > 1 || std::fseek(d->fp, static_cast<long>(laenge), SEEK_CUR) != 0)
+            break;
+        const long daten = pos + kEintragKopf;
+        const long naechster = daten + static_cast<long>(laenge);
+        if (std::ftell(d->fp) != naechster) break;
+        // The bytes must really be there: a torn entry ends the log.
+        if (laenge > 0) {
+            std::fseek(d->fp, naechster - 1, SEEK_SET);
+            if (std::fgetc(d->fp) == EOF) break;
+        }
+        if (satz >= static_cast<int32_t>(d->saetze.size())) d->saetze.resize(satz + 1);
+        Satz& s = d->saetze[satz];
+        if (art == 0) {
+            s.laeufe.clear();
+            s.laenge = 0;
+        }
+        if (laenge > 0) s.laeufe.push_back({daten, laenge});
+        s.laenge += laenge;
+        pos = naechster;
+    }
+    d->ende = pos;
+    std::clearerr(d->fp);
+    return true;
+}
+
+int Add_Entry(int handle, int record, const void* data, int size, uint32_t art) {
+    VioDatei* d = Get(handle);
+    if (!d || !d->schreiben || record < 0 || size < 0 || (size > 0 && !data)) return -1;
+    unsigned char kopf[kEintragKopf];
+    Put32(kopf, static_cast<uint32_t>(record));
+    Put32(kopf + 4, art);
+    Put32(kopf + 8, static_cast<uint32_t>(size));
+    if (std::fseek(d->fp, d->ende, SEEK_SET) != 0 ||
+        std::fwrite(kopf, 1, kEintragKopf, d->fp) != kEintragKopf ||
+        (size > 0 && std::fwrite(data, 1, size, d->fp) != static_cast<size_t>(size))) {
+        std::clearerr(d->fp);
+        return -1;
+    }
+    if (record >= static_cast<int>(d->saetze.size())) d->saetze.resize(record + 1);
+    Satz& s = d->saetze[record];
+    if (art == 0) {
+        s.laeufe.clear();
+        s.laenge = 0;
+    }
+    if (size > 0) s.laeufe.push_back({d->ende + kEintragKopf, static_cast<uint32_t>(size)});
+    s.laenge += size;
+    d->ende += kEintragKopf + size;
+    return size;
+}
+
+}  // namespace
+
+int vioOpen(const char* name, int mode, int flags) {
+    int handle = -1;
+    if (name && (mode == VIO_LESEN || mode == VIO_LESEN_SCHREIBEN)) {
+        auto d = std::make_unique<VioDatei>();
+        d->schreiben = mode == VIO_LESEN_SCHREIBEN;
+        d->fp = std::fopen(name, d->schreiben ? "r+b" : "rb");
+        if (d->fp && Read_Index(d.get())) {
+            if (d->schreiben) {
+                // A torn tail would hide every later entry: cut it off (a failure leaves it,
+                // and the next write goes behind the valid log all the same).
+                std::fflush(d->fp);
+                const int cut = ftruncate(fileno(d->fp), d->ende);
+                (void)cut;
+            }
+            auto& t = Dateien();
+            size_t i = 0;
+            while (i < t.size() && t[i]) ++i;
+            if (i == t.size()) t.emplace_back();
+            t[i] = std::move(d);
+            handle = static_cast<int>(i);
+        } else if (d->fp) {
+            std::fclose(d->fp);
+        }
+    }
+    ZW_Log_Call("vioOpen", "\"%s\", %d, %d -> %d", name ? name : "", mode, flags, handle);
+    return handle;
+}
+
+int vioCreat(const char* name, int a, int b) {
+    int rc = -1;
+    if (name) {
+        if (FILE* fp = std::fopen(name, "wb")) {
+            if (std::fwrite(kMarke, 1, 8, fp) == 8) rc = 0;
+            if (std::fclose(fp) != 0) rc = -1;
+        }
+    }
+    ZW_Log_Call("vioCreat", "\"%s\", %d, %d -> %d", name ? name : "", a, b, rc);
+    return rc;
+}
+
+int vioExist(const char* name) {
+    struct stat st;
+    return name && stat(name, &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;
+}
+
+int vioNumRec(int handle) {
+    VioDatei* d = Get(handle);
+    return d ? static_cast<int>(d->saetze.size()) : -1;
+}
+
+int vioWrite(int handle, int record, const void* data, int size) {
+    return Add_Entry(handle, record, data, size, 0);
+}
+
+int vioApp(int handle, int record, const void* data, int size) {
+    return Add_Entry(handle, record, data, size, 1);
+}
+
+int vioRdPrt(int handle, int record, int offset, void* buffer, int size) {
+    VioDatei* d = Get(handle);
+    if (!d || offset < 0 || size < 0 || (size > 0 && !buffer)) return -1;
+    if (record < 0 || record >= static_cast<int>(d->saetze.size())) return 0;
+    unsigned char* out = static_cast<unsigned char*>(buffer);
+    int gelesen = 0;
+    int64_t start = 0;  // record offset of the current run
+    for (const Lauf& l : d->saetze[record].laeufe) {
+        if (gelesen >= size) break;
+        const int64_t runEnd = start + l.laenge;
+        const int64_t from = offset + gelesen;
+        if (from < runEnd) {
+            const int64_t inRun = from - start;
+            int64_t n = runEnd - from;
+            if (n > size - gelesen) n = size - gelesen;
+            if (std::fseek(d->fp, l.offset + static_cast<long>(inRun), SEEK_SET) != 0) break;
+            const size_t got = std::fread(out + gelesen, 1, static_cast<size_t>(n), d->fp);
+            gelesen += static_cast<int>(got);
+            if (got != static_cast<size_t>(n)) break;
+        }
+        start = runEnd;
+    }
+    std::clearerr(d->fp);
+    return gelesen;
+}
+
+int vioRecLen(int handle, int record) {
+    VioDatei* d = Get(handle);
+    if (!d || record < 0 || record >= static_cast<int>(d->saetze.size())) return -1;
+    return static_cast<int>(d->saetze[record].laenge);
+}
+
+int vioRead(int handle, int record, void* buffer) {
+    const int n = vioRecLen(handle, record);
+    if (n < 0) return Get(handle) ? 0 : -1;
+    return vioRdPrt(handle, record, 0, buffer, n);
+}
+
+int vioSync(int handle) {
+    VioDatei* d = Get(handle);
+    if (!d) return -1;
+    return std::fflush(d->fp) == 0 ? 0 : -1;
+}
+
+int vioClose(int handle) {
+    VioDatei* d = Get(handle);
+    int rc = -1;
+    if (d) {
+        rc = std::fclose(d->fp) == 0 ? 0 : -1;
+        Dateien()[handle].reset();
+    }
+    ZW_Log_Call("vioClose", "%d -> %d", handle, rc);
+    return rc;
+}
