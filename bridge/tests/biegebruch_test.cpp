@@ -246,7 +246,7 @@ TEST(SharedRoutines, PlaneShearAndPrincipalStress)
     EXPECT_NEAR(53.0, Calc_Querkraft_Reduziert(-100.0, 50.0, 10.0, 2.0, 0.05, 0.1), 1e-12);
     double lev[BR_NIVEAUS], n0[BR_NIVEAUS] = {}, tau[BR_NIVEAUS], b[BR_NIVEAUS], sig[BR_NIVEAUS];
     for (int i = 0; i < BR_NIVEAUS; ++i) lev[i] = i, tau[i] = i == 4 ? -2.0 : 1.0, b[i] = 30;
-    HauptzugspannungsErgebnis h;
+    HauptzugMaximum h;
     Find_Max_Hauptzugspannung(lev, sig, n0, n0, tau, b, 0.5, &h, n0, n0);
     EXPECT_NEAR(2.5, h.sigma_1, 1e-12);  // |tau_T| + |tau|
     EXPECT_EQ(4.0, h.niveau);
