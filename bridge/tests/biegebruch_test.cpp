@@ -301,3 +301,105 @@ TEST(CrackedStresses, TransformedSectionAndVanishingForces)
     EXPECT_EQ(3, Calc_Spannungen_Zustand_II(&t.inp, 0, 1000, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
     NachweisGlobaleinstellungen = {};
 }
+
+namespace {
+
+// The FB 102 rectangle of the transformed-section test with the linear concrete law.
+void Linear_Elastisch(Balken& t)
+{
+    NachweisQuerschnitt& nq = t.inp.querschnitt;
+    nq.material.beton = {};
+    nq.material.beton.f_ck = 30000.0, nq.material.beton.eps_c2u = -0.0035, nq.material.beton.E_cm = 30e6;
+    nq.material.stahl = {"B500", 500000.0, 525000.0, 0.025, 2e8};
+    NachweisGlobaleinstellungen.werte.spannungsDehnungslinie = 3;
+    NachweisGlobaleinstellungen.werte.alphaVorgabe = 1;
+    NachweisGlobaleinstellungen.werte.gammaBeton[0] = NachweisGlobaleinstellungen.werte.gammaStahl[0] = 1.0;
+}
+
+}  // namespace
+
+TEST(CrackedStresses, MainAndZoneSteelOfTheCrackProof)
+{
+    // The rectangle as a T-beam's layer table: zone layers 0 and 2 (2 cm2 each at z = 5 cm), main
+    // layers 1 (no area, z = 5) and 7 (10 cm2, z = 45). Transformed section with A_s' = 4 cm2 at
+    // d' = 0.05 m and n = 6.667: b x^2 / 2 + n A_s' (x - d') = n A_s (d - x) -> x = 0.11673 m,
+    // I = b x^3 / 3 + n A_s' (x - d')^2 + n A_s (d - x)^2 = 9.1139e-4 m4;
+    // sigma(d') = n M (d' - x) / I = -48.81, sigma(d) = 243.78 MN/m2 for My = 100 kNm.
+    Balken t(0.0, 1);
+    Linear_Elastisch(t);
+    NachweisBewehrungslage lagen[8];
+    std::memset(lagen, 0, sizeof lagen);
+    for (int i = 0; i < 8; ++i)
+        for (int v = 0; v < NW_VARIANTEN; ++v) {
+            NachweisBewehrungslage& l = lagen[i];
+            l.y1[v] = 5.0, l.y2[v] = 25.0;
+            l.z1[v] = l.z2[v] = i == 7 ? 45.0 : 5.0;
+            l.flaeche[v] = i == 7 ? 10.0 : i == 0 || i == 2 ? 2.0 : 0.0;
+        }
+    NachweisQuerschnitt& nq = t.inp.querschnitt;
+    nq.lagen = lagen;
+    nq.anzLagen[0] = 8;
+    for (NachweisWertesatz& w : nq.werte) {
+        w.typ = QUERSCHNITT_PLATTENBALKEN;
+        w.anzKragarme = 2;
+        w.teilFlaeche[0] = 100.0;  // zone 1 exists, zone 2 has no flange part
+    }
+    double haupt[2] = {}, zonen[6] = {7, 7, 7, 7, 7, 7};
+    EXPECT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 0, 0, 0, 0, 0, 0, haupt, zonen));
+    EXPECT_EQ(7.0, zonen[0]);  // vanishing forces write nothing
+    ASSERT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 0, 100, 0, 0, 0, 0, haupt, zonen));
+    EXPECT_NEAR(-48.81, haupt[0], 0.05);
+    EXPECT_NEAR(243.78, haupt[1], 0.1);
+    EXPECT_NEAR(-48.81, zonen[0], 0.05);
+    EXPECT_EQ(0.0, zonen[1]);
+    EXPECT_EQ(7.0, zonen[2]);  // beyond the zone count
+    EXPECT_NE(nullptr, nq.modelle[3]);  // the slot of variant 0
+    NachweisGlobaleinstellungen = {};
+}
+
+TEST(CrackedStresses, RingSteelUnderPureTension)
+{
+    // Ring D = 80 cm, 20 cm2 on the ring of r = 35 cm: N = 200 kN is carried by the steel alone,
+    // spread over the 32 chords (perimeter 32 x 2r sin(pi/32) = 0.99839 x 2 pi r):
+    // sigma = 200 / (20e-4 x 0.99839) = 100161 kN/m2 = 100.16 MN/m2 at every node.
+    Balken t(0.0, 1);
+    Linear_Elastisch(t);
+    NachweisQuerschnitt& nq = t.inp.querschnitt;
+    for (NachweisWertesatz& w : nq.werte) {
+        w.typ = QUERSCHNITT_KREISRING;
+        w.hoehe = 80.0;
+        NW_Ys(w, 1) = NW_Zs(w, 1) = 40.0;
+    }
+    t.lage[0].flaeche[0] = 20.0;
+    t.lage[0].randabstand = 5.0;
+    const double s = 200.0 / (20e-4 * 32.0 * std::sin(M_PI / 32.0) / M_PI) * 0.001;
+    double beton[4] = {}, smin = 0, smax = 0;
+    int lmin = -1, lmax = -1;
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II(&t.inp, 200, 0, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
+    EXPECT_NEAR(s, smin, 1e-3);
+    EXPECT_NEAR(s, smax, 1e-3);
+    EXPECT_GE(lmin, 0);
+    EXPECT_LT(lmax, 32);
+    double lagen[64];
+    for (double& l : lagen) l = -7.0;
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II_Lagen(&t.inp, 200, 0, 0, 0, beton, lagen, nullptr));
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_NEAR(s, lagen[2 * i], 1e-3) << i;
+        EXPECT_EQ(-7.0, lagen[2 * i + 1]) << i;
+    }
+    // The crack proof keeps a larger first main stress of the caller, else takes the ring's.
+    double haupt[2] = {1e6, 0.0};
+    ASSERT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 200, 0, 0, 0, 0, 0, haupt, nullptr));
+    EXPECT_EQ(1e6, haupt[0]);
+    EXPECT_EQ(1e6, haupt[1]);
+    haupt[0] = -1e9;
+    ASSERT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 200, 0, 0, 0, 0, 0, haupt, nullptr));
+    EXPECT_NEAR(s, haupt[0], 1e-3);
+    EXPECT_EQ(haupt[0], haupt[1]);
+    // Without ring steel the crack proof ends at once.
+    t.lage[0].flaeche[0] = 0.0;
+    haupt[0] = haupt[1] = 3.0;
+    EXPECT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 200, 0, 0, 0, 0, 0, haupt, nullptr));
+    EXPECT_EQ(3.0, haupt[0]);
+    NachweisGlobaleinstellungen = {};
+}
