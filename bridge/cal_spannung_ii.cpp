@@ -104,8 +104,8 @@ bool Ringlage(const InpDatensatz* inp, const Zustand& z, double out[kRingKnoten]
 void Spannstahl(const InpDatensatz* inp, const Zustand& z, double* out)
 {
     const Spannstahltabelle& sp = inp->spannstahl;
-    const int app = CurOb_Application_Number();
-    const bool verteilt = Ist_Ring(inp) && (app == 53 || app == 67);
+    const int app = Ist_Ring(inp) ? CurOb_Application_Number() : 0;
+    const bool verteilt = app == 53 || app == 67;
     const double r_a = inp->querschnitt.werte[0].hoehe / 2.0;
     for (int k = 0; k < sp.anzahl; ++k) {
         const Spannstahllage& l = sp.lagen[k];
