@@ -403,3 +403,24 @@ TEST(CrackedStresses, RingSteelUnderPureTension)
     EXPECT_EQ(3.0, haupt[0]);
     NachweisGlobaleinstellungen = {};
 }
+
+TEST(Biegebruch, DesignThatStallsEndsAfterTwoHundredSteps)
+{
+    // Over-reinforced (40 cm2): the concrete governs, each step adds only (u - 1) A to the tension
+    // layer and the capacity grows slowly with it, so u is still above 1.0005 after 200 steps. With
+    // My = 575 kNm u is then near 1.003 (<= 1.004: the state is taken), with 588 kNm near 1.01
+    // (> 1.004: not determinable).
+    struct { double My; int result; double lo, hi; } cases[] = {
+        {575.0, 0, 1.0005, 1.004},
+        {588.0, BIEGEBRUCH_NICHT_BESTIMMBAR, 1.004, 1.05},
+    };
+    for (const auto& c : cases) {
+        Balken t(40.0);
+        Zeilen z;
+        EXPECT_EQ(c.result, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 1, 0, 1, 1, 0.0,
+                                                     c.My, 0.0, 0.0)) << c.My;
+        EXPECT_GT(z.rows[0].eta_biegung, c.lo) << c.My;
+        EXPECT_LE(z.rows[0].eta_biegung, c.hi) << c.My;
+        EXPECT_GT(t.lage[0].bemessungsZulage, 40.0) << c.My;
+    }
+}
