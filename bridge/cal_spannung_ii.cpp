@@ -99,9 +99,10 @@ bool Ringlage(const InpDatensatz* inp, const Zustand& z, double out[kRingKnoten]
     return true;
 }
 
-// Tendon layers: the stress at the layer's point, or for a ring of applications 53 and 67 the
-// largest over the 32 nodes of its tendon ring; 0 without steel.
-void Spannstahl(const InpDatensatz* inp, const Zustand& z, double* out)
+// Tendon layers: the stress at the layer's point, or for a ring of applications 53 and 67 over
+// the 32 nodes of its tendon ring, the largest (block false) or all 32 (block true, 32 entries
+// per layer); 0 without steel.
+void Spannstahl(const InpDatensatz* inp, const Zustand& z, double* out, bool block = false)
 {
     const Spannstahltabelle& sp = inp->spannstahl;
     const int app = Ist_Ring(inp) ? CurOb_Application_Number() : 0;
@@ -109,17 +110,22 @@ void Spannstahl(const InpDatensatz* inp, const Zustand& z, double* out)
     const double r_a = inp->querschnitt.werte[0].hoehe / 2.0;
     for (int k = 0; k < sp.anzahl; ++k) {
         const Spannstahllage& l = sp.lagen[k];
-        out[k] = 0.0;
-        if (!(l.d7 * sp.typen[k].flaeche > 0.0)) continue;
+        const bool stahl = l.d7 * sp.typen[k].flaeche > 0.0;
         if (!verteilt) {
-            out[k] = Spannung(z, BR_LINIE_SPANNSTAHL + k, l.d1, l.d2);
+            out[k] = stahl ? Spannung(z, BR_LINIE_SPANNSTAHL + k, l.d1, l.d2) : 0.0;
             continue;
         }
+        double* o = block ? out + kRingKnoten * k : out + k;
+        for (int i = 0; i < (block ? kRingKnoten : 1); ++i) o[i] = 0.0;
         double y[kRingKnoten], zz[kRingKnoten];
-        if (!Ringknoten(r_a, r_a - l.d5, y, zz)) continue;
+        if (!stahl || !Ringknoten(r_a, r_a - l.d5, y, zz)) continue;
         double m = -1e21;
-        for (int i = 0; i < kRingKnoten; ++i) m = std::fmax(m, Spannung(z, BR_LINIE_SPANNSTAHL + k, y[i], zz[i]));
-        out[k] = m;
+        for (int i = 0; i < kRingKnoten; ++i) {
+            const double s = Spannung(z, BR_LINIE_SPANNSTAHL + k, y[i], zz[i]);
+            if (block) o[i] = s;
+            m = std::fmax(m, s);
+        }
+        if (!block) *o = m;
     }
 }
 
@@ -183,7 +189,7 @@ int Calc_Spannungen_Zustand_II_Lagen(InpDatensatz* inp, double N, double My, dou
             lagen[2 * i + 1] = Spannung(z, BR_LINIE_BETONSTAHL, l.y2[2], l.z2[2]);
         }
     }
-    Spannstahl(inp, z, spannstahl);
+    Spannstahl(inp, z, spannstahl, true);
     return 0;
 }
 

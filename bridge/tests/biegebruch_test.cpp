@@ -14,6 +14,7 @@
 #include "brzeilen_notbuilt.h"
 #include "cal_spannung_ii.h"
 #include "input01.h"
+#include "zelkwin.h"
 
 // Row array as the section-value services grow it (stands in until they are built).
 __attribute__((weak)) int Append_Nachweis_Row(NachweisZeile** rows, const void* row, int32_t* count,
@@ -423,4 +424,41 @@ TEST(Biegebruch, DesignThatStallsEndsAfterTwoHundredSteps)
         EXPECT_LE(z.rows[0].eta_biegung, c.hi) << c.My;
         EXPECT_GT(t.lage[0].bemessungsZulage, 40.0) << c.My;
     }
+}
+
+TEST(CrackedStresses, RingTendonNodesOfApplication53)
+{
+    // The ring of the pure-tension test with a bonded tendon layer of 10 cm2 on r = 30 cm
+    // (32 nodes, no prestrain or prestress, E_p = 195000 N/mm2). N = 400 kN at a uniform strain:
+    // eps = 400 / (2e8 x 20e-4 x 0.998394 + 1.95e8 x 10e-4) = 6.7299e-4, sigma_p = 131.23 MN/m2,
+    // sigma_s = 134.60 MN/m2.
+    ASSERT_EQ(53, CurOb_Application_Number());
+    Balken t(0.0, 1);
+    Linear_Elastisch(t);
+    NachweisQuerschnitt& nq = t.inp.querschnitt;
+    for (NachweisWertesatz& w : nq.werte) {
+        w.typ = QUERSCHNITT_KREISRING;
+        w.hoehe = 80.0;
+        NW_Ys(w, 1) = NW_Zs(w, 1) = 40.0;
+    }
+    t.lage[0].flaeche[0] = 20.0;
+    t.lage[0].randabstand = 5.0;
+    Spannstahllage sl = {};
+    Spannstahltyp st = {};
+    sl.d7 = 1.0, sl.d5 = 10.0;
+    st.eModul = 195000.0, st.fp01k = 1500.0, st.fpk = 1770.0, st.flaeche = 10.0;
+    st.flags[5] = 2;
+    t.inp.spannstahl.allokiert = t.inp.spannstahl.anzahl = 1;
+    t.inp.spannstahl.lagen = &sl;
+    t.inp.spannstahl.typen = &st;
+    const double eps = 400.0 / (2e8 * 20e-4 * 32.0 * std::sin(M_PI / 32.0) / M_PI + 1.95e8 * 10e-4);
+    double beton[4] = {}, smin = 0, smax = 0, sp[1] = {};
+    int lmin = -1, lmax = -1;
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II(&t.inp, 400, 0, 0, 0, beton, &smin, &smax, &lmin, &lmax, sp, 0));
+    EXPECT_NEAR(1.95e8 * eps * 0.001, sp[0], 1e-3);
+    EXPECT_NEAR(2e8 * eps * 0.001, smax, 1e-3);
+    double lagen[64] = {}, block[32] = {};
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II_Lagen(&t.inp, 400, 0, 0, 0, beton, lagen, block));
+    for (double s : block) EXPECT_NEAR(1.95e8 * eps * 0.001, s, 1e-3);
+    NachweisGlobaleinstellungen = {};
 }

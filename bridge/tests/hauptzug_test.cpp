@@ -337,4 +337,13 @@ TEST(HauptzugNachweis, MoreThanTwoWebsCountAsTwo)
     }
 }
 
+TEST(HauptzugNachweisDeathTest, DamagedRecordEndsTheProcess)
+{
+    Rechteck r;
+    r.erg.count = -1;
+    EXPECT_EXIT(Calc_Nachweis_Hauptzugspannungen(&r.inp, nullptr, 1, 3, 1, 7, 0, 0, 0, 0, 0, 100, 0, &r.erg),
+                ::testing::ExitedWithCode(0), "");
+    r.erg.count = 0;
+}
+
 } // namespace
