@@ -1,51 +1,16 @@
-// Result records of the principal stress proofs: the principal tensile stress from shear force
-// plus torsion (380) and the principal stresses and stirrups after DIN 4227 in service and in
-// the ultimate state (316, 317). Stresses MN/m², lengths cm, static moments cm³, forces kN and
-// kNm, stirrups cm²/m two-legged; 31 levels over the web height.
+// Result records of the principal stresses and stirrups after DIN 4227 in service and in the
+// ultimate state (316, 317); the record of shear force plus torsion (380) is HauptzugErgebnis of
+// brnach01.h. Stresses MN/m², lengths cm, static moments cm³, forces kN and kNm, stirrups cm²/m
+// two-legged; 31 levels over the web height.
 #ifndef BR_HAUPTZUG_H
 #define BR_HAUPTZUG_H
 
 #include <cstdint>
 
 #include "br_ergebnisse.h"
+#include "brnach01.h"
 
 enum { BR_HZ_NIVEAUS = 31 };
-
-// ---- Principal tensile stress (380) -------------------------------------------------------------
-
-// Governing level of one web.
-struct HauptzugMaximum {
-    double sigma_1;              // largest principal tensile stress (starts at -1e20)
-    double normal[2];            // the two normal-stress parts at that level
-    double S[2];                 // static moments S_y, S_z
-    double tau_T;
-    double z;                    // level
-    double b;                    // cut width
-    double tau;                  // shear stress of the shear forces
-    double frei;
-};
-
-struct HauptzugZeile {
-    char label[BR_LABEL_LAENGE];
-    int32_t gelistet;            // -1 when created
-    int32_t leitgroesse, maximum;
-    int32_t null;
-    HauptzugMaximum steg[2];
-    double sigma_1[2][BR_HZ_NIVEAUS];
-    double eta_hz;               // utilisation
-    double steg_massgebend;      // governing web, 0.0 or 1.0
-    double tau_T;
-};
-
-struct HauptzugErgebnis {
-    int32_t count;               // negative: damaged
-    int32_t frei;
-    int32_t governing;
-    double eta_max;
-    double z[BR_HZ_NIVEAUS];
-    double f_ctk005;
-    HauptzugZeile* rows;
-};
 
 // ---- Principal stresses and shear after DIN 4227 (316, 317) ----------------------------------------
 

@@ -34,7 +34,7 @@ HzWerte Werte_4227(const SchubMaximum4227& m)
 
 HzWerte Werte_QT(const HauptzugMaximum& m)
 {
-    return {m.sigma_1, m.normal[0] + m.normal[1], m.S[0], m.tau_T, m.tau, m.z, m.b};
+    return {m.sigma_1, m.normal1 + m.normal2, m.S_y, m.tau_T, m.tau, m.niveau, m.breite};
 }
 
 // One principal-stress table of the kind: level 3 the governing row, 1 and 2 every row.
