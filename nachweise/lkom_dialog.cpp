@@ -603,6 +603,16 @@ void Generate(Hauptblatt& h)
     LkomFortschrittY = saved_y;
 }
 
+// The three list areas of a page side by side, codes first .. first + 2, with their titles.
+void List_Areas(std::vector<int>& items, int x1, int y1, int x2, int first, const char* const titles[3])
+{
+    const int left[3] = {x1 + 10, x1 + 175, x1 + 345}, right[3] = {x1 + 170, x1 + 340, x2 - 15};
+    for (int i = 0; i < 3; ++i) {
+        if (titles[i]) items.push_back(Draw_Funny_Text_to_PS(left[i], y1 + 100, titles[i], 0x11000, 0));
+        items.push_back(Add_Escape_Area_to_PS(left[i], y1 + 110, right[i], y1 + 330, first + i));
+    }
+}
+
 NachweisKnoten* Start_Proof(GenerierungsvorschriftKnoten* rule)
 {
     if (rule) return rule->owner;
@@ -718,12 +728,10 @@ void Edit_Lkom_Generierung(GenerierungsvorschriftKnoten* rule)
     h.page_items[2].push_back(Add_Escape_Area_to_PS(x1 + 10, y1 + 75, x2 - 10, y2 - 50, kFaktoren));
     // Page 3: master list, two groupings and the slider.
     std::vector<int>& p3 = h.page_items[3];
-    p3.push_back(Draw_Funny_Text_to_PS(x1 + 10, y1 + 100, "unabhängig, einzeln", 0x11000, 0));
-    p3.push_back(Draw_Funny_Text_to_PS(x1 + 175, y1 + 100, "treten gleichwirkend nur gemeinsam auf", 0x11000, 0));
     p3.push_back(Draw_Funny_Text_to_PS(x1 + 10, y1 + 85, "Drag and Drop", 0x1000, 0));
-    p3.push_back(Add_Escape_Area_to_PS(x1 + 10, y1 + 110, x1 + 170, y1 + 330, 31));
-    p3.push_back(Add_Escape_Area_to_PS(x1 + 175, y1 + 110, x1 + 340, y1 + 330, 32));
-    p3.push_back(Add_Escape_Area_to_PS(x1 + 345, y1 + 110, x2 - 15, y1 + 330, 33));
+    static const char* const kGruppenTitel[3] = {"unabhängig, einzeln", "treten gleichwirkend nur gemeinsam auf",
+                                                nullptr};
+    List_Areas(p3, x1, y1, x2, 31, kGruppenTitel);
     h.slider_value = 500.0 * LkomErsteGruppierung;
     h.slider_field = Add_Float_to_PS(x2 - 60, y1 + 345, 6, "%4.0f", 1, kSchieberWert, &h.slider_value);
     h.slider = Add_Slide_Control_to_PS(x1 + 175, y1 + 345, 281, 0.0, 3500.0, h.slider_field, kSchieber);
@@ -737,12 +745,8 @@ void Edit_Lkom_Generierung(GenerierungsvorschriftKnoten* rule)
     std::vector<int>& p4 = h.page_items[4];
     p4.push_back(Draw_Funny_Text_to_PS(x1 + 10, y1 + 85,
                                        "Verschieben Sie die Lastfälle von Fenster zu Fenster (Drag and Drop)", 0x1000, 0));
-    p4.push_back(Draw_Funny_Text_to_PS(x1 + 10, y1 + 100, "günstig und ungünstig", 0x11000, 0));
-    p4.push_back(Draw_Funny_Text_to_PS(x1 + 175, y1 + 100, "... immer ungünstig", 0x11000, 0));
-    p4.push_back(Draw_Funny_Text_to_PS(x1 + 345, y1 + 100, "... immer günstig", 0x11000, 0));
-    p4.push_back(Add_Escape_Area_to_PS(x1 + 10, y1 + 110, x1 + 170, y1 + 330, 21));
-    p4.push_back(Add_Escape_Area_to_PS(x1 + 175, y1 + 110, x1 + 340, y1 + 330, 22));
-    p4.push_back(Add_Escape_Area_to_PS(x1 + 345, y1 + 110, x2 - 15, y1 + 330, 23));
+    static const char* const kFensterTitel[3] = {"günstig und ungünstig", "... immer ungünstig", "... immer günstig"};
+    List_Areas(p4, x1, y1, x2, 21, kFensterTitel);
     h.ok = Add_OK_Button_to_PS(x2 - 170, y2 - 34, kOK);
     h.cancel = Add_Cancel_Button_to_PS(x2 - 120, y2 - 34, kAbbruch);
     h.help = Add_Help_Button_to_PS(x2 - 50, y2 - 34, "LKOM_GENERATION");

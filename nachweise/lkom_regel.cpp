@@ -97,16 +97,6 @@ bool Din_Gamma(int choice, bool accidental, bool nonlinear, Quellen* q)
     return true;
 }
 
-bool Service_Psi(int comb, const double* X, const double* p0, const double* p1, const double* p2,
-                 Quellen* q)
-{
-    if (comb == 1) q->lead = X, q->acc = p0;
-    else if (comb == 2) q->lead = p1, q->acc = p2;
-    else if (comb == 4) q->lead = p2, q->acc = p2;
-    else return false;
-    return true;
-}
-
 // The factor rows for the choice and the message to show; false for a choice outside the tables.
 bool Choose(const NachweisTyp* t, int a, int s, int rule, int kind, int comb, int choice,
             Quellen* q, double* scale, Meldung* m, bool* fatigue)
@@ -140,7 +130,7 @@ bool Choose(const NachweisTyp* t, int a, int s, int rule, int kind, int comb, in
         if (kind == 2) {
             if (a > 0) *m = WARNUNG_GEBRAUCH;
             q->sup = w.gamma_sup_gebrauch, q->inf = w.gamma_inf_gebrauch;
-            return Service_Psi(comb, w.DIN1045_psi_X, psi0, psi1, psi2, q);
+            return Serviceability_Psi_Rows(comb, w.DIN1045_psi_X, psi0, psi1, psi2, &q->lead, &q->acc);
         }
         if (kind != 1) return false;
         if (a > 0 || s > 0) {
@@ -164,8 +154,8 @@ bool Choose(const NachweisTyp* t, int a, int s, int rule, int kind, int comb, in
         if (kind == 2) {
             if (a > 0) *m = WARNUNG_GEBRAUCH;
             q->sup = w.Eurocode_gamma_sup1_gebrauch, q->inf = w.Eurocode_gamma_inf1_gebrauch;
-            return Service_Psi(comb, w.Eurocode_psi_X, w.Eurocode_psi_0, w.Eurocode_psi_1,
-                               w.Eurocode_psi_2, q);
+            return Serviceability_Psi_Rows(comb, w.Eurocode_psi_X, w.Eurocode_psi_0, w.Eurocode_psi_1,
+                                           w.Eurocode_psi_2, &q->lead, &q->acc);
         }
         if (kind != 1) return false;
         if (type == 43) {

@@ -230,9 +230,12 @@ int Check_Nachweisobjekte_Zustand(int area, int* y)
     return Finish(area, y, found, "Nachweisobjekte %c");
 }
 
-int Run_Nachweis_Zustandspruefung(int area, int* y)
+namespace {
+
+int g_centre_x = 0, g_centre_y = 0;
+
+int Run_Checks(int area, int* y)
 {
-    Set_Zustand_Farben();
     int found = Check_Nachweise_Zustand(area, y);
     found += Check_Extremierungen_Zustand(area, y);
     found += Check_Lastkollektive_Zustand(area, y);
@@ -240,58 +243,17 @@ int Run_Nachweis_Zustandspruefung(int area, int* y)
     return found;
 }
 
-namespace {
-
-bool g_centre_known = false;
-int g_centre_x = 0, g_centre_y = 0;
-
 }  // namespace
+
+int Run_Nachweis_Zustandspruefung(int area, int* y)
+{
+    Set_Zustand_Farben();
+    return Run_Checks(area, y);
+}
 
 void Show_Nachweis_Zustandspruefung(void)
 {
-    if (!g_centre_known) {
-        g_centre_known = true;
-        g_centre_x = NPIXEL_X / 2;
-        g_centre_y = NPIXEL_Y / 2;
-    }
     const int width = NPIXEL_X <= 574 ? NPIXEL_X - 15 : 560;
     const int height = NPIXEL_Y <= 364 ? NPIXEL_Y - 15 : 350;
-    int x1 = g_centre_x - width / 2, y1 = g_centre_y - height / 2;
-    int x2 = x1 + width - 1, y2 = y1 + height - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Überpüfung des aktuellen Zustandes", 10, 1);
-    Set_Windows_Break_Button(1);
-    const int area = Create_Scrollable_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
-    Set_Zustand_Farben();
-    if (area >= 0) {
-        const int yellow = Nearest_Color_Index(255, 255, 0);
-        Add_View_Bitmap(area, "checkpic.bmp", 8, 15, 80, 70, yellow);
-        Add_View_Text(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)",
-                      ZUSTAND_FETT, BLACK_CI, 0);
-        Add_View_Text(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)",
-                      ZUSTAND_NORMAL, BLACK_CI, 0);
-        Add_View_Text(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)",
-                      ZUSTAND_NORMAL, ZustandStatusFarbe, 0);
-        Add_View_Text(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
-                      ZUSTAND_HINWEIS, ZustandHinweisFarbe, 0);
-        Add_View_Line(area, 10, 73, 510, 73, BLACK_CI);
-        int y = 105;
-        int found = Check_Nachweise_Zustand(area, &y);
-        found += Check_Extremierungen_Zustand(area, &y);
-        found += Check_Lastkollektive_Zustand(area, &y);
-        found += Check_Nachweisobjekte_Zustand(area, &y);
-        if (found == 0)
-            Add_View_Text(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt.", ZUSTAND_FETT,
-                          ZustandStatusFarbe, 0);
-    }
-    Activate_Prop_Sheet();
-    if (area >= 0) Update_Scrollable_View_Area(area);
-    while (Edit_Prop_Sheet() != 1) {
-    }
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    g_centre_x = x1 + width / 2 + dx;
-    g_centre_y = y1 + height / 2 + dy;
-    if (area >= 0) Delete_Scrollable_View_Area(area);
-    Undefine_Prop_Sheet();
+    Show_Zustands_Fenster(width, height, 1, &g_centre_x, &g_centre_y, Run_Checks);
 }
