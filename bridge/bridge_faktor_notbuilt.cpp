@@ -8,3 +8,9 @@ int32_t* Apply_Object_Selection(int32_t* list, int) {
     JUV_NOT_YET_BUILT();
     return list;
 }
+
+int Is_Selectable_Object(int, int)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
