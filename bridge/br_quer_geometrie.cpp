@@ -30,6 +30,8 @@ struct Mass {
     const char* format;
 };
 
+const Mass kRechteck[] = {{374, 179, 273, 6, "%6.1f"}, {375, 299, 399, 6, "%6.1f"}};
+const Mass kKreisring[] = {{370, 70, 295, 6, "%6.1f"}, {371, 152, 295, 6, "%6.1f"}};
 const Mass kPlattenbalken[] = {
     {379, 297, 403, 6, "%6.1f"}, {380, 30, 177, 6, "%6.1f"},  {381, 567, 177, 6, "%6.1f"},
     {382, 30, 213, 6, "%6.1f"},  {383, 567, 215, 6, "%6.1f"}, {384, 30, 282, 6, "%6.1f"},
@@ -207,12 +209,10 @@ void Hide_Querschnitt_Seitenfelder(int page)
 void Add_Querschnitt_Seitenfelder(int type, int x0, int y0)
 {
     Clear_Seitenfelder();
-    // The rectangle's and the ring's two fields come with the sheet's frame.
-    for (int id : {370, 371, 374, 375})
-        if (QuerschnittEditor.felder[id - QE_FELD_ERSTES])
-            Register_Seitenfeld(id, QuerschnittEditor.felder[id - QE_FELD_ERSTES], 1);
     QuerschnittEditorZustand& e = QuerschnittEditor;
     switch (type) {
+    case QUERSCHNITT_RECHTECK: Add_Masse(type, kRechteck, 2, x0, y0); break;
+    case QUERSCHNITT_KREISRING: Add_Masse(type, kKreisring, 2, x0, y0); break;
     case QUERSCHNITT_PLATTENBALKEN: Add_Masse(type, kPlattenbalken, 12, x0, y0); break;
     case QUERSCHNITT_DOPPELT: Add_Masse(type, kDoppelT, 15, x0, y0); break;
     case QUERSCHNITT_HOHLKASTEN: {

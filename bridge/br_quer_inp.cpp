@@ -40,14 +40,6 @@ const Kommando kKommandos[7] = {
     {429, 23, "Neuen Querschnitt\neingeben"}, {475, 215, "Querschnitt\nkopieren"},
     {522, 88, "Querschnitt\nlöschen"}};
 
-// Geometry fields of the rectangle and the ring: (shape, id, x, y).
-struct Feld {
-    int typ, id, x, y;
-};
-const Feld kFelder[4] = {{QUERSCHNITT_RECHTECK, 374, 179, 273},
-                         {QUERSCHNITT_RECHTECK, 375, 299, 399},
-                         {QUERSCHNITT_KREISRING, 370, 70, 295},
-                         {QUERSCHNITT_KREISRING, 371, 152, 295}};
 
 bool Hat_Flansche(int type)
 {
@@ -468,10 +460,6 @@ void Build_Frame(Lauf& l, int x, int y)
     e.sperren[0] = Add_Escape_Area_to_PS(x + 2, y + 83, x + 662, y + 118, 612);
     e.sperren[1] = Add_Escape_Area_to_PS(x + 2, y + 35, x + 183, y + 81, 613);
     e.sperren[2] = Add_Escape_Area_to_PS(x + 251, y + 36, x + 657, y + 81, 614);
-    for (const Feld& f : kFelder)
-        if (f.typ == l.typ)
-            Feld_Handle(f.id) = Add_Float_to_PS(x + f.x, y + f.y, 6, "%6.1f", 0, f.id,
-                                                &Geometrie_Wert(f.typ, f.id));
     Add_Querschnitt_Seitenfelder(l.typ, x, y);
     Move_Mouse_Cursor_to_Button_of_PS(abbruch);
 }
