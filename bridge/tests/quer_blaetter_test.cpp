@@ -363,4 +363,96 @@ TEST_F(Blaetter, LayerSymbolsAlongTheLine)
         EXPECT_EQ(Zaehle(at), 1) << at;
 }
 
+
+// ---- Through the library sheet ---------------------------------------------------------------------
+
+struct Lauf : Blaetter {
+    void SetUp() override
+    {
+        Blaetter::SetUp();
+        // The sheet makes its own working copy.
+        QuerschnittEditorZustand& e = QuerschnittEditor;
+        for (int i = 0; i < e.arbeitsAnzahl; ++i) Free_Querschnitt_Arrays(&e.arbeitskopie[i]);
+        JUV_FREE(e.arbeitskopie);
+        e.arbeitskopie = nullptr;
+        e.arbeitsAnzahl = 0;
+        e.mitteGesetzt = 0;
+        setenv("ZW_CUROB_APPNR", "10", 1);
+    }
+};
+
+TEST_F(Lauf, BoxGirderStripsChangeTheView)
+{
+    // From view 0 the left strip is hidden and "Breitenmaße" keeps the view; the right strip
+    // goes to view 2.
+    Click_Through({{"choice", 479, nullptr}, {"escape", 617, nullptr}}, 1);
+    EXPECT_EQ(Edit_BrueckenQuerschnitte(QUERSCHNITT_HOHLKASTEN, 3, 3, 3, 8), 0);
+    EXPECT_GE(Zaehle("\"quer04_1.bmp\""), 2);  // opening and after "Breitenmaße"
+    EXPECT_EQ(Zaehle("\"quer04_1_2.bmp\""), 1);
+    EXPECT_EQ(Zaehle("\"quer04_1_4.bmp\""), 0);
+}
+
+TEST_F(Lauf, ISectionFlangeWidthRecomputesTheTorsionConstant)
+{
+    static double vorher, nachher;
+    vorher = nachher = 0.0;
+    static bool erst;
+    erst = true;
+    Define_Call_Allways_Function([] {
+        if (ZW_Queued_Events() > 0 || ZW_Sheet_Depth() == 0) return;
+        if (erst) {
+            vorher = QuerschnittEditor.itDm4;
+            const ZWItemInfo i = Item_Of("float", 459);
+            const std::string at = std::to_string((i.x1 + i.x2) / 2) + " " + std::to_string((i.y1 + i.y2) / 2);
+            ZW_Push_Event(("press " + at).c_str());
+            ZW_Push_Event(("release " + at).c_str());
+            ZW_Push_Event("value 150");
+            erst = false;
+            return;
+        }
+        nachher = QuerschnittEditor.itDm4;
+        ZW_Push_Event("button 1");
+    });
+    Activate_Call_Allways_Function(1);
+    EXPECT_EQ(Edit_BrueckenQuerschnitte(QUERSCHNITT_DOPPELT, 2, 2, 3, 8), 0);
+    EXPECT_GT(vorher, 0.0);
+    // A wider top flange overhang adds its torsion share.
+    EXPECT_GT(nachher, vorher);
+    EXPECT_EQ(Zaehle("\"quer03_1.bmp\""), 2);
+}
+
+TEST_F(Lauf, RingPresetsTakeTheSectionsDiameters)
+{
+    // Inner diameter 40 cm, reinforcement page, presets button, OK there, confirm the sheet.
+    static int schritt;
+    schritt = 0;
+    Define_Call_Allways_Function([] {
+        if (ZW_Queued_Events() > 0 || ZW_Sheet_Depth() == 0) return;
+        const char* s[] = {nullptr, nullptr, "button 399", "button 3", "button 3"};
+        if (schritt < 2) {
+            const ZWItemInfo i = schritt == 0 ? Item_Of("float", 371) : Item_Of("member", 10004);
+            const std::string at = std::to_string((i.x1 + i.x2) / 2) + " " + std::to_string((i.y1 + i.y2) / 2);
+            ZW_Push_Event(("press " + at).c_str());
+            ZW_Push_Event(("release " + at).c_str());
+            if (schritt == 0) ZW_Push_Event("value 40");
+        } else if (schritt < 5) {
+            ZW_Push_Event(s[schritt]);
+        }
+        ++schritt;
+    });
+    Activate_Call_Allways_Function(1);
+    EXPECT_EQ(Edit_BrueckenQuerschnitte(QUERSCHNITT_KREISRING, 4, 4, 3, 8), 1);
+    const BrueckenQuerschnitt* q = nullptr;
+    for (int i = 0; i < BrueckenQuerschnittAnzahl; ++i)
+        if (BrueckenQuerschnitte[i].typ == QUERSCHNITT_KREISRING) q = &BrueckenQuerschnitte[i];
+    ASSERT_NE(q, nullptr);
+    const BewehrungsKopf& b = q->bewehrung;
+    const double d = q->werte.innenDurchmesser, c = b.vorgabeRandabstand;
+    ASSERT_EQ(d, 40.0);
+    // Inner layer pi (d + 2c); its preset area A_bar / a x that length.
+    const double soll = Stabflaechen[b.vorgabeDurchmesser] / b.vorgabeAbstand * kPi * (d + 2.0 * c);
+    EXPECT_NEAR(b.bewehrungslagen[1].lagenFlaeche, soll, 1e-9);
+    EXPECT_EQ(Zaehle("BEWEHRUNG VORBELEGEN"), 1);
+}
+
 }  // namespace
