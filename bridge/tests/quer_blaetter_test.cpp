@@ -364,6 +364,36 @@ TEST_F(Blaetter, LayerSymbolsAlongTheLine)
 }
 
 
+TEST_F(Blaetter, LayerInformationBoxWaitsOnItsHotSpot)
+{
+    Open(QUERSCHNITT_RECHTECK);
+    G(0, 375) = 100.0, G(0, 374) = 50.0;
+    ASSERT_EQ(Alloc_Arbeitsumriss(QUERSCHNITT_RECHTECK), 0);
+    Init_Bewehrung_Page(QUERSCHNITT_RECHTECK, 0, 0, 665, 508);
+    BewehrungsKopf& b = QuerschnittEditor.arbeitskopie[0].bewehrung;
+    for (int i = 0; i < 4; ++i) b.bewehrungslagen[i].randabstand = 4.0;
+    const Bewehrungslage vorher = b.bewehrungslagen[0];
+    // Moving inside and then out: the box (top layer 100 - 2 x 4 = 92 cm) and no change.
+    ZW_Push_Event("move 150 150");
+    ZW_Push_Event("move 500 500");
+    EXPECT_EQ(Show_Bewehrungslage_Info(QUERSCHNITT_RECHTECK, 50.0, 0.0, &b, 0, 100, 100, 200, 200), 0);
+    EXPECT_EQ(Zaehle("\"Position 1, b = 92.0 cm\",-1)"), 1);
+    EXPECT_EQ(Zaehle("quer01_4_00.bmp"), 1);
+    EXPECT_EQ(b.bewehrungslagen[0].abstand, vorher.abstand);
+    EXPECT_EQ(ZW_Queued_Events(), 0);
+    // A click opens the layer sheet; its OK is the box's result.
+    ZW_Push_Event("move 150 150");
+    ZW_Push_Event("press 150 150");
+    ZW_Push_Event("button 3");
+    EXPECT_EQ(Show_Bewehrungslage_Info(QUERSCHNITT_RECHTECK, 50.0, 0.0, &b, 0, 100, 100, 200, 200), 1);
+    EXPECT_EQ(Zaehle("BEWEHRUNG, b = 92.00 cm"), 1);
+    // Covers of 48.6 cm on both sides leave 100 - 97.2 = 2.8 cm: the one-line box.
+    b.bewehrungslagen[1].randabstand = b.bewehrungslagen[3].randabstand = 48.6;
+    ZW_Push_Event("move 500 500");
+    EXPECT_EQ(Show_Bewehrungslage_Info(QUERSCHNITT_RECHTECK, 50.0, 0.0, &b, 0, 100, 100, 200, 200), 0);
+    EXPECT_EQ(Zaehle("\"Position 1, b = 2.8 < 3.0 cm\",-1)"), 1);
+}
+
 // ---- Through the library sheet ---------------------------------------------------------------------
 
 struct Lauf : Blaetter {
