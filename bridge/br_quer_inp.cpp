@@ -537,6 +537,7 @@ int Edit_BrueckenQuerschnitte(int type, int member_id, int start, int norm, int 
         Change_Activity_PS(e.mitglieder[2], -1);
     }
     Init_Bewehrung_Page(type, x1, y1, x2, y2);
+    Refresh_Querschnitt_Seitenfelder();
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Activate_Prop_Sheet();
     pxBuff(puffer);
