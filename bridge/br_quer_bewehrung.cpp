@@ -16,6 +16,23 @@
 
 Arbeitsumriss BewehrungsUmriss;
 
+void Activate_Kleines_Blatt(int cancel, int* dx0, int* dy0)
+{
+    Move_Mouse_Cursor_to_Button_of_PS(cancel);
+    Activate_Prop_Sheet();
+    *dx0 = *dy0 = 0;
+    Prop_Sheet_Displacement(dx0, dy0);
+}
+
+void Close_Kleines_Blatt(int* cx, int* cy, int dx0, int dy0)
+{
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    *cx += dx - dx0;
+    *cy += dy - dy0;
+    Undefine_Prop_Sheet();
+}
+
 namespace {
 
 const int kSeite = 1 << 3;  // page 4
@@ -118,14 +135,7 @@ void Open_Sheet(Mitte* m, int w, int h, const char* title, int* x1, int* y1)
     *y1 = t;
 }
 
-void Close_Sheet(Mitte* m, int dx0, int dy0)
-{
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    m->x += dx - dx0;
-    m->y += dy - dy0;
-    Undefine_Prop_Sheet();
-}
+void Close_Sheet(Mitte* m, int dx0, int dy0) { Close_Kleines_Blatt(&m->x, &m->y, dx0, dy0); }
 
 int Durchmesser_Liste(int x, int y, int* code)
 {
@@ -404,10 +414,8 @@ int Edit_Bewehrungslage(Bewehrungslage* layer, double cmax)
         Change_Activity_PS(fas, c.modus == 2 ? 1 : -2);
     };
     aktivitaet();
-    Move_Mouse_Cursor_to_Button_of_PS(abbruch);
-    Activate_Prop_Sheet();
     int dx0 = 0, dy0 = 0;
-    Prop_Sheet_Displacement(&dx0, &dy0);
+    Activate_Kleines_Blatt(abbruch, &dx0, &dy0);
     const double b = layer->laenge;
     int rc = -1;
     while (rc < 0) {
@@ -462,10 +470,8 @@ int Edit_Bewehrung_Vorgabe(int type, BewehrungsKopf* block, int n, double outer_
     Durchmesser_Liste(x1 + 5, y1 + 111, &c.durchmesser);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Preset_Bewehrungslagen(type, block, u.y, u.z, u.anzahl, outer_d, inner_d);
-    Move_Mouse_Cursor_to_Button_of_PS(abbruch);
-    Activate_Prop_Sheet();
     int dx0 = 0, dy0 = 0;
-    Prop_Sheet_Displacement(&dx0, &dy0);
+    Activate_Kleines_Blatt(abbruch, &dx0, &dy0);
     int rc = -1;
     while (rc < 0) {
         const int code = Edit_Prop_Sheet();

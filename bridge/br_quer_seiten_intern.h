@@ -19,5 +19,9 @@ void Set_Seitenfeld_Aktiv(int id, int activity);
 // transparent colour (r < 0: none).
 void Draw_Seitenbild(const char* file, int sx, int sy, int x1, int y1, int x2, int y2, int r,
                      int g, int b);
+// Small modal sheets: the pointer on the cancel button, the sheet shown, the displacement read;
+// closing moves the kept centre by the user's displacement and removes the sheet.
+void Activate_Kleines_Blatt(int cancel, int* dx0, int* dy0);
+void Close_Kleines_Blatt(int* cx, int* cy, int dx0, int dy0);
 
 #endif

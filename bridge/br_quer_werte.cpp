@@ -246,10 +246,8 @@ int Edit_Stegkoordinaten(int side, const double* y, const double* z, int n, doub
     const int box = Add_Logical_Button_to_PS(x1 + 77, y1 + 201, 13, &flag);
     Add_Aligned_Connected_Text_to_Button_of_PS(box, x1 + 99, y1 + 213, "Automatisch", kSchrift,
                                                BLACK_CI);
-    Move_Mouse_Cursor_to_Button_of_PS(abbruch);
-    Activate_Prop_Sheet();
     int dx0 = 0, dy0 = 0;
-    Prop_Sheet_Displacement(&dx0, &dy0);
+    Activate_Kleines_Blatt(abbruch, &dx0, &dy0);
     int rc = -1;
     while (rc < 0) {
         if (flag == 1) Calc_Steg_Coordinates(side, y, z, n, ey, ez);
@@ -261,11 +259,7 @@ int Edit_Stegkoordinaten(int side, const double* y, const double* z, int n, doub
         if (code == 10) rc = 0;
         if (code == 12) rc = 1;
     }
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    StegMitte.x += dx - dx0;
-    StegMitte.y += dy - dy0;
-    Undefine_Prop_Sheet();
+    Close_Kleines_Blatt(&StegMitte.x, &StegMitte.y, dx0, dy0);
     if (rc == 1) {
         for (int i = 0; i < 4; ++i) corner_y[i] = ey[i], corner_z[i] = ez[i];
         *automatic = flag;

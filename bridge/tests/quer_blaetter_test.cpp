@@ -14,6 +14,13 @@ namespace {
 const double kPi = 3.14159265358979323846;
 
 struct Blaetter : Seiten {
+    // The working outline of the shape's edit values; the layers of its working record.
+    BewehrungsKopf& Umriss(int type)
+    {
+        EXPECT_EQ(Alloc_Arbeitsumriss(type), 0);
+        Init_Bewehrung_Page(type, 0, 0, 665, 508);
+        return QuerschnittEditor.arbeitskopie[type].bewehrung;
+    }
     void TearDown() override
     {
         End_Clicks();
@@ -309,9 +316,7 @@ TEST_F(Blaetter, PresetsSetEveryLayerAndKeepTheirTenthValue)
 {
     Load_Querschnitt_Editwerte(0);
     G(0, 375) = 100.0, G(0, 374) = 50.0;
-    ASSERT_EQ(Alloc_Arbeitsumriss(QUERSCHNITT_RECHTECK), 0);
-    Init_Bewehrung_Page(QUERSCHNITT_RECHTECK, 0, 0, 665, 508);
-    BewehrungsKopf& b = QuerschnittEditor.arbeitskopie[0].bewehrung;
+    BewehrungsKopf& b = Umriss(QUERSCHNITT_RECHTECK);
     b.vorgabeDurchmesser = 3;
     for (int i = 0; i < 4; ++i) b.bewehrungslagen[i].reserviert2 = 3.25;
     // Spacing 0.5 -> 5, 40 -> 30, then 25; cover 20 -> 15, 0.2 -> 0.5, then 4.
@@ -339,9 +344,7 @@ TEST_F(Blaetter, PresetsOfTheRingUseItsDiameters)
 {
     Load_Querschnitt_Editwerte(4);
     G(4, 370) = 100.0, G(4, 371) = 40.0;
-    ASSERT_EQ(Alloc_Arbeitsumriss(QUERSCHNITT_KREISRING), 0);
-    Init_Bewehrung_Page(QUERSCHNITT_KREISRING, 0, 0, 665, 508);
-    BewehrungsKopf& b = QuerschnittEditor.arbeitskopie[4].bewehrung;
+    BewehrungsKopf& b = Umriss(QUERSCHNITT_KREISRING);
     b.vorgabeDurchmesser = 3, b.vorgabeAbstand = 25.0, b.vorgabeRandabstand = 4.0;
     ZW_Push_Event("button 3");
     EXPECT_EQ(Edit_Bewehrung_Vorgabe(QUERSCHNITT_KREISRING, &b, 2, 100.0, 40.0), 1);
@@ -368,9 +371,7 @@ TEST_F(Blaetter, LayerInformationBoxWaitsOnItsHotSpot)
 {
     Open(QUERSCHNITT_RECHTECK);
     G(0, 375) = 100.0, G(0, 374) = 50.0;
-    ASSERT_EQ(Alloc_Arbeitsumriss(QUERSCHNITT_RECHTECK), 0);
-    Init_Bewehrung_Page(QUERSCHNITT_RECHTECK, 0, 0, 665, 508);
-    BewehrungsKopf& b = QuerschnittEditor.arbeitskopie[0].bewehrung;
+    BewehrungsKopf& b = Umriss(QUERSCHNITT_RECHTECK);
     for (int i = 0; i < 4; ++i) b.bewehrungslagen[i].randabstand = 4.0;
     const Bewehrungslage vorher = b.bewehrungslagen[0];
     // Moving inside and then out: the box (top layer 100 - 2 x 4 = 92 cm) and no change.
