@@ -9,6 +9,7 @@
 #include "br_dat01.h"
 #include "br_geometrie.h"
 #include "br_quer_edit.h"
+#include "br_quer_vorschau.h"
 #include "bridge_quer_notbuilt.h"
 #include "juv_heap.h"
 #include "modul.h"

@@ -51,7 +51,5 @@ int Edit_Stegkoordinaten(int side, const double* y, const double* z, int n, doub
                          double* corner_z, int* automatic);
 // The data check sheet: its fault score.
 int Check_Querschnitt_Daten(int type);
-// Preview listing of one section: 0.
-int Preview_BrueckenQuerschnitt(int family, BrueckenQuerschnitt section);
 
 #endif
