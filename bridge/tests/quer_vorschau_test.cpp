@@ -375,6 +375,18 @@ TEST_F(Vorschau, TBeamLeavesOutATorsionSectionWhoseCornerCannotBeFormed)
     EXPECT_FALSE(ohne.Hat_Text("Torsions-"));
     EXPECT_TRUE(ohne.Hat_Text("B m rechts"));
     EXPECT_NE(c.Text().find("DIN 1075"), std::string::npos);  // family 0: DIN 1075 table
+
+    // Haunch line P7 -> P8 vertical and the left limit right of P8: the limit line cannot meet
+    // the haunch, so that part is left out; the right part stays.
+    Sektion v(1);
+    v.q.konturY[8] = v.q.konturY[7];
+    v.q.mitwBreitenEC2[0].mitwBreite[0] = -10;
+    Capture d;
+    Print_Plattenbalken_Querschnitt(3, v.q, d.f, 1);
+    const Figurinhalt teil(d.Text());
+    EXPECT_FALSE(teil.Hat_Text("B m links"));
+    EXPECT_TRUE(teil.Hat_Text("B m rechts"));
+    EXPECT_TRUE(teil.Hat_Text("Torsions-"));
 }
 
 TEST_F(Vorschau, RingWithASmallInnerDiameterIsDrawnSolid)
