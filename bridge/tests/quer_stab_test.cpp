@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "br_dat01.h"
 #include "br_optionen.h"
 #include "br_quer_stab.h"
+#include "zelkwin.h"
+#include "zw_log.h"
 #include "zw_test.h"
 
 namespace {
@@ -137,6 +140,157 @@ TEST_F(Stab, MemberOfASectionAndLayersOutsideTheOutline)
     k.bewehrungslagen = l;
     EXPECT_EQ(Count_Lagen_Outside_Umriss(y, z, 4, &k), 2);
     EXPECT_EQ(Count_Lagen_Outside_Umriss(y, z, 2, &k), 3);  // no polygon: every layer counts
+}
+
+// ---- Member sheet -------------------------------------------------------------------------------
+
+bool Logged(const char* text)
+{
+    for (const std::string& line : ZW_Get_Call_Log())
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// What the sheet shows before the first event: activity of the end fields and of the spots.
+struct Stand {
+    int endFeld = 0, startFeld = 0;
+    int endSpot = 0;
+    std::vector<int> spotCodes;
+};
+Stand g_stand;
+bool g_gesehen = false;
+
+void Merke_Stand(void)
+{
+    if (g_gesehen) return;
+    g_gesehen = true;
+    Stand s;
+    int floats = 0;
+    for (const ZWItemInfo& it : ZW_Sheet_Items()) {
+        if (it.kind == "float") {
+            if (floats == 0) s.startFeld = it.activity;
+            if (floats == 3) s.endFeld = it.activity;
+            ++floats;
+        }
+        if (it.kind == "escape" && it.code >= 37 && it.code <= 53) {
+            s.spotCodes.push_back(it.code);
+            if (it.code == 47) s.endSpot = it.activity;
+        }
+    }
+    g_stand = s;
+}
+
+struct StabBlatt : Stab {
+    void SetUp() override
+    {
+        Stab::SetUp();
+        g_gesehen = false;
+        ZW_Clear_Call_Log();
+        Define_Call_Allways_Function(Merke_Stand);
+        Activate_Call_Allways_Function(1);
+    }
+    void TearDown() override
+    {
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
+        Stab::TearDown();
+    }
+    // Sheet corner: the sheet opens at the screen centre.
+    int X() const { return NPIXEL_X / 2 - 209; }
+    int Y() const { return NPIXEL_Y / 2 - 240; }
+    void Press(int dx, int dy)
+    {
+        ZW_Push_Event(("click " + std::to_string(X() + dx) + " " + std::to_string(Y() + dy)).c_str());
+    }
+};
+
+TEST_F(StabBlatt, EqualEndsOpenPrismaticAndTheEndFollowsTheStart)
+{
+    int ids[2] = {0, 0}, points[2] = {1, 1}, bew = 1;
+    double l[2] = {10, 10}, m[2] = {2, 2}, n[2] = {3, 3};
+    Press(30, 133);  // start l
+    ZW_Push_Event("value 20");
+    Press(30, 150);  // start m
+    ZW_Push_Event("value 5");
+    Press(219 + 119 + 5, 41 + 7 + 5);  // start spot 3 (top right)
+    ZW_Push_Event("button 3");
+    EXPECT_EQ(Edit_Stab_Querschnitte(0, ids, points, l, m, n, &bew), 1);
+    EXPECT_EQ(g_stand.startFeld, 1);
+    EXPECT_EQ(g_stand.endFeld, -1);  // "gevoutet" off: the end area is inactive
+    EXPECT_EQ(g_stand.endSpot, -1);
+    EXPECT_EQ(ids[0], 0);
+    EXPECT_EQ(ids[1], 0);
+    EXPECT_EQ(l[0], 20);
+    EXPECT_EQ(l[1], 10);  // l keeps its end value
+    EXPECT_EQ(m[0], 5);
+    EXPECT_EQ(m[1], 5);   // m, n and the reference point follow the start
+    EXPECT_EQ(n[1], 3);
+    EXPECT_EQ(points[0], 3);
+    EXPECT_EQ(points[1], 3);
+    EXPECT_TRUE(Logged("RECHTECK"));
+    EXPECT_TRUE(Logged("tigen und"));
+    EXPECT_FALSE(Logged("Best,tigen"));
+}
+
+TEST_F(StabBlatt, SwitchingTheHaunchOffSetsTheEndSectionAtOnceEvenBeforeCancel)
+{
+    ASSERT_EQ(Append_BrueckenQuerschnitt(0, "Zweiter"), 0);  // id 5
+    int ids[2] = {0, 5}, points[2] = {1, 2}, bew = 2;
+    double l[2] = {10, 11}, m[2] = {2, 4}, n[2] = {3, 6};
+    Press(16, 356);  // "gevoutet" off
+    ZW_Push_Event("button 1");
+    EXPECT_EQ(Edit_Stab_Querschnitte(0, ids, points, l, m, n, &bew), 0);
+    EXPECT_EQ(g_stand.endFeld, 1);  // different ends: "gevoutet" on
+    EXPECT_EQ(ids[0], 0);
+    EXPECT_EQ(ids[1], 0);
+    EXPECT_EQ(points[1], 2);
+    EXPECT_EQ(m[1], 4);
+    EXPECT_EQ(l[1], 11);
+    EXPECT_EQ(bew, 2);
+
+    // Haunched: exchanging the rows swaps the two sections on confirm.
+    int ids2[2] = {0, 5};
+    ZW_Push_Event("button 8");
+    ZW_Push_Event("button 3");
+    EXPECT_EQ(Edit_Stab_Querschnitte(0, ids2, points, l, m, n, &bew), 1);
+    EXPECT_EQ(ids2[0], 5);
+    EXPECT_EQ(ids2[1], 0);
+}
+
+TEST_F(StabBlatt, BoxGirderAndRingOfferFiveSpots)
+{
+    struct Fall {
+        int shape, spots;
+        const char* title;
+    };
+    const Fall faelle[] = {{0, 7, "RECHTECK"}, {1, 7, "PLATTENBALKEN"}, {2, 7, "DOPPEL-T"},
+                           {3, 5, "HOHLKASTEN"}, {4, 5, "KREISRING"}};
+    for (const Fall& f : faelle) {
+        g_gesehen = false;
+        ZW_Clear_Call_Log();
+        int ids[2] = {f.shape, f.shape}, points[2] = {0, 0}, bew = 1;
+        double l[2] = {0, 0}, m[2] = {0, 0}, n[2] = {0, 0};
+        ZW_Push_Event("button 1");
+        EXPECT_EQ(Edit_Stab_Querschnitte(f.shape, ids, points, l, m, n, &bew), 0);
+        std::vector<int> expected;
+        for (int i = 0; i < f.spots; ++i) expected.push_back(37 + i);
+        for (int i = 0; i < f.spots; ++i) expected.push_back(47 + i);
+        EXPECT_EQ(g_stand.spotCodes, expected) << f.shape;
+        EXPECT_TRUE(Logged(f.title)) << f.shape;
+    }
+}
+
+TEST_F(StabBlatt, ShapePopupOpensTheLibrarySheetOrNothing)
+{
+    ZW_Push_Event("button 99");  // a click beside the popup
+    Select_BrueckenQuerschnitt_Typ();
+    EXPECT_FALSE(Logged("CKENBAUQUERSCHNITTE"));
+    ZW_Clear_Call_Log();
+    ZW_Push_Event("button 3");  // I-sections
+    ZW_Push_Event("button 1");  // the library sheet is cancelled
+    Select_BrueckenQuerschnitt_Typ();
+    EXPECT_TRUE(Logged("CKENBAUQUERSCHNITTE"));
+    EXPECT_EQ(ZW_Sheet_Depth(), 0);
 }
 
 }  // namespace
