@@ -276,4 +276,9 @@ int Add_HTMLStyle_Button_to_PS(int x, int y, int id, const char* text);
 // markup left out; flag is logged. Returns the width drawn.
 int Draw_Special_Text_to_PS(int x, int y, const char* text, int flag, int colour);
 
+// ---- Steppers of number fields (zw_sheet_steps.cpp) ------------------------------------------
+// Single-step arrows beside a float field: minimum, step and maximum of the arrows (the typed
+// value is not limited). No arrows are drawn here: logged, and kept for ZW_Float_Steps.
+void Add_SingleStep_to_Float(int handle, double min, double step, double max);
+
 #endif
