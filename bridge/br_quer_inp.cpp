@@ -11,7 +11,7 @@
 #include "br_quer_edit.h"
 #include "br_quer_vorschau.h"
 #include "br_quer_seiten.h"
-#include "bridge_quer_notbuilt.h"
+#include "br_quer_pruefung.h"
 #include "juv_heap.h"
 #include "modul.h"
 #include "nwmodul.h"

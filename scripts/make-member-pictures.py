@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pictures of the member sections sheet into data/: the section pictures
 "quer01ep.bmp" .. "quer05ep.bmp" (190 x 143, the reference-point spots lie on their corners),
-the spot marker "Kosep.bmp" and the shape buttons "quertyp_1.bmp" .. "quertyp_4.bmp"."""
+the spot marker "Kosep.bmp", the shape buttons "quertyp_1.bmp" .. "quertyp_4.bmp" and the picture
+"checkpic.bmp" of the data check (yellow is its transparent colour)."""
 import importlib.util
 import math
 import os
@@ -70,6 +71,24 @@ def main():
         return CLEAR
 
     write_bmp(os.path.join(DATA, "Kosep.bmp"), 18, 18, marker)
+
+    def check(x, y):
+        # A sheet of paper with lines and a green tick.
+        if 12 <= x <= 44 and 4 <= y <= 50:
+            if x in (12, 44) or y in (4, 50):
+                return EDGE
+            if abs((x - 30) - (y - 40)) <= 1 and 30 <= x <= 38:
+                return (0, 120, 0)
+            if abs((x - 30) + (y - 40)) <= 1 and 38 <= x <= 60:
+                return (0, 120, 0)
+            if y % 6 == 0 and 16 <= x <= 40 and y < 30:
+                return FILL
+            return WHITE
+        if abs((x - 30) + (y - 40)) <= 1 and 38 <= x <= 60 and 18 <= y:
+            return (0, 120, 0)
+        return (255, 255, 0)
+
+    write_bmp(os.path.join(DATA, "checkpic.bmp"), 72, 55, check)
     return 0
 
 

@@ -1,8 +1,0 @@
-#include "bridge_quer_notbuilt.h"
-
-#include "juv_notbuilt.h"
-
-int Check_Querschnitt_Daten(int) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
