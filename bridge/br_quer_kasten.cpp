@@ -95,6 +95,44 @@ void Kette_Voute(const Kastenfigur& f, const Mass* m, const int* zp, double dz, 
         DB(f.Y[m[i].a], f.Z[zp[i]] + dz, f.Y[m[i].b], f.Z[zp[i]] + dz, m[i].side);
 }
 
+// The dimension chains of one half: positions x = Y[p] + k N (or y = Z[p] + k N).
+struct Kastenmasse {
+    Mass aussen[5];
+    int aussenP;
+    double aussenK;
+    Mass hoehe;         // total height at the outer end, when it differs from the axis top
+    int hoeheA, hoeheB;  // the two points compared
+    double hoeheK;
+    Mass innen[7];
+    int innenP;
+    double innenK;
+    Mass achse;
+    int achseP;
+    double achseK;
+    Mass unten[5];
+    Mass oben[2];
+    Mass vouteO[2];
+    int vouteOz[2];
+    Mass vouteU[4];
+    int vouteUz[4];
+    Mass gesamt;
+};
+
+void Masse_Zeichnen(const Kastenfigur& f, const Kastenmasse& m)
+{
+    const double N = f.N;
+    Kette_Z(f, f.Y[m.aussenP] + m.aussenK * N, m.aussen, 5);
+    if (std::fabs(f.Z[m.hoeheA] - f.Z[m.hoeheB]) >= 0.00001)
+        Kette_Z(f, f.Y[m.hoeheA] + m.hoeheK * N, &m.hoehe, 1);
+    Kette_Z(f, f.Y[m.innenP] + m.innenK * N, m.innen, 7);
+    Kette_Z(f, f.Y[m.achseP] + m.achseK * N, &m.achse, 1);
+    Kette_Y(f, f.Z[10] - 1.3 * N, m.unten, 5);
+    Kette_Y(f, f.ztop + 0.9 * N, m.oben, 2);
+    Kette_Voute(f, m.vouteO, m.vouteOz, -0.5 * N, 2);
+    Kette_Voute(f, m.vouteU, m.vouteUz, 0.2 * N, 4);
+    Kette_Y(f, f.Z[10] - 1.8 * N, &m.gesamt, 1);
+}
+
 void Beschriftung(double x, double z, const char* text)
 {
     Br_Figur_Code(13, 0.2);
@@ -152,6 +190,16 @@ void Unterer_Bereich(const Kastenfigur& f, const int p[8], double x, int z1, int
     Draw_Zav_Polygon(n, ty, tz);
 }
 
+// The two dimensions Y[d1] -> x -> Y[d2] of a non-effective part at zd and its label at
+// ((x + Y[t]) / 2, zt).
+void Bereich_Masse(const Kastenfigur& f, double x, int d1, int d2, int t, double zd, double zt,
+                   const char* text)
+{
+    DB(f.Y[d1], zd, x, zd, -2);
+    DB(x, zd, f.Y[d2], zd, 2);
+    Beschriftung((x + f.Y[t]) / 2, zt, text);
+}
+
 double Wirksam(int family, const BrueckenQuerschnitt& q, int k)
 {
     return family == 0 ? q.mitwBreiten1075[0].mitwBreite[k] : q.mitwBreitenEC2[0].mitwBreite[k];
@@ -179,48 +227,30 @@ void Figur_Erste_Haelfte(int family, const BrueckenQuerschnitt& q, const Kastenf
     Zug(f, 10, 20, false);
     Zug(f, 21, 28, false);
 
-    static const Mass kAussen[5] = {{11, 12, -2}, {12, 13, 0}, {13, 14, 0}, {14, 15, 0}, {15, 16, 2}};
-    static const Mass kSpitze[1] = {{10, 16, -2}};
-    static const Mass kInnen[7] = {{10, 28, -2}, {27, 26, 0}, {26, 25, 0}, {25, 24, 0},
-                                   {24, 23, 0},  {23, 22, 0}, {21, 20, 2}};
-    static const Mass kAchse[1] = {{10, 20, 0}};
-    static const Mass kUnten[5] = {{15, 14, -2}, {14, 13, 0}, {13, 12, 0}, {12, 11, 0}, {11, 10, 2}};
-    static const Mass kOben[2] = {{16, 17, -2}, {17, 20, 2}};
-    static const Mass kVouteO[2] = {{23, 22, -2}, {22, 21, 2}};
-    static const int kVouteOz[2] = {23, 22};
-    static const Mass kVouteU[4] = {{24, 25, -2}, {25, 26, 0}, {26, 27, 0}, {27, 28, 2}};
-    static const int kVouteUz[4] = {24, 25, 26, 27};
-    static const Mass kGesamt[1] = {{15, 10, -2}};
-    Kette_Z(f, Y[16] - 0.3 * N, kAussen, 5);
-    if (std::fabs(Z[16] - Z[20]) >= 0.00001) Kette_Z(f, Y[16] - N, kSpitze, 1);
-    Kette_Z(f, Y[20] + 0.8 * N, kInnen, 7);
-    Kette_Z(f, Y[20] + 1.4 * N, kAchse, 1);
-    Kette_Y(f, Z[10] - 1.3 * N, kUnten, 5);
-    Kette_Y(f, f.ztop + 0.9 * N, kOben, 2);
-    Kette_Voute(f, kVouteO, kVouteOz, -0.5 * N, 2);
-    Kette_Voute(f, kVouteU, kVouteUz, 0.2 * N, 4);
-    Kette_Y(f, Z[10] - 1.8 * N, kGesamt, 1);
+    static const Kastenmasse kMasse = {
+        {{11, 12, -2}, {12, 13, 0}, {13, 14, 0}, {14, 15, 0}, {15, 16, 2}}, 16, -0.3,
+        {10, 16, -2}, 16, 20, -1.0,
+        {{10, 28, -2}, {27, 26, 0}, {26, 25, 0}, {25, 24, 0}, {24, 23, 0}, {23, 22, 0}, {21, 20, 2}}, 20, 0.8,
+        {10, 20, 0}, 20, 1.4,
+        {{15, 14, -2}, {14, 13, 0}, {13, 12, 0}, {12, 11, 0}, {11, 10, 2}},
+        {{16, 17, -2}, {17, 20, 2}},
+        {{23, 22, -2}, {22, 21, 2}}, {23, 22},
+        {{24, 25, -2}, {25, 26, 0}, {26, 27, 0}, {27, 28, 2}}, {24, 25, 26, 27},
+        {15, 10, -2}};
+    Masse_Zeichnen(f, kMasse);
 
     if (full) {
         const double zt = f.ztop + 0.35 * N;
         const double xl = Y[18] - Wirksam(family, q, 0);
         static const Oberteil kKragarm = {15, 16, 18, 13, 13, 14, 14, 14, 15};
-        if (Oberer_Bereich(f, xl, xl > Y[14], kKragarm)) {
-            DB(Y[16], zt, xl, zt, -2);
-            DB(xl, zt, Y[18], zt, 2);
-            Beschriftung((xl + Y[18]) / 2, f.ztop + 0.17 * N, "B m links");
-        }
+        if (Oberer_Bereich(f, xl, xl > Y[14], kKragarm))
+            Bereich_Masse(f, xl, 16, 18, 18, zt, f.ztop + 0.17 * N, "B m links");
         const double xr = Y[19] + Wirksam(family, q, 1);
         static const Oberteil kPlatte = {21, 20, 19, 23, 22, 23, 22, 21, 22};
-        if (Oberer_Bereich(f, xr, Y[22] > xr, kPlatte)) {
-            DB(Y[19], zt, xr, zt, -2);
-            DB(xr, zt, Y[20], zt, 2);
-            Beschriftung((xr + Y[19]) / 2, f.ztop + 0.17 * N, "B m rechts");
-        }
+        if (Oberer_Bereich(f, xr, Y[22] > xr, kPlatte))
+            Bereich_Masse(f, xr, 19, 20, 19, zt, f.ztop + 0.17 * N, "B m rechts");
         const double xu = Y[26] + Wirksam(family, q, 2);
-        DB(Y[26], Z[10] - 0.7 * N, xu, Z[10] - 0.7 * N, -2);
-        DB(xu, Z[10] - 0.7 * N, Y[10], Z[10] - 0.7 * N, 2);
-        Beschriftung((xu + Y[26]) / 2, Z[10] - 0.17 * N, "B m unten");
+        Bereich_Masse(f, xu, 26, 10, 26, Z[10] - 0.7 * N, Z[10] - 0.17 * N, "B m unten");
         static const int kUnterplatte[8] = {10, 28, 27, 26, 25, 13, 12, 11};
         Unterer_Bereich(f, kUnterplatte, xu, 10, 28);
         Draw_Bewehrungslagen(q.bewehrung.bewehrungslagen, 10, 28, 1.0 / N, 1.4 * N, 1.9 * N, -ymin,
@@ -245,48 +275,30 @@ void Figur_Zweite_Haelfte(int family, const BrueckenQuerschnitt& q, const Kasten
     Zug(f, 28, 35, false);
     Achse(f);
 
-    static const Mass kAussen[5] = {{9, 8, -2}, {8, 7, 0}, {7, 6, 0}, {6, 5, 0}, {5, 4, 2}};
-    static const Mass kEnde[1] = {{9, 4, -2}};
-    static const Mass kInnen[7] = {{10, 28, -2}, {29, 30, 0}, {30, 31, 0}, {31, 32, 0},
-                                   {32, 33, 0},  {33, 34, 0}, {34, 0, 2}};
-    static const Mass kAchse[1] = {{10, 0, 0}};
-    static const Mass kUnten[5] = {{10, 9, -2}, {9, 8, 0}, {8, 7, 0}, {7, 6, 0}, {6, 5, 2}};
-    static const Mass kOben[2] = {{0, 3, -2}, {3, 4, 2}};
-    static const Mass kVouteO[2] = {{35, 34, 2}, {34, 33, -2}};
-    static const int kVouteOz[2] = {34, 33};
-    static const Mass kVouteU[4] = {{28, 29, 2}, {29, 30, 0}, {30, 31, 0}, {31, 32, -2}};
-    static const int kVouteUz[4] = {29, 30, 31, 32};
-    static const Mass kGesamt[1] = {{10, 5, -2}};
-    Kette_Z(f, Y[4] + 0.8 * N, kAussen, 5);
-    if (std::fabs(Z[4] - Z[0]) >= 0.00001) Kette_Z(f, Y[4] + 1.4 * N, kEnde, 1);
-    Kette_Z(f, Y[0] - 0.3 * N, kInnen, 7);
-    Kette_Z(f, Y[0] - 0.9 * N, kAchse, 1);
-    Kette_Y(f, Z[10] - 1.3 * N, kUnten, 5);
-    Kette_Y(f, f.ztop + 0.9 * N, kOben, 2);
-    Kette_Voute(f, kVouteO, kVouteOz, -0.5 * N, 2);
-    Kette_Voute(f, kVouteU, kVouteUz, 0.2 * N, 4);
-    Kette_Y(f, Z[10] - 1.8 * N, kGesamt, 1);
+    static const Kastenmasse kMasse = {
+        {{9, 8, -2}, {8, 7, 0}, {7, 6, 0}, {6, 5, 0}, {5, 4, 2}}, 4, 0.8,
+        {9, 4, -2}, 4, 0, 1.4,
+        {{10, 28, -2}, {29, 30, 0}, {30, 31, 0}, {31, 32, 0}, {32, 33, 0}, {33, 34, 0}, {34, 0, 2}}, 0, -0.3,
+        {10, 0, 0}, 0, -0.9,
+        {{10, 9, -2}, {9, 8, 0}, {8, 7, 0}, {7, 6, 0}, {6, 5, 2}},
+        {{0, 3, -2}, {3, 4, 2}},
+        {{35, 34, 2}, {34, 33, -2}}, {34, 33},
+        {{28, 29, 2}, {29, 30, 0}, {30, 31, 0}, {31, 32, -2}}, {29, 30, 31, 32},
+        {10, 5, -2}};
+    Masse_Zeichnen(f, kMasse);
 
     if (full) {
         const double zt = f.ztop + 0.35 * N;
         const double xl = Y[1] - Wirksam(family, q, 3);
         static const Oberteil kPlatte = {35, 0, 1, 33, 33, 34, 34, 34, 35};
-        if (Oberer_Bereich(f, xl, xl > Y[34], kPlatte)) {
-            DB(Y[0], zt, xl, zt, -2);
-            DB(xl, zt, Y[1], zt, 2);
-            Beschriftung((xl + Y[1]) / 2, f.ztop + 0.17 * N, "B m links");
-        }
+        if (Oberer_Bereich(f, xl, xl > Y[34], kPlatte))
+            Bereich_Masse(f, xl, 0, 1, 1, zt, f.ztop + 0.17 * N, "B m links");
         const double xr = Y[2] + Wirksam(family, q, 4);
         static const Oberteil kKragarm = {5, 4, 2, 7, 6, 7, 6, 5, 6};
-        if (Oberer_Bereich(f, xr, Y[6] > xr, kKragarm)) {
-            DB(Y[2], zt, xr, zt, -2);
-            DB(xr, zt, Y[4], zt, 2);
-            Beschriftung((xr + Y[2]) / 2, f.ztop + 0.17 * N, "B m rechts");
-        }
+        if (Oberer_Bereich(f, xr, Y[6] > xr, kKragarm))
+            Bereich_Masse(f, xr, 2, 4, 2, zt, f.ztop + 0.17 * N, "B m rechts");
         const double xu = Y[30] - Wirksam(family, q, 5);
-        DB(Y[28], Z[10] - 0.7 * N, xu, Z[10] - 0.7 * N, -2);
-        DB(xu, Z[10] - 0.7 * N, Y[30], Z[10] - 0.7 * N, 2);
-        Beschriftung((xu + Y[30]) / 2, Z[10] - 0.17 * N, "B m unten");
+        Bereich_Masse(f, xu, 28, 30, 30, Z[10] - 0.7 * N, Z[10] - 0.17 * N, "B m unten");
         static const int kUnterplatte[8] = {10, 28, 29, 30, 31, 7, 8, 9};
         Unterer_Bereich(f, kUnterplatte, xu, 28, 10);
         const Bewehrungslage* lagen = q.bewehrung.bewehrungslagen;
@@ -356,15 +368,6 @@ void Print_Hohlkasten_Querschnitt(int family, BrueckenQuerschnitt q, FILE* fp, i
         }
     }
 
-    Br_Raender(fp, 0, 0);
-    char titel[64];
-    crt_sprintf(titel, " ╬b%s╬r\n", "Eckpunktkoordinaten");
-    Br_Titel_Tabelle(fp, titel, 0.4);
-    Print_To_Stream(fp, " 1 1 -1 -1 2\n5.5 15.5\n");
-    Print_To_Stream(fp, " Pkt.      y         z\n");
-    Print_To_Stream(fp, "   -       cm        cm\n");
-    for (int i = 0; i < kPunkte; ++i)
-        Print_To_Stream(fp, " %4d%10.1lf%10.1lf\n", i + 1, q.konturY[i], q.konturZ[i]);
-    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    Print_Punkttabelle(fp, "Eckpunktkoordinaten", q.konturY, q.konturZ, kPunkte);
     Print_Querschnittswerte(family, fp, q.werte);
 }

@@ -20,26 +20,12 @@ const double Massstabsreihe[QUER_MASSSTAEBE] = {1,   2,   5,   10,  15,   20,   
 
 namespace {
 
-const int kStabdurchmesser[BEWEHRUNG_DURCHMESSER] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
-
 const char* const kSeiten[4] = {"li oben ", "re oben ", "li unt. ", "re unt. "};
 const char* const kSysteme[4] = {"Einfeld  ", "Endfeld  ", "Innenfeld", "Kragarm  "};
 
 const char* System_Name(int system) { return system >= 0 && system < 4 ? kSysteme[system] : "         "; }
 
 int Begrenzt(int count) { return count < 0 ? 0 : count > 4 ? 4 : count; }
-
-// Opening of both effective-width tables: title, then the table with its three columns.
-void Breiten_Tabelle_Beginn(FILE* fp)
-{
-    Br_Raender(fp, 0, 0);
-    Br_Titelblock(fp, " ╬bMitwirkende Breiten╬r\n");
-    Br_Schritt(fp, 1, -0.6);
-    Br_Raender(fp, 0.4, 0);
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
-    Print_To_Stream(fp, " 0 0 -1 -1 3\n12.4 20.5 32.0\n");
-}
 
 void Breiten_Tabelle_Ende(FILE* fp)
 {
@@ -118,7 +104,7 @@ void Print_Mitwirkende_Breiten_EC2_Teil(FILE* fp, const MitwirkendeBreiteEC2* ca
                                         int count)
 {
     const MitwirkendeBreiteEC2& c = cases[0];
-    Breiten_Tabelle_Beginn(fp);
+    Print_Mitwirkende_Breiten_Kopf(fp);
     Print_To_Stream(fp, " ╬bZustand      Seite     System       l        s       b╬\\i╬r╬b      b╬\\v╬r╬b      b╬\\eff,i╬r\n");
     Print_To_Stream(fp, " ╬_╬b   -                                cm       cm      cm      cm       cm  ╬r\n");
     for (int r = 0; r < Begrenzt(count) && first + r < KRAGARME_MAX; ++r) {
@@ -142,7 +128,7 @@ void Print_Mitwirkende_Breiten_DIN1075_Teil(FILE* fp, MitwirkendeBreite1075* cas
                                             int count, double h)
 {
     MitwirkendeBreite1075& c = cases[0];
-    Breiten_Tabelle_Beginn(fp);
+    Print_Mitwirkende_Breiten_Kopf(fp);
     Print_To_Stream(fp, " ╬bZustand      Seite    DIN 1075      l       s      a      c      %s      %s╬\\S╬r╬b     %s╬\\F╬r╬b     %s     B      B╬\\m╬r\n",
                     "\xD1", "\xCB", "\xCB", "\xCB");
     Print_To_Stream(fp, " ╬_╬b   -                   Bild 1      cm      cm     cm     cm      -      -      -      -     cm     cm╬r\n");
@@ -212,24 +198,13 @@ void Print_Betonstahl_Kopf(FILE* fp, int rows)
     ZAV_reserveSpaceCM(fp, (rows + 4) * 0.375);
     Br_Raender(fp, 0, 0);
     Br_Titelblock(fp, " ╬bBetonstahl╬r\n");
-    Br_Schritt(fp, 1, -0.6);
-    Br_Raender(fp, 0.4, 0);
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
-    Print_To_Stream(fp, " 1 1 -1 -1 2\n5.5 22.2\n");
-    Print_To_Stream(fp, " Pos.   %s / s      c     ╬\\vorh╬rA╬\\s╬r    ╬\\min╬rA╬\\s╬r\n", BR_DURCHMESSER);
-    Print_To_Stream(fp, "   -    mm/ cm     cm╬r      cm╬/2╬r      cm╬/2╬r\n");
+    Print_Betonstahl_Spalten(fp);
 }
 
 void Print_Betonstahl_Zeile(FILE* fp, const Bewehrungslage* lagen, int i)
 {
     const Bewehrungslage& l = lagen[i];
-    if (!(l.lagenFlaeche > 0)) return;
-    const int d = l.durchmesser >= 0 && l.durchmesser < BEWEHRUNG_DURCHMESSER ? kStabdurchmesser[l.durchmesser] : 0;
-    if (l.lagenFlaeche < l.flaeche2 - 0.01)
-        Print_To_Stream(fp, " %4d%5d/%4.1lf%7.1lf ╬u%8.2lf <%7.2lf╬r\n", i + 1, d, l.abstand,
-                        l.randabstand, l.lagenFlaeche, l.flaeche2);
-    else
-        Print_To_Stream(fp, " %4d%5d/%4.1lf%7.1lf%9.2lf %s%7.2lf\n", i + 1, d, l.abstand,
-                        l.randabstand, l.lagenFlaeche, BR_GROESSER_GLEICH, l.flaeche2);
+    if (l.lagenFlaeche > 0)
+        Print_Betonstahl_Werte(fp, i + 1, l.durchmesser, l.abstand, l.randabstand, l.lagenFlaeche,
+                               l.flaeche2);
 }
