@@ -121,8 +121,8 @@ void Steg_Einzug(const Figur& f, int a, int b, double u0, double u1, double turn
 
 void Torsionsraender(int family, const BrueckenQuerschnitt& q, double t[4])
 {
-    const double* r = family == 0 ? q.werte.randabstandDIN : q.werte.randabstandEC2;
-    for (int k = 0; k < 4; ++k) t[k] = r[k];
+    // Read field by field: the value block is packed.
+    for (int k = 0; k < 4; ++k) t[k] = family == 0 ? q.werte.randabstandDIN[k] : q.werte.randabstandEC2[k];
 }
 
 double Wirksam(int family, const BrueckenQuerschnitt& q, int k)

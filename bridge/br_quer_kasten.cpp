@@ -320,7 +320,12 @@ void Haelfte_Tabellen(int family, BrueckenQuerschnitt& q, FILE* fp, int first, i
     else
         Print_Mitwirkende_Breiten_EC2_Teil(fp, q.mitwBreitenEC2, first, 3);
     Br_Schritt(fp, 4, -0.3);
-    Print_Stegkoordinaten(fp, q.werte.stegY[web], q.werte.stegZ[web]);
+    double y[4], z[4];  // copied out of the packed value block
+    for (int k = 0; k < 4; ++k) {
+        y[k] = q.werte.stegY[web][k];
+        z[k] = q.werte.stegZ[web][k];
+    }
+    Print_Stegkoordinaten(fp, y, z);
     ZAV_storeYPosition(fp, 0);
     Print_Betonstahl_Kopf(fp, 17);
     const int lagen = q.bewehrung.bewehrungslagen ? q.bewehrung.anzRandlagen + q.bewehrung.anzZusatzlagen : 0;

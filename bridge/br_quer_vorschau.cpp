@@ -139,9 +139,10 @@ void Print_Mitwirkende_Breiten_DIN1075_Teil(FILE* fp, MitwirkendeBreite1075* cas
             continue;
         }
         const double b = c.kragarmBreite[k];
-        double b_f = 0, b_s = 0, a = 0, cc = 0, ratio = 0;
-        Calc_Mitwirkende_Breite_DIN1075(c.system, c.spannweite, c.stelle, b, h, &b_f, &b_s,
-                                        &c.mitwBreite[k], &a, &cc, &ratio);
+        double b_f = 0, b_s = 0, a = 0, cc = 0, ratio = 0, b_m = c.mitwBreite[k];
+        Calc_Mitwirkende_Breite_DIN1075(c.system, c.spannweite, c.stelle, b, h, &b_f, &b_s, &b_m,
+                                        &a, &cc, &ratio);
+        c.mitwBreite[k] = b_m;  // packed case: no pointer into it
         if (std::fabs(b) < 0.00001) continue;
         Print_To_Stream(fp, " Endzustand   %s %s%8.1f %6.1f %6.1f %6.1f %6.2f %6.2f %6.2f %6.2f %6.1f ╬u%6.1f╬r\n",
                         kSeiten[r], System_Name(c.system), c.spannweite, c.stelle, a, cc, ratio,

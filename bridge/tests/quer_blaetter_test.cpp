@@ -176,7 +176,8 @@ TEST_F(Blaetter, BoxGirderTorsionModuli)
     EXPECT_DOUBLE_EQ(e.wt2, w_min);
     EXPECT_DOUBLE_EQ(e.t1, 30.0);
     // The record is not changed by the recomputation.
-    EXPECT_NE(e.arbeitskopie[3].werte.torsionsWiderstandDIN, e.wt1);
+    const double gespeichert = e.arbeitskopie[3].werte.torsionsWiderstandDIN;  // packed record
+    EXPECT_NE(gespeichert, e.wt1);
 }
 
 TEST_F(Blaetter, RectangleTorsionModuliFromTheGivenThickness)

@@ -67,7 +67,8 @@ TEST_F(Stab, IntermediateSectionInterpolatesTheOutlineAlongTheMember)
         }
         EXPECT_EQ(q.bewehrung.bewehrungslagen[0].abstand, f.spacing);
         EXPECT_EQ(q.bewehrung.bewehrungslagen[0].modus, 1);
-        EXPECT_GT(q.werte.flaeche, 0);
+        const double flaeche = q.werte.flaeche;  // packed block
+        EXPECT_GT(flaeche, 0);
     }
 
     // A short end name: "%s l=%5.2lfm" without a line end, padded to 20 characters.
