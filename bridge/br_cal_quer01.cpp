@@ -14,6 +14,12 @@
 const double Stabflaechen[BEWEHRUNG_DURCHMESSER] = {0.283, 0.503, 0.785, 1.13, 1.54, 2.01,
                                                     2.54,  3.14,  3.8,   4.91, 6.16};
 
+int Get_Stabdurchmesser(int code)
+{
+    static const int kDurchmesser[BEWEHRUNG_DURCHMESSER] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
+    return code >= 0 && code < BEWEHRUNG_DURCHMESSER ? kDurchmesser[code] : 0;
+}
+
 namespace {
 
 const double kPi = 3.14159265358979323846;

@@ -286,17 +286,22 @@ void Print_Querschnittswerte(InpDatensatz* inp, FILE* fp)
     Br_Raender(fp, 0, 0);
 }
 
-void Print_Stegkoordinaten(FILE* fp, const double y[4], const double z[4])
+void Print_Punkttabelle(FILE* fp, const char* title, const double* y, const double* z, int n)
 {
     Br_Raender(fp, 0, 0);
     char titel[64];
-    crt_sprintf(titel, " ╬b%s╬r\n", "Stegkoordinaten");
+    crt_sprintf(titel, " ╬b%s╬r\n", title);
     Br_Titel_Tabelle(fp, titel, 0.4);
     Print_To_Stream(fp, " 1 1 -1 -1 2\n5.5 15.5\n");
     Print_To_Stream(fp, " Pkt.      y         z\n");
     Print_To_Stream(fp, "   -       cm        cm\n");
-    for (int i = 0; i < 4; ++i) Print_To_Stream(fp, " %4d%10.1lf%10.1lf\n", i + 1, y[i], z[i]);
+    for (int i = 0; i < n; ++i) Print_To_Stream(fp, " %4d%10.1lf%10.1lf\n", i + 1, y[i], z[i]);
     Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
+void Print_Stegkoordinaten(FILE* fp, const double y[4], const double z[4])
+{
+    Print_Punkttabelle(fp, "Stegkoordinaten", y, z, 4);
 }
 
 namespace {
@@ -306,12 +311,6 @@ const char* const kSysteme[4] = {"Einfeld  ", "Endfeld  ", "Innenfeld", "Kragarm
 
 const char* System_Name(int system) { return system >= 0 && system <= 3 ? kSysteme[system] : ""; }
 
-void Breiten_Kopf(FILE* fp)
-{
-    Br_Raender(fp, 0, 0);
-    Br_Titel_Tabelle(fp, " ╬bMitwirkende Breiten╬r\n", 0.4);
-    Print_To_Stream(fp, " 0 0 -1 -1 3\n12.4 20.5 32.0\n");
-}
 
 // The row format " Endzustand   <side> <tail>".
 void Breiten_Format(char* out, size_t size, int side, const char* tail)
@@ -322,9 +321,16 @@ void Breiten_Format(char* out, size_t size, int side, const char* tail)
 
 }  // namespace
 
+void Print_Mitwirkende_Breiten_Kopf(FILE* fp)
+{
+    Br_Raender(fp, 0, 0);
+    Br_Titel_Tabelle(fp, " ╬bMitwirkende Breiten╬r\n", 0.4);
+    Print_To_Stream(fp, " 0 0 -1 -1 3\n12.4 20.5 32.0\n");
+}
+
 int Print_Mitwirkende_Breiten_EC2(FILE* fp, const NachweisMitwBreite* c, int sides)
 {
-    Breiten_Kopf(fp);
+    Print_Mitwirkende_Breiten_Kopf(fp);
     Print_To_Stream(fp, " ╬bZustand      Seite     System       l        s       b╬\\i╬r╬b      b╬\\v╬r╬b     b╬\\eff,i╬r\n");
     Print_To_Stream(fp, " ╬_╬b   -                                cm       cm      cm      cm       cm╬r\n");
     for (int i = 0; i < sides && i < KRAGARME_MAX; ++i) {
@@ -345,7 +351,7 @@ int Print_Mitwirkende_Breiten_EC2(FILE* fp, const NachweisMitwBreite* c, int sid
 
 int Print_Mitwirkende_Breiten_DIN1075(FILE* fp, NachweisMitwBreite* c, int sides, double d)
 {
-    Breiten_Kopf(fp);
+    Print_Mitwirkende_Breiten_Kopf(fp);
     Print_To_Stream(fp, " ╬bZustand      Seite    DIN 1075      l        s       a      c      %s      %s╬\\S╬r╬b     %s╬\\F╬r╬b     %s     B      B╬\\m╬r\n",
                     "\xD1", "\xCB", "\xCB", "\xCB");
     Print_To_Stream(fp, " ╬_╬b   -                   Bild 1       cm       cm      cm     cm     -      -      -      -     cm     cm ╬r\n");

@@ -49,6 +49,10 @@ void Print_Eckpunkt_Bezeichnungen(FILE* fp);
 void Print_Eckpunkt_Bezeichnungen_Text(FILE* fp, const char* line);
 void Print_Querschnittswerte(InpDatensatz* inp, FILE* fp);
 void Print_Stegkoordinaten(FILE* fp, const double y[4], const double z[4]);
+// Point table: title " ╬b<title>╬r", columns "Pkt.", y, z and one row per point (numbers from 1).
+void Print_Punkttabelle(FILE* fp, const char* title, const double* y, const double* z, int n);
+// Title block and column line of an effective-width table; the table stays open for its heads.
+void Print_Mitwirkende_Breiten_Kopf(FILE* fp);
 int Print_Mitwirkende_Breiten_EC2(FILE* fp, const NachweisMitwBreite* c, int sides);
 // Fills the case's effective widths B_m (modes up to 2) before it lists them; d the flange
 // thickness.
@@ -60,6 +64,12 @@ void Print_Spanngliedtypen(InpDatensatz* inp, FILE* fp);
 void Print_Spanngliedlagen(InpDatensatz* inp, FILE* fp);
 // Head of the reinforcement table; the table stays open for the rows.
 void Print_Betonstahlbewehrung_Kopf(InpDatensatz* inp, FILE* fp, int rows);
+// Column heads of the reinforcement table under its title block.
+void Print_Betonstahl_Spalten(FILE* fp);
+// One reinforcement row: number, diameter (mm of the code), spacing, cover, provided and minimum
+// area; a shortfall above 0.01 cm² is underlined with "<".
+void Print_Betonstahl_Werte(FILE* fp, int number, int code, double spacing, double cover,
+                            double provided, double minimum);
 // 1 when the row was listed, 0 when it has no provided area (variant 0).
 int Print_Bewehrungszeile(const NachweisBewehrungslage* rows, FILE* fp, int index);
 void Print_KuS_Parameter_4227(const KuSParameter4227* k, FILE* fp);

@@ -371,18 +371,8 @@ void Print_Eingabedaten_Hohlkasten(InpDatensatz* inp, int element, const Materia
         Print_Eckpunkt_Bezeichnungen(fp);
         Print_Spanngliedtypen(inp, fp);
         Print_Spanngliedlagen(inp, fp);
-        Br_Raender(fp, 0, 0);
-        Br_Titelblock(fp, " ╬bEckpunktkoordinaten╬r\n");
-        Br_Schritt(fp, 1, -0.6);
-        Br_Raender(fp, 0.4, 0);
-        Print_To_Stream(fp, "#SHOWTABLE\n 0 0 0\n");
-        Print_To_Stream(fp, " 1 1 -1 -1 2\n5.5 15.5\n");
-        Print_To_Stream(fp, " Pkt.      y         z\n");
-        Print_To_Stream(fp, "   -       cm        cm\n");
         const NachweisUmriss& u = nq.umriss[0];
-        for (int i = 0; i < u.anzahl; ++i)
-            Print_To_Stream(fp, " %4d%10.1lf%10.1lf\n", i + 1, u.y[i], u.z[i]);
-        Print_To_Stream(fp, "#END_OF_TEXT\n");
+        Print_Punkttabelle(fp, "Eckpunktkoordinaten", u.y, u.z, u.anzahl);
         Print_Querschnittswerte(inp, fp);
     }
     Print_Eingabe_Kriechen(inp, fp, element, extent);

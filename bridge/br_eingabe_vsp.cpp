@@ -211,6 +211,11 @@ void Print_Betonstahlbewehrung_Kopf(InpDatensatz* inp, FILE* fp, int rows)
         }
     }
     Print_To_Stream(fp, "#END_OF_TEXT\n");
+    Print_Betonstahl_Spalten(fp);
+}
+
+void Print_Betonstahl_Spalten(FILE* fp)
+{
     Br_Schritt(fp, 1, -0.6);
     Br_Raender(fp, 0.4, 0);
     Print_To_Stream(fp, "#SHOWTABLE\n");
@@ -220,20 +225,25 @@ void Print_Betonstahlbewehrung_Kopf(InpDatensatz* inp, FILE* fp, int rows)
     Print_To_Stream(fp, "   -    mm/ cm     cm╬r      cm╬/2╬r      cm╬/2╬r\n");
 }
 
+void Print_Betonstahl_Werte(FILE* fp, int number, int code, double spacing, double cover,
+                            double provided, double minimum)
+{
+    const int d = Get_Stabdurchmesser(code);
+    if (provided >= minimum - 0.01)
+        Print_To_Stream(fp, " %4d%5d/%4.1lf%7.1lf%9.2lf %s%7.2lf\n", number, d, spacing, cover,
+                        provided, BR_GROESSER_GLEICH, minimum);
+    else
+        Print_To_Stream(fp, " %4d%5d/%4.1lf%7.1lf ╬u%8.2lf <%7.2lf╬r\n", number, d, spacing, cover,
+                        provided, minimum);
+}
+
 int Print_Bewehrungszeile(const NachweisBewehrungslage* rows, FILE* fp, int index)
 {
-    static const int kDurchmesser[BEWEHRUNG_DURCHMESSER] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
     const NachweisBewehrungslage& b = rows[index];
     const double vorh = b.flaeche[0];
     if (vorh <= 0.0) return 0;
-    const int code = b.durchmesser;
-    const int d = code >= 0 && code < BEWEHRUNG_DURCHMESSER ? kDurchmesser[code] : 0;
-    if (vorh >= b.mindestFlaeche - 0.01)
-        Print_To_Stream(fp, " %4d%5d/%4.1lf%7.1lf%9.2lf %s%7.2lf\n", index + 1, d, b.abstand,
-                        b.randabstand, vorh, BR_GROESSER_GLEICH, b.mindestFlaeche);
-    else
-        Print_To_Stream(fp, " %4d%5d/%4.1lf%7.1lf ╬u%8.2lf <%7.2lf╬r\n", index + 1, d, b.abstand,
-                        b.randabstand, vorh, b.mindestFlaeche);
+    Print_Betonstahl_Werte(fp, index + 1, b.durchmesser, b.abstand, b.randabstand, vorh,
+                           b.mindestFlaeche);
     return 1;
 }
 

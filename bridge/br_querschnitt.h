@@ -27,6 +27,8 @@ enum {
 
 // Bar areas (cm²) of the diameter codes 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28 mm.
 extern const double Stabflaechen[BEWEHRUNG_DURCHMESSER];
+// Bar diameter in mm of a diameter code, 0 outside 0 .. 10.
+int Get_Stabdurchmesser(int code);
 
 #pragma pack(push, 1)
 struct Bewehrungslage {

@@ -377,7 +377,7 @@ TEST_F(Blatt, NarrowRectangleIsMarkedBlocksTheListAndConfirmOpensTheCheck)
     EXPECT_EQ(Edit_BrueckenQuerschnitte(0, 0, 0, 3, 8), 0);
     EXPECT_EQ(farbe, Nearest_Color_Index(250, 171, 171));
     EXPECT_EQ(sperre, 1);
-    EXPECT_EQ(Count_Not_Yet_Built("Check_Querschnitt_Daten"), 1);
+    EXPECT_TRUE(Logged("fung des aktuellen Zustandes"));  // the data check was shown
 }
 
 }  // namespace

@@ -273,6 +273,12 @@ void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int colour);
 // Caption style of a button (font flags, colour, background): logged only.
 void Set_TextStyle_of_Button_PS(int handle, int a, int b, int colour, int background);
 
+// Text button at (x, y) (top left) drawn as an underlined blue text in the current font; a
+// press returns `id`. The handle is that of its escape area.
+int Add_HTMLStyle_Button_to_PS(int x, int y, int id, const char* text);
+// Text with listing markup (0xCE and its code byte) at baseline y in a colour index, the
+// markup left out; flag is logged. Returns the width drawn.
+int Draw_Special_Text_to_PS(int x, int y, const char* text, int flag, int colour);
 
 // ---- Steppers of number fields (zw_sheet_steps.cpp) ------------------------------------------
 // Single-step arrows beside a float field: minimum, step and maximum of the arrows (the typed
