@@ -13,15 +13,6 @@ int Edit_Global_Settings(int*, Einwirkungsbaum**, Einwirkungsbaum**, Einwirkungs
     return 0;
 }
 
-void Update_KriechLastfallListen(int) { JUV_NOT_YET_BUILT(); }
-
-void Read_Global_Bridge_Options(FILE*) { JUV_NOT_YET_BUILT(); }
-
-int Write_Global_Bridge_Options(FILE*) {
-    JUV_NOT_YET_BUILT();
-    return -1;
-}
-
 double Get_Zul_Spannung_Tab9(int, int) {
     JUV_NOT_YET_BUILT();
     return 0.0;
