@@ -115,6 +115,16 @@ void Schreibe_Eine_Liste(FILE* fp, void (*voll)(void), void (*g1)(void), bool bi
     Clear_KriechLastfaelle_ohne_Vollliste(KriechLastfallListen[G1_FB], KriechLastfallListen[ALLE_FB]);
 }
 
+bool Schreibe_Zeilen(FILE* fp, const double* v, int zeilen, int n)
+{
+    for (int r = 0; r < zeilen; ++r) {
+        for (int c = 0; c < n; ++c)
+            if (crt_fprintf(fp, " %lf", v[r * n + c]) < 0) return false;
+        if (crt_fprintf(fp, " \n") < 0) return false;
+    }
+    return crt_fprintf(fp, " \n") >= 0;
+}
+
 }  // namespace
 
 void Read_Global_Bridge_Options(FILE* fp)
@@ -180,20 +190,10 @@ int Write_Global_Bridge_Options(FILE* fp)
     for (const double* v : zeile4)
         if (crt_fprintf(fp, " %lf", *v) < 0) return -1;
     if (crt_fprintf(fp, "\n") < 0) return -1;
-    for (int t = 0; t < BRUECKENTYPEN; ++t)
-        for (int r = 0; r < 2; ++r) {
-            for (double v : g.teilsicherheitsbeiwerte[t][r])
-                if (crt_fprintf(fp, " %lf", v) < 0) return -1;
-            if (crt_fprintf(fp, " \n") < 0) return -1;
-        }
-    if (crt_fprintf(fp, " \n") < 0) return -1;
-    for (int t = 0; t < BRUECKENTYPEN; ++t)
-        for (int r = 0; r < 4; ++r) {
-            for (double v : g.kombinationsbeiwerte[t][r])
-                if (crt_fprintf(fp, " %lf", v) < 0) return -1;
-            if (crt_fprintf(fp, " \n") < 0) return -1;
-        }
-    if (crt_fprintf(fp, " \n") < 0) return -1;
+    // Rows of n values, each row and then the block closed by " \n".
+    if (!Schreibe_Zeilen(fp, &g.teilsicherheitsbeiwerte[0][0][0], BRUECKENTYPEN * 2, TEILSICHERHEIT_SPALTEN) ||
+        !Schreibe_Zeilen(fp, &g.kombinationsbeiwerte[0][0][0], BRUECKENTYPEN * 4, KOMBINATION_SPALTEN))
+        return -1;
 
     if (Bruecke(app)) {
         Schreibe_Liste(fp, KriechLastfallListen[ALLE_4227]);

@@ -268,8 +268,9 @@ void Sum_Bewehrung_within_Depth(InpDatensatz* inp, int side, int web, double x, 
         const double r = nq.umriss[2].y[0];
         const double p = nq.lagen[0].randabstand;
         const double a0 = nq.lagen[0].flaeche[0];
-        const double q = (r / 2.0 - p) / (2.0 * (r - p));
-        const double alpha = q >= 0.0 ? 4.0 * std::asin(std::sqrt(q)) : 0.0;
+        // A layer beyond half the radius (or at the centre) has no arc within reach.
+        const double q = r - p > kTol ? (r / 2.0 - p) / (2.0 * (r - p)) : -1.0;
+        const double alpha = q >= 0.0 && q <= 1.0 ? 4.0 * std::asin(std::sqrt(q)) : 0.0;
         *area = a0 * alpha / (2.0 * M_PI);
         if (std::fabs(alpha) >= kTol) summe = (r - p) * 2.0 * std::sin(alpha / 2.0) * a0 / (2.0 * M_PI);
     } else {

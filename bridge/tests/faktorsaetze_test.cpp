@@ -11,6 +11,7 @@
 #include "einwirk_publish.h"
 #include "kombi_bruecke.h"
 #include "kriech.h"
+#include "kriech_zustand.h"
 #include "nad_ec0.h"
 #include "nchw_records.h"
 #include "nchw_typ.h"
@@ -24,9 +25,7 @@ protected:
     NadLastfaktoren annex{};
     void SetUp() override
     {
-        Globaleinstellungen = GlobaleinstellungenVorgabe;
-        FbFaktorRows = FbFaktorRowsSatz{};
-        KriechStandardfaktorenGesetzt = 0;
+        Reset_Kriech_Zustand();
         // A recognisable annex block: slot k holds k / 1000.
         for (int k = 0; k < NAD_EC0_SLOTS; ++k) annex.slot[k] = k / 1000.0;
         AktiveNadLastfaktoren = &annex;
@@ -34,15 +33,8 @@ protected:
     }
     void TearDown() override
     {
-        AktiveNadLastfaktoren = nullptr;
-        Globaleinstellungen = GlobaleinstellungenVorgabe;
-        FbFaktorRows = FbFaktorRowsSatz{};
-        KriechStandardfaktorenGesetzt = 0;
+        Reset_Kriech_Zustand();
         Free_Nachweise();
-        for (KriechLastfallListe*& l : KriechLastfallListen) {
-            Free_KriechLastfallListe(l);
-            l = nullptr;
-        }
         Free_Einwirkungen();
         Reset_Einwirkungs_Zeilen(0);
         Reset_Ordner_Zeilen(0);

@@ -11,6 +11,7 @@
 #include "br_global_inp.h"
 #include "kombi_bruecke.h"
 #include "kriech.h"
+#include "kriech_zustand.h"
 #include "zw_log.h"
 #include "zw_test.h"
 
@@ -25,15 +26,8 @@ protected:
     }
     void TearDown() override
     {
-        Globaleinstellungen = GlobaleinstellungenVorgabe;
-        AktiveNadLastfaktoren = nullptr;
-        FbFaktorRows = FbFaktorRowsSatz{};
-        KriechStandardfaktorenGesetzt = 0;
+        Reset_Kriech_Zustand();
         KombiGlobaleinstellungen = KombiGlobaleinstellungenStandard;
-        for (KriechLastfallListe*& l : KriechLastfallListen) {
-            Free_KriechLastfallListe(l);
-            l = nullptr;
-        }
         unsetenv("ZW_CUROB_APPNR");
     }
     static FILE* Text(const std::string& s)
