@@ -35,10 +35,7 @@ protected:
     {
         Reset_Kriech_Zustand();
         Free_Nachweise();
-        Free_Einwirkungen();
-        Reset_Einwirkungs_Zeilen(0);
-        Reset_Ordner_Zeilen(0);
-        Reset_Lastfall_Zeilen(0);
+        Free_Lastfaelle();
     }
     static double Psi(int code) { return FbFaktorRows.psi[code - 101]; }
     static double Gamma(int code) { return FbFaktorRows.gamma[code - 101]; }
@@ -55,17 +52,6 @@ void Expect_Satz(std::initializer_list<Satz> erwartet, const char* name)
         EXPECT_DOUBLE_EQ(s.psi, FbFaktorRows.psi[s.code - 101]) << name << " psi " << s.code;
         EXPECT_DOUBLE_EQ(s.gamma, FbFaktorRows.gamma[s.code - 101]) << name << " gamma " << s.code;
     }
-}
-
-KriechLastfallListe* Liste(std::initializer_list<int> lastfaelle)
-{
-    KriechLastfallListe* l = static_cast<KriechLastfallListe*>(std::calloc(1, sizeof *l));
-    l->anzahl = static_cast<int32_t>(lastfaelle.size());
-    if (l->anzahl)
-        l->eintraege = static_cast<KriechLastfallEintrag*>(std::calloc(lastfaelle.size(), sizeof *l->eintraege));
-    int i = 0;
-    for (int n : lastfaelle) l->eintraege[i++] = {n, 1.0, 1.35, 1.35};
-    return l;
 }
 
 }  // namespace
@@ -169,14 +155,9 @@ TEST_F(Faktorsaetze, GoverningCodeFamilyAndItsMessageOnce)
 
 TEST_F(Faktorsaetze, UpdateClearsSelfWeightRowsMissingFromTheFullList)
 {
-    EinwirkungsKnoten* g = Create_EinwirkungsKnoten();
-    g->id = 1, g->nummer = 1, g->kategorie = 1, g->typ = 1;
-    for (int n : {10, 20, 30}) {
-        LastfallKnoten* c = Create_LastfallKnoten();
-        c->id = n, c->nummer = n, c->einwirkung = g, c->typ = 1;
-    }
-    KriechLastfallListen[3] = Liste({10, 30});  // DIN FB 102 full list
-    KriechLastfallListen[2] = Liste({10, 20});  // its self-weight list
+    Lastfaelle({10, 20, 30});
+    KriechLastfallListen[3] = Kriechliste({10, 30});  // DIN FB 102 full list
+    KriechLastfallListen[2] = Kriechliste({10, 20});  // its self-weight list
     Update_KriechLastfallListen(1);
     const KriechLastfallListe* g1 = KriechLastfallListen[2];
     ASSERT_NE(nullptr, g1);
@@ -191,8 +172,8 @@ TEST_F(Faktorsaetze, UpdateClearsSelfWeightRowsMissingFromTheFullList)
 
     // An empty full list clears every self-weight row.
     Free_KriechLastfallListe(KriechLastfallListen[5]);
-    KriechLastfallListen[5] = Liste({});
-    KriechLastfallListen[4] = Liste({10, 30});
+    KriechLastfallListen[5] = Kriechliste({});
+    KriechLastfallListen[4] = Kriechliste({10, 30});
     Update_KriechLastfallListen(3);
     ASSERT_NE(nullptr, KriechLastfallListen[4]);
     ASSERT_EQ(2, KriechLastfallListen[4]->anzahl);

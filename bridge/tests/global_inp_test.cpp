@@ -12,6 +12,8 @@
 #include "kombi_bruecke.h"
 #include "kriech.h"
 #include "kriech_zustand.h"
+#include "nchw_records.h"
+#include "nchw_typ.h"
 #include "zw_log.h"
 #include "zw_test.h"
 
@@ -27,6 +29,8 @@ protected:
     void TearDown() override
     {
         Reset_Kriech_Zustand();
+        Free_Lastfaelle();
+        Free_Nachweise();
         KombiGlobaleinstellungen = KombiGlobaleinstellungenStandard;
         unsetenv("ZW_CUROB_APPNR");
     }
@@ -297,4 +301,43 @@ TEST_F(GlobalInp, OtherHostProgramsWriteAndReadOneList)
     EXPECT_EQ(2, KriechLastfallListen[3]->anzahl);
     EXPECT_EQ(8, KriechLastfallListen[3]->eintraege[1].lastfall);
     EXPECT_EQ(0, FbFaktorRows.gesetzt);  // no set installed
+}
+
+TEST_F(GlobalInp, HostProgramsTenAndElevenKeepTheirListInStepUnderTheirSet)
+{
+    // Load cases 10, 20, 30; the full list holds 10 and 30, the self-weight list 10 and 20.
+    NachweisTyp fb = {};
+    fb.typnummer = 331;
+    const struct {
+        const char* app;
+        bool fb_proof;
+        double psi_111;  // psi of "alt. ungleichmaessige Temperatur" installed at the end
+    } kFaelle[] = {{"10", true, 0.5}, {"11", false, 0.0}};
+    for (const auto& f : kFaelle) {
+        setenv("ZW_CUROB_APPNR", f.app, 1);
+        Lastfaelle({10, 20, 30});
+        if (f.fb_proof) {
+            NachweisKnoten* p = Create_NachweisKnoten();
+            p->typ = &fb;
+            p->flags = 1;
+        }
+        KriechLastfallListen[3] = Kriechliste({10, 30});
+        KriechLastfallListen[2] = Kriechliste({10, 20});
+        FILE* fp = std::tmpfile();
+        ASSERT_EQ(0, Write_Global_Bridge_Options(fp));
+        const std::string s = All(fp);
+        std::fclose(fp);
+        EXPECT_NE(std::string::npos,
+                  s.find(" \n \n 2 0\n 10 1.00 1.35\n 30 1.00 1.35\n\n\nACTIV_NADNAME\n")) << f.app;
+        const KriechLastfallListe* g1 = KriechLastfallListen[2];
+        ASSERT_NE(nullptr, g1);
+        ASSERT_EQ(2, g1->anzahl);
+        EXPECT_DOUBLE_EQ(1.35, g1->eintraege[0].produkt) << f.app;
+        EXPECT_EQ(0.0, g1->eintraege[1].produkt) << f.app;  // load case 20 is not in the full list
+        EXPECT_DOUBLE_EQ(f.psi_111, FbFaktorRows.psi[10]) << f.app;
+        EXPECT_EQ(1.0, FbFaktorRows.psi[0]);
+        Reset_Kriech_Zustand();
+        Free_Lastfaelle();
+        Free_Nachweise();
+    }
 }
