@@ -10,7 +10,9 @@
 #include "br_teilflaeche.h"
 #include "brqinp.h"
 #include "input01.h"
+#include "juv_files.h"
 #include "nchwdata.h"
+#include "zw_test_files.h"
 
 namespace {
 
@@ -161,6 +163,8 @@ TEST(Teilflaeche, FailedDifferenceEndsTheCalculationWithMessage9902)
 {
     Schnitt s = Hohlkasten();
     for (int i = 14; i <= 18; ++i) s.y[i] = s.y[13], s.z[i] = s.z[13];  // cantilever is one point
+    TempDir dir;  // the message log goes there
+    Set_File_Prefix((dir.path + "/T").c_str());
     Set_Nachweis_Berechnung_Laeuft(1);
     int nummer = 0;
     try {
@@ -169,6 +173,8 @@ TEST(Teilflaeche, FailedDifferenceEndsTheCalculationWithMessage9902)
         nummer = a.nummer;
     }
     Set_Nachweis_Berechnung_Laeuft(0);
+    Close_Nachweis_Message_Log();
+    Set_File_Prefix("");
     EXPECT_EQ(9902, nummer);
 }
 
