@@ -105,10 +105,11 @@ void Set_Sicherheitsbeiwerte_FB(void)
     Copy(kGamma, g);
     const int t = Globaleinstellungen.brueckenTyp;
     if (t >= 0 && t < BRUECKENTYPEN) {
-        const double(&psi2)[KOMBINATION_SPALTEN] = Globaleinstellungen.kombinationsbeiwerte[t][2];
-        psi[9] = psi[10] = psi2[12];  // temperature
-        psi[11] = psi2[11];           // wind
-        psi[12] = psi[13] = psi2[1];  // UDL, Q_fwk or SW/0
+        // psi2 of the bridge type (values: the record is packed).
+        const BrueckenGlobaleinstellungen& g = Globaleinstellungen;
+        psi[9] = psi[10] = g.kombinationsbeiwerte[t][2][12];  // temperature
+        psi[11] = g.kombinationsbeiwerte[t][2][11];           // wind
+        psi[12] = psi[13] = g.kombinationsbeiwerte[t][2][1];  // UDL, Q_fwk or SW/0
     }
     Set_FB_Faktor_Rows(kN, psi, g);
 }

@@ -1,6 +1,7 @@
 #include "br_global_inp.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "br_faktorsaetze.h"
 #include "br_global.h"
@@ -21,14 +22,22 @@ enum { G1_FB = 2, ALLE_4227 = 1, ALLE_FB = 3, ALLE_EC = 5 };
 
 bool Bruecke(int app) { return app == 53 || app == 67; }
 
-bool Lese(FILE* fp, double* v) { return std::fscanf(fp, "%lf", v) == 1; }
-bool Lese(FILE* fp, int32_t* v) { return std::fscanf(fp, "%d", v) == 1; }
+// The record is packed: its doubles are read and written through byte copies, never through a
+// double pointer or reference.
+bool Lese_Doubles(FILE* fp, void* ziel, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        double v = 0.0;
+        if (std::fscanf(fp, "%lf", &v) != 1) return false;
+        std::memcpy(static_cast<char*>(ziel) + i * sizeof v, &v, sizeof v);
+    }
+    return true;
+}
 
-template <typename T>
-bool Lese_Alle(FILE* fp, T* v, int n)
+bool Lese_Ints(FILE* fp, int32_t* ziel, int n)
 {
     for (int i = 0; i < n; ++i)
-        if (!Lese(fp, &v[i])) return false;
+        if (std::fscanf(fp, "%d", &ziel[i]) != 1) return false;
     return true;
 }
 
@@ -48,31 +57,45 @@ bool Lese_Werte(FILE* fp, int version)
     BrueckenGlobaleinstellungen& g = Globaleinstellungen;
     if (version < 5) g.spannungsDehnungslinie = 1;
     const int felder = version == 1 ? 6 : version < 5 ? 7 : 10;
-    int n = std::fscanf(fp, "%d %d %d %d %lf %lf", &g.brueckenTyp, &g.querschnittNormalkraft,
-                        &g.querschnittMoment, &g.relaxationsAnsatz, &g.abminderungSetzung,
-                        &g.abminderungTemperatur);
-    if (n == 6 && felder >= 7) n += std::fscanf(fp, "%lf", &g.reserveFaktor);
-    if (n == 7 && felder == 10)
-        n += std::fscanf(fp, "%d %d %lf", &g.spannungsDehnungslinie, &g.alphaVorgabe, &g.alphaWert);
+    int32_t k[4] = {0, 0, 0, 0}, linie[2] = {0, 0};
+    double a[2] = {0.0, 0.0}, reserve = 0.0, alpha = 0.0;
+    int n = std::fscanf(fp, "%d %d %d %d %lf %lf", &k[0], &k[1], &k[2], &k[3], &a[0], &a[1]);
+    if (n >= 1) g.brueckenTyp = k[0];
+    if (n >= 2) g.querschnittNormalkraft = k[1];
+    if (n >= 3) g.querschnittMoment = k[2];
+    if (n >= 4) g.relaxationsAnsatz = k[3];
+    if (n >= 5) g.abminderungSetzung = a[0];
+    if (n >= 6) g.abminderungTemperatur = a[1];
+    if (n == 6 && felder >= 7 && std::fscanf(fp, "%lf", &reserve) == 1) {
+        g.reserveFaktor = reserve;
+        ++n;
+    }
+    if (n == 7 && felder == 10) {
+        const int m = std::fscanf(fp, "%d %d %lf", &linie[0], &linie[1], &alpha);
+        if (m >= 1) g.spannungsDehnungslinie = linie[0];
+        if (m >= 2) g.alphaVorgabe = linie[1];
+        if (m >= 3) g.alphaWert = alpha;
+        n += m > 0 ? m : 0;
+    }
     if (n != felder) return false;
-    if (version >= 3 && (!Lese_Alle(fp, g.psi0TemperaturTragfaehigkeit, BRUECKENTYPEN) ||
-                         !Lese_Alle(fp, g.psi0TemperaturGebrauch, BRUECKENTYPEN)))
+    if (version >= 3 && (!Lese_Doubles(fp, g.psi0TemperaturTragfaehigkeit, BRUECKENTYPEN) ||
+                         !Lese_Doubles(fp, g.psi0TemperaturGebrauch, BRUECKENTYPEN)))
         return false;
-    if (!Lese_Alle(fp, g.querschnittswerteJeLastfall, LASTFALLARTEN)) return false;
+    if (!Lese_Ints(fp, g.querschnittswerteJeLastfall, LASTFALLARTEN)) return false;
     if (version <= 3) g.querschnittswerteJeLastfall[4] = g.querschnittswerteJeLastfall[3];
-    if (!Lese(fp, &g.anzahlBelasteterGleise)) return false;
+    if (!Lese_Ints(fp, &g.anzahlBelasteterGleise, 1)) return false;
     if (version <= 5) {
         double skip[3];
-        if (!Lese_Alle(fp, skip, 3) || !Lese_Alle(fp, g.rSup, 2) || !Lese_Alle(fp, g.rInf, 2) ||
-            !Lese_Alle(fp, g.gammaBeton, 3) || !Lese_Alle(fp, g.gammaStahl, 3))
+        if (!Lese_Doubles(fp, skip, 3) || !Lese_Doubles(fp, g.rSup, 2) || !Lese_Doubles(fp, g.rInf, 2) ||
+            !Lese_Doubles(fp, g.gammaBeton, 3) || !Lese_Doubles(fp, g.gammaStahl, 3))
             return false;
-    } else if (!Lese_Alle(fp, g.psi1LM71, 3) || !Lese_Alle(fp, g.rSup, 2) ||
-               !Lese_Alle(fp, g.rInf, 2) || !Lese_Alle(fp, g.gammaBeton, 4) ||
-               !Lese_Alle(fp, g.gammaStahl, 4)) {
+    } else if (!Lese_Doubles(fp, g.psi1LM71, 3) || !Lese_Doubles(fp, g.rSup, 2) ||
+               !Lese_Doubles(fp, g.rInf, 2) || !Lese_Doubles(fp, g.gammaBeton, 4) ||
+               !Lese_Doubles(fp, g.gammaStahl, 4)) {
         return false;
     }
-    if (!Lese_Alle(fp, &g.teilsicherheitsbeiwerte[0][0][0], BRUECKENTYPEN * 2 * TEILSICHERHEIT_SPALTEN) ||
-        !Lese_Alle(fp, &g.kombinationsbeiwerte[0][0][0], BRUECKENTYPEN * 4 * KOMBINATION_SPALTEN))
+    if (!Lese_Doubles(fp, g.teilsicherheitsbeiwerte, BRUECKENTYPEN * 2 * TEILSICHERHEIT_SPALTEN) ||
+        !Lese_Doubles(fp, g.kombinationsbeiwerte, BRUECKENTYPEN * 4 * KOMBINATION_SPALTEN))
         return false;
     if (version <= 6) {
         for (int t = 0; t < BRUECKENTYPEN; ++t) {
@@ -115,11 +138,15 @@ void Schreibe_Eine_Liste(FILE* fp, void (*voll)(void), void (*g1)(void), bool bi
     Clear_KriechLastfaelle_ohne_Vollliste(KriechLastfallListen[G1_FB], KriechLastfallListen[ALLE_FB]);
 }
 
-bool Schreibe_Zeilen(FILE* fp, const double* v, int zeilen, int n)
+bool Schreibe_Zeilen(FILE* fp, const void* werte, int zeilen, int n)
 {
+    const char* p = static_cast<const char*>(werte);
     for (int r = 0; r < zeilen; ++r) {
-        for (int c = 0; c < n; ++c)
-            if (crt_fprintf(fp, " %lf", v[r * n + c]) < 0) return false;
+        for (int c = 0; c < n; ++c) {
+            double v;
+            std::memcpy(&v, p + (r * n + c) * sizeof v, sizeof v);
+            if (crt_fprintf(fp, " %lf", v) < 0) return false;
+        }
         if (crt_fprintf(fp, " \n") < 0) return false;
     }
     return crt_fprintf(fp, " \n") >= 0;
@@ -182,17 +209,17 @@ int Write_Global_Bridge_Options(FILE* fp)
         return -1;
     for (int32_t k : g.querschnittswerteJeLastfall)
         if (crt_fprintf(fp, "%d ", k) < 0) return -1;
-    const double* zeile4[15] = {&g.psi1LM71[0],   &g.psi1LM71[1],   &g.psi1LM71[2],   &g.rSup[0],
-                                &g.rSup[1],       &g.rInf[0],       &g.rInf[1],       &g.gammaBeton[0],
-                                &g.gammaBeton[1], &g.gammaBeton[2], &g.gammaBeton[3], &g.gammaStahl[0],
-                                &g.gammaStahl[1], &g.gammaStahl[2], &g.gammaStahl[3]};
+    const double zeile4[15] = {g.psi1LM71[0],   g.psi1LM71[1],   g.psi1LM71[2],   g.rSup[0],
+                               g.rSup[1],       g.rInf[0],       g.rInf[1],       g.gammaBeton[0],
+                               g.gammaBeton[1], g.gammaBeton[2], g.gammaBeton[3], g.gammaStahl[0],
+                               g.gammaStahl[1], g.gammaStahl[2], g.gammaStahl[3]};
     if (crt_fprintf(fp, "%d", g.anzahlBelasteterGleise) < 0) return -1;
-    for (const double* v : zeile4)
-        if (crt_fprintf(fp, " %lf", *v) < 0) return -1;
+    for (double v : zeile4)
+        if (crt_fprintf(fp, " %lf", v) < 0) return -1;
     if (crt_fprintf(fp, "\n") < 0) return -1;
     // Rows of n values, each row and then the block closed by " \n".
-    if (!Schreibe_Zeilen(fp, &g.teilsicherheitsbeiwerte[0][0][0], BRUECKENTYPEN * 2, TEILSICHERHEIT_SPALTEN) ||
-        !Schreibe_Zeilen(fp, &g.kombinationsbeiwerte[0][0][0], BRUECKENTYPEN * 4, KOMBINATION_SPALTEN))
+    if (!Schreibe_Zeilen(fp, g.teilsicherheitsbeiwerte, BRUECKENTYPEN * 2, TEILSICHERHEIT_SPALTEN) ||
+        !Schreibe_Zeilen(fp, g.kombinationsbeiwerte, BRUECKENTYPEN * 4, KOMBINATION_SPALTEN))
         return -1;
 
     if (Bruecke(app)) {

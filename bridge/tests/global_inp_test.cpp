@@ -159,36 +159,36 @@ TEST_F(GlobalInp, Version1YieldsTheDefaultsOfLaterFields)
     std::fclose(fp);
     const BrueckenGlobaleinstellungen& g = Globaleinstellungen;
     EXPECT_FALSE(Fehler());
-    EXPECT_EQ(1, g.brueckenTyp);
-    EXPECT_EQ(3, g.relaxationsAnsatz);
-    EXPECT_EQ(1, g.spannungsDehnungslinie);
-    EXPECT_EQ(1.0, g.reserveFaktor);                  // default
-    EXPECT_EQ(0.8, g.psi0TemperaturTragfaehigkeit[1]);  // default
-    EXPECT_EQ(4, g.querschnittswerteJeLastfall[3]);
-    EXPECT_EQ(4, g.querschnittswerteJeLastfall[4]);
-    EXPECT_EQ(5, g.querschnittswerteJeLastfall[19]);
-    EXPECT_EQ(2, g.anzahlBelasteterGleise);
-    EXPECT_EQ(0.8, g.psi1LM71[0]);  // the three values in the file are skipped
-    EXPECT_EQ(0.7, g.psi1LM71[1]);
-    EXPECT_EQ(1.2, g.rSup[0]);
-    EXPECT_EQ(0.85, g.rInf[1]);
-    EXPECT_EQ(1.7, g.gammaBeton[2]);
-    EXPECT_EQ(1.5, g.gammaBeton[3]);  // no earthquake factors: defaults
-    EXPECT_EQ(1.3, g.gammaStahl[2]);
-    EXPECT_EQ(1.15, g.gammaStahl[3]);
+    EXPECT_EQ(1, +g.brueckenTyp);
+    EXPECT_EQ(3, +g.relaxationsAnsatz);
+    EXPECT_EQ(1, +g.spannungsDehnungslinie);
+    EXPECT_EQ(1.0, +g.reserveFaktor);                  // default
+    EXPECT_EQ(0.8, +g.psi0TemperaturTragfaehigkeit[1]);  // default
+    EXPECT_EQ(4, +g.querschnittswerteJeLastfall[3]);
+    EXPECT_EQ(4, +g.querschnittswerteJeLastfall[4]);
+    EXPECT_EQ(5, +g.querschnittswerteJeLastfall[19]);
+    EXPECT_EQ(2, +g.anzahlBelasteterGleise);
+    EXPECT_EQ(0.8, +g.psi1LM71[0]);  // the three values in the file are skipped
+    EXPECT_EQ(0.7, +g.psi1LM71[1]);
+    EXPECT_EQ(1.2, +g.rSup[0]);
+    EXPECT_EQ(0.85, +g.rInf[1]);
+    EXPECT_EQ(1.7, +g.gammaBeton[2]);
+    EXPECT_EQ(1.5, +g.gammaBeton[3]);  // no earthquake factors: defaults
+    EXPECT_EQ(1.3, +g.gammaStahl[2]);
+    EXPECT_EQ(1.15, +g.gammaStahl[3]);
     // The values that versions up to 6 set afterwards.
     for (int t = 0; t < 3; ++t) {
-        EXPECT_EQ(2.0, g.teilsicherheitsbeiwerte[t][0][0]);
-        EXPECT_EQ(1.35, g.teilsicherheitsbeiwerte[t][0][8]);
-        EXPECT_EQ(1.5, g.teilsicherheitsbeiwerte[t][0][10]);
-        EXPECT_EQ(2.0, g.teilsicherheitsbeiwerte[t][1][10]);
-        EXPECT_EQ(0.3, g.kombinationsbeiwerte[t][1][11]);
+        EXPECT_EQ(2.0, +g.teilsicherheitsbeiwerte[t][0][0]);
+        EXPECT_EQ(1.35, +g.teilsicherheitsbeiwerte[t][0][8]);
+        EXPECT_EQ(1.5, +g.teilsicherheitsbeiwerte[t][0][10]);
+        EXPECT_EQ(2.0, +g.teilsicherheitsbeiwerte[t][1][10]);
+        EXPECT_EQ(0.3, +g.kombinationsbeiwerte[t][1][11]);
     }
-    EXPECT_EQ(0.5, g.kombinationsbeiwerte[0][0][11]);
-    EXPECT_EQ(0.3, g.kombinationsbeiwerte[1][0][11]);
-    EXPECT_EQ(0.9, g.kombinationsbeiwerte[2][0][11]);
-    EXPECT_EQ(0.6, g.abminderungSetzung);
-    EXPECT_EQ(0.6, g.abminderungTemperatur);
+    EXPECT_EQ(0.5, +g.kombinationsbeiwerte[0][0][11]);
+    EXPECT_EQ(0.3, +g.kombinationsbeiwerte[1][0][11]);
+    EXPECT_EQ(0.9, +g.kombinationsbeiwerte[2][0][11]);
+    EXPECT_EQ(0.6, +g.abminderungSetzung);
+    EXPECT_EQ(0.6, +g.abminderungTemperatur);
     // Bridge module, version below 8: two lists read, the Eurocode list empty and standard.
     ASSERT_NE(nullptr, KriechLastfallListen[1]);
     EXPECT_EQ(1, KriechLastfallListen[1]->anzahl);
@@ -209,11 +209,11 @@ TEST_F(GlobalInp, VersionWithoutNumberReadsSevenSettingsFields)
                     Werte(72, "1.0") + Werte(156, "0.2"));
     Read_Global_Bridge_Options(fp);
     std::fclose(fp);
-    EXPECT_EQ(3.5, Globaleinstellungen.reserveFaktor);
-    EXPECT_EQ(1, Globaleinstellungen.querschnittNormalkraft);
-    EXPECT_EQ(1, Globaleinstellungen.spannungsDehnungslinie);
-    EXPECT_EQ(3, Globaleinstellungen.querschnittswerteJeLastfall[4]);  // entry 3
-    EXPECT_EQ(0.2, Globaleinstellungen.kombinationsbeiwerte[1][3][12]);
+    EXPECT_EQ(3.5, +Globaleinstellungen.reserveFaktor);
+    EXPECT_EQ(1, +Globaleinstellungen.querschnittNormalkraft);
+    EXPECT_EQ(1, +Globaleinstellungen.spannungsDehnungslinie);
+    EXPECT_EQ(3, +Globaleinstellungen.querschnittswerteJeLastfall[4]);  // entry 3
+    EXPECT_EQ(0.2, +Globaleinstellungen.kombinationsbeiwerte[1][3][12]);
 }
 
 TEST_F(GlobalInp, MissingKeywordNewerVersionOrShortLineShowTheMessage)
@@ -241,9 +241,9 @@ TEST_F(GlobalInp, MissingKeywordNewerVersionOrShortLineShowTheMessage)
         std::vector<std::string> zeilen = ZW_Message_Lines();
         ASSERT_EQ(1u, zeilen.size());
         EXPECT_EQ(kMeldung, zeilen[0]);
-        EXPECT_EQ(f.brueckenTyp, Globaleinstellungen.brueckenTyp) << f.text;
-        EXPECT_EQ(f.querschnitt, Globaleinstellungen.querschnittNormalkraft) << f.text;
-        EXPECT_EQ(f.brueckenTyp == 2 ? 4.0 : 10.0, Globaleinstellungen.alphaWert) << f.text;
+        EXPECT_EQ(f.brueckenTyp, +Globaleinstellungen.brueckenTyp) << f.text;
+        EXPECT_EQ(f.querschnitt, +Globaleinstellungen.querschnittNormalkraft) << f.text;
+        EXPECT_EQ(f.brueckenTyp == 2 ? 4.0 : 10.0, +Globaleinstellungen.alphaWert) << f.text;
         // The creep lists are not read.
         ASSERT_NE(nullptr, KriechLastfallListen[1]);
         EXPECT_EQ(1, KriechLastfallListen[1]->anzahl);
@@ -273,11 +273,11 @@ TEST_F(GlobalInp, OutOfRangeValuesAreBroughtIntoRange)
         Read_Global_Bridge_Options(fp);
         std::fclose(fp);
         const BrueckenGlobaleinstellungen& g = Globaleinstellungen;
-        EXPECT_EQ(f.e_typ, g.brueckenTyp) << f.typ;
-        EXPECT_EQ(f.e_relax, g.relaxationsAnsatz) << f.relax;
-        EXPECT_EQ(f.e_gleise, g.anzahlBelasteterGleise) << f.gleise;
-        EXPECT_EQ(f.e_kind0, g.querschnittswerteJeLastfall[0]) << f.kind0;
-        EXPECT_EQ(f.e_kind1, g.querschnittswerteJeLastfall[1]) << f.kind1;
+        EXPECT_EQ(f.e_typ, +g.brueckenTyp) << f.typ;
+        EXPECT_EQ(f.e_relax, +g.relaxationsAnsatz) << f.relax;
+        EXPECT_EQ(f.e_gleise, +g.anzahlBelasteterGleise) << f.gleise;
+        EXPECT_EQ(f.e_kind0, +g.querschnittswerteJeLastfall[0]) << f.kind0;
+        EXPECT_EQ(f.e_kind1, +g.querschnittswerteJeLastfall[1]) << f.kind1;
     }
 }
 
