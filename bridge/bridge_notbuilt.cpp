@@ -12,8 +12,3 @@ int Edit_Global_Settings(int*, Einwirkungsbaum**, Einwirkungsbaum**, Einwirkungs
     JUV_NOT_YET_BUILT();
     return 0;
 }
-
-double Get_Zul_Spannung_Tab9(int, int) {
-    JUV_NOT_YET_BUILT();
-    return 0.0;
-}

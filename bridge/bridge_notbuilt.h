@@ -35,7 +35,4 @@ int Edit_Global_Settings(int* norm, Einwirkungsbaum** current_tree, Einwirkungsb
                          Nachweisliste** current_list, Nachweisliste** list_4227,
                          Nachweisliste** list_fb, Nachweisliste** list_ec);
 
-// Permissible stress (MN/m²) of DIN 4227 Table 9, row 1-44, concrete column 1-4.
-double Get_Zul_Spannung_Tab9(int row, int column);
-
 #endif
