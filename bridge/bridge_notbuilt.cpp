@@ -12,12 +12,3 @@ int Edit_Global_Settings(int*, Einwirkungsbaum**, Einwirkungsbaum**, Einwirkungs
     JUV_NOT_YET_BUILT();
     return 0;
 }
-
-void Update_KriechLastfallListen(int) { JUV_NOT_YET_BUILT(); }
-
-void Read_Global_Bridge_Options(FILE*) { JUV_NOT_YET_BUILT(); }
-
-int Write_Global_Bridge_Options(FILE*) {
-    JUV_NOT_YET_BUILT();
-    return -1;
-}

@@ -9,7 +9,9 @@
 
 #include "br_dat01.h"
 #include "br_quer_edit.h"
+#include "br_faktorsaetze.h"
 #include "br_global.h"
+#include "br_global_inp.h"
 #include "br_optionen.h"
 #include "brnach02.h"
 #include "br_querschnitt.h"
@@ -32,14 +34,5 @@ int Edit_Global_Settings(int* norm, Einwirkungsbaum** current_tree, Einwirkungsb
                          Einwirkungsbaum** tree_fb, Einwirkungsbaum** tree_ec,
                          Nachweisliste** current_list, Nachweisliste** list_4227,
                          Nachweisliste** list_fb, Nachweisliste** list_ec);
-// Installs the family's factor set and drops stale entries of the creep load-case lists.
-void Update_KriechLastfallListen(int norm);
-
-// ---- Input-file section of the global settings -------------------------------------------------
-
-// "BRIDGE_GLOBAL_BRIDGE_OPTIONS" by keyword into Globaleinstellungen.
-void Read_Global_Bridge_Options(FILE* fp);
-// Appends "BRIDGE_GLOBAL_BRIDGE_OPTIONS" (version 8); negative when a write failed.
-int Write_Global_Bridge_Options(FILE* fp);
 
 #endif

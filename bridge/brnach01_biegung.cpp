@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "brnach01.h"
-#include "brzeilen_notbuilt.h"
+#include "brzeilen.h"
 #include "cal_spannung_ii.h"
 #include "input01.h"
 #include "nchwdata.h"

@@ -9,7 +9,7 @@
 
 #include "br_geometrie.h"
 #include "bridge_grades.h"
-#include "brzeilen_notbuilt.h"
+#include "brzeilen.h"
 #include "dwqb.h"
 #include "input01.h"
 #include "juv_heap.h"

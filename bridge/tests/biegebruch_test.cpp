@@ -11,30 +11,11 @@
 
 #include "brnach01.h"
 #include "brnach02.h"
-#include "brzeilen_notbuilt.h"
+#include "brzeilen.h"
 #include "cal_spannung_ii.h"
 #include "input01.h"
+#include "juv_heap.h"
 #include "zelkwin.h"
-
-// Row array as the section-value services grow it (stands in until they are built).
-__attribute__((weak)) int Append_Nachweis_Row(NachweisZeile** rows, const void* row, int32_t* count,
-                                              int element, int leitgroesse, int maximum, int wert, double h)
-{
-    if (*count < 0) return 1;
-    NachweisZeile* neu = static_cast<NachweisZeile*>(std::realloc(*rows, (*count + 1) * sizeof(NachweisZeile)));
-    if (!neu) return 2;
-    *rows = neu;
-    NachweisZeile& z = neu[(*count)++];
-    std::memset(&z, 0, sizeof z);
-    z.gelistet = -1;
-    z.leitgroesse = leitgroesse;
-    z.maximum = maximum;
-    z.art = wert;
-    z.element = element;
-    z.x_druck = h;
-    z.source_row = row;
-    return 0;
-}
 
 namespace {
 
@@ -77,7 +58,7 @@ struct Balken {
 struct Zeilen {
     int32_t count = 0;
     NachweisZeile* rows = nullptr;
-    ~Zeilen() { std::free(rows); }
+    ~Zeilen() { JUV_FREE(rows); }
 };
 
 // Parabola-rectangle block at eps_c = -3.5 with yielding steel: alpha_R = 17/21, k_a = 99/238.
@@ -143,12 +124,12 @@ TEST(Biegebruch, UndeterminableRowEndsTheScanOfTheElement)
     EXPECT_GT(fb.rows[1].eta_biegung, 0.2);
     EXPECT_EQ(-1.0, fb.eta_max);
     EXPECT_EQ(0, fb.governing);
-    std::free(fb.rows);
+    JUV_FREE(fb.rows);
 
     BiegebruchErgebnis e = {};
     EXPECT_EQ(0, Calc_Nachweis_Biegebruch_Element(&t.inp, nullptr, 10, 1, 7, &e, 0, 1, 0.0, 100.0, 0.0, 0.0));
     EXPECT_NEAR(e.rows[0].eta_biegung, e.eta_max, 1e-12);
-    std::free(e.rows);
+    JUV_FREE(e.rows);
 }
 
 TEST(Biegebruch, DesignRaisesTheLayerUntilTheCapacitySuffices)

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "bridge_notbuilt.h"
+#include "br_global.h"
+#include "kriech.h"
 #include "btn035.h"
 #include "dz_model.h"
 #include "input01.h"
@@ -88,6 +90,10 @@ struct InputFile : ::testing::Test {
         }
         AktuellerEinwirkungsbaum = nullptr;
         AktuelleNachweisliste = nullptr;
+        for (KriechLastfallListe*& l : KriechLastfallListen) {
+            Free_KriechLastfallListe(l);
+            l = nullptr;
+        }
     }
     int Read(const std::string& text) {
         dir.Put("BR12_07.INP", text.c_str());
@@ -311,12 +317,16 @@ TEST_F(InputFile, TwoFamilyFileReadsAnEmptyEurocodePairAndSavesThree) {
     EXPECT_EQ(0, Write(ProzessDateiNamen.InpDatei));
     // The five default sections stand between the proof lists and the options.
     const std::string kopf = Kopf("50000.000000", 3);
-    const std::string ende = "OPTIONEN 2\n1 1\nSPANNSTAHL 1\n0 0 \n";
+    // Then the global settings at their defaults with three empty standard creep lists.
+    const std::string ende = "OPTIONEN 2\n1 1\nSPANNSTAHL 1\n0 0 \nBRIDGE_GLOBAL_BRIDGE_OPTIONS 8\n";
     const std::string saved = dir.Read("BR12_07.INP");
     ASSERT_GT(saved.size(), kopf.size() + ende.size());
     EXPECT_EQ(kopf, saved.substr(0, kopf.size()));
     EXPECT_EQ(0u, saved.find("BRIDGE_QUERSCHNITTS_LIB 5\n5 5\n", kopf.size()) - kopf.size());
-    EXPECT_EQ(ende, saved.substr(saved.size() - ende.size()));
+    const size_t options = saved.find("OPTIONEN 2\n1 1\n");
+    ASSERT_NE(std::string::npos, options);
+    EXPECT_EQ(ende, saved.substr(options, ende.size()));
+    EXPECT_NE(std::string::npos, saved.find(" \n \n 0 1\n 0 1\n 0 1\n\n\nACTIV_NADNAME\n", options));
     EXPECT_FALSE(dir.Has("BR12_07.INP.bak"));
 }
 
@@ -414,10 +424,10 @@ TEST(TendonArrays, MissingMemoryIsShownBeforeTheSessionEnds) {
         testing::ExitedWithCode(0), "Die Aktion erfordert eine Speicherkapazit");
 }
 
-// The example component's input file reads without error and is written back
-// byte for byte. (It holds no sections of the cross-section library, the
-// member options and the global settings yet: their writers write nothing so
-// far; once they do, the example is to be saved anew.)
+// The example component's input file, every section filled (action trees and proof lists of
+// three code families, the cross-section library, the options, the tendon table, the member
+// options and the global settings with the creep lists and the annex), reads without error, is
+// written back byte for byte and reads back to the same records.
 TEST_F(InputFile, ExampleInputFileRoundTripsByteForByte) {
     const std::string path = std::string(JUV_SOURCE_ROOT) + "/examples/BR12/BR12_07.INP";
     FILE* src = std::fopen(path.c_str(), "rb");
@@ -427,14 +437,43 @@ TEST_F(InputFile, ExampleInputFileRoundTripsByteForByte) {
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, src)) > 0;) original.append(buf, n);
     std::fclose(src);
 
+    MaterialNachweisOptionenHalterSatz halter = {Create_MaterialNachweisOptionen()};
+    ASSERT_NE(nullptr, halter.optionen);
+    MaterialNachweisOptionenHalter = &halter;
     for (NachweisWertesatz& w : inp.querschnitt.werte) w.typ = 3;
+    ZW_Clear_Call_Log();
     EXPECT_EQ(0, Read(original));
     EXPECT_EQ(0, Inp_Datei_Lesefehler());
+    EXPECT_EQ(0, ZW_Count_Calls("PrintMessage"));  // the global settings were found
     ASSERT_EQ(1, inp.spannstahl.anzahl);
     EXPECT_DOUBLE_EQ(292.5, inp.spannstahl.lagen[0].d9);
+    EXPECT_EQ(3, halter.optionen->querschnittId[0]);
+    const MaterialNachweisOptionen optionen = *halter.optionen;
+    const BrueckenGlobaleinstellungen global = Globaleinstellungen;
     Set_Aktuellen_NormSatz(inp.norm);
     EXPECT_EQ(0, Write("_07.neu"));
-    EXPECT_EQ(original, dir.Read("BR12_07.neu"));
+    const std::string saved = dir.Read("BR12_07.neu");
+    EXPECT_EQ(original, saved);
+
+    // Read back: every record as after the first read.
+    TearDown();
+    SetUp();
+    JUV_FREE(halter.optionen);
+    halter.optionen = Create_MaterialNachweisOptionen();
+    Globaleinstellungen.brueckenTyp = 2;
+    for (NachweisWertesatz& w : inp.querschnitt.werte) w.typ = 3;
+    EXPECT_EQ(0, Read(saved));
+    EXPECT_EQ(0, std::memcmp(&optionen, halter.optionen, sizeof optionen));
+    EXPECT_EQ(0, std::memcmp(&global, &Globaleinstellungen, sizeof global));
+    for (int slot : {1, 3, 5}) {
+        ASSERT_NE(nullptr, KriechLastfallListen[slot]) << slot;
+        EXPECT_EQ(0, KriechLastfallListen[slot]->anzahl);
+        EXPECT_EQ(1, KriechLastfallListen[slot]->typ);
+    }
+    ASSERT_EQ(1, inp.spannstahl.anzahl);
+    MaterialNachweisOptionenHalter = nullptr;
+    JUV_FREE(halter.optionen);
+    Globaleinstellungen = GlobaleinstellungenVorgabe;
 }
 
 namespace {

@@ -327,6 +327,10 @@ TEST_F(Eingabe, LoadCaseLinesAgreeWithResultFileAroundImperfections) {
 }
 
 TEST(KriechNachweise, CollectivesOfTheFamilysLists) {
+    for (KriechLastfallListe*& l : KriechLastfallListen) {  // lists an earlier run left
+        Free_KriechLastfallListe(l);
+        l = nullptr;
+    }
     KriechLastfallEintrag all_rows[] = {{1, 1.0, 1.35, 0}, {4, 0.5, 1.0, 0}};
     KriechLastfallEintrag g1_rows[] = {{1, 0.0, 0.5, 0}, {2, 0.000001, -0.000002, 0}, {3, 1.0, 1.0, 0}};
     KriechLastfallListe all = {2, 0, all_rows}, g1 = {3, 0, g1_rows}, zero = {1, 0, g1_rows + 1};

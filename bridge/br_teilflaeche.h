@@ -1,0 +1,32 @@
+// Part areas of a loaded proof cross-section within a depth x (cm from the top edge for parts at
+// the top, from the bottom edge for parts at the bottom; areas cm²): straight-sided parts in
+// closed form, the slab and cantilever parts of the box girder by a polygon difference with a
+// strip, the ring by its circle segment; and the reinforcement of one side lying within a depth.
+#ifndef BR_TEILFLAECHE_H
+#define BR_TEILFLAECHE_H
+
+struct InpDatensatz;
+
+// Number of points of the outer ring of A minus B written over A's arrays (closing point
+// included), 0 when the difference is empty; area (may be null) receives the summed area of all
+// result polygons. -1 for an invalid input ring (fewer than 3 distinct finite points, an area
+// below 1e-5, a self-intersection), a failure of the polygon library or a ring longer than
+// capacity; A's arrays are then unchanged.
+int Polygon_Difference(int na, double* ya, double* za, int capacity, int nb, const double* yb,
+                       const double* zb, double* area);
+
+// Area of part `code` within depth x on outline variant 1 (DIN 1075 widths) or 2 (EC2 widths).
+// A failed polygon difference writes proof message 9902 (kind 3) and ends the calculation.
+double Calc_Part_Area_at_Depth(InpDatensatz* inp, int code, double x, int variant);
+
+// Box-girder parts 0-5 (cantilevers, top slab halves, bottom slab halves) within x; -1 when the
+// polygon difference fails.
+double Calc_Hohlkasten_Part_Area(InpDatensatz* inp, int code, int variant, double x);
+
+// Reinforcement layers of side 0 top, 1 right, 2 bottom, 3 left (box girder: web 0, 1 or, for any
+// other w, both) lying within x of the face: their area and area-weighted mean position; for the
+// ring the arc of reinforcement independently of x. Both 0 for a side above 3.
+void Sum_Bewehrung_within_Depth(InpDatensatz* inp, int side, int web, double x, double* area,
+                                double* position);
+
+#endif
