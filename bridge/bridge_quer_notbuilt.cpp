@@ -77,3 +77,14 @@ int Preview_BrueckenQuerschnitt(int, BrueckenQuerschnitt) {
     JUV_NOT_YET_BUILT();
     return 0;
 }
+
+int Edit_Stab_Querschnitte(int, int32_t*, MaterialNachweisOptionen*, double*, double*, double*,
+                           int32_t*) {
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Create_Intermediate_Querschnitt(int32_t*, int, int, double, double, int) {
+    JUV_NOT_YET_BUILT();
+    return 1;
+}

@@ -54,4 +54,16 @@ int Check_Querschnitt_Daten(int type);
 // Preview listing of one section: 0.
 int Preview_BrueckenQuerschnitt(int family, BrueckenQuerschnitt section);
 
+// ---- Member sections -------------------------------------------------------------------------
+
+struct MaterialNachweisOptionen;
+// The sheet "Querschnittsverwaltung" of a member's start and end section: 1 after OK.
+int Edit_Stab_Querschnitte(int type, int32_t ids[2], MaterialNachweisOptionen* member,
+                           double ecc_l[2], double ecc_m[2], double ecc_n[2],
+                           int32_t* reinforcement);
+// A section "%s l=%5.2lfm" between two sections at `distance` of `length`, its id in *id: 0,
+// non-zero when none was made.
+int Create_Intermediate_Querschnitt(int32_t* id, int start_id, int end_id, double length,
+                                    double distance, int reinforcement);
+
 #endif
