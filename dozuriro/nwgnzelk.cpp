@@ -159,7 +159,7 @@ bool Hand_Trees_To_Editors(const char* path)
         return false;
     Put_Nachweisliste_2003(fp);
     std::rewind(fp);
-    Read_NACHWEISE_2003(nullptr, fp, fp);
+    Read_NACHWEISE_2003(fp);
     if (std::ferror(fp)) {
         std::fclose(fp);
         return false;

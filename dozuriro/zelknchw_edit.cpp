@@ -207,8 +207,8 @@ int Pass_Nachweise(Arbeitsdatei* file, bool refresh) {
         return 0;
     }
     std::rewind(file->fp);
-    Read_NACHWEISE_2003(nullptr, nullptr, file->fp);
-    if (std::ferror(file->fp)) {
+    // Without the proof-type definitions the editor keeps no proofs: nothing may come back.
+    if (!Read_NACHWEISE_2003(file->fp) || std::ferror(file->fp)) {
         End_Arbeitsdatei(file);
         return 0;
     }
@@ -363,7 +363,7 @@ int Run_Nachweise_Editor(NachweisAuswahl* selection) {
     } else {
         if (!Open_Arbeitsdatei(&file, "w+")) return fail();
         Write_Einwirk_Zustand(file.fp);
-        NachweisZustand state = {};
+        NachweisState state = {};
         if (!Write_Einwirkungsbaum_2003(file.fp) || !Get_Nachweise_State(&state) ||
             !Write_NACHWEISE_STATE(file.fp, &state) ||
             !Write_Nachweisliste_2003(file.fp) ||

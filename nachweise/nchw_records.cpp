@@ -131,25 +131,42 @@ void Free_GenerierungsvorschriftKnoten(GenerierungsvorschriftKnoten* rule)
     std::free(rule);
 }
 
+namespace {
+
+void Free_Proof_Contents(NachweisKnoten* p)
+{
+    while (p->extremierungErste) {
+        p->extremierungErste->owner = p;
+        Free_Extr(p->extremierungErste);
+    }
+    while (p->lastkollektivErstes) {
+        p->lastkollektivErstes->owner = p;
+        Free_LastkollektivKnoten(p->lastkollektivErstes);
+    }
+    while (p->generierungErste) {
+        p->generierungErste->owner = p;
+        Free_GenerierungsvorschriftKnoten(p->generierungErste);
+    }
+    for (ObjektAuswahl* objects : p->objekte) std::free(objects);
+    std::free(p->anmerkung);
+    if (GezeigterNachweis == p) GezeigterNachweis = nullptr;
+    std::free(p);
+}
+
+}  // namespace
+
+void Free_NachweisKnoten(NachweisKnoten* proof)
+{
+    if (!proof) return;
+    Unlink(proof, NachweisKnotenListe.erster, NachweisKnotenListe.letzter);
+    Free_Proof_Contents(proof);
+}
+
 void Free_Nachweise(void)
 {
     for (NachweisKnoten* p = NachweisKnotenListe.erster; p;) {
         NachweisKnoten* next = p->nachfolger;
-        while (p->extremierungErste) {
-            p->extremierungErste->owner = p;
-            Free_Extr(p->extremierungErste);
-        }
-        while (p->lastkollektivErstes) {
-            p->lastkollektivErstes->owner = p;
-            Free_LastkollektivKnoten(p->lastkollektivErstes);
-        }
-        while (p->generierungErste) {
-            p->generierungErste->owner = p;
-            Free_GenerierungsvorschriftKnoten(p->generierungErste);
-        }
-        for (ObjektAuswahl* objects : p->objekte) std::free(objects);
-        std::free(p->anmerkung);
-        std::free(p);
+        Free_Proof_Contents(p);
         p = next;
     }
     NachweisKnotenListe = NachweisKnotenListeSatz{};

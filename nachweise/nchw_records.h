@@ -169,6 +169,8 @@ GenerierungsvorschriftKnoten* Append_GenerierungsvorschriftKnoten(NachweisKnoten
 void Free_Extr(ExtremierungsKnoten* rule);
 void Free_LastkollektivKnoten(LastkollektivKnoten* collective);
 void Free_GenerierungsvorschriftKnoten(GenerierungsvorschriftKnoten* rule);
+// One proof with everything it owns, unlinked from the list first.
+void Free_NachweisKnoten(NachweisKnoten* proof);
 // Every proof with everything it owns; the list and the shown records become null.
 void Free_Nachweise(void);
 // Free_Nachweise, then the proof types (the next user reads them again).

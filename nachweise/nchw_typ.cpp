@@ -5,7 +5,7 @@
 #include <string>
 
 #include "msvcrt.h"
-#include "nachweise_notbuilt.h"
+#include "nchw_werte.h"
 #include "tool_progress.h"
 #include "txt_readers.h"
 #include "zelkwin.h"
@@ -30,15 +30,6 @@ void Copy_Cut(char* field, int max, const char* text)
     field[n] = '\0';
 }
 
-// The file in the private data path, found ignoring case; the exact spelling when missing.
-std::string Data_File(const char* name)
-{
-    const char* dir = CurOb_Privat_Datapath();
-    std::string path = std::string(dir ? dir : ".") + "/" + name;
-    char found[1024];
-    if (dir && crt_find_nocase(dir, name, found, sizeof found)) path = found;
-    return path;
-}
 
 bool Is_Plain_File_Name(const char* name)
 {
@@ -343,7 +334,7 @@ int Read_Nachweis_Def_Struktur(FILE* fp)
 
 int Read_Nachweis_Def(void)
 {
-    const std::string path = Data_File(g_def_name);
+    const std::string path = Nachweis_Data_File(g_def_name);
     FILE* fp = std::fopen(path.c_str(), "r");
     if (!fp) {
         Init_Message();
@@ -355,7 +346,7 @@ int Read_Nachweis_Def(void)
     char help[256];
     if (Read_Guillemet_String(fp, help) > 0) {
         if (Is_Plain_File_Name(help)) {
-            Append_Helpfile(Data_File(help).c_str());
+            Append_Helpfile(Nachweis_Data_File(help).c_str());
         } else {
             crt_printf("Formatfehler in Nachweis.def; Hilfedatei \"%s\" ist kein einfacher Dateiname\n",
                        help);
@@ -398,6 +389,15 @@ const char* Get_Nachweis_Material_Text(int material)
     case 16: return "Stahlbeton (Brückenbau)";
     default: return "alle Materialien";
     }
+}
+
+std::string Nachweis_Data_File(const char* name)
+{
+    const char* dir = CurOb_Privat_Datapath();
+    std::string path = std::string(dir ? dir : ".") + "/" + name;
+    char found[1024];
+    if (dir && crt_find_nocase(dir, name, found, sizeof found)) path = found;
+    return path;
 }
 
 const char* Get_Rechenmodus_Text(int rechenmodus)

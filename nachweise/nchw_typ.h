@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 enum {
     NACHWEIS_OPTIONEN_MAX = 20,
@@ -102,6 +103,8 @@ void Free_Nachweis_Typen(void);
 
 // The first type with that number, null when there is none.
 NachweisTyp* Find_Nachweis_Typ(int typnummer);
+// The file in the private data path, found ignoring case; the exact spelling when missing.
+std::string Nachweis_Data_File(const char* name);
 // Texts of a type for the windows.
 const char* Get_Nachweis_Material_Text(int material);
 const char* Get_Rechenmodus_Text(int rechenmodus);

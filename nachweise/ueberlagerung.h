@@ -57,10 +57,11 @@ struct LastfallZeile {
 struct ImperfektionsZeile {
     int32_t id;
     int32_t ausgewaehlt;
-    int32_t Liste;  // generation: 1 off, 2 on
+    int32_t Liste;  // generation: 1 never applied, 2 always applied, 3 both
     int32_t Gruppierung;
     int32_t Vorzeichen;
     char etikett[31];  // "%d: %s" with the negated id
+    int32_t Angesetzt;  // generation: 1 not applied, 2 applied in the current state
 };
 
 struct UeberlagerungsTabelleSatz {

@@ -265,8 +265,8 @@ int Kriech_Paar(int norm) {
 bool Is_Null(double f) { return std::fabs(f) < 0.00001; }
 
 void Write_Kriech_Zeilen(FILE* fp, const KriechLastfallListe* list, bool skip_zero) {
-    for (int i = 0; list && list->zeilen && i < list->anzahl; ++i) {
-        const KriechLastfallZeile& r = list->zeilen[i];
+    for (int i = 0; list && list->eintraege && i < list->anzahl; ++i) {
+        const KriechLastfallEintrag& r = list->eintraege[i];
         if (skip_zero && Is_Null(r.faktor1) && Is_Null(r.faktor2)) continue;
         crt_fprintf(fp, "%d %.4lf %.4lf /\n", r.lastfall, r.faktor1, r.faktor2);
     }
@@ -306,14 +306,14 @@ int Write_Kriech_Nachweise(FILE* fp) {
     const KriechLastfallListe* g1 = KriechLastfallListen[pair];
     crt_fprintf(fp, "10001 399 0 1 %d 'kriecherzeugende Lastkollektive' 0 /\n", 1);
     crt_fprintf(fp, " /\n /\n");
-    crt_fprintf(fp, "1 0 %d 'Kriechen Zeitpunkt \xEC' /\n", alle->zeilen ? alle->anzahl : 0);
+    crt_fprintf(fp, "1 0 %d 'Kriechen Zeitpunkt \xEC' /\n", alle->eintraege ? alle->anzahl : 0);
     Write_Kriech_Zeilen(fp, alle, false);
     crt_fprintf(fp, "1 5 /\n");
     crt_fprintf(fp, "10002 398 0 1 %d 'kriecherzeugende Lastkollektive G1' 0 /\n", 1);
     crt_fprintf(fp, " /\n /\n");
     int g1_count = 0;
-    for (int i = 0; g1 && g1->zeilen && i < g1->anzahl; ++i)
-        if (!Is_Null(g1->zeilen[i].faktor1) || !Is_Null(g1->zeilen[i].faktor2)) ++g1_count;
+    for (int i = 0; g1 && g1->eintraege && i < g1->anzahl; ++i)
+        if (!Is_Null(g1->eintraege[i].faktor1) || !Is_Null(g1->eintraege[i].faktor2)) ++g1_count;
     crt_fprintf(fp, "1 0 %d 'Kriechen Zeitpunkt 0' /\n", g1_count);
     Write_Kriech_Zeilen(fp, g1, true);
     crt_fprintf(fp, "1 5 /\n");
@@ -357,7 +357,8 @@ int Write_Extremierung_Spannkraft(FILE* fp, NachweisKnoten* proof, void* rule, i
         Spannglied_Eintraege(e, GroessteLastfallNummer + 5 * (match->spannglied - 1),
                              match->knoten->ordner->brueckentyp, entry, out);
     }
-    crt_fprintf(fp, "    %d %d %d '%s' /\n", x->nummer, flags, static_cast<int>(out.size()), x->name);
+    crt_fprintf(fp, "    %d %d %d '%s' /\n", x->nummer, flags, static_cast<int>(out.size()),
+                Eingabe_Name(x->name, 0).c_str());
     for (const Eintrag& o : out)
         crt_fprintf(fp, "        %d %f %f %f %f /\n", o.nummer, o.f[0], o.f[1], o.f[2], o.f[3]);
     return 1;

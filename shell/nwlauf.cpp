@@ -258,7 +258,7 @@ int Sync_Editor_Listen(void) {
     ok = Put_Nachweisliste_2003(fp);
     if (ok) {
         std::rewind(fp);
-        Read_NACHWEISE_2003(nullptr, nullptr, fp);
+        Read_NACHWEISE_2003(fp);
         ok = !std::ferror(fp);
         if (ok) Sync_Nachweise_With_Editor();
     }

@@ -9,6 +9,7 @@
 #include "juv_heap_test.h"
 #include "loadcase.h"
 #include "loadnchw.h"
+#include "nad_registry.h"
 #include "zelknchw.h"
 #include "zelknchw_edit.h"
 #include "zw_log.h"
@@ -17,6 +18,20 @@
 #include "zw_test_files.h"
 
 namespace {
+
+// As the module does at its start: the proof types come from the module's definition file,
+// whichever test reads a proof list first; the national annex that every proof exchange reads is
+// active before the tests count heap blocks.
+struct ModuleDefinitionFile : ::testing::Environment {
+    void SetUp() override
+    {
+        NachweisModulParameter.defDateiName = "NACH0035.DEF";
+        Init_Nachweis_DefFile();
+        Get_NAD_EC0();
+    }
+};
+::testing::Environment* const kDefinitionFile =
+    ::testing::AddGlobalTestEnvironment(new ModuleDefinitionFile);
 
 struct EditorExchange : testing::Test {
     TempDir dir;
@@ -203,12 +218,18 @@ TEST_F(EditorExchange, FailuresLeaveTheTreesAndNoWorkFile) {
     EXPECT_EQ(3, Count_All_Lastfaelle(AktuellerEinwirkungsbaum));
     EXPECT_FALSE(Work_File_Left());
 
-    // Nothing to read back from the proofs editor: the old list stays and the refresh fails.
+    // Without the proof-type definitions the editor holds no proofs: nothing is read back, the
+    // model's list keeps its proof and the refresh fails.
     AktuelleNachweisliste = Create_Nachweisliste();
     Nachweisliste* list = AktuelleNachweisliste;
+    ASSERT_NE(nullptr, Create_Nachweis_In(list, 0, 7, 1, "Spannungen", 301, nullptr));
+    Free_Nachweise_Und_Typen();
+    Set_Nachweis_Def_Name("fehlt.def");
     EXPECT_EQ(0, Sync_Nachweise_With_Editor());
     EXPECT_EQ(list, AktuelleNachweisliste);
+    EXPECT_EQ(1, Count_Nachweisliste(AktuelleNachweisliste));
     EXPECT_FALSE(Work_File_Left());
+    Set_Nachweis_Def_Name("NACH0035.DEF");
 
     // A work-file name over 260 characters.
     Set_File_Prefix((dir.path + "/" + std::string(260, 'x')).c_str());
@@ -275,8 +296,8 @@ TEST_F(EditorExchange, ProofListOfTheInputFile) {
     EXPECT_EQ(1, Write_Nachweisliste_Input(stdout));  // nothing to write
 
     Nachweisliste* list = Create_Nachweisliste();
-    Create_Nachweis_In(list, 0, 7, 1, "Spannungen", 391, nullptr);
-    Create_Nachweis_In(list, 0, 8, 2, "Dekompression", 392, nullptr);
+    Create_Nachweis_In(list, 0, 7, 1, "Spannungen", 301, nullptr);
+    Create_Nachweis_In(list, 0, 8, 2, "Dekompression", 331, nullptr);
     AktuelleNachweisliste = list;
     std::string text;
     {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "msvcrt.h"
-#include "nachweise_werte_notbuilt.h"
+#include "nachweise_notbuilt.h"
 #include "nad_registry.h"
 #include "nad_test_util.h"
 
@@ -160,7 +160,6 @@ TEST(NadEC0, ApplyWritesTheBuildingRows) {
     Apply_NAD_Lastfaktoren();
     UeberNN1000m = 0;
     const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, log.find("Update_Nachweis_Faktoren"));
     EXPECT_NE(std::string::npos, log.find("Redraw_Extremierung_Sheet"));
     EXPECT_DOUBLE_EQ(0.70, w.Eurocode_psi_0[6]);  // snow above 1000 m
     EXPECT_DOUBLE_EQ(0.50, w.Eurocode_psi_1[6]);

@@ -7,6 +7,7 @@
 #include "zw_screen.h"
 #include "zw_events.h"
 #include "zw_sheets.h"
+#include "zw_sheet_menu.h"
 #include "zw_tables.h"
 #include "zw_symbols.h"
 #include "zw_messages.h"

@@ -33,6 +33,19 @@ void ZW_Draw_Window(int x1, int y1, int x2, int y2, const char* title);
 void ZW_Wheel_Scroll(int x, int y, int steps);
 // The code of the current sheet for an Esc with nothing else to take it.
 int ZW_Current_Break_Code(void);
+// Menu bar items of the current sheet (sheets module): bar 0 makes the bar (drawn with the
+// text), else a menu title of that bar that returns code after a choice. 0 without a sheet.
+int ZW_Add_Menu_Item(int bar, int x1, int y1, int x2, int y2, const char* text, int code);
+// The item of a string list on the current sheet: a press on it picks the entry of the row
+// under the pointer (ZW_Stringlist_Pick) and returns code.
+int ZW_Add_List_Item(int x1, int y1, int x2, int y2, int list, int code);
+// Sets the list's chosen index to row when the list has that entry; true then (tables module).
+bool ZW_Stringlist_Pick(int list, int row);
+// The rectangle of an item (0: the current sheet); false when there is none.
+bool ZW_Item_Rect(int handle, int* x1, int* y1, int* x2, int* y2);
+// A press on a menu title (sheet menu module): runs the menu; true after a choice.
+bool ZW_Run_Sheet_Menu(int handle);
+void ZW_Reset_Sheet_Menus(void);
 
 // Drawing generation: changes with every drawing operation.
 unsigned ZW_Screen_Generation(void);

@@ -31,13 +31,13 @@ namespace {
 
 enum Kind { K_SHEET, K_TEXT, K_SWITCH, K_OK, K_CANCEL, K_HELP, K_BUTTON, K_ESCAPE, K_AREA,
             K_VSLIDER, K_HSLIDER, K_FLOAT, K_CHOICE, K_CONNTEXT, K_LABEL, K_REGISTER, K_MEMBER,
-            K_SLIDE, K_EDIT };
+            K_SLIDE, K_EDIT, K_MENUBAR, K_MENU, K_LIST };
 
 const char* kind_name(Kind k) {
     static const char* names[] = {"sheet",  "text",   "switch",   "ok",      "cancel",
                                   "help",   "button", "escape",   "area",    "vslider",
                                   "hslider", "float", "choice",   "conntext", "label",
-                                  "register", "member", "slide", "edit"};
+                                  "register", "member", "slide", "edit", "menubar", "menu", "list"};
     return names[k];
 }
 
@@ -244,6 +244,11 @@ void draw_item(const Item& it) {
     case K_LABEL:
         zw_text(it.x1, it.y2, it.text.c_str(), -1, it.font, it.colour);
         break;
+    case K_MENUBAR:
+        zw_fill(it.x1, it.y1, it.x2, it.y2, MENUE_CI);
+        zw_hline(it.x1, it.x2, it.y2, MENUE_SHAD_CI);
+        zw_text(it.x1 + 6, it.y2 - 5, it.text.c_str(), -1, 0x1000, BLACK_CI);
+        break;
     case K_SLIDE: {
         zw_fill(it.x1, it.y1 + 5, it.x2, it.y2 - 5, it.activity == 1 ? WHITE_CI : EDIT_BG_CI);
         ZW_Draw_Frame(it.x1, it.y1 + 5, it.x2, it.y2 - 5, MENUE_SHAD_CI, MENUE_SUN_CI);
@@ -320,6 +325,8 @@ Item* hit(int x, int y) {
         case K_CHOICE:
         case K_MEMBER:
         case K_SLIDE:
+        case K_MENU:
+        case K_LIST:
         case K_ESCAPE: return it;
         case K_CONNTEXT: {
             Item* owner = item_of(it->area);
@@ -364,6 +371,8 @@ bool sheet_key(Sheet* s, int key, int* code) {
 
 int edit_float_value(const char* who, int x, int y, const char* fmt, double* value,
                      bool* changed);
+int run_edit(const char* who, int x, int y, std::string* text, int nshown, int cap,
+             bool* cancelled);
 
 // A press on an active float field: edits it; true when the value changed.
 bool edit_float_item(Item& it) {
@@ -507,6 +516,14 @@ int sheet_events(bool blocking, const char* who) {
             }
             if (it->kind == K_HELP) {
                 ZW_Log_Call("Show_Help_Topic", "%s", ZW_Log_Text(it->text.c_str()).c_str());
+                break;
+            }
+            if (it->kind == K_MENU) {
+                if (ZW_Run_Sheet_Menu(it->handle)) return it->code;
+                break;
+            }
+            if (it->kind == K_LIST) {
+                if (ZW_Stringlist_Pick(it->area, (ev.b - it->y1 - 2) / 16)) return it->code;
                 break;
             }
             if (it->kind == K_FLOAT) {
@@ -810,7 +827,40 @@ void ZW_Wheel_Scroll(int x, int y, int steps) {
 
 int ZW_Current_Break_Code(void) { return break_code(top_sheet()); }
 
+int ZW_Add_Menu_Item(int bar, int x1, int y1, int x2, int y2, const char* text, int code) {
+    Sheet* s = top_sheet();
+    if (!s) return 0;
+    Item& it = new_item(bar ? K_MENU : K_MENUBAR, x1, y1, x2, y2);
+    it.text = text ? text : "";
+    it.code = code;
+    it.area = bar;
+    if (s->active) draw_item(it);
+    return it.handle;
+}
+
+int ZW_Add_List_Item(int x1, int y1, int x2, int y2, int list, int code) {
+    Item& it = new_item(K_LIST, x1, y1, x2, y2);
+    it.area = list;
+    it.code = code;
+    return it.handle;
+}
+
+bool ZW_Item_Rect(int handle, int* x1, int* y1, int* x2, int* y2) {
+    if (handle == 0) {
+        Sheet* s = top_sheet();
+        handle = s ? s->handle : 0;
+    }
+    Item* it = item_of(handle);
+    if (!it) return false;
+    *x1 = it->x1;
+    *y1 = it->y1;
+    *x2 = it->x2;
+    *y2 = it->y2;
+    return true;
+}
+
 void ZW_Reset_Sheets(void) {
+    ZW_Reset_Sheet_Menus();
     g_items.clear();
     g_sheets.clear();
     g_next_handle = 1;
@@ -1032,7 +1082,12 @@ void Set_Escape_Area_to_MouseMoveEvent(int handle) {
 void Change_Activity_PS(int handle, int activity) {
     ZW_Log_Call("Change_Activity_PS", "%d,%d", handle, activity);
     Item* it = item_of(handle);
-    if (!it && ZW_Set_Table_Activity(handle, activity)) return;
+    if (!it) {  // a string list (its item on the sheet) or a table
+        for (auto& [h, list] : g_items)
+            if (list.kind == K_LIST && list.area == handle) it = &list;
+        const bool table = ZW_Set_Table_Activity(handle, activity);
+        if (!it && table) return;
+    }
     if (!it || it->kind == K_SHEET) return;
     int old = it->activity;
     it->activity = activity;

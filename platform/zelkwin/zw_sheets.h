@@ -86,6 +86,10 @@ void Set_Windows_Break_Button(int code);
 
 // ---- Items -------------------------------------------------------------------------
 int Add_Text_to_PS(int x, int y, const char* text);  // baseline y, font 0x1000
+// Text field of `chars` characters at (x, y) (top left, 17 pixels high) editing the caller's
+// buffer (chars + 1 bytes) in place: a press on the active field edits it as Short_Edit_Text
+// does; when the text changed, Edit_Prop_Sheet returns id, otherwise the sheet waits on.
+int Add_Text_to_PS(int x, int y, int chars, int id, char* buffer);
 // "Ja"/"Nein" box (x, y - 9)-(x + 39, y + 8); a press toggles *value (1 yes, 0 no).
 int Add_YesNo_Switch_to_PS(int x, int y, int* value);
 // Buttons with (x, y) their top-left corner: OK 40 x 24 ("OK"), cancel

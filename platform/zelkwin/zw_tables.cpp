@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "zw_core.h"
 #include "zw_log.h"
 #include "zw_queue.h"
 #include "zw_test.h"
@@ -133,6 +134,27 @@ const char* Get_Text_Column_of_Tabel(int column, int row) {
     return c ? c->texts[row].c_str() : "";
 }
 
+void Set_Tabel_Column_ReturnCode(int column, int code) {
+    ZW_Log_Call("Set_Tabel_Column_ReturnCode", "%d,%d", column, code);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto c = g_columns.find(column);
+    if (c != g_columns.end()) c->second.code = code;
+}
+
+void Set_Column_Deactiv_Color(int column, int colour) {
+    ZW_Log_Call("Set_Column_Deactiv_Color", "%d,%d", column, colour);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto c = g_columns.find(column);
+    if (c != g_columns.end()) c->second.deactiv_colour = colour;
+}
+
+ZWColumnInfo ZW_Tabel_Column_Info(int column) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto c = g_columns.find(column);
+    if (c == g_columns.end()) return ZWColumnInfo{0, -1};
+    return ZWColumnInfo{c->second.code, c->second.deactiv_colour};
+}
+
 int Inquire_Tabel_Length(int table) {
     ZW_Log_Call("Inquire_Tabel_Length", "%d", table);
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -143,12 +165,26 @@ int Inquire_Tabel_Length(int table) {
 int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen) {
     ZW_Log_Call("Add_Stringlist_to_PS", "%d %d %d %d %d", x, y, id, width, rows);
     const int sheet = ZW_Current_Sheet();
-    std::lock_guard<std::mutex> lock(g_mutex);
-    const int h = g_next_handle++;
-    g_lists[h].id = id;
-    g_lists[h].sheet = sheet;
-    g_lists[h].chosen = chosen;
+    int h = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        h = g_next_handle++;
+        g_lists[h].id = id;
+        g_lists[h].sheet = sheet;
+        g_lists[h].chosen = chosen;
+    }
+    ZW_Add_List_Item(x, y, x + 8 * std::max(width, 1) + 20, y + 16 * std::max(rows, 1) + 4, h, id);
     return h;
+}
+
+bool ZW_Stringlist_Pick(int list, int row) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto l = g_lists.find(list);
+    if (l == g_lists.end() || l->second.activity != 1 || row < 0 ||
+        (size_t)row >= l->second.entries.size())
+        return false;
+    if (l->second.chosen) *l->second.chosen = row;
+    return true;
 }
 
 int Fill_Stringlist_of_PS(int list, int colour, const char* text) {
@@ -224,20 +260,6 @@ int Re_Check_Tabel(int table) {
 
 void Add_SingleStep_to_Stringlist(int list) {
     ZW_Log_Call("Add_SingleStep_to_Stringlist", "%d", list);  // step buttons beside the list
-}
-
-void Set_Tabel_Column_ReturnCode(int column, int code) {
-    ZW_Log_Call("Set_Tabel_Column_ReturnCode", "%d,%d", column, code);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    auto c = g_columns.find(column);
-    if (c != g_columns.end()) c->second.code = code;
-}
-
-void Set_Column_Deactiv_Color(int column, int colour) {
-    ZW_Log_Call("Set_Column_Deactiv_Color", "%d,%d", column, colour);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    auto c = g_columns.find(column);
-    if (c != g_columns.end()) c->second.deactiv_colour = colour;
 }
 
 bool ZW_Choose_Stringlist(int id, int entry) {

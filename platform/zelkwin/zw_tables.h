@@ -2,8 +2,9 @@
 // string lists of property sheets: coloured entries.
 //
 // The headless library keeps the cells and entries only; tables and lists are
-// neither drawn nor edited. Table and column handles are numbered apart from the sheet items
-// (from 100001) and stay valid for the rest of the process. Rows count from 0.
+// not drawn and tables are not edited; a list entry can be picked by a press.
+// Table and column handles are numbered apart from the sheet items (from
+// 100001) and stay valid for the rest of the process. Rows count from 0.
 #ifndef ZW_TABLES_H
 #define ZW_TABLES_H
 
@@ -35,10 +36,12 @@ void Destroy_Tabel_Contents(int table);
 int Re_Check_Tabel(int table);
 
 // A string list at (x, y) with return code id, `width` characters wide and
-// `rows` rows visible; chosen is the caller's index of the chosen entry (a
+// `rows` rows visible; chosen is the caller's index of the chosen entry. A
 // "choose" script event sets it and returns id while the list is active on the
-// current sheet). The list handle (numbered with the table handles);
-// Change_Activity_PS works on it and on table handles.
+// current sheet; a press on an active list picks the entry of the row under the
+// pointer (rows of 16 pixels from y + 2, no scrolling) the same way, a press
+// below the last entry changes nothing. The list handle (numbered with the
+// table handles); Change_Activity_PS works on it and on table handles.
 int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen);
 // Appends an entry (colour index, copy of the text; null: empty). 1, or 0 for
 // an unknown list.

@@ -61,13 +61,22 @@ std::vector<ZWListEntry> ZW_Stringlist_Entries(int list);
 // Activity of a string list (Change_Activity_PS), 0 for an unknown handle.
 int ZW_Stringlist_Activity(int list);
 
+// Return code and inactive colour of a table column (0 and -1 until set or for an unknown
+// column).
+struct ZWColumnInfo {
+    int code;
+    int deactiv_colour;
+};
+ZWColumnInfo ZW_Tabel_Column_Info(int column);
+
 // Sheet items, for assertions.
 struct ZWItemInfo {
     int handle;
     int sheet;          // handle of its sheet
     std::string kind;   // "sheet", "text", "switch", "ok", "cancel", "help", "button",
                         // "escape", "area", "vslider", "hslider", "float", "choice",
-                        // "conntext", "label", "register", "member"
+                        // "conntext", "label", "register", "member", "slide",
+                        // "menubar", "menu"
     int x1, y1, x2, y2;
     int code;           // return code (buttons, escape areas)
     int activity;

@@ -221,8 +221,10 @@ int Abbrechende_Berechnung(void) {
     Nachweisliste* vorher = AktuelleNachweisliste;
     Nachweisliste_Zuruecklesen();
     EXPECT_NE(vorher, AktuelleNachweisliste);
-    g_getauscht = AktuelleNachweisliste;
     EXPECT_EQ(1, Write_Nachweis_Eingabe("NWIN.TMP"));
+    // The input's exchange with the proofs editor hands the module a list of its own again.
+    g_getauscht = ModulNachweisliste;
+    EXPECT_NE(nullptr, g_getauscht);
     AktuellerEinwirkungsbaum = Create_Einwirkungsbaum();
     AktuelleNachweisliste = Create_Nachweisliste();
     if (FILE* f = Open_Prefixed_File("sys2.xtr", "wb")) std::fclose(f);

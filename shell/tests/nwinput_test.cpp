@@ -327,8 +327,8 @@ TEST_F(Eingabe, LoadCaseLinesAgreeWithResultFileAroundImperfections) {
 }
 
 TEST(KriechNachweise, CollectivesOfTheFamilysLists) {
-    KriechLastfallZeile all_rows[] = {{1, 1.0, 1.35, 0}, {4, 0.5, 1.0, 0}};
-    KriechLastfallZeile g1_rows[] = {{1, 0.0, 0.5, 0}, {2, 0.000001, -0.000002, 0}, {3, 1.0, 1.0, 0}};
+    KriechLastfallEintrag all_rows[] = {{1, 1.0, 1.35, 0}, {4, 0.5, 1.0, 0}};
+    KriechLastfallEintrag g1_rows[] = {{1, 0.0, 0.5, 0}, {2, 0.000001, -0.000002, 0}, {3, 1.0, 1.0, 0}};
     KriechLastfallListe all = {2, 0, all_rows}, g1 = {3, 0, g1_rows}, zero = {1, 0, g1_rows + 1};
     KriechLastfallListen[2] = &g1;
     KriechLastfallListen[3] = &all;
@@ -364,7 +364,7 @@ TEST(KriechNachweise, CollectivesOfTheFamilysLists) {
 // (k = 2 of two, so B = M + 5 = 16), of the ordinary load case 1 and of the unknown number 99.
 class Spannkraft : public Eingabe {
 protected:
-    std::string Rule(int code, int sub, int folder_type) {
+    std::string Rule(int code, int sub, int folder_type, const char* name = "max") {
         EinwirkungsKnoten* g = Action(1, 1, 1, "G");
         EinwirkungsKnoten* p = Action(2, 5, 1, "P");
         LastfallordnerKnoten* fg = Folder("G", 2, 0, g);
@@ -381,7 +381,7 @@ protected:
         proof.unterNummer = sub;
         LastfallFaktorZeile rows[] = {{11, 1.0, 1.0, 1.35, 1.5}, {1, 1.0, 0.9, 1.2, 1.1}, {99, 1, 1, 1, 1}};
         ExtremierungsKnoten rule = {};
-        std::strcpy(rule.name, "max");
+        std::strcpy(rule.name, name);
         rule.nummer = 3;
         rule.zeilenAnzahl = 3;
         rule.zeilen = rows;
@@ -410,6 +410,11 @@ TEST_F(Spannkraft, ReplacesPrestressEntriesByTheComputedCases) {
         Rule(343, 0, 5));
 }
 
+TEST_F(Spannkraft, QuotedNameHoldsNoApostropheNorControlByte) {
+    const std::string text = Rule(343, 0, 5, "Max'\tLF");
+    EXPECT_EQ("    3 256 3 'Max`LF' /\n", text.substr(0, text.find('\n') + 1));
+}
+
 TEST_F(Spannkraft, ComputedCasesByProofCode) {
     struct Case_ {
         int code, sub, folder_type;
@@ -436,8 +441,9 @@ TEST_F(Spannkraft, FlagBitZeroHandsTheRuleToTheEditorsWriter) {
     NachweisKnoten proof = {};
     ExtremierungsKnoten rule = {};
     File fp(std::tmpfile());
-    EXPECT_EQ(0, Write_Extremierung_Spannkraft(fp.get(), &proof, &rule, 1));  // not built yet
-    EXPECT_EQ("", All_Of(fp.get()));
+    EXPECT_EQ(1, Write_Extremierung_Spannkraft(fp.get(), &proof, &rule, 1));
+    // The editor's plain form: number, flags, no rows, the name padded to 30.
+    EXPECT_EQ("    0 1 0 '" + std::string(30, ' ') + "' /\n", All_Of(fp.get()));
 }
 
 TEST(NachweisReihenfolge, ProofsOf350And550ComeFirstReversed) {

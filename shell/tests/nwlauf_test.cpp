@@ -247,13 +247,14 @@ struct Berechnung : ::testing::Test {
     }
     Lastfall* g1 = nullptr;
     // A proof over the load case "g1" of the action "Eigengewicht" (made with the first proof).
+    // The proof goes into the current list (an exchange with the proofs editor may have replaced it).
     void Add_Nachweis(int32_t number, const char* name, int32_t code) {
         if (!g1) {
             Init_Nachweis_Modul();
             Einwirkung* g = Add_Einwirkung(baum, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
             g1 = Add_Lastfall(g, 1, 1, 1, "g1", 0, nullptr, nullptr);
         }
-        Nachweis* p = Create_Nachweis_In(liste, 0, number, number, name, code, nullptr);
+        Nachweis* p = Create_Nachweis_In(AktuelleNachweisliste, 0, number, number, name, code, nullptr);
         ASSERT_NE(nullptr, p);
         ASSERT_NE(nullptr, p->userData);
         Extremierung* e = Create_Extremierung_In(p, NW_EINTRAG_LASTFALL, 11, 1, "max");
@@ -320,7 +321,9 @@ TEST_F(Berechnung, EmptyProofListLeavesTheHeadOnlyTwice) {
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_EQ(1, Run_Nachweisberechnung()) << pass;
         EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
-        EXPECT_EQ(liste, AktuelleNachweisliste);
+        // The exchange with the proofs editor gives the module a new, equal list.
+        ASSERT_NE(nullptr, AktuelleNachweisliste);
+        EXPECT_EQ(0, Count_Nachweisliste(AktuelleNachweisliste));
         EXPECT_EQ(nullptr, ModulEinwirkungsbaum);
         EXPECT_EQ(nullptr, ModulNachweisliste);
         EXPECT_EQ(0, Are_Baeume_Getauscht());
@@ -345,7 +348,8 @@ TEST_F(Berechnung, InputSwapsTreesAndAbortRestoresThem) {
     EXPECT_FALSE(dir.Has("BR12KLEP.TMP"));
     EXPECT_EQ(1, Are_Baeume_Getauscht());
     EXPECT_EQ(baum, ModulEinwirkungsbaum);
-    EXPECT_EQ(liste, ModulNachweisliste);
+    Nachweisliste* const modul_liste = ModulNachweisliste;  // the exchange's copy of liste
+    EXPECT_NE(nullptr, modul_liste);
     EXPECT_EQ(nullptr, AktuellerEinwirkungsbaum);
     EXPECT_EQ(nullptr, AktuelleNachweisliste);
 
@@ -358,7 +362,7 @@ TEST_F(Berechnung, InputSwapsTreesAndAbortRestoresThem) {
     NachweisListingName = ProzessDateiNamen.ZavDatei;
     Abort_Nachweis_Lauf();
     EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
-    EXPECT_EQ(liste, AktuelleNachweisliste);
+    EXPECT_EQ(modul_liste, AktuelleNachweisliste);
     EXPECT_EQ(0, Are_Baeume_Getauscht());
     EXPECT_EQ(nullptr, NachweisListingName);
     EXPECT_EQ("", Work_Files());
@@ -396,7 +400,7 @@ TEST_F(Berechnung, BrokenOffStepsLeaveNoStreamOpen) {
          }},
         {"broken computed load cases in the proof run",
          [](Berechnung& b) {
-             b.Add_Nachweis(1, "Spannungen", 391);
+             b.Add_Nachweis(1, "Spannungen", 301);
              b.Write_Eingabe("\nCALCLOADS\n /\n");
              b.Run_Durchgang();
          }},
@@ -412,12 +416,16 @@ TEST_F(Berechnung, BrokenOffStepsLeaveNoStreamOpen) {
             broken_off = true;
         }
         Set_Nachweis_Berechnung_Laeuft(0);
+        // The exchange with the proofs editor may have given the module a list of its own.
+        Nachweisliste* const erwartet =
+            Are_Baeume_Getauscht() ? ModulNachweisliste : AktuelleNachweisliste;
         Abort_Nachweis_Lauf();
         Close_Nachweis_Message_Log();
         EXPECT_TRUE(broken_off) << f.what;
         EXPECT_EQ(vorher, Open_Streams()) << f.what;
         EXPECT_EQ(baum, AktuellerEinwirkungsbaum) << f.what;
-        EXPECT_EQ(liste, AktuelleNachweisliste) << f.what;
+        EXPECT_NE(nullptr, AktuelleNachweisliste) << f.what;
+        EXPECT_EQ(erwartet, AktuelleNachweisliste) << f.what;
     }
 }
 
@@ -426,7 +434,7 @@ TEST_F(Berechnung, BrokenOffStepsLeaveNoStreamOpen) {
 namespace {
 
 TEST_F(Berechnung, ProofRunReachesTheListing) {
-    Add_Nachweis(1, "Spannungen", 391);
+    Add_Nachweis(1, "Spannungen", 301);
     const std::string listing = Run_Bis_Listing();
     // The member's detail block: cross-section, load-case results, the proof's heading.
     size_t at = 0;
@@ -437,13 +445,14 @@ TEST_F(Berechnung, ProofRunReachesTheListing) {
     }
 }
 
-// The module's code filter (DIN 4227 here) refuses code 330: the run skips that proof and
-// computes the others.
+// The module's code filter (DIN 4227 here) refuses the Fachbericht code 331: the run skips that
+// proof and computes the others (codes of the module's definition file, which the exchange with
+// the proofs editor keeps).
 TEST_F(Berechnung, ProofOfARefusedCodeIsSkipped) {
     NormVorher = NORM_DIN4227;
-    Add_Nachweis(1, "Spannungen", 391);
-    Add_Nachweis(2, "Abgelehnt", 330);
-    Add_Nachweis(3, "Zweite", 392);
+    Add_Nachweis(1, "Spannungen", 301);
+    Add_Nachweis(2, "Abgelehnt", 331);
+    Add_Nachweis(3, "Zweite", 311);
     const std::string listing = Run_Bis_Listing();
     EXPECT_NE(std::string::npos, listing.find(" Nachweis 1:  Spannungen\n")) << listing;
     EXPECT_NE(std::string::npos, listing.find(" Nachweis 3:  Zweite\n")) << listing;

@@ -14,6 +14,18 @@
 
 namespace {
 
+// As at the start of the program, the module's proof-type file is named before any proof list is
+// read, whichever test reads one first.
+struct ModuleDefinitionFile : ::testing::Environment {
+    void SetUp() override
+    {
+        NachweisModulParameter.defDateiName = "NACH0035.DEF";
+        Init_Nachweis_DefFile();
+    }
+};
+::testing::Environment* const kDefinitionFile =
+    ::testing::AddGlobalTestEnvironment(new ModuleDefinitionFile);
+
 struct Filter {
     int norm, tendons, category, code, allowed;
 };

@@ -1,0 +1,10 @@
+#include "bridge_faktor_notbuilt.h"
+
+#include "juv_notbuilt.h"
+
+NachweisObjektListenSatz NachweisObjektListen = {};
+
+int32_t* Apply_Object_Selection(int32_t* list, int) {
+    JUV_NOT_YET_BUILT();
+    return list;
+}

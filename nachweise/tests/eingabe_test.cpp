@@ -1,0 +1,231 @@
+// The proof block of the calculation input: frame, head, option and object lines, flags, the
+// generated collectives, the timber forms, and the result engine's reader on the block.
+#include <cstring>
+
+#include "bridge_faktor_notbuilt.h"
+#include "dz_calcinput.h"
+#include "holz_eingabe.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "nchw_eingabe.h"
+#include "proof_fixture.h"
+
+namespace {
+
+class Eingabe : public ProofTest {
+protected:
+    void SetUp() override
+    {
+        ProofTest::SetUp();
+        Types(Type("20 1 1 1 1 1 1 1 2 2 1", "  3 L 0 # 0 \xAE" "a\xAF\n  5 L 0 # 0 \xAE" "b\xAF\n",
+                   "1\n 2 0 \xAEObjekte\xAF") +
+              Type("21 1 1 1 1 1 1 1 2 2 2") + Type("121 4 1 1 1 1 1 1 1 1 1") +
+              Type("222 4 1 1 2 2 1 1 2 2 1"));
+        // Actions 1 permanent, 2 accidental, 3 seismic with load cases 10, 20, 30.
+        Case(10, "L10", Action(1, 1, 1, "G"));
+        Case(20, "L20", Action(2, 6, 1, "A"));
+        Case(30, "L30", Action(3, 7, 1, "E"));
+        Publish_Einwirkungen(0);
+    }
+    static std::string Block(int linear = 1, int nonlinear = 1)
+    {
+        File fp(std::tmpfile());
+        EXPECT_EQ(1, Write_Nachweise_Calc_Input(fp.get(), linear, nonlinear, nullptr));
+        return All_Of(fp.get());
+    }
+};
+
+TEST_F(Eingabe, FrameHeadOptionsAndObjects)
+{
+    EXPECT_EQ("\n#NACHWEISE\n 0 /\n", Block());
+    NachweisKnoten* p = Proof(7, 20, "Spannung's\x01");
+    p->optionen[0] = 4, p->optionen[1] = 6;
+    Rule(p, 1, 0, {{1, 1, 1, 1.35, 1}});
+    // Objects of kind 2: all of them (mode 0).
+    NachweisObjektEintrag objects[2] = {{5, 0, "5: a"}, {9, 1, "9: b"}};
+    NachweisObjektListen.objekte[2] = objects;
+    NachweisObjektListen.anzahl[2] = 2;
+    std::string block = Block();
+    NachweisObjektListen.objekte[2] = nullptr;
+    NachweisObjektListen.anzahl[2] = 0;
+    const std::string name = "Spannung`s" + std::string(40, ' ');
+    EXPECT_EQ("\n#NACHWEISE\n 7 20 1 0 2 '" + name + "' 0 /\n /\n 0 0 4 0 6 /\n"
+              "    1 1 1 'Regel                         ' /\n"
+              "        1 1.000000 1.000000 1.350000 1.000000 /\n"
+              "    5 2 /\n    9 2 /\n 0 /\n",
+              block);
+    // Chosen objects (mode 2) in stored order; no rules with the switch off.
+    p->objektmodus[0] = 2;
+    p->objekte[0] = static_cast<ObjektAuswahl*>(std::calloc(3, sizeof(ObjektAuswahl)));
+    p->objekte[0][0] = 2, p->objekte[0][1] = 9, p->objekte[0][2] = 5;
+    Collective(p, 3, {{10, 0, 1, 1.35, 1.35}});
+    ExtremierungenSchreiben = 0;
+    block = Block();
+    EXPECT_NE(std::string::npos, block.find(" 7 20 0 1 2 '"));
+    EXPECT_NE(std::string::npos, block.find("    9 2 /\n    5 2 /\n 0 /\n"));
+    EXPECT_EQ(std::string::npos, block.find("'Regel"));
+    // Without collectives a proof of only rules is left out; an inactive proof always.
+    Free_LastkollektivKnoten(p->lastkollektivErstes);
+    EXPECT_EQ("\n#NACHWEISE\n 0 /\n", Block());
+    ExtremierungenSchreiben = 1;
+    p->flags = 0;
+    EXPECT_EQ("\n#NACHWEISE\n 0 /\n", Block());
+    // The calculation mode: a nonlinear proof only when nonlinear ones are admitted.
+    NachweisKnoten* n = Proof(8, 21);
+    Rule(n, 1, 0, {{1, 1, 1, 1, 1}});
+    EXPECT_EQ("\n#NACHWEISE\n 0 /\n", Block(1, 0));
+    EXPECT_NE(std::string::npos, Block(0, 1).find(" 8 21 1 0 0 '"));
+}
+
+TEST_F(Eingabe, RadioPositionsKeepTheFirstValue)
+{
+    Types(Type("20 1 1 1 1 1 1 1 2 2 1",
+               "  2 L 0 # 0 \xAEx\xAF\n  2 A 0 7 1 # 0 \xAEy\xAF\n  2 A 0 7 2 # 0 \xAEz\xAF\n"
+               "  4 A 0 8 1 # 0 \xAEu\xAF\n  4 L 0 # 0 \xAEv\xAF\n"));
+    NachweisKnoten* p = Proof(1, 20);
+    for (int i = 0; i < 5; ++i) p->optionen[i] = 10 + i;
+    File fp(std::tmpfile());
+    Write_Nachweis_Optionen(p, fp.get());
+    // Position 2: the check box, overwritten by the first radio button, not the second; 4: the
+    // later check box overwrites.
+    EXPECT_EQ(" 0 11 0 14 /\n", All_Of(fp.get()));
+}
+
+TEST_F(Eingabe, SituationFlagsAndGeneratedCollectives)
+{
+    NachweisKnoten* p = Proof(1, 20);
+    // Basis load cases, rule 4: 16, accidental and seismic rows: 256 + 512.
+    ExtremierungsKnoten* e = Rule(p, 1, 1, {{10, 1, 1, 1, 1}, {20, 1, 1, 1, 1}, {30, 1, 1, 1, 1}});
+    e->regel[0] = 4;
+    Collective(p, 2, {{20, 0, 1, 1, 1}, {30, 0, 1, 1, 1}});
+    // A generation rule of user-defined factors: each load case alone or with the others.
+    Load_Generierungsvorschrift(nullptr);
+    Case_Factors(2.0, 0.0);
+    LkomEinstellungen[LKOM_REGEL] = 3;  // characteristic: every state once
+    GenerierungsvorschriftKnoten* g = Save_Generierungsvorschrift(p, nullptr);
+    ASSERT_NE(nullptr, g);
+    const std::string block = Block();
+    EXPECT_NE(std::string::npos, block.find("    1 784 3 'Regel"));
+    EXPECT_NE(std::string::npos, block.find("    2 768 2 'Kollektiv"));
+    // Seven non-empty states; the one with the accidental and the seismic load case is 768.
+    EXPECT_NE(std::string::npos, block.find("    1 0 0 'Generierungsvorschrift 1      ' /\n 7 /\n"));
+    EXPECT_NE(std::string::npos, block.find("    6 768 2 'Lastkollektiv Auto #6"));
+    EXPECT_NE(std::string::npos, block.find("    1 0 1 'Lastkollektiv Auto #1"));
+    EXPECT_EQ(0, GenerierungsNachweis.lastkollektivAnzahl) << "the scratch proof is emptied";
+}
+
+// The result engine's reader: a run record without value sources.
+NachweisGruppe g_set = {3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+int32_t g_members[1] = {1};
+ErgebnisQuellen g_sources = {16, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+NachweisGruppenLauf g_run = {{1, nullptr, 1}, g_members, nullptr, &g_sources, &g_set, nullptr, 0, nullptr};
+NachweisGruppenLauf* Run_Of(int32_t) { return &g_run; }
+ObjDataOps* Group_Type(int32_t) { return Get_Default_Gruppe_TypeOps(); }
+
+TEST_F(Eingabe, TheResultEngineReadsTheBlock)
+{
+    NachweisKnoten* p = Proof(4, 20, "Bruch");
+    Rule(p, 1, 0, {{1, 1, 1, 1.35, 1}, {2, 1, 1, 1, 1}});
+    Collective(p, 2, {{10, 0, 1, 1.35, 1.35}});
+    Load_Generierungsvorschrift(nullptr);
+    Case_Factors(1.0, 0.0);
+    LkomEinstellungen[LKOM_REGEL] = 3;
+    ASSERT_NE(nullptr, Save_Generierungsvorschrift(p, nullptr));
+    const std::string text = std::string("EINWIRK\n 3 /\n 1 0 0 0 'G' /\n 2 5 0 0 'A' /\n"
+                                         " 3 6 0 0 'E' /\nLOADCASES\n 3 /\n 10 0 1 0 'L10' /\n"
+                                         " 20 0 2 0 'L20' /\n 30 0 3 0 'L30' /\n") +
+                             Block();
+    File fp(Stream_Of(text));
+    Einwirkungsbaum* tree = nullptr;
+    ASSERT_EQ(1, Read_Einwirkungsbaum_Input(fp.get(), &tree));
+    const NachweisOpsFactory factory = {nullptr, nullptr, Group_Type};
+    const NachweisOpsFactory* previous = Set_Nachweis_OpsFactory(&factory);
+    Nachweisliste* list = nullptr;
+    const int read = Read_Nachweise_Input(fp.get(), tree, &list, Run_Of, nullptr, 2, 0);
+    Set_Nachweis_OpsFactory(previous);
+    ASSERT_EQ(1, read);
+    ASSERT_EQ(1, Count_Nachweisliste(list));
+    Nachweis* n = Get_Nachweis(list, 0);
+    EXPECT_EQ(4, n->header.id);
+    EXPECT_EQ(20, n->typeCode);
+    ASSERT_EQ(1, Count_Extremierungen(n));
+    EXPECT_EQ(2, Count_Extremierung_Eintraege(Get_Extremierung(n, 0)));
+    ASSERT_EQ(1, Count_Lastkollektive(n));
+    ASSERT_EQ(1, Count_LastkollektivGruppen(n));
+    // Seven collectives of the three load cases (every non-empty subset, factor 1 each).
+    EXPECT_EQ(7, Count_Gruppe_Lastkollektive(Get_LastkollektivGruppe(n, 0)));
+    Free_Nachweis_Daten_All(list);
+    Free_Nachweisliste(list);
+    Free_Einwirkungsbaum(tree);
+}
+
+TEST_F(Eingabe, TimberCasesByKmod)
+{
+    Free_Einwirkungen();
+    const int klasse[3] = {0, 2, 4};
+    for (int i = 0; i < 3; ++i) Action(i + 1, 2, 1, "Q")->kled = klasse[i];
+    Publish_Einwirkungen(0);
+    NachweisKnoten* p = Proof(1, 121);
+    ExtremierungsKnoten* e = Rule(p, 5, 0, {{1, 1, 1, 1.35, 1}, {2, 1, 0.7, 1.5, 0}, {3, 1, 0.5, 1.5, 0}});
+    Set_Stored_Name(e->name, KIND_NAME_LAENGE, "Holz");
+    File fp(std::tmpfile());
+    ASSERT_EQ(1, Write_Extremierung_Zeilen(fp.get(), p, e, 1));
+    // k_mod 0.6, 0.8, 1.1 (the settings' classes 0, 2, 4); γ_M 1.3; each case with the rows up
+    // to its value.
+    const std::string r1 = "   1    1.00  1.00   1.35  1.00\n";
+    const std::string r2 = "   2    1.00  0.70   1.50  0.00\n";
+    const std::string r3 = "   3    1.00  0.50   1.50  0.00\n";
+    EXPECT_EQ("    5 1 3 'Holz" + std::string(26, ' ') + "' 2 /\n    3 / \n"
+              "    1 1 1 'Fall 1 (kmod=0.60)' 1 /\n    0 2 0 1.300000 0.600000 \n" + r1 +
+              "    2 1 2 'Fall 2 (kmod=0.80)' 1 /\n    0 2 0 1.300000 0.800000 \n" + r1 + r2 +
+              "    3 1 3 'Fall 3 (kmod=1.10)' 1 /\n    0 2 0 1.300000 1.100000 \n" + r1 + r2 + r3 +
+              " / #EOF\n"
+              "        1 1.000000 1.000000 1.350000 1.000000 /\n"
+              "        2 1.000000 0.700000 1.500000 0.000000 /\n"
+              "        3 1.000000 0.500000 1.500000 0.000000 /\n",
+              All_Of(fp.get()));
+
+    // Two rows closer than 0.0001 share a case; a class outside 0..4 is reported.
+    AllgemeineNachweiseinstellungen.kmod[2] = 0.60005;
+    UeberlagerungsTabelle.einwirkungen[2].kled = 9;
+    ZW_Reset_Layer();
+    File two(std::tmpfile());
+    Write_Extremierung_Zeilen(two.get(), p, e, 1);
+    EXPECT_NE(std::string::npos, All_Of(two.get()).find("    5 1 3 'Holz" + std::string(26, ' ') + "' 2 /\n    1 / \n"));
+    EXPECT_EQ("Warnung", ZW_Message_Title());
+
+    // Six distinct values (five classes and a row whose action is missing, 0.01) are reported.
+    AllgemeineNachweiseinstellungen.kmod[2] = 0.8;
+    Free_Einwirkungen();
+    for (int i = 0; i < 5; ++i) Action(i + 1, 2, 1, "Q")->kled = i;
+    Publish_Einwirkungen(0);
+    ExtremierungsKnoten* six = Rule(p, 6, 0, {{1, 1, 1, 1, 1}, {2, 1, 1, 1, 1}, {3, 1, 1, 1, 1},
+                                              {4, 1, 1, 1, 1}, {5, 1, 1, 1, 1}, {77, 1, 1, 1, 1}});
+    ZW_Reset_Layer();
+    File many(std::tmpfile());
+    Write_Extremierung_Zeilen(many.get(), p, six, 1);
+    EXPECT_NE(std::string::npos, All_Of(many.get()).find("' 2 /\n    6 / \n    1 1 1 'Fall 1 (kmod=0.01)' 1 /\n"));
+    EXPECT_EQ("6 verschiedene kmod-Werte ergeben 6 Fälle.", ZW_Message_Lines()[1]);
+
+    // A collective without rows: k_mod 0, persistent γ_M.
+    LastkollektivKnoten* k = Collective(p, 2, {});
+    File three(std::tmpfile());
+    Write_Lastkollektiv_Zeilen(three.get(), p, k, 0);
+    EXPECT_EQ("    2 0 0 'Kollektiv" + std::string(21, ' ') + "' 1 /\n    0 2 0 1.300000 0.000000 \n / #EOF\n",
+              All_Of(three.get()));
+}
+
+TEST_F(Eingabe, TimberDeflectionPartsAreNumberedAsWritten)
+{
+    NachweisKnoten* p = Proof(1, 222);
+    p->optionen[1] = 1, p->optionen[2] = 0, p->optionen[3] = 1;  // parts A and C
+    ExtremierungsKnoten* e = Rule(p, 3, 0, {{1, 1, 1, 1, 1}});
+    File fp(std::tmpfile());
+    Write_Extremierung_Zeilen(fp.get(), p, e, 1);
+    const std::string text = All_Of(fp.get());
+    EXPECT_NE(std::string::npos, text.find("' 2 /\n    2 / \n    1 1 1 'Teil A: winst' 1 /\n"));
+    EXPECT_NE(std::string::npos, text.find("    2 1 1 'Teil C: wnet,fin' 1 /\n    1 0 0   3 \n"));
+    EXPECT_EQ(std::string::npos, text.find("Teil B"));
+}
+
+}  // namespace

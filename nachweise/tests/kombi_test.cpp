@@ -1,0 +1,194 @@
+// Bridge combination coefficients: the tables by proof type, folder code and bridge type, the
+// settings copy, the railway reduction, the bridge rule rows with the design situation, and the
+// standard creep factors per folder code.
+#include <cstring>
+
+#include "nad_ec0.h"
+#include "nad_ec2.h"
+#include "nad_registry.h"
+#include "proof_fixture.h"
+
+namespace {
+
+using Kombi = ProofTest;
+
+struct Q4 {
+    double a, b, c, d;
+};
+
+Q4 Ask(int typ, int code, std::initializer_list<int32_t> options = {})
+{
+    int32_t o[20] = {};
+    int i = 0;
+    for (int32_t v : options) o[i++] = v;
+    Q4 q = {-9, -9, -9, -9};
+    Get_Bruecken_Kombinationsbeiwerte(typ, code, o, &q.a, &q.b, &q.c, &q.d);
+    return q;
+}
+
+#define EXPECT_Q(expected, got)                                      \
+    do {                                                             \
+        const Q4 e_ = expected, g_ = got;                            \
+        EXPECT_DOUBLE_EQ(e_.a, g_.a);                                \
+        EXPECT_DOUBLE_EQ(e_.b, g_.b);                                \
+        EXPECT_DOUBLE_EQ(e_.c, g_.c);                                \
+        EXPECT_DOUBLE_EQ(e_.d, g_.d);                                \
+    } while (0)
+
+void Bridge_Type(int t) { KombiGlobaleinstellungen.brueckenTyp = t; }
+
+TEST_F(Kombi, TablesByProofTypeAndFolderCode)
+{
+    const Q4 zero = {0, 0, 0, 0};
+    // DIN 4227 table B1: main lane on a road bridge 1.75 unfavourable; not on railway bridges.
+    EXPECT_Q((Q4{1, 1, 1.75, 0}), Ask(301, 116));
+    Bridge_Type(2);
+    EXPECT_Q(zero, Ask(301, 116));
+    Bridge_Type(0);
+    // Proof types without a table.
+    EXPECT_Q((Q4{1, 1, 1, 0}), Ask(12345, 116));
+    // Family 343: the fourth option picks 1.75 for the vehicle LM3; type 63 always 1.0.
+    EXPECT_Q((Q4{1, 1, 1.75, 0}), Ask(343, 121, {0, 0, 0, 2}));
+    EXPECT_Q((Q4{1, 1, 1.4, 0}), Ask(543, 121, {0, 0, 0, 1}));
+    EXPECT_Q((Q4{1, 1, 1.0, 0}), Ask(63, 121, {0, 0, 0, 2}));
+    // Type 371 with its first option 2: no traffic, no G2, subsequent bond 1.1 / 0.95.
+    EXPECT_Q(zero, Ask(371, 116, {2}));
+    EXPECT_Q(zero, Ask(371, 102, {2}));
+    EXPECT_Q((Q4{1, 1, 1.1, 0.95}), Ask(371, 106, {2}));
+    // DIN Fachbericht persistent: main lane (1, ψ0 of LM1 0.4, γQ 1.5, 0) of the road settings;
+    // type 61 without a stored situation answers the same.
+    EXPECT_Q((Q4{1, 0.4, 1.5, 0}), Ask(331, 116));
+    EXPECT_Q(Ask(331, 116), Ask(61, 116));
+    // Family 341, variant 1: prestress (1, 1, 1, 1).
+    EXPECT_Q((Q4{1, 1, 1, 1}), Ask(341, 106));
+}
+
+TEST_F(Kombi, AnnexTablesOfTheEurocodeTypes)
+{
+    const double* e = Get_NAD_EC0()->slot;
+    EXPECT_Q((Q4{1, 1, e[105], e[106]}), Ask(531, 101));
+    EXPECT_Q((Q4{1, e[228], e[117], e[118]}), Ask(531, 116));
+    // Type 542 with the annex's EC2 switch 0: the footway load of a road bridge γ 0.15.
+    NadEC2Parameter* ec2 = Get_NAD_EC2();
+    const int32_t basis = ec2->Basis;
+    ec2->Basis = 0;
+    EXPECT_Q((Q4{e[232], e[233], 0.15, 0}), Ask(542, 114));
+    ec2->Basis = 1;
+    EXPECT_DOUBLE_EQ(0.5, Ask(542, 114).c);
+    ec2->Basis = basis;
+    // Type 572 on a railway bridge, first option 3 (family 551 with its switch): no rail traffic.
+    Bridge_Type(2);
+    for (int code : {123, 124, 125}) EXPECT_Q((Q4{0, 0, 0, 0}), Ask(572, code, {3}));
+}
+
+TEST_F(Kombi, SettingsCopySettlementsAndRailwayReduction)
+{
+    EinwirkungsKnoten* g = Action(1, 1, 1, "G");
+    Bridge_Case(1, 107, g);
+    Bridge_Case(2, 108, g);
+    // Probable settlement 0 beside a possible one; the possible one takes S: 0.4 built in ...
+    EXPECT_Q((Q4{0, 0, 0, 0}), Ask(301, 107));
+    EXPECT_Q((Q4{1, 1, 0.4, 0}), Ask(301, 108));
+    // ... and the global settings' value once they are handed over (0.6 by default there).
+    KombiGlobaleinstellungenSatz settings = KombiGlobaleinstellungenStandard;
+    settings.abminderungSetzung = 0.6;
+    Set_Kombi_Globaleinstellungen(reinterpret_cast<const BrueckenGlobaleinstellungen*>(&settings));
+    EXPECT_Q((Q4{1, 1, 0.6, 0}), Ask(301, 108));
+
+    // Railway: ψ accompanying of UIC 71 positions in family 341 is K2 0, the reduction for the
+    // number of "alternative Eisenbahnlasttypen" load cases (0.8, 0.7, 0.6 for 1, 2, 3 or more).
+    Bridge_Type(2);
+    EinwirkungsKnoten* q = Action(2, 2, 1, "Q");
+    Bridge_Case(3, 122, q);
+    EXPECT_DOUBLE_EQ(0.8, Ask(341, 123).b);
+    for (int n = 4; n <= 6; ++n) Bridge_Case(n, 122, q);
+    EXPECT_DOUBLE_EQ(0.6, Ask(341, 123).b);
+    EXPECT_DOUBLE_EQ(0.6, KombiGlobaleinstellungen.kombinationsbeiwerte[2][1][6]);
+    // Family 551 with two load cases of code 122: ψ leading of UIC 71 is the annex's e 382.
+    Free_Einwirkungen();
+    EinwirkungsKnoten* r = Action(1, 2, 1, "R");
+    Bridge_Case(1, 122, r);
+    Bridge_Case(2, 122, r);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->slot[382], Ask(551, 123).a);
+}
+
+TEST_F(Kombi, BridgeRuleRowsAndTheDesignSituation)
+{
+    Types(Type("301 0x10 1 1 1 1 1 1 16 16 1") + Type("61 0x10 1 1 1 1 1 1 32 32 1"));
+    EinwirkungsKnoten* g = Action(1, 1, 1, "G");
+    EinwirkungsKnoten* q = Action(2, 2, 1, "Q");
+    Bridge_Case(1, 101, g);
+    Bridge_Case(2, 120, q);  // "alternative Sonderlast"
+    Bridge_Case(3, 0, q);    // in no bridge folder
+    Publish_Einwirkungen(0);
+    NachweisKnoten* p = Proof(1, 301);
+    auto select_all = [] {
+        for (int32_t i = 0; i < UeberlagerungsTabelle.lastfallAnzahl; ++i)
+            UeberlagerungsTabelle.lastfaelle[i].ausgewaehlt = 1;
+    };
+    // An automatic rule drops the accidental load case silently.
+    select_all();
+    int n = 0;
+    LastfallFaktorZeile* rows = Build_Bruecken_Faktor_Rows(p, &n, 0);
+    ASSERT_EQ(1, n);
+    EXPECT_EQ(1, rows[0].id);
+    EXPECT_EQ(1.75, rows[0].gammaSup);
+    EXPECT_TRUE(ZW_Message_Lines().empty());
+    std::free(rows);
+    // Admitted, it stays with its table row; the load case without a folder gets zeros; the
+    // accidental situation is announced and stored for a host application 114.
+    setenv("ZW_CUROB_APPNR", "114", 1);
+    select_all();
+    rows = Build_Bruecken_Faktor_Rows(p, &n, 1);
+    ASSERT_EQ(3, n);
+    EXPECT_EQ(2, rows[1].id);
+    EXPECT_EQ(1.75, rows[1].gammaSup);  // table B1, 120
+    EXPECT_EQ(0.0, rows[2].psiDom + rows[2].psiSub + rows[2].gammaSup + rows[2].gammaInf);
+    std::free(rows);
+    const std::vector<std::string> lines = ZW_Message_Lines();
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ("außergewöhnliche Bemessungssituation.", lines[1]);
+    EXPECT_EQ(1, Get_Gespeicherte_Bruecken_Situation());
+    // Type 61 follows the stored situation: accidental, main lane from the settings' G2 and K2/K3.
+    const KombiGlobaleinstellungenSatz& s = KombiGlobaleinstellungen;
+    EXPECT_DOUBLE_EQ(s.teilsicherheitsbeiwerte[0][1][6], Ask(61, 116).c);
+    EXPECT_DOUBLE_EQ(s.kombinationsbeiwerte[0][1][1], Ask(61, 116).a);
+    // Other host applications do not store it.
+    unsetenv("ZW_CUROB_APPNR");
+    Set_Bruecken_Situation(2);
+    EXPECT_EQ(1, Get_Gespeicherte_Bruecken_Situation());
+    setenv("ZW_CUROB_APPNR", "115", 1);
+    Set_Bruecken_Situation(0);
+    EXPECT_EQ(0, Get_Gespeicherte_Bruecken_Situation());
+    EXPECT_EQ(2, Get_Bruecken_Situation(119));
+    EXPECT_EQ(0, Get_Bruecken_Situation(116));
+}
+
+TEST_F(Kombi, StandardCreepFactorsPerFolderCode)
+{
+    EXPECT_EQ(nullptr, Build_Kriech_FB_Faktoren()) << "without the factor rows";
+    double psi[30] = {}, gamma[30] = {};
+    psi[101 - 101] = 1.0, gamma[101 - 101] = 1.35;
+    psi[117 - 101] = 0.5, gamma[117 - 101] = 1.5;
+    Set_FB_Faktor_Rows(30, psi, gamma);
+    EXPECT_EQ(1, KriechStandardfaktorenGesetzt);
+    EinwirkungsKnoten* g = Action(1, 1, 1, "G");
+    EinwirkungsKnoten* q = Action(2, 2, 1, "Q");
+    Bridge_Case(1, 101, g);
+    Bridge_Case(2, 116, q);  // first main-lane folder
+    Bridge_Case(3, 116, q);  // second
+    Bridge_Case(4, 117, q);  // surcharge of a main lane
+    KriechLastfallListe* list = Build_Kriech_FB_Faktoren();
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(1, list->typ);
+    ASSERT_EQ(2, list->anzahl);
+    EXPECT_EQ(1, list->eintraege[0].lastfall);
+    EXPECT_DOUBLE_EQ(1.35, list->eintraege[0].produkt);
+    // 117: γ 1.5 divided by the two folders of code 116; product 0.5 * 0.75.
+    EXPECT_EQ(4, list->eintraege[1].lastfall);
+    EXPECT_DOUBLE_EQ(0.75, list->eintraege[1].faktor2);
+    EXPECT_DOUBLE_EQ(0.375, list->eintraege[1].produkt);
+    Free_KriechLastfallListe(list);
+}
+
+}  // namespace
