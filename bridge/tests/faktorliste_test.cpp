@@ -191,6 +191,19 @@ TEST_F(FaktorListe, RailwayCombinationTableWithTrackTable) {
     EXPECT_EQ(Listing(1).find("Kombinationsbeiwerte"), std::string::npos);
 }
 
+TEST_F(FaktorListe, ValuesOutsideTheTablesReadNoName) {
+    // A section-value kind outside 1-5: an empty name in its row.
+    Globaleinstellungen.querschnittswerteJeLastfall[0] = 9;
+    const std::string t = Listing(0);
+    EXPECT_NE(t.find("\n " + std::string(7, ' ') + "G\xCE\\1\xCEr" + std::string(36, ' ') + "\n"),
+              std::string::npos);
+    // A bridge type outside 0-2 with changed factors: the section tables and the reduction line.
+    Globaleinstellungen = GlobaleinstellungenVorgabe;
+    Globaleinstellungen.brueckenTyp = 3;
+    Globaleinstellungen.psi1LM71[0] = 0.1;
+    EXPECT_EQ(Listing(1), Default_Tail(kRelaxation2));
+}
+
 TEST_F(FaktorListe, RelaxationOptions) {
     const struct {
         int option;

@@ -226,6 +226,22 @@ TEST_F(StabQuerschnitt, EdgePointDistancesInMetres) {
     }
 }
 
+TEST_F(StabQuerschnitt, ShortOutlinesGiveNoValueInsteadOfReadingPastThem) {
+    m.querschnittId[0] = m.querschnittId[1] = Add(1, kTy, kTz, 50, 25);
+    BrueckenQuerschnitte[0].anzPunkte = 4;  // points 0-3 only
+    double n[3] = {9, 9, 9};
+    ASSERT_EQ(Get_Kanten_Normale(1, &m, 0, 3, n), 1);  // edge 3 -> 4: point 4 missing
+    EXPECT_EQ(n[1], 0.0);
+    EXPECT_EQ(n[2], 0.0);
+    double a = 7, e = 7;
+    int flag = 7;
+    EXPECT_EQ(Get_Randpunkt_Abstand(1, &m, 0, 2, &a, &e, &flag), 0);  // z8
+    EXPECT_EQ(a + e, 14.0);
+    int orient;
+    double off[3], dir[3];
+    EXPECT_EQ(Get_Ecken_Richtung(1, &m, 0, 5, 0, &orient, off, dir), 0);
+}
+
 std::vector<std::string> Area_Texts(int area) {
     std::vector<std::string> out;
     for (ScrollViewItem* it = View_Area_Record(area)->first; it; it = it->next)
