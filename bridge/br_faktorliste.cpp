@@ -2,6 +2,7 @@
 #include "br_faktorliste.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "br_global.h"
 #include "tool_strings.h"
@@ -81,8 +82,10 @@ void Print_Materialfaktoren(FILE* fp, const BrueckenGlobaleinstellungen& g,
 
 void Print_Einwirkungsfaktoren(FILE* fp, const BrueckenGlobaleinstellungen& g,
                                const BrueckenGlobaleinstellungen& v, int typ) {
-    const double(*T)[TEILSICHERHEIT_SPALTEN] = g.teilsicherheitsbeiwerte[typ];
-    const double(*D)[TEILSICHERHEIT_SPALTEN] = v.teilsicherheitsbeiwerte[typ];
+    // Aligned copies: the record is packed.
+    double T[2][TEILSICHERHEIT_SPALTEN], D[2][TEILSICHERHEIT_SPALTEN];
+    std::memcpy(T, &g.teilsicherheitsbeiwerte[typ], sizeof T);
+    std::memcpy(D, &v.teilsicherheitsbeiwerte[typ], sizeof D);
     bool changed = false;
     for (int c = 0; c < 10; ++c)
         if (Differs(T[0][c], D[0][c])) changed = true;
@@ -226,7 +229,9 @@ void Print_Kombinationsbeiwerte(FILE* fp, const BrueckenGlobaleinstellungen& g,
     const size_t n = typ == BRUECKE_STRASSE  ? sizeof kStrasse / sizeof *kStrasse
                      : typ == BRUECKE_GEHWEG ? sizeof kGehweg / sizeof *kGehweg
                                              : sizeof kBahn / sizeof *kBahn;
-    for (size_t i = 0; i < n; ++i) Print_Kombi_Zeile(fp, zeilen[i], g.kombinationsbeiwerte[typ]);
+    double K[4][KOMBINATION_SPALTEN];  // aligned copy of the packed record's block
+    std::memcpy(K, &g.kombinationsbeiwerte[typ], sizeof K);
+    for (size_t i = 0; i < n; ++i) Print_Kombi_Zeile(fp, zeilen[i], K);
     End_Table(fp);
     if (typ == BRUECKE_EISENBAHN) {
         Open_Table(fp, " 0 0 0\n");

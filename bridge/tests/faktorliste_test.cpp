@@ -75,21 +75,25 @@ TEST_F(FaktorListe, DefaultsGiveTheSectionTablesAndTheRelaxationLineOnly) {
 }
 
 TEST_F(FaktorListe, UnchangedValuesPrintNoFactorTable) {
+    // The record is packed: its doubles are set through the record, never through pointers.
+    BrueckenGlobaleinstellungen& g = Globaleinstellungen;
     struct Case {
         const char* what;
-        double* value;
-        double to;
+        void (*change)(BrueckenGlobaleinstellungen& g);
     } cases[] = {
-        {"earthquake gamma_c", &Globaleinstellungen.gammaBeton[3], 1.7},
-        {"scatter r_sup", &Globaleinstellungen.rSup[1], 1.2},
-        {"persistent column 10 (not listed)", &Globaleinstellungen.teilsicherheitsbeiwerte[0][0][10], 2.0},
-        {"gamma_c below 1e-5 off", &Globaleinstellungen.gammaBeton[0], 1.5 + 5e-6},
-        {"railway psi of another bridge type", &Globaleinstellungen.kombinationsbeiwerte[2][0][0], 0.5},
-        {"road psi0 of column 5 (not compared)", &Globaleinstellungen.kombinationsbeiwerte[0][0][5], 0.5},
+        {"earthquake gamma_c", [](BrueckenGlobaleinstellungen& g) { g.gammaBeton[3] = 1.7; }},
+        {"scatter r_sup", [](BrueckenGlobaleinstellungen& g) { g.rSup[1] = 1.2; }},
+        {"persistent column 10 (not listed)",
+         [](BrueckenGlobaleinstellungen& g) { g.teilsicherheitsbeiwerte[0][0][10] = 2.0; }},
+        {"gamma_c below 1e-5 off", [](BrueckenGlobaleinstellungen& g) { g.gammaBeton[0] = 1.5 + 5e-6; }},
+        {"railway psi of another bridge type",
+         [](BrueckenGlobaleinstellungen& g) { g.kombinationsbeiwerte[2][0][0] = 0.5; }},
+        {"road psi0 of column 5 (not compared)",
+         [](BrueckenGlobaleinstellungen& g) { g.kombinationsbeiwerte[0][0][5] = 0.5; }},
     };
     for (const Case& c : cases) {
         Globaleinstellungen = GlobaleinstellungenVorgabe;
-        *c.value = c.to;
+        c.change(g);
         EXPECT_EQ(Listing(1), Default_Tail(kRelaxation2)) << c.what;
     }
 }

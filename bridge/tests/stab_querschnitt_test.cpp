@@ -284,9 +284,12 @@ TEST_F(StabQuerschnitt, SplitInterpolatesTheEccentricities) {
     // made yet, so the split point keeps the start section.
     EXPECT_EQ(Split_Stab_Querschnitt(10.0, 4.0, &m, &next), 1);
     EXPECT_EQ(Count_Not_Yet_Built("Create_Intermediate_Querschnitt"), 1);
-    EXPECT_DOUBLE_EQ(m.exzentrizitaetM[1], 6.0);
-    EXPECT_DOUBLE_EQ(next.exzentrizitaetM[0], 6.0);
-    EXPECT_DOUBLE_EQ(next.exzentrizitaetN[0], 1.0);
+    // The member record is packed: its doubles are copied before they are compared.
+    const double m_end = m.exzentrizitaetM[1], m_next = next.exzentrizitaetM[0],
+                 n_next = next.exzentrizitaetN[0];
+    EXPECT_DOUBLE_EQ(m_end, 6.0);
+    EXPECT_DOUBLE_EQ(m_next, 6.0);
+    EXPECT_DOUBLE_EQ(n_next, 1.0);
     EXPECT_EQ(m.querschnittId[1], 1);
     EXPECT_EQ(next.querschnittId[0], 1);
     EXPECT_EQ(m.bezugspunkt[1] + next.bezugspunkt[0], 0);
@@ -294,7 +297,8 @@ TEST_F(StabQuerschnitt, SplitInterpolatesTheEccentricities) {
     m.exzentrizitaetM[1] = 99.0;
     next.querschnittId[0] = 7;
     EXPECT_EQ(Split_Stab_Querschnitt(0.0, 0.0, &m, &next), 1);
-    EXPECT_EQ(m.exzentrizitaetM[1], 99.0);
+    const double unchanged = m.exzentrizitaetM[1];
+    EXPECT_EQ(unchanged, 99.0);
 }
 
 TEST_F(StabQuerschnitt, SymbolsColourTablesAndTheGuardedRead) {
