@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge_alt_notbuilt.h"
+#include "bauteil_material.h"
 #include "br_zerlegung.h"
 #include "bridge_notbuilt.h"
 #include "input01.h"
@@ -421,6 +421,17 @@ struct AlteEingabe {
     std::vector<Spannstahltyp> typen;
 };
 
+// The component material as the proof section holds it: the concrete and the bending steel.
+void Set_Nachweis_Material(NachweisMaterial* to, const BauteilMaterial& from)
+{
+    to->betonSorte = from.betonCode;
+    to->betonstahlSorte = from.biegeStahlCode;
+    to->beton4227 = from.betonAlt;
+    to->stahl4227 = from.biegeStahlAlt;
+    to->beton = from.beton;
+    to->stahl = from.biegeStahl;
+}
+
 // Steps behind the templates: 0 or 101.
 int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen& g)
 {
@@ -469,8 +480,10 @@ int Read_Alte_Bloecke(FILE* fp, InpDatensatz* inp, int shape, const Formgroessen
                                                 : Read_Alter_Typ(fp, &t)))
             return Show_Read_Error();
 
-    Init_BauteilMaterial(inp, inp->norm);
-    Read_BauteilMaterial(inp, inp->norm);
+    BauteilMaterial material;
+    Init_BauteilMaterial(&material, inp->norm);
+    if (Read_BauteilMaterial(&material, inp->norm) != 0) return Show_Read_Error();
+    Set_Nachweis_Material(&inp->querschnitt.material, material);
 
     for (int r = 0; r < g.bewehrung; ++r)
         if (!Skip_Doubles(fp, 4) || !Skip_Ints(fp, 2))

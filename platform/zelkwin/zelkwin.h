@@ -9,6 +9,7 @@
 #include "zw_sheets.h"
 #include "zw_sheet_menu.h"
 #include "zw_tables.h"
+#include "zw_symbols.h"
 #include "zw_messages.h"
 #include "zw_host.h"
 #include "zw_host_ext.h"

@@ -114,6 +114,7 @@ std::string Old_Rectangle(const std::string& type_name = "Litze\xFE" "150", int 
     s += "1 2 3 " + type_name + "\n";
     s += "4 5 6 St\xFE" "1570/1770 0.9 1.1 195000 1500 1770 1.5 96 0.5 1 0 0 0 0 0 0 0 0\n";
     s += "7 8 Rohr 9 10 0.25 9.25 1.25 2.25 3.25 4.25 5.25 6.25 7.25 8.25\n";
+    s += "1.0 3\n2\n1\n";  // materials of DIN 4227: B45, BSt 500 S, BSt 420 S
     for (int r = 0; r < 6; ++r)
         s += "1 2 3 4 5 6\n";
     s += std::to_string(layer_type) + " 10 20 2 5 0 0 0\n";
@@ -224,6 +225,14 @@ TEST_F(OldInput, RectangleOfVersion20800IsConverted)
     EXPECT_DOUBLE_EQ(3.0, t.lagen[1].d7);
     EXPECT_DOUBLE_EQ(6.0, t.lagen[1].d8);
 
+    // Materials of DIN 4227: concrete code 3 (B45), bending steel code 2 (BSt 500 S).
+    const NachweisMaterial& m = inp.querschnitt.material;
+    EXPECT_EQ(3, m.betonSorte);
+    EXPECT_EQ(2, m.betonstahlSorte);
+    EXPECT_STREQ("B45", m.beton4227.name);
+    EXPECT_STREQ("BSt 500 S", m.stahl4227.name);
+    EXPECT_DOUBLE_EQ(45000.0, m.beton4227.nennfestigkeit);  // kN/m²
+
     // Old forces in the template's load cases; rows 4 and 5 of block 0 stored exchanged.
     EXPECT_DOUBLE_EQ(2.0, N_Of(2));
     EXPECT_DOUBLE_EQ(5.0, N_Of(3));
@@ -244,7 +253,8 @@ TEST_F(OldInput, TendonTypesOfTheShortLayoutAreConverted)
     const size_t from = text.find("1 2 3 Litze"), to = text.find("1 2 3 4 5 6\n", from);
     text.replace(from, to - from,
                  "\xAE" "benutzerdef\xAF \xAE" "Spannverfahren X\xAF\n"
-                 "0.9 195000 1500 1770 1.5\n6 0.2 0.005\n0.5 0 0 0\n4 5 6\n1 1 0.0\n");
+                 "0.9 195000 1500 1770 1.5\n6 0.2 0.005\n0.5 0 0 0\n4 5 6\n1 1 0.0\n"
+                 "1.0 3\n2\n1\n");
     text.replace(0, 5, "20700");
     ASSERT_EQ(0, Read(text));
     ASSERT_EQ(2, inp.spannstahl.anzahl);
