@@ -12,7 +12,7 @@
 
 #include "appcalc_input.h"
 #include "appextr_end.h"
-#include "bridge_pass_notbuilt.h"
+#include "qeltnchw.h"
 #include "btn035.h"
 #include "juv_files.h"
 #include "loadcase.h"
@@ -52,9 +52,9 @@ TEST(NachweisLauf, RunRecordByProofCode) {
         const NachweisGruppenLauf& run = NachweisGruppenLaeufe[i];
         ASSERT_EQ(&NachweisGruppenTabelle[i], run.gruppe) << i;
         EXPECT_EQ(widths[i], run.gruppe->anzahl) << i;
-        EXPECT_EQ(Run_Bruecke_Element, run.gruppe->element);
+        EXPECT_EQ(Calc_Bruecke_NachweisGruppe, run.gruppe->element);
         EXPECT_EQ(nullptr, run.gruppe->extremZustand);
-        EXPECT_EQ(Bruecke_Vorzeichen_Hook, run.gruppe->jeZeile);
+        EXPECT_EQ(Set_Bruecke_Warnwerte, run.gruppe->jeZeile);
         EXPECT_EQ(&QuellenLastfaelle, run.quellen);
         EXPECT_EQ(&ModulAusgabeCallbacks, run.ausgabe);
     }
@@ -121,15 +121,15 @@ TEST(NachweisLauf, BatchSize) {
 }
 
 TEST(NachweisLauf, BridgeHooks) {
-    EXPECT_EQ(0, Bruecke_Hook_Zero(nullptr, 0, nullptr, nullptr));
+    EXPECT_EQ(0, Bruecke_Hook_False(nullptr, 0, nullptr, nullptr));
     EXPECT_EQ(1, Bruecke_Hook_True());
     double a = 2.0, b = 3.0;
     int32_t flags = 0x7FFFF;
-    EXPECT_EQ(0, Bruecke_Vorzeichen_Hook(nullptr, 0, &flags, 0, &a, &b));
+    EXPECT_EQ(0, Set_Bruecke_Warnwerte(nullptr, 0, &flags, 0, &a, &b));
     EXPECT_EQ(2.0, a);
     EXPECT_EQ(3.0, b);
     flags = 0x80000;
-    EXPECT_EQ(0, Bruecke_Vorzeichen_Hook(nullptr, 0, &flags, 0, &a, &b));
+    EXPECT_EQ(0, Set_Bruecke_Warnwerte(nullptr, 0, &flags, 0, &a, &b));
     EXPECT_EQ(-1.0, a);
     EXPECT_EQ(-1.0, b);
 

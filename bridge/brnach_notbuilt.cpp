@@ -1,0 +1,68 @@
+#include "brnach_notbuilt.h"
+
+#include "juv_notbuilt.h"
+
+int Calc_Randspannung_Zustand(InpDatensatz*, int, int, const Abschnitt*, RandspannungsErgebnis*, int, int, int, const double*)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Calc_Nachweis_Spannungen(InpDatensatz*, int, int, const Abschnitt*, SpannungsberechnungErgebnis*, int, int, int, const double*, double, double, double, double)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Calc_Nachweis_Dekompression(InpDatensatz*, int, int, const Abschnitt*, int, int, int, DekompressionsErgebnis*, const double*)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Calc_Nachweis_Dekompression_EC2(InpDatensatz*, int, int, const Abschnitt*, int, int, int, DekompressionsErgebnis*, const double*)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Calc_Nachweis_Mindestbewehrung(InpDatensatz*, int, const Abschnitt*, double, double, double, const double*, MindestbewehrungsErgebnis*, int, int, int)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Calc_Nachweis_Rissbreite(InpDatensatz*, int, const Abschnitt*, double, double, double, double, double, RissbreitenErgebnis*, int, int, int)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Calc_Nachweis_Ermuedung(InpDatensatz*, int, int, const Abschnitt*, ErmuedungsErgebnis*, int, int, int, const double*, double, double, double, double, double, double, double, MaterialTeil2, double)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Calc_Nachweis_Querkraft_Torsion(InpDatensatz*, const Abschnitt*, SchubnachweisErgebnis*, const MaterialTeil2*, double, double, double, double, double, double, double, double, double, double, int, int, int, int, int, int, int)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Calc_Nachweis_Robustheit(InpDatensatz*, const Abschnitt*, int, int, int, RobustheitsErgebnis*, const double*, int)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+void Calc_Nachweis_Betonspannungen_4227(InpDatensatz*, int, const Abschnitt*, int, int, int, SpannungsnachweisErgebnis*, const double*, int, int)
+{
+    JUV_NOT_YET_BUILT();
+}
+
+int Calc_Nachweis_Riss_4227(InpDatensatz*, const Abschnitt*, double, const double*, RissnachweisErgebnis4227*, int, int, int)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}

@@ -1,0 +1,54 @@
+// Proof routines of the bridge proofs that the element driver calls and that are not built yet:
+// each reports so, appends no row and answers 0.
+#ifndef BRNACH_NOTBUILT_H
+#define BRNACH_NOTBUILT_H
+
+#include "br_ergebnisse.h"
+#include "br_optionen.h"
+
+struct InpDatensatz;
+struct Abschnitt;
+
+int Calc_Randspannung_Zustand(InpDatensatz* inp, int kontext, int code, const Abschnitt* row,
+                              RandspannungsErgebnis* erg, int criterion, int minmax, int element,
+                              const double* sigma);
+int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Abschnitt* row,
+                             SpannungsberechnungErgebnis* erg, int criterion, int minmax,
+                             int element, const double* sigma, double N, double My, double Mz,
+                             double winkel);
+int Calc_Nachweis_Dekompression(InpDatensatz* inp, int modus, int klasse, const Abschnitt* row,
+                                int criterion, int minmax, int element,
+                                DekompressionsErgebnis* erg, const double* sigma);
+int Calc_Nachweis_Dekompression_EC2(InpDatensatz* inp, int code, int situation,
+                                    const Abschnitt* row, int criterion, int minmax, int element,
+                                    DekompressionsErgebnis* erg, const double* sigma);
+int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnitt* row, double N,
+                                   double k_zt, double k_c, const double* sigma,
+                                   MindestbewehrungsErgebnis* erg, int criterion, int minmax,
+                                   int element);
+int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row, double k_zt,
+                             double N, double My, double Mz, double winkel,
+                             RissbreitenErgebnis* erg, int criterion, int minmax, int element);
+int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschnitt* row,
+                            ErmuedungsErgebnis* erg, int criterion, int minmax, int element,
+                            const double* sigma, double N, double T, double My, double Mz,
+                            double Vy, double Vz, double winkel, MaterialTeil2 rumpf, double t);
+int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
+                                    SchubnachweisErgebnis* erg, const MaterialTeil2* optionen,
+                                    double N, double T, double My, double Mz, double Vy,
+                                    double Vz, double winkel, double gamma_c, double gamma_ct,
+                                    double gamma_s, int theta_fest, int theta_grenze,
+                                    int criterion, int minmax, int situation, int element,
+                                    int code);
+int Calc_Nachweis_Robustheit(InpDatensatz* inp, const Abschnitt* row, int criterion, int minmax,
+                             int element, RobustheitsErgebnis* erg, const double* sigma,
+                             int seitlich);
+void Calc_Nachweis_Betonspannungen_4227(InpDatensatz* inp, int code, const Abschnitt* row,
+                                        int criterion, int minmax, int element,
+                                        SpannungsnachweisErgebnis* erg, const double* sigma,
+                                        int spalte, int volle_vorspannung);
+int Calc_Nachweis_Riss_4227(InpDatensatz* inp, const Abschnitt* row, double N,
+                            const double* sigma, RissnachweisErgebnis4227* erg, int criterion,
+                            int minmax, int element);
+
+#endif
