@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bridge_notbuilt.h"
-#include "bridge_vspg_notbuilt.h"
+#include "glied.h"
 #include "juv_heap.h"
 #include "juv_param.h"
 #include "loadcase.h"
@@ -468,58 +468,60 @@ void Copy_Name(char* to, size_t size, const char* from) {
     std::memcpy(to, from, strnlen(from, size - 1));
 }
 
-// A stored type as a working record.
+// A stored type as a working record. The type keeps the layer and the classes of maker and
+// procedure in its procedure integers, the reserve and class of the duct and the tendon type
+// and duct shape in its duct integers, and the wire diameter as its further procedure value.
 void Typ_to_Auswahl(const Spannstahltyp& t, SpannverfahrenAuswahl* a) {
     std::memset(a, 0, sizeof *a);
-    for (int i = 0; i < 3; ++i) a->index[i] = t.kopf[i];
-    a->kopfWerte[0] = t.verfahren[0];
-    a->kopfWerte[1] = t.verfahren[1];
-    Copy_Name(a->kopfName, sizeof a->kopfName, t.kopfName);
-    a->verfahrenWerte[0] = t.verfahren[2];
-    std::memcpy(a->flags, t.flags, sizeof a->flags);
-    a->zulKraft4227 = t.zulKraft4227;
-    a->zulKraftFB = t.zulKraftFB;
-    a->eModul = t.eModul;
-    a->fp01k = t.fp01k;
-    a->fpk = t.fpk;
-    a->flaeche = t.flaeche;
-    a->weitererWert = t.weitererWert;
-    Copy_Name(a->typName, sizeof a->typName, t.typName);
-    a->hullrohrWerte[0] = t.hullrohr[0];
-    a->hullrohrWerte[1] = t.hullrohr[1];
-    a->hullrohrWerte[2] = t.hullrohr2[0];
-    a->hullrohrWerte[3] = t.hullrohr2[1];
-    std::memcpy(a->hullrohrDaten, t.hullrohrWerte, sizeof a->hullrohrDaten);
-    Copy_Name(a->hullrohrName, sizeof a->hullrohrName, t.hullrohrName);
+    a->herstellerIndex = t.kopf[0];
+    a->verfahrenIndex = t.kopf[1];
+    a->huellrohrIndex = t.kopf[2];
+    Copy_Name(a->herstellerName, sizeof a->herstellerName, t.kopfName);
+    a->lage = t.verfahren[0];
+    a->herstellerKlasse = t.verfahren[1];
+    a->verfahrenKlasse = t.verfahren[2];
+    std::memcpy(a->ganzzahlen, t.flags, sizeof a->ganzzahlen);
+    const double werte[8] = {t.zulKraft4227, t.zulKraftFB, t.eModul, t.fp01k,
+                             t.fpk,          t.flaeche,   0.0,      t.weitererWert};
+    std::memcpy(a->werte, werte, sizeof a->werte);
+    Copy_Name(a->verfahrenName, sizeof a->verfahrenName, t.typName);
+    a->huellrohrReserve = t.hullrohr[0];
+    a->huellrohrKlasse = t.hullrohr[1];
+    a->spanngliedTyp = t.hullrohr2[0];
+    a->huellrohrForm = t.hullrohr2[1];
+    std::memcpy(a->huellrohrWerte, t.hullrohrWerte, sizeof a->huellrohrWerte);
+    Copy_Name(a->huellrohrName, sizeof a->huellrohrName, t.hullrohrName);
 }
 
 // A working record as a type to store: names padded with blanks to 16, 18 and 10
 // characters; the fatigue ranges are left to the caller.
 void Auswahl_to_Typ(const SpannverfahrenAuswahl& a, Spannstahltyp* t) {
     std::memset(t, 0, sizeof *t);
-    for (int i = 0; i < 3; ++i) t->kopf[i] = a.index[i];
-    crt_snprintf(t->kopfName, sizeof t->kopfName, "%-16.*s", (int)sizeof a.kopfName - 1,
-                 a.kopfName);
-    t->verfahren[0] = a.kopfWerte[0];
-    t->verfahren[1] = a.kopfWerte[1];
-    t->verfahren[2] = a.verfahrenWerte[0];
-    crt_snprintf(t->typName, sizeof t->typName, "%-18.*s", (int)sizeof a.typName - 1,
-                 a.typName);
-    t->zulKraft4227 = a.zulKraft4227;
-    t->zulKraftFB = a.zulKraftFB;
-    t->eModul = a.eModul;
-    t->fp01k = a.fp01k;
-    t->fpk = a.fpk;
-    t->flaeche = a.flaeche;
-    t->weitererWert = a.weitererWert;
-    std::memcpy(t->flags, a.flags, sizeof t->flags);
-    t->hullrohr[0] = a.hullrohrWerte[0];
-    t->hullrohr[1] = a.hullrohrWerte[1];
-    t->hullrohr2[0] = a.hullrohrWerte[2];
-    t->hullrohr2[1] = a.hullrohrWerte[3];
+    t->kopf[0] = a.herstellerIndex;
+    t->kopf[1] = a.verfahrenIndex;
+    t->kopf[2] = a.huellrohrIndex;
+    crt_snprintf(t->kopfName, sizeof t->kopfName, "%-16.*s", (int)sizeof a.herstellerName - 1,
+                 a.herstellerName);
+    t->verfahren[0] = a.lage;
+    t->verfahren[1] = a.herstellerKlasse;
+    t->verfahren[2] = a.verfahrenKlasse;
+    crt_snprintf(t->typName, sizeof t->typName, "%-18.*s", (int)sizeof a.verfahrenName - 1,
+                 a.verfahrenName);
+    t->zulKraft4227 = a.werte[0];
+    t->zulKraftFB = a.werte[1];
+    t->eModul = a.werte[2];
+    t->fp01k = a.werte[3];
+    t->fpk = a.werte[4];
+    t->flaeche = a.werte[5];
+    t->weitererWert = a.werte[7];
+    std::memcpy(t->flags, a.ganzzahlen, sizeof t->flags);
+    t->hullrohr[0] = a.huellrohrReserve;
+    t->hullrohr[1] = a.huellrohrKlasse;
+    t->hullrohr2[0] = a.spanngliedTyp;
+    t->hullrohr2[1] = a.huellrohrForm;
     crt_snprintf(t->hullrohrName, sizeof t->hullrohrName, "%-10.*s",
-                 (int)sizeof a.hullrohrName - 1, a.hullrohrName);
-    std::memcpy(t->hullrohrWerte, a.hullrohrDaten, sizeof t->hullrohrWerte);
+                 (int)sizeof a.huellrohrName - 1, a.huellrohrName);
+    std::memcpy(t->hullrohrWerte, a.huellrohrWerte, sizeof t->hullrohrWerte);
 }
 
 // Room for `rows` working records; out of memory ends the process with message 9901.
@@ -547,8 +549,8 @@ void Poll_Spannstahl_Tabelle(SpSheet* s, int edited_row) {
         a = s->auswahl[edited_row - 1];
     } else {
         std::memset(&a, 0, sizeof a);
-        a.index[0] = a.index[1] = a.index[2] = 1;
-        a.kopfWerte[0] = 1;
+        a.herstellerIndex = a.verfahrenIndex = a.huellrohrIndex = 1;
+        a.lage = 1;
     }
     Fill_Spannverfahren_Selection(&a);
     s->zeilen[static_cast<size_t>(edited_row)].anzahl = 1.0;
@@ -599,7 +601,7 @@ void Define_Sp_Sheet(SpSheet* s) {
         Set_Comment_to_Button_PS(b, "Spannverfahren\nwählen");
         if (r < Row_Count(s)) {
             char name[16];
-            crt_snprintf(name, sizeof name, "%-15.15s", s->auswahl[r].typName);
+            crt_snprintf(name, sizeof name, "%-15.15s", s->auswahl[r].verfahrenName);
             Add_Text_to_PS(x1 + 350, y + 12, name);
         } else
             Change_Activity_PS(b, -1);
@@ -702,8 +704,8 @@ int Edit_Spannstahllagen(BrueckenQuerschnitt* section) {
         const Spannstahllage& l = t->lagen[i];
         s.zeilen.push_back(SpRow{l.d1, l.d2, l.d8, l.d7});
         Typ_to_Auswahl(t->typen[i], &s.auswahl[i]);
-        s.auswahl[i].index[0] = s.auswahl[i].index[1] = s.auswahl[i].index[2] =
-            SPANNVERFAHREN_NICHT_GEWAEHLT;
+        s.auswahl[i].herstellerIndex = s.auswahl[i].verfahrenIndex =
+            s.auswahl[i].huellrohrIndex = SPANNVERFAHREN_NICHT_GEWAEHLT;
     }
     s.zeilen.push_back(SpRow{0.0, 0.0, 0.0, 0.0});
     Convert_Rows(&s, SPANNSTAHL_DEHNUNG, s.modus);

@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../../bridge/vspg2/tests/glied_db.h"
+#include "glied.h"
 #include "input01_sheets.h"
 #include "juv_notbuilt.h"
 #include "loadcase.h"
@@ -277,9 +280,10 @@ TEST(Spannstahl, ConversionRoundTripsThroughEveryMode) {
 }
 
 struct TendonSheet : ::testing::Test {
+    std::unique_ptr<GliedDatenbank> datenbank;
     void SetUp() override {
         ZW_Reset_Layer();
-        setenv("DRAM", "/tmp", 1);
+        datenbank = std::make_unique<GliedDatenbank>(Glied_Herstellerdatei());
         ModulIndex = 0;
         Free_Spannstahllagen(&InpDaten.spannstahl);
         InpDaten.norm = 0;
@@ -290,8 +294,20 @@ struct TendonSheet : ::testing::Test {
         t.typen[0] = Typ();
         t.lagen[0].d1 = 10.0, t.lagen[0].d2 = 60.0, t.lagen[0].d7 = 2.0, t.lagen[0].d8 = 5.0;
     }
-    void TearDown() override { Free_Spannstahllagen(&InpDaten.spannstahl); }
+    void TearDown() override {
+        Free_Spannstahllagen(&InpDaten.spannstahl);
+        Free_Spannverfahren_Database();
+        datenbank.reset();
+    }
 };
+
+// Sheets opened with the title.
+int Sheets_Titled(const char* title) {
+    int n = 0;
+    for (const std::string& c : ZW_Get_Call_Log())
+        if (c.rfind("Define_Prop_Sheet", 0) == 0 && c.find(title) != std::string::npos) ++n;
+    return n;
+}
 
 // Screen places of the tendon sheet's cells: row r, column 0 y, 1 z, 2 value, 3 count.
 std::string Click_Cell(int row, int column) {
@@ -381,11 +397,10 @@ TEST_F(TendonSheet, RowButtonsChooseTypeAndStoredTypeSurvives) {
     ZW_Clear_Call_Log();
     ZW_Push_Event("button 301");  // the empty row has no type to choose
     ZW_Push_Event("button 300");
+    ZW_Push_Event("button 12");  // the selection sheet, cancelled
     ZW_Push_Event("button 180");
-    Reset_Not_Yet_Built_Reports();
     ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
-    EXPECT_EQ(Count_Not_Yet_Built("Read_Spannverfahren_Database"), 1);
-    EXPECT_EQ(Count_Not_Yet_Built("Edit_Spannverfahren_Selection"), 1);  // once: row 0 only
+    EXPECT_EQ(Sheets_Titled("\"Spannverfahren\""), 1);  // once: row 0 only
     const std::string passive = ZW_Last_Call("Change_Activity_PS");  // the empty row's button
     ASSERT_GE(passive.size(), 4u);
     EXPECT_EQ(passive.substr(passive.size() - 4), ",-1)");
@@ -420,10 +435,9 @@ TEST_F(TendonSheet, FirstRowOfEmptyTableStartsAtFirstDatabaseEntries) {
     ZW_Push_Event(Click_Cell(0, 1).c_str());
     ZW_Push_Event("value 25");
     ZW_Push_Event("button 180");
-    Reset_Not_Yet_Built_Reports();
+    ZW_Clear_Call_Log();
     ASSERT_EQ(Edit_Spannstahllagen(nullptr), 1);
-    EXPECT_GE(Count_Not_Yet_Built("Fill_Spannverfahren_Selection"), 1);
-    EXPECT_EQ(Count_Not_Yet_Built("Edit_Spannverfahren_Selection"), 0);
+    EXPECT_EQ(Sheets_Titled("\"Spannverfahren\""), 0);
     const Spannstahltabelle& t = InpDaten.spannstahl;
     ASSERT_EQ(t.anzahl, 1);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(t.typen[0].kopf[i], 1);
@@ -431,7 +445,13 @@ TEST_F(TendonSheet, FirstRowOfEmptyTableStartsAtFirstDatabaseEntries) {
     EXPECT_EQ(t.typen[0].verfahren[1], 0);
     EXPECT_EQ(t.lagen[0].d7, 1.0);
     EXPECT_EQ(t.lagen[0].d2, 25.0);
-    EXPECT_EQ(std::strlen(t.typen[0].typName), 18u);
+    // Maker 1, procedure 1, duct 1 of the database: "Firma B", "St 1570/1770", the oval duct.
+    EXPECT_STREQ(t.typen[0].kopfName, "Firma B         ");
+    EXPECT_STREQ(t.typen[0].typName, "St 1570/1770      ");
+    EXPECT_STREQ(t.typen[0].hullrohrName, "Oval 40x90");
+    EXPECT_EQ(t.typen[0].hullrohr2[1], 2);
+    EXPECT_EQ(t.typen[0].flaeche, 15.0);
+    EXPECT_EQ(t.typen[0].weitererWert, 7.5);  // wire diameter, mm
 }
 
 TEST(TendonSheetDeath, MissingDramEndsWithZero) {
