@@ -12,8 +12,12 @@
 
 #include "appcalc_input.h"
 #include "appextr_end.h"
+#include "br_dat01.h"
+#include "br_optionen.h"
+#include "br_querschnitt.h"
 #include "qeltnchw.h"
 #include "btn035.h"
+#include "juv_heap.h"
 #include "juv_files.h"
 #include "loadcase.h"
 #include "loadnchw.h"
@@ -281,8 +285,29 @@ struct Berechnung : ::testing::Test {
         ErsterDurchgang = 0;
         Calc_Nachweis_Durchgang();
     }
+    // The host files of the proof side as the calculation step writes them: one default
+    // section per shape (the sections are numbered by shape), the settings, default options.
+    void Write_Host_Dateien(void) {
+        BrueckenQuerschnitt q[5] = {};
+        for (int k = 0; k < 5; ++k) Init_BrueckenQuerschnitt_Default(k, &q[k], k + 1);
+        BrueckenQuerschnitt* bib = BrueckenQuerschnitte;
+        const int n = BrueckenQuerschnittAnzahl;
+        BrueckenQuerschnitte = q;
+        BrueckenQuerschnittAnzahl = 5;
+        EXPECT_EQ(0, Write_Querschnitt_File());
+        BrueckenQuerschnitte = bib;
+        BrueckenQuerschnittAnzahl = n;
+        for (BrueckenQuerschnitt& x : q) Free_Querschnitt_Arrays(&x);
+        EXPECT_EQ(0, Write_Global_Settings_File());
+        MaterialNachweisOptionen* o = Create_MaterialNachweisOptionen();
+        ASSERT_NE(nullptr, o);
+        Reset_Material_File_State();
+        EXPECT_EQ(0, Write_Material_File(0, o));
+        JUV_FREE(o);
+    }
     // The input, then the proof run to the listing, which is returned.
     std::string Run_Bis_Listing(void) {
+        Write_Host_Dateien();
         Write_Eingabe("");
         NachweisListingName = ProzessDateiNamen.ZavDatei;
         Set_Nachweis_Berechnung_Laeuft(1);
