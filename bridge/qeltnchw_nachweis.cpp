@@ -3,6 +3,7 @@
 // states and the listing block.
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "appextr_end.h"
 #include "br_ergebnisse.h"
@@ -669,20 +670,91 @@ void Listing(Lauf& l, int level)
     FILE* fp = ErgebnisListing;
     const NachweisQuerschnitt& q = l.inp.querschnitt;
     const int n_lagen = q.anzLagen[0] + q.anzLagen[1] + q.anzLagen[2];
-    double zulage[64] = {};
-    for (int k = 0; k < n_lagen && k < 64; ++k) zulage[k] = Lage(l, k);
+    std::vector<double> zulage((size_t)(n_lagen > 0 ? n_lagen : 1), 0.0);
+    for (int k = 0; k < n_lagen; ++k) zulage[(size_t)k] = Lage(l, k);
     const int n1 = q.anzLagen[0], n2 = n_lagen - q.anzLagen[0];
+    const Spanngliedzusammenfassung sp = Spannglieder(l);
+    const ElementQuerschnitt* eq = &l.inp;
     const int c = l.code;
-    if (c == 301 && Wort(l.kopf, KOPF_BIEGUNG)) {
-        Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
-                                            l.biegung.governing, l.biegung.eta_max, 1, l.p0 == 1,
-                                            n1, n2, zulage);
-    } else if ((c >= 331 && c <= 333) || (c >= 531 && c <= 533)) {
-        const int s = Situation(c);
+    const int s = Situation(c);
+    const int kategorie = Wort(l.rumpf, RUMPF_KATEGORIE);
+    switch (c) {
+    case 301:
+        if (Wort(l.kopf, KOPF_BIEGUNG))
+            Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
+                                                l.biegung.governing, l.biegung.eta_max, 1,
+                                                l.p0 == 1, n1, n2, zulage.data());
+        return;
+    case 311:
+        if (l.spannglieder && Wort(l.kopf, KOPF_RISS))
+            Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss);
+        return;
+    case 321: case 322: case 323: case 324:
+        if (l.spannglieder && Wort(l.kopf, KOPF_BETONSPANNUNG))
+            Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
+                                           Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
+        return;
+    case 331: case 332: case 333: case 531: case 532: case 533:
         if (Wort(l.rumpf, RUMPF_BIEGUNG) && Wort(l.rumpf, RUMPF_BIEGUNG_SIT + 4 * (s - 1)))
             Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
                                              l.biegungFB.governing, l.biegungFB.eta_max, s,
-                                             l.p0 == 1, n1, n2, zulage);
+                                             l.p0 == 1, n1, n2, zulage.data());
+        return;
+    case 336: case 337: case 338: case 536: case 537: case 538:
+        if (Wort(l.rumpf, RUMPF_SCHUB) && Wort(l.rumpf, RUMPF_SCHUB_SIT + 4 * (s - 6))) {
+            MaterialNachweisOptionen o = {};
+            Join_Material_Teile(&o, g_material.teil1, g_material.teil2);
+            Print_Nachweis_Querkraft_Torsion(fp, level, &l.schub, q.stege.anzahl, &o, c);
+        }
+        return;
+    case 341: case 541: {
+        const int modus = Wort(l.rumpf, RUMPF_ROBUSTHEIT);
+        if (l.spannglieder && (modus == 1 || modus == 3))
+            Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit);
+        return;
+    }
+    case 342: case 343: case 542: case 543:
+        if (Wort(l.rumpf, RUMPF_ERMUEDUNG)) {
+            const BewehrungsSatz b = {{q.anzLagen[0], q.anzLagen[1], q.anzLagen[2]}, q.lagen};
+            if (c == 342 || c == 542)
+                Print_Nachweis_Ermuedung_1(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp, l.typ);
+            else
+                Print_Nachweis_Ermuedung_2(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp, l.typ);
+        }
+        return;
+    case 350: case 550:
+        Print_Nachweis_Randspannungen_Selten(fp, level, &Zustand_Von(l), eq, &sp);
+        return;
+    case 351: case 352: case 353: case 355: case 551: {
+        if (!Gefunden(l)) return;
+        if (c != 551 && c != (kategorie == 4 ? 353 : 350 + kategorie)) return;
+        if (l.p0 && Wort(l.rumpf, RUMPF_MINDEST) && l.mindest.count > 0) {
+            const double kc = Wort(l.rumpf, RUMPF_KC_RECHNEN) == 1 ? -1.0 : Zahl(l.rumpf, RUMPF_KC);
+            Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc);
+        }
+        if (l.p1 && Wort(l.rumpf, RUMPF_RISSBREITE)) Print_Nachweis_Rissbreite(fp, level, &l.rissbreite);
+        return;
+    }
+    case 360:
+        if (l.spannglieder)
+            Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &l.fb, eq, &sp);
+        return;
+    case 361: case 362: case 561: case 562:
+        Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq, &sp);
+        return;
+    case 364: case 564:
+        if (l.spannglieder)
+            Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp);
+        return;
+    case 371: case 372: case 373:
+        if (l.spannglieder && Wort(l.rumpf, RUMPF_DEKOMPRESSION) && c - 370 == kategorie)
+            Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
+        return;
+    case 571: case 572:
+        if (l.spannglieder && Wort(l.rumpf, RUMPF_DEKOMPRESSION))
+            Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
+        return;
+    default: return;
     }
 }
 
