@@ -100,6 +100,7 @@ struct Lauf {
     SpannungsberechnungErgebnis spannung;
     RobustheitsErgebnis robustheit;
     ErmuedungsErgebnis ermuedung;
+    HauptzugErgebnis hauptzug;
     bool fehler360, fehler361, fehler364;
 };
 
@@ -118,6 +119,7 @@ void Free_Ergebnisse(Lauf& l)
     std::free(l.spannung.rows);
     std::free(l.robustheit.rows);
     std::free(l.ermuedung.rows);
+    std::free(l.hauptzug.rows);
 }
 
 const double* Ecken(const Abschnitt& a) { return a.werte + ZEILE_SIGMA1; }
@@ -569,6 +571,25 @@ void Regel_371(Lauf& l, Abschnitt& a, int)
     Setze(a, 0x61);
 }
 
+void Regel_380(Lauf& l, Abschnitt& a, int)
+{
+    if (!l.spannglieder || !Wort(l.rumpf, RUMPF_SPANNUNGEN) || !Kraftzeile(a)) return;
+    const double* w = a.werte;
+    Calc_Nachweis_Hauptzugspannungen(&l.inp, &a, 1, a.leitgroesse, a.maximum, l.element,
+                                     w[ZEILE_N], w[ZEILE_T], w[ZEILE_MY], w[ZEILE_MZ],
+                                     w[ZEILE_QY], w[ZEILE_QZ], l.winkel, &l.hauptzug);
+    if (l.hauptzug.count == 0) {
+        l.ende = true;
+        return;
+    }
+    const HauptzugZeile& z = l.hauptzug.rows[l.hauptzug.count - 1];
+    const int steg = z.steg_massgebend > 0.5 ? 1 : 0;
+    double* v = a.nachweisWerte;
+    v[1] = z.steg[steg].sigma_1;
+    v[0] = z.eta_hz;
+    Setze(a, 0x61);
+}
+
 void Regel_398(Lauf& l, Abschnitt& a, int)
 {
     const double* w = a.werte;
@@ -600,6 +621,7 @@ Regel Regel_Von(int code)
     case 362: case 562: return Regel_362;
     case 364: case 564: return Regel_364;
     case 371: case 372: case 373: case 571: case 572: return Regel_371;
+    case 380: return Regel_380;
     case 398: case 399: return Regel_398;
     default: return nullptr;
     }
