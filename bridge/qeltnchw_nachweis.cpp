@@ -15,6 +15,7 @@
 #include "juv_heap.h"
 #include "nchwdata.h"
 #include "nwhooks.h"
+#include "nwlauf.h"
 #include "qeltnchw.h"
 #include "qeltnchw_intern.h"
 #include "zelkwin.h"
@@ -85,6 +86,7 @@ struct Lauf {
     bool kasten, spannglieder;
     double p22;
     double winkel;  // force axes against the section axes, rad
+    int werte;  // values per row of the proof group
     bool ende;  // the pass ends: the routine appended no row
 
     BiegebruchErgebnis biegung;
@@ -120,6 +122,35 @@ void Free_Ergebnisse(Lauf& l)
     std::free(l.robustheit.rows);
     std::free(l.ermuedung.rows);
     std::free(l.hauptzug.rows);
+}
+
+// Values per row of the code's proof group.
+int Werte_Anzahl(int code)
+{
+    switch (Get_Nachweistyp_Class(code)) {
+    case 1: return 1;
+    case 331: return 7;
+    case 351: return 19;
+    case 316: return 4;
+    case 317: return 10;
+    case 321: return 5;
+    case 336: return 7;
+    case 341: return 7;
+    case 342: return 15;
+    case 350: return 6;
+    case 361: return 8;
+    case 364: return 5;
+    case 371: return 2;
+    case 380: return 2;
+    default: return 1;
+    }
+}
+
+// U and elements 6 and 7 not determinable, as far as the row's vector reaches.
+void Nicht_Bestimmbar(const Lauf& l, Abschnitt& a)
+{
+    for (int k : {0, 6, 7})
+        if (k < l.werte) a.nachweisWerte[k] = -1.0;
 }
 
 const double* Ecken(const Abschnitt& a) { return a.werte + ZEILE_SIGMA1; }
@@ -342,7 +373,7 @@ void Regel_342(Lauf& l, Abschnitt& a, int pass)
                                             w[ZEILE_QY], w[ZEILE_QZ], l.winkel, rumpf, l.p22);
     double* v = a.nachweisWerte;
     if (ret == 3) {
-        v[0] = v[6] = v[7] = -1.0;
+        Nicht_Bestimmbar(l, a);
         Setze(a, WARNUNG_ZUSTAND_II);
         return;
     }
@@ -415,7 +446,7 @@ void Regel_351(Lauf& l, Abschnitt& a, int)
                                                  w[ZEILE_MZ], l.winkel, &l.rissbreite, a.leitgroesse,
                                                  a.maximum, l.element);
         if (ret == 3) {
-            v[0] = v[6] = v[7] = -1.0;
+            Nicht_Bestimmbar(l, a);
             Setze(a, WARNUNG_ZUSTAND_II);
             return;
         }
@@ -451,7 +482,7 @@ void Spannungen(Lauf& l, Abschnitt& a, int state, bool* fehler)
     if (ret == 3) {
         *fehler = true;
         double* v = a.nachweisWerte;
-        v[0] = v[6] = v[7] = -1.0;
+        Nicht_Bestimmbar(l, a);
         Setze(a, WARNUNG_ZUSTAND_II);
         return;
     }
@@ -639,15 +670,16 @@ bool Liest_FB_Zustand(int c) { return (c >= 351 && c <= 355 && c != 354) || (c >
 bool Liest_EC_Zustand(int c) { return (c >= 551 && c <= 555 && c != 554) || (c >= 561 && c <= 564); }
 
 // Rows of a code whose cracked-state calculation failed: elements 0 .. n - 1 (and 6, 7) to -1.
-void Markiere(AbschnittsListe* rows, int state, bool kollektiv, bool moment_only, int n, bool sechs)
+void Markiere(const Lauf& l, AbschnittsListe* rows, int state, bool kollektiv, bool moment_only, int n,
+              bool sechs)
 {
     for (int i = 0; i < rows->anzahl; ++i) {
         Abschnitt& a = rows->eintraege[i];
         if (!a.zustand || !a.zustand->aktiv || !a.nachweisWerte) continue;
         const bool zeile = moment_only ? Momentzeile(a) : Zustandszeile(a, state, kollektiv);
         if (!zeile) continue;
-        for (int k = 0; k < n; ++k) a.nachweisWerte[k] = -1.0;
-        if (sechs) a.nachweisWerte[6] = a.nachweisWerte[7] = -1.0;
+        for (int k = 0; k < n && k < l.werte; ++k) a.nachweisWerte[k] = -1.0;
+        for (int k = 6; sechs && k < 8 && k < l.werte; ++k) a.nachweisWerte[k] = -1.0;
     }
 }
 
@@ -656,19 +688,19 @@ void Markiere_Fehler(Lauf& l, AbschnittsListe* rows)
     switch (l.code) {
     case 360:
     case 362:
-        if (l.fehler360) Markiere(rows, l.fb.state, false, false, 5, false);
+        if (l.fehler360) Markiere(l, rows, l.fb.state, false, false, 5, false);
         break;
     case 562:
-        if (l.fehler360) Markiere(rows, 0, false, true, 5, false);
+        if (l.fehler360) Markiere(l, rows, 0, false, true, 5, false);
         break;
     case 361:
     case 561:
-        if (l.fehler361 && Gefunden(l)) Markiere(rows, Zustand_Von(l).state, true, false, 5, true);
+        if (l.fehler361 && Gefunden(l)) Markiere(l, rows, Zustand_Von(l).state, true, false, 5, true);
         break;
     case 364:
     case 564:
         if (l.fehler364 && Gefunden(l) && l.spannglieder)
-            Markiere(rows, Zustand_Von(l).state, true, false, 4, false);
+            Markiere(l, rows, Zustand_Von(l).state, true, false, 4, false);
         break;
     default: break;
     }
@@ -801,6 +833,7 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
     l.absolut = Get_Absolute_Element_Index(element);
     l.p22 = reals[PARAM_STELLE];
     l.winkel = reals[PARAM_WINKEL];
+    l.werte = Werte_Anzahl(l.code);
     const int nummer = (int)reals[PARAM_MATERIAL];
     Read_Bruecke_Material(&g_material, nummer, nummer, l.app);
     l.kopf = g_material.teil1.bytes;
