@@ -2,18 +2,6 @@
 
 #include "juv_notbuilt.h"
 
-int Calc_Randspannung_Zustand(InpDatensatz*, int, int, const Abschnitt*, RandspannungsErgebnis*, int, int, int, const double*)
-{
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
-int Calc_Nachweis_Spannungen(InpDatensatz*, int, int, const Abschnitt*, SpannungsberechnungErgebnis*, int, int, int, const double*, double, double, double, double)
-{
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
 int Calc_Nachweis_Dekompression(InpDatensatz*, int, int, const Abschnitt*, int, int, int, DekompressionsErgebnis*, const double*)
 {
     JUV_NOT_YET_BUILT();

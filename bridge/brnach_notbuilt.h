@@ -9,13 +9,6 @@
 struct InpDatensatz;
 struct Abschnitt;
 
-int Calc_Randspannung_Zustand(InpDatensatz* inp, int kontext, int code, const Abschnitt* row,
-                              RandspannungsErgebnis* erg, int criterion, int minmax, int element,
-                              const double* sigma);
-int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Abschnitt* row,
-                             SpannungsberechnungErgebnis* erg, int criterion, int minmax,
-                             int element, const double* sigma, double N, double My, double Mz,
-                             double winkel);
 int Calc_Nachweis_Dekompression(InpDatensatz* inp, int modus, int klasse, const Abschnitt* row,
                                 int criterion, int minmax, int element,
                                 DekompressionsErgebnis* erg, const double* sigma);
