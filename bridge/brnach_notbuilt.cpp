@@ -2,18 +2,6 @@
 
 #include "juv_notbuilt.h"
 
-int Calc_Nachweis_Dekompression(InpDatensatz*, int, int, const Abschnitt*, int, int, int, DekompressionsErgebnis*, const double*)
-{
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
-int Calc_Nachweis_Dekompression_EC2(InpDatensatz*, int, int, const Abschnitt*, int, int, int, DekompressionsErgebnis*, const double*)
-{
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
 int Calc_Nachweis_Mindestbewehrung(InpDatensatz*, int, const Abschnitt*, double, double, double, const double*, MindestbewehrungsErgebnis*, int, int, int)
 {
     JUV_NOT_YET_BUILT();

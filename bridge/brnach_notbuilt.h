@@ -9,12 +9,6 @@
 struct InpDatensatz;
 struct Abschnitt;
 
-int Calc_Nachweis_Dekompression(InpDatensatz* inp, int modus, int klasse, const Abschnitt* row,
-                                int criterion, int minmax, int element,
-                                DekompressionsErgebnis* erg, const double* sigma);
-int Calc_Nachweis_Dekompression_EC2(InpDatensatz* inp, int code, int situation,
-                                    const Abschnitt* row, int criterion, int minmax, int element,
-                                    DekompressionsErgebnis* erg, const double* sigma);
 int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnitt* row, double N,
                                    double k_zt, double k_c, const double* sigma,
                                    MindestbewehrungsErgebnis* erg, int criterion, int minmax,

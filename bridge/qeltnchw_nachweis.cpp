@@ -11,6 +11,7 @@
 #include "brnach01.h"
 #include "brnach02.h"
 #include "brnach_notbuilt.h"
+#include "brnach_dekompression.h"
 #include "brnach_spannungen.h"
 #include "input01.h"
 #include "juv_heap.h"
