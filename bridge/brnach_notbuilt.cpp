@@ -26,12 +26,6 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz*, const Abschnitt*, Schubnachwe
     return 0;
 }
 
-int Calc_Nachweis_Robustheit(InpDatensatz*, const Abschnitt*, int, int, int, RobustheitsErgebnis*, const double*, int)
-{
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
 void Calc_Nachweis_Betonspannungen_4227(InpDatensatz*, int, const Abschnitt*, int, int, int, SpannungsnachweisErgebnis*, const double*, int, int)
 {
     JUV_NOT_YET_BUILT();

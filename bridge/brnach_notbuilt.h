@@ -27,9 +27,6 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
                                     double gamma_s, int theta_fest, int theta_grenze,
                                     int criterion, int minmax, int situation, int element,
                                     int code);
-int Calc_Nachweis_Robustheit(InpDatensatz* inp, const Abschnitt* row, int criterion, int minmax,
-                             int element, RobustheitsErgebnis* erg, const double* sigma,
-                             int seitlich);
 void Calc_Nachweis_Betonspannungen_4227(InpDatensatz* inp, int code, const Abschnitt* row,
                                         int criterion, int minmax, int element,
                                         SpannungsnachweisErgebnis* erg, const double* sigma,
