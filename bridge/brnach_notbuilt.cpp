@@ -20,12 +20,6 @@ int Calc_Nachweis_Ermuedung(InpDatensatz*, int, int, const Abschnitt*, Ermuedung
     return 0;
 }
 
-int Calc_Nachweis_Querkraft_Torsion(InpDatensatz*, const Abschnitt*, SchubnachweisErgebnis*, const MaterialTeil2*, double, double, double, double, double, double, double, double, double, double, int, int, int, int, int, int, int)
-{
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
 void Calc_Nachweis_Betonspannungen_4227(InpDatensatz*, int, const Abschnitt*, int, int, int, SpannungsnachweisErgebnis*, const double*, int, int)
 {
     JUV_NOT_YET_BUILT();

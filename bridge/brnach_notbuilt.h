@@ -20,13 +20,6 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
                             ErmuedungsErgebnis* erg, int criterion, int minmax, int element,
                             const double* sigma, double N, double T, double My, double Mz,
                             double Vy, double Vz, double winkel, MaterialTeil2 rumpf, double t);
-int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
-                                    SchubnachweisErgebnis* erg, const MaterialTeil2* optionen,
-                                    double N, double T, double My, double Mz, double Vy,
-                                    double Vz, double winkel, double gamma_c, double gamma_ct,
-                                    double gamma_s, int theta_fest, int theta_grenze,
-                                    int criterion, int minmax, int situation, int element,
-                                    int code);
 void Calc_Nachweis_Betonspannungen_4227(InpDatensatz* inp, int code, const Abschnitt* row,
                                         int criterion, int minmax, int element,
                                         SpannungsnachweisErgebnis* erg, const double* sigma,

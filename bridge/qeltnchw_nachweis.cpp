@@ -13,6 +13,7 @@
 #include "brnach_notbuilt.h"
 #include "brnach_dekompression.h"
 #include "brnach_robustheit.h"
+#include "brnach_schub.h"
 #include "brnach_spannungen.h"
 #include "input01.h"
 #include "juv_heap.h"
