@@ -14,12 +14,6 @@ int Calc_Nachweis_Rissbreite(InpDatensatz*, int, const Abschnitt*, double, doubl
     return 0;
 }
 
-int Calc_Nachweis_Ermuedung(InpDatensatz*, int, int, const Abschnitt*, ErmuedungsErgebnis*, int, int, int, const double*, double, double, double, double, double, double, double, MaterialTeil2, double)
-{
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
 void Calc_Nachweis_Betonspannungen_4227(InpDatensatz*, int, const Abschnitt*, int, int, int, SpannungsnachweisErgebnis*, const double*, int, int)
 {
     JUV_NOT_YET_BUILT();

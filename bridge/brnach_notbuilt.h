@@ -16,10 +16,6 @@ int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnit
 int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row, double k_zt,
                              double N, double My, double Mz, double winkel,
                              RissbreitenErgebnis* erg, int criterion, int minmax, int element);
-int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschnitt* row,
-                            ErmuedungsErgebnis* erg, int criterion, int minmax, int element,
-                            const double* sigma, double N, double T, double My, double Mz,
-                            double Vy, double Vz, double winkel, MaterialTeil2 rumpf, double t);
 void Calc_Nachweis_Betonspannungen_4227(InpDatensatz* inp, int code, const Abschnitt* row,
                                         int criterion, int minmax, int element,
                                         SpannungsnachweisErgebnis* erg, const double* sigma,

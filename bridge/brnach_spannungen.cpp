@@ -121,6 +121,13 @@ double Massgebend(int code, double eta_c, double eta_p, double eta_s)
 
 }  // namespace
 
+double Calc_Stahlspannung_Zustand_I(const InpDatensatz* inp, const double* sigma, double y, double z,
+                                    double E)
+{
+    const NachweisQuerschnitt& nq = inp->querschnitt;
+    return Stahlspannung(Spannungsebene(nq, sigma), y, z, E, 0.001 * nq.material.beton.E_cm);
+}
+
 int Calc_Randspannung_Zustand(InpDatensatz* inp, int kontext, int code, const Abschnitt* row,
                               RandspannungsErgebnis* erg, int criterion, int minmax, int element,
                               const double* sigma)
@@ -281,4 +288,12 @@ int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Absch
         erg->eta_c = erg->eta_s = erg->eta = -1.0;
     }
     return ret;
+}
+
+void Free_Spannungsberechnung_Zeilen(SpannungsberechnungErgebnis* erg)
+{
+    for (int i = 0; i < erg->count && erg->rows; ++i) {
+        JUVFree(__FILE__, __LINE__, "Free_Spannungsberechnung_Zeilen", erg->rows[i].state2);
+        erg->rows[i].state2 = nullptr;
+    }
 }

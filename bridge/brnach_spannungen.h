@@ -27,4 +27,13 @@ int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Absch
                              SpannungsberechnungErgebnis* erg, int criterion, int minmax,
                              int element, const double* sigma, double N, double My, double Mz,
                              double winkel);
+// State-I stress of steel with modulus E (MN/m²) at (y, z): the modular ratio E / E_c (E_c of
+// the section) times the concrete stress of the plane through the first three corner points of
+// outline variant 0 and their stresses `sigma`; 0 with a message when E_c is 0.
+double Calc_Stahlspannung_Zustand_I(const InpDatensatz* inp, const double* sigma, double y, double z,
+                                    double E);
+
+// Releases the cracked-state rows the record's rows own (not the row array itself).
+void Free_Spannungsberechnung_Zeilen(SpannungsberechnungErgebnis* erg);
+
 #endif

@@ -12,6 +12,7 @@
 #include "brnach02.h"
 #include "brnach_notbuilt.h"
 #include "brnach_dekompression.h"
+#include "brnach_ermuedung.h"
 #include "brnach_robustheit.h"
 #include "brnach_schub.h"
 #include "brnach_spannungen.h"
@@ -112,6 +113,8 @@ struct Lauf {
 
 void Free_Ergebnisse(Lauf& l)
 {
+    Free_Ermuedung_Arrays(&l.ermuedung);
+    Free_Spannungsberechnung_Zeilen(&l.spannung);
     std::free(l.biegung.rows);
     std::free(l.biegungFB.rows);
     std::free(l.beton.rows);
