@@ -273,13 +273,11 @@ TEST(SharedRoutines, SettingsRestoredWhenAllRowsFail)
     Pluven_Set_Solver_Settings(&null);
 }
 
-TEST(CrackedStresses, TransformedSectionAndVanishingForces)
+namespace {
+
+// The FB 102 rectangle of the transformed-section test with the linear concrete law.
+void Linear_Elastisch(Balken& t)
 {
-    // FB 102 rectangle 30 x 50 cm, 10 cm2 at d = 45 cm, linear concrete law (3) with E_c = 30e6
-    // kN/m2 and E_s = 2e8 (n = 6.667), My = 100 kNm, kind 0. Transformed section:
-    // x^2 b/2 = n As (d - x) -> x = 0.12093 m, I = b x^3/3 + n As (d - x)^2 = 8.988e-4 m4,
-    // sigma_c = -M x / I = -13.46 MN/m2, sigma_s = n M (d - x) / I = 244.1 MN/m2.
-    Balken t(10.0, 1);
     NachweisQuerschnitt& nq = t.inp.querschnitt;
     nq.material.beton = {};
     nq.material.beton.f_ck = 30000.0, nq.material.beton.eps_c2u = -0.0035, nq.material.beton.E_cm = 30e6;
@@ -287,6 +285,18 @@ TEST(CrackedStresses, TransformedSectionAndVanishingForces)
     NachweisGlobaleinstellungen.werte.spannungsDehnungslinie = 3;
     NachweisGlobaleinstellungen.werte.alphaVorgabe = 1;
     NachweisGlobaleinstellungen.werte.gammaBeton[0] = NachweisGlobaleinstellungen.werte.gammaStahl[0] = 1.0;
+}
+
+}  // namespace
+
+TEST(CrackedStresses, TransformedSectionAndVanishingForces)
+{
+    // FB 102 rectangle 30 x 50 cm, 10 cm2 at d = 45 cm, linear concrete law (3) with E_c = 30e6
+    // kN/m2 and E_s = 2e8 (n = 6.667), My = 100 kNm, kind 0. Transformed section:
+    // x^2 b/2 = n As (d - x) -> x = 0.12093 m, I = b x^3/3 + n As (d - x)^2 = 8.988e-4 m4,
+    // sigma_c = -M x / I = -13.46 MN/m2, sigma_s = n M (d - x) / I = 244.1 MN/m2.
+    Balken t(10.0, 1);
+    Linear_Elastisch(t);
     double beton[4] = {}, smin = 7, smax = 7;
     int lmin = -1, lmax = -1;
     EXPECT_EQ(1, Calc_Spannungen_Zustand_II(&t.inp, 0, 0, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
@@ -305,16 +315,17 @@ TEST(CrackedStresses, TransformedSectionAndVanishingForces)
 
 namespace {
 
-// The FB 102 rectangle of the transformed-section test with the linear concrete law.
-void Linear_Elastisch(Balken& t)
+// A ring D = 80 cm with 20 cm2 on ring layer 1 at a cover of 5 cm, linear elastic.
+void Ring_80(Balken& t)
 {
-    NachweisQuerschnitt& nq = t.inp.querschnitt;
-    nq.material.beton = {};
-    nq.material.beton.f_ck = 30000.0, nq.material.beton.eps_c2u = -0.0035, nq.material.beton.E_cm = 30e6;
-    nq.material.stahl = {"B500", 500000.0, 525000.0, 0.025, 2e8};
-    NachweisGlobaleinstellungen.werte.spannungsDehnungslinie = 3;
-    NachweisGlobaleinstellungen.werte.alphaVorgabe = 1;
-    NachweisGlobaleinstellungen.werte.gammaBeton[0] = NachweisGlobaleinstellungen.werte.gammaStahl[0] = 1.0;
+    Linear_Elastisch(t);
+    for (NachweisWertesatz& w : t.inp.querschnitt.werte) {
+        w.typ = QUERSCHNITT_KREISRING;
+        w.hoehe = 80.0;
+        NW_Ys(w, 1) = NW_Zs(w, 1) = 40.0;
+    }
+    t.lage[0].flaeche[0] = 20.0;
+    t.lage[0].randabstand = 5.0;
 }
 
 }  // namespace
@@ -364,15 +375,7 @@ TEST(CrackedStresses, RingSteelUnderPureTension)
     // spread over the 32 chords (perimeter 32 x 2r sin(pi/32) = 0.99839 x 2 pi r):
     // sigma = 200 / (20e-4 x 0.99839) = 100161 kN/m2 = 100.16 MN/m2 at every node.
     Balken t(0.0, 1);
-    Linear_Elastisch(t);
-    NachweisQuerschnitt& nq = t.inp.querschnitt;
-    for (NachweisWertesatz& w : nq.werte) {
-        w.typ = QUERSCHNITT_KREISRING;
-        w.hoehe = 80.0;
-        NW_Ys(w, 1) = NW_Zs(w, 1) = 40.0;
-    }
-    t.lage[0].flaeche[0] = 20.0;
-    t.lage[0].randabstand = 5.0;
+    Ring_80(t);
     const double s = 200.0 / (20e-4 * 32.0 * std::sin(M_PI / 32.0) / M_PI) * 0.001;
     double beton[4] = {}, smin = 0, smax = 0;
     int lmin = -1, lmax = -1;
@@ -434,15 +437,7 @@ TEST(CrackedStresses, RingTendonNodesOfApplication53)
     // sigma_s = 134.60 MN/m2.
     ASSERT_EQ(53, CurOb_Application_Number());
     Balken t(0.0, 1);
-    Linear_Elastisch(t);
-    NachweisQuerschnitt& nq = t.inp.querschnitt;
-    for (NachweisWertesatz& w : nq.werte) {
-        w.typ = QUERSCHNITT_KREISRING;
-        w.hoehe = 80.0;
-        NW_Ys(w, 1) = NW_Zs(w, 1) = 40.0;
-    }
-    t.lage[0].flaeche[0] = 20.0;
-    t.lage[0].randabstand = 5.0;
+    Ring_80(t);
     Spannstahllage sl = {};
     Spannstahltyp st = {};
     sl.d7 = 1.0, sl.d5 = 10.0;

@@ -65,6 +65,15 @@ TEST(Hauptzug, LevelsOutsideAWebGetNoShear)
 double kTy[10] = {0, 700, 700, 600, 450, 425, 275, 250, 140, 0};
 double kTz[10] = {0, 0, 30, 30, 60, 160, 160, 60, 30, 30};
 
+// Outline of a ring D = 80 cm around (40, 40), from its bottom point.
+void Ring_80(double* y, double* z)
+{
+    for (int k = 0; k < 32; ++k) {
+        y[k] = 40.0 + 40.0 * std::cos(M_PI / 2 + k * M_PI / 16);
+        z[k] = 40.0 + 40.0 * std::sin(M_PI / 2 + k * M_PI / 16);
+    }
+}
+
 TEST(Hauptzug, WebCentreFollowsTheFacesOfTheLevel)
 {
     InpDatensatz inp;
@@ -91,10 +100,7 @@ TEST(Hauptzug, WebCentreFollowsTheFacesOfTheLevel)
 
     // Ring D = 80 cm (outline from its bottom point): depths i D / 30 from the top, centre y 40.
     double ry[32], rz[32];
-    for (int k = 0; k < 32; ++k) {
-        ry[k] = 40.0 + 40.0 * std::cos(M_PI / 2 + k * M_PI / 16);
-        rz[k] = 40.0 + 40.0 * std::sin(M_PI / 2 + k * M_PI / 16);
-    }
+    Ring_80(ry, rz);
     nq.umriss[2] = {ry, rz, 32};
     nq.werte[2].typ = QUERSCHNITT_KREISRING;
     nq.werte[2].hoehe = 80.0;
@@ -236,10 +242,7 @@ TEST(HauptzugNachweis, SolidDiscTakesFourThirdsOfTheMeanShear)
     // D = 0.8 m: tau = 4/3 Q / A = 4/3 x 100 / 0.50265 = 265.26 kN/m2 at the centre.
     Rechteck r;
     double ry[32], rz[32];
-    for (int k = 0; k < 32; ++k) {
-        ry[k] = 40.0 + 40.0 * std::cos(M_PI / 2 + k * M_PI / 16);
-        rz[k] = 40.0 + 40.0 * std::sin(M_PI / 2 + k * M_PI / 16);
-    }
+    Ring_80(ry, rz);
     for (int v = 0; v < NW_VARIANTEN; ++v) {
         NachweisWertesatz& w = r.inp.querschnitt.werte[v];
         r.inp.querschnitt.umriss[v] = {ry, rz, 32};
