@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "brnach_zeile.h"
 #include "brqinp.h"
 #include "brzeilen_notbuilt.h"
 #include "input01.h"
@@ -23,20 +24,9 @@ const char* const kSituationen572[5] = {"längs statisch unbestimmt", "längs st
 DekompressionsZeile& Zeile(InpDatensatz* inp, const Abschnitt* row, int criterion, int minmax, int element,
                            DekompressionsErgebnis* erg, const double* sigma, const char* zusatz, bool* kante)
 {
-    if (erg->count < 0) {
-        Log_Nachweis_Message(6201, 3, "Dekompressionsnachweis 001 %d", element);
-        std::exit(0);
-    }
-    void* neu = JUVRealloc(__FILE__, __LINE__, "Calc_Nachweis_Dekompression", erg->rows,
-                           static_cast<size_t>(erg->count + 1) * sizeof(DekompressionsZeile));
-    if (!neu) {
-        Log_Nachweis_Message(6201, 3, "Dekompressionsnachweis 002 %d", element);
-        std::exit(0);
-    }
-    erg->rows = static_cast<DekompressionsZeile*>(neu);
-    DekompressionsZeile& z = erg->rows[erg->count++];
-    std::memset(&z, 0, sizeof z);
-    Format_Extremierung_Label(criterion, minmax, z.label);
+    DekompressionsZeile& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
+                                                   "Dekompressionsnachweis 001 %d", "Dekompressionsnachweis 002 %d",
+                                                   "Calc_Nachweis_Dekompression");
     if (zusatz) {
         const size_t n = std::strlen(z.label);
         if (n + 1 < sizeof z.label) {
@@ -44,10 +34,6 @@ DekompressionsZeile& Zeile(InpDatensatz* inp, const Abschnitt* row, int criterio
             std::strncpy(z.label + n + 1, zusatz, sizeof z.label - n - 2);
         }
     }
-    z.gelistet = -1;
-    z.criterion = criterion;
-    z.minmax = minmax;
-    z.source_row = row;
     for (int k = 0; k < 4; ++k) z.sigma_ein[k] = sigma[k];
     double min = 0.0;
     *kante = Calc_Randspannung_Kante(inp->spannstahl.naechsteSeite, sigma, z.sigma, &z.sigma_max, &min) == 0;

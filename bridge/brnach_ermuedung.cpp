@@ -9,6 +9,7 @@
 #include "brnach01.h"
 #include "brnach_schub.h"
 #include "brnach_spannungen.h"
+#include "brnach_zeile.h"
 #include "brqinp.h"
 #include "brzeilen_notbuilt.h"
 #include "cal_spannung_ii.h"
@@ -19,7 +20,6 @@
 namespace {
 
 const double kPi = 3.14159265358979323846;
-const int kStabDurchmesser[BEWEHRUNG_DURCHMESSER] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
 
 double Option(const MaterialTeil2& o, int byte)
 {
@@ -96,8 +96,7 @@ void Verbund(const InpDatensatz* inp, ErmuedungsZeile& z)
     }
     const double r = xiA / Aphi;
     for (int i = 0; i < n; ++i) {
-        const int code = nq.lagen[i].durchmesser;
-        const double phi_s = code >= 0 && code < BEWEHRUNG_DURCHMESSER ? kStabDurchmesser[code] : 0.0;
+        const double phi_s = Stab_Durchmesser(nq.lagen[i].durchmesser);
         const double nenner = std::sqrt(r * phi_s) * Aeps + Aseps;
         if (!(std::fabs(nenner) > 1e-12)) continue;
         const double eta = (Aeps + Aseps) / nenner;
@@ -163,17 +162,9 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
             *f = static_cast<double*>(p);
         }
     }
-    void* neu = JUVRealloc(__FILE__, __LINE__, "Calc_Nachweis_Ermuedung", erg->rows,
-                           static_cast<size_t>(erg->count + 1) * sizeof(ErmuedungsZeile));
-    if (!neu) Abbruch("Ermüdungsnachweis 002 %d", element);
-    erg->rows = static_cast<ErmuedungsZeile*>(neu);
-    ErmuedungsZeile& z = erg->rows[erg->count++];
-    std::memset(&z, 0, sizeof z);
-    Format_Extremierung_Label(criterion, minmax, z.label);
-    z.gelistet = -1;
-    z.criterion = criterion;
-    z.minmax = minmax;
-    z.source_row = row;
+    ErmuedungsZeile& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
+                                               "Ermüdungsnachweis 001 %d", "Ermüdungsnachweis 002 %d",
+                                               "Calc_Nachweis_Ermuedung");
     z.sigma_s = Feld(ns, element, "Ermüdungsnachweis 003 %d");
     z.eta_bond = Feld(ns, element, "Ermüdungsnachweis 003 %d");
     for (int i = 0; i < ns; ++i) z.eta_bond[i] = 1.0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "brnach01.h"
+#include "brnach_zeile.h"
 #include "brqinp.h"
 #include "brzeilen_notbuilt.h"
 #include "input01.h"
@@ -17,13 +18,13 @@ namespace {
 // box girder).
 const int kEckpunkte[4][4] = {{0, 1, 2, 3}, {0, 1, 5, 6}, {0, 1, 6, 7}, {16, 4, 9, 11}};
 
-struct Rahmen {
-    double y_min, y_max, z_min, z_max;
-};
+int Variante(const NachweisQuerschnitt& nq) { return nq.umriss[2].anzahl >= 4 ? 2 : 0; }
 
-Rahmen Umrissrahmen(const NachweisUmriss& u)
+}  // namespace
+
+UmrissRahmen Calc_Umriss_Rahmen(const NachweisUmriss& u)
 {
-    Rahmen r = {0.0, 0.0, 0.0, 0.0};
+    UmrissRahmen r = {0.0, 0.0, 0.0, 0.0};
     for (int i = 0; i < u.anzahl; ++i) {
         if (i == 0 || u.y[i] < r.y_min) r.y_min = u.y[i];
         if (i == 0 || u.y[i] > r.y_max) r.y_max = u.y[i];
@@ -33,17 +34,13 @@ Rahmen Umrissrahmen(const NachweisUmriss& u)
     return r;
 }
 
-int Variante(const NachweisQuerschnitt& nq) { return nq.umriss[2].anzahl >= 4 ? 2 : 0; }
-
-}  // namespace
-
 void Sum_Bewehrung_beyond_Depth(const InpDatensatz* inp, int seite, int variante, double tiefe,
                                 double* flaeche, double* moment)
 {
     *flaeche = *moment = 0.0;
     const NachweisQuerschnitt& nq = inp->querschnitt;
     if (seite < 0 || seite > 3 || variante < 0 || variante >= NW_VARIANTEN || !nq.lagen) return;
-    const Rahmen r = Umrissrahmen(nq.umriss[variante]);
+    const UmrissRahmen r = Calc_Umriss_Rahmen(nq.umriss[variante]);
     const int n = nq.anzLagen[0] + nq.anzLagen[1] + nq.anzLagen[2];
     for (int i = 0; i < n; ++i) {
         const NachweisBewehrungslage& l = nq.lagen[i];
@@ -94,24 +91,9 @@ int Calc_Nachweis_Robustheit(InpDatensatz* inp, const Abschnitt* row, int criter
                              int element, RobustheitsErgebnis* erg, const double* sigma,
                              int seitlich)
 {
-    if (erg->count < 0) {
-        Log_Nachweis_Message(6201, 3, "Robustheitsbewehrung 001 %d", element);
-        std::exit(0);
-    }
-    void* neu = JUVRealloc(__FILE__, __LINE__, "Calc_Nachweis_Robustheit", erg->rows,
-                           static_cast<size_t>(erg->count + 1) * sizeof(RobustheitsZeile));
-    if (!neu) {
-        Log_Nachweis_Message(6201, 3, "Robustheitsbewehrung 002 %d", element);
-        std::exit(0);
-    }
-    erg->rows = static_cast<RobustheitsZeile*>(neu);
-    RobustheitsZeile& z = erg->rows[erg->count++];
-    std::memset(&z, 0, sizeof z);
-    Format_Extremierung_Label(criterion, minmax, z.label);
-    z.gelistet = -1;
-    z.criterion = criterion;
-    z.minmax = minmax;
-    z.source_row = row;
+    RobustheitsZeile& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
+                                                "Robustheitsbewehrung 001 %d", "Robustheitsbewehrung 002 %d",
+                                                "Calc_Nachweis_Robustheit");
     z.rand_spannung = 2;
 
     NachweisQuerschnitt& nq = inp->querschnitt;
@@ -131,7 +113,7 @@ int Calc_Nachweis_Robustheit(InpDatensatz* inp, const Abschnitt* row, int criter
 
     // Cracking moments: f_ctk;0.05 I / e with I in 1e4 cm4 and e in cm gives MNm.
     const NachweisWertesatz& w = nq.werte[2];
-    const Rahmen r = Umrissrahmen(u);
+    const UmrissRahmen r = Calc_Umriss_Rahmen(u);
     const double h = w.hoehe > 0.0 ? w.hoehe : r.z_max - r.z_min;
     const double z_s = NW_Zs(w, 1) - r.z_min, y_s = NW_Ys(w, 1);
     double y_rechts = r.y_max, y_links = r.y_min;

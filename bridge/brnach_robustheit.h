@@ -9,6 +9,13 @@
 struct InpDatensatz;
 struct Abschnitt;
 struct NachweisQuerschnitt;
+struct NachweisUmriss;
+
+// Extent of an outline (cm); all 0 for an empty one.
+struct UmrissRahmen {
+    double y_min, y_max, z_min, z_max;
+};
+UmrissRahmen Calc_Umriss_Rahmen(const NachweisUmriss& u);
 
 // Area (cm²) and moment about the edge (cm³) of the reinforcement layers of outline variant
 // `variante` whose mid-point lies within `tiefe` of edge `seite` (0-3) of the outline; layers of

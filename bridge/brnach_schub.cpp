@@ -10,6 +10,7 @@
 #include "brnach01.h"
 #include "brnach02.h"
 #include "brnach_robustheit.h"
+#include "brnach_zeile.h"
 #include "brqinp.h"
 #include "brzeilen_notbuilt.h"
 #include "cal_spannung_ii.h"
@@ -33,8 +34,6 @@ double Option(const MaterialTeil2* o, int byte)
     return v;
 }
 
-const int kStabDurchmesser[BEWEHRUNG_DURCHMESSER] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
-double Durchmesser(int code) { return code >= 0 && code < BEWEHRUNG_DURCHMESSER ? kStabDurchmesser[code] : 0.0; }
 double Stabflaeche(int code) { return code >= 0 && code < BEWEHRUNG_DURCHMESSER ? Stabflaechen[code] : 0.0; }
 
 int Lagenzahl(const NachweisQuerschnitt& nq) { return nq.anzLagen[0] + nq.anzLagen[1] + nq.anzLagen[2]; }
@@ -43,7 +42,7 @@ struct Summe {
     double d = 0, d2 = 0, As = 0, Asy = 0, Asz = 0, Ap = 0, Apy = 0, Apz = 0;
     void Stab(int code)
     {
-        const double d1 = Durchmesser(code);
+        const double d1 = Stab_Durchmesser(code);
         d += d1, d2 += d1 * d1;
     }
 };
@@ -114,21 +113,6 @@ double Stegbreite_Bei(const double* w, double z)
     return std::fabs(yb - ya);
 }
 
-struct Umrissgrenzen {
-    double y_min, y_max, z_min, z_max;
-};
-Umrissgrenzen Grenzen(const NachweisUmriss& u)
-{
-    Umrissgrenzen g = {0, 0, 0, 0};
-    for (int i = 0; i < u.anzahl; ++i) {
-        if (i == 0 || u.y[i] < g.y_min) g.y_min = u.y[i];
-        if (i == 0 || u.y[i] > g.y_max) g.y_max = u.y[i];
-        if (i == 0 || u.z[i] < g.z_min) g.z_min = u.z[i];
-        if (i == 0 || u.z[i] > g.z_max) g.z_max = u.z[i];
-    }
-    return g;
-}
-
 // cot theta of the strut from the concrete term: 1.75 unless the force exceeds it.
 double Cot_Theta_Beton(double V, double V_Rd_c, double sigma_cd, double f_cd)
 {
@@ -141,6 +125,12 @@ double Cot_Theta_Beton(double V, double V_Rd_c, double sigma_cd, double f_cd)
 }
 
 }  // namespace
+
+double Stab_Durchmesser(int code)
+{
+    static const int d[BEWEHRUNG_DURCHMESSER] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
+    return code >= 0 && code < BEWEHRUNG_DURCHMESSER ? d[code] : 0.0;
+}
 
 double Calc_Kappa_Schub(double d)
 {
@@ -182,7 +172,7 @@ int Calc_Stegbreiten(InpDatensatz* inp, int steg, int von_unten, double x, doubl
         if (von_unten) x = std::fmin(std::fmax(x, r_unten), h - r_oben);
         else x = std::fmin(std::fmax(x, r_oben), h - r_unten);
         if (w0.typ == QUERSCHNITT_RECHTECK) {
-            const Umrissgrenzen g = Grenzen(nq.umriss[0]);
+            const UmrissRahmen g = Calc_Umriss_Rahmen(nq.umriss[0]);
             *b2 = *b3 = g.y_max - g.y_min;
         } else {
             double oben = std::fabs(w[STEG_Y + 1] - w[STEG_Y + 0]), unten = std::fabs(w[STEG_Y + 2] - w[STEG_Y + 3]);
@@ -201,7 +191,7 @@ int Calc_Stegbreiten(InpDatensatz* inp, int steg, int von_unten, double x, doubl
         double y_links = w[STEG_Y + 0] < w[STEG_Y + 3] ? w[STEG_Y + 0] : w[STEG_Y + 3];
         double y_rechts = w[STEG_Y + 1] > w[STEG_Y + 2] ? w[STEG_Y + 1] : w[STEG_Y + 2];
         if (w0.typ == QUERSCHNITT_RECHTECK) {
-            const Umrissgrenzen g = Grenzen(nq.umriss[0]);
+            const UmrissRahmen g = Calc_Umriss_Rahmen(nq.umriss[0]);
             y_links = g.y_min, y_rechts = g.y_max;
         }
         auto abzug = [&](int k) {
@@ -281,30 +271,15 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
                                     int criterion, int minmax, int situation, int element,
                                     int code)
 {
-    if (erg->count < 0) {
-        Log_Nachweis_Message(6201, 3, "Schubbruch 001 %d", element);
-        std::exit(0);
-    }
-    if (erg->count == 0) {
+    SchubnachweisZeile& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
+                                                  "Schubbruch 001 %d", "Schubbruch 002 %d",
+                                                  "Calc_Nachweis_Querkraft_Torsion");
+    if (erg->count == 1) {
         erg->kind = situation;
         erg->min_vrdmax[0] = erg->min_vrdmax[1] = erg->min_trdmax = 1e9;
         erg->min_vrdct[0] = erg->min_vrdct[1] = 1e9;
         erg->max_ved[0] = erg->max_ved[1] = -1e9;
     }
-    void* neu = JUVRealloc(__FILE__, __LINE__, "Calc_Nachweis_Querkraft_Torsion", erg->rows,
-                           static_cast<size_t>(erg->count + 1) * sizeof(SchubnachweisZeile));
-    if (!neu) {
-        Log_Nachweis_Message(6201, 3, "Schubbruch 002 %d", element);
-        std::exit(0);
-    }
-    erg->rows = static_cast<SchubnachweisZeile*>(neu);
-    SchubnachweisZeile& z = erg->rows[erg->count++];
-    std::memset(&z, 0, sizeof z);
-    Format_Extremierung_Label(criterion, minmax, z.label);
-    z.gelistet = -1;
-    z.criterion = criterion;
-    z.minmax = minmax;
-    z.source_row = row;
     z.kind = situation;
 
     NachweisQuerschnitt& nq = inp->querschnitt;
@@ -395,7 +370,7 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
     const double f_yd = nq.material.stahl.f_yk * 0.001 / gs;
     const double cot_a = Null(std::fabs(alpha - kPi / 2.0)) ? 0.0 : 1.0 / std::tan(alpha);
     const bool senkrecht = std::fabs(alpha * 180.0 / kPi - 90.0) <= 0.00001 || Null(alpha);
-    const Umrissgrenzen g = Grenzen(nq.umriss[0]);
+    const UmrissRahmen g = Calc_Umriss_Rahmen(nq.umriss[0]);
 
     double cot_start = Null(theta_opt) ? 1.75 : 1.0 / std::tan(theta_opt * kPi / 180.0);
     for (int i = 0; i < stege; ++i) {

@@ -26,6 +26,9 @@ struct ZugzoneBewehrung {
 int Sum_Zugbewehrung_Dehnungszustand(const PluvenDehnungszustand* zustand, InpDatensatz* inp,
                                      int von_unten, int steg, ZugzoneBewehrung* out);
 
+// Bar diameter (mm) of a bar code; 0 outside the table.
+double Stab_Durchmesser(int code);
+
 // Size factor min(2, 1 + sqrt(20 / d)) with d in cm; 0 for d zero.
 double Calc_Kappa_Schub(double d);
 // kappa_1 of v_min by the effective depth d (cm): 0.0525 up to 60 cm, 0.0375 from 80 cm, linear

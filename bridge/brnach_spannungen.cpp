@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "brnach01.h"
+#include "brnach_zeile.h"
 #include "brqinp.h"
 #include "cal_spannung_ii.h"
 #include "brzeilen_notbuilt.h"
@@ -16,28 +17,6 @@
 #include "zelkwin.h"
 
 namespace {
-
-// One more cleared row at the end of `rows`; a damaged count or a failed allocation is logged
-// with the given texts and ends the process.
-template <typename Zeile>
-Zeile& Neue_Zeile(Zeile** rows, int32_t* count, int element, const char* zaehler,
-                  const char* speicher, const char* funktion)
-{
-    if (*count < 0) {
-        Log_Nachweis_Message(6201, 3, zaehler, element);
-        std::exit(0);
-    }
-    void* neu = JUVRealloc(__FILE__, __LINE__, funktion, *rows,
-                           static_cast<size_t>(*count + 1) * sizeof(Zeile));
-    if (!neu) {
-        Log_Nachweis_Message(6201, 3, speicher, element);
-        std::exit(0);
-    }
-    *rows = static_cast<Zeile*>(neu);
-    Zeile& z = (*rows)[(*count)++];
-    std::memset(&z, 0, sizeof z);
-    return z;
-}
 
 // Outline points of the four concrete corners per section type (rectangle, T-beam, I-section,
 // box girder).
@@ -132,13 +111,9 @@ int Calc_Randspannung_Zustand(InpDatensatz* inp, int kontext, int code, const Ab
                               RandspannungsErgebnis* erg, int criterion, int minmax, int element,
                               const double* sigma)
 {
-    RandspannungsZeile& z = Neue_Zeile(&erg->rows, &erg->count, element, "Spannungsberechnung 001 %d",
-                                       "Spannungsberechnung 002 %d", "Calc_Randspannung_Zustand");
-    Format_Extremierung_Label(criterion, minmax, z.label);
-    z.gelistet = -1;
-    z.criterion = criterion;
-    z.minmax = minmax;
-    z.source_row = row;
+    RandspannungsZeile& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
+                                                  "Spannungsberechnung 001 %d", "Spannungsberechnung 002 %d",
+                                                  "Calc_Randspannung_Zustand");
     erg->kontext = kontext;
     erg->code = code;
     erg->f_ctm = 0.001 * Calc_f_ctm(inp->querschnitt.material.beton.f_ck, 2200.0);
@@ -174,13 +149,9 @@ int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Absch
     NachweisQuerschnitt& nq = inp->querschnitt;
     if (nq.werte[0].typ == QUERSCHNITT_KREISRING) state = 2;
     if (state != 1 && state != 2) return 1;
-    SpannungsnachweisZeile2& z = Neue_Zeile(&erg->rows, &erg->count, element, "Spannungsberechnung 003 %d",
-                                            "Spannungsberechnung 004 %d", "Calc_Nachweis_Spannungen");
-    Format_Extremierung_Label(criterion, minmax, z.label);
-    z.gelistet = -1;
-    z.criterion = criterion;
-    z.minmax = minmax;
-    z.source_row = row;
+    SpannungsnachweisZeile2& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
+                                                       "Spannungsberechnung 003 %d", "Spannungsberechnung 004 %d",
+                                                       "Calc_Nachweis_Spannungen");
     z.sigma_c_min = 1e9;
     z.sigma_c_max = -1e9;
     erg->state = state;
