@@ -201,4 +201,24 @@ TEST(Ermuedung, EdgeCases)
     }
 }
 
+TEST(Ermuedung, CrackedStateFailureForcesTheUtilisations)
+{
+    // Outline variant 2 is empty: no cracked section, the calculation reports 3.
+    Ermuedung e;
+    e.Spannglieder();
+    e.Zeile(342, kA);
+    EXPECT_EQ(3, Calc_Nachweis_Ermuedung(&e.inp, 342, 2, nullptr, &e.erg, 3, 1, 0, kA, 100.0, 0, 50.0, 0, 0, 0, 0,
+                                         e.rumpf, 0.0));
+    EXPECT_EQ(0x80, e.erg.state2_failed);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(5.0, e.erg.c_eta[k]);
+    EXPECT_EQ(5.0, e.erg.p_eta[0]);
+    EXPECT_EQ(5.0, e.erg.s_eta[0]);
+    EXPECT_EQ(-1.0, e.erg.eta_strut);
+    EXPECT_EQ(-1.0, e.erg.eta_max);
+    // A later uncracked row keeps the failure.
+    e.Zeile(342, kA);
+    EXPECT_EQ(5.0, e.erg.eta_strut);
+    EXPECT_EQ(5.0, e.erg.eta_max);
+}
+
 }  // namespace

@@ -190,4 +190,36 @@ TEST(NachweisSpannungen, RecordKeepsTheExtremesOverRows)
     EXPECT_NEAR(12.0 / 15.75, t.erg.eta, 1e-9);
 }
 
+TEST(NachweisSpannungen, CrackedStateFailureKeepsTheRecordNotDeterminable)
+{
+    // No cracked section can be built here (outline variant 2 is empty): the cracked-state
+    // calculation reports 3 for any load.
+    for (int code : {362, 364}) {
+        Spannungen t;
+        t.Zeile(code, kEcken);
+        const double eta_p = t.erg.eta_p;   // 3.9 / sigma_p,zul
+        EXPECT_GT(eta_p, 0.0);
+        EXPECT_EQ(3, Calc_Nachweis_Spannungen(&t.inp, code, 2, nullptr, &t.erg, 3, 1, 0, kEcken, 100.0, 50.0, 0.0, 0.0));
+        ASSERT_EQ(2, t.erg.count);
+        EXPECT_EQ(-1.0, t.erg.rows[1].eta);
+        EXPECT_EQ(-1.0, t.erg.rows[1].eta_c);
+        EXPECT_EQ(-1.0, t.erg.eta_c);
+        EXPECT_EQ(-1.0, t.erg.eta_s);
+        EXPECT_EQ(-1.0, t.erg.eta);
+        EXPECT_EQ(eta_p, t.erg.eta_p);      // the tendon maximum keeps its value
+        t.Zeile(code, kEcken);
+        EXPECT_EQ(-1.0, t.erg.eta_c);
+        if (code == 364) {
+            EXPECT_NEAR(eta_p, t.erg.eta, 1e-12);   // the tendon utilisation again
+            t.Zeile(code, kEcken);
+            EXPECT_NEAR(47.0 / 400.0, t.erg.eta_s, 1e-12);   // refreshed again
+        } else {
+            EXPECT_EQ(-1.0, t.erg.eta);
+            t.Zeile(code, kEcken);
+            EXPECT_EQ(-1.0, t.erg.eta);
+        }
+        Free_Spannungsberechnung_Zeilen(&t.erg);
+    }
+}
+
 }  // namespace
