@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "brnach_ermuedung.h"
@@ -219,6 +220,9 @@ TEST(Ermuedung, CrackedStateFailureForcesTheUtilisations)
     e.Zeile(342, kA);
     EXPECT_EQ(5.0, e.erg.eta_strut);
     EXPECT_EQ(5.0, e.erg.eta_max);
+    // The test binary's stand-in row allocator is plain realloc.
+    std::free(e.erg.rows[1].state2);
+    e.erg.rows[1].state2 = nullptr;
 }
 
 }  // namespace
