@@ -28,14 +28,14 @@ void Eckwerte(FILE* fp, const double* v)
 const JUVParamHeader* Gruppe(const Abschnitt* e)
 {
     if (!e->objekt) return nullptr;
-    if (e->anzahl == -1) return &static_cast<const Lastkollektiv*>(e->objekt)->header;
+    if (e->leitgroesse == -1) return &static_cast<const Lastkollektiv*>(e->objekt)->header;
     return &static_cast<const Extremierung*>(e->objekt)->header;
 }
 
 void Gruppen_Kopf(FILE* fp, const Abschnitt* e)
 {
     const JUVParamHeader* h = Gruppe(e);
-    Print_To_Stream(fp, e->anzahl == -1 ? " ╬{╬R0xf00} ╬bLastkollektiv %d" : " ╬{╬R0xf00} ╬bExtremierung %d",
+    Print_To_Stream(fp, e->leitgroesse == -1 ? " ╬{╬R0xf00} ╬bLastkollektiv %d" : " ╬{╬R0xf00} ╬bExtremierung %d",
                     h->id);
     if (h->name && *h->name) Print_To_Stream(fp, ": %s", h->name);
     Print_To_Stream(fp, "╬r\n");
@@ -92,8 +92,8 @@ int Print_Betoneckspannungen_Lastkombinationen(FILE* fp, void* hook, int element
     const void* letzte = nullptr;
     for (int i = 0; i < results->anzahl; ++i) {
         const Abschnitt* e = &results->eintraege[i];
-        if (!e->flags || *e->flags == 0) continue;
-        if (e->anzahl != -1 && (e->anzahl < kEcke || e->anzahl > kEcke + 3)) continue;
+        if (!e->zustand || e->zustand->aktiv == 0) continue;
+        if (e->leitgroesse != -1 && (e->leitgroesse < kEcke || e->leitgroesse > kEcke + 3)) continue;
         if (!kopf) {
             Print_To_Stream(fp, "\n#SHOWTABLE\n0 1 0\n ╬b╬_Betoneckspannungen der Lastkombinationen╬r");
             Spalten(fp, stops, herkunft ? 2 : 1, herkunft ? 2 : 1);
@@ -107,14 +107,14 @@ int Print_Betoneckspannungen_Lastkombinationen(FILE* fp, void* hook, int element
         }
         Print_Kombinationsgruppe_Kopf(fp, e, &letzte);
         if (!e->werte) continue;
-        if (e->anzahl == -1) {
+        if (e->leitgroesse == -1) {
             Print_To_Stream(fp, "   ----  ");
         } else {
-            const int k = e->anzahl - kEcke;
+            const int k = e->leitgroesse - kEcke;
             char box[48];
             crt_sprintf(box, "╬{U%.1f %.1f}", 8.0 * k + 8.7, 8.0 * k + 16.3);
             Print_To_Stream(fp, "  %s%3s %*s ", box, e->maximum ? "max" : "min", -6,
-                            SchnittgroessenKuerzel[e->anzahl]);
+                            SchnittgroessenKuerzel[e->leitgroesse]);
         }
         Eckwerte(fp, e->werte);
         if (herkunft && e->herkunft)

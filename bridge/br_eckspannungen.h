@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "bridge_hooks_notbuilt.h"
+#include "qeltnchw.h"
 
 struct ExtrInfoGrid;
 

@@ -13,7 +13,7 @@
 int Br_Hat_Ergebnis(const void* row)
 {
     const Abschnitt* a = static_cast<const Abschnitt*>(row);
-    return a && a->flags && a->flags[0] ? 1 : 0;
+    return a && a->zustand && a->zustand->aktiv ? 1 : 0;
 }
 
 int Br_Gruppen_Kopf(FILE* fp, const void* row, const void** last)

@@ -101,4 +101,102 @@ double Relaxation_Tabelle_B(double p, double days);
 // The number of values written, 0 for a point that is no bridge element or a wrong count.
 int Calc_Element_Querschnittswerte_Interpoliert(int point, int count, double* values);
 
+// ---- Result rows of an element and the proof driver ------------------------------------------
+
+struct NachweisDaten;
+struct ExtrInfoCell;
+struct ExtrInfoGrid;
+struct Lastfallgruppe;
+
+// Leitgroesse of a row: -1 a load collective, 0 .. 5 deformations, 6 .. 11 the forces, 12 .. 15
+// the corner stresses.
+enum { LEITGROESSE_KOLLEKTIV = -1 };
+
+// State record of a row: a row with aktiv 0 is skipped; the driver ORs its bits into bits.
+struct AbschnittZustand {
+    int32_t aktiv;
+    int32_t bits;
+};
+
+// One result row of an element: a load collective or one extreme of an extremization.
+struct Abschnitt {
+    int32_t leitgroesse;
+    int32_t maximum;            // 1 the maximum of its quantity, 0 the minimum
+    double position;            // x along the member, m
+    AbschnittZustand* zustand;
+    double* werte;              // ZEILE_WERTE values indexed by Leitgroesse
+    double* nachweisWerte;      // the value vector: [0] utilisation U, the rest per code
+    void* objekt;               // Lastkollektiv* or Extremierung*
+    ExtrInfoCell* herkunft;     // provenance, not read by the driver
+};
+struct AbschnittsListe {
+    int32_t art;
+    int32_t anzahl;
+    Abschnitt* eintraege;
+};
+
+// State bits of a row.
+enum {
+    ABSCHNITT_ERGEBNIS = 0x01,
+    ABSCHNITT_ZULAGE = 0x04,           // additional reinforcement, not a box girder
+    ABSCHNITT_ZULAGE_KASTEN = 0x200000,
+    ABSCHNITT_WARNUNG = 0x80000,
+    WARNUNG_SCHUB = 0x11080000,        // kind 1: shear and torsion proof failed
+    WARNUNG_ZUSTAND = 0x12080041,      // kind 2: stored stress state missing, U = -1
+    WARNUNG_BIEGUNG = 0x14080000,      // kind 4: bending capacity message 6205
+    WARNUNG_ZUSTAND_II = 0x18080000    // kind 8: cracked-state calculation failed
+};
+
+// One bridge proof of one element (element index of the extraction window) over its rows: the
+// rows' value vectors and state bits, the stored stress states and the listing block. 0.
+int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsListe* rows);
+// Forgets the driver's material record (a new run).
+void Reset_Bruecke_Element_Nachweis(void);
+
+// ---- Proof groups ------------------------------------------------------------------------------
+
+// Slots of the governing values of an element.
+enum {
+    AUSNUTZUNG_AST = 5, AUSNUTZUNG_ASBQ = 6, AUSNUTZUNG_ASBT = 7, AUSNUTZUNG_U = 8,
+    AUSNUTZUNG_AS1 = 9, AUSNUTZUNG_KASTEN1 = 15, AUSNUTZUNG_KASTEN2 = 16
+};
+
+// Run hook of every bridge proof group; point_data is the engine's point record. 1.
+int Calc_Bruecke_NachweisGruppe(NachweisDaten* nd, int32_t element, void* point_data);
+// Accumulate hook: mode 0 takes the row's values over, another mode keeps the governing ones,
+// a negative value once stored stays. 1.
+int32_t Update_Bruecke_Ausnutzung(int32_t mode, NachweisDaten* nd, int32_t element,
+                                  const double* values, double* governing, ExtrInfoCell* source,
+                                  ExtrInfoGrid* grid);
+// Per-extreme-state hook: 0.
+int32_t Bruecke_Hook_False(NachweisDaten* nd, int32_t row, int32_t* flags, double* values);
+// Per-row hook: with ABSCHNITT_WARNUNG in *flags both values become -1.0; 0.
+int32_t Set_Bruecke_Warnwerte(NachweisDaten* nd, int32_t row, int32_t* flags, int32_t d,
+                              double* first, double* second);
+
+// ---- Listing and framework hooks ----------------------------------------------------------------
+
+struct Nachweis;
+
+// Input description of an element into the proof listing.
+int Print_Bruecke_Querschnittsbeschreibung(int element);
+void Print_Bruecke_Eingabedaten(int element);
+// The rule line of a proof; the other arguments are ignored. 1 when a line was written.
+int Print_Bruecke_Nachweis_Note(int element, NachweisDaten* nd, Nachweis* proof, void* unused1,
+                                int unused2);
+int Print_Bruecke_Nachweis_Regel(int element, NachweisDaten* nd);
+// Summary lines of an element from its governing values (determinable: above -0.1). 1, 0 when
+// the listing is not open.
+int Print_Bruecke_Zusammenfassung(int element, int flags, const double* values,
+                                  ExtrInfoGrid* provenance);
+// Summary hook: does nothing; 0.
+int Bruecke_Summary_Hook(int element);
+// Always 1 (per-row check of kind-12 result rows).
+int Bruecke_Hook_True(void);
+// The warning of a row: the lowest of the kind bits 1, 2, 4, 8 gives message 6203 .. 6206. 1
+// when a message was written.
+int Log_Bruecke_Warning(int element, float* position, int kinds, int a, const char* text, int b);
+// A folder of kind 1000 under a proof: 1 allowed, 30 not allowed.
+int Check_Bruecke_Node_Kind(Lastfallgruppe* folder, void* proof);
+
 #endif

@@ -17,6 +17,7 @@
 #define DZ_XPLUVEN_H
 
 #include <cstdint>
+#include <cstdio>
 
 #include "juv_ptrarray.h"
 
@@ -661,5 +662,50 @@ int Pluven_Calc_Traglast(PluvenQuerschnitt* q, const PluvenResultanten* target, 
                          const PluvenIterationsVorgabe* vorgabe, PluvenIterationsErgebnis* erg);
 int Pluven_Calc_Sicherheitsbeiwert(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, double gamma_vorgabe,
                                    double* gamma, PluvenExtremwerte* ex);
+
+// ---- text form, dumps and the design requests ------------------------------------------------
+
+// Text form: one record per line, references by internal number, reals "%.6g". Writers give 1,
+// or 0 for a null argument, an element without type or a failed output; readers give the new
+// element (added to the section where one is given) or null, releasing what they built.
+int Pluven_Write_Element_Kopf(FILE* fp, const void* element);
+int Pluven_Write_Querschnittsknoten(FILE* fp, const PluvenQuerschnittsknoten* k);
+int Pluven_Write_Querschnittskante(FILE* fp, const PluvenQuerschnittskante* e);
+int Pluven_Write_Spannungsdehnungslinie(FILE* fp, const PluvenSpannungsdehnungslinie* l);
+int Pluven_Write_Querschnittsgruppe(FILE* fp, const PluvenQuerschnittsgruppe* g);
+int Pluven_Write_Querschnitt(FILE* fp, const PluvenQuerschnitt* q);
+// " %s %d %d" with exactly the type's code letter: out, or null.
+PluvenElement* Pluven_Read_Element_Kopf(FILE* fp, const PluvenElementTyp* typ, PluvenElement* out);
+PluvenQuerschnittsknoten* Pluven_Read_Querschnittsknoten(FILE* fp, PluvenQuerschnitt* q);
+PluvenQuerschnittskante* Pluven_Read_Querschnittskante(FILE* fp, PluvenQuerschnitt* q);
+PluvenSpannungsdehnungslinie* Pluven_Read_Spannungsdehnungslinie(FILE* fp, PluvenQuerschnitt* q);
+PluvenQuerschnittsgruppe* Pluven_Read_Querschnittsgruppe(FILE* fp, PluvenQuerschnitt* q);
+PluvenQuerschnitt* Pluven_Read_Querschnitt(FILE* fp);
+// Readable dumps for diagnostics.
+void Pluven_Dump_Element_Kopf(FILE* fp, const void* element);
+void Pluven_Dump_Querschnittsknoten(FILE* fp, const PluvenQuerschnittsknoten* k);
+void Pluven_Dump_Querschnittskante(FILE* fp, const PluvenQuerschnittskante* e);
+void Pluven_Dump_Spannungsdehnungslinie(FILE* fp, const PluvenSpannungsdehnungslinie* l);
+void Pluven_Dump_Querschnittsgruppe(FILE* fp, const PluvenQuerschnittsgruppe* g);
+void Pluven_Dump_Querschnitt(FILE* fp, const PluvenQuerschnitt* q);
+
+// Answer of a design request: 1070 32-bit words; [0..2] forces, [3..5] resultants, [6] load
+// factor, [8] direction (deg), [9..11] neutral axis, [12] strain at the origin, [14..17] the
+// extreme strains, [18] the factor of request 4, [20], [21] the centroid.
+struct PluvenRequestErgebnis {
+    double werte[535];
+};
+static_assert(sizeof(PluvenRequestErgebnis) == 4280, "request answer is 1070 words");
+
+// The current section (not owned). Select: a set section is forgotten first when reset is
+// non-zero; null gives 0; else it becomes current with the force-origin mode (1 forces as given,
+// 0 moments about the concrete centroid): 1. Release: 1 when one was set.
+int Pluven_Select_Current_Querschnitt(int unused1, int unused2, int unused3, PluvenQuerschnitt* q,
+                                      int mode, int reset);
+int Pluven_Release_Current_Querschnitt(void);
+// Request 1 direction state, 2 strain state of the forces in the cracked state, 3 the same,
+// 4 capacity, 5 direction with compression and tension resultants, on the six request values;
+// always 1, the answer cleared on failure or without a current section.
+int Pluven_Query_Current_Querschnitt(int code, const double* anfrage, PluvenRequestErgebnis* antwort);
 
 #endif

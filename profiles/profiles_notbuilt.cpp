@@ -31,3 +31,33 @@ int Build_Profil_Wandmodell(const ProfilDatensatz*) {
     JUV_NOT_YET_BUILT();
     return 0;
 }
+
+int Pluven_Calc_Request_Richtung(PluvenQuerschnitt*, const double*, int, double*)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Pluven_Calc_Request_Richtung_Resultanten(PluvenQuerschnitt*, const double*, int, double*)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Pluven_Calc_Request_Schnittgroessen(PluvenQuerschnitt*, const double*, double*)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Pluven_Calc_Request_Schnittgroessen_Gerissen(PluvenQuerschnitt*, const double*, double*)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}
+
+int Pluven_Calc_Request_Traglast(PluvenQuerschnitt*, const double*, const double*, double*)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}

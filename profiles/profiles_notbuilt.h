@@ -20,4 +20,19 @@ int Get_Profil_Daten(const char* name, float* values, char* result);
 // Builds the wall-centre-line model of a rolled profile by its family letter; 0 on failure.
 int Build_Profil_Wandmodell(const ProfilDatensatz* profile);
 
+// Design requests on a PLUVEN section (answer: the 535 doubles of the request record); 0 on
+// failure. Direction: angle (rad) and two values; forces: N, My, Mz; capacity: ratio, concrete
+// value, steel value, factor.
+struct PluvenQuerschnitt;
+int Pluven_Calc_Request_Richtung(PluvenQuerschnitt* q, const double* richtung, int schritte,
+                                 double* antwort);
+int Pluven_Calc_Request_Richtung_Resultanten(PluvenQuerschnitt* q, const double* richtung,
+                                             int schritte, double* antwort);
+int Pluven_Calc_Request_Schnittgroessen(PluvenQuerschnitt* q, const double* kraefte,
+                                        double* antwort);
+int Pluven_Calc_Request_Schnittgroessen_Gerissen(PluvenQuerschnitt* q, const double* kraefte,
+                                                 double* antwort);
+int Pluven_Calc_Request_Traglast(PluvenQuerschnitt* q, const double* kraefte,
+                                 const double* traglast, double* antwort);
+
 #endif

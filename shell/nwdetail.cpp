@@ -7,7 +7,7 @@
 #include "appextr_results.h"
 #include "appextr_tables.h"
 #include "br_eckspannungen.h"
-#include "bridge_hooks_notbuilt.h"
+#include "qeltnchw.h"
 #include "dz_detail.h"
 #include "loadnchw.h"
 #include "msvcrt.h"
@@ -376,12 +376,12 @@ void Write_Element_Kombination_Results(int point, const AbschnittsListe* list) {
     if (!Begin_NWDP_Block(nr, 0, DETAIL_KIND_SCHNITT)) return;
     for (int i = 0; i < list->anzahl; ++i) {
         const Abschnitt& a = list->eintraege[i];
-        if (!a.flags || !a.flags[0] || !a.objekt) continue;
-        if (a.anzahl == -1)
+        if (!a.zustand || !a.zustand->aktiv || !a.objekt) continue;
+        if (a.leitgroesse == -1)
             Write_Element_Lastkollektiv(point, a.werte, static_cast<Lastkollektiv*>(a.objekt),
                                         a.herkunft);
         else
-            Write_Element_Extremierung(point, a.anzahl, 0, a.werte, a.herkunft,
+            Write_Element_Extremierung(point, a.leitgroesse, 0, a.werte, a.herkunft,
                                        static_cast<Extremierung*>(a.objekt));
     }
 }

@@ -11,7 +11,7 @@
 #include "appextr_run.h"
 #include "appextr_viewer.h"
 #include "appresult.h"
-#include "bridge_pass_notbuilt.h"
+#include "qeltnchw.h"
 #include "btn035.h"
 #include "juv_files.h"
 #include "juv_param.h"
@@ -74,8 +74,8 @@ int Are_Baeume_Getauscht(void) {
 // ---- Proof groups and run records ------------------------------------------------------------
 
 #define NW_BRUECKEN_GRUPPE(width)                                                          \
-    {width, Run_Bruecke_Element, nullptr, nullptr, Accumulate_Bruecke_Ausnutzung,          \
-     Bruecke_Hook_Zero, Bruecke_Vorzeichen_Hook}
+    {width, Calc_Bruecke_NachweisGruppe, nullptr, nullptr, Update_Bruecke_Ausnutzung,      \
+     Bruecke_Hook_False, Set_Bruecke_Warnwerte}
 
 NachweisGruppe NachweisGruppenTabelle[NW_BRUECKEN_GRUPPEN] = {
     NW_BRUECKEN_GRUPPE(1),  NW_BRUECKEN_GRUPPE(7), NW_BRUECKEN_GRUPPE(7),

@@ -11,7 +11,7 @@ namespace {
 struct Kombinationen {
     Extremierung ex{};
     Lastkollektiv lk{};
-    int32_t an = 1;
+    AbschnittZustand an = {1, 0};
     double werte[16] = {};
     std::vector<Abschnitt> eintraege;
     AbschnittsListe liste{};
@@ -25,7 +25,7 @@ struct Kombinationen {
     void Dazu(int code, int maximum, void* objekt)
     {
         Abschnitt a{};
-        a.anzahl = code, a.flags = &an, a.werte = werte, a.objekt = objekt, a.maximum = maximum;
+        a.leitgroesse = code, a.zustand = &an, a.werte = werte, a.objekt = objekt, a.maximum = maximum;
         eintraege.push_back(a);
         liste.anzahl = static_cast<int32_t>(eintraege.size());
         liste.eintraege = eintraege.data();

@@ -157,7 +157,7 @@ TEST_F(NwGebrauchTest, EdgeStressRowsPerLevelAndTendonFlag)
 
     // With tendons: head flag 2 and the centroid; level 1 without any result lists no rows and
     // no group headings.
-    a.flag = b.flag = 0;
+    a.flag.aktiv = b.flag.aktiv = 0;
     e.kontext = 1;
     Spanngliedzusammenfassung sp{};
     sp.rand = 0, sp.y_s = 12.5, sp.z_s = 20.0;

@@ -6,18 +6,18 @@
 #include <cstring>
 #include <string>
 
-#include "bridge_hooks_notbuilt.h"
 #include "loadnchw.h"
+#include "qeltnchw.h"
 
 struct NwGruppe {
     Extremierung ex{};
-    int32_t flag = 1;
+    AbschnittZustand flag = {1, 0};
     Abschnitt ab{};
     explicit NwGruppe(int id, int ergebnis = 1)
     {
         ex.header.id = id;
-        flag = ergebnis;
-        ab.flags = &flag;
+        flag.aktiv = ergebnis;
+        ab.zustand = &flag;
         ab.objekt = &ex;
     }
 };

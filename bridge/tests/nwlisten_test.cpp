@@ -4,7 +4,7 @@
 
 #include "br_nwlisten.h"
 #include "br_tab9.h"
-#include "bridge_hooks_notbuilt.h"
+#include "qeltnchw.h"
 #include "listing_fixture.h"
 
 namespace {
@@ -89,9 +89,9 @@ TEST_F(NwListenTest, AdditionalReinforcementAbove0001)
 
 TEST_F(NwListenTest, BendingRowsPerLevel)
 {
-    int32_t da = 1, nicht = 0;
+    AbschnittZustand da = {1, 0}, nicht = {0, 0};
     Abschnitt a{}, b{};
-    a.flags = &da, b.flags = &nicht;
+    a.zustand = &da, b.zustand = &nicht;
     a.objekt = &a, b.objekt = &b;
     NachweisZeile rows[3] = {Biegezeile(0.4, &a), Biegezeile(0.7, &a), Biegezeile(0.9, &b)};
     std::strcpy(rows[1].label, " min My");
@@ -150,9 +150,9 @@ TEST_F(NwListenTest, ConcreteStressTable9RowsAndFlanges)
     SpannungsnachweisZeile rows[2]{};
     std::strcpy(rows[0].label, " max N ");
     std::strcpy(rows[1].label, " min My");
-    int32_t da = 1;
+    AbschnittZustand da = {1, 0};
     Abschnitt a{};
-    a.flags = &da;
+    a.zustand = &da;
     a.objekt = &a;
     rows[0].source_row = rows[1].source_row = &a;
     rows[0].sigma_e_min = -12.0, rows[1].sigma_r_max = 0.5;

@@ -48,10 +48,10 @@ protected:
         Reset_NAD_Faktoren();
         Set_File_Prefix("");
     }
-    void Put_Winkel(float angle) {
+    void Put_Winkel(float angle, int32_t art = 7) {
         Close_Nachweisparameter_Datei();
         NachweisParameterSatz satz = {};
-        satz.ints[0] = 7;
+        satz.ints[0] = art;
         satz.floats[80] = angle;
         File f(Open_Prefixed_File("nwp2.xtr", "wb"));
         ASSERT_EQ(1u, std::fwrite(&satz, sizeof satz, 1, f.get()));
@@ -140,6 +140,7 @@ TEST_F(Hooks, ListingTextsOfTheHooks) {
         std::fputs("5.2\n", v.get());
     }
     setenv("EXEC", dir.path.c_str(), 1);
+    Put_Winkel(0.0f, 0);  // no bridge element: the frame without the section's input data
     std::fseek(NachweisListing, 0, SEEK_END);
     const long start = std::ftell(NachweisListing);
     Write_Querschnittsbeschreibung(0);

@@ -12,8 +12,12 @@
 
 #include "appcalc_input.h"
 #include "appextr_end.h"
-#include "bridge_pass_notbuilt.h"
+#include "br_dat01.h"
+#include "br_optionen.h"
+#include "br_querschnitt.h"
+#include "qeltnchw.h"
 #include "btn035.h"
+#include "juv_heap.h"
 #include "juv_files.h"
 #include "loadcase.h"
 #include "loadnchw.h"
@@ -52,9 +56,9 @@ TEST(NachweisLauf, RunRecordByProofCode) {
         const NachweisGruppenLauf& run = NachweisGruppenLaeufe[i];
         ASSERT_EQ(&NachweisGruppenTabelle[i], run.gruppe) << i;
         EXPECT_EQ(widths[i], run.gruppe->anzahl) << i;
-        EXPECT_EQ(Run_Bruecke_Element, run.gruppe->element);
+        EXPECT_EQ(Calc_Bruecke_NachweisGruppe, run.gruppe->element);
         EXPECT_EQ(nullptr, run.gruppe->extremZustand);
-        EXPECT_EQ(Bruecke_Vorzeichen_Hook, run.gruppe->jeZeile);
+        EXPECT_EQ(Set_Bruecke_Warnwerte, run.gruppe->jeZeile);
         EXPECT_EQ(&QuellenLastfaelle, run.quellen);
         EXPECT_EQ(&ModulAusgabeCallbacks, run.ausgabe);
     }
@@ -121,15 +125,15 @@ TEST(NachweisLauf, BatchSize) {
 }
 
 TEST(NachweisLauf, BridgeHooks) {
-    EXPECT_EQ(0, Bruecke_Hook_Zero(nullptr, 0, nullptr, nullptr));
+    EXPECT_EQ(0, Bruecke_Hook_False(nullptr, 0, nullptr, nullptr));
     EXPECT_EQ(1, Bruecke_Hook_True());
     double a = 2.0, b = 3.0;
     int32_t flags = 0x7FFFF;
-    EXPECT_EQ(0, Bruecke_Vorzeichen_Hook(nullptr, 0, &flags, 0, &a, &b));
+    EXPECT_EQ(0, Set_Bruecke_Warnwerte(nullptr, 0, &flags, 0, &a, &b));
     EXPECT_EQ(2.0, a);
     EXPECT_EQ(3.0, b);
     flags = 0x80000;
-    EXPECT_EQ(0, Bruecke_Vorzeichen_Hook(nullptr, 0, &flags, 0, &a, &b));
+    EXPECT_EQ(0, Set_Bruecke_Warnwerte(nullptr, 0, &flags, 0, &a, &b));
     EXPECT_EQ(-1.0, a);
     EXPECT_EQ(-1.0, b);
 
@@ -281,8 +285,29 @@ struct Berechnung : ::testing::Test {
         ErsterDurchgang = 0;
         Calc_Nachweis_Durchgang();
     }
+    // The host files of the proof side as the calculation step writes them: one default
+    // section per shape (the sections are numbered by shape), the settings, default options.
+    void Write_Host_Dateien(void) {
+        BrueckenQuerschnitt q[5] = {};
+        for (int k = 0; k < 5; ++k) Init_BrueckenQuerschnitt_Default(k, &q[k], k + 1);
+        BrueckenQuerschnitt* bib = BrueckenQuerschnitte;
+        const int n = BrueckenQuerschnittAnzahl;
+        BrueckenQuerschnitte = q;
+        BrueckenQuerschnittAnzahl = 5;
+        EXPECT_EQ(0, Write_Querschnitt_File());
+        BrueckenQuerschnitte = bib;
+        BrueckenQuerschnittAnzahl = n;
+        for (BrueckenQuerschnitt& x : q) Free_Querschnitt_Arrays(&x);
+        EXPECT_EQ(0, Write_Global_Settings_File());
+        MaterialNachweisOptionen* o = Create_MaterialNachweisOptionen();
+        ASSERT_NE(nullptr, o);
+        Reset_Material_File_State();
+        EXPECT_EQ(0, Write_Material_File(0, o));
+        JUV_FREE(o);
+    }
     // The input, then the proof run to the listing, which is returned.
     std::string Run_Bis_Listing(void) {
+        Write_Host_Dateien();
         Write_Eingabe("");
         NachweisListingName = ProzessDateiNamen.ZavDatei;
         Set_Nachweis_Berechnung_Laeuft(1);

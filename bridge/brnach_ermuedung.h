@@ -1,0 +1,24 @@
+// Fatigue of concrete, compression struts, reinforcing and prestressing steel (codes 342, 542:
+// step 1 against fixed ranges; 343, 543: step 2 with damage-equivalence factors). Stresses
+// MN/m², forces kN, kNm, lengths cm.
+#ifndef BRNACH_ERMUEDUNG_H
+#define BRNACH_ERMUEDUNG_H
+
+#include "br_ergebnisse.h"
+#include "br_optionen.h"
+
+struct InpDatensatz;
+struct Abschnitt;
+
+// One row and the re-evaluation of all rows: state 1 0; state 2 the result of the cracked-state
+// calculation (3: not determinable, eta_strut and eta_max -1); 10 for a state neither 1 nor 2;
+// 11-13 for a web narrower than 5 cm. Allocation failures and a damaged record end the process.
+int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschnitt* row,
+                            ErmuedungsErgebnis* erg, int criterion, int minmax, int element,
+                            const double* sigma, double N, double T, double My, double Mz,
+                            double Vy, double Vz, double winkel, MaterialTeil2 rumpf, double t);
+
+// Releases the arrays the record and its rows own (not the row array itself).
+void Free_Ermuedung_Arrays(ErmuedungsErgebnis* erg);
+
+#endif

@@ -1,0 +1,27 @@
+// Proof routines of the bridge proofs that the element driver calls and that are not built yet:
+// each reports so, appends no row and answers 0.
+#ifndef BRNACH_NOTBUILT_H
+#define BRNACH_NOTBUILT_H
+
+#include "br_ergebnisse.h"
+#include "br_optionen.h"
+
+struct InpDatensatz;
+struct Abschnitt;
+
+int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnitt* row, double N,
+                                   double k_zt, double k_c, const double* sigma,
+                                   MindestbewehrungsErgebnis* erg, int criterion, int minmax,
+                                   int element);
+int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row, double k_zt,
+                             double N, double My, double Mz, double winkel,
+                             RissbreitenErgebnis* erg, int criterion, int minmax, int element);
+void Calc_Nachweis_Betonspannungen_4227(InpDatensatz* inp, int code, const Abschnitt* row,
+                                        int criterion, int minmax, int element,
+                                        SpannungsnachweisErgebnis* erg, const double* sigma,
+                                        int spalte, int volle_vorspannung);
+int Calc_Nachweis_Riss_4227(InpDatensatz* inp, const Abschnitt* row, double N,
+                            const double* sigma, RissnachweisErgebnis4227* erg, int criterion,
+                            int minmax, int element);
+
+#endif

@@ -1,0 +1,41 @@
+// Robustness reinforcement (codes 341, 541): the reinforcement near each tensioned edge must carry
+// the cracking moment of that edge, A_s,erf = M_r,ep / (f_yk z_s). Edges 0 top, 1 right, 2 bottom,
+// 3 left; stresses MN/m², lengths cm, areas cm², moments MNm.
+#ifndef BRNACH_ROBUSTHEIT_H
+#define BRNACH_ROBUSTHEIT_H
+
+#include "br_ergebnisse.h"
+
+struct InpDatensatz;
+struct Abschnitt;
+struct NachweisQuerschnitt;
+struct NachweisUmriss;
+
+// Extent of an outline (cm); all 0 for an empty one.
+struct UmrissRahmen {
+    double y_min, y_max, z_min, z_max;
+};
+UmrissRahmen Calc_Umriss_Rahmen(const NachweisUmriss& u);
+
+// Area (cm²) and moment about the edge (cm³) of the reinforcement layers of outline variant
+// `variante` whose mid-point lies within `tiefe` of edge `seite` (0-3) of the outline; layers of
+// 0.001 cm² or less are skipped.
+void Sum_Bewehrung_beyond_Depth(const InpDatensatz* inp, int seite, int variante, double tiefe,
+                                double* flaeche, double* moment);
+// Stress at (y, z) of the plane through the points a, b, c of y[], z[] with the stresses s[3];
+// 0 when the points are collinear.
+double Calc_Ebenen_Spannung(int a, int b, int c, const double* y, const double* z, const double* s,
+                            double py, double pz);
+// The corner stresses used at the web corners that bound the edges (T-beam and box girder the
+// two top corners, I-section all four; from the plane through the first three corner points)
+// and the mid-edge stresses top, right, bottom, left: 0.
+int Calc_Randmitte_Spannungen(int typ, const double* y, const double* z, const NachweisQuerschnitt* nq,
+                              const double* sigma, double* ecken, double* mitten);
+
+// One row of the proof (`seitlich` non-zero includes the left and right edges): 0. A damaged
+// record or a failed allocation ends the process (message 6201).
+int Calc_Nachweis_Robustheit(InpDatensatz* inp, const Abschnitt* row, int criterion, int minmax,
+                             int element, RobustheitsErgebnis* erg, const double* sigma,
+                             int seitlich);
+
+#endif

@@ -1,0 +1,362 @@
+// The element proof driver, the proof-group hooks and the listing hooks on one bridge element
+// (rectangle 80 x 120 cm of the library defaults).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "dz_detail.h"
+#include "element_lauf.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "nchwdata.h"
+
+namespace {
+
+// Rows of one call: 16 values and a value vector of 20 per row, each vector preset to 99.
+struct Rows {
+    std::vector<int> leitgroesse;
+    std::vector<AbschnittZustand> z;
+    std::vector<std::vector<double>> werte, v;
+    std::vector<Abschnitt> a;
+    AbschnittsListe liste{};
+    void Row(int lg, double n, double my, int aktiv = 1)
+    {
+        leitgroesse.push_back(lg);
+        z.push_back({aktiv, 0});
+        werte.push_back(std::vector<double>(ZEILE_WERTE, 0.0));
+        werte.back()[ZEILE_N] = n;
+        werte.back()[ZEILE_MY] = my;
+        v.push_back(std::vector<double>(20, 99.0));
+    }
+    AbschnittsListe* Liste()
+    {
+        a.assign(z.size(), Abschnitt{});
+        for (size_t i = 0; i < z.size(); ++i) {
+            a[i].leitgroesse = leitgroesse[i];
+            a[i].maximum = 1;
+            a[i].zustand = &z[i];
+            a[i].werte = werte[i].data();
+            a[i].nachweisWerte = v[i].data();
+        }
+        liste.anzahl = static_cast<int32_t>(a.size());
+        liste.eintraege = a.data();
+        return &liste;
+    }
+};
+
+struct Proof {
+    NachweisDaten* nd;
+    Proof(int code, int p0 = 0, int p1 = 0) : nd(Create_NachweisDaten(code, 0, 2, nullptr))
+    {
+        nd->ints[0] = p0;
+        nd->ints[1] = p1;
+    }
+    ~Proof() { Free_NachweisDaten(nd); }
+};
+
+MaterialNachweisOptionen Optionen()
+{
+    MaterialNachweisOptionen o = {};
+    o.betonSorte = 20;
+    o.betonstahlSorte = 5;
+    o.freierBeton.fck = 30000.0;
+    o.freierBeton.E = 30000000.0;
+    o.freierStahl.fyk = 500000.0;
+    o.freierStahl.Es = 200000000.0;
+    return o;
+}
+
+TEST(ElementNachweis, BendingRunsOnMomentRowsOnly)
+{
+    ElementLauf e;
+    MaterialNachweisOptionen o = Optionen();
+    o.bruchsicherheit = 1;
+    Write_Test_Brd1(0, o);
+    Proof p(301);
+    Rows r;
+    r.Row(-1, 0.0, 500.0);         // collective: proved
+    r.Row(ZEILE_MY, 0.0, 1000.0);  // M_y extreme: proved
+    r.Row(ZEILE_SIGMA1, 0.0, 500.0);  // stress row: not a moment row
+    r.Row(ZEILE_QZ, 0.0, 500.0);      // shear force row: not a moment row
+    r.Row(-1, 0.0, 500.0, 0);         // inactive
+    EXPECT_EQ(0, Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste()));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(0x41, r.z[i].bits & 0x41) << i;
+        EXPECT_GT(r.v[i][0], 0.0) << i;
+    }
+    // N = 0: the load factor to failure is M_R / M, so the utilisation is linear in M.
+    EXPECT_NEAR(2.0 * r.v[0][0], r.v[1][0], 1e-6 * r.v[1][0]);
+    for (int i : {2, 3, 4}) {
+        EXPECT_EQ(0, r.z[i].bits) << i;
+        EXPECT_EQ(99.0, r.v[i][0]) << i;
+    }
+    EXPECT_EQ(99.0, r.v[0][1]);  // without the design switch no positions are written
+}
+
+TEST(ElementNachweis, SwitchesKindAndPassThrough)
+{
+    ElementLauf e;
+    const struct {
+        int code, kind, switch_on;
+    } cases[] = {
+        {301, 7, 0},   // ultimate bending switched off in the options
+        {301, 3, 1},   // no bridge element
+        {354, 7, 1},   // passes through
+        {351, 7, 1},   // category A is code 351; the options ask for category D (353)
+    };
+    for (const auto& c : cases) {
+        MaterialNachweisOptionen o = Optionen();
+        o.bruchsicherheit = c.switch_on;
+        o.kategorie = 4;
+        o.mindestbewehrung = 1;
+        Write_Test_Brd1(0, o);
+        Reset_Bruecke_Element_Nachweis();
+        ElementLauf::ints[0] = c.kind;
+        Proof p(c.code, 1, 1);
+        Rows r;
+        r.Row(-1, 0.0, 500.0);
+        Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+        EXPECT_EQ(0, r.z[0].bits) << c.code << " " << c.kind;
+        EXPECT_EQ(99.0, r.v[0][0]) << c.code;
+    }
+}
+
+TEST(ElementNachweis, MissingStoredStateWarnsTheRow)
+{
+    ElementLauf e;
+    MaterialNachweisOptionen o = Optionen();
+    o.kategorie = 4;  // D: crack control under code 353
+    o.mindestbewehrung = 1;
+    o.randStahlspannungen = 1;
+    Write_Test_Brd1(0, o);
+    for (int code : {353, 361, 561}) {
+        Reset_Bruecke_Element_Nachweis();
+        Proof p(code, 1, 0);
+        Rows r;
+        r.Row(-1, 0.0, 500.0);
+        r.Row(ZEILE_N, 0.0, 500.0, 0);
+        Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+        EXPECT_EQ(WARNUNG_ZUSTAND, r.z[0].bits) << code;
+        EXPECT_EQ(-1.0, r.v[0][0]) << code;
+        EXPECT_EQ(0, r.z[1].bits) << code;
+    }
+}
+
+TEST(ElementNachweis, UnderApplication67TheEurocodeStateIsFound)
+{
+    // The state counts as found (cracked): with the stress proofs off no row is touched.
+    ElementLauf e;
+    MaterialNachweisOptionen o = Optionen();
+    Write_Test_Brd1(0, o);
+    setenv("ZW_CUROB_APPNR", "67", 1);
+    Proof p(561);
+    Rows r;
+    r.Row(-1, 0.0, 500.0);
+    Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+    EXPECT_EQ(0, r.z[0].bits);
+}
+
+TEST(ElementNachweis, CreepCollectivesAreStoredPerElement)
+{
+    ElementLauf e;
+    ElementLauf::reals[PARAM_WINKEL] = 0.25f;
+    Proof p(399);
+    Rows r;
+    r.Row(-1, -120.0, 340.0);
+    r.werte[0][ZEILE_MZ] = 7.0;
+    for (int k = 0; k < 4; ++k) r.werte[0][ZEILE_SIGMA1 + k] = -1.0 - k;
+    Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+    EXPECT_EQ(0, r.z[0].bits);
+    KS_Schnittgroessensatz ks = {};
+    ASSERT_EQ(0, Read_Br_Record(3, &ks, (int)sizeof ks, Get_Absolute_Element_Index(0)));
+    EXPECT_EQ(340.0, ks.my);
+    EXPECT_EQ(7.0, ks.mz);
+    EXPECT_EQ(-120.0, ks.n);
+    EXPECT_EQ(0.25f, (float)ks.winkel);
+    EXPECT_EQ(-4.0, ks.sigma[3]);
+}
+
+TEST(ProofGroups, AccumulationKeepsNegativesAndTheLargerValue)
+{
+    ElementLauf e;
+    Proof bending(331), p398(398);
+    double slots[17];
+    auto fill = [&](double v) {
+        for (double& s : slots) s = v;
+    };
+    double vec[20] = {};
+    // Mode 0 with U = -1 stores -1; mode 1 with U = 0.8 keeps it.
+    fill(5.0);
+    vec[0] = -1.0;
+    EXPECT_EQ(1, Update_Bruecke_Ausnutzung(0, p398.nd, 0, vec, slots, nullptr, nullptr));
+    EXPECT_EQ(-1.0, slots[AUSNUTZUNG_U]);
+    vec[0] = 0.8;
+    Update_Bruecke_Ausnutzung(1, p398.nd, 0, vec, slots, nullptr, nullptr);
+    EXPECT_EQ(-1.0, slots[AUSNUTZUNG_U]);
+    EXPECT_EQ(5.0, slots[AUSNUTZUNG_AS1]);  // class 0: slot 8 only
+    // Mode 1: 0.5 stored, 0.3 new keeps 0.5; 0.7 new replaces it; a negative replaces any.
+    const struct {
+        double stored, neu, expected;
+    } cases[] = {{0.5, 0.3, 0.5}, {0.5, 0.7, 0.7}, {0.5, -1.0, -1.0}, {-1.0, 2.0, -1.0}};
+    for (const auto& c : cases) {
+        fill(c.stored);
+        vec[0] = c.neu;
+        Update_Bruecke_Ausnutzung(1, bending.nd, 0, vec, slots, nullptr, nullptr);
+        EXPECT_EQ(c.expected, slots[AUSNUTZUNG_U]) << c.stored << " " << c.neu;
+    }
+    // Bending reinforcement: slots 9 .. 14 from elements 1 .. 6; a box girder uses 15, 16.
+    fill(0.0);
+    for (int k = 1; k <= 6; ++k) vec[k] = k;
+    Update_Bruecke_Ausnutzung(0, bending.nd, 0, vec, slots, nullptr, nullptr);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(k + 1.0, slots[AUSNUTZUNG_AS1 + k]);
+    EXPECT_EQ(0.0, slots[AUSNUTZUNG_KASTEN1]);
+    ElementLauf::ints[5] = 4;
+    fill(0.0);
+    Update_Bruecke_Ausnutzung(0, bending.nd, 0, vec, slots, nullptr, nullptr);
+    EXPECT_EQ(1.0, slots[AUSNUTZUNG_KASTEN1]);
+    EXPECT_EQ(2.0, slots[AUSNUTZUNG_KASTEN2]);
+    EXPECT_EQ(0.0, slots[AUSNUTZUNG_AS1]);
+}
+
+TEST(ProofGroups, WarnedRowsGiveMinusOne)
+{
+    int32_t flags = ABSCHNITT_WARNUNG;
+    double a = 3.0, b = 4.0;
+    EXPECT_EQ(0, Set_Bruecke_Warnwerte(nullptr, 0, &flags, 0, &a, &b));
+    EXPECT_EQ(-1.0, a);
+    EXPECT_EQ(-1.0, b);
+    flags = 0x41;
+    a = 3.0;
+    Set_Bruecke_Warnwerte(nullptr, 0, &flags, 0, &a, &b);
+    EXPECT_EQ(3.0, a);
+    EXPECT_EQ(0, Bruecke_Hook_False(nullptr, 0, nullptr, nullptr));
+}
+
+TEST(BridgeHooks, FoldersUnderAProof)
+{
+    ElementLauf e;
+    const struct {
+        int attribute, code, expected;
+    } cases[] = {{10, 542, 1}, {10, 541, 30}, {9, 343, 1}, {17, 399, 1}, {17, 398, 30},
+                 {100000, 543, 1}, {100000, 342, 30}, {11, 342, 30}, {21, 301, 30},
+                 {109, 301, 30}, {100003, 301, 30}, {3, 301, 1}, {25, 331, 1}};
+    for (const auto& c : cases) {
+        Lastfallgruppe* g = e.Ordner(c.attribute);
+        Proof data(c.code);  // the proof's data record carries the code
+        Nachweis* proof = Create_Nachweis(0, 1, 1, "N", c.code, data.nd);
+        EXPECT_EQ(c.expected, Check_Bruecke_Node_Kind(g, proof)) << c.attribute << " " << c.code;
+        Free_Nachweis(proof);
+    }
+    EXPECT_EQ(1, Check_Bruecke_Node_Kind(e.Ordner(10), nullptr));
+    EXPECT_EQ(1, Check_Bruecke_Node_Kind(e.Ordner(10, nullptr, 1), nullptr));
+}
+
+struct Listing {
+    FILE* fp = std::tmpfile();
+    FILE* old = NachweisListing;
+    Listing() { NachweisListing = fp; }
+    ~Listing()
+    {
+        NachweisListing = old;
+        std::fclose(fp);
+    }
+    std::string Text()
+    {
+        std::fflush(fp);
+        std::rewind(fp);
+        std::string s;
+        for (int c; (c = std::fgetc(fp)) != EOF;) s += static_cast<char>(c);
+        return s;
+    }
+};
+
+TEST(BridgeHooks, RuleLinesByteForByte)
+{
+    ElementLauf e;
+    NachweisGlobaleinstellungen.werte = GlobaleinstellungenVorgabe;
+    {
+        Listing l;
+        Proof p(331);
+        EXPECT_EQ(1, Print_Bruecke_Nachweis_Regel(0, p.nd));
+        // Default partial factors of the persistent situation: gamma_c 1.5, gamma_s 1.15.
+        EXPECT_EQ(std::string("   Nach Fb102, 4.3.1, St\x84ndige und vor\x81" "bergehende Situation gem\x84\xE1"
+                              " 2.3.2.2 (101)P a), mit \xC0\xCE\\c\xCEr = 1.50 und \xC0\xCE\\s\xCEr = 1.15\n"),
+                  l.Text());
+    }
+    const struct {
+        int code, p0;
+        const char* text;
+    } cases[] = {{371, 2, "   Nach Fb102, 4.4.2.1 (107)P und Tabelle 4.118\n"},
+                 {372, 0, "   Nach Fb102, 4.4.2.1 (106)P und Tabelle 4.118\n"},
+                 {301, 0, "   Nach DIN 4227, 11\n"},
+                 {321, 0, ""},
+                 {572, 0, ""}};
+    for (const auto& c : cases) {
+        Listing l;
+        Proof p(c.code, c.p0);
+        Print_Bruecke_Nachweis_Regel(0, p.nd);
+        EXPECT_EQ(c.text, l.Text()) << c.code;
+    }
+}
+
+TEST(BridgeHooks, SummaryLines)
+{
+    ElementLauf e;
+    double v[17];
+    for (double& x : v) x = 1.25;
+    {
+        // A rectangle (section type + 1 = 1) with slot 14 not determinable.
+        ElementLauf::ints[5] = 1;
+        v[14] = -1.0;
+        Listing l;
+        EXPECT_EQ(1, Print_Bruecke_Zusammenfassung(0, 0x4, v, nullptr));
+        EXPECT_EQ("  Gesamtbewehrung nicht ermittelbar !\n", l.Text());
+    }
+    {
+        v[14] = 1.25;
+        Listing l;
+        Print_Bruecke_Zusammenfassung(0, 0x4 | 0x2, v, nullptr);
+        EXPECT_EQ(std::string("  Zulagebewehrung:  Oben \xA3" "As\xCE\\s1\xCEr = 1.25 cm\xCE/2\xCEr, Unten \xA3"
+                              "A\xCE\\s2\xCEr = 1.25 cm\xCE/2\xCEr\n"
+                              "  Schubbewehrung:  a\xCE\\sbQ\xCEr = 1.25 cm\xCE/2\xCEr/m,  a\xCE\\sbT\xCEr = 1.25 "
+                              "cm\xCE/2\xCEr/m,  A\xCE\\sT\xCEr = 1.25 cm\xCE/2\xCEr\n"),
+                  l.Text());
+    }
+    {
+        // Box girder (4) and ring (5): no reinforcement line; the utilisation line.
+        ElementLauf::ints[5] = 4;
+        v[AUSNUTZUNG_U] = 0.8125;
+        Listing l;
+        Print_Bruecke_Zusammenfassung(0, 0x4 | 0x40, v, nullptr);
+        EXPECT_EQ("  max. Ausnutzung:  U = 0.813\n", l.Text());
+    }
+    {
+        v[AUSNUTZUNG_U] = -1.0;
+        Listing l;
+        Print_Bruecke_Zusammenfassung(0, 0x40, v, nullptr);
+        EXPECT_EQ("  Ausnutzung nicht ermittelbar !\n", l.Text());
+    }
+    NachweisListing = nullptr;
+    EXPECT_EQ(0, Print_Bruecke_Zusammenfassung(0, 0x40, v, nullptr));
+}
+
+TEST(BridgeHooks, WarningKindChoosesTheMessage)
+{
+    ProofDir d;
+    float x = 2.5f;
+    EXPECT_EQ(0, Log_Bruecke_Warning(3, &x, 0, 1, "N", 2));
+    EXPECT_EQ(0, Log_Bruecke_Warning(3, &x, 16, 1, "N", 2));
+    EXPECT_EQ(1, Log_Bruecke_Warning(3, &x, 6, 5, "Nachweis", 9));
+    FILE* fp = std::fopen("BR12nw.erf", "rb");
+    ASSERT_NE(nullptr, fp);
+    std::string s;
+    for (int c; (c = std::fgetc(fp)) != EOF;) s += static_cast<char>(c);
+    std::fclose(fp);
+    EXPECT_NE(std::string::npos, s.find("6204")) << s;
+    EXPECT_EQ(std::string::npos, s.find("6205")) << s;
+    EXPECT_NE(std::string::npos, s.find("5 Nachweis 9 3 2.50")) << s;
+}
+
+}  // namespace
