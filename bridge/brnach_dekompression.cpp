@@ -6,7 +6,7 @@
 
 #include "brnach_zeile.h"
 #include "brqinp.h"
-#include "brzeilen_notbuilt.h"
+#include "brzeilen.h"
 #include "input01.h"
 #include "juv_heap.h"
 #include "nchwdata.h"

@@ -12,7 +12,7 @@
 #include "brnach_robustheit.h"
 #include "brnach_zeile.h"
 #include "brqinp.h"
-#include "brzeilen_notbuilt.h"
+#include "brzeilen.h"
 #include "cal_spannung_ii.h"
 #include "input01.h"
 #include "juv_heap.h"

@@ -8,7 +8,7 @@
 #include "brnach_zeile.h"
 #include "brqinp.h"
 #include "cal_spannung_ii.h"
-#include "brzeilen_notbuilt.h"
+#include "brzeilen.h"
 #include "input01.h"
 #include "juv_heap.h"
 #include "nad_registry.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "brzeilen_notbuilt.h"
+#include "brzeilen.h"
 #include "juv_heap.h"
 #include "nchwdata.h"
 
