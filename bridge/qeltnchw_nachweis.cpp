@@ -111,24 +111,25 @@ struct Lauf {
     bool fehler360, fehler361, fehler364;
 };
 
+// The result rows are on the tracked heap.
 void Free_Ergebnisse(Lauf& l)
 {
     Free_Ermuedung_Arrays(&l.ermuedung);
     Free_Spannungsberechnung_Zeilen(&l.spannung);
-    std::free(l.biegung.rows);
-    std::free(l.biegungFB.rows);
-    std::free(l.beton.rows);
-    std::free(l.schub.rows);
-    std::free(l.riss.rows);
-    std::free(l.mindest.rows);
-    std::free(l.rissbreite.rows);
-    std::free(l.fb.rows);
-    std::free(l.ec.rows);
-    std::free(l.dekompression.rows);
-    std::free(l.spannung.rows);
-    std::free(l.robustheit.rows);
-    std::free(l.ermuedung.rows);
-    std::free(l.hauptzug.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.biegung.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.biegungFB.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.beton.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.schub.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.riss.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.mindest.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.rissbreite.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.fb.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.ec.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.dekompression.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.spannung.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.robustheit.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.ermuedung.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.hauptzug.rows);
 }
 
 // Values per row of the code's proof group.

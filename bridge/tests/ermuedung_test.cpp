@@ -220,8 +220,7 @@ TEST(Ermuedung, CrackedStateFailureForcesTheUtilisations)
     e.Zeile(342, kA);
     EXPECT_EQ(5.0, e.erg.eta_strut);
     EXPECT_EQ(5.0, e.erg.eta_max);
-    // The test binary's stand-in row allocator is plain realloc.
-    std::free(e.erg.rows[1].state2);
+    JUVFree(__FILE__, __LINE__, "test", e.erg.rows[1].state2);
     e.erg.rows[1].state2 = nullptr;
 }
 

@@ -219,8 +219,6 @@ TEST(NachweisSpannungen, CrackedStateFailureKeepsTheRecordNotDeterminable)
             t.Zeile(code, kEcken);
             EXPECT_EQ(-1.0, t.erg.eta);
         }
-        // The test binary's stand-in row allocator is plain realloc.
-        for (int i = 0; i < t.erg.count; ++i) std::free(t.erg.rows[i].state2), t.erg.rows[i].state2 = nullptr;
         Free_Spannungsberechnung_Zeilen(&t.erg);
     }
 }
