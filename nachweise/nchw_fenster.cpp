@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "einwirk.h"
 #include "extr_generierung.h"
@@ -124,8 +125,10 @@ void Baum_Neu(void)
 bool Name_Uebernehmen(char* field, int width, char* text)
 {
     Replace_Apostrophes(text);
-    if (std::strcmp(Get_Trimmed_Copy(field), Get_Trimmed_Copy(text)) == 0) return false;
-    Set_Stored_Name(field, width, Get_Trimmed_Copy(text));
+    const std::string old = Get_Trimmed_Copy(field);  // one static buffer: copied first
+    const char* neu = Get_Trimmed_Copy(text);
+    if (old == neu) return false;
+    Set_Stored_Name(field, width, neu);
     return true;
 }
 
@@ -395,7 +398,6 @@ int Edit_Nachweise(NachweisArgs* args)
         Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     }
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Verwaltung der Nachweise", 10, 1);
-    pxDrawTransparentDIB("nchwbuts.bmp", x1 + 5, y1 + 30, x1 + 440, y1 + 66, 0, 0, 192, 192, 192);
     for (int i = 0; i < 11; ++i) {
         const Knopf& k = kKnoepfe[i];
         g_knopf[i] = Add_Single_Button_to_PS(x1 + k.x, y1 + 32, 0, k.code, nullptr, nullptr, 0);
@@ -412,16 +414,10 @@ int Edit_Nachweise(NachweisArgs* args)
         Change_Activity_PS(g_knopf[i], act);
     }
     int extra[kExtraMax] = {0};
-    if (g_extra_n > 0) {
-        const int left = x2 - 10 - 36 * g_extra_n;
-        Draw_Funny_Line_to_PS(left - 6, y1 + 32, left - 6, y1 + 60, MENUE_SHAD_CI);
-        for (int i = 0; i < g_extra_n; ++i) {
-            const int x = left + 36 * i;
-            extra[i] = Add_Single_Button_to_PS(x, y1 + 32, 0, NCHW_EXTRA + i, nullptr, nullptr, 0);
-            Set_Comment_to_Button_PS(extra[i], g_extra[i].tipp);
-            pxDrawTransparentDIB(g_extra[i].bild, x + 2, y1 + 34, x + 30, y1 + 62, 0, 0, 192, 192, 192);
-            Snap_Colored_Layout_of_Single_Button(extra[i]);
-        }
+    const int left = x2 - 10 - 36 * g_extra_n;
+    for (int i = 0; i < g_extra_n; ++i) {
+        extra[i] = Add_Single_Button_to_PS(left + 36 * i, y1 + 32, 0, NCHW_EXTRA + i, nullptr, nullptr, 0);
+        Set_Comment_to_Button_PS(extra[i], g_extra[i].tipp);
     }
     Layout_Nachweis_Seiten(x1, y1);
     Set_Windows_Break_Button(NCHW_ABBRECHEN);
@@ -429,6 +425,15 @@ int Edit_Nachweise(NachweisArgs* args)
     Set_KeyboardBreakEvent_to_PS(NCHW_TASTE);
     Set_ShortKeyOK_Returnvalue(NCHW_ENDE);
     Activate_Prop_Sheet();
+    // The button faces: the bar's picture and the extra buttons' own, kept by the buttons.
+    pxDrawTransparentDIB("nchwbuts.bmp", x1 + 5, y1 + 30, x1 + 440, y1 + 66, 0, 0, 192, 192, 192);
+    for (int b : g_knopf) Snap_Colored_Layout_of_Single_Button(b);
+    if (g_extra_n > 0) Draw_Funny_Line_to_PS(left - 6, y1 + 32, left - 6, y1 + 60, MENUE_SHAD_CI);
+    for (int i = 0; i < g_extra_n; ++i) {
+        const int x = left + 36 * i;
+        pxDrawTransparentDIB(g_extra[i].bild, x + 2, y1 + 34, x + 30, y1 + 62, 0, 0, 192, 192, 192);
+        Snap_Colored_Layout_of_Single_Button(extra[i]);
+    }
     Start_Info(x1, y1);
 
     int ende = -1;
