@@ -1,6 +1,7 @@
 // Proofs management window: tree, pages, adding and deleting, the options window and the
 // collective limit.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -458,6 +459,78 @@ TEST_F(Verwaltung, ExtraButtonsAtMostFourAndTheirPictureFoundIgnoringCase)
     Define_Call_Allways_Function(nullptr);
     EXPECT_EQ(1, calls);
     EXPECT_EQ(1, red);
+}
+
+TEST_F(Verwaltung, StandardButtonAsksBeforeItReplacesUserRows)
+{
+    NachweisKnoten* p = Proof(1, 20, "A");
+    ExtremierungsKnoten* e = Rule(p, 1, 0, {{99, 0.5, 0.5, 2.0, 2.0}});
+    e->faktormodus = 2;
+    int n = 0, regel = 0, basis = 0, klasse = 0, kombination = 0;
+    LastfallFaktorZeile* standard = Build_Nachweis_Faktor_Rows(p, &n, &regel, &basis, &klasse, &kombination);
+    ASSERT_NE(nullptr, standard);
+    ASSERT_EQ(1, Compare_Faktor_Rows(standard, n, e->zeilen, e->zeilenAnzahl));
+    NachweisArgs args = NachweisArgsStandard;
+    args.nachweis = 1;
+    args.extremierung = 1;
+    // No: the rule stays user-defined with its row.
+    ZW_Push_Event("button 27");
+    ZW_Push_Event("answer no");
+    ZW_Push_Event("button 11");
+    ASSERT_EQ(1, Edit_Nachweise(&args));
+    EXPECT_EQ(2, e->faktormodus);
+    ASSERT_EQ(1, e->zeilenAnzahl);
+    EXPECT_EQ(99, e->zeilen[0].id);
+    EXPECT_EQ((std::vector<std::string>{"Soll der Tabelleninhalt auf", "\"Standard\"", "zurückgesetzt werden?"}),
+              ZW_Message_Lines());
+    // Yes: the standard rows and factor mode 1.
+    ZW_Push_Event("button 27");
+    ZW_Push_Event("answer yes");
+    ZW_Push_Event("button 11");
+    ASSERT_EQ(1, Edit_Nachweise(&args));
+    EXPECT_EQ(1, e->faktormodus);
+    EXPECT_EQ(0, Compare_Faktor_Rows(standard, n, e->zeilen, e->zeilenAnzahl));
+    EXPECT_EQ(regel, e->regel[1]);
+    EXPECT_EQ(0, e->teilfaktorwahl[0]);
+    std::free(standard);
+}
+
+TEST_F(Verwaltung, DuplicateTakesTheNextNumberAndTheRows)
+{
+    NachweisKnoten* p = Proof(1, 20, "A");
+    Collective(p, 2, {{10, 0, 1.0, 1.35, 1.35}, {20, 0, 0.7, 1.5, 1.05}});
+    Collective(p, 5, {});
+    NachweisArgs args = NachweisArgsStandard;
+    args.nachweis = 1;
+    args.lastkollektiv = 2;
+    ZW_Push_Event("button 35");  // "Lastkollektiv duplizieren"
+    ZW_Push_Event("button 11");
+    ASSERT_EQ(1, Edit_Nachweise(&args));
+    ASSERT_EQ(3, p->lastkollektivAnzahl);
+    const LastkollektivKnoten* d = p->lastkollektivLetztes;
+    EXPECT_EQ(6, d->nummer);  // largest number 5 + 1
+    EXPECT_EQ(std::string("Lastkollektiv 6") + std::string(15, ' '), d->name);  // 15 + 15 = 30
+    ASSERT_EQ(2, d->zeilenAnzahl);
+    EXPECT_EQ(20, d->zeilen[1].id);
+    EXPECT_DOUBLE_EQ(1.05, d->zeilen[1].faktor);
+    EXPECT_NE(p->lastkollektivErstes->zeilen, d->zeilen);  // its own copy
+    EXPECT_EQ(6, args.lastkollektiv);  // shown last
+}
+
+TEST_F(Verwaltung, DeleteKeyAndCursorKeysWorkOnTheTree)
+{
+    Proof(1, 20, "A");
+    Proof(2, 20, "B");
+    NachweisArgs args = NachweisArgsStandard;
+    args.nachweis = 1;
+    ZW_Push_Event("key down");  // proof 2
+    ZW_Push_Event("key del");
+    ZW_Push_Event("answer yes");
+    ZW_Push_Event("button 11");
+    ASSERT_EQ(1, Edit_Nachweise(&args));
+    ASSERT_EQ(1, Count_Nachweise());
+    EXPECT_EQ(1, NachweisKnotenListe.erster->nummer);
+    EXPECT_EQ(1, args.nachweis);
 }
 
 // ---- options ---------------------------------------------------------------------------------------
