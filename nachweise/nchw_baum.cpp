@@ -156,27 +156,12 @@ const char* Typ_Name(const NachweisKnoten* proof)
     return proof && proof->typ ? Get_Trimmed_Copy(proof->typ->bezeichnung) : "";
 }
 
+// The material text; a value without one is stored as 15 ("alle Materialien").
 const char* Material_Text(NachweisTyp* t)
 {
-    switch (t->material) {
-    case 1: return "Stahlbeton";
-    case 2: return "Stahl";
-    case 3: return "Stahlbeton und Stahl";
-    case 4: return "Holz";
-    case 5: return "Stahlbeton und Holz";
-    case 6: return "Stahl und Holz";
-    case 7: return "Stahlbeton, Stahl und Holz";
-    case 8: return "benutzerdefinierte Materialien";
-    case 16: return "Stahlbeton (Brückenbau)";
-    default: t->material = 15; return "alle Materialien";
-    }
-}
-
-const char* Maskentext(int mask_rule, int mask_collective, bool rules)
-{
-    const bool r = (mask_rule & 1) != 0, c = (mask_collective & 1) != 0;
-    if (rules) return r && c ? "Extremierungen erlaubt" : r ? "Extremierungen erforderlich" : "Extremierungen nicht möglich";
-    return c && r ? "Lastkollektive erlaubt" : c ? "Lastkollektive erforderlich" : "Lastkollektive nicht möglich";
+    const char* text = Get_Nachweis_Material_Text(t->material);
+    if (std::strcmp(text, Get_Nachweis_Material_Text(15)) == 0) t->material = 15;
+    return text;
 }
 
 const char* Kombination_Text(NachweisTyp* t)
@@ -190,19 +175,6 @@ const char* Kombination_Text(NachweisTyp* t)
     case 6: return "häufig oder quasiständig";
     case 8: return "nicht-häufig";
     default: t->kombinationsarten = 7; return "frei wählbar";
-    }
-}
-
-const char* Kombiregel_Text(int rules)
-{
-    switch (rules) {
-    case 1: return "DIN1055-100";
-    case 2: return "Eurocode";
-    case 4: return "DIN 18800";
-    case 8: return "charakteristisch";
-    case 16: return "DIN 1072";
-    case 32: return "Brückenbau";
-    default: return "einstellbar";
     }
 }
 
@@ -499,8 +471,8 @@ void Show_Extremierung_Page(ExtremierungsKnoten* e)
     Text(280, 255, e->basis[0] == 0 ? "Einw." : "Lf.");
     Text(337, 255, din18800 ? "NK" : "\xB8 dom");
     Text(394, 255, din18800 ? "HK" : "\xB8 sub");
-    Text(451, 255, "\xC0F,sup");
-    Text(508, 255, "\xC0F,inf");
+    Text(451, 255, "\xC0" "F,sup");
+    Text(508, 255, "\xC0" "F,inf");
     Fill_Extremierung_Tabelle(e);
     const int aktiv = e->faktormodus != 1 ? 1 : -2;
     Change_Activity_PS(H.eTabelle, aktiv);
@@ -662,8 +634,8 @@ void Draw_NachweisTyp_Panel(int area, int position)
     heading("MATERIAL:");
     line(Material_Text(t));
     heading("KOMBI-TYPEN:");
-    line(Maskentext(t->extremierungen, t->lastkollektive, true));
-    line(Maskentext(t->extremierungen, t->lastkollektive, false));
+    line(Get_Kombityp_Text(t->extremierungen, t->lastkollektive, 1));
+    line(Get_Kombityp_Text(t->extremierungen, t->lastkollektive, 0));
     heading("NACHWEISTYP:");
     switch (t->nachweisklassen) {
     case 1: line("Tragfähigkeitsnachweis"); break;
@@ -676,12 +648,11 @@ void Draw_NachweisTyp_Panel(int area, int position)
     default: t->nachweisklassen = 0; line("irelevant"); break;
     }
     heading("KOMBI-REGEL:");
-    line(Kombiregel_Text(t->kombinationsregeln));
+    line(Get_Kombiregel_Text(t->kombinationsregeln));
     heading("OPTIONEN:");
     line(t->optionsanzahl > 0 ? "einstellbar" : "keine");
     heading("RECHENMODUS:");
-    line(t->rechenmodus == 1 ? "lineare Schnittgrößenberechnung"
-         : t->rechenmodus == 2 ? "nichtlineare Schnittgrößenberechnung" : "keine Angaben");
+    line(Get_Rechenmodus_Text(t->rechenmodus));
     Update_Scrollable_View_Area(area);
 }
 

@@ -118,7 +118,7 @@ void Layout(int area)
         Add_View_Check_Box(area, x + 10, y + 4, "standard", 0x1000, BLACK_CI, &g.din1045Standard, &g.ein);
         y += 20;
         Add_View_Text(area, x + 10, y, "Bemessungssituation", 0x1000, BLACK_CI, 0);
-        Add_View_Text(area, x + 250, y, "\xC0c", 0x1000, BLACK_CI, 0);
+        Add_View_Text(area, x + 250, y, "\xC0" "c", 0x1000, BLACK_CI, 0);
         Add_View_Text(area, x + 320, y, "\xC0s", 0x1000, BLACK_CI, 0);
         y += 16;
         static const char* const zeile[4] = {"ständig u. vorübergehend", "Ermüdungsnachweis", "Erdbeben",

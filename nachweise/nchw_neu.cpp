@@ -74,6 +74,17 @@ NachweisKnoten* Gezeigter_Nachweis(void)
 }
 
 // The tree rebuilt with the item of the shown object selected.
+// Closes the page, frees the record with what it owns and answers its successor, else its
+// predecessor.
+template <typename Node>
+void* Loesche(Node* node, void (*free_node)(Node*))
+{
+    Close_Nachweis_Seiten();
+    void* next = node->nachfolger ? static_cast<void*>(node->nachfolger) : static_cast<void*>(node->vorgaenger);
+    free_node(node);
+    return next;
+}
+
 void Baum_Zeigen(void)
 {
     Build_Nachweis_Tree(0);
@@ -366,25 +377,17 @@ int Delete_Current_Object(void)
     void (*show)(void*) = nullptr;
     void* next = nullptr;
     if (NachweisKnoten* p = GezeigterNachweis) {
-        Close_Nachweis_Seiten();
-        next = p->nachfolger ? p->nachfolger : p->vorgaenger;
+        next = Loesche(p, Free_NachweisKnoten);
         show = [](void* o) { Show_Nachweis_Page(static_cast<NachweisKnoten*>(o)); };
-        Free_NachweisKnoten(p);
     } else if (ExtremierungsKnoten* e = GezeigteExtremierung) {
-        Close_Nachweis_Seiten();
-        next = e->nachfolger ? e->nachfolger : e->vorgaenger;
+        next = Loesche(e, Free_Extr);
         show = [](void* o) { Show_Extremierung_Page(static_cast<ExtremierungsKnoten*>(o)); };
-        Free_Extr(e);
     } else if (LastkollektivKnoten* k = GezeigtesLastkollektiv) {
-        Close_Nachweis_Seiten();
-        next = k->nachfolger ? k->nachfolger : k->vorgaenger;
+        next = Loesche(k, Free_LastkollektivKnoten);
         show = [](void* o) { Show_Lastkollektiv_Page(static_cast<LastkollektivKnoten*>(o)); };
-        Free_LastkollektivKnoten(k);
     } else if (GenerierungsvorschriftKnoten* g = GezeigteGenerierungsvorschrift) {
-        Close_Nachweis_Seiten();
-        next = g->nachfolger ? g->nachfolger : g->vorgaenger;
+        next = Loesche(g, Free_GenerierungsvorschriftKnoten);
         show = [](void* o) { Show_Generierungsvorschrift_Page(static_cast<GenerierungsvorschriftKnoten*>(o)); };
-        Free_GenerierungsvorschriftKnoten(g);
     }
     if (next) {
         show(next);

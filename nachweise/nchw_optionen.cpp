@@ -185,9 +185,8 @@ void Show_Nachweis_Eigenschaften(void)
         break;
     }
     heading("LASTKOMBINATIONEN:");
-    const bool r = (t->extremierungen & 1) != 0, c = (t->lastkollektive & 1) != 0;
-    line(r && c ? "Extremierungen erlaubt" : r ? "Extremierungen erforderlich" : "Extremierungen nicht möglich");
-    line(c && r ? "Lastkollektive erlaubt" : c ? "Lastkollektive erforderlich" : "Lastkollektive nicht möglich");
+    line(Get_Kombityp_Text(t->extremierungen, t->lastkollektive, 1));
+    line(Get_Kombityp_Text(t->extremierungen, t->lastkollektive, 0));
     line(Regel(t->kombinationsregeln));
     heading("RECHENMODUS:");
     line(Get_Rechenmodus_Text(t->rechenmodus));
