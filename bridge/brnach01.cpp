@@ -1,10 +1,12 @@
 // Shared routines of the bridge proofs: solves with alternative settings, effective depth for
 // shear, reduced shear force, the plane through three points and the governing principal
-// tensile stress of a web.
+// tensile stress of a web with the levels, web centres, cut widths and static moments of a
+// section.
 #include "brnach01.h"
 
 #include <cmath>
 
+#include "br_geometrie.h"
 #include "input01.h"
 #include "msvcrt.h"
 
@@ -166,10 +168,10 @@ void Update_Randspannung_Ebene(InpDatensatz* inp, int seite, int norm, int modus
 
 void Find_Max_Hauptzugspannung(const double* niveaus, double* sigma_1, const double* normal1,
                                const double* normal2, const double* tau, const double* breiten,
-                               double tau_T, HauptzugspannungsErgebnis* out, const double* S_y,
+                               double tau_T, HauptzugMaximum* out, const double* S_y,
                                const double* S_z)
 {
-    *out = HauptzugspannungsErgebnis{};
+    *out = HauptzugMaximum{};
     out->sigma_1 = -1e20;
     for (int i = 0; i < BR_NIVEAUS; ++i) {
         const double s = (normal1[i] + normal2[i]) / 2.0;
@@ -186,5 +188,80 @@ void Find_Max_Hauptzugspannung(const double* niveaus, double* sigma_1, const dou
             out->breite = breiten[i];
             out->tau = tau[i];
         }
+    }
+}
+
+namespace {
+
+// y of the horizontal line at z through the face a-b of the outline; false when parallel.
+bool Flaechenschnitt(const NachweisUmriss& u, int a, int b, double z, double* y)
+{
+    if (a >= u.anzahl || b >= u.anzahl) return false;
+    const double ly[2] = {0.0, 1.0}, lz[2] = {z, z};
+    const double fy[2] = {u.y[a], u.y[b]}, fz[2] = {u.z[a], u.z[b]};
+    double zz = z;
+    return Intersect_Lines(y, &zz, ly, lz, fy, fz) == 1;
+}
+
+}  // namespace
+
+void Calc_Stegmitte_Niveaus(InpDatensatz* inp, int v, double y[BR_NIVEAUS], double z[BR_NIVEAUS])
+{
+    const NachweisQuerschnitt& nq = inp->querschnitt;
+    const NachweisUmriss& u = nq.umriss[v];
+    const int typ = nq.werte[v].typ;
+    const double H = nq.werte[v].hoehe;
+    const double z_top = u.anzahl > 0 ? u.z[0] : 0.0;
+    for (int i = 0; i < BR_NIVEAUS; ++i) {
+        z[i] = H - z_top - i * H / 30.0;
+        switch (typ) {
+        case QUERSCHNITT_RECHTECK:
+            if (u.anzahl >= 2) y[i] = (u.y[0] + u.y[1]) / 2.0;
+            break;
+        case QUERSCHNITT_KREISRING:
+            if (u.anzahl >= 1) y[i] = u.y[0];
+            z[i] = -z[i];
+            break;
+        case QUERSCHNITT_PLATTENBALKEN:
+        case QUERSCHNITT_DOPPELT: {
+            // Web faces: T-beam 4-5 and 6-7 below the haunches, 3-4 and 7-8 above them;
+            // I-section 3-4 and 9-10.
+            int r[2] = {3, 4}, l[2] = {9, 10};
+            if (typ == QUERSCHNITT_PLATTENBALKEN) {
+                if (u.anzahl < 10) break;
+                if (z[i] > u.z[4]) r[0] = 4, r[1] = 5; else r[0] = 3, r[1] = 4;
+                if (z[i] > u.z[7]) l[0] = 6, l[1] = 7; else l[0] = 7, l[1] = 8;
+            }
+            double yr = 0.0, yl = 0.0;
+            if (Flaechenschnitt(u, r[0], r[1], z[i], &yr) && Flaechenschnitt(u, l[0], l[1], z[i], &yl))
+                y[i] = (yr + yl) / 2.0;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void Calc_Schnittbreiten_Statische_Momente(int typ, const double* y, const double* z, double y_ref,
+                                           double z_ref, const double niveaus[BR_NIVEAUS],
+                                           double breiten[BR_NIVEAUS], double S_y[BR_NIVEAUS],
+                                           double S_z[BR_NIVEAUS], double h, double d2)
+{
+    for (int i = 0; i < BR_NIVEAUS; ++i) {
+        double a = 0.0, b = 0.0, yc = 0.0, zc = 0.0;
+        if (typ == QUERSCHNITT_KREISRING) {
+            double e = 0.0;
+            Calc_Circle_Segment(h / 2.0, d2 / 2.0, niveaus[i], &a, &b, &e);
+            yc = h / 2.0;
+            zc = h / 2.0 - e;
+        } else {
+            double py[BR_GEO_MAX_PUNKTE], pz[BR_GEO_MAX_PUNKTE];
+            const int n = Calc_Cut_Width(typ, niveaus[i], y, z, py, pz, &b);
+            if (n >= 3) Calc_Polygon_Area_Centroid(py, pz, n, &yc, &zc, &a);
+        }
+        breiten[i] = b;
+        S_y[i] = a * (zc - z_ref);
+        S_z[i] = a * (yc - y_ref);
     }
 }

@@ -49,21 +49,33 @@ void Update_Extremwert_Ebene(int modus, int ziel, int dritter, int auswertung, c
 // The plane corrections of the edge stresses of T-beams (sides 0, 1) and I-sections (sides 0-3).
 void Update_Randspannung_Ebene(InpDatensatz* inp, int seite, int norm, int modus, double* s);
 
-// Governing principal tensile stress over the 31 levels of a web.
-struct HauptzugspannungsErgebnis {
-    double sigma_1;
-    double normal1, normal2;
-    double S_y, S_z;
+// Governing principal tensile stress over the 31 levels of a web (the last slot stays 0).
+struct HauptzugMaximum {
+    double sigma_1;              // -1e20 before the first level
+    double normal1, normal2;     // the two normal-stress parts
+    double S_y, S_z;             // static moments of the part beyond the cut, cm3
     double tau_T;
-    double niveau;
-    double breite;
-    double tau;
+    double niveau;               // level z, cm
+    double breite;               // cut width, cm
+    double tau;                  // shear stress of the shear forces
+    double frei;
 };
+using HauptzugspannungsErgebnis = HauptzugMaximum;
 enum { BR_NIVEAUS = 31 };
 void Find_Max_Hauptzugspannung(const double* niveaus, double* sigma_1, const double* normal1,
                                const double* normal2, const double* tau, const double* breiten,
-                               double tau_T, HauptzugspannungsErgebnis* out, const double* S_y,
+                               double tau_T, HauptzugMaximum* out, const double* S_y,
                                const double* S_z);
+
+// The 31 levels z_i = H - z_top - i H / 30 of outline variant v (a ring's levels negated: depths
+// from its top) and the web centre y at each level; box girders get no web centre.
+void Calc_Stegmitte_Niveaus(InpDatensatz* inp, int v, double y[BR_NIVEAUS], double z[BR_NIVEAUS]);
+// Per level: the cut width and the static moments (cm3) about (y_ref, z_ref) of the part below
+// the cut (ring: above it, from the disc segment of diameters h and d2).
+void Calc_Schnittbreiten_Statische_Momente(int typ, const double* y, const double* z, double y_ref,
+                                           double z_ref, const double niveaus[BR_NIVEAUS],
+                                           double breiten[BR_NIVEAUS], double S_y[BR_NIVEAUS],
+                                           double S_z[BR_NIVEAUS], double h, double d2);
 
 // ---- Ultimate bending ------------------------------------------------------------------------
 
@@ -108,6 +120,38 @@ int Build_Hauptzug_Kastenmodell(const double y[6], const double z[6],
 // between the eleven points of the web lines. Levels outside the web give 0.
 void Calc_Hauptzug_Steg_Schub(int web, const double z[HAUPTZUG_NIVEAUS], double Qy, double Qz,
                               double tau[HAUPTZUG_NIVEAUS]);
+
+// ---- Principal tensile stress proof (code 380) ------------------------------------------------
+
+// One call of the proof: stresses MN/m2, levels and widths cm.
+struct HauptzugZeile {
+    char label[BR_LABEL_LAENGE];
+    int32_t gelistet;            // -1 when created
+    int32_t leitgroesse, maximum;
+    int32_t null;
+    HauptzugMaximum steg[2];     // governing level of web 1 and web 2
+    double sigma_1[2][HAUPTZUG_NIVEAUS];
+    double eta_hz;               // utilisation sigma_1 / f_ctk;0.05
+    double steg_massgebend;      // 0.0 web 1, 1.0 web 2
+    double tau_T;                // shear stress of torsion
+};
+
+struct HauptzugErgebnis {
+    int32_t count;               // negative: damaged
+    int32_t null;
+    int32_t governing;
+    double eta_max;
+    double niveaus[HAUPTZUG_NIVEAUS];
+    double f_ctk005;
+    HauptzugZeile* rows;
+};
+
+// Appends and fills one row (forces kN, kNm, angle radians), then the utilisation of every row and
+// the governing row of the record: 0. A damaged record or a failed allocation ends the process.
+int Calc_Nachweis_Hauptzugspannungen(InpDatensatz* inp, const Abschnitt* row, int eins,
+                                     int leitgroesse, int maximum, int element, double N, double T,
+                                     double My, double Mz, double Qy, double Qz, double winkel,
+                                     HauptzugErgebnis* erg);
 
 
 #endif

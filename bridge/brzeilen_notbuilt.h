@@ -11,4 +11,7 @@
 int Append_Nachweis_Row(NachweisZeile** rows, const void* row, int32_t* count, int element,
                         int leitgroesse, int maximum, int wert, double h);
 
+// Writes " max %s" (flag 1) or " min %s" (flag 0) with the criterion's symbol text, else "  ---".
+void Format_Extremierung_Label(int leitgroesse, int maximum, char* text);
+
 #endif

@@ -4,14 +4,18 @@
 // built later or since released.
 #include "cal_spannung_ii.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "br_geometrie.h"
 #include "brnach01.h"
 #include "input01.h"
+#include "zelkwin.h"
 
 namespace {
 
 const double kTol = 1e-5;
+const int kRingKnoten = 32;
 
 bool Null(double x) { return std::fabs(x) < kTol; }
 
@@ -73,12 +77,55 @@ void Betonspannungen(const InpDatensatz* inp, int v, const Zustand& z, double be
     }
 }
 
-void Spannstahl(const InpDatensatz* inp, const Zustand& z, double* out)
+// The 32 nodes (cm) of a ring of radius r around the centre of the circular ring (outer radius
+// r_a at (r_a, r_a)); false when there is no such ring.
+bool Ringknoten(double r_a, double r, double y[kRingKnoten], double z[kRingKnoten])
+{
+    return Create_Circle_Polygon(kRingKnoten, 2.0 * r, r_a, r_a, y, z) != 0;
+}
+
+bool Ist_Ring(const InpDatensatz* inp) { return inp->querschnitt.werte[0].typ == QUERSCHNITT_KREISRING; }
+
+// Stresses at the nodes of ring layer 1 when the ring has it (area, r_a >= 10 cm, r_a - c >= 1 cm).
+bool Ringlage(const InpDatensatz* inp, const Zustand& z, double out[kRingKnoten])
+{
+    const NachweisQuerschnitt& nq = inp->querschnitt;
+    const double r_a = nq.werte[0].hoehe / 2.0;
+    if (nq.anzLagen[0] < 1 || !(nq.lagen[0].flaeche[0] > 0.0)) return false;
+    const double r = r_a - nq.lagen[0].randabstand;
+    double y[kRingKnoten], zz[kRingKnoten];
+    if (r_a < 10.0 || r < 1.0 || !Ringknoten(r_a, r, y, zz)) return false;
+    for (int i = 0; i < kRingKnoten; ++i) out[i] = Spannung(z, BR_LINIE_BETONSTAHL, y[i], zz[i]);
+    return true;
+}
+
+// Tendon layers: the stress at the layer's point, or for a ring of applications 53 and 67 over
+// the 32 nodes of its tendon ring, the largest (block false) or all 32 (block true, 32 entries
+// per layer); 0 without steel.
+void Spannstahl(const InpDatensatz* inp, const Zustand& z, double* out, bool block = false)
 {
     const Spannstahltabelle& sp = inp->spannstahl;
+    const int app = Ist_Ring(inp) ? CurOb_Application_Number() : 0;
+    const bool verteilt = app == 53 || app == 67;
+    const double r_a = inp->querschnitt.werte[0].hoehe / 2.0;
     for (int k = 0; k < sp.anzahl; ++k) {
         const Spannstahllage& l = sp.lagen[k];
-        out[k] = l.d7 * sp.typen[k].flaeche > 0.0 ? Spannung(z, BR_LINIE_SPANNSTAHL + k, l.d1, l.d2) : 0.0;
+        const bool stahl = l.d7 * sp.typen[k].flaeche > 0.0;
+        if (!verteilt) {
+            out[k] = stahl ? Spannung(z, BR_LINIE_SPANNSTAHL + k, l.d1, l.d2) : 0.0;
+            continue;
+        }
+        double* o = block ? out + kRingKnoten * k : out + k;
+        for (int i = 0; i < (block ? kRingKnoten : 1); ++i) o[i] = 0.0;
+        double y[kRingKnoten], zz[kRingKnoten];
+        if (!stahl || !Ringknoten(r_a, r_a - l.d5, y, zz)) continue;
+        double m = -1e21;
+        for (int i = 0; i < kRingKnoten; ++i) {
+            const double s = Spannung(z, BR_LINIE_SPANNSTAHL + k, y[i], zz[i]);
+            if (block) o[i] = s;
+            m = std::fmax(m, s);
+        }
+        if (!block) *o = m;
     }
 }
 
@@ -100,13 +147,22 @@ int Calc_Spannungen_Zustand_II(InpDatensatz* inp, double N, double My, double Mz
     const NachweisQuerschnitt& nq = inp->querschnitt;
     *stahl_min = 1e9;
     *stahl_max = -1e9;
-    for (int i = 0; i < Lagenzahl(nq); ++i) {
-        const NachweisBewehrungslage& l = nq.lagen[i];
-        if (l.flaeche[2] <= 0.0) continue;
-        for (int e = 0; e < 2; ++e) {
-            const double s = Spannung(z, BR_LINIE_BETONSTAHL, e ? l.y2[2] : l.y1[2], e ? l.z2[2] : l.z1[2]);
-            if (s < *stahl_min) *stahl_min = s, *lage_min = i;
-            if (s > *stahl_max) *stahl_max = s, *lage_max = i;
+    double ring[kRingKnoten];
+    if (Ist_Ring(inp)) {
+        if (Ringlage(inp, z, ring))
+            for (int i = 0; i < kRingKnoten; ++i) {
+                if (ring[i] < *stahl_min) *stahl_min = ring[i], *lage_min = i;
+                if (ring[i] > *stahl_max) *stahl_max = ring[i], *lage_max = i;
+            }
+    } else {
+        for (int i = 0; i < Lagenzahl(nq); ++i) {
+            const NachweisBewehrungslage& l = nq.lagen[i];
+            if (l.flaeche[2] <= 0.0) continue;
+            for (int e = 0; e < 2; ++e) {
+                const double s = Spannung(z, BR_LINIE_BETONSTAHL, e ? l.y2[2] : l.y1[2], e ? l.z2[2] : l.z1[2]);
+                if (s < *stahl_min) *stahl_min = s, *lage_min = i;
+                if (s > *stahl_max) *stahl_max = s, *lage_max = i;
+            }
         }
     }
     Spannstahl(inp, z, spannstahl);
@@ -121,12 +177,58 @@ int Calc_Spannungen_Zustand_II_Lagen(InpDatensatz* inp, double N, double My, dou
     if (Loese_Zustand(inp, 2, 2, 0, N, My, Mz, winkel, &z) != 0) return 3;
     Betonspannungen(inp, 2, z, beton);
     const NachweisQuerschnitt& nq = inp->querschnitt;
-    for (int i = 0; i < Lagenzahl(nq); ++i) {
-        const NachweisBewehrungslage& l = nq.lagen[i];
-        if (l.flaeche[2] <= 0.0) continue;
-        lagen[2 * i] = Spannung(z, BR_LINIE_BETONSTAHL, l.y1[2], l.z1[2]);
-        lagen[2 * i + 1] = Spannung(z, BR_LINIE_BETONSTAHL, l.y2[2], l.z2[2]);
+    double ring[kRingKnoten];
+    if (Ist_Ring(inp)) {
+        if (Ringlage(inp, z, ring))
+            for (int i = 0; i < kRingKnoten; ++i) lagen[2 * i] = ring[i];
+    } else {
+        for (int i = 0; i < Lagenzahl(nq); ++i) {
+            const NachweisBewehrungslage& l = nq.lagen[i];
+            if (l.flaeche[2] <= 0.0) continue;
+            lagen[2 * i] = Spannung(z, BR_LINIE_BETONSTAHL, l.y1[2], l.z1[2]);
+            lagen[2 * i + 1] = Spannung(z, BR_LINIE_BETONSTAHL, l.y2[2], l.z2[2]);
+        }
     }
-    Spannstahl(inp, z, spannstahl);
+    Spannstahl(inp, z, spannstahl, true);
+    return 0;
+}
+
+int Calc_Stahlspannungen_Zustand_II_Riss(InpDatensatz* inp, double N, double My, double Mz, double winkel,
+                                         int v, int, double haupt[2], double* zonen)
+{
+    if (Null(N) && Null(My) && Null(Mz)) return 0;
+    const NachweisQuerschnitt& nq = inp->querschnitt;
+    if (Ist_Ring(inp) && (nq.anzLagen[0] < 1 || !(nq.lagen[0].flaeche[0] > 0.0))) return 0;
+    Zustand z;
+    if (Loese_Zustand(inp, v, v, 0, N, My, Mz, winkel, &z) != 0) return 3;
+    if (Ist_Ring(inp)) {
+        double ring[kRingKnoten];
+        if (Ringlage(inp, z, ring))
+            for (double s : ring) haupt[0] = std::fmax(haupt[0], s);
+        haupt[1] = haupt[0];
+        return 0;
+    }
+    // Main layers, then the layers of the crack zones 1, 2, ... by section type.
+    static const int haupt_lagen[4][2] = {{0, 2}, {1, 7}, {1, 9}, {12, 7}};
+    static const int zonen_lagen[4][6] = {{0}, {0, 2}, {0, 2, 10, 8}, {16, 19, 10, 0, 3, 9}};
+    static const int zonen_anzahl[4] = {0, 2, 4, 6};
+    const int typ = nq.werte[v].typ;
+    if (typ < 0 || typ > 3) return 0;
+    auto mittel = [&](int i) {
+        if (i >= Lagenzahl(nq)) return 0.0;
+        const NachweisBewehrungslage& l = nq.lagen[i];
+        return (Spannung(z, BR_LINIE_BETONSTAHL, l.y1[v], l.z1[v]) +
+                Spannung(z, BR_LINIE_BETONSTAHL, l.y2[v], l.z2[v])) / 2.0;
+    };
+    // The zone count and size values are the variant's flange places and their part areas.
+    const NachweisWertesatz& w = nq.werte[v];
+    const int zonen_n = std::min(w.anzKragarme, zonen_anzahl[typ]);
+    for (int k = 0; k < zonen_n; ++k) {
+        const int i = zonen_lagen[typ][k];
+        const bool da = w.teilFlaeche[k] > 0.0 && i < Lagenzahl(nq) && nq.lagen[i].flaeche[v] > 0.0;
+        zonen[k] = da ? mittel(i) : 0.0;
+    }
+    haupt[0] = mittel(haupt_lagen[typ][0]);
+    haupt[1] = mittel(haupt_lagen[typ][1]);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "brzeilen_notbuilt.h"
 #include "cal_spannung_ii.h"
 #include "input01.h"
+#include "zelkwin.h"
 
 // Row array as the section-value services grow it (stands in until they are built).
 __attribute__((weak)) int Append_Nachweis_Row(NachweisZeile** rows, const void* row, int32_t* count,
@@ -246,7 +247,7 @@ TEST(SharedRoutines, PlaneShearAndPrincipalStress)
     EXPECT_NEAR(53.0, Calc_Querkraft_Reduziert(-100.0, 50.0, 10.0, 2.0, 0.05, 0.1), 1e-12);
     double lev[BR_NIVEAUS], n0[BR_NIVEAUS] = {}, tau[BR_NIVEAUS], b[BR_NIVEAUS], sig[BR_NIVEAUS];
     for (int i = 0; i < BR_NIVEAUS; ++i) lev[i] = i, tau[i] = i == 4 ? -2.0 : 1.0, b[i] = 30;
-    HauptzugspannungsErgebnis h;
+    HauptzugMaximum h;
     Find_Max_Hauptzugspannung(lev, sig, n0, n0, tau, b, 0.5, &h, n0, n0);
     EXPECT_NEAR(2.5, h.sigma_1, 1e-12);  // |tau_T| + |tau|
     EXPECT_EQ(4.0, h.niveau);
@@ -272,13 +273,11 @@ TEST(SharedRoutines, SettingsRestoredWhenAllRowsFail)
     Pluven_Set_Solver_Settings(&null);
 }
 
-TEST(CrackedStresses, TransformedSectionAndVanishingForces)
+namespace {
+
+// The FB 102 rectangle of the transformed-section test with the linear concrete law.
+void Linear_Elastisch(Balken& t)
 {
-    // FB 102 rectangle 30 x 50 cm, 10 cm2 at d = 45 cm, linear concrete law (3) with E_c = 30e6
-    // kN/m2 and E_s = 2e8 (n = 6.667), My = 100 kNm, kind 0. Transformed section:
-    // x^2 b/2 = n As (d - x) -> x = 0.12093 m, I = b x^3/3 + n As (d - x)^2 = 8.988e-4 m4,
-    // sigma_c = -M x / I = -13.46 MN/m2, sigma_s = n M (d - x) / I = 244.1 MN/m2.
-    Balken t(10.0, 1);
     NachweisQuerschnitt& nq = t.inp.querschnitt;
     nq.material.beton = {};
     nq.material.beton.f_ck = 30000.0, nq.material.beton.eps_c2u = -0.0035, nq.material.beton.E_cm = 30e6;
@@ -286,6 +285,18 @@ TEST(CrackedStresses, TransformedSectionAndVanishingForces)
     NachweisGlobaleinstellungen.werte.spannungsDehnungslinie = 3;
     NachweisGlobaleinstellungen.werte.alphaVorgabe = 1;
     NachweisGlobaleinstellungen.werte.gammaBeton[0] = NachweisGlobaleinstellungen.werte.gammaStahl[0] = 1.0;
+}
+
+}  // namespace
+
+TEST(CrackedStresses, TransformedSectionAndVanishingForces)
+{
+    // FB 102 rectangle 30 x 50 cm, 10 cm2 at d = 45 cm, linear concrete law (3) with E_c = 30e6
+    // kN/m2 and E_s = 2e8 (n = 6.667), My = 100 kNm, kind 0. Transformed section:
+    // x^2 b/2 = n As (d - x) -> x = 0.12093 m, I = b x^3/3 + n As (d - x)^2 = 8.988e-4 m4,
+    // sigma_c = -M x / I = -13.46 MN/m2, sigma_s = n M (d - x) / I = 244.1 MN/m2.
+    Balken t(10.0, 1);
+    Linear_Elastisch(t);
     double beton[4] = {}, smin = 7, smax = 7;
     int lmin = -1, lmax = -1;
     EXPECT_EQ(1, Calc_Spannungen_Zustand_II(&t.inp, 0, 0, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
@@ -299,5 +310,150 @@ TEST(CrackedStresses, TransformedSectionAndVanishingForces)
     EXPECT_EQ(0, lmax);
     // The state exceeds the limit strains: result 3.
     EXPECT_EQ(3, Calc_Spannungen_Zustand_II(&t.inp, 0, 1000, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
+    NachweisGlobaleinstellungen = {};
+}
+
+namespace {
+
+// A ring D = 80 cm with 20 cm2 on ring layer 1 at a cover of 5 cm, linear elastic.
+void Ring_80(Balken& t)
+{
+    Linear_Elastisch(t);
+    for (NachweisWertesatz& w : t.inp.querschnitt.werte) {
+        w.typ = QUERSCHNITT_KREISRING;
+        w.hoehe = 80.0;
+        NW_Ys(w, 1) = NW_Zs(w, 1) = 40.0;
+    }
+    t.lage[0].flaeche[0] = 20.0;
+    t.lage[0].randabstand = 5.0;
+}
+
+}  // namespace
+
+TEST(CrackedStresses, MainAndZoneSteelOfTheCrackProof)
+{
+    // The rectangle as a T-beam's layer table: zone layers 0 and 2 (2 cm2 each at z = 5 cm), main
+    // layers 1 (no area, z = 5) and 7 (10 cm2, z = 45). Transformed section with A_s' = 4 cm2 at
+    // d' = 0.05 m and n = 6.667: b x^2 / 2 + n A_s' (x - d') = n A_s (d - x) -> x = 0.11673 m,
+    // I = b x^3 / 3 + n A_s' (x - d')^2 + n A_s (d - x)^2 = 9.1139e-4 m4;
+    // sigma(d') = n M (d' - x) / I = -48.81, sigma(d) = 243.78 MN/m2 for My = 100 kNm.
+    Balken t(0.0, 1);
+    Linear_Elastisch(t);
+    NachweisBewehrungslage lagen[8];
+    std::memset(lagen, 0, sizeof lagen);
+    for (int i = 0; i < 8; ++i)
+        for (int v = 0; v < NW_VARIANTEN; ++v) {
+            NachweisBewehrungslage& l = lagen[i];
+            l.y1[v] = 5.0, l.y2[v] = 25.0;
+            l.z1[v] = l.z2[v] = i == 7 ? 45.0 : 5.0;
+            l.flaeche[v] = i == 7 ? 10.0 : i == 0 || i == 2 ? 2.0 : 0.0;
+        }
+    NachweisQuerschnitt& nq = t.inp.querschnitt;
+    nq.lagen = lagen;
+    nq.anzLagen[0] = 8;
+    for (NachweisWertesatz& w : nq.werte) {
+        w.typ = QUERSCHNITT_PLATTENBALKEN;
+        w.anzKragarme = 2;
+        w.teilFlaeche[0] = 100.0;  // zone 1 exists, zone 2 has no flange part
+    }
+    double haupt[2] = {}, zonen[6] = {7, 7, 7, 7, 7, 7};
+    EXPECT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 0, 0, 0, 0, 0, 0, haupt, zonen));
+    EXPECT_EQ(7.0, zonen[0]);  // vanishing forces write nothing
+    ASSERT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 0, 100, 0, 0, 0, 0, haupt, zonen));
+    EXPECT_NEAR(-48.81, haupt[0], 0.05);
+    EXPECT_NEAR(243.78, haupt[1], 0.1);
+    EXPECT_NEAR(-48.81, zonen[0], 0.05);
+    EXPECT_EQ(0.0, zonen[1]);
+    EXPECT_EQ(7.0, zonen[2]);  // beyond the zone count
+    EXPECT_NE(nullptr, nq.modelle[3]);  // the slot of variant 0
+    NachweisGlobaleinstellungen = {};
+}
+
+TEST(CrackedStresses, RingSteelUnderPureTension)
+{
+    // Ring D = 80 cm, 20 cm2 on the ring of r = 35 cm: N = 200 kN is carried by the steel alone,
+    // spread over the 32 chords (perimeter 32 x 2r sin(pi/32) = 0.99839 x 2 pi r):
+    // sigma = 200 / (20e-4 x 0.99839) = 100161 kN/m2 = 100.16 MN/m2 at every node.
+    Balken t(0.0, 1);
+    Ring_80(t);
+    const double s = 200.0 / (20e-4 * 32.0 * std::sin(M_PI / 32.0) / M_PI) * 0.001;
+    double beton[4] = {}, smin = 0, smax = 0;
+    int lmin = -1, lmax = -1;
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II(&t.inp, 200, 0, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
+    EXPECT_NEAR(s, smin, 1e-3);
+    EXPECT_NEAR(s, smax, 1e-3);
+    EXPECT_GE(lmin, 0);
+    EXPECT_LT(lmax, 32);
+    double lagen[64];
+    for (double& l : lagen) l = -7.0;
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II_Lagen(&t.inp, 200, 0, 0, 0, beton, lagen, nullptr));
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_NEAR(s, lagen[2 * i], 1e-3) << i;
+        EXPECT_EQ(-7.0, lagen[2 * i + 1]) << i;
+    }
+    // The crack proof keeps a larger first main stress of the caller, else takes the ring's.
+    double haupt[2] = {1e6, 0.0};
+    ASSERT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 200, 0, 0, 0, 0, 0, haupt, nullptr));
+    EXPECT_EQ(1e6, haupt[0]);
+    EXPECT_EQ(1e6, haupt[1]);
+    haupt[0] = -1e9;
+    ASSERT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 200, 0, 0, 0, 0, 0, haupt, nullptr));
+    EXPECT_NEAR(s, haupt[0], 1e-3);
+    EXPECT_EQ(haupt[0], haupt[1]);
+    // Without ring steel the crack proof ends at once.
+    t.lage[0].flaeche[0] = 0.0;
+    haupt[0] = haupt[1] = 3.0;
+    EXPECT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 200, 0, 0, 0, 0, 0, haupt, nullptr));
+    EXPECT_EQ(3.0, haupt[0]);
+    NachweisGlobaleinstellungen = {};
+}
+
+TEST(Biegebruch, DesignThatStallsEndsAfterTwoHundredSteps)
+{
+    // Over-reinforced (40 cm2): the concrete governs, each step adds only (u - 1) A to the tension
+    // layer and the capacity grows slowly with it, so u is still above 1.0005 after 200 steps. With
+    // My = 575 kNm u is then near 1.003 (<= 1.004: the state is taken), with 588 kNm near 1.01
+    // (> 1.004: not determinable).
+    struct { double My; int result; double lo, hi; } cases[] = {
+        {575.0, 0, 1.0005, 1.004},
+        {588.0, BIEGEBRUCH_NICHT_BESTIMMBAR, 1.004, 1.05},
+    };
+    for (const auto& c : cases) {
+        Balken t(40.0);
+        Zeilen z;
+        EXPECT_EQ(c.result, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 1, 0, 1, 1, 0.0,
+                                                     c.My, 0.0, 0.0)) << c.My;
+        EXPECT_GT(z.rows[0].eta_biegung, c.lo) << c.My;
+        EXPECT_LE(z.rows[0].eta_biegung, c.hi) << c.My;
+        EXPECT_GT(t.lage[0].bemessungsZulage, 40.0) << c.My;
+    }
+}
+
+TEST(CrackedStresses, RingTendonNodesOfApplication53)
+{
+    // The ring of the pure-tension test with a bonded tendon layer of 10 cm2 on r = 30 cm
+    // (32 nodes, no prestrain or prestress, E_p = 195000 N/mm2). N = 400 kN at a uniform strain:
+    // eps = 400 / (2e8 x 20e-4 x 0.998394 + 1.95e8 x 10e-4) = 6.7299e-4, sigma_p = 131.23 MN/m2,
+    // sigma_s = 134.60 MN/m2.
+    ASSERT_EQ(53, CurOb_Application_Number());
+    Balken t(0.0, 1);
+    Ring_80(t);
+    Spannstahllage sl = {};
+    Spannstahltyp st = {};
+    sl.d7 = 1.0, sl.d5 = 10.0;
+    st.eModul = 195000.0, st.fp01k = 1500.0, st.fpk = 1770.0, st.flaeche = 10.0;
+    st.flags[5] = 2;
+    t.inp.spannstahl.allokiert = t.inp.spannstahl.anzahl = 1;
+    t.inp.spannstahl.lagen = &sl;
+    t.inp.spannstahl.typen = &st;
+    const double eps = 400.0 / (2e8 * 20e-4 * 32.0 * std::sin(M_PI / 32.0) / M_PI + 1.95e8 * 10e-4);
+    double beton[4] = {}, smin = 0, smax = 0, sp[1] = {};
+    int lmin = -1, lmax = -1;
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II(&t.inp, 400, 0, 0, 0, beton, &smin, &smax, &lmin, &lmax, sp, 0));
+    EXPECT_NEAR(1.95e8 * eps * 0.001, sp[0], 1e-3);
+    EXPECT_NEAR(2e8 * eps * 0.001, smax, 1e-3);
+    double lagen[64] = {}, block[32] = {};
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II_Lagen(&t.inp, 400, 0, 0, 0, beton, lagen, block));
+    for (double s : block) EXPECT_NEAR(1.95e8 * eps * 0.001, s, 1e-3);
     NachweisGlobaleinstellungen = {};
 }
