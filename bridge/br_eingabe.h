@@ -117,6 +117,12 @@ void Print_Spannkraftverlust_KuS(FILE* fp, const Spannstahltabelle* sp, const Na
                                  double my_1, double mz_1, const double t[2], const double r[2],
                                  const double* sigma_cpg, const double* sigma_cppm0,
                                  const double* sigma_pm0, const double* sigma_pr);
+// The same table from the inputs and layers of the loss kernel (forces of the two creep sets,
+// ages the listed relaxation times); 1 written, 0 without stream or inputs.
+struct KuSVerlustEingabe;
+struct KuSVerlustLage;
+int Print_Spannkraftverlust_KuS(FILE* fp, const KuSVerlustEingabe* in, const KuSVerlustLage* layers,
+                                int count);
 
 // Numbering of the include files (process-wide; changed only by Print_KuS_Parameter_EC2).
 extern int KusDateiZaehler;

@@ -328,6 +328,16 @@ struct RobustheitsErgebnis {
     RobustheitsZeile* rows;
 };
 
+// ---- Reinforcement positions of an element ------------------------------------------------------
+
+struct NachweisBewehrungslage;
+
+// Three counts whose sum is the number of positions, and the positions.
+struct BewehrungsSatz {
+    int32_t anzahl[3];
+    const NachweisBewehrungslage* lagen;
+};
+
 // ---- Fatigue (342, 343, 542, 543) --------------------------------------------------------------------
 
 struct ErmuedungsZeile {

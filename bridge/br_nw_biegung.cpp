@@ -6,7 +6,7 @@
 
 #include "br_eckspannungen.h"
 #include "br_eingabe.h"
-#include "bridge_notbuilt.h"
+#include "br_tab9.h"
 #include "tool_strings.h"
 #include "zelkgrft.h"
 
@@ -16,9 +16,15 @@ int Br_Hat_Ergebnis(const void* row)
     return a && a->flags && a->flags[0] ? 1 : 0;
 }
 
-void Br_Gruppen_Kopf(FILE* fp, const void* row, const void** last)
+int Br_Gruppen_Kopf(FILE* fp, const void* row, const void** last)
 {
-    if (row) Print_Kombinationsgruppe_Kopf(fp, static_cast<const Abschnitt*>(row), last);
+    return row ? Print_Kombinationsgruppe_Kopf(fp, static_cast<const Abschnitt*>(row), last) : 0;
+}
+
+int Br_Gruppe_Wechselt(const void* row, const void* last)
+{
+    const void* probe = last;
+    return row && Check_Kombinationsgruppe_Wechsel(static_cast<const Abschnitt*>(row), &probe) == 2;
 }
 
 // ---- Concrete stresses after DIN 4227 ----------------------------------------------------------

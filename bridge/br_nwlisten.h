@@ -8,12 +8,55 @@
 #include <cstdio>
 
 #include "br_ergebnisse.h"
+#include "br_hauptzug.h"
 #include "br_nwzeilen.h"
+
+// One-byte glyphs of the listing font beside those of br_eingabe.h.
+#define BR_XI "\xD1"
+#define BR_RHO "\xCB"
+#define BR_PROMILLE "\x89"
+#define BR_TAU "\xD6"
+#define BR_THETA "\xCA"
+#define BR_LAMBDA "\xC5"
 
 // 1 when the row's provenance (an Abschnitt) has a result.
 int Br_Hat_Ergebnis(const void* row);
-// The group heading of the row's provenance when it differs from *last.
-void Br_Gruppen_Kopf(FILE* fp, const void* row, const void** last);
+// The group heading of the row's provenance when it differs from *last; 2 when written.
+int Br_Gruppen_Kopf(FILE* fp, const void* row, const void** last);
+// 1 when the row's group differs from *last (which is not changed).
+int Br_Gruppe_Wechselt(const void* row, const void* last);
+
+// Rows 0 .. count-1 chosen by the listing level, each after the heading of its group: 3 the
+// governing row, 2 per group the row with the largest key (the first on ties), 1 every row
+// with a result, other levels none. herkunft(i) is the provenance of row i, key(i) its key,
+// zeile(i) writes it.
+template <class Herkunft, class Key, class Zeile>
+void Br_Zeilen_Nach_Level(FILE* fp, int level, int count, int governing, Herkunft herkunft,
+                          Key key, Zeile zeile)
+{
+    const void* last = nullptr;
+    if (level == 3) {
+        const int g = governing >= 0 && governing < count ? governing : 0;
+        if (count < 1) return;
+        Br_Gruppen_Kopf(fp, herkunft(g), &last);
+        zeile(g);
+    } else if (level == 2) {
+        for (int i = 0; i < count; ++i) {
+            if (Br_Gruppen_Kopf(fp, herkunft(i), &last) != 2) continue;
+            int best = i, j = i + 1;
+            for (; j < count && !Br_Gruppe_Wechselt(herkunft(j), last); ++j)
+                if (key(j) > key(best)) best = j;
+            zeile(best);
+            i = j - 1;
+        }
+    } else if (level == 1) {
+        for (int i = 0; i < count; ++i) {
+            if (!Br_Hat_Ergebnis(herkunft(i))) continue;
+            Br_Gruppen_Kopf(fp, herkunft(i), &last);
+            zeile(i);
+        }
+    }
+}
 
 // First Table 9 row of the tensile checks (centric, edge, corner follow): 27 for codes up to
 // 323 and 30 for 324 with full prestress, 9 higher with limited prestress.
@@ -39,5 +82,99 @@ void Print_Nachweis_Biegung_Situation(FILE* fp, int level, int count, NachweisZe
 // "Biegezwang".
 void Print_Nachweis_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsErgebnis* e,
                                         double k_c);
+
+// ---- Serviceability: decompression, cracks, edge stresses -------------------------------------
+
+// Section record of the writers that pass it through unread.
+typedef void ElementQuerschnitt;
+
+// Decompression (371-373, 571, 572): the construction stage (bauzustand non-zero) against the
+// record's permissible stress, else against 0.
+void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e,
+                                  const ElementQuerschnitt* q, const Spanngliedzusammenfassung* sp);
+// Crack proof with minimum reinforcement after DIN 4227 (311).
+void Print_Nachweis_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErgebnis4227* e);
+// Crack width (351-355, 551); fulfilled for a verdict value in 0 .. 1.
+void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e);
+// Edge stresses of the rare combination with the state I / II sentence (350, 550); the
+// tendons-present flag is the record's context word.
+void Print_Nachweis_Randspannungen_Selten(FILE* fp, int level, RandspannungsErgebnis* e,
+                                          const ElementQuerschnitt* q,
+                                          const Spanngliedzusammenfassung* sp);
+
+// ---- Permissible stresses and tendon stresses ----------------------------------------------------
+
+// Permissible concrete (and for 361, 561 steel) stresses (360-362, 561, 562); t the concrete age
+// in days.
+void Print_Nachweis_Zul_Spannungen(FILE* fp, int code, double t, int level,
+                                   SpannungsberechnungErgebnis* e, const RandspannungsErgebnis* r,
+                                   const ElementQuerschnitt* q, const Spanngliedzusammenfassung* sp);
+// The same for 560-562 without the state row.
+void Print_Nachweis_Zul_Spannungen_ZustandII(FILE* fp, int code, double t, int level,
+                                             SpannungsberechnungErgebnis* e,
+                                             const ElementQuerschnitt* q,
+                                             const Spanngliedzusammenfassung* sp);
+// Tendon stresses per layer (364, 564); a row with a tendon utilisation below 0.1 is listed as
+// beyond the load capacity.
+void Print_Nachweis_Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
+                                         const RandspannungsErgebnis* r,
+                                         const Spanngliedzusammenfassung* sp);
+// The same without the state row.
+void Print_Nachweis_Spannstahlspannungen_Alt(FILE* fp, int level, SpannungsberechnungErgebnis* e,
+                                             const Spanngliedzusammenfassung* sp);
+
+// ---- Fatigue and robustness --------------------------------------------------------------------
+
+// Fatigue stage 1 (342, 542): the concrete at the four corners (typ 4 names the ring's points),
+// then the reinforcing and the prestressing steel; level 3 the compact row, 4 and higher
+// nothing. Stage 2 (343, 543): the steel tables. The edge-stress record gives sigma_max.
+void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
+                                const RandspannungsErgebnis* r, const BewehrungsSatz* b,
+                                const Spanngliedzusammenfassung* sp, int typ);
+void Print_Nachweis_Ermuedung_2(FILE* fp, int level, ErmuedungsErgebnis* e,
+                                const RandspannungsErgebnis* r, const BewehrungsSatz* b,
+                                const Spanngliedzusammenfassung* sp, int typ);
+// Robustness reinforcement (341, 541): every row with a result; edge selection 0 the top and
+// bottom edges, else all four.
+void Print_Nachweis_Robustheit(FILE* fp, int level, int auswahl, RobustheitsErgebnis* e);
+
+// ---- Shear and torsion, principal stresses ------------------------------------------------------
+
+struct MaterialNachweisOptionen;
+
+// Shear and torsion per web (336-338, 536-538; 536-538 with the Eurocode texts): rows of the
+// level, the shear, torsion and interaction verdicts and, while every verdict holds, the strut
+// and stirrup angles with the required stirrups. Webs beyond the second use the second web's
+// values.
+void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis* e, int stege,
+                                      const MaterialNachweisOptionen* o, int code);
+
+// Section of the principal-stress figures: shape, height h, second dimension d (the ring's inner
+// diameter), I_z (dm⁴) and A_Kern (cm²) for the stirrup table, and the outline.
+struct HauptzugQuerschnitt {
+    int32_t typ;
+    double h, d;
+    double I_z, A_kern;
+    const double* x;
+    const double* y;
+    int32_t n;
+};
+
+// Sketch of the section in a figure part: scaled into 6.0 wide and H - 0.286 high (0.286
+// above the base), filled and outlined, with dashed level lines to x = W. 1 drawn, 0 not.
+int Draw_Querschnitt_Skizze(int typ, double h, double d, const double* x, const double* y, int n,
+                            double H, double W);
+// Principal tensile stresses in service after DIN 4227 (316): tables Q, T, QT and, at level 1,
+// the figure.
+void Print_Nachweis_Hauptzug_Gebrauch(FILE* fp, int level, SchubErgebnis4227* e,
+                                      const HauptzugQuerschnitt* q);
+// Principal tensile and compressive stresses in the ultimate state (317) with the required
+// stirrups when the tensile check fails.
+void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227* e,
+                                          const HauptzugQuerschnitt* q);
+// Principal tensile stress from shear force plus torsion against f_ctk;0.05 per web (380);
+// skala and hoehe are the coordinate range handed to the diagrams.
+void Print_Nachweis_Hauptzug_QT(FILE* fp, int level, int stege, HauptzugErgebnis* e, double skala,
+                                double hoehe, const HauptzugQuerschnitt* q);
 
 #endif

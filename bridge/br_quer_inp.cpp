@@ -9,6 +9,7 @@
 #include "br_dat01.h"
 #include "br_geometrie.h"
 #include "br_quer_edit.h"
+#include "br_quer_seiten.h"
 #include "bridge_quer_notbuilt.h"
 #include "juv_heap.h"
 #include "modul.h"
@@ -39,14 +40,6 @@ const Kommando kKommandos[7] = {
     {429, 23, "Neuen Querschnitt\neingeben"}, {475, 215, "Querschnitt\nkopieren"},
     {522, 88, "Querschnitt\nlöschen"}};
 
-// Geometry fields of the rectangle and the ring: (shape, id, x, y).
-struct Feld {
-    int typ, id, x, y;
-};
-const Feld kFelder[4] = {{QUERSCHNITT_RECHTECK, 374, 179, 273},
-                         {QUERSCHNITT_RECHTECK, 375, 299, 399},
-                         {QUERSCHNITT_KREISRING, 370, 70, 295},
-                         {QUERSCHNITT_KREISRING, 371, 152, 295}};
 
 bool Hat_Flansche(int type)
 {
@@ -148,44 +141,23 @@ void Show_Lines(const char* const* lines, int n)
     Draw_Message();
 }
 
-// Marks a geometry field: normal colour, then the warning colour when bad; 1 when bad.
-int Mark_Feld(int id, bool bad)
-{
-    const int h = Feld_Handle(id);
-    if (h) {
-        Set_Float_Button_Color(h, -8);
-        if (bad) Set_Float_Button_Color(h, QuerschnittEditor.warnfarbe);
-    }
-    return bad ? 1 : 0;
-}
-
 int Count_Unplausibel(int type)
 {
     int n = 0, duenn = 0;
     switch (type) {
-    case QUERSCHNITT_RECHTECK:
-        n += Mark_Feld(374, Geometrie_Wert(type, 374) < 11.0);
-        n += Mark_Feld(375, Geometrie_Wert(type, 375) < 11.0);
-        break;
-    case QUERSCHNITT_KREISRING: {
-        const double d = Geometrie_Wert(type, 370), di = Geometrie_Wert(type, 371);
-        n += Mark_Feld(370, d < 10.0);
-        n += Mark_Feld(371, d - 5.0 < di);
-        break;
-    }
+    case QUERSCHNITT_RECHTECK: n += Check_Geometrie_Rechteck(); break;
+    case QUERSCHNITT_KREISRING: n += Check_Geometrie_Kreisring(); break;
     case QUERSCHNITT_PLATTENBALKEN: n += Check_Geometrie_Plattenbalken(&duenn); break;
     case QUERSCHNITT_DOPPELT: n += Check_Geometrie_DoppelT(&duenn); break;
     case QUERSCHNITT_HOHLKASTEN: n += Check_Geometrie_Hohlkasten(); break;
     default: break;
     }
-    return n + Check_Mitwirkende_Breiten(type, 0) + Check_Torsionswerte();
+    return n + Check_Mitwirkende_Breiten(type, nullptr) + Check_Torsionswerte();
 }
 
 void Draw_Seite(Lauf& l)
 {
     const int seite = QuerschnittEditor.seite;
-    for (const Feld& f : kFelder)
-        if (Feld_Handle(f.id)) Change_Activity_PS(Feld_Handle(f.id), seite == 1 ? 1 : 0);
     switch (seite) {
     case 1: Draw_Geometrie_Seite(l.typ, l.ansicht); break;
     case 2: Show_Mitwirkende_Breiten_DIN1075(l.typ, l.ansicht); break;
@@ -217,8 +189,7 @@ void Show_Record(Lauf& l)
 {
     const int i = Aktueller_Index(l);
     if (i >= 0) Load_Querschnitt_Editwerte(i);
-    for (const Feld& f : kFelder)
-        if (Feld_Handle(f.id)) Refresh_Button_of_PS(Feld_Handle(f.id));
+    Refresh_Querschnitt_Seitenfelder();
     if (QuerschnittEditor.aktivBox) Refresh_Button_of_PS(QuerschnittEditor.aktivBox);
     if (QuerschnittEditor.seite != 4) Draw_Seite(l);
     Make_Liste_Aktiv();
@@ -489,10 +460,6 @@ void Build_Frame(Lauf& l, int x, int y)
     e.sperren[0] = Add_Escape_Area_to_PS(x + 2, y + 83, x + 662, y + 118, 612);
     e.sperren[1] = Add_Escape_Area_to_PS(x + 2, y + 35, x + 183, y + 81, 613);
     e.sperren[2] = Add_Escape_Area_to_PS(x + 251, y + 36, x + 657, y + 81, 614);
-    for (const Feld& f : kFelder)
-        if (f.typ == l.typ)
-            Feld_Handle(f.id) = Add_Float_to_PS(x + f.x, y + f.y, 6, "%6.1f", 0, f.id,
-                                                &Geometrie_Wert(f.typ, f.id));
     Add_Querschnitt_Seitenfelder(l.typ, x, y);
     Move_Mouse_Cursor_to_Button_of_PS(abbruch);
 }
@@ -570,6 +537,7 @@ int Edit_BrueckenQuerschnitte(int type, int member_id, int start, int norm, int 
         Change_Activity_PS(e.mitglieder[2], -1);
     }
     Init_Bewehrung_Page(type, x1, y1, x2, y2);
+    Refresh_Querschnitt_Seitenfelder();
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Activate_Prop_Sheet();
     pxBuff(puffer);
@@ -662,15 +630,19 @@ int Edit_BrueckenQuerschnitte(int type, int member_id, int start, int norm, int 
         } else if (code == 399) {
             if (!q) continue;
             Rebuild_Record(q);
-            Edit_Bewehrung_Vorgabe(type, &q->bewehrung, q->bewehrung.anzRandlagen);
+            Edit_Bewehrung_Vorgabe(type, &q->bewehrung, q->bewehrung.anzRandlagen, q->werte.hoehe,
+                                   q->werte.innenDurchmesser);
         } else if (In(code, 400, 419) || In(code, 421, 434)) {
             if (!q) continue;
             Rebuild_Record(q);
             Init_Bewehrung_Page(type, x1, y1, x2, y2);
             int lage = code - 400;
             if (type == QUERSCHNITT_KREISRING) lage = lage > 3 ? 1 : 0;
+            int hx1 = 0, hy1 = 0, hx2 = 0, hy2 = 0;
+            Bewehrung_Hotspot(type, code, &hx1, &hy1, &hx2, &hy2);
             Show_Bewehrungslage_Info(type, q->werte.hoehe, q->werte.innenDurchmesser,
-                                     &q->bewehrung, lage, 0, 0, 0, 0);
+                                     &q->bewehrung, lage, e.ursprungX + hx1, e.ursprungY + hy1,
+                                     e.ursprungX + hx2, e.ursprungY + hy2);
             Calc_Torsion_IT_Edit(type);
         } else if (code == 498 || code == 514 || code == 515 || code == 533 || code == 537 ||
                    code == 543) {
@@ -679,7 +651,7 @@ int Edit_BrueckenQuerschnitte(int type, int member_id, int start, int norm, int 
         } else if (In(code, 502, 504)) {
             Calc_Torsion_IT_Edit(type);
             Draw_Querschnittswerte_Seite(type, norm);
-        } else if (In(code, 299, 375) || In(code, 379, 388) || code == 394 || code == 395) {
+        } else if (Ist_Geometrie_Feld(code)) {
             Calc_Torsion_IT_Edit(type);
             Draw_Geometrie_Seite(type, l.ansicht);
         } else if (code == 398) {

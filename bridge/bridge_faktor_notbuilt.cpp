@@ -13,3 +13,9 @@ int32_t* Select_Nachweis_Objects(int, const char*, int32_t* current) {
     JUV_NOT_YET_BUILT();
     return current;
 }
+
+int Is_Selectable_Object(int, int)
+{
+    JUV_NOT_YET_BUILT();
+    return 0;
+}

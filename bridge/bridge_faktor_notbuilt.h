@@ -30,6 +30,8 @@ extern NachweisObjektListenSatz NachweisObjektListen;
 // frees it and answers a new counted list of the chosen numbers, null when all or none are
 // chosen. Not built: reports and answers the list unchanged.
 int32_t* Apply_Object_Selection(int32_t* list, int kind);
+// 1 when an object of the kind has that number. Not built: reports and answers 0.
+int Is_Selectable_Object(int number, int kind);
 
 // The window "Auswahl der %s" for the objects of one kind: the new counted list of the ticked
 // objects. Not built: reports and answers the current list unchanged (as on cancel).

@@ -21,8 +21,3 @@ int Write_Global_Bridge_Options(FILE*) {
     JUV_NOT_YET_BUILT();
     return -1;
 }
-
-double Get_Zul_Spannung_Tab9(int, int) {
-    JUV_NOT_YET_BUILT();
-    return 0.0;
-}

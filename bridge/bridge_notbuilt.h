@@ -42,7 +42,4 @@ void Read_Global_Bridge_Options(FILE* fp);
 // Appends "BRIDGE_GLOBAL_BRIDGE_OPTIONS" (version 8); negative when a write failed.
 int Write_Global_Bridge_Options(FILE* fp);
 
-// Permissible stress (MN/m²) of DIN 4227 Table 9, row 1-44, concrete column 1-4.
-double Get_Zul_Spannung_Tab9(int row, int column);
-
 #endif

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "br_eingabe.h"
 #include "br_geometrie.h"
-#include "brlist_notbuilt.h"
 #include "input01.h"
 #include "nchwdata.h"
 #include "qeltnchw.h"

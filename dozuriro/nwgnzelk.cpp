@@ -8,7 +8,7 @@
 #include "juv_files.h"
 #include "juv_heap.h"
 #include "msvcrt.h"
-#include "nachweise_groups_notbuilt.h"
+#include "lkom_gruppen.h"
 #include "nachweise.h"
 #include "nwgncalc_lists.h"
 #include "zelkgpfc.h"

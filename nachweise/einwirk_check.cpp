@@ -229,27 +229,18 @@ int Check_Imperfektionen(int area, int* y)
     return found;
 }
 
-namespace {
-
-bool g_centre_known = false;
-int g_centre_x = 0, g_centre_y = 0;
-
-}  // namespace
-
-void Show_Zustandspruefung(void)
+void Show_Zustands_Fenster(int width, int height, int break_code, int* cx, int* cy,
+                           int (*run)(int area, int* y))
 {
-    if (!g_centre_known) {
-        g_centre_known = true;
-        g_centre_x = NPIXEL_X / 2;
-        g_centre_y = NPIXEL_Y / 2;
+    if (*cx == 0 && *cy == 0) {
+        *cx = NPIXEL_X / 2;
+        *cy = NPIXEL_Y / 2;
     }
-    const int width = NPIXEL_X < 565 ? NPIXEL_X - 15 : 550;
-    const int height = NPIXEL_Y < 365 ? NPIXEL_Y - 15 : 350;
-    int x1 = g_centre_x - width / 2, y1 = g_centre_y - height / 2;
+    int x1 = *cx - width / 2, y1 = *cy - height / 2;
     int x2 = x1 + width - 1, y2 = y1 + height - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Überpüfung des aktuellen Zustandes", 10, 1);
-    Set_Windows_Break_Button(2);
+    Set_Windows_Break_Button(break_code);
     const int area = Create_Scrollable_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
     Set_Zustand_Farben();
     if (area >= 0) {
@@ -269,23 +260,41 @@ void Show_Zustandspruefung(void)
                       ZUSTAND_HINWEIS, ZustandHinweisFarbe, 0);
         Add_View_Line(area, 10, 73, 510, 73, BLACK_CI);
         int y = 105;
-        int found = Check_Numerierung(area, &y);
-        found += Check_Leere_Einwirkungen(area, &y);
-        found += Check_Lastfaelle(area, &y);
-        found += Check_Alternative_Gruppen(area, &y);
-        found += Check_Imperfektionen(area, &y);
-        if (found == 0)
+        if (run(area, &y) == 0)
             Add_View_Text(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt.",
                           ZUSTAND_FETT, ZustandStatusFarbe, 0);
     }
     Activate_Prop_Sheet();
     if (area >= 0) Update_Scrollable_View_Area(area);
-    while (Edit_Prop_Sheet() != 2) {
+    while (Edit_Prop_Sheet() != break_code) {
     }
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    g_centre_x = x1 + width / 2 + dx;
-    g_centre_y = y1 + height / 2 + dy;
+    *cx = x1 + width / 2 + dx;
+    *cy = y1 + height / 2 + dy;
     if (area >= 0) Delete_Scrollable_View_Area(area);
     Undefine_Prop_Sheet();
+}
+
+namespace {
+
+int g_centre_x = 0, g_centre_y = 0;
+
+int Run_Checks(int area, int* y)
+{
+    int found = Check_Numerierung(area, y);
+    found += Check_Leere_Einwirkungen(area, y);
+    found += Check_Lastfaelle(area, y);
+    found += Check_Alternative_Gruppen(area, y);
+    found += Check_Imperfektionen(area, y);
+    return found;
+}
+
+}  // namespace
+
+void Show_Zustandspruefung(void)
+{
+    const int width = NPIXEL_X < 565 ? NPIXEL_X - 15 : 550;
+    const int height = NPIXEL_Y < 365 ? NPIXEL_Y - 15 : 350;
+    Show_Zustands_Fenster(width, height, 2, &g_centre_x, &g_centre_y, Run_Checks);
 }

@@ -25,5 +25,10 @@ int Check_Imperfektionen(int area, int* y);
 
 // The window "Überpüfung des aktuellen Zustandes" with all five checks.
 void Show_Zustandspruefung(void);
+// A state check window of that size around the centre (*cx, *cy; 0, 0 the screen centre): the
+// legend, the findings of run from y 105 on, the closing status line when it found nothing; it
+// waits for the break code and adds the user's move to the centre.
+void Show_Zustands_Fenster(int width, int height, int break_code, int* cx, int* cy,
+                           int (*run)(int area, int* y));
 
 #endif

@@ -102,15 +102,10 @@ bool Din_Gamma(int choice, bool accidental, Quellen* q)
     return true;
 }
 
-// The ψ rows of a serviceability rule by combination (1, 2, 4); false for another one.
 bool Service_Psi(int comb, const double* X, const double* p0, const double* p1,
                  const double* p2, Quellen* q)
 {
-    if (comb == 1) q->lead = X, q->acc = p0;
-    else if (comb == 2) q->lead = p1, q->acc = p2;
-    else if (comb == 4) q->lead = p2, q->acc = p2;
-    else return false;
-    return true;
+    return Serviceability_Psi_Rows(comb, X, p0, p1, p2, &q->lead, &q->acc);
 }
 
 // The source rows for the choice; false when it matches no row of the tables.
@@ -221,6 +216,17 @@ bool Choose(const NachweisTyp* t, int basis, int nA, int nE, int rule, int kind,
 }
 
 }  // namespace
+
+bool Serviceability_Psi_Rows(int combination, const double* X, const double* psi0,
+                             const double* psi1, const double* psi2, const double** lead,
+                             const double** acc)
+{
+    if (combination == 1) *lead = X, *acc = psi0;
+    else if (combination == 2) *lead = psi1, *acc = psi2;
+    else if (combination == 4) *lead = psi2, *acc = psi2;
+    else return false;
+    return true;
+}
 
 LastfallFaktorZeile* Build_Extremierung_Faktor_Rows(int basis, const NachweisKnoten* proof,
                                                     int* count, int rule, int kind,

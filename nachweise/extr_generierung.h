@@ -30,6 +30,12 @@ LastfallFaktorZeile* Build_Extremierung_Faktor_Rows(int basis, const NachweisKno
                                                     int* count, int rule, int kind,
                                                     int combination, int choice);
 
+// The ψ rows of a serviceability rule: rare (1) ψ_X / ψ0, frequent (2) ψ1 / ψ2, quasi-permanent
+// (4) ψ2 / ψ2 as leading / accompanying; false for another combination.
+bool Serviceability_Psi_Rows(int combination, const double* X, const double* psi0,
+                             const double* psi1, const double* psi2, const double** lead,
+                             const double** acc);
+
 // The window; writes the chosen words and the new rows into the rule on "erzeugen". 0.
 int Edit_Extremierung_Generierung(NachweisKnoten* proof, ExtremierungsKnoten* rule);
 

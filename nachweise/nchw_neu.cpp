@@ -7,7 +7,7 @@
 #include "lkom.h"
 #include "lkom_seite.h"
 #include "msvcrt.h"
-#include "nachweise_lkom_notbuilt.h"
+#include "lkom_regel.h"
 #include "nchw_auto.h"
 #include "nchw_baum.h"
 #include "nchw_io.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "br_nwlisten.h"
+#include "br_tab9.h"
 #include "bridge_hooks_notbuilt.h"
 #include "listing_fixture.h"
 
@@ -182,4 +183,20 @@ TEST_F(NwListenTest, ConcreteStressTable9RowsAndFlanges)
     EXPECT_FALSE(Has(rechteck.Text(), "am Gurt"));
     EXPECT_TRUE(Has(rechteck.Text(), "Zeile 28)"));
     EXPECT_FALSE(Has(rechteck.Text(), "+0.00"));  // level 2 lists headings only
+}
+
+TEST_F(NwListenTest, Table9ValuesAndRange)
+{
+    // Values of the table in MN/m²: edge compression row 2, the tension rows 30-32 and 37, the
+    // last row.
+    struct Fall {
+        int row, column;
+        double wert;
+    };
+    const Fall faelle[] = {{1, 1, 8.0}, {2, 3, 17.0}, {8, 4, 22.0}, {27, 2, 0.0}, {30, 1, 0.6},
+                           {32, 4, 3.0}, {37, 2, 2.8}, {44, 4, 3.2}};
+    for (const Fall& f : faelle) EXPECT_DOUBLE_EQ(Get_Zul_Spannung_Tab9(f.row, f.column), f.wert);
+    ProofDir dir;  // the message log of the error goes to a scratch folder
+    EXPECT_EXIT(Get_Zul_Spannung_Tab9(45, 1), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(Get_Zul_Spannung_Tab9(1, 0), testing::ExitedWithCode(0), "");
 }

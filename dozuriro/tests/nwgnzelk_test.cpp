@@ -10,7 +10,7 @@
 
 #include "dz_model.h"
 #include "juv_files.h"
-#include "nachweise_groups_notbuilt.h"
+#include "lkom_gruppen.h"
 #include "nwgnzelk.h"
 #include "zelkgpfc.h"
 #include "zw_test_files.h"

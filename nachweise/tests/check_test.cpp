@@ -8,25 +8,14 @@
 #include "nachweise_fixture.h"
 #include "view_area.h"
 #include "view_items.h"
+#include "view_lines.h"
 #include "zelkwin.h"
 
 namespace {
 
-struct Line {
-    int x, y;
-    std::string text;
-    bool bold;
-    int colour;
-};
+typedef ViewLine Line;
 
-std::vector<Line> Texts(int area)
-{
-    std::vector<Line> out;
-    const ScrollViewArea* a = View_Area_Record(area);
-    for (const ScrollViewItem* it = a ? a->first : nullptr; it; it = it->next)
-        if (it->kind == VIEW_TEXT) out.push_back({it->x, it->y, it->text, it->x2 == 1, it->colour});
-    return out;
-}
+std::vector<Line> Texts(int area) { return View_Texts(area); }
 
 bool Has(const std::vector<Line>& lines, const std::string& text)
 {
@@ -176,20 +165,11 @@ TEST_F(Checks, CombinedCheckAddsTheFindingsAndWarnsAboutTheLimit)
     EinwirkEditorEinstellungen.programmname[0] = '\0';
 }
 
-std::vector<Line> g_window_lines;
-
-// Collects the texts of every view area while the window waits.
-void Collect_Window(void)
-{
-    g_window_lines.clear();
-    for (int i = 0; i < VIEW_AREA_COUNT; ++i)
-        for (const Line& l : Texts(i)) g_window_lines.push_back(l);
-}
 
 TEST_F(Checks, WindowOfAnEmptyEditor)
 {
     Delete_All_Scrollable_View_Areas();
-    Define_Call_Allways_Function(Collect_Window);
+    Define_Call_Allways_Function(Collect_View_Texts);
     Activate_Call_Allways_Function(1);
     ZW_Push_Event("wait");
     Show_Zustandspruefung();
@@ -199,16 +179,16 @@ TEST_F(Checks, WindowOfAnEmptyEditor)
               ZW_Last_Call("Define_Prop_Sheet").find(u8"Überpüfung des aktuellen Zustandes"));
     EXPECT_EQ(0, ZW_Sheet_Depth());
     int status = 0;
-    for (const Line& l : g_window_lines)
+    for (const Line& l : Collected_View_Texts())
         if (!l.text.empty() && l.text.back() == '\x06') ++status;
     EXPECT_EQ(5, status);
-    ASSERT_FALSE(g_window_lines.empty());
-    const Line& last = g_window_lines.back();
+    ASSERT_FALSE(Collected_View_Texts().empty());
+    const Line& last = Collected_View_Texts().back();
     EXPECT_EQ("keine auf Fehler hinweisende Datenzustände entdeckt.", last.text);
     EXPECT_TRUE(last.bold);
     EXPECT_EQ(ZustandStatusFarbe, last.colour);
     EXPECT_EQ(105 + 5 * 20 + 10, last.y);
-    EXPECT_TRUE(Has(g_window_lines,
+    EXPECT_TRUE(Has(Collected_View_Texts(),
                     "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)"));
 }
 

@@ -273,4 +273,10 @@ void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int colour);
 // Caption style of a button (font flags, colour, background): logged only.
 void Set_TextStyle_of_Button_PS(int handle, int a, int b, int colour, int background);
 
+
+// ---- Steppers of number fields (zw_sheet_steps.cpp) ------------------------------------------
+// Single-step arrows beside a float field: minimum, step and maximum of the arrows (the typed
+// value is not limited). No arrows are drawn here: logged, and kept for ZW_Float_Steps.
+void Add_SingleStep_to_Float(int handle, double min, double step, double max);
+
 #endif

@@ -93,6 +93,9 @@ int ZW_Sheet_Depth(void);
 // Background colour set by Set_Float_Button_Color (-8 normal, also for other items).
 int ZW_Float_Button_Color(int handle);
 
+// Stepper of a float field (Add_SingleStep_to_Float): false when it has none.
+bool ZW_Float_Steps(int handle, double* min, double* step, double* max);
+
 // Message boxes: the lines and the title of the last box filled.
 std::vector<std::string> ZW_Message_Lines(void);
 std::string ZW_Message_Title(void);

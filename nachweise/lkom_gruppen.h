@@ -1,7 +1,7 @@
 // Load-collective generation of the proofs editor, as the generated load-collective groups call
-// it. Not built yet: each call reports so and returns its failure value.
-#ifndef NACHWEISE_GROUPS_NOTBUILT_H
-#define NACHWEISE_GROUPS_NOTBUILT_H
+// it: the collectives of one generation rule in the collective-list text form.
+#ifndef LKOM_GRUPPEN_H
+#define LKOM_GRUPPEN_H
 
 #include <cstdint>
 #include <cstdio>

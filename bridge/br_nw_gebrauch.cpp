@@ -1,0 +1,434 @@
+// Proof listings of the serviceability proofs: decompression, the crack proofs, the edge stresses
+// of the rare combination, the permissible concrete and steel stresses and the tendon stresses.
+#include "br_nwlisten.h"
+
+#include "br_eingabe.h"
+#include "nad_registry.h"
+#include "tool_strings.h"
+#include "zelkgrft.h"
+
+namespace {
+
+const char* const kRand[4] = {"oben", "Steg rechts", "unten", "Steg links"};
+
+const char* Rand_Name(const Spanngliedzusammenfassung* sp)
+{
+    return sp && sp->rand >= 0 && sp->rand <= 3 ? kRand[sp->rand] : kRand[0];
+}
+
+int Gueltig(int index, int count) { return index >= 0 && index < count ? index : 0; }
+
+void Kopf(FILE* fp, const char* kopf)
+{
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    Print_To_Stream(fp, "#SHOWTABLE\n");
+    Print_To_Stream(fp, "%s", kopf);
+}
+
+// " Schwerpunkt Spannstahl: " with y_s and z_s.
+void Schwerpunkt(FILE* fp, const Spanngliedzusammenfassung* sp)
+{
+    Print_To_Stream(fp, " Schwerpunkt Spannstahl: ");
+    Print_To_Stream(fp, " y╬\\s╬r = %.1lf cm, ", sp ? sp->y_s : 0.0);
+    Print_To_Stream(fp, " z╬\\s╬r = %.1lf cm ", sp ? sp->z_s : 0.0);
+}
+
+// The header of the four corner stresses and a fifth column sigma_<last>.
+void Eck_Kopf(FILE* fp, const char* letzte)
+{
+    const char* s = BR_SIGMA;
+    Print_To_Stream(fp, " 1 1 -1 -1 2\n 8.0 39.5\n");
+    Print_To_Stream(fp, "  ╬bTyp        %s╬\\1 ╬r     %s╬\\2 ╬r     %s╬\\3 ╬r     %s╬\\4 ╬r     %s╬\\%s╬r\n",
+                    s, s, s, s, s, letzte);
+    Print_To_Stream(fp, "           MN/m╬/2╬r   MN/m╬/2╬r   MN/m╬/2╬r   MN/m╬/2╬r     MN/m╬/2╬r\n");
+}
+
+}  // namespace
+
+// ---- Decompression ---------------------------------------------------------------------------
+
+void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e,
+                                  const ElementQuerschnitt*, const Spanngliedzusammenfassung* sp)
+{
+    if (!e || e->count < 1 || !e->rows) {
+        Print_Nachweis_Fehler(fp);
+        return;
+    }
+    const int g = Gueltig(e->governing, e->count);
+    e->rows[g].gelistet = 1;
+    const bool bau = e->bauzustand != 0;
+    const double zul = e->sigma_zul;
+    const char* s = BR_SIGMA;
+    if (bau) {
+        Kopf(fp, " 0 1 0\n");
+        Print_To_Stream(fp, " ╬bNachweis der Dekompression im Bauzustand gem. 4.4.2.1 107(P) mit ╬\\zul ╬r╬b%s╬\\c╬r╬b = 0,85 ╬/.╬r╬b f╬\\ctk;005╬r╬b = %.2lf MN/m╬/2╬r\n",
+                        s, zul);
+    } else {
+        Kopf(fp, " 0 2 0\n");
+        Print_To_Stream(fp, " ╬bNachweis der Dekompression╬r\n");
+        Schwerpunkt(fp, sp);
+        Print_To_Stream(fp, " %s╬u Rand  %s ╬r liegt dem Spannstahl am nächsten╬r\n", BR_FOLGERUNG,
+                        Rand_Name(sp));
+    }
+    Print_To_Stream(fp, " 1 1 -1 -1 2\n 8.0 39.5\n");
+    Print_To_Stream(fp, "  ╬bTyp        %s╬\\1 ╬r     %s╬\\2 ╬r     %s╬\\3 ╬r     %s╬\\4 ╬r    %s╬\\c,max╬r\n",
+                    s, s, s, s, s);
+    Print_To_Stream(fp, "           MN/m╬/2╬r   MN/m╬/2╬r   MN/m╬/2╬r   MN/m╬/2╬r    MN/m╬/2╬r\n");
+    const DekompressionsZeile* rows = e->rows;
+    Br_Zeilen_Nach_Level(
+        fp, level, e->count, g, [&](int i) { return rows[i].source_row; },
+        [&](int i) { return rows[i].eta; },
+        [&](int i) {
+            const DekompressionsZeile& r = rows[i];
+            const double* c = r.sigma_ein;
+            if (r.sigma_max <= zul)
+                Print_To_Stream(fp, " %s%+8.2lf%+8.2lf%+8.2lf%+8.2lf%+8.2lf %s %.2lf\n", r.label, c[0],
+                                c[1], c[2], c[3], r.sigma_max, BR_KLEINER_GLEICH, zul);
+            else
+                Print_To_Stream(fp, " %s%+8.2lf%+8.2lf%+8.2lf%+8.2lf╬b%+8.2lf > %.2lf╬r\n", r.label,
+                                c[0], c[1], c[2], c[3], r.sigma_max, zul);
+        });
+    Print_Nachweis_Urteil_Kopf(fp);
+    const double wert = rows[g].sigma_max;
+    if (bau) {
+        if (wert <= zul)
+            Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  Nachweis der Dekompression im Bauzustand erfüllt\n",
+                            s, wert, BR_KLEINER_GLEICH, zul, BR_FOLGERUNG);
+        else
+            Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  Nachweis der Dekompression im Bauzustand nicht erfüllt\n",
+                            s, wert, ">", zul, BR_FOLGERUNG);
+    } else if (wert <= 0.0) {
+        Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s 0 MN/m╬/2╬r╬b  %s  Nachweis der Dekompression erfüllt\n",
+                        s, wert, BR_KLEINER_GLEICH, BR_FOLGERUNG);
+    } else {
+        Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s 0 MN/m╬/2╬r╬b  %s  Nachweis der Dekompression nicht erfüllt\n",
+                        s, wert, ">", BR_FOLGERUNG);
+    }
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
+// ---- Crack proof after DIN 4227 ----------------------------------------------------------------
+
+void Print_Nachweis_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErgebnis4227* e)
+{
+    if (!e || e->count < 1 || !e->rows) {
+        Print_Nachweis_Fehler(fp);
+        return;
+    }
+    const int g = Gueltig(e->governing, e->count);
+    e->rows[g].gelistet = 1;
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    ZAV_reserveSpaceCM(fp, 2.775);
+    Print_To_Stream(fp, "#SHOWTABLE\n");
+    Print_To_Stream(fp, " 0 1 1\n");
+    Print_To_Stream(fp, " Rissnachweis\n");
+    Print_To_Stream(fp, " %s╬\\bz╬r = %.2lf MN/m╬/2╬r\n", BR_BETA, e->f_ct);
+    Print_To_Stream(fp, " 1 1 -1 -1 6\n 17.5 17.8 24.5 51.5 63.5 83.5\n");
+    Print_To_Stream(fp, " Ort                %s╬\\slt╬r    h╬\\zug╬r    A╬\\bz╬r    %s╬\\c╬r    k╬\\1╬r    k╬\\c╬r    k     %s╬\\s╬r     %s╬\\1╬r    A╬\\p╬r      ╬\\erf╬rA╬\\s╬r    ╬\\vorh╬rA╬\\s╬r\n",
+                    BR_SIGMA, BR_SIGMA, BR_SIGMA, BR_XI);
+    Print_To_Stream(fp, "                    MN/m╬/2╬r   cm      cm╬/2╬r  MN/m╬/2╬r   -     -     -    MN/m╬/2╬r   -     cm╬/2╬r      cm╬/2╬r       cm╬/2╬r\n");
+    const int orte = e->zones < 0 ? 0 : e->zones < 6 ? e->zones : 6;
+    const RissnachweisZeile4227* rows = e->rows;
+    Br_Zeilen_Nach_Level(
+        fp, level, e->count, g, [&](int i) { return rows[i].row; },
+        [&](int i) { return rows[i].wert; },
+        [&](int i) { Print_Mindestbewehrung_4227_Rows(fp, rows[i].orte, orte); });
+    Print_Nachweis_Urteil_Kopf(fp);
+    if (e->wert <= 1.0)
+        Print_To_Stream(fp, "  ╬b Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung erfüllt ╬r\n");
+    else
+        Print_To_Stream(fp, "  ╬b Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung nicht erfüllt! ╬r\n");
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
+// ---- Crack width -------------------------------------------------------------------------------
+
+void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e)
+{
+    if (!e || e->count < 1 || !e->rows) {
+        Print_Nachweis_Fehler(fp);
+        return;
+    }
+    const int g = Gueltig(e->governing, e->count);
+    e->rows[g].gelistet = 1;
+    Kopf(fp, " 0 1 0\n");
+    Print_To_Stream(fp, " Berechnung der Rissbreite");
+    Print_To_Stream(fp, " mit k╬\\z,t╬r = %.2lf %s f╬\\ct,eff╬r = %.2lf\n", e->k_zt, BR_FOLGERUNG,
+                    e->f_ct_eff);
+    Print_To_Stream(fp, " 1 1 -1 -1 5\n 8.0 26.5 50.5 68.5 87.5\n");
+    Print_To_Stream(fp, "  Typ     Ort                   h╬\\w╬r      %s╬\\s╬r      %s╬\\s╬r    ╬\\eff╬r %s    %s ╬\\tot╬r    %s╬\\sm╬r-%s╬\\cm╬r   s╬\\r,max╬r     w╬\\k╬r     ╬\\zul╬rw╬\\k╬r\n",
+                    BR_DURCHMESSER, BR_SIGMA, BR_RHO, BR_RHO, BR_EPSILON, BR_EPSILON);
+    Print_To_Stream(fp, "                                cm      mm    MN/m╬/2╬r     %%        %%         %s        mm       mm      mm\n",
+                    BR_PROMILLE);
+    const int orte = e->places < 0 ? 0 : e->places < BR_ORTE_MAX ? e->places : BR_ORTE_MAX;
+    const RissbreitenZeile* rows = e->rows;
+    Br_Zeilen_Nach_Level(
+        fp, level, e->count, g, [&](int i) { return rows[i].source_row; },
+        [&](int i) { return rows[i].eta_max; },
+        [&](int i) { Print_Rissbreite_Rows(fp, rows[i].orte, orte, e->w_zul, rows[i].label); });
+    Print_Nachweis_Urteil_Kopf(fp);
+    if (e->eta_max >= 0.0 && e->eta_max <= 1.0)
+        Print_To_Stream(fp, "  ╬b Nachweis der Beschränkung der Rissbreite erfüllt ╬r\n");
+    else
+        Print_To_Stream(fp, "  ╬b Nachweis der Beschränkung der Rissbreite nicht erfüllt! ╬r\n");
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
+// ---- Edge stresses of the rare combination -----------------------------------------------------
+
+void Print_Nachweis_Randspannungen_Selten(FILE* fp, int level, RandspannungsErgebnis* e,
+                                          const ElementQuerschnitt*,
+                                          const Spanngliedzusammenfassung* sp)
+{
+    if (!e || e->count < 1 || !e->rows) {
+        Print_Nachweis_Fehler(fp);
+        return;
+    }
+    const int spannglieder = e->kontext;
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    Print_To_Stream(fp, "#SHOWTABLE\n");
+    Print_To_Stream(fp, " 0 1 %d\n", spannglieder + 1);
+    Print_To_Stream(fp, " Betonrandspannungen seltene Einwirkungskombination\n");
+    if (spannglieder) {
+        Schwerpunkt(fp, sp);
+        Print_To_Stream(fp, " %s Rand %s liegt dem Spannstahl am nächsten\n, ", BR_FOLGERUNG,
+                        Rand_Name(sp));
+    }
+    Print_Zustand_Row(fp, 350, e->f_ctm, e->sigma_max);
+    Eck_Kopf(fp, "max");
+    const RandspannungsZeile* rows = e->rows;
+    const double f = e->f_ctm;
+    Br_Zeilen_Nach_Level(
+        fp, level, e->count, e->governing, [&](int i) { return rows[i].source_row; },
+        [&](int i) { return rows[i].sigma_max; },
+        [&](int i) {
+            const RandspannungsZeile& r = rows[i];
+            Print_To_Stream(fp, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf\n", r.label, r.sigma[0],
+                            r.sigma[1], r.sigma[2], r.sigma[3], r.sigma_max,
+                            r.sigma_max <= f ? BR_KLEINER_GLEICH : ">", f);
+        });
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
+// ---- Permissible stresses ----------------------------------------------------------------------
+
+namespace {
+
+// The governing row (first of the largest utilisation from -1) and whether a row is beyond the
+// load capacity (utilisation below -0.1).
+int Zul_Massgebend(const SpannungsberechnungErgebnis* e, bool* traglast)
+{
+    int g = 0;
+    double max = -1.0;
+    *traglast = false;
+    for (int i = 0; i < e->count; ++i) {
+        const double eta = e->rows[i].eta_c;
+        if (eta > max) {
+            max = eta;
+            g = i;
+        }
+        if (eta < -0.1) *traglast = true;
+    }
+    return g;
+}
+
+// Limit sentence, table, rows and verdicts; zustand writes the state row (r given).
+void Zul_Spannungen(FILE* fp, int code, double t, int level, SpannungsberechnungErgebnis* e,
+                    const RandspannungsErgebnis* r, bool zustand)
+{
+    if (!e || e->count < 1 || !e->rows) {
+        Print_Nachweis_Fehler(fp);
+        return;
+    }
+    bool traglast;
+    const int g = Zul_Massgebend(e, &traglast);
+    e->rows[g].gelistet = 1;
+    const NadEC2Parameter* nad = Get_NAD_EC2();
+    const double l_c = e->sigma_c_zul, l_s = e->sigma_s_zul;
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    Print_To_Stream(fp, "#SHOWTABLE\n");
+    Print_To_Stream(fp, " 0 1 %d\n", zustand ? 1 : 0);
+    switch (code) {
+    case 360:
+        if (zustand)
+            Print_To_Stream(fp, " Betondruckspannung im Bauzustand mit 0,6 x f╬\\c╬r(t = %.1lf d)╬r = %.1lf MN/m╬/2╬r\n",
+                        t, l_c);
+        break;
+    case 560:
+        if (!zustand)
+            Print_To_Stream(fp, " Betondruckspannung im Bauzustand in Zustand II mit %.2lf x f╬\\c╬r(t = %.1lf d)╬r = %.1lf MN/m╬/2╬r\n",
+                            nad->K1_Spannung, t, l_c);
+        break;
+    case 361:
+        if (zustand)
+            Print_To_Stream(fp, " Betondruck- u. Betonstahlspannungen mit 0,6 x f╬\\ck╬r = %.1lf MN/m╬/2╬r,  ╬b0,8 x f╬\\yk╬r = %.1lf MN/m╬/2╬r\n",
+                        l_c, l_s);
+        break;
+    case 362:
+        if (zustand)
+            Print_To_Stream(fp, " Betondruckspg. (K+S wesentl.) mit 0,45 x f╬\\ck╬r = %.1lf MN/m╬/2╬r\n", l_c);
+        break;
+    case 561:
+        Print_To_Stream(fp, " Betondruck- u. Betonstahlspannungen in Zustand II mit %.2lf x f╬\\ck╬r = %.1lf MN/m╬/2╬r,  ╬b%.2lf x f╬\\yk╬r = %.1lf MN/m╬/2╬r\n",
+                        nad->K1_Spannung, l_c, nad->K3_Spannung, l_s);
+        break;
+    case 562:
+        Print_To_Stream(fp, " Betondruckspg. (K+S linear) in Zustand II mit %.2lf x f╬\\ck╬r = %.1lf MN/m╬/2╬r\n",
+                        nad->K2_Spannung, l_c);
+        break;
+    default:
+        break;
+    }
+    if (zustand && r) Print_Zustand_Row(fp, code, r->f_ctm, r->sigma_max);
+    const bool stahl = code == 561 || (zustand && code == 361);
+    const char* s = BR_SIGMA;
+    if (stahl) {
+        Print_To_Stream(fp, " 1 1 -1 -1 4\n 8.0 39.5 55.5 76.5\n");
+        Print_To_Stream(fp, "  ╬bTyp       %s╬\\c1 ╬r    %s╬\\c2 ╬r    %s╬\\c3 ╬r    %s╬\\c4 ╬r     %s╬\\c,min ╬r           ╬\\min╬r%s╬\\s╬r      Pos      ╬\\max╬r%s╬\\s╬r     Pos\n",
+                        s, s, s, s, s, s, s);
+        Print_To_Stream(fp, "           MN/m╬/2╬r   MN/m╬/2╬r   MN/m╬/2╬r   MN/m╬/2╬r      MN/m╬/2╬r            MN/m╬/2╬r       -       MN/m╬/2╬r      -   \n");
+    } else {
+        Eck_Kopf(fp, !zustand && code == 350 ? "max" : "min");
+    }
+    const SpannungsnachweisZeile2* rows = e->rows;
+    Br_Zeilen_Nach_Level(
+        fp, level, e->count, g, [&](int i) { return rows[i].source_row; },
+        [&](int i) { return rows[i].eta_c; },
+        [&](int i) { Print_Eckspannungen_Grenzwert_Row(fp, code, &rows[i], l_c, l_s); });
+    Print_Nachweis_Urteil_Kopf(fp);
+    if (traglast) {
+        Print_To_Stream(fp, "  ╬bTraglast überschritten, Nachweis der zulässigen Spannungen nicht erfüllt! ╬r\n");
+    } else {
+        const double v_c = e->sigma_c_min;
+        if (v_c >= -l_c)
+            Print_To_Stream(fp, "  ╬b%s╬\\c,min╬r╬b  = %.2lf MN/m╬/2╬r╬b %s f╬\\c╬r╬b  = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Betondruckspannungen erfüllt ╬r\n",
+                            s, v_c, BR_GROESSER_GLEICH, -l_c, BR_FOLGERUNG);
+        else
+            Print_To_Stream(fp, "  ╬b%s╬\\c,min╬r╬b  = %.2lf MN/m╬/2╬r╬b %s f╬\\c╬r╬b  = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Betondruckspannungen nicht erfüllt! ╬r\n",
+                            s, v_c, "<", -l_c, BR_FOLGERUNG);
+        if (stahl) {
+            const double v_s = e->sigma_s_betrag;
+            if (v_s <= l_s)
+                Print_To_Stream(fp, " |╬b%s╬\\s,max╬r╬b| = %.2lf MN/m╬/2╬r╬b %s f╬\\yk╬r╬b = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Betonstahlspannungen erfüllt ╬r\n",
+                                s, v_s, BR_KLEINER_GLEICH, l_s, BR_FOLGERUNG);
+            else
+                Print_To_Stream(fp, " |╬b%s╬\\s,max╬r╬b| = %.2lf MN/m╬/2╬r╬b %s f╬\\yk╬r╬b = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Betonstahlspannungen nicht erfüllt! ╬r\n",
+                                s, v_s, ">", l_s, BR_FOLGERUNG);
+        }
+    }
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
+}  // namespace
+
+void Print_Nachweis_Zul_Spannungen(FILE* fp, int code, double t, int level,
+                                   SpannungsberechnungErgebnis* e, const RandspannungsErgebnis* r,
+                                   const ElementQuerschnitt*, const Spanngliedzusammenfassung*)
+{
+    Zul_Spannungen(fp, code, t, level, e, r, true);
+}
+
+void Print_Nachweis_Zul_Spannungen_ZustandII(FILE* fp, int code, double t, int level,
+                                             SpannungsberechnungErgebnis* e,
+                                             const ElementQuerschnitt*,
+                                             const Spanngliedzusammenfassung*)
+{
+    Zul_Spannungen(fp, code, t, level, e, nullptr, false);
+}
+
+// ---- Tendon stresses ---------------------------------------------------------------------------
+
+namespace {
+
+bool Lage_Gueltig(int lage) { return lage >= 0 && lage < BR_SPANNLAGEN_MAX; }
+
+// One layer line of a row, or the load-capacity line; an invalid layer prints zeros.
+void Spannstahl_Zeile(FILE* fp, const SpannungsberechnungErgebnis* e,
+                      const SpannungsnachweisZeile2& r, int lage)
+{
+    if (r.eta_p < 0.1) {
+        Print_To_Stream(fp, " %s   Traglast überschritten!\n", r.label);
+        return;
+    }
+    const bool ok = Lage_Gueltig(lage);
+    const double p0 = ok ? e->sigma_p0[lage] : 0.0;
+    const double p = ok ? r.sigma_p[lage] : 0.0;
+    const double zul = ok ? e->sigma_p_zul[lage] : 0.0;
+    Print_To_Stream(fp, " %s%5d %8.1lf%8.1lf%8.1f %s %.1lf\n", r.label, lage + 1, p0, p - p0, p,
+                    zul > p ? BR_KLEINER_GLEICH : ">", zul);
+}
+
+void Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
+                          const RandspannungsErgebnis* r, const Spanngliedzusammenfassung* sp,
+                          bool zustand)
+{
+    if (!e || e->count < 1 || !e->rows) {
+        Print_Nachweis_Fehler(fp);
+        return;
+    }
+    int g = 0;
+    double max = -1.0;
+    for (int i = 0; i < e->count; ++i)
+        if (e->rows[i].eta_p > max) {
+            max = e->rows[i].eta_p;
+            g = i;
+        }
+    SpannungsnachweisZeile2* rows = e->rows;
+    rows[g].gelistet = 1;
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    Print_To_Stream(fp, "#SHOWTABLE\n");
+    Print_To_Stream(fp, zustand ? " 0 1 1\n" : " 0 1 0\n");
+    Print_To_Stream(fp, " Nachweis der zulässigen Spannstahlspannungen\n");
+    if (zustand && r) Print_Zustand_Row(fp, 364, r->f_ctm, r->sigma_max);
+    const char* s = BR_SIGMA;
+    Print_To_Stream(fp, " 1 1 -1 -1 3\n 8.0 14.0 30.0\n");
+    Print_To_Stream(fp, "  ╬bTyp     Lage    %s╬\\po╬r╬b     %s%s╬\\p╬r╬b        %s╬\\p╬r╬b\n", s,
+                    BR_DELTA, s, s);
+    Print_To_Stream(fp, " ╬r           -    MN/m╬/2╬r   MN/m╬/2╬r╬r      MN/m╬/2╬r\n");
+    const int lagen = sp ? sp->anzahl : 0;
+    const void* last = nullptr;
+    if (level == 3) {
+        Br_Gruppen_Kopf(fp, rows[g].source_row, &last);
+        Spannstahl_Zeile(fp, e, rows[g], rows[g].lage_p_max);
+    } else if ((level == 1 || level == 2) && lagen > 0) {
+        for (int i = 0; i < e->count; ++i) {
+            if (!Br_Hat_Ergebnis(rows[i].source_row)) continue;
+            if (level == 2) {
+                Br_Gruppen_Kopf(fp, rows[i].source_row, &last);
+                Spannstahl_Zeile(fp, e, rows[i], rows[i].lage_p_max);
+                continue;
+            }
+            for (int k = 0; k < lagen && k < BR_SPANNLAGEN_MAX; ++k) {
+                Br_Gruppen_Kopf(fp, rows[i].source_row, &last);
+                Spannstahl_Zeile(fp, e, rows[i], k);
+            }
+        }
+    }
+    Print_Nachweis_Urteil_Kopf(fp);
+    const SpannungsnachweisZeile2& v = rows[Gueltig(e->zeile_p, e->count)];
+    const bool ok = Lage_Gueltig(v.lage_p);
+    const double p = ok ? v.sigma_p[v.lage_p] : 0.0;
+    const double zul = ok ? e->sigma_p_zul[v.lage_p] : 0.0;
+    if (e->eta_p <= 1.0)
+        Print_To_Stream(fp, " ╬b%s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s f╬\\pk╬r╬b = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Spannstahlspannungen erfüllt ╬r\n",
+                        s, p, BR_KLEINER_GLEICH, zul, BR_FOLGERUNG);
+    else
+        Print_To_Stream(fp, " ╬b%s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s f╬\\pk╬r╬b = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Spannstahlspannungen nicht erfüllt!╬r\n",
+                        s, p, BR_KLEINER_GLEICH, zul, BR_FOLGERUNG);
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
+}  // namespace
+
+void Print_Nachweis_Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
+                                         const RandspannungsErgebnis* r,
+                                         const Spanngliedzusammenfassung* sp)
+{
+    Spannstahlspannungen(fp, level, e, r, sp, true);
+}
+
+void Print_Nachweis_Spannstahlspannungen_Alt(FILE* fp, int level, SpannungsberechnungErgebnis* e,
+                                             const Spanngliedzusammenfassung* sp)
+{
+    Spannstahlspannungen(fp, level, e, nullptr, sp, false);
+}

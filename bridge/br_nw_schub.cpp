@@ -1,0 +1,113 @@
+// Proof listing of shear and torsion per web.
+#include "br_nwlisten.h"
+
+#include <cmath>
+
+#include "br_eingabe.h"
+#include "br_optionen.h"
+#include "tool_strings.h"
+
+namespace {
+
+const char* const kSituation[3] = {"ständige u. vorüberg. Situation", "außergewöhnliche Situation",
+                                   "Erdbeben"};
+
+const char* Situation(int s) { return s >= 1 && s <= 3 ? kSituation[s - 1] : ""; }
+
+const double kGrad = 57.29577951308232;
+
+}  // namespace
+
+void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis* e, int stege,
+                                      const MaterialNachweisOptionen* o, int code)
+{
+    if (!e || e->count < 1 || !e->rows) {
+        Print_Nachweis_Fehler(fp);
+        return;
+    }
+    if (stege < 1) return;
+    const bool ec = code >= 536 && code <= 538;
+    const char* situation = Situation(e->kind);
+    SchubnachweisZeile* rows = e->rows;
+    const int g = e->governing >= 0 && e->governing < e->count ? e->governing : 0;
+    bool erfuellt = true;
+    for (int w = 0; w < stege; ++w) {
+        const int k = w < 2 ? w : 1;  // per-web values: more webs count as the second
+        rows[g].gelistet = 1;
+        Print_To_Stream(fp, "#END_OF_TEXT\n");
+        Print_To_Stream(fp, "#SHOWTABLE\n");
+        Print_To_Stream(fp, " 0 1 1\n");
+        if (stege == 1 || w > 1)
+            Print_To_Stream(fp, " Nachweis der Tragsicherheit für Querkraft und Torsion\n");
+        else
+            Print_To_Stream(fp, w == 0 ? " Nachweis der Tragsicherheit für Querkraft und Torsion linker Steg\n"
+                                       : " Nachweis der Tragsicherheit für Querkraft und Torsion rechter Steg\n");
+        if (o && o->hebelarmArt == 2)
+            Print_To_Stream(fp, " nom╬\\c╬r = %.1lf %s z = %.2lf d = %.1lf cm, ", o->nomC, BR_FOLGERUNG,
+                            o->hebelarmFaktor, rows[0].z);
+        const bool platte = o && o->mindestquerkraftPlatte;
+        const double bh = o ? o->plattenBH : 0.0;
+        if (ec) {
+            if (platte)
+                Print_To_Stream(fp, "Mindestquerkraftbewehrung gemäß EC2, 6.2.1(4) u. 9.3.2(2) als Platte mit b/h = %.2lf (vorgegeben)\n", bh);
+            else
+                Print_To_Stream(fp, "Mindestquerkraftbewehrung gemäß EC2, 6.2.1(4)\n");
+        } else if (platte) {
+            Print_To_Stream(fp, "Mindestquerkraftbewehrung gemäß Fb 102, II-5.4.3.3 (2)*P als Platte mit b/h = %.2lf (vorgegeben)\n", bh);
+        } else {
+            Print_To_Stream(fp, "Mindestquerkraftbewehrung gemäß Fb 102, II-5.4.3.3 (2)*P\n");
+        }
+        Print_To_Stream(fp, " 1 1 -1 -1 6 0 0 0 0 0 0 0 %d\n 8.0 41.0 71.5 95.5 106.5 122.0\n", 2);
+        Print_To_Stream(fp, ec ? "  ╬bTyp        d       h╬\\bz╬r╬b    b╬\\w╬r╬b       %s╬\\l╬r╬b      |V╬\\red╬r╬b|     V╬\\Rd,ct╬r╬b  ╬\\erf╬r╬bas╬\\bQ╬r╬b   T╬\\Ed╬r╬b    ╬\\erf╬r╬bas╬\\bT╬r╬b  ╬\\erf╬r╬bA╬\\sl╬r╬b NA.6.29.1  %s a╬\\sb╬r   %s\n"
+                               : "  ╬bTyp        d       h╬\\bz╬r╬b    b╬\\w╬r╬b       %s╬\\l╬r╬b      |V╬\\red╬r╬b|     V╬\\Rd,ct╬r╬b  ╬\\erf╬r╬bas╬\\bQ╬r╬b   T╬\\Ed╬r╬b    ╬\\erf╬r╬bas╬\\bT╬r╬b  ╬\\erf╬r╬bA╬\\sl╬r╬b Gl(4.47)   %s a╬\\sb╬r   %s\n",
+                        BR_RHO, BR_SUMME, BR_THETA);
+        Print_To_Stream(fp, "%s", " ╬r            cm      cm     cm      x 100      kN         kN     cm╬/2╬r/m    KNm     cm╬/2╬r/m╬r    cm╬/2╬r        -     cm╬/2╬r/m\n      °");
+        Br_Zeilen_Nach_Level(
+            fp, level, e->count, g, [&](int i) { return rows[i].source_row; },
+            [&](int i) { return rows[i].eta[k]; },
+            [&](int i) { Print_Querkraft_Torsion_Row(fp, rows[i], e->d, k); });
+        Print_Nachweis_Urteil_Kopf(fp);
+        const double v_red = e->max_ved[k], v_rd = e->min_vrdmax[k];
+        if (v_rd >= v_red) {
+            Print_To_Stream(fp, " ╬bV╬\\red,max╬r╬b = %.1lf kN %s V╬\\rd,max╬r╬b = %.1lf kN  %s  Querkrafttragf. %s erfüllt\n",
+                            v_red, BR_KLEINER_GLEICH, v_rd, BR_FOLGERUNG, situation);
+        } else {
+            Print_To_Stream(fp, " ╬bV╬\\red,max╬r╬b = %.1lf kN %s V╬\\rd,max╬r╬b = %.1lf kN  %s  Querkrafttragf. %s nicht erfüllt!\n",
+                            v_red, BR_KLEINER_GLEICH, v_rd, BR_FOLGERUNG, situation);
+            erfuellt = false;
+        }
+        if (e->min_trdmax >= e->max_t) {
+            Print_To_Stream(fp, " ╬bT╬\\Ed,max╬r╬b = %.1lf kN %s T╬\\rd,max╬r╬b = %.1lf kN  %s  Torsionstragf. %s erfüllt\n",
+                            e->max_t, BR_KLEINER_GLEICH, e->min_trdmax, BR_FOLGERUNG, situation);
+        } else {
+            Print_To_Stream(fp, " ╬bT╬\\Ed,max╬r╬b = %.1lf kN %s T╬\\rd,max╬r╬b = %.1lf kN  %s  Torsionstragf. %s nicht erfüllt!\n",
+                            e->max_t, BR_KLEINER_GLEICH, e->min_trdmax, BR_FOLGERUNG, situation);
+            erfuellt = false;
+        }
+        const double u = e->max_interaction;
+        if (u > 0.0) {
+            if (u <= 1.0) {
+                Print_To_Stream(fp, ec ? " ╬b╬\\max╬r╬b (NA.6.29.1) = %.2lf %s 1  %s  Nachweis nach Gleichung NA.6.29.1 %s erfüllt\n"
+                                       : " ╬b╬\\max╬r╬b (Gl.4.47) = %.2lf %s 1  %s  Nachweis nach Gleichung 4.47 %s erfüllt\n",
+                                u, BR_KLEINER_GLEICH, BR_FOLGERUNG, situation);
+            } else {
+                Print_To_Stream(fp, ec ? " ╬b╬\\max╬r╬b (NA.6.29.1) = %.2lf %s 1  %s  Nachweis nach Gleichung A.6.29.1 %s nicht erfüllt\n"
+                                       : " ╬b╬\\max╬r╬b (Gl.4.47) = %.2lf %s 1  %s  Nachweis nach Gleichung 4.47 %s nicht erfüllt\n",
+                                u, BR_KLEINER_GLEICH, BR_FOLGERUNG, situation);
+                erfuellt = false;
+            }
+        }
+        if (erfuellt) {
+            Print_To_Stream(fp, " \n ╬bDruckstrebenneigung %s = %.0lf°, Schubbügelneigung %s = %.0lf°, Mindestschubbewehrung min a╬\\sbQ╬r╬b = %.2lf cm╬/2╬r╬b/m\n",
+                            BR_THETA, std::atan(e->tan_theta) * kGrad, BR_BETA, e->alpha_deg,
+                            e->min_asw[k]);
+            Print_To_Stream(fp, "  ╬b%s Bügelbew. ╬u erf a╬\\sb╬r╬b╬u = %.2lf cm╬/2╬r╬b╬u/m (%.2lf cm╬/2╬r╬b╬u/m je Stegseite) ",
+                            BR_FOLGERUNG, e->max_asw_total[k], e->max_asw_total[k] * 0.5);
+            if (e->max_asl_t > 0.0)
+                Print_To_Stream(fp, "╬r╬b, Längsbew. ╬u erf A╬\\slT╬r╬b╬u = %.2lf cm╬/2╬r╬b╬u \n", e->max_asl_t);
+            else
+                Print_To_Stream(fp, "\n");
+        }
+        Print_To_Stream(fp, "#END_OF_TEXT\n");
+    }
+}

@@ -1,0 +1,173 @@
+// Fatigue and robustness listings. Stage 1 with f_cd,fat = 9 MN/m² and alpha_c = 0.75
+// (alpha_c f = 6.75): corner 0 least / most compressive -8.0 / -8.1 gives r_c = 8.1 / 9 = 0.90
+// and 0.45 x 8 / 9 = 0.40 (L_c = 0.9), both at their limit; corner 1 -2.0 / -9.0 gives r_c = 1.0
+// > L_c = 0.5 + 0.45 x 2 / 9 = 0.60. Strut -2.7 / -4.05: r_V = 4.05 / 6.75 = 0.60,
+// L_V = 0.5 + 0.45 x 2.7 / 6.75 = 0.68.
+#include "br_nwlisten.h"
+#include "listing_fixture.h"
+#include "nw_gruppen.h"
+
+namespace {
+
+struct Ermuedung {
+    NwGruppe g{9};
+    ErmuedungsZeile row{};
+    ErmuedungsErgebnis e{};
+    double range[2] = {100.0, 90.0}, minimum[2] = {10.0, 10.0}, maximum[2] = {110.0, 100.0};
+    double f_min[2] = {1.0, 1.0}, f_max[2] = {1.0, 1.0}, eta[1] = {0.66};
+    NachweisBewehrungslage lage{};
+    BewehrungsSatz b{};
+    Spannstahllage spLage{};
+    Spannstahltyp spTyp{};
+    Spanngliedzusammenfassung sp{};
+    RandspannungsErgebnis r{};
+    Ermuedung()
+    {
+        row.source_row = &g.ab;
+        e.count = 1, e.state = 1, e.rows = &row;
+        e.f_cd_fat = 9.0, e.nu = 0.75, e.beta_cc = 1.0, e.t0 = 28.0;
+        const double c_max[4] = {-8.0, -2.0, -1.0, -8.0}, c_min[4] = {-8.1, -9.0, -4.5, -8.1};
+        for (int c = 0; c < 4; ++c) e.c_max[c] = c_max[c], e.c_min[c] = c_min[c];
+        e.min_sigma_cV = -2.7, e.max_sigma_cV = -4.05;
+        e.c_eta[0] = 1.0, e.eta_strut = 1.01;
+        e.delta_sigma_s_allowed = 152.17;  // 175 / 1.15
+        e.s_range = range, e.s_min = minimum, e.s_max = maximum;
+        e.s_bond_min = f_min, e.s_bond_max = f_max, e.s_eta = eta;
+        e.p_range[0] = 55.0, e.delta_sigma_p_allowed[0] = 55.0, e.p_eta[0] = 1.0;
+        lage.flaeche[0] = 3.14;
+        b.anzahl[0] = 1, b.lagen = &lage;
+        spLage.d7 = 2.0, spTyp.flaeche = 1.5;
+        sp.anzahl = 1, sp.lagen = &spLage, sp.typen = &spTyp;
+        r.sigma_max = -0.5;
+    }
+};
+
+}  // namespace
+
+using NwErmuedungTest = ListingTest;
+
+TEST_F(NwErmuedungTest, Stage1CornerRowsAtTheirLimits)
+{
+    Ermuedung f;
+    Print_Nachweis_Ermuedung_1(out.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+    const std::string t = out.Text();
+    EXPECT_TRUE(Has(t, " Ermüdungsnachweis Stufe 1 mit \xBA╬\\c╬r = 0.75 und ╗╬\\cc╬r (28) = 1.00╬r \x88 f╬\\cd,fat╬r = 9.00 MN/m╬/2╬r\n"));
+    // Corner 0 at both limits with <=; corner 1 exceeded and underlined; corner 2 plain again.
+    EXPECT_TRUE(Has(t, " ╬{╬R0xf00} ╬bExtremierung 9╬r\n"
+                       "  oben  links       8.00    8.10    0.90   \xF3    0.90 \xF3 0,9     -2.70   -4.05     0.60   \xF3    0.68 \xF3 0,9\n"
+                       "  oben  rechts      2.00    9.00╬u    1.00   >    0.60 \xF3 0,9     -2.70   -4.05╬u     0.60   \xF3    0.68 \xF3 0,9╬r\n"
+                       "  unten rechts      1.00    4.50    0.50   \xF3    0.55 \xF3 0,9"));
+    EXPECT_TRUE(Has(t, " ╬bu ╬\\c ,max╬r╬b = 1.00 \xF3 1.0  \x88  ╬u Nachweis der Betonermüdung unter Druckbeanspruchung erfüllt ╬r\n"));
+    EXPECT_TRUE(Has(t, " ╬bu ╬\\cV,max╬r╬b = 1.01 > 1.0  \x88  ╬u Nachweis der Betonermüdung unter Querkraftbeanspruchung nicht erfüllt!╬r\n"));
+    // Steel tables: position 1; the tendon layer with a range equal to its permissible range.
+    EXPECT_TRUE(Has(t, "#SETYPOS\n4 0"));
+    EXPECT_TRUE(Has(t, "    1   1.00   10.00  1.00  110.00  100.00 \xF3 152"));
+    EXPECT_TRUE(Has(t, "    1     55.00 \xF3     55\n"));
+    EXPECT_TRUE(Has(t, "Nachweis der Betonstahlermüdung erfüllt"));
+    EXPECT_TRUE(Has(t, "Nachweis der Spannstahlermüdung erfüllt"));
+    EXPECT_EQ(t.substr(t.size() - 13), "#END_OF_TEXT\n");
+
+    // The ring names its points; without tendon layers no tendon table and no tendon verdict.
+    f.sp.anzahl = 0;
+    ZavCapture ring;
+    Print_Nachweis_Ermuedung_1(ring.f, 2, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_KREISRING);
+    const std::string s = ring.Text();
+    for (const char* n : {"  oben          ", "  rechts        ", "  unten         ", "  links         "})
+        EXPECT_TRUE(Has(s, n)) << n;
+    EXPECT_FALSE(Has(s, "   Lage "));
+    EXPECT_FALSE(Has(s, "Spannstahlermüdung"));
+}
+
+// The compact row: relation 5 compares the range with the permissible range it prints (152),
+// so 100 passes and 160 fails.
+TEST_F(NwErmuedungTest, Stage1CompactRowAndLevels)
+{
+    for (double ds : {100.0, 160.0}) {
+        Ermuedung f;
+        f.range[0] = ds;
+        ZavCapture c;
+        Print_Nachweis_Ermuedung_1(c.f, 3, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+        const std::string t = c.Text();
+        if (ds == 100.0) {
+            EXPECT_TRUE(Has(t, "╬r\n    8.00    8.10    0.90   \xF3    0.90 \xF3 0,9     -2.70   -4.05     0.60   \xF3    0.68 \xF3 0,9   100.00 \xF3 152     55.00\n"));
+        } else {
+            EXPECT_TRUE(Has(t, "    8.00    8.10╬u    0.90   \xF3    0.90 \xF3 0,9     -2.70   -4.05╬u     0.60   \xF3    0.68 \xF3 0,9   160.00 > 152     55.00  ╬r\n"));
+        }
+        EXPECT_FALSE(Has(t, "oben  links"));
+        EXPECT_FALSE(Has(t, "   Pos "));
+        EXPECT_TRUE(Has(t, "Nachweis der Spannstahlermüdung"));
+    }
+    Ermuedung f;
+    Print_Nachweis_Ermuedung_1(out.f, 4, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+    EXPECT_EQ(out.Text(), "#END_OF_TEXT\n");
+}
+
+TEST_F(NwErmuedungTest, StateTwoFailureAndStage2)
+{
+    Ermuedung f;
+    f.e.state = 2, f.e.state2_failed = 128;
+    Print_Nachweis_Ermuedung_2(out.f, 1, &f.e, &f.r, &f.b, &f.sp, 0);
+    EXPECT_EQ(out.Text(), " ╬{╬R0xf00} ╬bExtremierung 9╬r\n#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n"
+                          " ╬b Querschnitt in Zustand II, äußere Last nicht aufnehmbar! Nachweis nicht erfüllt!╬r\n#END_OF_TEXT\n");
+    // Another failure code lists normally.
+    f.e.state2_failed = 64;
+    f.e.lambda_s = 1.25, f.e.lambda_p = 0.875;
+    f.r.sigma_max = 0.2;
+    ZavCapture c, c4;
+    Print_Nachweis_Ermuedung_2(c.f, 3, &f.e, &f.r, &f.b, &f.sp, 0);
+    const std::string t = c.Text();
+    EXPECT_TRUE(Has(t, " Ermüdungsnachweis Stufe 2 mit \xC5╬\\s Betonstahl╬r = 1.250 und \xC5╬\\s Spannstahl╬r = 0.875\n"
+                       "   \xCC╬\\max╬r = 0.20 MN/m╬/2╬r > 0.00 MN/m╬/2╬r  \x88  Querschnitt ist in ╬u Zustand II  ╬r\n 0 0 -1 -1\n#END_OF_TEXT\n#SETYPOS\n4 -0.5"));
+    EXPECT_TRUE(Has(t, "Nachweis der Spannstahlermüdung erfüllt ╬r\n#END_OF_TEXT\n"));
+    Print_Nachweis_Ermuedung_2(c4.f, 4, &f.e, &f.r, &f.b, &f.sp, 0);
+    EXPECT_FALSE(Has(c4.Text(), "   Pos "));
+    EXPECT_EQ(c4.Text().substr(c4.Text().size() - 24), " 0 0 -1 -1\n#END_OF_TEXT\n");
+}
+
+namespace {
+
+RobustheitsZeile Robustzeile(const void* herkunft)
+{
+    RobustheitsZeile z{};
+    Label(z, " max My");
+    const double s[4] = {-1.0, -2.0, 0.5, 1.0};
+    for (int j = 0; j < 4; ++j) z.sigma[j] = s[j];
+    z.sigma_nHP[2] = 1.5;  // bottom edge in tension, top at exactly 0
+    z.z_s[2] = 45.0, z.M_rep[2] = 0.125, z.A_s_erf[2] = 3.5, z.A_s_vorh[2] = 3.5;
+    z.f_ctk005 = 2.0;
+    z.source_row = herkunft;
+    return z;
+}
+
+}  // namespace
+
+TEST_F(NwErmuedungTest, RobustnessLinesAndVerdict)
+{
+    NwGruppe g(5);
+    RobustheitsZeile rows[1] = {Robustzeile(&g.ab)};
+    RobustheitsErgebnis e{};
+    e.count = 1, e.eta_max = 1.0;
+    e.rows = rows;
+    Print_Nachweis_Robustheit(out.f, 3, 0, &e);
+    const std::string t = out.Text();
+    // sigma_nH,P' = 0 fulfils; provided = required gives the plain line with <=.
+    EXPECT_TRUE(Has(t, " ╬{╬R0xf00} ╬bExtremierung 5╬r\n"
+                       "  max My  oben     -1.00  -2.00   0.00 \xF3  0.0    \x88 Nachweis erfüllt╬r\n"
+                       "  max My  unten     0.50   1.00   1.50 >  0.0    45.0   2.00     0.125     3.50 \xF3    3.50╬r\n"
+                       "#END_OF_TEXT\n"));
+    EXPECT_TRUE(Has(t, "  ╬b Nachweis der Robustheitsbewehrung erfüllt ╬r\n"));
+    // Any other selection lists four edges; the level does not matter.
+    ZavCapture alle1, alle3;
+    Print_Nachweis_Robustheit(alle1.f, 1, 2, &e);
+    Print_Nachweis_Robustheit(alle3.f, 3, 2, &e);
+    EXPECT_EQ(Count(alle1.Text(), "  max My  "), 4);
+    EXPECT_EQ(alle1.Text(), alle3.Text());
+    // Failing: the governing row at its governing edge, provided below required.
+    rows[0].A_s_vorh[2] = 2.0;
+    rows[0].rand_eta = 2;
+    e.eta_max = 1.75;
+    ZavCapture n;
+    Print_Nachweis_Robustheit(n.f, 1, 0, &e);
+    EXPECT_TRUE(Has(n.Text(), "1.50 >  0.0    45.0   2.00     0.125 ╬u    3.50 >    2.00╬r\n"));
+    EXPECT_TRUE(Has(n.Text(), " ╬b╬\\vorh╬r╬b A╬\\s╬r╬b = 2.00 cm╬/2╬r╬b < erf╬r╬b A╬\\s╬r╬b = 3.50 cm╬/2╬r╬b  \x88  ╬u Nachweis der Robustheitsbewehrung nicht erfüllt! ╬r\n"));
+}

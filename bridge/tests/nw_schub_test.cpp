@@ -1,0 +1,115 @@
+// Shear and torsion listing: headings per web, the verdicts at their limits and the closing
+// summary. Forces kN, torsion moments kNm (printed "kN"), stirrups cm²/m.
+#include "br_nwlisten.h"
+#include "br_optionen.h"
+#include "listing_fixture.h"
+#include "nw_gruppen.h"
+
+namespace {
+
+struct Schub {
+    NwGruppe g{6};
+    SchubnachweisZeile rows[1]{};
+    SchubnachweisErgebnis e{};
+    MaterialNachweisOptionen o{};
+    Schub()
+    {
+        Label(rows[0], " max Vz");
+        rows[0].source_row = &g.ab;
+        rows[0].gelistet = -1;
+        rows[0].z = 135.0;
+        e.count = 1, e.kind = 1, e.rows = rows;
+        e.d = 150.0;
+        e.min_asw[0] = 4.5, e.min_asw[1] = 5.5;
+        e.max_asw_total[0] = 8.0, e.max_asw_total[1] = 6.0;
+        e.max_asl_t = 2.5;
+        e.tan_theta = 0.5;  // atan 0.5 = 26.57 degrees
+        e.alpha_deg = 90.0;
+        e.min_vrdmax[0] = e.min_vrdmax[1] = 1200.0;
+        e.max_ved[0] = 1200.0, e.max_ved[1] = 800.0;  // equality passes
+        e.min_trdmax = 300.0, e.max_t = 250.0;
+    }
+};
+
+}  // namespace
+
+using NwSchubTest = ListingTest;
+
+TEST_F(NwSchubTest, OneWebFulfilledWithSummary)
+{
+    Schub f;
+    f.o.hebelarmArt = 2, f.o.nomC = 5.0, f.o.hebelarmFaktor = 0.9;
+    Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 336);
+    const std::string t = out.Text();
+    EXPECT_TRUE(Has(t, "#END_OF_TEXT\n#SHOWTABLE\n 0 1 1\n Nachweis der Tragsicherheit für Querkraft und Torsion\n"
+                       " nom╬\\c╬r = 5.0 \x88 z = 0.90 d = 135.0 cm, Mindestquerkraftbewehrung gemäß Fb 102, II-5.4.3.3 (2)*P\n"
+                       " 1 1 -1 -1 6 0 0 0 0 0 0 0 2\n 8.0 41.0 71.5 95.5 106.5 122.0\n"));
+    EXPECT_TRUE(Has(t, "╬\\erf╬r╬bA╬\\sl╬r╬b Gl(4.47)   \xB2 a╬\\sb╬r   \xCA\n"));
+    EXPECT_TRUE(Has(t, " ╬r            cm      cm     cm      x 100      kN         kN     cm╬/2╬r/m    KNm     cm╬/2╬r/m╬r    cm╬/2╬r        -     cm╬/2╬r/m\n      °"
+                       " ╬{╬R0xf00} ╬bExtremierung 6╬r\n"));
+    EXPECT_TRUE(Has(t, " ╬bV╬\\red,max╬r╬b = 1200.0 kN \xF3 V╬\\rd,max╬r╬b = 1200.0 kN  \x88  Querkrafttragf. ständige u. vorüberg. Situation erfüllt\n"));
+    EXPECT_TRUE(Has(t, " ╬bT╬\\Ed,max╬r╬b = 250.0 kN \xF3 T╬\\rd,max╬r╬b = 300.0 kN  \x88  Torsionstragf. ständige u. vorüberg. Situation erfüllt\n"));
+    // Interaction 0: no line, and the summary follows.
+    EXPECT_FALSE(Has(t, "Gleichung"));
+    EXPECT_TRUE(Has(t, " \n ╬bDruckstrebenneigung \xCA = 27°, Schubbügelneigung \xBB = 90°, Mindestschubbewehrung min a╬\\sbQ╬r╬b = 4.50 cm╬/2╬r╬b/m\n"
+                       "  ╬b\x88 Bügelbew. ╬u erf a╬\\sb╬r╬b╬u = 8.00 cm╬/2╬r╬b╬u/m (4.00 cm╬/2╬r╬b╬u/m je Stegseite) ╬r╬b, Längsbew. ╬u erf A╬\\slT╬r╬b╬u = 2.50 cm╬/2╬r╬b╬u \n#END_OF_TEXT\n"));
+    EXPECT_EQ(f.rows[0].gelistet, 1);
+}
+
+// Two webs: a failed shear verdict on the left web suppresses the summary of the right web too.
+TEST_F(NwSchubTest, TwoWebsAndVerdictsAtTheirLimits)
+{
+    struct Fall {
+        int code;
+        double v_links, u, asl;
+        int summaries;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {336, 1200.0, 1.0, 2.5, 2, " ╬b╬\\max╬r╬b (Gl.4.47) = 1.00 \xF3 1  \x88  Nachweis nach Gleichung 4.47 ständige u. vorüberg. Situation erfüllt\n"},
+        {536, 1200.0, 1.01, 2.5, 0, " ╬b╬\\max╬r╬b (NA.6.29.1) = 1.01 \xF3 1  \x88  Nachweis nach Gleichung A.6.29.1 ständige u. vorüberg. Situation nicht erfüllt\n"},
+        {336, 1200.1, 0.5, 0.0, 0, " ╬bV╬\\red,max╬r╬b = 1200.1 kN \xF3 V╬\\rd,max╬r╬b = 1200.0 kN  \x88  Querkrafttragf. ständige u. vorüberg. Situation nicht erfüllt!\n"},
+        {536, 1000.0, 0.5, 0.0, 2, "(3.00 cm╬/2╬r╬b╬u/m je Stegseite) \n#END_OF_TEXT\n"},
+    };
+    for (const Fall& f : faelle) {
+        Schub s;
+        s.e.max_ved[0] = f.v_links;
+        s.e.max_interaction = f.u;
+        s.e.max_asl_t = f.asl;
+        ZavCapture c;
+        Print_Nachweis_Querkraft_Torsion(c.f, 3, &s.e, 2, &s.o, f.code);
+        const std::string t = c.Text();
+        EXPECT_TRUE(Has(t, " Nachweis der Tragsicherheit für Querkraft und Torsion linker Steg\n"));
+        EXPECT_TRUE(Has(t, " Nachweis der Tragsicherheit für Querkraft und Torsion rechter Steg\n"));
+        EXPECT_EQ(Count(t, "Druckstrebenneigung"), f.summaries) << f.code << " " << f.v_links;
+        EXPECT_TRUE(Has(t, f.zeile)) << f.code << " " << f.v_links;
+        EXPECT_EQ(Has(t, "Mindestquerkraftbewehrung gemäß EC2, 6.2.1(4)\n"), f.code == 536);
+    }
+}
+
+TEST_F(NwSchubTest, NoRowsErrorBlockNoWebsNothing)
+{
+    SchubnachweisErgebnis leer{};
+    Print_Nachweis_Querkraft_Torsion(out.f, 1, &leer, 2, nullptr, 336);
+    EXPECT_EQ(out.Text(), "#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n"
+                          " ╬bFehler, der Nachweis konnte nicht geführt werden!╬r\n#END_OF_TEXT\n");
+    Schub s;
+    s.o.mindestquerkraftPlatte = 1, s.o.plattenBH = 4.0;
+    ZavCapture keine, platte;
+    Print_Nachweis_Querkraft_Torsion(keine.f, 1, &s.e, 0, &s.o, 336);
+    EXPECT_EQ(keine.Text(), "");
+    Print_Nachweis_Querkraft_Torsion(platte.f, 1, &s.e, 1, &s.o, 537);
+    EXPECT_TRUE(Has(platte.Text(), "Mindestquerkraftbewehrung gemäß EC2, 6.2.1(4) u. 9.3.2(2) als Platte mit b/h = 4.00 (vorgegeben)\n"));
+}
+
+// A third web has the heading without side and takes the values of the second web (the
+// records hold two webs).
+TEST_F(NwSchubTest, ThirdWebUsesTheSecondWebsValues)
+{
+    Schub s;
+    Print_Nachweis_Querkraft_Torsion(out.f, 3, &s.e, 3, &s.o, 336);
+    const std::string t = out.Text();
+    EXPECT_EQ(Count(t, " Nachweis der Tragsicherheit für Querkraft und Torsion\n"), 1);
+    EXPECT_EQ(Count(t, " ╬bV╬\\red,max╬r╬b = 800.0 kN"), 2);
+    EXPECT_EQ(Count(t, "min a╬\\sbQ╬r╬b = 5.50 cm"), 2);
+}
