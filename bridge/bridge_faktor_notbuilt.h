@@ -1,6 +1,6 @@
 // Object selection of the proofs editor (lists of the selectable proof objects per object kind
-// and the selection of a proof's chosen objects): the records the proof side reads and the call
-// it makes. The call reports that it is not built yet.
+// and the selection of a proof's chosen objects): the records the proof side reads and the calls
+// it makes. The calls report that it is not built yet.
 #ifndef BRIDGE_FAKTOR_NOTBUILT_H
 #define BRIDGE_FAKTOR_NOTBUILT_H
 
@@ -32,5 +32,9 @@ extern NachweisObjektListenSatz NachweisObjektListen;
 int32_t* Apply_Object_Selection(int32_t* list, int kind);
 // 1 when an object of the kind has that number. Not built: reports and answers 0.
 int Is_Selectable_Object(int number, int kind);
+
+// The window "Auswahl der %s" for the objects of one kind: the new counted list of the ticked
+// objects. Not built: reports and answers the current list unchanged (as on cancel).
+int32_t* Select_Nachweis_Objects(int kind, const char* title, int32_t* current);
 
 #endif

@@ -9,7 +9,7 @@
 #include "juv_heap.h"
 #include "msvcrt.h"
 #include "lkom_gruppen.h"
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 #include "nwgncalc_lists.h"
 #include "zelkgpfc.h"
 #include "zelknchw.h"

@@ -10,7 +10,7 @@
 #include "juv_heap.h"
 #include "loadnchw.h"
 #include "msvcrt.h"
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 #include "nchwdata.h"
 #include "nwgnzelk.h"
 #include "tool_message.h"

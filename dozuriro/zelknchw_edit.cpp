@@ -7,7 +7,7 @@
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "msvcrt.h"
-#include "nachweise_print_notbuilt.h"
+#include "nchw_print.h"
 #include "nad_registry.h"
 #include "zelkgrft.h"
 #include "zelknchw.h"

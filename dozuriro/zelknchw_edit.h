@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 
 struct Einwirkung;
 struct Einwirkungsbaum;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "lkom.h"
-#include "nachweise_notbuilt.h"
+#include "nchw_baum.h"
+#include "nchw_optionen.h"
 #include "nchw_list.h"
 #include "zelkwin.h"
 
@@ -33,13 +34,14 @@ void Close_Page(int page)
     Clear_Area();
 }
 
-void Button(int x, int y, int code, const char* tip)
+int Button(int x, int y, int code, const char* tip)
 {
     const int h = Add_Single_Button_to_PS(NachweisSeiteX + x, NachweisSeiteY + y, 0, code, nullptr,
                                           nullptr, 0);
     Set_Comment_to_Button_PS(h, tip);
     Change_Activity_PS(h, 0);
     Add_Seiten_Element(SEITE_LASTKOLLEKTIV, h);
+    return h;
 }
 
 // The first element followed later by one with a smaller number is exchanged with it; then the
@@ -91,8 +93,8 @@ void Layout_Lastkollektiv_Seite(int x, int y)
     Change_Activity_PS(s.nameFeld, 0);
     Add_Seiten_Element(SEITE_LASTKOLLEKTIV, s.nummerFeld);
     Add_Seiten_Element(SEITE_LASTKOLLEKTIV, s.nameFeld);
-    Button(556, 181, 33, "nächstes\nLastkollektiv\nbearbeiten");
-    Button(574, 181, 34, "vorangegangenes\nLastkollektiv\nbearbeiten");
+    s.naechsterKnopf = Button(556, 181, 33, "nächstes\nLastkollektiv\nbearbeiten");
+    s.vorigerKnopf = Button(574, 181, 34, "vorangegangenes\nLastkollektiv\nbearbeiten");
     Button(556, 204, 35, "Lastkollektiv duplizieren");
     Button(556, 233, 36, "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis");
     Button(556, 275, 38, "Tabelleninhalt (neu) erzeugen");
@@ -149,6 +151,7 @@ void Read_Lastkollektiv_Tabelle(void)
 
 void Close_Nachweis_Seite(void)
 {
+    Hide_Nachweis_Eigenschaften();
     Close_Page(SEITE_NACHWEIS);
     GezeigterNachweis = nullptr;
 }
@@ -212,6 +215,12 @@ void Sort_Extremierungen(ExtremierungsKnoten** first, ExtremierungsKnoten** last
 }
 
 void Sort_Lastkollektive(LastkollektivKnoten** first, LastkollektivKnoten** last)
+{
+    if (first && last) Sort_List(*first, *last);
+}
+
+void Sort_Generierungsvorschriften(GenerierungsvorschriftKnoten** first,
+                                   GenerierungsvorschriftKnoten** last)
 {
     if (first && last) Sort_List(*first, *last);
 }

@@ -26,6 +26,7 @@ struct LastkollektivSeiteSatz {
     int32_t tabelle;
     int32_t spalteNummer, spaltePsi, spalteGamma, spalteFaktor;
     int32_t nummerFeld, nameFeld;
+    int32_t naechsterKnopf, vorigerKnopf;  // next and previous collective
     double nummer;
     char name[KIND_NAME_LAENGE + 1];
 };
@@ -48,5 +49,7 @@ void Redraw_Nachweis_Baum(void);
 void Sort_Nachweise(void);
 void Sort_Extremierungen(ExtremierungsKnoten** first, ExtremierungsKnoten** last);
 void Sort_Lastkollektive(LastkollektivKnoten** first, LastkollektivKnoten** last);
+void Sort_Generierungsvorschriften(GenerierungsvorschriftKnoten** first,
+                                   GenerierungsvorschriftKnoten** last);
 
 #endif

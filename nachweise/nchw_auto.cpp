@@ -6,7 +6,7 @@
 #include "extr_generierung.h"
 #include "lkom.h"
 #include "lkom_seite.h"
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 #include "nchw_names.h"
 #include "nchw_settings.h"
 #include "nchw_typ.h"

@@ -391,6 +391,26 @@ const char* Get_Nachweis_Material_Text(int material)
     }
 }
 
+const char* Get_Kombiregel_Text(int rules)
+{
+    switch (rules) {
+    case 1: return "DIN1055-100";
+    case 2: return "Eurocode";
+    case 4: return "DIN 18800";
+    case 8: return "charakteristisch";
+    case 16: return "DIN 1072";
+    case 32: return "Brückenbau";
+    default: return "einstellbar";
+    }
+}
+
+const char* Get_Kombityp_Text(int rule_mask, int collective_mask, int rules)
+{
+    const bool r = (rule_mask & 1) != 0, c = (collective_mask & 1) != 0;
+    if (rules) return r && c ? "Extremierungen erlaubt" : r ? "Extremierungen erforderlich" : "Extremierungen nicht möglich";
+    return c && r ? "Lastkollektive erlaubt" : c ? "Lastkollektive erforderlich" : "Lastkollektive nicht möglich";
+}
+
 std::string Nachweis_Data_File(const char* name)
 {
     const char* dir = CurOb_Privat_Datapath();

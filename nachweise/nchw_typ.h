@@ -108,6 +108,11 @@ std::string Nachweis_Data_File(const char* name);
 // Texts of a type for the windows.
 const char* Get_Nachweis_Material_Text(int material);
 const char* Get_Rechenmodus_Text(int rechenmodus);
+// The superposition rule of a type (1, 2, 4, 8, 16, 32; "einstellbar" for any other value).
+const char* Get_Kombiregel_Text(int rules);
+// What a type allows of extreme-value rules (rules non-zero) or load collectives, from bit 0 of
+// its two masks: "... erlaubt", "... erforderlich", "... nicht möglich".
+const char* Get_Kombityp_Text(int rule_mask, int collective_mask, int rules);
 
 // Draws the node list from first on in the view area at x from *y on (14 pixels a row) and,
 // recursively, the children of open groups indented by 14. Every row is a click zone of the

@@ -53,18 +53,6 @@ const char* Kombination_Text(int kinds)
     }
 }
 
-const char* Regel_Text(int rules)
-{
-    switch (rules) {
-    case 1: return "DIN1055-100";
-    case 2: return "Eurocode";
-    case 4: return "DIN 18800";
-    case 8: return "charakteristisch";
-    case 16: return "DIN 1072";
-    case 32: return "Brückenbau";
-    default: return "einstellbar";
-    }
-}
 
 void Draw_Tree(int area)
 {
@@ -115,7 +103,7 @@ void Draw_Details(int area, const NachweisTyp* t)
             Line(area, &y, Kombination_Text(t->kombinationsarten));
         }
         Heading(area, &y, "KOMBINATIONSREGEL:");
-        Line(area, &y, Regel_Text(t->kombinationsregeln));
+        Line(area, &y, Get_Kombiregel_Text(t->kombinationsregeln));
         Heading(area, &y, "OPTIONEN:");
         Line(area, &y, t->optionsanzahl > 0 ? "einstellbar" : "keine");
         Heading(area, &y, "RECHENMODUS:");

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "msvcrt.h"
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 #include "nad_file.h"
 #include "nad_registry.h"
 #include "nad_util.h"

@@ -17,7 +17,7 @@
 #include "juv_notbuilt.h"
 #include "modul.h"
 #include "msvcrt.h"
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 #include "nad_registry.h"
 #include "nchwdata.h"
 #include "nwmodul.h"

@@ -18,7 +18,7 @@
 #include "juv_heap.h"
 #include "loadcase.h"
 #include "loadnchw.h"
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 #include "nchwdata.h"
 #include "nwlauf.h"
 #include "nwmodul.h"

@@ -10,7 +10,7 @@
 #include "loadcase.h"
 #include "modul.h"
 #include "msvcrt.h"
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 
 int GroessteLastfallNummer = 0;
 

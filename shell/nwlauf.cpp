@@ -19,7 +19,7 @@
 #include "msvcrt.h"
 #include "loadnchw.h"
 #include "nchwdata.h"
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 #include "nwdetail.h"
 #include "nwgncalc.h"
 #include "nwhooks.h"

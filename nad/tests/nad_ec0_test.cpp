@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "msvcrt.h"
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 #include "nad_registry.h"
 #include "nad_test_util.h"
 
@@ -151,16 +151,13 @@ TEST(NadEC0, ApplyWritesTheBuildingRows) {
     b->slot[NAD_EC0_Hochbau_Gamma(2, 6)] = 1.2;
     b->slot[NAD_EC0_Hochbau_Gamma(2, 6) + 1] = 0.8;
     b->slot[NAD_EC0_Hochbau_Gamma(3, 2) + 1] = 0.4;
-    ::testing::internal::CaptureStderr();
     UeberNN1000m = 0;
     Apply_NAD_Lastfaktoren();
     const NachweisWerteSatz& w = NachweisWerte;
     EXPECT_DOUBLE_EQ(0.50, w.Eurocode_psi_0[6]);  // snow up to 1000 m
     UeberNN1000m = 1;
-    Apply_NAD_Lastfaktoren();
+    EXPECT_EQ(0, Apply_NAD_Lastfaktoren());  // no rule page shown: nothing drawn again
     UeberNN1000m = 0;
-    const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, log.find("Redraw_Extremierung_Sheet"));
     EXPECT_DOUBLE_EQ(0.70, w.Eurocode_psi_0[6]);  // snow above 1000 m
     EXPECT_DOUBLE_EQ(0.50, w.Eurocode_psi_1[6]);
     EXPECT_DOUBLE_EQ(0.50, w.Eurocode_psi_2_erdbeben[6]);

@@ -15,7 +15,7 @@
 #include "juv_files.h"
 #include "juv_heap_test.h"
 #include "modul.h"
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 #include "nad_registry.h"
 #include "shell_test_util.h"
 #include "zw_log.h"

@@ -14,7 +14,7 @@
 #include "juv_files.h"
 #include "loadcase.h"
 #include "modul.h"
-#include "nachweise_notbuilt.h"
+#include "nachweise.h"
 #include "nwhooks.h"
 #include "nwinput.h"
 #include "nwlauf.h"

@@ -1,0 +1,117 @@
+// The proofs button of the main window: a scripted session in the proofs window whose result the
+// model takes back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "btn035.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "modul.h"
+#include "nchw_baum.h"
+#include "nchw_records.h"
+#include "nchw_typ.h"
+#include "nwmodul.h"
+#include "shell_test_util.h"
+#include "zelknchw.h"
+#include "zelkwin.h"
+#include "zw_host_ext.h"
+#include "zw_test.h"
+
+namespace {
+
+// The end dialog with its switch turned to "do not save".
+void Push_Ende_Ohne_Speichern(void) {
+    std::string click = "click " + std::to_string(NPIXEL_X / 2 + 60) + " " + std::to_string(NPIXEL_Y / 2);
+    ZW_Push_Event("button 8");
+    ZW_Push_Event(click.c_str());
+    ZW_Push_Event("button 1");
+}
+
+ZWItemInfo g_name_field;
+void Find_Name_Field(void) {
+    const ZWItemInfo it = ZW_Item(NachweisSeitenKnoepfe.nName);
+    if (it.kind == "edit") g_name_field = it;
+}
+
+struct ProofsButton : ::testing::Test {
+    WorkDir dir;
+    Einwirkungsbaum* tree = nullptr;
+    void SetUp() override {
+        ASSERT_FALSE(dir.path.empty());
+        setenv("ZW_CUROB_DATAPATH", (std::string(JUV_SOURCE_ROOT) + "/data").c_str(), 1);
+        ZW_Reset_Layer();
+        Init_Prop_Sheets();
+        Init_Nachweis_Modul();
+        Free_Nachweis_Typen();
+        Set_Nachweis_Def_Name("NACH0035.DEF");
+        std::strcpy(Bauteilkennung, "BR12");
+        Build_Prozess_Datei_Namen("BR12", 7);
+        for (NormSatz& s : NormSaetze) s = NormSatz{nullptr, nullptr};
+        InpDaten.norm = NORM_DIN4227;
+        NormVorher = NORM_DIN4227;
+        tree = Create_Einwirkungsbaum();
+        Einwirkung* g = Add_Einwirkung(tree, 0, 1, 1, 1, 1, "G", 0, nullptr);
+        Add_Lastfall(g, 1, 1, 1, "Eigengewicht", 0, nullptr, nullptr);
+        NormSaetze[NORMSATZ_DIN4227].einwirkungen = tree;
+        NormSaetze[NORMSATZ_DIN4227].nachweise = Create_Nachweisliste();
+        Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+    }
+    void TearDown() override {
+        Exit_Prop_Sheets();
+        for (NormSatz& s : NormSaetze) {
+            Free_Einwirkungsbaum(s.einwirkungen);
+            Free_Nachweisliste(s.nachweise);
+            s = NormSatz{nullptr, nullptr};
+        }
+        AktuellerEinwirkungsbaum = nullptr;
+        AktuelleNachweisliste = nullptr;
+        Free_Nachweise_Und_Typen();
+        unsetenv("ZW_CUROB_DATAPATH");
+    }
+};
+
+// The type window of the shipped definitions (590 x 386, centred on 1024 x 768) opens "DIN 4227"
+// and takes its first type, 301; the proof's name is typed on its page.
+TEST_F(ProofsButton, OpensTheWindowAndTheModelTakesTheProofsBack) {
+    ZWScreenSize screen("1024x768");
+    Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+    // A first visit, cancelled, shows where the page puts the name field; nothing comes back.
+    Define_Call_Allways_Function(Find_Name_Field);
+    Activate_Call_Allways_Function(1);
+    ZW_Push_Event("button 10");
+    ZW_Push_Event("button 8");
+    Push_Ende_Ohne_Speichern();
+    Edit_Hauptfenster();
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    ASSERT_EQ("edit", g_name_field.kind);
+    EXPECT_EQ(0, Count_Nachweisliste(NormSaetze[NORMSATZ_DIN4227].nachweise));
+
+    const std::string name = "click " + std::to_string(g_name_field.x1 + 5) + " " +
+                             std::to_string(g_name_field.y1 + 5);
+    ZW_Push_Event("button 10");
+    ZW_Push_Event("button 1");       // "einen neuen Nachweis erzeugen"
+    ZW_Push_Event("click 250 261");  // opens "DIN 4227"
+    ZW_Push_Event("click 260 275");  // its first type
+    ZW_Push_Event("wait");
+    ZW_Push_Event("button 1");
+    ZW_Push_Event(name.c_str());
+    ZW_Push_Event("value Spannungen Feld");
+    ZW_Push_Event("button 11");  // "Ende Nachweise"
+    Push_Ende_Ohne_Speichern();
+    Edit_Hauptfenster();
+    EXPECT_EQ(0, ZW_Queued_Events());
+    const Nachweisliste* list = NormSaetze[NORMSATZ_DIN4227].nachweise;
+    ASSERT_EQ(1, Count_Nachweisliste(list));
+    const Nachweis* p = Get_Nachweis(list, 0);
+    EXPECT_EQ(1, p->header.number);
+    ASSERT_NE(nullptr, p->header.name);
+    EXPECT_EQ("Spannungen Feld", std::string(p->header.name).substr(0, 15));
+    EXPECT_EQ(301, p->typeCode);
+    EXPECT_EQ(1, Count_Extremierungen(p));  // the standard rule of the new proof
+}
+
+}  // namespace
