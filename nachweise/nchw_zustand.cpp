@@ -6,6 +6,7 @@
 #include "bridge_faktor_notbuilt.h"
 #include "einwirk_check.h"
 #include "msvcrt.h"
+#include "nchw_neu.h"
 #include "nchw_records.h"
 #include "nchw_settings.h"
 #include "nchw_typ.h"
@@ -248,7 +249,9 @@ int Run_Checks(int area, int* y)
 int Run_Nachweis_Zustandspruefung(int area, int* y)
 {
     Set_Zustand_Farben();
-    return Run_Checks(area, y);
+    const int found = Run_Checks(area, y);
+    Check_LastkollektivGrenze();
+    return found;
 }
 
 void Show_Nachweis_Zustandspruefung(void)
