@@ -102,8 +102,8 @@ void Faktoren(int art, double* gc, double* gs)
     default: break;
     }
     const int s = art == 3 ? 0 : art == 4 ? 3 : 2;
-    *gc = g_nad_ec2 ? g_nad_ec2->Gamma_c[s] : 0.0;
-    *gs = g_nad_ec2 ? g_nad_ec2->Gamma_s[s] : 0.0;
+    *gc = g_nad_ec2 ? g_nad_ec2->Gamma_c_Bruecke[s] : 0.0;
+    *gs = g_nad_ec2 ? g_nad_ec2->Gamma_s_Bruecke[s] : 0.0;
 }
 
 void Print_Zulage(FILE* fp, int shape, const double* v)
