@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "einwirk_publish.h"
+#include "fenster_platz.h"
 #include "kombi_bruecke.h"
 #include "msvcrt.h"
 #include "nchw_settings.h"
@@ -518,8 +519,7 @@ enum {
     kStandard = 20, kAbbrechen = 30, kHilfe = 31, kErzeugen = 32
 };
 const int kWinW = 592, kWinH = 344;
-bool g_placed = false;
-int g_wx = 0, g_wy = 0;
+FensterPlatz g_platz = {};
 
 const char* kRegeln[6] = {"DIN 1055-100", "Eurocode", "DIN 18800", "alte Norm", "DIN 1072",
                           "Brückenbau"};
@@ -617,13 +617,8 @@ int Edit_Extremierung_Generierung(NachweisKnoten* proof, ExtremierungsKnoten* ru
     Fenster f = {};
     f.t = proof->typ;
     Presets(f, rule);
-    if (!g_placed) {
-        g_placed = true;
-        g_wx = (NPIXEL_X - kWinW) / 2;
-        g_wy = (NPIXEL_Y - kWinH) / 2;
-    }
-    int x1 = g_wx, y1 = g_wy, x2 = x1 + kWinW - 1, y2 = y1 + kWinH - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    int x1, y1, x2, y2;
+    Get_Fenster_Rahmen(&g_platz, kWinW, kWinH, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Generierung benutzerdefinierter Extremierungsvorschriften",
                       10, 1);
     const int ax = x1 + 10, bx = x1 + 140;
@@ -725,8 +720,8 @@ int Edit_Extremierung_Generierung(NachweisKnoten* proof, ExtremierungsKnoten* ru
     }
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    g_wx = x1 + dx;
-    g_wy = y1 + dy;
+    g_platz.x = x1 + dx;
+    g_platz.y = y1 + dy;
     g_width_override = 0;
     Undefine_Prop_Sheet();
     return 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "extr_generierung.h"
+#include "fenster_platz.h"
 #include "kombi_bruecke.h"
 #include "msvcrt.h"
 #include "nad_registry.h"
@@ -369,8 +370,7 @@ enum {
     kStandard = 20, kAbbrechen = 30, kErzeugen = 32
 };
 const int kWinW = 592, kWinH = 344;
-bool g_placed = false;
-int g_wx = 0, g_wy = 0;
+FensterPlatz g_platz = {};
 
 const char* kRegeln[6] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch", "DIN 1072",
                           "Brückenbau"};
@@ -475,13 +475,8 @@ int Edit_Lkom_Regeltabelle(const NachweisTyp* type, LastkollektivKnoten* collect
     for (int32_t i = 0; u.einwirkungen && i < u.einwirkungAnzahl; ++i)
         if (u.einwirkungen[i].typcode > 1) b.aktionen.push_back(u.einwirkungen[i].index);
     Presets(b, false);
-    if (!g_placed) {
-        g_placed = true;
-        g_wx = (NPIXEL_X - kWinW) / 2;
-        g_wy = (NPIXEL_Y - kWinH) / 2;
-    }
-    int x1 = g_wx, y1 = g_wy, x2 = x1 + kWinW - 1, y2 = y1 + kWinH - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    int x1, y1, x2, y2;
+    Get_Fenster_Rahmen(&g_platz, kWinW, kWinH, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Programmgestütze Erzeugung von Lastkollektiv-Tabellen", 10, 1);
     const int ax = x1 + 10, bx = x1 + 140;
     Draw_Funny_Text_to_PS(ax, y1 + 40, "Überlagerungsregel:", 0x1000, 0);
@@ -583,8 +578,8 @@ int Edit_Lkom_Regeltabelle(const NachweisTyp* type, LastkollektivKnoten* collect
     }
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    g_wx = x1 + dx;
-    g_wy = y1 + dy;
+    g_platz.x = x1 + dx;
+    g_platz.y = y1 + dy;
     Undefine_Prop_Sheet();
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fenster_platz.h"
 #include "msvcrt.h"
 #include "nchw_typ.h"
 #include "txt_readers.h"
@@ -17,8 +18,7 @@ const int kRow = 14;
 const int kTreeArea = 100;  // escape code of the tree area
 const int kCancel = 2, kOk = 1;
 
-bool g_placed = false;
-int g_x1 = 0, g_y1 = 0;
+FensterPlatz g_platz = {};
 
 std::vector<NachweisStrukturKnoten*> g_rows;  // rows of the drawn tree
 int g_hit = -1;
@@ -134,13 +134,8 @@ void Draw_Nachweis_Struktur(int area, int x, int* y, NachweisStrukturKnoten* fir
 
 NachweisTyp* Select_Nachweis_Typ(void)
 {
-    if (!g_placed) {
-        g_placed = true;
-        g_x1 = (NPIXEL_X - kWidth) / 2;
-        g_y1 = (NPIXEL_Y - kHeight) / 2;
-    }
-    int x1 = g_x1, y1 = g_y1, x2 = x1 + kWidth - 1, y2 = y1 + kHeight - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    int x1, y1, x2, y2;
+    Get_Fenster_Rahmen(&g_platz, kWidth, kHeight, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "einen neuen Nachweis hinzufügen", 10, 1);
     Add_Cancel_Button_to_PS(x1 + 10, y2 - 34, kCancel);
     Add_Help_to_PS((x1 + x2) / 2 - 12, y2 - 34, 0, 0, 0, "XNCHW_GLOBAL");
@@ -179,8 +174,8 @@ NachweisTyp* Select_Nachweis_Typ(void)
     }
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    g_x1 = x1 + dx;
-    g_y1 = y1 + dy;
+    g_platz.x = x1 + dx;
+    g_platz.y = y1 + dy;
     if (tree >= 0) Delete_Scrollable_View_Area(tree);
     if (details >= 0) Delete_Scrollable_View_Area(details);
     Undefine_Prop_Sheet();
