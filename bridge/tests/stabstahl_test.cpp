@@ -118,6 +118,8 @@ TEST(Stabstahl, BarAreaSheetCountsAndTotals)
     EXPECT_TRUE(Logged(u8"Define_Prop_Sheet") && Logged(u8"Bew.fläche Stabstahl"));
     EXPECT_TRUE(Logged(u8"\"î 20 =\""));  // the diameter sign 0x8C
     EXPECT_TRUE(Logged(u8"Set_Comment_to_Button_PS") && Logged(u8"\"übernehmen\""));
+    EXPECT_EQ(9, ZW_Count_Calls("Add_SingleStep_to_Float"));
+    EXPECT_NE(std::string::npos, ZW_Last_Call("Add_SingleStep_to_Float").find(",0,1,99)"));
     const std::string lage = ZW_Last_Call("Define_Prop_Sheet");
 
     // The counts stay; cancel gives -1 at the same place.
