@@ -16,20 +16,20 @@ namespace {
 
 using Schritt = std::function<void()>;
 
-std::vector<Schritt>& Schritte(void)
+inline std::vector<Schritt>& Schritte(void)
 {
     static std::vector<Schritt> s;
     return s;
 }
 
-ZWItemInfo Nth_Item(const char* kind, int code, int nth)
+inline ZWItemInfo Nth_Item(const char* kind, int code, int nth)
 {
     for (const ZWItemInfo& i : ZW_Sheet_Items())
         if (i.kind == kind && i.code == code && nth-- == 0) return i;
     return ZWItemInfo{};
 }
 
-void Drive(std::vector<Schritt> steps)
+inline void Drive(std::vector<Schritt> steps)
 {
     Schritte() = std::move(steps);
     Define_Call_Allways_Function([] {
@@ -41,7 +41,7 @@ void Drive(std::vector<Schritt> steps)
     Activate_Call_Allways_Function(1);
 }
 
-void End_Drive(void)
+inline void End_Drive(void)
 {
     Activate_Call_Allways_Function(0);
     Define_Call_Allways_Function(nullptr);
@@ -49,7 +49,7 @@ void End_Drive(void)
 }
 
 // A press on the n-th item of the kind with that code; a value is typed into a field.
-Schritt Press(const char* kind, int code, const char* value = nullptr, int nth = 0)
+inline Schritt Press(const char* kind, int code, const char* value = nullptr, int nth = 0)
 {
     const std::string k = kind, v = value ? value : "";
     const bool typed = value != nullptr;
@@ -63,13 +63,13 @@ Schritt Press(const char* kind, int code, const char* value = nullptr, int nth =
     };
 }
 
-Schritt Event(const std::string& line)
+inline Schritt Event(const std::string& line)
 {
     return [line] { ZW_Push_Event(line.c_str()); };
 }
 
 // A check run when the step comes due, then the step.
-Schritt Then(std::function<void()> check, Schritt step)
+inline Schritt Then(std::function<void()> check, Schritt step)
 {
     return [check, step] {
         check();
@@ -77,7 +77,7 @@ Schritt Then(std::function<void()> check, Schritt step)
     };
 }
 
-Schritt Button(int code) { return Event("button " + std::to_string(code)); }
+inline Schritt Button(int code) { return Event("button " + std::to_string(code)); }
 
 }  // namespace
 
