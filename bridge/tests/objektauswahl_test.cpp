@@ -126,6 +126,16 @@ TEST_F(Objektauswahl, WindowButtons)
     EXPECT_EQ(alt, Select_Nachweis_Objects(2, "Felder", alt));
     End_Drive();
     EXPECT_EQ(Zahlen(alt), (std::vector<int32_t>{7}));
+
+    // A long kind name: the caption is cut to 255 characters.
+    static const std::string lang(300, 'x');
+    Drive({Then([] {
+              const std::string t = ZW_Sheet_Items().at(0).text;
+              EXPECT_EQ(t.size(), 255u);
+              EXPECT_EQ(t.compare(0, 12, "Auswahl der "), 0);
+          }, Button(2))});
+    EXPECT_EQ(alt, Select_Nachweis_Objects(2, lang.c_str(), alt));
+    End_Drive();
     std::free(alt);
 }
 
