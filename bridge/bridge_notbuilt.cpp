@@ -2,10 +2,6 @@
 
 #include "juv_notbuilt.h"
 
-void Edit_Stab_Nachweisoptionen_4227(MaterialNachweisOptionen*) { JUV_NOT_YET_BUILT(); }
-
-void Edit_Stab_Nachweisoptionen_FB(MaterialNachweisOptionen*) { JUV_NOT_YET_BUILT(); }
-
 int Edit_Global_Settings(int*, Einwirkungsbaum**, Einwirkungsbaum**, Einwirkungsbaum**,
                          Einwirkungsbaum**, Nachweisliste**, Nachweisliste**, Nachweisliste**,
                          Nachweisliste**) {

@@ -21,12 +21,6 @@ struct Einwirkungsbaum;
 struct Nachweisliste;
 struct InpDatensatz;
 
-// ---- Member material and proof options ---------------------------------------------------------
-
-// The member proof-option sheets; they change the record in place.
-void Edit_Stab_Nachweisoptionen_4227(MaterialNachweisOptionen* options);
-void Edit_Stab_Nachweisoptionen_FB(MaterialNachweisOptionen* options);
-
 // ---- Global bridge settings --------------------------------------------------------------------
 
 // The sheet "GLOBALE EINSTELLUNGEN"; it may change the code family.

@@ -285,4 +285,13 @@ int Draw_Special_Text_to_PS(int x, int y, const char* text, int flag, int colour
 // value is not limited). No arrows are drawn here: logged, and kept for ZW_Float_Steps.
 void Add_SingleStep_to_Float(int handle, double min, double step, double max);
 
+// ---- Yes/no buttons (zw_yesno.cpp) ----------------------------------------------------------
+// The library's yes and no pictures (pass to Add_YesNo_Button_to_PS).
+extern const RasterPicture SYMBOLIC_YES_RASTER[1];
+extern const RasterPicture SYMBOLIC_NO_RASTER[1];
+// Yes/no button 13 x 13 at (x, y) (top left) bound to *value, showing the yes picture while it
+// holds 1 and the no picture otherwise: a press toggles 0 / 1 and returns id (item kind
+// "choice").
+int Add_YesNo_Button_to_PS(int x, int y, int id, int* value, const void* yes_picture,
+                           const void* no_picture);
 #endif
