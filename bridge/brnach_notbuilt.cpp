@@ -14,11 +14,6 @@ int Calc_Nachweis_Rissbreite(InpDatensatz*, int, const Abschnitt*, double, doubl
     return 0;
 }
 
-void Calc_Nachweis_Betonspannungen_4227(InpDatensatz*, int, const Abschnitt*, int, int, int, SpannungsnachweisErgebnis*, const double*, int, int)
-{
-    JUV_NOT_YET_BUILT();
-}
-
 int Calc_Nachweis_Riss_4227(InpDatensatz*, const Abschnitt*, double, const double*, RissnachweisErgebnis4227*, int, int, int)
 {
     JUV_NOT_YET_BUILT();

@@ -10,6 +10,7 @@
 #include "br_nwlisten.h"
 #include "brnach01.h"
 #include "brnach02.h"
+#include "brnach_betonspannungen.h"
 #include "brnach_notbuilt.h"
 #include "brnach_dekompression.h"
 #include "brnach_ermuedung.h"
