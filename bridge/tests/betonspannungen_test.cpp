@@ -179,25 +179,36 @@ TEST(Betonspannungen4227, RecordMaximaKeepTheFirstRowOnTies)
     EXPECT_NEAR(2.0 / 3.2, t.erg.eta[ETA_E_MAX], 1e-12);
 }
 
-TEST(Betonspannungen4227, DamagedRecordIsFatal)
+// Message text of a fatal proof error during a calculation ("" when none).
+std::string Abbruch(Beton& t, int spalte)
+{
+    const double s[4] = {-1.0, -1.0, 0.0, 0.0};
+    Set_Nachweis_Berechnung_Laeuft(1);
+    std::string text;
+    try {
+        t.Zeile(s, 321, spalte);
+    } catch (const NachweisAbbruch& a) {
+        text = std::to_string(a.nummer) + " " + a.text;
+    }
+    Set_Nachweis_Berechnung_Laeuft(0);
+    return text;
+}
+
+TEST(Betonspannungen4227, FatalErrors)
 {
     ProofDir dir;
     Beton t;
     t.erg.count = -1;
-    const double s[4] = {0, 0, 0, 0};
-    Set_Nachweis_Berechnung_Laeuft(1);
-    int nummer = 0;
-    std::string text;
-    try {
-        t.Zeile(s);
-    } catch (const NachweisAbbruch& a) {
-        nummer = a.nummer;
-        text = a.text;
-    }
-    Set_Nachweis_Berechnung_Laeuft(0);
-    EXPECT_EQ(6201, nummer);
-    EXPECT_NE(std::string::npos, text.find("Spannungsnachweis 001 7")) << text;
+    const std::string beschaedigt = Abbruch(t, 2);
+    EXPECT_NE(std::string::npos, beschaedigt.find("6201")) << beschaedigt;
+    EXPECT_NE(std::string::npos, beschaedigt.find("Spannungsnachweis 001 7")) << beschaedigt;
     EXPECT_EQ(nullptr, t.erg.rows);
+    t.erg.count = 0;
+    // A Table 9 column outside 1-4 from the material head.
+    for (int spalte : {0, 5}) {
+        const std::string tabelle = Abbruch(t, spalte);
+        EXPECT_NE(std::string::npos, tabelle.find("Spannungsnachweis 003 ")) << tabelle;
+    }
 }
 
 }  // namespace
