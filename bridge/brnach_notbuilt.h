@@ -9,13 +9,6 @@
 struct InpDatensatz;
 struct Abschnitt;
 
-int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnitt* row, double N,
-                                   double k_zt, double k_c, const double* sigma,
-                                   MindestbewehrungsErgebnis* erg, int criterion, int minmax,
-                                   int element);
-int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row, double k_zt,
-                             double N, double My, double Mz, double winkel,
-                             RissbreitenErgebnis* erg, int criterion, int minmax, int element);
 void Calc_Nachweis_Betonspannungen_4227(InpDatensatz* inp, int code, const Abschnitt* row,
                                         int criterion, int minmax, int element,
                                         SpannungsnachweisErgebnis* erg, const double* sigma,
