@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "brnach_mindestbewehrung.h"
@@ -244,6 +245,68 @@ TEST(Mindestbewehrung, ReinforcementOfAPlaceWithinADepth)
     EXPECT_NEAR(0.0, b.A_p, 1e-12);
     Sum_Bewehrung_Rissbereich(&t.inp, 2, 50.0, &b, 2, 0);
     EXPECT_NEAR(0.0, b.A_p, 1e-12);
+}
+
+TEST(Mindestbewehrung, RingLayersAndTendonRingsWithinADepth)
+{
+    // Ring of outer radius R = 100 and inner radius 50; outer layer 20 cm² (16 mm) 10 cm inside
+    // the outer face (radius 90), inner layer 10 cm² (10 mm) 5 cm outside the inner face (radius
+    // 55). Within half the height each ring has half its arc inside (half angle 90°), centroid
+    // R - rho sin(theta) / theta below the face: 100 - 180 / pi and 100 - 110 / pi.
+    InpDatensatz inp;
+    std::memset(&inp, 0, sizeof inp);
+    NachweisQuerschnitt& nq = inp.querschnitt;
+    for (NachweisWertesatz& w : nq.werte) {
+        w.typ = QUERSCHNITT_KREISRING;
+        w.hoehe = 200.0;
+        w.innenDurchmesser = 100.0;
+    }
+    NachweisBewehrungslage lagen[2];
+    std::memset(lagen, 0, sizeof lagen);
+    for (int v = 0; v < NW_VARIANTEN; ++v) lagen[0].flaeche[v] = 20.0, lagen[1].flaeche[v] = 10.0;
+    lagen[0].randabstand = 10.0, lagen[0].durchmesser = 5;
+    lagen[1].randabstand = 5.0, lagen[1].durchmesser = 2;
+    nq.anzLagen[0] = 2;
+    nq.lagen = lagen;
+    RissbereichBewehrung b;
+    for (int ort : {0, 1}) {
+        Sum_Bewehrung_Rissbereich(&inp, ort, 100.0, &b, 2, 0);
+        EXPECT_NEAR(15.0, b.A_s, 1e-9) << ort;
+        EXPECT_NEAR((10.0 * (100.0 - 180.0 / M_PI) + 5.0 * (100.0 - 110.0 / M_PI)) / 15.0, b.e_s, 1e-9) << ort;
+        EXPECT_NEAR((256.0 + 100.0) / 26.0, b.phi_s, 1e-12) << ort;
+    }
+    Sum_Bewehrung_Rissbereich(&inp, 0, 10.0, &b, 2, 0);   // just reaching the outer layer
+    EXPECT_NEAR(0.0, b.A_s, 1e-12);
+    Sum_Bewehrung_Rissbereich(&inp, 0, 200.0, &b, 2, 0);  // the whole ring: centroid at the centre
+    EXPECT_NEAR(30.0, b.A_s, 1e-9);
+    EXPECT_NEAR(100.0, b.e_s, 1e-9);
+    // Application 53: the second tendon layer is a tendon ring 20 cm inside the outer face (radius
+    // 80): half of its 4 cm² lies within half the height; the first layer is a tendon at z = 30.
+    Spannstahllage sl[2];
+    Spannstahltyp st[2];
+    std::memset(sl, 0, sizeof sl);
+    std::memset(st, 0, sizeof st);
+    for (int k = 0; k < 2; ++k) {
+        st[k].flaeche = 1.0;
+        st[k].flags[5] = 1, st[k].flags[6] = 3, st[k].flags[7] = 1;   // xi 0.8
+        sl[k].d7 = 4.0;
+    }
+    sl[0].d1 = 100.0, sl[0].d2 = 30.0;
+    sl[1].d5 = 20.0;
+    inp.spannstahl.anzahl = inp.spannstahl.allokiert = 2;
+    inp.spannstahl.lagen = sl;
+    inp.spannstahl.typen = st;
+    setenv("ZW_CUROB_APPNR", "53", 1);
+    Sum_Bewehrung_Rissbereich(&inp, 0, 100.0, &b, 2, 0);
+    unsetenv("ZW_CUROB_APPNR");
+    EXPECT_NEAR(4.0 + 2.0, b.A_p, 1e-9);
+    EXPECT_NEAR((4.0 * 30.0 + 2.0 * (100.0 - 160.0 / M_PI)) / 6.0, b.e_p, 1e-9);
+    EXPECT_NEAR(6.0 * std::sqrt(0.8 * b.phi_s / 16.0), b.xi1_A_p, 1e-9);
+    // Any other application: both layers are tendons at their points (the second at z = 0).
+    setenv("ZW_CUROB_APPNR", "11", 1);
+    Sum_Bewehrung_Rissbereich(&inp, 0, 100.0, &b, 2, 0);
+    unsetenv("ZW_CUROB_APPNR");
+    EXPECT_NEAR(8.0, b.A_p, 1e-9);
 }
 
 TEST(Mindestbewehrung, PermittedSteelStressByDiameter)

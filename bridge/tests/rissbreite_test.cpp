@@ -7,6 +7,8 @@
 
 #include "brnach_rissbreite.h"
 #include "brqinp.h"
+#include "br_global.h"
+#include "xpluven.h"
 #include "input01.h"
 #include "juv_heap.h"
 
@@ -164,6 +166,49 @@ TEST(Rissbreite, CrackedSectionBeyondItsCapacityStaysNotDeterminable)
     EXPECT_EQ(0, t.Zeile(2));
     EXPECT_EQ(-1.0, t.erg.rows[2].eta_max);
     EXPECT_EQ(-1.0, t.erg.eta_max);
+}
+
+TEST(Rissbreite, BendingOfACrackedRectangle)
+{
+    // Linear concrete law in service (E_cm 33000), no concrete in tension, bottom bars only:
+    // the transformed section of a singly reinforced rectangle b = 100, d = 45 cm with
+    // alpha = 200000 / 33000, rho = 10 / 4500: x/d = -alpha rho + sqrt((alpha rho)² + 2 alpha rho),
+    // sigma_s = M / (A_s (d - x/3)) = 100 kNm / (10 cm² x 42.73 cm) = 234.0 MN/m².
+    const double a = 200000.0 / 33000.0 * 10.0 / 4500.0;
+    const double x = 45.0 * (-a + std::sqrt(a * a + 2.0 * a));
+    const double sigma_II = 100.0 / (10e-4 * (0.45 - 0.01 * x / 3.0)) * 0.001;
+    EXPECT_NEAR(234.0, sigma_II, 0.05);
+    NachweisGlobaleinstellungenSatz alt = NachweisGlobaleinstellungen;
+    NachweisGlobaleinstellungen.werte.spannungsDehnungslinie = 3;
+    NachweisGlobaleinstellungen.werte.alphaVorgabe = 1;
+    Rechteck t;
+    t.inp.norm = 3;
+    NachweisMaterial& m = t.inp.querschnitt.material;
+    m.beton.eps_c2u = -0.0035;
+    m.stahl.f_yk = 500000.0, m.stahl.f_tk = 550000.0;
+    for (int v = 0; v < NW_VARIANTEN; ++v) t.lagen[0].flaeche[v] = 0.0;
+    const int ret = Calc_Nachweis_Rissbreite(&t.inp, 2, nullptr, 0.5, 0.0, 100.0, 0.0, 0.0, &t.erg, 10, 1, 4);
+    for (PluvenQuerschnitt*& q : t.inp.querschnitt.modelle) {
+        Pluven_Release_Querschnitt(q);
+        q = nullptr;
+    }
+    NachweisGlobaleinstellungen = alt;
+    ASSERT_EQ(0, ret);
+    const RissbreitenZeile& r = t.erg.rows[0];
+    EXPECT_NEAR(sigma_II, r.sigma_haupt[1], 0.002 * sigma_II);
+    // k_zt 0.5: f_ct,eff = 1.6; rho_eff = rho_tot = 10 / 1250 = 0.008, sigma_s = sigma_II;
+    // eps = (sigma_s - 0.4 x 1.6 / 0.008 (1 + alpha_e 0.008)) / E_s governs over 0.6 sigma_s / E_s;
+    // s_r,max = min(16 / (3.6 x 0.008), 16 sigma_s / (3.6 x 1.6)) = 555.6 mm.
+    const double s = r.sigma_haupt[1];
+    const double eps = (s - 0.4 * 1.6 / 0.008 * (1.0 + 200000.0 / 33000.0 * 0.008)) / 200000.0;
+    EXPECT_GT(eps, 0.6 * s / 200000.0);
+    const double s_r = 16.0 / (3.6 * 0.008);
+    const Rissbreitenort& u = r.orte[1];
+    EXPECT_NEAR(s, u.sigma_s, 1e-12);
+    EXPECT_NEAR(eps, u.eps_diff, 1e-12);
+    EXPECT_NEAR(s_r, u.s_r_max, 1e-9);
+    EXPECT_NEAR(s_r * eps, u.w_k, 1e-9);   // about 0.42 mm
+    EXPECT_NEAR(s_r * eps / 0.2, t.erg.eta_max, 1e-9);
 }
 
 }  // namespace
