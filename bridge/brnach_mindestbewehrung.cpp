@@ -322,7 +322,7 @@ int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnit
         o.k = Dickenbeiwert(klasse, h_i);
         o.k1 = o.sigma_c > 0.0 ? 2.0 / 3.0 : h_i > kTol ? 1.5 * h_i / std::fmin(h_i, 100.0) : 1.5;
         o.k_c = steg ? 1.0 : std::fmin(1.0, 0.4 * (1.0 + Quotient(o.sigma_c, o.k1 * f)));
-        if (k_c >= 0.0 && k_c <= 1.0) o.k_c = k_c;
+        if (!steg && k_c >= 0.0 && k_c <= 1.0) o.k_c = k_c;
 
         // Depth of the tension zone; the whole height when no compression zone is left.
         if (steg)

@@ -427,6 +427,10 @@ TEST(Mindestbewehrung, BoxGirderWebsAndBottomSlab)
     EXPECT_NEAR(1.6 - 1.6 / 120.0 * 10.0, r.orte[2].sigma_c, 1e-9);
     EXPECT_NEAR(120.0, r.orte[2].h_ct, 1e-9);  // (h - z_s) f / f
     EXPECT_EQ(0.0, r.orte[1].h_ct);           // a slab without area
+    // A given k_c replaces the computed one; the webs keep 1.
+    Calc_Nachweis_Mindestbewehrung(&inp, 2, nullptr, 0.0, 0.5, 0.5, s, &erg, 6, 1, 3);
+    EXPECT_EQ(0.5, erg.rows[1].orte[2].k_c);
+    EXPECT_EQ(1.0, erg.rows[1].orte[6].k_c);
     JUVFree(__FILE__, __LINE__, "test", erg.rows);
 }
 
