@@ -9,8 +9,4 @@
 struct InpDatensatz;
 struct Abschnitt;
 
-int Calc_Nachweis_Riss_4227(InpDatensatz* inp, const Abschnitt* row, double N,
-                            const double* sigma, RissnachweisErgebnis4227* erg, int criterion,
-                            int minmax, int element);
-
 #endif

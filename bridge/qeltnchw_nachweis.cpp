@@ -12,6 +12,7 @@
 #include "brnach02.h"
 #include "brnach_betonspannungen.h"
 #include "brnach_notbuilt.h"
+#include "brnach_riss4227.h"
 #include "brnach_dekompression.h"
 #include "brnach_ermuedung.h"
 #include "brnach_mindestbewehrung.h"
