@@ -17,13 +17,7 @@ struct Lauf4227 : ElementLauf {
     Abschnitt a = {};
     explicit Lauf4227(double z_spannglied = 100.0)
     {
-        MaterialNachweisOptionen o = {};
-        o.betonSorte = 20;
-        o.betonstahlSorte = 5;
-        o.freierBeton.fck = 30000.0;
-        o.freierBeton.E = 30000000.0;
-        o.freierStahl.fyk = 500000.0;
-        o.freierStahl.Es = 200000000.0;
+        MaterialNachweisOptionen o = Material_Vorgabe();
         o.zulSpannungen = 1;
         o.rissbreite4227 = 1;
         o.betonsorte4227 = 2;  // B 35: Table 9 column 2
