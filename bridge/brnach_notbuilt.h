@@ -9,19 +9,4 @@
 struct InpDatensatz;
 struct Abschnitt;
 
-int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnitt* row, double N,
-                                   double k_zt, double k_c, const double* sigma,
-                                   MindestbewehrungsErgebnis* erg, int criterion, int minmax,
-                                   int element);
-int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row, double k_zt,
-                             double N, double My, double Mz, double winkel,
-                             RissbreitenErgebnis* erg, int criterion, int minmax, int element);
-void Calc_Nachweis_Betonspannungen_4227(InpDatensatz* inp, int code, const Abschnitt* row,
-                                        int criterion, int minmax, int element,
-                                        SpannungsnachweisErgebnis* erg, const double* sigma,
-                                        int spalte, int volle_vorspannung);
-int Calc_Nachweis_Riss_4227(InpDatensatz* inp, const Abschnitt* row, double N,
-                            const double* sigma, RissnachweisErgebnis4227* erg, int criterion,
-                            int minmax, int element);
-
 #endif

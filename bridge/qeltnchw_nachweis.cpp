@@ -10,9 +10,13 @@
 #include "br_nwlisten.h"
 #include "brnach01.h"
 #include "brnach02.h"
+#include "brnach_betonspannungen.h"
 #include "brnach_notbuilt.h"
+#include "brnach_riss4227.h"
 #include "brnach_dekompression.h"
 #include "brnach_ermuedung.h"
+#include "brnach_mindestbewehrung.h"
+#include "brnach_rissbreite.h"
 #include "brnach_robustheit.h"
 #include "brnach_schub.h"
 #include "brnach_spannungen.h"
@@ -116,6 +120,7 @@ void Free_Ergebnisse(Lauf& l)
 {
     Free_Ermuedung_Arrays(&l.ermuedung);
     Free_Spannungsberechnung_Zeilen(&l.spannung);
+    Free_Rissbreiten_Zeilen(&l.rissbreite);
     JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.biegung.rows);
     JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.biegungFB.rows);
     JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.beton.rows);
