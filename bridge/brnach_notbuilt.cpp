@@ -1,3 +1,0 @@
-#include "brnach_notbuilt.h"
-
-#include "juv_notbuilt.h"
