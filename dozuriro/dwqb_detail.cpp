@@ -382,6 +382,8 @@ int Calc_Detailmodell(void)
     for (DwqbKnoten* k = Get_DWQB_Knoten(); k; k = k->next) k->index = k->linienEnden;
     Build_Result_Buffer();
     Calc_Linien_Ergebniswerte_Intern();
+    Calc_Schubfluss_Ergebnis();
+    Calc_Woelb_Ergebnis();
     Calc_DWQB_Querschnittswerte_Intern();
     if (Calc_Wandketten(1, 0) == 2 && Dwqb_Wurzel && Dwqb_Wurzel->kopf.anzahl == 1)
         Calc_Wandketten(1, 1);

@@ -178,7 +178,9 @@ enum {
     DWQB_L_QT_T,                 // integral of the open torsion flow ds/t
     DWQB_L_OMEGA_A, DWQB_L_OMEGA_E,
     DWQB_L_TORSION, DWQB_L_TORSION_2,  // circulating torsion flow (two fields)
-    DWQB_L_PSI,
+    DWQB_L_PSI = DWQB_L_TORSION_2,     // the second is the cell flow of the warping ordinate
+    DWQB_L_POL_Y = 9, DWQB_L_POL_Z,    // pole of the warping ordinates
+    DWQB_L_OMEGA_MIN, DWQB_L_OMEGA_MAX,
     DWQB_LINIEN_WERTE = 16
 };
 // Six-point flows of a line: qy, qz, torsion, warping; each start, end, four deviations.
@@ -282,6 +284,51 @@ struct DwqbTorsionsKontext {
 void Calc_Schubmittelpunkt_Werte(const double* werte, DwqbTorsionsKontext* out);
 // Normal stress per unit N, M1, M2 at (y, z) in the principal axes of the block. 0 for null.
 int Calc_Normalspannung_Faktoren(double y, double z, double out[3]);
+// Twice the area swept about the origin by the centre line from the start to s.
+double Dwqb_Sektorflaeche(const DwqbLinie* line, double s);
+// Five-point Gauss over [a, b] in 1 to 4 sub-intervals (the arc's chords): points and weights in
+// the line parameter; the count.
+enum { DWQB_GAUSS_MAX = 20 };
+int Dwqb_Gauss_Punkte(const DwqbLinie* line, double a, double b, double s[DWQB_GAUSS_MAX],
+                      double w[DWQB_GAUSS_MAX]);
+
+// Shear step of the detailed model (callbacks of Visit_Ergebnisbaum; each returns 1).
+int Schub_Wurzel_Start(DwqbErgebnisGruppe* root, void* context);
+int Schub_Teil_Start(DwqbErgebnisGruppe* part, void* context);
+int Schub_Item_Callback(DwqbItem* item, void* context);
+int Schub_Teil_Ende(DwqbErgebnisGruppe* part, void* context);
+// The warping ordinates of a part made continuous across its nodes.
+void _Calc_Part_Warping(DwqbErgebnisGruppe* part);
+struct DwqbWoelbKontext {
+    double mittel;      // mean ordinate of the part
+    double polY, polZ;  // pole given to the lines
+};
+int Woelb_Teil_Start(DwqbErgebnisGruppe* part, void* context);
+int Woelb_Linie_Verschieben(DwqbItem* item, void* context);
+int Calc_Schubfluss_Ergebnis(void);
+int Calc_Linien_Woelbintegrale(void);
+
+// Torsion step of the detailed model.
+int Torsion_Wurzel_Start(DwqbErgebnisGruppe* root, void* context);
+int Torsion_Teil_Start(DwqbErgebnisGruppe* part, void* context);
+int Woelbschubfluss_Linie(DwqbItem* item, void* context);
+int Torsion_Teil_Ende(DwqbErgebnisGruppe* part, void* context);
+int Calc_Woelb_Ergebnis(void);
+// Shear centre and warping values of the whole section of the last torsion step; null before.
+const DwqbTorsionsKontext* Dwqb_Schubmittelpunkt(void);
+// Pole mode 0 the given pole, 1 from the centroid, 2 from the shear centre; normalised: about
+// the shear centre over C_M, flow over t. out: omega, pole y, z, torsion flow, 1/t. 0 when the
+// normalisation has no warping constant.
+int Calc_Linie_Torsion(const DwqbLinie* line, double s, int pole_mode, int normalise,
+                       double pole_y, double pole_z, double out[5]);
+struct DwqbTorsionsExtreme {
+    int32_t n;           // sample points per line
+    int32_t polModus, normieren;
+    double polY, polZ;
+    double minimum[5], maximum[5];
+    int32_t gesetzt;
+};
+int Linie_Torsion_Extremwerte_Callback(DwqbLinie* line, int32_t kind, void* context);
 int Get_Linien_Extremwerte(int mode, int n, int stress, double angle, double minima[5],
                            double maxima[5]);
 
