@@ -201,4 +201,68 @@ TEST_F(Schubfluss, LinesNotReachedByTheWarpingSweepAreReported)
     part->items = own;
 }
 
+TEST_F(Schubfluss, ValueRecordAndTablesCarryShearAndWarping)
+{
+    // Web 0.2 x 2 along z, centroid at the origin: I1 = 0.2 x 8 / 12, principal extents
+    // xi +-0.1, zeta +-1; shear deformation 1.2, shear area A / 1.2; open wall: torsion face
+    // factors -+t/IT.
+    Add_DWQB_Knoten(1, 0, -1);
+    Add_DWQB_Knoten(2, 0, 1);
+    Line(1, 1, 2, 0.2);
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    DwqbQuerschnittswerte v;
+    ASSERT_EQ(1, Get_DWQB_Querschnittswerte(&v));
+    const double I1 = 0.2 * 8.0 / 12.0, A = 0.4;
+    EXPECT_NEAR(I1, Dwqb_Slot(v, 41), 1e-12);
+    EXPECT_NEAR(-0.1, Dwqb_Slot(v, 9), 1e-12);
+    EXPECT_NEAR(0.1, Dwqb_Slot(v, 10), 1e-12);
+    EXPECT_NEAR(1.0, Dwqb_Slot(v, 12), 1e-12);
+    EXPECT_NEAR(2.0, Dwqb_Slot(v, 16), 1e-12);
+    EXPECT_NEAR(I1, Dwqb_Slot(v, 48), 1e-12);  // I1 / zeta max
+    EXPECT_NEAR(1.2, Dwqb_Slot(v, 74), 1e-9);
+    EXPECT_NEAR(A / 1.2, Dwqb_Slot(v, 77), 1e-9);
+    EXPECT_NEAR(A, Dwqb_Slot(v, 76), 1e-12);  // no y term: the area itself
+    EXPECT_NEAR(std::sqrt(I1 / A), Dwqb_Slot(v, 45), 1e-12);
+    EXPECT_NEAR(1.2, Dwqb_Export.werte[DWQB_SCHUB_Z], 1e-9);
+    ASSERT_EQ(0, Export_DWQB_Querschnittswerte());
+    const double IT = Dwqb_Export.werte[DWQB_IT];
+    EXPECT_NEAR(2.0 * 0.008 / 3.0, IT, 1e-12);
+    EXPECT_NEAR(0.0, Dwqb_Export.faktorT[0][5][0], 1e-12);
+    EXPECT_NEAR(-0.2 / IT, Dwqb_Export.faktorT[0][5][1], 1e-9);
+    EXPECT_NEAR(0.2 / IT, Dwqb_Export.faktorT[0][5][2], 1e-9);
+    EXPECT_NEAR(0.75, std::fabs(Dwqb_Export.qz[0][5]), 1e-12);
+    EXPECT_NEAR(0.75 / 0.2, std::fabs(Dwqb_Export.faktorV2[0][5][0]), 1e-12);  // along zeta
+    EXPECT_NEAR(0.0, Dwqb_Export.faktorV1[0][5][0], 1e-12);
+
+    // Box 2 x 1, t = 0.1: shear centre at the centroid (1, 0.5), polar moment I1 + I2.
+    Init_DWQB();
+    Dwqb_Export.optionen = DWQB_OPT_DETAIL;
+    Box(0, 0, 2, 1, 0.1);
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    ASSERT_EQ(1, Get_DWQB_Querschnittswerte(&v));
+    EXPECT_NEAR(1.0, Dwqb_Slot(v, 54), 1e-9);
+    EXPECT_NEAR(0.5, Dwqb_Slot(v, 55), 1e-9);
+    EXPECT_NEAR(0.0, Dwqb_Slot(v, 56), 1e-9);
+    EXPECT_NEAR(Dwqb_Slot(v, 43), Dwqb_Slot(v, 44), 1e-9);
+    EXPECT_NEAR(1.0, Dwqb_Export.werte[DWQB_YM], 1e-9);
+    ASSERT_EQ(0, Export_DWQB_Querschnittswerte());
+    EXPECT_NEAR(0.25, std::fabs(Dwqb_Export.bredt[0]), 1e-12);
+    EXPECT_NEAR(2.5, std::fabs(Dwqb_Export.faktorT[0][5][0]), 1e-12);  // 0.25 / t
+
+    // I with b = h = 2, t = 0.1, centroid (0, 0): omega at a flange tip is (h/2)(b/2) = 1,
+    // bimoment factor omega / C_M = 7.5; 0 on the web.
+    Init_DWQB();
+    Dwqb_Export.optionen = DWQB_OPT_DETAIL;
+    Profile_I(0, 0, 2, 2, 0.1);
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    ASSERT_EQ(1, Get_DWQB_Querschnittswerte(&v));
+    EXPECT_NEAR(0.4 / 3.0, Dwqb_Slot(v, 61), 1e-9);
+    EXPECT_NEAR(1.0, Dwqb_Slot(v, 66), 1e-9);
+    EXPECT_NEAR(-1.0, Dwqb_Slot(v, 65), 1e-9);
+    ASSERT_EQ(0, Export_DWQB_Querschnittswerte());
+    EXPECT_NEAR(7.5, std::fabs(Dwqb_Export.faktorB[0][0][0]), 1e-9);
+    EXPECT_NEAR(1.0, std::fabs(Dwqb_Export.omegaAnfang[0]), 1e-9);
+    EXPECT_NEAR(0.0, Dwqb_Export.faktorB[4][3][0], 1e-9);
+}
+
 } // namespace
