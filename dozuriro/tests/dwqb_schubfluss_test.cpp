@@ -265,4 +265,84 @@ TEST_F(Schubfluss, ValueRecordAndTablesCarryShearAndWarping)
     EXPECT_NEAR(0.0, Dwqb_Export.faktorB[4][3][0], 1e-9);
 }
 
+TEST_F(Schubfluss, PointQueriesOfTheDetailedModel)
+{
+    // Web 0.2 x 2 along z from (0, -1): A = 0.4, I1 = 0.13333.
+    Add_DWQB_Knoten(1, 0, -1);
+    Add_DWQB_Knoten(2, 0, 1);
+    Line(1, 1, 2, 0.2);
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    const double A = 0.4, I1 = 0.2 * 8.0 / 12.0, IT = 2.0 * 0.008 / 3.0;
+    double f[3];
+    // N at the centroid, moment about the principal axis: sigma = N/A + M z / I1.
+    ASSERT_EQ(1, Calc_DWQB_Normalspannung_Faktoren(0.0, 0.5, 0, 0.0, 0.0, 0, 0.0, f));
+    EXPECT_NEAR(1.0 / A, f[0], 1e-12);
+    EXPECT_NEAR(0.5 / I1, f[1], 1e-12);
+    EXPECT_NEAR(0.0, f[2], 1e-9);
+    // N acting 0.5 above the centroid adds its moment: 1/A - 0.5 x 0.5 / I1 at z = 0.5.
+    ASSERT_EQ(1, Calc_DWQB_Normalspannung_Faktoren(0.0, 0.5, 1, 0.0, 0.5, 0, 0.0, f));
+    EXPECT_NEAR(1.0 / A - 0.5 / I1, f[0], 1e-12);
+    // Axes turned by pi/2: the factors swap (f1' = f2, f2' = -f1).
+    ASSERT_EQ(1, Calc_DWQB_Normalspannung_Faktoren(0.0, 0.5, 0, 0.0, 0.0, 0, M_PI / 2, f));
+    EXPECT_NEAR(-0.5 / I1, f[2], 1e-12);
+    double lo[5], hi[5];
+    ASSERT_EQ(1, Get_DWQB_Normalspannung_Extremwerte(0, 0.0, 0.0, 0, 0.0, lo, hi));
+    EXPECT_NEAR(-1.0 / I1, lo[1], 1e-9);  // the faces z = -+1
+    EXPECT_NEAR(1.0 / I1, hi[1], 1e-9);
+    ASSERT_EQ(1, Get_DWQB_Schubspannung_Extremwerte(0, 0.0, 11, lo, hi));
+    EXPECT_NEAR(0.75 / 0.2, std::max(std::fabs(lo[1]), std::fabs(hi[1])), 1e-12);
+
+    // The point record at mid-height on the left face: shear 1.5 V / (h t), open torsion
+    // -t/IT; N alone gives N/A, T alone sqrt(3) |T fT|.
+    DwqbPunktwerte p;
+    ASSERT_EQ(1, Calc_DWQB_Punktwerte(1, -0.1, 0.0, 0, 0, 0.0, 0, 0, 0.0, 0.0, &p));
+    EXPECT_NEAR(1.0, p.e, 1e-12);  // left of the upward web
+    EXPECT_NEAR(0.0, p.s, 1e-12);
+    EXPECT_NEAR(0.1, p.halbeDicke, 1e-12);
+    EXPECT_NEAR(10.0, p.zweiDurchDicke, 1e-12);
+    EXPECT_NEAR(1.0 / A, p.faktorN, 1e-12);
+    EXPECT_NEAR(3.75, std::fabs(p.faktorVz), 1e-12);
+    EXPECT_NEAR(-0.2 / IT, p.faktorT, 1e-9);
+    const double N[8] = {10, 0, 0, 0, 0, 0, 0, 0}, T[8] = {0, 0, 0, 0, 0, 2, 0, 0};
+    double out[3];
+    ASSERT_EQ(1, Calc_DWQB_Vergleichsspannung(&p, N, out));
+    EXPECT_NEAR(10.0 / A, out[0], 1e-12);
+    EXPECT_EQ(0.0, out[1]);
+    EXPECT_NEAR(10.0 / A, out[2], 1e-12);
+    ASSERT_EQ(1, Calc_DWQB_Vergleichsspannung(&p, T, out));
+    EXPECT_EQ(0.0, out[0]);
+    EXPECT_NEAR(std::sqrt(3.0) * 2.0 * 0.2 / IT, out[2], 1e-9);
+    // System 3 is unknown: 0, and the point is written as given.
+    double y = 0.0, z = 0.0;
+    EXPECT_EQ(0, Transform_DWQB_Punkt(3, 1.5, 2.5, &y, &z));
+    EXPECT_EQ(1.5, y);
+    EXPECT_EQ(2.5, z);
+    // An unknown line: 0, unless neither shear nor torsion is asked for.
+    EXPECT_EQ(0, Calc_DWQB_Punktwerte(9, 0.0, 0.0, 0, 0, 0.0, 0, 0, 0.0, 0.0, &p));
+    EXPECT_EQ(1, Calc_DWQB_Punktwerte(9, 0.0, 0.5, 0x6, 0, 0.0, 0, 0, 0.0, 0.0, &p));
+    EXPECT_NEAR(0.5 / I1, p.faktorMy, 1e-12);
+    EXPECT_EQ(0, Calc_DWQB_Punktwerte(1, 0.0, 0.0, 0, 0, 0.0, 0, 0, 0.0, 0.0, nullptr));
+    int32_t found = -1;
+    EXPECT_EQ(3001, Get_DWQB_Linie_Position(1, &found));  // first and last of its chain
+    EXPECT_EQ(1, found);
+    EXPECT_EQ(0, Get_DWQB_Linie_Position(9, &found));
+    EXPECT_EQ(0, found);
+
+    // I with b = h = 2, t = 0.1: at a flange tip omega / C_M = 7.5 about the shear centre; the
+    // torsion extremes of omega are -+1.
+    Init_DWQB();
+    Dwqb_Export.optionen = DWQB_OPT_DETAIL;
+    Profile_I(0, 0, 2, 2, 0.1);
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    double tor[5];
+    ASSERT_EQ(1, Get_DWQB_Linie_Torsion_Schubmittelpunkt(Find_DWQB_Linie(1), -1.0, tor));
+    EXPECT_NEAR(7.5, std::fabs(tor[0]), 1e-9);
+    ASSERT_EQ(1, Get_DWQB_Torsion_Extremwerte(2, 0.0, 0.0, 11, lo, hi));
+    EXPECT_NEAR(-1.0, lo[0], 1e-9);
+    EXPECT_NEAR(1.0, hi[0], 1e-9);
+    ASSERT_EQ(1, Calc_DWQB_Punktwerte(1, -1.0, 1.0, 0, 0, 0.0, 0, 0, 0.0, 0.0, &p));
+    EXPECT_NEAR(7.5, std::fabs(p.faktorB), 1e-9);
+    EXPECT_NEAR(0.0, p.faktorTw, 1e-9);  // free flange tip
+}
+
 } // namespace
