@@ -296,6 +296,20 @@ inline double& Dwqb_Slot(DwqbQuerschnittswerte& r, int k) { return r.wert[k - 1]
 // 1 and the record filled; 0 for null or when the detailed model was not computed.
 int Get_DWQB_Querschnittswerte(DwqbQuerschnittswerte* out);
 
+// ---- Nonlinear sections of the detailed model ----------------------------------------------
+
+// Plastic states for the y axis, the z axis and the two principal axes, two blocks each
+// (Calc_Plastische_Zustaende); the first double is -1 when nothing was computed.
+struct DwqbPlastischeZustaende {
+    double block[8][11];
+};
+// 1; 0 for null, without the detailed model or when the section cannot be built.
+int Calc_DWQB_Plastische_Zustaende(DwqbPlastischeZustaende* record);
+// law = {fy kN/cm2, E kN/cm2, limit strain mm/m, hardening ratio}: the section with that law,
+// built on first use and kept until Reset_DWQB; null without the detailed model, for a null
+// law or when the build failed.
+PluvenQuerschnitt* Get_DWQB_Pluven_Querschnitt(const double law[4]);
+
 // ---- Points along wall lines and outline pieces --------------------------------------------
 
 // The point of a piece at u in [-1, 1]; (0, 0) for null. Either output may be null.

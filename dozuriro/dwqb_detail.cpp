@@ -596,6 +596,11 @@ int Export_Detail_Tabellen(void)
     return 0;
 }
 
+const double* Dwqb_Detail_Summen(void)
+{
+    return g.berechnet && Dwqb_Wurzel ? g.summen : nullptr;
+}
+
 int Get_DWQB_Querschnittswerte(DwqbQuerschnittswerte* out)
 {
     if (!out) return 0;

@@ -131,6 +131,8 @@ extern double Dwqb_Vorgaben[DWQB_QUERSCHNITTSWERTE];
 void Calc_Zentrallinien_Ausdehnung(double extents[4]);
 // Widens y min, y max, z min, z max by the point; the first point (set false) starts them.
 void Widen_Extents(double extents[4], bool* set, double y, double z);
+// Section totals of the detailed model (Calc_Teil_Querschnittswerte order), null before.
+const double* Dwqb_Detail_Summen(void);
 // Mode 1 of the calculation; the status found at the start.
 int Calc_Detailmodell(void);
 // Tables of the detailed model. 10 when an exported line is missing.
@@ -384,7 +386,13 @@ struct DwqbPluvenBau {
     PluvenQuerschnittsknoten* letzter;
     int32_t knoten, kanten, querschnitte;
     double wert_a, wert_b;             // their ratio scales the prestrains
+    const PluvenLinienParameter* gesetz;  // law of every line
+    int32_t linien;
+    double polY, polZ;                 // pole of the warping ordinates
 };
+// Item callback of the builds: one area group per line with a steel line, its boundary and the
+// prestrain plane fitted to its warping ordinate. 0 when a section call fails.
+int Pluven_Linien_Callback(DwqbItem* item, void* context);
 int Create_Pluven_Teilquerschnitt(void* element, DwqbPluvenBau* context);
 int Add_Pluven_Segment(double y1, double z1, double y2, double z2, double s1, double s2,
                        void* context);
