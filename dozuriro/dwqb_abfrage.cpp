@@ -66,11 +66,6 @@ int Calc_DWQB_Vergleichsspannung(const DwqbPunktwerte* p, const double forces[8]
 
 namespace {
 
-double Kehrwert(double v)
-{
-    return v != 0.0 ? 1.0 / v : 0.0;
-}
-
 // Axes of a normal-stress query.
 struct Achsen {
     double y_ref, z_ref;  // absolute reference point of N
@@ -99,8 +94,8 @@ void Normal_Factors(double y, double z, const Achsen& x, double out[3])
     double u, v, ur, vr;
     principal(y, z, &u, &v);
     principal(x.y_ref, x.z_ref, &ur, &vr);
-    const double f1 = v * Kehrwert(w[DWQB_I1]), f2 = -u * Kehrwert(w[DWQB_I2]);
-    out[0] = Kehrwert(w[DWQB_A]) - vr * Kehrwert(w[DWQB_I1]) + ur * Kehrwert(w[DWQB_I2]);
+    const double f1 = v * Dwqb_Kehrwert(w[DWQB_I1]), f2 = -u * Dwqb_Kehrwert(w[DWQB_I2]);
+    out[0] = Dwqb_Kehrwert(w[DWQB_A]) - vr * Dwqb_Kehrwert(w[DWQB_I1]) + ur * Dwqb_Kehrwert(w[DWQB_I2]);
     if (x.phi != 0.0) {
         const double cp = std::cos(x.phi), sp = std::sin(x.phi);
         out[1] = f1 * cp + f2 * sp;
@@ -301,7 +296,7 @@ int Calc_DWQB_Punktwerte(int32_t id, double y, double z, uint32_t flags, int sys
     p->s = s;
     p->e = e;
     p->halbeDicke = g.halbe_dicke + g.halbe_dicke_steigung * s;
-    p->zweiDurchDicke = Kehrwert(p->halbeDicke);
+    p->zweiDurchDicke = Dwqb_Kehrwert(p->halbeDicke);
     const uint32_t opt = Dwqb_Export.optionen;
     const double* given = Dwqb_Vorgaben;
     if (!(flags & 0x2)) {
@@ -313,7 +308,7 @@ int Calc_DWQB_Punktwerte(int32_t id, double y, double z, uint32_t flags, int sys
                               ? given[DWQB_IT]
                               : (Dwqb_Wurzel ? Dwqb_Wurzel->werte[DWQB_E_ST_VENANT] + Dwqb_Wurzel->werte[DWQB_E_BREDT] : 0.0);
         // Circulating part plus the open part across the wall (face e = +1 left).
-        p->faktorT = q[2] - e * 2.0 * p->halbeDicke * Kehrwert(IT);
+        p->faktorT = q[2] - e * 2.0 * p->halbeDicke * Dwqb_Kehrwert(IT);
     }
     if (!(flags & 0x4)) {
         if ((opt & DWQB_OPT_WOELB) && given[DWQB_CM] > 0.0) {

@@ -457,38 +457,27 @@ void Calc_DWQB_Querschnittswerte_Intern(void)
     double* w = Dwqb_Export.werte;
     const double* given = Dwqb_Vorgaben;
     const uint32_t opt = Dwqb_Rechnung.optionen;
+    // Block value and record slot.
+    static const int kHauptwerte[][2] = {
+        {DWQB_A, 22},   {DWQB_YS, 23},  {DWQB_ZS, 24},   {DWQB_IY0, 26}, {DWQB_IZ0, 27},
+        {DWQB_IYZ0, 28}, {DWQB_IY, 29}, {DWQB_IZ, 30},   {DWQB_IYZ, 31}, {DWQB_ALPHA, 25},
+        {DWQB_I1, 41},  {DWQB_I2, 42},  {DWQB_W1P, 48},  {DWQB_W1N, 49}, {DWQB_W2P, 50},
+        {DWQB_W2N, 51}};
+    static const int kSchubmittelpunkt[][2] = {{DWQB_YM, 54},      {DWQB_ZM, 55},
+                                               {DWQB_IOMEGA_Z, 63}, {DWQB_IOMEGA_Y, 64},
+                                               {DWQB_CM_S, 60},    {DWQB_ROMEGA, 85}};
     if (!(opt & DWQB_OPT_HAUPTWERTE)) {
-        w[DWQB_A] = slot(22);
-        w[DWQB_YS] = slot(23);
-        w[DWQB_ZS] = slot(24);
+        for (const auto& m : kHauptwerte) w[m[0]] = slot(m[1]);
         w[DWQB_SY] = g.summen[3];
         w[DWQB_SZ] = g.summen[4];
-        for (int k = 0; k < 3; ++k) w[DWQB_IY0 + k] = slot(26 + k);
-        for (int k = 0; k < 3; ++k) w[DWQB_IY + k] = slot(29 + k);
-        w[DWQB_ALPHA] = slot(25);
-        w[DWQB_I1] = slot(41);
-        w[DWQB_I2] = slot(42);
-        w[DWQB_W1P] = slot(48);
-        w[DWQB_W1N] = slot(49);
-        w[DWQB_W2P] = slot(50);
-        w[DWQB_W2N] = slot(51);
     }
     w[DWQB_IP] = w[DWQB_I1] + w[DWQB_I2];
     w[DWQB_IP2] = std::fabs(w[DWQB_A]) > 0.001 ? w[DWQB_IP] / w[DWQB_A] : 0.0;
     w[DWQB_R1] = g.summen[14];
     w[DWQB_R2] = g.summen[15];
     if (!((opt & DWQB_OPT_TORSION) && given[DWQB_IT] > 0.0)) w[DWQB_IT] = slot(70);
-    const int centre[6] = {DWQB_YM, DWQB_ZM, DWQB_IOMEGA_Z, DWQB_IOMEGA_Y, DWQB_CM_S, DWQB_ROMEGA};
-    if (opt & DWQB_OPT_SCHUBMITTELPUNKT) {
-        for (int i : centre) w[i] = given[i];
-    } else {
-        w[DWQB_YM] = slot(54);
-        w[DWQB_ZM] = slot(55);
-        w[DWQB_IOMEGA_Z] = slot(63);
-        w[DWQB_IOMEGA_Y] = slot(64);
-        w[DWQB_CM_S] = slot(60);
-        w[DWQB_ROMEGA] = slot(85);
-    }
+    for (const auto& m : kSchubmittelpunkt)
+        w[m[0]] = (opt & DWQB_OPT_SCHUBMITTELPUNKT) ? given[m[0]] : slot(m[1]);
     w[DWQB_CM] = slot(61);
     if ((opt & DWQB_OPT_WOELB) && given[DWQB_CM] > 0.0) {
         if (!(opt & DWQB_OPT_SCHUBMITTELPUNKT)) w[DWQB_CM_S] += given[DWQB_CM] - slot(61);

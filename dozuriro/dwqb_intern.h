@@ -286,6 +286,13 @@ struct DwqbTorsionsKontext {
 void Calc_Schubmittelpunkt_Werte(const double* werte, DwqbTorsionsKontext* out);
 // Normal stress per unit N, M1, M2 at (y, z) in the principal axes of the block. 0 for null.
 int Calc_Normalspannung_Faktoren(double y, double z, double out[3]);
+// Thickness at s, a reciprocal (0 for 0), and line result i of a part (null without a line).
+inline double Dwqb_Linie_Dicke(const DwqbLinie* l, double s)
+{
+    return ((1.0 + s) * l->t2 + (1.0 - s) * l->t1) / 2.0;
+}
+inline double Dwqb_Kehrwert(double v) { return v != 0.0 ? 1.0 / v : 0.0; }
+DwqbLinienErgebnis* Dwqb_Teil_Linie(DwqbErgebnisGruppe* part, int i);
 // Twice the area swept about the origin by the centre line from the start to s.
 double Dwqb_Sektorflaeche(const DwqbLinie* line, double s);
 // Five-point Gauss over [a, b] in 1 to 4 sub-intervals (the arc's chords): points and weights in
@@ -362,6 +369,9 @@ struct DwqbZellenVisitor {
 int For_Teil_Zellen(DwqbErgebnisGruppe* part, const DwqbZellenVisitor* visitor);
 int For_Zellen_Linien(DwqbErgebnisKopf** lines, int count, DwqbLinie* representative,
                       uint32_t flags, const DwqbZellenVisitor* visitor);
+// The cell table of a part with its matrix and vectors cleared; the cell count (0 also when
+// the buffer cannot grow).
+int Sammle_Teil_Zellen(DwqbErgebnisGruppe* part);
 int Add_Zellen_Schubgleichungen(DwqbLinie* line);
 int Apply_Zellen_Schubfluesse(DwqbLinie* line);
 int Add_Zellen_Torsionsgleichung(DwqbLinie* line);

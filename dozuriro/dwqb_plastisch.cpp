@@ -84,8 +84,7 @@ bool Fit_Plane(const DwqbLinie* l, double py, double pz, double plane[3], double
         double y, z, tor[5];
         Calc_Linien_Mittelpunkt(&l->form, s[k], &y, &z);
         Calc_Linie_Torsion(l, s[k], 0, 0, py, pz, tor);
-        const double t = ((1.0 + s[k]) * l->t2 + (1.0 - s[k]) * l->t1) / 2.0;
-        const double dA = t * w[k] * l->form.laenge / 2.0;
+        const double dA = Dwqb_Linie_Dicke(l, s[k]) * w[k] * l->form.laenge / 2.0;
         const double b[3] = {1.0, y - py, z - pz};
         for (int i = 0; i < 3; ++i) {
             r[i] += b[i] * tor[0] * dA;

@@ -35,27 +35,9 @@ struct SchubKontext {
     int32_t zellen;
 };
 
-double Dicke(const DwqbLinie* l, double s)
-{
-    return ((1.0 + s) * l->t2 + (1.0 - s) * l->t1) / 2.0;
-}
-
-double Kehrwert(double t)
-{
-    return t != 0.0 ? 1.0 / t : 0.0;
-}
-
 DwqbLinienErgebnis* Result_Of(DwqbItem* item)
 {
     return item && item->linie ? item->linie->ergebnis : nullptr;
-}
-
-DwqbLinienErgebnis* Result_At(DwqbErgebnisGruppe* part, int i)
-{
-    DwqbErgebnisKopf* c = part->kinder ? part->kinder[i] : nullptr;
-    if (!c || c->art == DWQB_GRUPPE) return nullptr;
-    DwqbLinienErgebnis* r = reinterpret_cast<DwqbLinienErgebnis*>(c);
-    return r->linie ? r : nullptr;
 }
 
 // Values at the six points into the six-point form.
@@ -73,7 +55,7 @@ void Set_Sechs_Punkte(double form[DWQB_FLUSS_WERTE], const double v[6])
 template <class F> void For_Part_Nodes(DwqbErgebnisGruppe* part, F f)
 {
     for (int i = 0; i < part->kopf.anzahl; ++i) {
-        DwqbLinienErgebnis* r = Result_At(part, i);
+        DwqbLinienErgebnis* r = Dwqb_Teil_Linie(part, i);
         if (!r) continue;
         if (r->linie->anfang) f(r->linie->anfang);
         if (r->linie->ende) f(r->linie->ende);
@@ -86,21 +68,33 @@ void Shift_Line(DwqbLinienErgebnis* r, double c)
     r->linienWerte[DWQB_L_OMEGA_E] += c;
 }
 
-// Cell table of a part; its size, 0 when there is none or the buffer failed.
-int Cell_Realloc(DwqbLinie* representative, uint32_t flags, void*)
+// The line integrals of the shear step by the Gauss rule.
+void Line_Integrals(const DwqbLinienErgebnis* r, double x[S_SUMMEN])
 {
-    return REALLOC_DWQB_CELLS_BUFFER(representative, flags);
-}
-
-int Collect_Cells(DwqbErgebnisGruppe* part)
-{
-    DwqbZellenPuffer& p = Dwqb_Zellenpuffer;
-    p.anzahl = 0;
-    DwqbZellenVisitor v = {};
-    v.ende = Cell_Realloc;
-    if (!For_Teil_Zellen(part, &v) || p.anzahl <= 0) return 0;
-    std::fill(p.matrix, p.matrix + p.loeschen, 0.0);
-    return p.anzahl;
+    const DwqbLinie* l = r->linie;
+    double s[DWQB_GAUSS_MAX], w[DWQB_GAUSS_MAX];
+    const int n = Dwqb_Gauss_Punkte(l, -1.0, 1.0, s, w);
+    const double psi = r->linienWerte[DWQB_L_TORSION];
+    std::fill(x, x + S_SUMMEN, 0.0);
+    for (int k = 0; k < n; ++k) {
+        double y, z, ty, tz;
+        Calc_Linien_Mittelpunkt(&l->form, s[k], &y, &z);
+        Calc_Linien_Tangente(&l->form, s[k], 0.0, &ty, &tz);
+        const double qy = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QY], s[k]);
+        const double qz = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QZ], s[k]);
+        const double f = Dwqb_Kehrwert(Dwqb_Linie_Dicke(l, s[k])) * w[k] * l->form.laenge / 2.0;
+        x[S_QY_DY] += qy * ty * w[k];
+        x[S_QZ_DY] += qz * ty * w[k];
+        x[S_QY_DZ] += qy * tz * w[k];
+        x[S_QZ_DZ] += qz * tz * w[k];
+        x[S_TORSION] += psi * (y * tz - z * ty) * w[k];
+        x[S_D] += f;
+        x[S_QY_T] += qy * f;
+        x[S_QZ_T] += qz * f;
+        x[S_QYY] += qy * qy * f;
+        x[S_QZZ] += qz * qz * f;
+        x[S_QYZ] += qy * qz * f;
+    }
 }
 
 void Calc_Teil_Schubfluss(DwqbErgebnisGruppe* part, SchubKontext* c)
@@ -122,7 +116,7 @@ void Calc_Teil_Schubfluss(DwqbErgebnisGruppe* part, SchubKontext* c)
     const double k3 = I2 != 0.0 ? -(sw * a3 + cw * a1) / I2 : 0.0;
     const double k4 = I1 != 0.0 ? -(cw * a3 - sw * a1) / I1 : 0.0;
     for (int i = 0; i < part->kopf.anzahl; ++i) {
-        DwqbLinienErgebnis* r = Result_At(part, i);
+        DwqbLinienErgebnis* r = Dwqb_Teil_Linie(part, i);
         if (!r) continue;
         double* S1 = r->fluss[DWQB_FLUSS_QY];
         double* S2 = r->fluss[DWQB_FLUSS_QZ];
@@ -134,32 +128,24 @@ void Calc_Teil_Schubfluss(DwqbErgebnisGruppe* part, SchubKontext* c)
     }
     // b. Flexibility and the open flows over t.
     for (int i = 0; i < part->kopf.anzahl; ++i) {
-        DwqbLinienErgebnis* r = Result_At(part, i);
+        DwqbLinienErgebnis* r = Dwqb_Teil_Linie(part, i);
         if (!r) continue;
-        const DwqbLinie* l = r->linie;
-        double s[DWQB_GAUSS_MAX], w[DWQB_GAUSS_MAX];
-        const int n = Dwqb_Gauss_Punkte(l, -1.0, 1.0, s, w);
-        double d = 0.0, qy = 0.0, qz = 0.0;
-        for (int k = 0; k < n; ++k) {
-            const double f = Kehrwert(Dicke(l, s[k])) * w[k] * l->form.laenge / 2.0;
-            d += f;
-            qy += Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QY], s[k]) * f;
-            qz += Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QZ], s[k]) * f;
-        }
-        r->linienWerte[DWQB_L_NACHGIEBIGKEIT] = d;
-        r->linienWerte[DWQB_L_QY_T] = qy;
-        r->linienWerte[DWQB_L_QZ_T] = qz;
+        double x[S_SUMMEN];
+        Line_Integrals(r, x);
+        r->linienWerte[DWQB_L_NACHGIEBIGKEIT] = x[S_D];
+        r->linienWerte[DWQB_L_QY_T] = x[S_QY_T];
+        r->linienWerte[DWQB_L_QZ_T] = x[S_QZ_T];
     }
     // c, d. Continuous ordinates, then the cell correction.
     _Calc_Part_Warping(part);
-    const int n_cells = Collect_Cells(part);
+    const int n_cells = Sammle_Teil_Zellen(part);
     if (n_cells > 0) {
         DwqbZellenPuffer& p = Dwqb_Zellenpuffer;
         for (int i = 0; i < part->kopf.anzahl; ++i)
-            if (DwqbLinienErgebnis* r = Result_At(part, i)) Add_Zellen_Schubgleichungen(r->linie);
+            if (DwqbLinienErgebnis* r = Dwqb_Teil_Linie(part, i)) Add_Zellen_Schubgleichungen(r->linie);
         Solve_Zellen_System(p.matrix, p.vektor[0], p.vektor[1], p.vektor[2], n_cells, 3);
         for (int i = 0; i < part->kopf.anzahl; ++i)
-            if (DwqbLinienErgebnis* r = Result_At(part, i)) Apply_Zellen_Schubfluesse(r->linie);
+            if (DwqbLinienErgebnis* r = Dwqb_Teil_Linie(part, i)) Apply_Zellen_Schubfluesse(r->linie);
         _Calc_Part_Warping(part);
     }
     part->kopf.zellenAnzahl = n_cells;
@@ -168,32 +154,10 @@ void Calc_Teil_Schubfluss(DwqbErgebnisGruppe* part, SchubKontext* c)
     double before[S_SUMMEN];
     std::memcpy(before, c->summen, sizeof before);
     for (int i = 0; i < part->kopf.anzahl; ++i) {
-        DwqbLinienErgebnis* r = Result_At(part, i);
+        DwqbLinienErgebnis* r = Dwqb_Teil_Linie(part, i);
         if (!r) continue;
-        const DwqbLinie* l = r->linie;
-        double s[DWQB_GAUSS_MAX], w[DWQB_GAUSS_MAX];
-        const int n = Dwqb_Gauss_Punkte(l, -1.0, 1.0, s, w);
-        const double psi = r->linienWerte[DWQB_L_TORSION];
-        double x[S_SUMMEN] = {};
-        for (int k = 0; k < n; ++k) {
-            double y, z, ty, tz;
-            Calc_Linien_Mittelpunkt(&l->form, s[k], &y, &z);
-            Calc_Linien_Tangente(&l->form, s[k], 0.0, &ty, &tz);
-            const double qy = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QY], s[k]);
-            const double qz = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_QZ], s[k]);
-            const double ds = w[k] * l->form.laenge / 2.0, f = Kehrwert(Dicke(l, s[k])) * ds;
-            x[S_QY_DY] += qy * ty * w[k];
-            x[S_QZ_DY] += qz * ty * w[k];
-            x[S_QY_DZ] += qy * tz * w[k];
-            x[S_QZ_DZ] += qz * tz * w[k];
-            x[S_TORSION] += psi * (y * tz - z * ty) * w[k];
-            x[S_D] += f;
-            x[S_QY_T] += qy * f;
-            x[S_QZ_T] += qz * f;
-            x[S_QYY] += qy * qy * f;
-            x[S_QZZ] += qz * qz * f;
-            x[S_QYZ] += qy * qz * f;
-        }
+        double x[S_SUMMEN];
+        Line_Integrals(r, x);
         for (int k = 0; k < 4; ++k) r->werte[DWQB_E_SCHUB + k] = x[S_QY_DY + k];
         r->werte[DWQB_E_BREDT] = x[S_TORSION];
         r->linienWerte[DWQB_L_NACHGIEBIGKEIT] = x[S_D];
@@ -227,7 +191,7 @@ int Woelb_Integrale_Linie(DwqbLinie* l, int32_t, void*)
         double y, z;
         Calc_Linien_Mittelpunkt(&l->form, s[k], &y, &z);
         const double om = Calc_Linie_Woelbordinate(l, s[k]);
-        const double dA = Dicke(l, s[k]) * w[k] * l->form.laenge / 2.0;
+        const double dA = Dwqb_Linie_Dicke(l, s[k]) * w[k] * l->form.laenge / 2.0;
         x[0] += om * dA;
         x[1] += om * y * dA;
         x[2] += om * z * dA;
@@ -239,13 +203,9 @@ int Woelb_Integrale_Linie(DwqbLinie* l, int32_t, void*)
     return 1;
 }
 
-// Sums of the warping integrals over the parts and the root.
-void Sum_Woelbintegrale(void)
+// The warping integrals of the parts and the root summed afresh from their lines.
+void Sum_Woelbintegrale(DwqbErgebnisGruppe* root)
 {
-    DwqbErgebnisGruppe* root = Dwqb_Wurzel;
-    DwqbBaumVisitor v = {};
-    v.linie = Woelb_Integrale_Linie;
-    Visit_Ergebnisbaum(&v);
     std::fill(root->werte + DWQB_E_WOELB, root->werte + DWQB_E_WOELB + 7, 0.0);
     for (int p = 0; p < root->kopf.anzahl; ++p) {
         DwqbErgebnisGruppe* part = reinterpret_cast<DwqbErgebnisGruppe*>(root->kinder[p]);
@@ -440,7 +400,7 @@ int Calc_Schubfluss_Ergebnis(void)
     for (int p = 0; p < root->kopf.anzahl; ++p) {
         DwqbErgebnisGruppe* part = reinterpret_cast<DwqbErgebnisGruppe*>(root->kinder[p]);
         for (int i = 0; i < part->kopf.anzahl; ++i)
-            if (DwqbLinienErgebnis* r = Result_At(part, i))
+            if (DwqbLinienErgebnis* r = Dwqb_Teil_Linie(part, i))
                 r->werte[DWQB_E_TORSION_LINIE] = r->werte[DWQB_E_ST_VENANT] + r->werte[DWQB_E_BREDT];
     }
     Calc_Linien_Woelbintegrale();
@@ -480,7 +440,10 @@ int Calc_Linien_Woelbintegrale(void)
 {
     DwqbErgebnisGruppe* root = Dwqb_Wurzel;
     if (!root) return 1;
-    Sum_Woelbintegrale();
+    DwqbBaumVisitor lines = {};
+    lines.linie = Woelb_Integrale_Linie;
+    Visit_Ergebnisbaum(&lines);
+    Sum_Woelbintegrale(root);
     // Mean-free ordinates in every part.
     DwqbWoelbKontext c = {};
     DwqbBaumVisitor v = {};
@@ -488,11 +451,6 @@ int Calc_Linien_Woelbintegrale(void)
     v.item = Woelb_Linie_Verschieben;
     v.benutzer[1] = v.benutzer[3] = &c;
     Visit_Ergebnisbaum(&v);
-    std::fill(root->werte + DWQB_E_WOELB, root->werte + DWQB_E_WOELB + 7, 0.0);
-    for (int p = 0; p < root->kopf.anzahl; ++p) {
-        DwqbErgebnisGruppe* part = reinterpret_cast<DwqbErgebnisGruppe*>(root->kinder[p]);
-        std::fill(part->werte + DWQB_E_WOELB, part->werte + DWQB_E_WOELB + 7, 0.0);
-    }
-    Sum_Gruppen_Woelbwerte(root);
+    Sum_Woelbintegrale(root);
     return 1;
 }

@@ -18,24 +18,6 @@ struct Schubmittelpunkt {
     bool gesetzt;
 } g;
 
-double Dicke(const DwqbLinie* l, double s)
-{
-    return ((1.0 + s) * l->t2 + (1.0 - s) * l->t1) / 2.0;
-}
-
-double Kehrwert(double t)
-{
-    return t != 0.0 ? 1.0 / t : 0.0;
-}
-
-DwqbLinienErgebnis* Result_At(DwqbErgebnisGruppe* part, int i)
-{
-    DwqbErgebnisKopf* c = part->kinder ? part->kinder[i] : nullptr;
-    if (!c || c->art == DWQB_GRUPPE) return nullptr;
-    DwqbLinienErgebnis* r = reinterpret_cast<DwqbLinienErgebnis*>(c);
-    return r->linie ? r : nullptr;
-}
-
 // Warping ordinate at s referred to the pole (y0, z0) given from the line's pole.
 double Omega_Pol(const DwqbLinie* l, double s, double y0, double z0)
 {
@@ -62,11 +44,6 @@ void Set_Schubmittelpunkt(const double* werte, DwqbTorsionsKontext* c)
     c->bereichMax = keep.bereichMax;
 }
 
-int Cell_Realloc(DwqbLinie* representative, uint32_t flags, void*)
-{
-    return REALLOC_DWQB_CELLS_BUFFER(representative, flags);
-}
-
 // q/t over the line, the resultants, the torque about the pole and the energy of the flow.
 struct Linienintegrale {
     double q_t, dy, dz, torque, energie;
@@ -82,7 +59,7 @@ Linienintegrale Integrate_Flow(const DwqbLinie* l, double ya, double zb)
         Calc_Linien_Mittelpunkt(&l->form, s[k], &y, &z);
         Calc_Linien_Tangente(&l->form, s[k], 0.0, &ty, &tz);
         const double q = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_TORSION], s[k]);
-        const double f = Kehrwert(Dicke(l, s[k])) * w[k] * l->form.laenge / 2.0;
+        const double f = Dwqb_Kehrwert(Dwqb_Linie_Dicke(l, s[k])) * w[k] * l->form.laenge / 2.0;
         x.q_t += q * f;
         x.dy += q * ty * w[k];
         x.dz += q * tz * w[k];
@@ -131,7 +108,7 @@ int Woelbschubfluss_Linie(DwqbItem* item, void* user)
         const int n = Dwqb_Gauss_Punkte(l, -1.0, b, s, w);
         double sum = 0.0;
         for (int k = 0; k < n; ++k)
-            sum += Dicke(l, s[k]) * Omega_Pol(l, s[k], c->a, c->b) * w[k] * l->form.laenge / 2.0;
+            sum += Dwqb_Linie_Dicke(l, s[k]) * Omega_Pol(l, s[k], c->a, c->b) * w[k] * l->form.laenge / 2.0;
         return sum;
     };
     double* q = r->fluss[DWQB_FLUSS_TORSION];
@@ -168,26 +145,22 @@ int Torsion_Teil_Ende(DwqbErgebnisGruppe* part, void* user)
     DwqbTorsionsKontext* c = static_cast<DwqbTorsionsKontext*>(user);
     const double f = c->CM != 0.0 ? -1.0 / c->CM : 0.0;
     for (int i = 0; i < part->kopf.anzahl; ++i) {
-        DwqbLinienErgebnis* r = Result_At(part, i);
+        DwqbLinienErgebnis* r = Dwqb_Teil_Linie(part, i);
         if (!r) continue;
         for (int k = 0; k < 6; ++k) r->fluss[DWQB_FLUSS_TORSION][k] *= f;
         r->linienWerte[DWQB_L_QT_T] = Integrate_Flow(r->linie, c->a, c->b).q_t;
     }
     DwqbZellenPuffer& p = Dwqb_Zellenpuffer;
-    p.anzahl = 0;
-    DwqbZellenVisitor cells = {};
-    cells.ende = Cell_Realloc;
-    if (For_Teil_Zellen(part, &cells) && p.anzahl > 0) {
-        std::fill(p.matrix, p.matrix + p.loeschen, 0.0);
+    if (Sammle_Teil_Zellen(part) > 0) {
         for (int i = 0; i < part->kopf.anzahl; ++i)
-            if (DwqbLinienErgebnis* r = Result_At(part, i)) Add_Zellen_Torsionsgleichung(r->linie);
+            if (DwqbLinienErgebnis* r = Dwqb_Teil_Linie(part, i)) Add_Zellen_Torsionsgleichung(r->linie);
         Solve_Zellen_System_1(p.matrix, p.vektor[0], p.anzahl);
         for (int i = 0; i < part->kopf.anzahl; ++i)
-            if (DwqbLinienErgebnis* r = Result_At(part, i)) Apply_Zellen_Torsionsfluss(r->linie);
+            if (DwqbLinienErgebnis* r = Dwqb_Teil_Linie(part, i)) Apply_Zellen_Torsionsfluss(r->linie);
     }
     const double y0 = c->resultanteY, z0 = c->resultanteZ, e0 = c->energie;
     for (int i = 0; i < part->kopf.anzahl; ++i) {
-        DwqbLinienErgebnis* r = Result_At(part, i);
+        DwqbLinienErgebnis* r = Dwqb_Teil_Linie(part, i);
         if (!r) continue;
         const Linienintegrale x = Integrate_Flow(r->linie, c->a, c->b);
         r->linienWerte[DWQB_L_QT_T] = x.q_t;
@@ -269,7 +242,7 @@ int Calc_Linie_Torsion(const DwqbLinie* l, double s, int pole_mode, int normalis
         y0 += m->a;
         z0 += m->b;
     }
-    const double inv = Kehrwert(Dicke(l, s));
+    const double inv = Dwqb_Kehrwert(Dwqb_Linie_Dicke(l, s));
     double q = Dwqb_Sechs_Punkte_Wert(r->fluss[DWQB_FLUSS_TORSION], s);
     double omega = Omega_Pol(l, s, y0, z0);
     if (normalise) {
