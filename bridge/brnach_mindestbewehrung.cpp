@@ -249,6 +249,11 @@ int Sum_Bewehrung_Rissbereich(InpDatensatz* inp, int ort, double tiefe, Rissbere
     return 1;
 }
 
+double Calc_f_ct_eff(const InpDatensatz* inp, double k_zt)
+{
+    return k_zt * 0.001 * Calc_f_ctm(inp->querschnitt.material.beton.f_ck, 2200.0);
+}
+
 double Zul_Stahlspannung_Durchmesser(double phi_s, bool breit)
 {
     static const double sigma[8] = {160, 200, 240, 280, 320, 360, 400, 450};
@@ -273,14 +278,11 @@ int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnit
     const double oben = last ? std::fmax(sigma[0], sigma[1]) : 0.0;
     const double unten = last ? std::fmax(sigma[2], sigma[3]) : 0.0;
 
-    MindestbewehrungsZeile& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
-                                                      "Rissnachweis 001 %d", "Rissnachweis 002 %d",
-                                                      "Calc_Nachweis_Mindestbewehrung");
-    const int orte = Rissorte_Anzahl(typ);
-    erg->places = orte;
-    for (int i = 0; i < orte; ++i) z.orte[i].name = Rissort_Name(typ, i);
-
-    const double f = k_zt * 0.001 * Calc_f_ctm(nq.material.beton.f_ck, 2200.0);
+    MindestbewehrungsZeile& z = Append_Rissort_Zeile(erg, typ, row, criterion, minmax, element,
+                                                     "Rissnachweis 001 %d", "Rissnachweis 002 %d",
+                                                     "Calc_Nachweis_Mindestbewehrung");
+    const int orte = erg->places;
+    const double f = Calc_f_ct_eff(inp, k_zt);
     erg->k_zt = k_zt;
     erg->f_ct_eff = f;
     for (int k = 0; k < 4; ++k) erg->sigma_ecke[k] = sigma[k];
@@ -348,15 +350,6 @@ int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnit
         o.dA_s = std::fmax(0.0, o.A_s_min - o.A_s_vorh);
     }
 
-    z.eta_max = 0.0;
-    for (int i = 0; i < orte; ++i) z.eta_max = std::fmax(z.eta_max, z.orte[i].eta);
-    for (int i = 0; i < orte; ++i) {
-        erg->max_dA_s[i] = 0.0;
-        for (int r = 0; r < erg->count; ++r) erg->max_dA_s[i] = std::fmax(erg->max_dA_s[i], erg->rows[r].orte[i].dA_s);
-    }
-    if (z.eta_max > erg->eta_max) {
-        erg->eta_max = z.eta_max;
-        erg->governing = erg->count - 1;
-    }
+    Summarize_Rissorte(erg, &Bewehrungsort::dA_s, erg->max_dA_s);
     return 0;
 }

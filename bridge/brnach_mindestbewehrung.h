@@ -13,6 +13,7 @@
 #define BRNACH_MINDESTBEWEHRUNG_H
 
 #include "br_ergebnisse.h"
+#include "brnach_zeile.h"
 
 struct InpDatensatz;
 struct Abschnitt;
@@ -23,6 +24,42 @@ int Rissorte_Anzahl(int typ);
 const char* Rissort_Name(int typ, int ort);
 // Places on the top of the section (their depths count from the top face).
 bool Rissort_Oben(int typ, int ort);
+
+// f_ct,eff = k_zt f_ctm of the section's concrete (MN/m²).
+double Calc_f_ct_eff(const InpDatensatz* inp, double k_zt);
+
+// One more row of a crack proof record with the place names of section type `typ`; the record's
+// place count becomes the type's.
+template <typename Ergebnis>
+auto& Append_Rissort_Zeile(Ergebnis* erg, int typ, const void* row, int criterion, int minmax,
+                           int element, const char* zaehler, const char* speicher, const char* funktion)
+{
+    auto& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element, zaehler,
+                                    speicher, funktion);
+    erg->places = Rissorte_Anzahl(typ);
+    for (int i = 0; i < erg->places; ++i) z.orte[i].name = Rissort_Name(typ, i);
+    return z;
+}
+
+// The last row's largest place utilisation, the record's largest utilisation with its row (the
+// first on ties) and per place the largest value of `feld` over all rows into `max`.
+template <typename Ergebnis, typename Ort>
+void Summarize_Rissorte(Ergebnis* erg, double Ort::*feld, double* max)
+{
+    auto& z = erg->rows[erg->count - 1];
+    z.eta_max = 0.0;
+    for (int i = 0; i < erg->places; ++i)
+        if (z.orte[i].eta > z.eta_max) z.eta_max = z.orte[i].eta;
+    if (z.eta_max > erg->eta_max) {
+        erg->eta_max = z.eta_max;
+        erg->governing = erg->count - 1;
+    }
+    for (int i = 0; i < erg->places; ++i) {
+        max[i] = 0.0;
+        for (int r = 0; r < erg->count; ++r)
+            if (erg->rows[r].orte[i].*feld > max[i]) max[i] = erg->rows[r].orte[i].*feld;
+    }
+}
 
 // Reinforcement of a place within a depth: equivalent bar diameter Sum phi² / Sum phi, A_s with
 // its centroid (distance from the place's edge), the bonded tendon area A_p with its centroid,

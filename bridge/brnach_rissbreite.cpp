@@ -5,7 +5,6 @@
 
 #include "br_querschnitt.h"
 #include "br_teilflaeche.h"
-#include "bridge_grades.h"
 #include "brnach_mindestbewehrung.h"
 #include "brnach_robustheit.h"
 #include "brnach_zeile.h"
@@ -70,15 +69,12 @@ int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row
 {
     NachweisQuerschnitt& nq = inp->querschnitt;
     const int typ = nq.werte[0].typ;
-    RissbreitenZeile& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
-                                                "Rissnachweis 003 %d", "Rissnachweis 004 %d",
-                                                "Calc_Nachweis_Rissbreite");
-    const int orte = Rissorte_Anzahl(typ);
-    erg->places = orte;
-    for (int i = 0; i < orte; ++i) z.orte[i].name = Rissort_Name(typ, i);
-
+    RissbreitenZeile& z = Append_Rissort_Zeile(erg, typ, row, criterion, minmax, element,
+                                               "Rissnachweis 003 %d", "Rissnachweis 004 %d",
+                                               "Calc_Nachweis_Rissbreite");
+    const int orte = erg->places;
     erg->w_zul = klasse >= 5 ? 0.3 : 0.2;
-    const double f = k_zt * 0.001 * Calc_f_ctm(nq.material.beton.f_ck, 2200.0);
+    const double f = Calc_f_ct_eff(inp, k_zt);
     erg->f_ct_eff = f;
     erg->k_zt = k_zt;
 
@@ -128,16 +124,7 @@ int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row
         o.eta = o.w_k / erg->w_zul;
     }
 
-    z.eta_max = 0.0;
-    for (int i = 0; i < orte; ++i) z.eta_max = std::fmax(z.eta_max, z.orte[i].eta);
-    if (z.eta_max > erg->eta_max) {
-        erg->eta_max = z.eta_max;
-        erg->governing = erg->count - 1;
-    }
-    for (int i = 0; i < orte; ++i) {
-        erg->max_w_k[i] = 0.0;
-        for (int r = 0; r < erg->count; ++r) erg->max_w_k[i] = std::fmax(erg->max_w_k[i], erg->rows[r].orte[i].w_k);
-    }
+    Summarize_Rissorte(erg, &Rissbreitenort::w_k, erg->max_w_k);
     return ret;
 }
 

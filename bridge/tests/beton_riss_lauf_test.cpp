@@ -17,7 +17,7 @@ struct Lauf4227 : ElementLauf {
     Abschnitt a = {};
     explicit Lauf4227(double z_spannglied = 100.0)
     {
-        MaterialNachweisOptionen o = Material_Vorgabe();
+        MaterialNachweisOptionen o = ElementLauf::Freie_Materialien();
         o.zulSpannungen = 1;
         o.rissbreite4227 = 1;
         o.betonsorte4227 = 2;  // B 35: Table 9 column 2

@@ -48,7 +48,7 @@ struct ElementLauf : ProofDir {
         settings.querschnittNormalkraft = settings.querschnittMoment = 0;
         for (int32_t& k : settings.querschnittswerteJeLastfall) k = 1;
         Write_Files();
-        Write_Test_Brd1(0, Material_Vorgabe());
+        Write_Test_Brd1(0, Freie_Materialien());
         LastfallErgebnisse.fallNummern = nummern;
         AktuellerEinwirkungsbaum = baum;
         NachweisLaufModus = 0;
@@ -64,7 +64,7 @@ struct ElementLauf : ProofDir {
     }
     // Member options of the element: free concrete f_ck 30 MN/m², E_c 30 000 MN/m², free steel
     // f_yk 500 MN/m², E_s 200 000 MN/m², no proof switched on.
-    static MaterialNachweisOptionen Material_Vorgabe()
+    static MaterialNachweisOptionen Freie_Materialien()
     {
         MaterialNachweisOptionen o = {};
         o.betonSorte = 20;

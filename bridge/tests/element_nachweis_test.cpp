@@ -56,17 +56,7 @@ struct Proof {
     ~Proof() { Free_NachweisDaten(nd); }
 };
 
-MaterialNachweisOptionen Optionen()
-{
-    MaterialNachweisOptionen o = {};
-    o.betonSorte = 20;
-    o.betonstahlSorte = 5;
-    o.freierBeton.fck = 30000.0;
-    o.freierBeton.E = 30000000.0;
-    o.freierStahl.fyk = 500000.0;
-    o.freierStahl.Es = 200000000.0;
-    return o;
-}
+MaterialNachweisOptionen Optionen() { return ElementLauf::Freie_Materialien(); }
 
 TEST(ElementNachweis, BendingRunsOnMomentRowsOnly)
 {

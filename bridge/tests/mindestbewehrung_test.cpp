@@ -10,6 +10,7 @@
 #include "brqinp.h"
 #include "input01.h"
 #include "juv_heap.h"
+#include "riss_fixture.h"
 
 namespace {
 
@@ -37,18 +38,8 @@ struct Rechteck {
         std::memset(slagen, 0, sizeof slagen);
         std::memset(typen, 0, sizeof typen);
         NachweisQuerschnitt& nq = inp.querschnitt;
-        for (int v = 0; v < NW_VARIANTEN; ++v) {
-            nq.umriss[v] = {y, z, 4};
-            NachweisWertesatz& w = nq.werte[v];
-            w.typ = QUERSCHNITT_RECHTECK;
-            w.hoehe = 50.0;
-            NW_A(w, 1) = 0.5;
-            NW_Ys(w, 1) = 50.0;
-            NW_Zs(w, 1) = 25.0;
-        }
+        Set_Riss_Querschnitt(&nq, y, z, 4, QUERSCHNITT_RECHTECK, 50.0, 0.5, 25.0);
         nq.stege.steg[0][STEG_HOEHE] = 50.0;
-        nq.material.beton.f_ck = 35000.0;
-        nq.material.stahl.E_s = 200000000.0;
         nq.zwangBits = NW_ZWANG_LASTSPANNUNGEN;
         nq.anzLagen[0] = 4;
         Lage(0, 10.0, 5, 5.0, 5.0);
@@ -57,15 +48,7 @@ struct Rechteck {
         inp.spannstahl.typen = typen;
     }
     ~Rechteck() { JUVFree(__FILE__, __LINE__, "test", erg.rows); }
-    void Lage(int i, double a, int code, double z1, double z2)
-    {
-        for (int v = 0; v < NW_VARIANTEN; ++v) {
-            lagen[i].flaeche[v] = a;
-            lagen[i].y1[v] = 10.0, lagen[i].y2[v] = 90.0;
-            lagen[i].z1[v] = z1, lagen[i].z2[v] = z2;
-        }
-        lagen[i].durchmesser = code;
-    }
+    void Lage(int i, double a, int code, double z1, double z2) { Set_Riss_Lage(&lagen[i], a, code, z1, z2); }
     // A bundle tendon layer of n tendons of 1 cm² (phi_p = 16 mm) at depth z.
     void Spannglied(int k, double n, double z, int verbund, int klasse)
     {
@@ -339,18 +322,9 @@ TEST(Mindestbewehrung, TBeamFlangesAndAbsentPlaces)
     std::memset(&inp, 0, sizeof inp);
     NachweisQuerschnitt& nq = inp.querschnitt;
     const double zs = 232000.0 / 7200.0;
-    for (int v = 0; v < NW_VARIANTEN; ++v) {
-        nq.umriss[v] = {y, z, 10};
-        NachweisWertesatz& w = nq.werte[v];
-        w.typ = QUERSCHNITT_PLATTENBALKEN;
-        w.hoehe = 100.0;
-        NW_A(w, 1) = 0.72;
-        NW_Zs(w, 1) = zs;
-        w.teilFlaeche[0] = 1600.0, w.teilDicke[0] = 20.0, w.teilZs[0] = 10.0;
-    }
+    Set_Riss_Querschnitt(&nq, y, z, 10, QUERSCHNITT_PLATTENBALKEN, 100.0, 0.72, zs);
+    for (NachweisWertesatz& w : nq.werte) w.teilFlaeche[0] = 1600.0, w.teilDicke[0] = 20.0, w.teilZs[0] = 10.0;
     nq.stege.steg[0][STEG_HOEHE] = 100.0;
-    nq.material.beton.f_ck = 35000.0;
-    nq.material.stahl.E_s = 200000000.0;
     MindestbewehrungsErgebnis erg;
     std::memset(&erg, 0, sizeof erg);
     const double keine[4] = {0, 0, 0, 0};
@@ -392,22 +366,13 @@ TEST(Mindestbewehrung, BoxGirderWebsAndBottomSlab)
     InpDatensatz inp;
     std::memset(&inp, 0, sizeof inp);
     NachweisQuerschnitt& nq = inp.querschnitt;
-    for (int v = 0; v < NW_VARIANTEN; ++v) {
-        nq.umriss[v] = {y, z, 36};
-        NachweisWertesatz& w = nq.werte[v];
-        w.typ = QUERSCHNITT_HOHLKASTEN;
-        w.hoehe = 200.0;
-        NW_A(w, 1) = 5.0;
-        NW_Zs(w, 1) = 80.0;
-        w.teilFlaeche[2] = 3000.0, w.teilDicke[2] = 20.0, w.teilZs[2] = 190.0;
-    }
+    Set_Riss_Querschnitt(&nq, y, z, 36, QUERSCHNITT_HOHLKASTEN, 200.0, 5.0, 80.0);
+    for (NachweisWertesatz& w : nq.werte) w.teilFlaeche[2] = 3000.0, w.teilDicke[2] = 20.0, w.teilZs[2] = 190.0;
     nq.stege.anzahl = 2;
     for (int s = 0; s < 2; ++s) {
         nq.stege.steg[s][STEG_FLAECHE] = 4000.0;
         nq.stege.steg[s][STEG_HOEHE] = 160.0;
     }
-    nq.material.beton.f_ck = 35000.0;
-    nq.material.stahl.E_s = 200000000.0;
     MindestbewehrungsErgebnis erg;
     std::memset(&erg, 0, sizeof erg);
     const double s[4] = {-2.0, -2.0, 4.0, 4.0};

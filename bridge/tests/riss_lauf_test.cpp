@@ -15,13 +15,7 @@ TEST(RissLauf, MinimumReinforcementTakesTheStoredEdgeStresses)
     // Stored corner stresses -3, -2, 1, 0.5: the top (max -2) is compressed and not proved, the
     // bottom (max 1) is; the loaded section counts the load stresses at its edges.
     ElementLauf e;
-    MaterialNachweisOptionen o = {};
-    o.betonSorte = 20;
-    o.betonstahlSorte = 5;
-    o.freierBeton.fck = 30000.0;
-    o.freierBeton.E = 30000000.0;
-    o.freierStahl.fyk = 500000.0;
-    o.freierStahl.Es = 200000000.0;
+    MaterialNachweisOptionen o = ElementLauf::Freie_Materialien();
     o.kategorie = 1;
     o.mindestbewehrung = 1;
     o.kcArt = 1;

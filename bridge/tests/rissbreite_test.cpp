@@ -11,6 +11,7 @@
 #include "xpluven.h"
 #include "input01.h"
 #include "juv_heap.h"
+#include "riss_fixture.h"
 
 namespace {
 
@@ -33,17 +34,8 @@ struct Rechteck {
         std::memset(&slage, 0, sizeof slage);
         std::memset(&styp, 0, sizeof styp);
         NachweisQuerschnitt& nq = inp.querschnitt;
-        for (int v = 0; v < NW_VARIANTEN; ++v) {
-            nq.umriss[v] = {y, z, 4};
-            NachweisWertesatz& w = nq.werte[v];
-            w.typ = QUERSCHNITT_RECHTECK;
-            w.hoehe = 50.0;
-            NW_A(w, 1) = 0.5;
-            NW_Zs(w, 1) = 25.0;
-        }
-        nq.material.beton.f_ck = 35000.0;
+        Set_Riss_Querschnitt(&nq, y, z, 4, QUERSCHNITT_RECHTECK, 50.0, 0.5, 25.0);
         nq.material.beton.E_cm = 33000000.0;
-        nq.material.stahl.E_s = 200000000.0;
         nq.anzLagen[0] = 3;
         Lage(0, 5.0);
         Lage(2, 45.0);
@@ -55,15 +47,7 @@ struct Rechteck {
         Free_Rissbreiten_Zeilen(&erg);
         JUVFree(__FILE__, __LINE__, "test", erg.rows);
     }
-    void Lage(int i, double z_lage)
-    {
-        for (int v = 0; v < NW_VARIANTEN; ++v) {
-            lagen[i].flaeche[v] = 10.0;
-            lagen[i].y1[v] = 10.0, lagen[i].y2[v] = 90.0;
-            lagen[i].z1[v] = lagen[i].z2[v] = z_lage;
-        }
-        lagen[i].durchmesser = 5;
-    }
+    void Lage(int i, double z_lage) { Set_Riss_Lage(&lagen[i], 10.0, 5, z_lage, z_lage); }
     // Two bonded tendons of 1 cm² (bundle: phi_p 16 mm), bond kind 2, steel class 3 (xi 0.7) at
     // z = 40, 10 cm above the bottom.
     void Spannglied()
