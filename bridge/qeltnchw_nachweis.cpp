@@ -11,7 +11,6 @@
 #include "brnach01.h"
 #include "brnach02.h"
 #include "brnach_betonspannungen.h"
-#include "brnach_notbuilt.h"
 #include "brnach_riss4227.h"
 #include "brnach_dekompression.h"
 #include "brnach_ermuedung.h"
