@@ -112,6 +112,9 @@ TEST(Schub4227, PrincipalStressesWithNormalForceAndTorsion)
     EXPECT_NEAR(-1.5 + std::sqrt(4.5), r.max[SCHUB4227_ZUG_T].wert, 1e-9);
     EXPECT_NEAR(-1.5 + std::sqrt(11.25), r.max[SCHUB4227_ZUG_QT].wert, 1e-9);
     EXPECT_NEAR(50.0, r.max[SCHUB4227_ZUG_QT].z, 1e-9);
+    // Without torsion sigma_T = X + |X|: N = +600 kN, sigma_x = 2, so 2 on every level.
+    const SchubZeile4227& t = s.Gebrauch(Steg::Kopf(2), 300.0, 0.0, 600.0);
+    for (int i : {0, 15, 30}) EXPECT_NEAR(2.0, t.sigma_T[i], 1e-9) << i;
 }
 
 TEST(Schub4227, LimitsByColumnAndPrestressing)
