@@ -277,4 +277,13 @@ TEST(Schub4227, DegenerateSectionValuesGiveNoShearStress)
     EXPECT_EQ(0.0, s.erg.eta_zug);
 }
 
+TEST(Schub4227DeathTest, DamagedRecordEndsTheProcess)
+{
+    Steg s;
+    s.erg.count = -1;
+    EXPECT_EXIT(s.Gebrauch(Steg::Kopf(2), 300.0), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(s.Bruch(Steg::Kopf(2), 1.0, 300.0), ::testing::ExitedWithCode(0), "");
+    s.erg.count = 0;
+}
+
 }  // namespace
