@@ -5,10 +5,3 @@
 void Edit_Stab_Nachweisoptionen_4227(MaterialNachweisOptionen*) { JUV_NOT_YET_BUILT(); }
 
 void Edit_Stab_Nachweisoptionen_FB(MaterialNachweisOptionen*) { JUV_NOT_YET_BUILT(); }
-
-int Edit_Global_Settings(int*, Einwirkungsbaum**, Einwirkungsbaum**, Einwirkungsbaum**,
-                         Einwirkungsbaum**, Nachweisliste**, Nachweisliste**, Nachweisliste**,
-                         Nachweisliste**) {
-    JUV_NOT_YET_BUILT();
-    return 0;
-}

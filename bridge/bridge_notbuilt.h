@@ -27,12 +27,4 @@ struct InpDatensatz;
 void Edit_Stab_Nachweisoptionen_4227(MaterialNachweisOptionen* options);
 void Edit_Stab_Nachweisoptionen_FB(MaterialNachweisOptionen* options);
 
-// ---- Global bridge settings --------------------------------------------------------------------
-
-// The sheet "GLOBALE EINSTELLUNGEN"; it may change the code family.
-int Edit_Global_Settings(int* norm, Einwirkungsbaum** current_tree, Einwirkungsbaum** tree_4227,
-                         Einwirkungsbaum** tree_fb, Einwirkungsbaum** tree_ec,
-                         Nachweisliste** current_list, Nachweisliste** list_4227,
-                         Nachweisliste** list_fb, Nachweisliste** list_ec);
-
 #endif

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "assistent.h"
+#include "br_global_fenster.h"
 #include "bridge_notbuilt.h"
 #include "btn035.h"
 #include "juv_comment.h"
