@@ -58,9 +58,11 @@ void Brueckentyp(int area, Zustand& z)
                               nullptr);
 }
 
+// Without the code-family group every button is enabled.
 void Knopf(int area, int x, int y, const char* text, int frei, int id, Zustand& z, int w = 180)
 {
-    Draw_Button300(area, x, y, w, text, 0x1000, BLACK_CI, frei, id, &z.auswahl);
+    Draw_Button300(area, x, y, w, text, 0x1000, BLACK_CI, Mit_Norm(z.nr) ? frei : 1, id,
+                   &z.auswahl);
 }
 
 // The factor groups: DIN Fachbericht from y0 (caption), Eurocode beside it.
@@ -181,12 +183,13 @@ int Edit_Global_Settings(int* norm, Einwirkungsbaum**, Einwirkungsbaum**, Einwir
     Move_Mouse_Cursor_to_Button_of_PS(hilfe);
     Activate_Prop_Sheet();
     for (;;) {
-        Zeichnen(area, z);
-        const int code = Edit_Prop_Sheet();
+        // A changed code family is stored at once, before the next wait.
         if (speichern && z.norm != notiert) {
             *norm = z.norm;
             notiert = z.norm;
         }
+        Zeichnen(area, z);
+        const int code = Edit_Prop_Sheet();
         if (code == 8 || code == 9) break;
         if (code == 1) {
             Handle_Scrollable_View_Area_Click(area);
@@ -314,6 +317,7 @@ void Edit_Spannungs_Optionen(void)
     Add_Count_Column_to_Tabel(tabelle, f.x1 + 25, f.y1 + 81, 2);
     const int spalte = Add_Text_Column_to_Tabel(tabelle, f.x1 + 33, f.y1 + 81, 12);
     Connect_SelectMenue_to_TabelColumn(spalte, kQuerschnittsarten, 5);
+    Set_Tabel_Column_ReturnCode(spalte, 30);
     Set_Text_Column_Defaultstring(spalte, Check_SelectMenue_Text(spalte, 0));
     static const char* const kLastfaelle[ARTEN_ZEILEN][2] = {
         {"G", "1"}, {"G", "2"}, {"G", "3"}, {"Vorspannung mit sofortigem Verbund", nullptr},

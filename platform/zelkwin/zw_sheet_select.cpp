@@ -21,6 +21,12 @@ std::map<int, Auswahl>& Spalten()
     return m;
 }
 
+std::string Ohne_Blanks(std::string t)
+{
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
 }  // namespace
 
 int Connect_SelectMenue_to_TabelColumn(int column, const char* const* texts, int count) {
@@ -41,8 +47,9 @@ const char* Check_SelectMenue_Text(int column, int index) {
 int SelectMenue_Text_Index(int column, const char* text) {
     const auto it = Spalten().find(column);
     if (it == Spalten().end() || !text) return -1;
+    const std::string gesucht = Ohne_Blanks(text);
     for (size_t i = 0; i < it->second.texte.size(); ++i)
-        if (it->second.texte[i] == text) return (int)i;
+        if (Ohne_Blanks(it->second.texte[i]) == gesucht) return (int)i;
     return -1;
 }
 

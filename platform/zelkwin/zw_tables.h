@@ -63,7 +63,7 @@ void Set_Column_Deactiv_Color(int column, int colour);
 int Connect_SelectMenue_to_TabelColumn(int column, const char* const* texts, int count);
 // Entry `index` of the column's pick list; null outside the list.
 const char* Check_SelectMenue_Text(int column, int index);
-// Position of the text in the column's pick list (compared as it stands), -1 when absent.
+// Position of the text in the column's pick list (trailing blanks do not count), -1 when absent.
 int SelectMenue_Text_Index(int column, const char* text);
 // Text an empty cell of the column shows (copied); kept for the tests.
 void Set_Text_Column_Defaultstring(int column, const char* text);
