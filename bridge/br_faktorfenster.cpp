@@ -116,8 +116,8 @@ int Edit_Einwirkungsbeiwerte_FB(int t)
     Draw_Options_Text(&f, 15, 74, t == BRUECKE_EISENBAHN ? "gem. Tabelle G.1" : "gem. Tabelle C.1", 4096);
     Draw_Options_Text(&f, 165, 60, "Bezeichnung", 4096);
     Draw_Options_Text(&f, 245, 60, "Bemessungssituation", 4096);
-    Draw_Options_Text(&f, 262, 88, "S/V", 4096);
-    Draw_Options_Text(&f, 330, 88, "A", 4096);
+    Draw_Options_Text(&f, 256, 88, "S/V", 4096);
+    Draw_Options_Text(&f, 316, 88, "A", 4096);
     Draw_Funny_Line_to_PS(f.x1 + 160, f.y1 + 40, f.x1 + 160, f.y1 + 461, BLACK_CI);
     Draw_Funny_Line_to_PS(f.x1 + 240, f.y1 + 40, f.x1 + 240, f.y1 + 461, BLACK_CI);
     Draw_Funny_Line_to_PS(f.x1 + 240, f.y1 + 70, f.x2 - 9, f.y1 + 70, BLACK_CI);
@@ -129,19 +129,19 @@ int Edit_Einwirkungsbeiwerte_FB(int t)
     for (const EinwirkungZeile& z : kEinwirkungen) {
         if (z.aktion) {
             if (y > 104) Draw_Funny_Line_to_PS(f.x1 + 8, f.y1 + y - 3, f.x2 - 9, f.y1 + y - 3, BLACK_CI);
-            Draw_Options_Text(&f, 15, y + 12, z.aktion, 4096);
+            Draw_Options_Text(&f, 15, y + (z.unter ? 8 : 12), z.aktion, 4096);
         }
-        if (z.unter) Draw_Options_Text(&f, 100, y + 12, z.unter, 4096);
+        if (z.unter) Draw_Aligned_Funny_Text_to_PS(f.x1 + 155, f.y1 + y + 21, z.unter, 4096, 2, 512);
         if (z.index) Draw_Options_Text_Index(&f, 180, y + 12, "└", z.index, 4096);
         if (z.id_sv)
-            Add_Options_Feld(&f, 258, y, 4, "%4.2f", &g_T[0][z.c], v.teilsicherheitsbeiwerte[t][0][z.c], z.id_sv, true);
+            Add_Options_Feld(&f, 250, y, 4, "%4.2f", &g_T[0][z.c], v.teilsicherheitsbeiwerte[t][0][z.c], z.id_sv, true);
         if (z.id_a) {
-            const int h = Add_Options_Feld(&f, 320, y, 4, "%4.2f", &g_T[1][z.c], v.teilsicherheitsbeiwerte[t][1][z.c], z.id_a, true);
+            const int h = Add_Options_Feld(&f, 305, y, 4, "%4.2f", &g_T[1][z.c], v.teilsicherheitsbeiwerte[t][1][z.c], z.id_a, true);
             if (z.id_a == 61) zwilling[0] = h;
             if (z.id_a == 69) zwilling[1] = h;
         }
         if (z.c == 4 && z.id_a == 35) {
-            const int b = Add_Single_Button_to_PS(f.x1 + 362, f.y1 + y, 1, 72, nullptr,
+            const int b = Add_Single_Button_to_PS(f.x1 + 345, f.y1 + y - 3, 1, 72, nullptr,
                                                   SYMBOLIC_MORE_RASTER, 0);
             Set_Comment_to_Button_PS(b, "Beiwerte zur Streuung\nder Vorspannung");
         }
@@ -336,9 +336,9 @@ int Edit_Kombinationsbeiwerte_FB(int t)
     OptionsFenster f = {};
     Open_Options_Fenster(&f, &g_kombination, 536, 444, "©-FAKTOREN", 75);
     Draw_Options_Tabelle(&f, 400, 76);
-    Draw_Options_Text(&f, 75, 62, kTabelle[t], 4096);
+    Draw_Options_Text(&f, 100, 62, kTabelle[t], 4096);
     const char* const koepfe[4][2] = {{"©", "o"}, {"©", "1"}, {"©", "2"}, {"©'", "1"}};
-    const int spalte[4] = {285, 335, 425, 478};
+    const int spalte[4] = {300, 350, 440, 490};
     for (int r = 0; r < 4; ++r) Draw_Options_Text_Index(&f, spalte[r] + 8, 68, koepfe[r][0], koepfe[r][1], 4097);
     Draw_Funny_Line_to_PS(f.x1 + 8, f.y1 + 77, f.x2 - 9, f.y1 + 77, BLACK_CI);
     const double gleise[3] = {Globaleinstellungen.psi1LM71[0], Globaleinstellungen.psi1LM71[1],
@@ -352,7 +352,7 @@ int Edit_Kombinationsbeiwerte_FB(int t)
         const KombiText& k = kKombiZeilen[t][c];
         if (!k.text) continue;
         zeile_y[c] = y;
-        Draw_Options_Text_Index(&f, 75, y + 12, k.text, k.index, 4096);
+        Draw_Options_Text_Index(&f, 100, y + 12, k.text, k.index, 4096);
         for (int r = 0; r < 4; ++r) {
             if (c == 3 && t == BRUECKE_EISENBAHN && r > 0) break;
             const int id = kKombiIds[c][r];
@@ -377,8 +377,8 @@ int Edit_Kombinationsbeiwerte_FB(int t)
         if (g.typ >= 0 && g.typ != t) continue;
         if (!zeile_y[g.von] || !zeile_y[g.bis]) continue;
         const int mitte = (zeile_y[g.von] + zeile_y[g.bis]) / 2 + 12;
-        Draw_Aligned_Funny_Text_to_PS(f.x1 + 38, f.y1 + mitte - (g.zeile2 ? 6 : 0), g.zeile1, 4096, 2, 256);
-        if (g.zeile2) Draw_Aligned_Funny_Text_to_PS(f.x1 + 38, f.y1 + mitte + 6, g.zeile2, 4096, 2, 256);
+        Draw_Aligned_Funny_Text_to_PS(f.x1 + 52, f.y1 + mitte - (g.zeile2 ? 6 : 0), g.zeile1, 4096, 2, 256);
+        if (g.zeile2) Draw_Aligned_Funny_Text_to_PS(f.x1 + 52, f.y1 + mitte + 6, g.zeile2, 4096, 2, 256);
         Draw_Funny_Line_to_PS(f.x1 + 8, f.y1 + zeile_y[g.bis] + 20, f.x2 - 9, f.y1 + zeile_y[g.bis] + 20,
                               BLACK_CI);
     }

@@ -116,7 +116,7 @@ void Draw_Framed_Button(int area, int x, int y, int width, int fill, int fill_di
     Add_View_Line(area, x + w, y - 13, x + w, y + 6, line);
     Add_View_Line(area, x, y - 13, x, y + 6, line);
     Add_View_Line(area, x, y - 13, x + w, y - 13, line);
-    Add_View_Line(area, x, y + 6, x + w, y + 6, enabled == 1 ? frame : line);
+    Add_View_Line(area, x, y + 6, x + w, y + 6, line);
     const int white = Nearest_RGB_Color(255, 255, 255);
     Add_View_Line(area, x + w - 1, y - 12, x + w - 1, y + 5, white);
     Add_View_Line(area, x + 1, y - 12, x + 1, y + 5, white);

@@ -385,4 +385,28 @@ TEST_F(Zeichnen, OptionButtonsEdgeAndClickArea)
     }
 }
 
+TEST_F(Zeichnen, FramedButtonsAndDoubleLines)
+{
+    int wort = 0;
+    Draw_Framed_Button(area, 10, 30, 100, -1, -1, "Neu", 0x1000, BLACK_CI, 1, 4, &wort);
+    ASSERT_EQ(1u, Items(VIEW_BUTTON_AREA).size());
+    ASSERT_EQ(1u, Items(VIEW_RECTANGLE).size());
+    EXPECT_EQ(Nearest_RGB_Color(212, 210, 204), Items(VIEW_RECTANGLE)[0]->colour);
+    EXPECT_EQ(8u, Items(VIEW_LINE).size());  // frame of four lines, four white inner lines
+
+    Clear_Scrollable_View_Area(area);
+    Draw_Framed_Button(area, 10, 30, 100, -1, -1, "Neu", 0x1000, BLACK_CI, 0, 4, &wort);
+    EXPECT_TRUE(Items(VIEW_BUTTON_AREA).empty());
+    EXPECT_EQ(Nearest_RGB_Color(230, 228, 222), Items(VIEW_RECTANGLE)[0]->colour);
+    EXPECT_EQ(Nearest_RGB_Color(170, 170, 170), Items(VIEW_TEXT)[0]->colour);
+
+    Clear_Scrollable_View_Area(area);
+    Draw_Double_Line(area, 5, 40, 50, BLACK_CI);
+    const auto linien = Items(VIEW_LINE);
+    ASSERT_EQ(2u, linien.size());
+    EXPECT_EQ(40, linien[0]->y);
+    EXPECT_EQ(41, linien[1]->y);
+    EXPECT_EQ(55, linien[1]->x2);
+}
+
 }  // namespace
