@@ -12,6 +12,7 @@
 #include "br_global.h"
 #include "br_optionsfenster.h"
 #include "fenster_schritte.h"
+#include "kombi_bruecke.h"
 #include "tool_progress.h"
 #include "view_area.h"
 #include "zw_log.h"
@@ -66,6 +67,7 @@ struct GlobalFenster : ::testing::Test {
     void TearDown() override {
         End_Schritte();
         Globaleinstellungen = GlobaleinstellungenVorgabe;
+        KombiGlobaleinstellungen = KombiGlobaleinstellungenStandard;
         unsetenv("ZW_CUROB_APPNR");
     }
     static int Run(int* norm) {
@@ -319,6 +321,20 @@ TEST_F(GlobalFenster, LoadFactorsStepBetweenZeroAndOne)
     Schritte({[&] { Tippen(6, "0.1"); }, [&] { Knopf(2); }});
     Edit_Last_Faktoren();
     EXPECT_EQ(0.5, +Globaleinstellungen.abminderungSetzung);
+}
+
+TEST_F(GlobalFenster, SubWindowChangesSurviveCancelAndReachTheCombinationCopy)
+{
+    int norm = 1;
+    Schritte({
+        [&] { Option(250, 50); },  // "Tragfähigkeitsnachweise": the load factors
+        [&] { Tippen(6, "0.35"); },
+        [&] { Knopf(4); },
+        [&] { Knopf(9); },
+    });
+    EXPECT_EQ(1, Run(&norm));
+    EXPECT_EQ(0.35, +Globaleinstellungen.abminderungSetzung);
+    EXPECT_EQ(0.35, +KombiGlobaleinstellungen.abminderungSetzung);
 }
 
 // ---- drawing routines ------------------------------------------------------------------------
