@@ -276,28 +276,38 @@ void Load_Kombinationsbeiwerte_Edit(int t, const BrueckenGlobaleinstellungen* so
     if (t == BRUECKE_EISENBAHN && n > 0) g_K[1][0] = g_K[1][6] = g_gleise[n - 1];
 }
 
+namespace {
+
+// A small psi window: n rows "psi  text" with the index behind the psi, fields 3 .. 2 + n over
+// werte; cancel 6, OK 8. 1 on OK (werte keep the edits), 0 on cancel.
+int Psi_Fenster(FensterMitte* m, int w, int h, const char* title, int style,
+                const char* const* zeilen, int n, const char* index, int feld_x, double* werte,
+                const double* standards)
+{
+    OptionsFenster f = {};
+    Open_Options_Fenster(&f, m, w, h, title, style);
+    Draw_Options_Tabelle(&f, h - 38, 0);
+    for (int i = 0; i < n; ++i) {
+        const int y = 50 + 25 * i;
+        Draw_Options_Text(&f, 15, y + 12, zeilen[i], 4096);
+        Draw_Options_Text(&f, 15 + Get_Button_Text_Width("©", 4096) - 2, y + 15, index, 4098);
+        Add_Options_Feld(&f, feld_x, y, 4, "%4.2f", &werte[i], standards[i], 3 + i, true);
+    }
+    Add_Options_Knoepfe(&f, h - 30, 6, 8, -1, kHilfe);
+    return Run_Options_Fenster(&f, m, [](int code) { return code == 6 ? 0 : code == 8 ? 1 : -1; });
+}
+
+}  // namespace
+
 int Edit_Psi1_Gleise(void)
 {
     static double w[3];
     for (int i = 0; i < 3; ++i) w[i] = g_gleise[i];
-    OptionsFenster f = {};
-    Open_Options_Fenster(&f, &g_psi1, 317, 167, "© 1", 6);
-    Draw_Options_Tabelle(&f, 129, 0);
     const char* const zeilen[3] = {"©  bei einem belasteten Gleis", "©  bei zwei belasteten Gleisen",
                                    "©  bei drei oder mehr belasteten Gleisen"};
-    for (int i = 0; i < 3; ++i) {
-        const int y = 50 + 25 * i;
-        Draw_Options_Text(&f, 15, y + 12, zeilen[i], 4096);
-        Draw_Options_Text(&f, 15 + Get_Button_Text_Width("©", 4096) - 2, y + 15, "1", 4098);
-        Add_Options_Feld(&f, 250, y, 4, "%4.2f", &w[i], kStandardGleise[i], 3 + i, true);
-    }
-    Add_Options_Knoepfe(&f, 137, 6, 8, -1, kHilfe);
-    return Run_Options_Fenster(&f, &g_psi1, [&](int code) {
-        if (code == 6) return 0;
-        if (code != 8) return -1;
-        for (int i = 0; i < 3; ++i) g_gleise[i] = w[i];
-        return 1;
-    });
+    if (!Psi_Fenster(&g_psi1, 317, 167, "© 1", 6, zeilen, 3, "1", 250, w, kStandardGleise)) return 0;
+    for (int i = 0; i < 3; ++i) g_gleise[i] = w[i];
+    return 1;
 }
 
 int Edit_Psi0_Temperatur(int t, double* uls, double* sls)
@@ -308,24 +318,11 @@ int Edit_Psi0_Temperatur(int t, double* uls, double* sls)
     w[0] = *uls;
     w[1] = *sls;
     const double standard[2] = {0.8, 0.0};
-    OptionsFenster f = {};
-    Open_Options_Fenster(&f, &g_psi0, 280, 140, "©o TEMPERATUR", 5);
-    Draw_Options_Tabelle(&f, 102, 0);
     const char* const zeilen[2] = {"©  für Tragfähigkeitsnachweise", "©  für Gebrauchsnachweise"};
-    for (int i = 0; i < 2; ++i) {
-        const int y = 50 + 25 * i;
-        Draw_Options_Text(&f, 15, y + 12, zeilen[i], 4096);
-        Draw_Options_Text(&f, 15 + Get_Button_Text_Width("©", 4096) - 2, y + 15, "o", 4098);
-        Add_Options_Feld(&f, 215, y, 4, "%4.2f", &w[i], standard[i], 3 + i, true);
-    }
-    Add_Options_Knoepfe(&f, 110, 6, 8, -1, kHilfe);
-    return Run_Options_Fenster(&f, &g_psi0, [&](int code) {
-        if (code == 6) return 0;
-        if (code != 8) return -1;
-        *uls = w[0];
-        *sls = w[1];
-        return 1;
-    });
+    if (!Psi_Fenster(&g_psi0, 280, 140, "©o TEMPERATUR", 5, zeilen, 2, "o", 215, w, standard)) return 0;
+    *uls = w[0];
+    *sls = w[1];
+    return 1;
 }
 
 int Edit_Kombinationsbeiwerte_FB(int t)
