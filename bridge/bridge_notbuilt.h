@@ -21,12 +21,5 @@ struct Einwirkungsbaum;
 struct Nachweisliste;
 struct InpDatensatz;
 
-// ---- Global bridge settings --------------------------------------------------------------------
-
-// The sheet "GLOBALE EINSTELLUNGEN"; it may change the code family.
-int Edit_Global_Settings(int* norm, Einwirkungsbaum** current_tree, Einwirkungsbaum** tree_4227,
-                         Einwirkungsbaum** tree_fb, Einwirkungsbaum** tree_ec,
-                         Nachweisliste** current_list, Nachweisliste** list_4227,
-                         Nachweisliste** list_fb, Nachweisliste** list_ec);
 
 #endif

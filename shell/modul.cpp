@@ -10,6 +10,7 @@
 #include <string>
 
 #include "assistent.h"
+#include "br_global_fenster.h"
 #include "br_stab_optionen.h"
 #include "bridge_notbuilt.h"
 #include "btn035.h"

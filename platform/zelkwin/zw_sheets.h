@@ -270,6 +270,9 @@ void Set_Forced_Next_Event_to_Prop_Sheet(int handle);
 void Quick_Mark_Next_WinTextBuffer(void);
 // A separating line in a colour index.
 void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int colour);
+// Label as Draw_Funny_Text_to_PS, aligned at x: align 256 centred, 512 ending at x, other values
+// starting at x (zw_sheet_select.cpp).
+int Draw_Aligned_Funny_Text_to_PS(int x, int y, const char* text, int font, int state, int align);
 // Caption style of a button (font flags, colour, background): logged only.
 void Set_TextStyle_of_Button_PS(int handle, int a, int b, int colour, int background);
 
