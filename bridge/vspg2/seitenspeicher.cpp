@@ -10,7 +10,11 @@
 #include "zelk_status.h"
 
 SeitenspeicherParameter SeitenspeicherParameterblock = {0, nullptr};
-Seitenspeicher Seitenspeicherzustand = {};
+Seitenspeicher Seitenspeicherzustand = [] {
+    Seitenspeicher s = {};
+    s.aktuelleDatei = -1;
+    return s;
+}();
 
 namespace {
 
@@ -110,7 +114,7 @@ void Check_Storage_Status(const int32_t*, const char* status) {
 }
 
 int Select_Paged_Record(int32_t i) {
-    if (i < 0) return 0;
+    if (i < 0 || S.saetzeProDatei < 1) return 0;  // before the first Init_Paged_Storage
     const int32_t f = i / S.saetzeProDatei;
     if (f >= SEITENSPEICHER_DATEIEN) return 0;
     for (; S.geoeffnet <= f; ++S.geoeffnet) {

@@ -54,6 +54,12 @@ struct Paged : testing::Test {
     }
 };
 
+TEST(PagedStorage, NothingIsSelectedBeforeTheFirstInit) {
+    // The process-wide storage starts without pages and without a current file.
+    EXPECT_EQ(Seitenspeicherzustand.aktuelleDatei, -1);
+    if (Seitenspeicherzustand.saetzeProDatei == 0) EXPECT_EQ(Select_Paged_Record(0), 0);
+}
+
 TEST_F(Paged, PageLayoutFollowsTheBudget) {
     // 100 words of 8 bytes hold 200 integers: 20 records of 10 per page, 800 bytes a page,
     // 2e9 / 800 = 2 500 000 pages a file.
