@@ -57,7 +57,9 @@ struct Paged : testing::Test {
 TEST(PagedStorage, NothingIsSelectedBeforeTheFirstInit) {
     // The process-wide storage starts without pages and without a current file.
     EXPECT_EQ(Seitenspeicherzustand.aktuelleDatei, -1);
-    if (Seitenspeicherzustand.saetzeProDatei == 0) EXPECT_EQ(Select_Paged_Record(0), 0);
+    if (Seitenspeicherzustand.saetzeProDatei == 0) {
+        EXPECT_EQ(Select_Paged_Record(0), 0);
+    }
 }
 
 TEST_F(Paged, PageLayoutFollowsTheBudget) {
