@@ -42,8 +42,6 @@ const char* const kFormSpalten[5] = {"  Rechteck       ", "  Plattenbalken  ",
                                      "  Kreisring      "};
 
 const char kErlaeuterung[] = " \xCEHErläuterungen\xCEr: ";
-const char kVorspannung[] =
-    "; \xCEH(b)\xCEr beschränke Vorspannung; \xCEH(v)\xCEr volle Vorspannung\n";
 
 const char* Name(const char* const* table, int count, int index) {
     return index >= 0 && index < count ? table[index] : "";
@@ -108,158 +106,93 @@ void Print_Kopf(FILE* fp, Kopf kopf, bool wide) {
     if (kopf == KOPF_SCHMAL_ZEILE) Print_To_Stream(fp, "\n");
 }
 
-// Codes with their own explanation, label and columns.
-bool Has_Columns(int code) {
-    return code == 301 || code == 311 || code == 316 || code == 317 ||
-           (code >= 321 && code <= 324) || (code >= 331 && code <= 333) ||
-           (code >= 336 && code <= 338) || (code >= 341 && code <= 343) || code == 350 ||
-           (code >= 351 && code <= 353) || code == 355 || (code >= 360 && code <= 362) ||
-           code == 364 || (code >= 371 && code <= 373);
+// Head of a code with its own columns: the explanation behind kErlaeuterung, the heading and
+// the label, each format with its glyphs.
+struct CodeKopf {
+    int code;
+    const char* erlaeuterung;
+    const char* symbole[3];
+    Kopf kopf;
+    const char* label;
+    const char* labelSymbole[4];
+};
+
+#define SPANNUNG(text) "\xCEH(S1)\xCEr: Spannungsnachweis " text \
+    "; \xCEH(b)\xCEr beschränke Vorspannung; \xCEH(v)\xCEr volle Vorspannung\n"
+#define QUERKRAFT(situation) \
+    "\xCEH%s\xCEr: Druckstrebenneigung; \xCEH%s\xCEr: Neigung der Schubbügel; " situation \
+    " \xCEHErläuterungen\xCEr: \xCEHz\xCEr: Innerer Hebelarm\n"
+#define ERLAEUTERUNG " \xCEHErläuterungen\xCEr: "
+
+const CodeKopf kKoepfe[] = {
+    {301, "\xCEH(B)\xCEr: Bruchsicherheitsnachweis\n", {}, KOPF_ZAEHLER, "   (B)\n", {}},
+    {311, "\xCEH(R)\xCEr: Rissnachweis\n", {}, KOPF_ZAEHLER, "   (R)\n", {}},
+    {316, "\xCEH(HG)\xCEr: Hauptspannungen Gebrauchszustand\n", {}, KOPF_ZAEHLER, "   (HG)\n", {}},
+    {317,
+     "\xCEH(HB)\xCEr: Hauptspannungen Bruchzustand; (SB) Schubbewehrung; \xCEH%s\xCEr: Neigung "
+     "der Schubbügel;\n",
+     {kBuegel}, KOPF_ZAEHLER, "   (HB)  (SB)   %s\n", {kBuegel}},
+    {321, SPANNUNG("G\xCE\\1\xCEr + V"), {}, KOPF_ZAEHLER, "   (S1)\n", {}},
+    {322, SPANNUNG("%sG + V"), {kGamma2}, KOPF_ZAEHLER, "   (S2)\n", {}},
+    {323, SPANNUNG("%sG + V + %ss oder P/2"), {kGamma2, kDelta}, KOPF_ZAEHLER, "   (S3)\n", {}},
+    {324, SPANNUNG("%sG + V + P + %ss + %sT"), {kGamma2, kDelta, kDelta}, KOPF_ZAEHLER,
+     "   (S4)\n", {}},
+    {331, "\xCEHS/V\xCEr: Ständige und vorübergehende Situation\n", {}, KOPF_ZAEHLER,
+     "   S/V\n", {}},
+    {332, "\xCEH" "Ag\xCEr: Aussergewöhnliche Situation\n", {}, KOPF_ZAEHLER, "   Ag\n", {}},
+    {333, "\xCEH" "Eb\xCEr: Erdbebensituation\n", {}, KOPF_ZAEHLER, "   Eb\n", {}},
+    {336, QUERKRAFT("\xCEHS/V\xCEr: Ständige und vorübergehende Situation"), {kStrebe, kBuegel},
+     KOPF_ZAEHLER, "   %s    %s  S/V    z    nom\xCE\\" "c\xCEr b/h \n", {kStrebe, kBuegel}},
+    {337, QUERKRAFT(ERLAEUTERUNG "\xCEH" "Ag\xCEr: Aussergewöhnliche Situation"),
+     {kStrebe, kBuegel}, KOPF_ZAEHLER, "   %s    %s  Ag     z    nom\xCE\\" "c\xCEr b/h \n",
+     {kStrebe, kBuegel}},
+    {338, QUERKRAFT(ERLAEUTERUNG "\xCEH" "Eb\xCEr: Erdbebensituation"), {kStrebe, kBuegel},
+     KOPF_ZAEHLER, "   %s    %s  Eb     z    nom\xCE\\" "c\xCEr b/h\n", {kStrebe, kBuegel}},
+    {341,
+     "\xCEH(R)\xCEr: Robustheitsbewehrung; \xCEH(S)\xCEr: Auch an Stegseitenflächen berechnen\n",
+     {}, KOPF_ZAEHLER, "   (R)   (S)\n", {}},
+    {342, "\xCEH(E1)\xCEr: Ermüdungsnachweis Stufe 1\n", {}, KOPF_ZAEHLER, "  (E1)\n", {}},
+    {343,
+     "\xCEH(E2)\xCEr: Ermüdungsnachweis Stufe 2; %s\xCE\\s(A/E)S/P\xCEr: %s\xCE\\s\xCEr am "
+     "Stabanfang/ende für Betonstahl/Spannstahl\n",
+     {kErmuedung, kErmuedung}, KOPF_ZAEHLER,
+     "  (E2)  %s\xCE\\s(A)S\xCEr  %s\xCE\\s(E)S\xCEr  %s\xCE\\s(A)P\xCEr  %s\xCE\\s(E)P\xCEr\n",
+     {kErmuedung, kErmuedung, kErmuedung, kErmuedung}},
+    {350, "\xCEH(S)\xCEr: Betonrandspannungen unter seltener Einwirkungskombination\n", {},
+     KOPF_SCHMAL, "   (S)\n", {}},
+    {351,
+     "\xCEHK\xCEr: Kategorie; \xCEHKz,t\xCEr: Zementbeiwert; \xCEHM\xCEr: Mindestbewehrung; "
+     "\xCEHw\xCE\\k\xCEr: Rissbreite; \xCEH" "BZW\xCEr: Biegezwang\n",
+     {}, KOPF_ZAEHLER, "   K  k\xCE\\z,t\xCEr  M   w\xCE\\k\xCEr    k\xCE\\" "c\xCEr\n", {}},
+    {360, "\xCEH(S)\xCEr: Spannungsnachweis\n", {}, KOPF_ZAEHLER, "   (S)\n", {}},
+    {371, "\xCEHK\xCEr: Kategorie; \xCEH(D)\xCEr: Dekompressionsnachweis\n", {}, KOPF_SCHMAL,
+     "   K   (D)\n", {}},
+};
+
+#undef SPANNUNG
+#undef QUERKRAFT
+#undef ERLAEUTERUNG
+
+// The head of the code; codes sharing one head go to its first code. Null for a code without
+// its own columns.
+const CodeKopf* Find_Kopf(int code) {
+    switch (code) {
+    case 352: case 353: case 355: code = 351; break;
+    case 361: case 362: case 364: code = 360; break;
+    case 372: case 373: code = 371; break;
+    default: break;
+    }
+    for (const CodeKopf& k : kKoepfe)
+        if (k.code == code) return &k;
+    return nullptr;
 }
 
-// Head of a code with columns: explanation, heading and label. False for another code.
-bool Print_Erlaeuterung(FILE* fp, int code, bool wide) {
-    const char* situation[3] = {"S/V", "Ag", "Eb"};
-    switch (code) {
-    case 301:
-        Print_To_Stream(fp, "%s\xCEH(B)\xCEr: Bruchsicherheitsnachweis\n", kErlaeuterung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   (B)\n");
-        return true;
-    case 311:
-        Print_To_Stream(fp, "%s\xCEH(R)\xCEr: Rissnachweis\n", kErlaeuterung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   (R)\n");
-        return true;
-    case 316:
-        Print_To_Stream(fp, "%s\xCEH(HG)\xCEr: Hauptspannungen Gebrauchszustand\n", kErlaeuterung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   (HG)\n");
-        return true;
-    case 317:
-        Print_To_Stream(fp,
-                        "%s\xCEH(HB)\xCEr: Hauptspannungen Bruchzustand; (SB) Schubbewehrung; "
-                        "\xCEH%s\xCEr: Neigung der Schubbügel;\n",
-                        kErlaeuterung, kBuegel);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   (HB)  (SB)   %s\n", kBuegel);
-        return true;
-    case 321:
-        Print_To_Stream(fp, "%s\xCEH(S1)\xCEr: Spannungsnachweis G\xCE\\1\xCEr + V%s",
-                        kErlaeuterung, kVorspannung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   (S1)\n");
-        return true;
-    case 322:
-        Print_To_Stream(fp, "%s\xCEH(S1)\xCEr: Spannungsnachweis %sG + V%s", kErlaeuterung,
-                        kGamma2, kVorspannung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   (S2)\n");
-        return true;
-    case 323:
-        Print_To_Stream(fp, "%s\xCEH(S1)\xCEr: Spannungsnachweis %sG + V + %ss oder P/2%s",
-                        kErlaeuterung, kGamma2, kDelta, kVorspannung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   (S3)\n");
-        return true;
-    case 324:
-        Print_To_Stream(fp, "%s\xCEH(S1)\xCEr: Spannungsnachweis %sG + V + P + %ss + %sT%s",
-                        kErlaeuterung, kGamma2, kDelta, kDelta, kVorspannung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   (S4)\n");
-        return true;
-    case 331:
-    case 332:
-    case 333: {
-        const char* text[3] = {"\xCEHS/V\xCEr: Ständige und vorübergehende Situation",
-                               "\xCEH" "Ag\xCEr: Aussergewöhnliche Situation",
-                               "\xCEH" "Eb\xCEr: Erdbebensituation"};
-        Print_To_Stream(fp, "%s%s\n", kErlaeuterung, text[code - 331]);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   %s\n", situation[code - 331]);
-        return true;
-    }
-    case 336:
-    case 337:
-    case 338: {
-        const char* text[3] = {"\xCEHS/V\xCEr: Ständige und vorübergehende Situation",
-                               " \xCEHErläuterungen\xCEr: \xCEH" "Ag\xCEr: Aussergewöhnliche "
-                               "Situation",
-                               " \xCEHErläuterungen\xCEr: \xCEH" "Eb\xCEr: Erdbebensituation"};
-        const char* label[3] = {"   %s    %s  S/V    z    nom\xCE\\" "c\xCEr b/h \n",
-                                "   %s    %s  Ag     z    nom\xCE\\" "c\xCEr b/h \n",
-                                "   %s    %s  Eb     z    nom\xCE\\" "c\xCEr b/h\n"};
-        Print_To_Stream(fp,
-                        "%s\xCEH%s\xCEr: Druckstrebenneigung; \xCEH%s\xCEr: Neigung der "
-                        "Schubbügel; %s%s\xCEHz\xCEr: Innerer Hebelarm\n",
-                        kErlaeuterung, kStrebe, kBuegel, text[code - 336], kErlaeuterung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, label[code - 336], kStrebe, kBuegel);
-        return true;
-    }
-    case 341:
-        Print_To_Stream(fp,
-                        "%s\xCEH(R)\xCEr: Robustheitsbewehrung; \xCEH(S)\xCEr: Auch an "
-                        "Stegseitenflächen berechnen\n",
-                        kErlaeuterung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   (R)   (S)\n");
-        return true;
-    case 342:
-        Print_To_Stream(fp, "%s\xCEH(E1)\xCEr: Ermüdungsnachweis Stufe 1\n", kErlaeuterung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "  (E1)\n");
-        return true;
-    case 343:
-        Print_To_Stream(fp,
-                        "%s\xCEH(E2)\xCEr: Ermüdungsnachweis Stufe 2; %s\xCE\\s(A/E)S/P\xCEr: "
-                        "%s\xCE\\s\xCEr am Stabanfang/ende für Betonstahl/Spannstahl\n",
-                        kErlaeuterung, kErmuedung, kErmuedung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp,
-                        "  (E2)  %s\xCE\\s(A)S\xCEr  %s\xCE\\s(E)S\xCEr  %s\xCE\\s(A)P\xCEr  "
-                        "%s\xCE\\s(E)P\xCEr\n",
-                        kErmuedung, kErmuedung, kErmuedung, kErmuedung);
-        return true;
-    case 350:
-        Print_To_Stream(fp,
-                        "%s\xCEH(S)\xCEr: Betonrandspannungen unter seltener "
-                        "Einwirkungskombination\n",
-                        kErlaeuterung);
-        Print_Kopf(fp, KOPF_SCHMAL, wide);
-        Print_To_Stream(fp, "   (S)\n");
-        return true;
-    case 351:
-    case 352:
-    case 353:
-    case 355:
-        Print_To_Stream(fp,
-                        "%s\xCEHK\xCEr: Kategorie; \xCEHKz,t\xCEr: Zementbeiwert; \xCEHM\xCEr: "
-                        "Mindestbewehrung; \xCEHw\xCE\\k\xCEr: Rissbreite; \xCEH"
-                        "BZW\xCEr: Biegezwang\n",
-                        kErlaeuterung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   K  k\xCE\\z,t\xCEr  M   w\xCE\\k\xCEr    k\xCE\\" "c\xCEr\n");
-        return true;
-    case 360:
-    case 361:
-    case 362:
-    case 364:
-        Print_To_Stream(fp, "%s\xCEH(S)\xCEr: Spannungsnachweis\n", kErlaeuterung);
-        Print_Kopf(fp, KOPF_ZAEHLER, wide);
-        Print_To_Stream(fp, "   (S)\n");
-        return true;
-    case 371:
-    case 372:
-    case 373:
-        Print_To_Stream(fp, "%s\xCEHK\xCEr: Kategorie; \xCEH(D)\xCEr: Dekompressionsnachweis\n",
-                        kErlaeuterung);
-        Print_Kopf(fp, KOPF_SCHMAL, wide);
-        Print_To_Stream(fp, "   K   (D)\n");
-        return true;
-    default:
-        return false;
-    }
+void Print_Erlaeuterung(FILE* fp, const CodeKopf& k, bool wide) {
+    Print_To_Stream(fp, "%s", kErlaeuterung);
+    Print_To_Stream(fp, k.erlaeuterung, k.symbole[0], k.symbole[1], k.symbole[2]);
+    Print_Kopf(fp, k.kopf, wide);
+    Print_To_Stream(fp, k.label, k.labelSymbole[0], k.labelSymbole[1], k.labelSymbole[2],
+                    k.labelSymbole[3]);
 }
 
 // The member's row of a code.
@@ -437,15 +370,15 @@ void Print_Stab_Tabelle(FILE* fp, int code, int nachweis, int stab,
         return;
     }
     // A code without its own columns has no explanation and ends the heading with a line.
-    const bool listed = Has_Columns(code);
+    const CodeKopf* kopf = Find_Kopf(code);
     Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, listed ? "0 1 2\n" : " 0 1 1\n");
+    Print_To_Stream(fp, kopf ? "0 1 2\n" : " 0 1 1\n");
     const bool bemessen = code == 301 || code == 341;
     Print_To_Stream(fp, " \xCEHTabelle der %s Stäbe\xCEr (Nachweis %d)\n",
                     bemessen ? "zu bemessenden" : "nachzuweisenden", nachweis);
     Print_To_Stream(fp, " \n");
-    if (listed)
-        Print_Erlaeuterung(fp, code, wide);
+    if (kopf)
+        Print_Erlaeuterung(fp, *kopf, wide);
     else
         Print_Kopf(fp, KOPF_SCHMAL_ZEILE, wide);
 }

@@ -239,6 +239,47 @@ TEST(StabTabelle, HeadsOfSymbolCodesAndOfACodeWithoutColumns) {
               "    2     frei      BSt 500 S\n");
 }
 
+TEST(StabTabelle, HeadOfEveryCodeWithColumns) {
+    Tragwerk t{};
+    const std::string v =
+        "; \xCEH(b)\xCEr beschränke Vorspannung; \xCEH(v)\xCEr volle Vorspannung\n";
+    const std::string s1 = "\xCEH(S1)\xCEr: Spannungsnachweis ";
+    const std::string q = "\xCEH\xB0\xCEr: Druckstrebenneigung; \xCEH\xBB\xCEr: Neigung der "
+                          "Schubbügel; ";
+    const std::string z = kErl + "\xCEHz\xCEr: Innerer Hebelarm\n";
+    const struct {
+        int code;
+        std::string erlaeuterung, kopf, label;
+    } faelle[] = {
+        {301, "\xCEH(B)\xCEr: Bruchsicherheitsnachweis\n", kSchmal, "   (B)\n"},
+        {311, "\xCEH(R)\xCEr: Rissnachweis\n", kSchmal, "   (R)\n"},
+        {316, "\xCEH(HG)\xCEr: Hauptspannungen Gebrauchszustand\n", kSchmal, "   (HG)\n"},
+        {317, "\xCEH(HB)\xCEr: Hauptspannungen Bruchzustand; (SB) Schubbewehrung; \xCEH\xBB\xCEr: "
+              "Neigung der Schubbügel;\n", kSchmal, "   (HB)  (SB)   \xBB\n"},
+        {321, s1 + "G\xCE\\1\xCEr + V" + v, kSchmal, "   (S1)\n"},
+        {322, s1 + "\xB2G + V" + v, kSchmal, "   (S2)\n"},
+        {323, s1 + "\xB2G + V + \xA3s oder P/2" + v, kSchmal, "   (S3)\n"},
+        {331, "\xCEHS/V\xCEr: Ständige und vorübergehende Situation\n", kSchmal, "   S/V\n"},
+        {532, "\xCEH" "Ag\xCEr: Aussergewöhnliche Situation\n", kSchmal, "   Ag\n"},
+        {333, "\xCEH" "Eb\xCEr: Erdbebensituation\n", kSchmal, "   Eb\n"},
+        {336, q + "\xCEHS/V\xCEr: Ständige und vorübergehende Situation" + z, kSchmal,
+         "   \xB0    \xBB  S/V    z    nom\xCE\\c\xCEr b/h \n"},
+        {337, q + kErl + "\xCEH" "Ag\xCEr: Aussergewöhnliche Situation" + z, kSchmal,
+         "   \xB0    \xBB  Ag     z    nom\xCE\\c\xCEr b/h \n"},
+        {364, "\xCEH(S)\xCEr: Spannungsnachweis\n", kSchmal, "   (S)\n"},
+        {573, "\xCEHK\xCEr: Kategorie; \xCEH(D)\xCEr: Dekompressionsnachweis\n", kSchmal,
+         "   K   (D)\n"},
+    };
+    for (const auto& f : faelle) {
+        const std::string titel = std::string("#SHOWTABLE\n0 1 2\n \xCEHTabelle der ") +
+                                  (f.code == 301 ? "zu bemessenden" : "nachzuweisenden") +
+                                  " Stäbe\xCEr (Nachweis 1)\n \n";
+        EXPECT_EQ(Listing([&](FILE* fp) { Print_Stab_Tabelle(fp, f.code, 1, 0, nullptr, 0, 0); }),
+                  titel + kErl + f.erlaeuterung + f.kopf + f.label)
+            << f.code;
+    }
+}
+
 struct StabQuerschnitte : ProofDir {
     StabQuerschnitte() { Free_BrueckenQuerschnitte(); }
     ~StabQuerschnitte() { Free_BrueckenQuerschnitte(); }

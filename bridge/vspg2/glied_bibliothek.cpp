@@ -40,33 +40,25 @@ void Clear_Tables(void) {
 
 bool Read_Hersteller(FILE* fp, BibliothekHersteller* h) {
     std::memset(h, 0, sizeof *h);
-    return Glied_Read_Int(fp, &h->klasse) && Glied_Read_Int(fp, &h->nummer) &&
-           Glied_Read_Int(fp, &h->anzahl) && Glied_Read_Name(fp, h->name, sizeof h->name);
+    return Glied_Read_Kopf(fp, &h->klasse, &h->nummer, &h->anzahl, h->name, sizeof h->name);
 }
 
 // A procedure record of file version v up to its duct count (no ducts); the count may not be
 // negative.
 bool Read_Verfahren(FILE* fp, int v, BibliothekVerfahren* s) {
     std::memset(s, 0, sizeof *s);
-    if (!Glied_Read_Int(fp, &s->klasse) || !Glied_Read_Int(fp, &s->nummer) ||
-        !Glied_Read_Int(fp, &s->herstellerNummer) ||
-        !Glied_Read_Name(fp, s->name, sizeof s->name))
-        return false;
-    for (double& w : s->werte)
-        if (!Glied_Read_Real(fp, &w)) return false;
-    const int zulassungen = v >= 3 ? 5 : v >= 2 ? 4 : 3;
-    for (int i = 0; i < zulassungen; ++i)
-        if (!Glied_Read_Int(fp, &s->zulassungen[i])) return false;
-    return Glied_Read_Real(fp, &s->zusatzwert) && Glied_Read_Int(fp, &s->verbund) &&
+    return Glied_Read_Kopf(fp, &s->klasse, &s->nummer, &s->herstellerNummer, s->name,
+                           sizeof s->name) &&
+           Glied_Read_Verfahren_Werte(fp, v, s->werte, s->zulassungen, &s->zusatzwert) &&
+           Glied_Read_Int(fp, &s->verbund) &&
            Glied_Read_Int(fp, &s->spanngliedTyp) && Glied_Read_Int(fp, &s->buendel) &&
            Glied_Read_Int(fp, &s->huellrohrAnzahl) && s->huellrohrAnzahl >= 0;
 }
 
 bool Read_Huellrohr(FILE* fp, BibliothekHuellrohr* r) {
     std::memset(r, 0, sizeof *r);
-    if (!Glied_Read_Int(fp, &r->klasse) || !Glied_Read_Int(fp, &r->verfahrenNummer) ||
-        !Glied_Read_Name(fp, r->name, sizeof r->name) || !Glied_Read_Int(fp, &r->typ) ||
-        !Glied_Read_Int(fp, &r->form))
+    if (!Glied_Read_Huellrohr_Kopf(fp, &r->klasse, &r->verfahrenNummer, r->name, sizeof r->name,
+                                   &r->typ, &r->form))
         return false;
     for (double& w : r->werte)
         if (!Glied_Read_Real(fp, &w)) return false;

@@ -69,6 +69,27 @@ bool Glied_Read_Name(FILE* fp, char* name, size_t size) {
     return true;
 }
 
+bool Glied_Read_Kopf(FILE* fp, int32_t* a, int32_t* b, int32_t* c, char* name, size_t size) {
+    return Glied_Read_Int(fp, a) && Glied_Read_Int(fp, b) && Glied_Read_Int(fp, c) &&
+           Glied_Read_Name(fp, name, size);
+}
+
+bool Glied_Read_Verfahren_Werte(FILE* fp, int v, double werte[8], int32_t zulassungen[5],
+                                double* zusatz) {
+    for (int i = 0; i < 8; ++i)
+        if (!Glied_Read_Real(fp, &werte[i])) return false;
+    const int anzahl = v >= 3 ? 5 : v >= 2 ? 4 : 3;
+    for (int i = 0; i < anzahl; ++i)
+        if (!Glied_Read_Int(fp, &zulassungen[i])) return false;
+    return Glied_Read_Real(fp, zusatz);
+}
+
+bool Glied_Read_Huellrohr_Kopf(FILE* fp, int32_t* klasse, int32_t* nummer, char* name,
+                               size_t size, int32_t* typ, int32_t* form) {
+    return Glied_Read_Int(fp, klasse) && Glied_Read_Int(fp, nummer) &&
+           Glied_Read_Name(fp, name, size) && Glied_Read_Int(fp, typ) && Glied_Read_Int(fp, form);
+}
+
 bool Glied_Count_Fits(FILE* fp, long count, long min_bytes) {
     if (count < 0) return false;
     const long here = std::ftell(fp);
