@@ -106,7 +106,8 @@ TEST(StabTabelle, OneFreeConcreteMakesEveryRowWide) {
     EXPECT_EQ(s, erwartet);
     // A DIN 4227 table of the same structure keeps its columns: the DIN 4227 names with blank
     // free-material columns.
-    const std::string d = Listing([&](FILE* fp) { Print_Stab_Tabelle(fp, 301, 1, 2, &normal, 0, 0); });
+    const std::string d =
+        Listing([&](FILE* fp) { Print_Stab_Tabelle(fp, 301, 1, 2, &normal, 0, 0); });
     EXPECT_EQ(d, "    2      B35" + kBlank32 + "      BSt 420 S" + kBlank28 + "   ja \n");
     // Without the free members the same row is narrow.
     Tragwerk ohne{&normal};
@@ -310,7 +311,8 @@ TEST(StabQuerschnitte, ConcreteSectionTableRepairsUnknownIds) {
     EXPECT_EQ(o.querschnittId[0], id_ok);
     EXPECT_EQ(o.querschnittId[1], id_ok);
     // " \xCEb%6d\xCEr", "\xCETA\xCEr", "  %7.0f %7.0f %5.1f ", the shape in 17, " %s".
-    const std::string rest = "\xCEr    34000   14167   1.0   Hohlkasten      Voreinstellung HK   \n";
+    const std::string rest =
+        "\xCEr    34000   14167   1.0   Hohlkasten      Voreinstellung HK   \n";
     EXPECT_EQ(s, " \xCE" "b    12\xCE" "r\xCETA" + rest + " \xCE" "b    12\xCE" "r\xCETE" + rest);
 }
 
