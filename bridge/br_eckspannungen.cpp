@@ -4,7 +4,7 @@
 #include "appextr_tables.h"
 #include "extrinfo.h"
 #include "loadnchw.h"
-#include "material_notbuilt.h"
+#include "bemessung.h"
 #include "msvcrt.h"
 #include "nwdetail.h"
 #include "nwhooks.h"

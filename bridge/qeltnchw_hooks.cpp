@@ -11,7 +11,7 @@
 #include "input01.h"
 #include "loadcase.h"
 #include "loadnchw.h"
-#include "material_notbuilt.h"
+#include "bemessung.h"
 #include "nad_registry.h"
 #include "nchwdata.h"
 #include "nwhooks.h"

@@ -381,7 +381,7 @@ void Write_Element_Kombination_Results(int point, const AbschnittsListe* list) {
             Write_Element_Lastkollektiv(point, a.werte, static_cast<Lastkollektiv*>(a.objekt),
                                         a.herkunft);
         else
-            Write_Element_Extremierung(point, a.leitgroesse, 0, a.werte, a.herkunft,
+            Write_Element_Extremierung(point, a.leitgroesse, a.maximum, a.werte, a.herkunft,
                                        static_cast<Extremierung*>(a.objekt));
     }
 }

@@ -16,7 +16,7 @@
 #include "juv_param.h"
 #include "loadcase.h"
 #include "loadnchw.h"
-#include "material_notbuilt.h"
+#include "bemessung.h"
 #include "msvcrt.h"
 #include "nad_file.h"
 #include "nad_version.h"

@@ -325,18 +325,20 @@ TEST(BridgeHooks, SummaryLines)
                   l.Text());
     }
     {
-        // Box girder (4) and ring (5): no reinforcement line; the utilisation line.
+        // Box girder (4) and ring (5): no reinforcement line; the utilisation line. The point's
+        // detail record switches its tables on: the text block ends before the utilisation table
+        // (which itself needs the detailed-listing word).
         ElementLauf::ints[5] = 4;
         v[AUSNUTZUNG_U] = 0.8125;
         Listing l;
         Print_Bruecke_Zusammenfassung(0, 0x4 | 0x40, v, nullptr);
-        EXPECT_EQ("  max. Ausnutzung:  U = 0.813\n", l.Text());
+        EXPECT_EQ("  max. Ausnutzung:  U = 0.813\n#END_OF_TEXT\n", l.Text());
     }
     {
         v[AUSNUTZUNG_U] = -1.0;
         Listing l;
         Print_Bruecke_Zusammenfassung(0, 0x40, v, nullptr);
-        EXPECT_EQ("  Ausnutzung nicht ermittelbar !\n", l.Text());
+        EXPECT_EQ("  Ausnutzung nicht ermittelbar !\n#END_OF_TEXT\n", l.Text());
     }
     NachweisListing = nullptr;
     EXPECT_EQ(0, Print_Bruecke_Zusammenfassung(0, 0x40, v, nullptr));

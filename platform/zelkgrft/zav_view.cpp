@@ -10,6 +10,7 @@
 
 #include "cp850.h"
 #include "zw_log.h"
+#include "zw_queue.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -390,6 +391,7 @@ int show(const char* name, const char* prefix, const char* file, const char* suf
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     if (std::fclose(f) != 0) ok = false;
     if (!ok) return 2;
+    ZW_Shot_Text("listing", text);
     std::fputs(Cp850_Path_To_Utf8(target.c_str()).c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

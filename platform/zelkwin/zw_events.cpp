@@ -324,6 +324,20 @@ void ZW_Apply_Mouse_Event(const ZWEvent& ev) {
     M_YPOS = ev.b;
 }
 
+void ZW_Shot_Text(const char* stem, const std::string& text) {
+    shots_init();
+    if (g_shot_folder.empty()) return;
+    mkdir(g_shot_folder.c_str(), 0777);
+    char name[96];
+    std::snprintf(name, sizeof name, "/%s-%04d.txt", stem, g_shot_count + 1);
+    const std::string path = g_shot_folder + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f && std::fclose(f) != 0) ok = false;
+    if (ok) ++g_shot_count;
+    else std::fprintf(stderr, "zelkwin: %s cannot be written\n", path.c_str());
+}
+
 void ZW_Modal_Shot(bool force) {
     shots_init();
     if (g_shot_folder.empty()) return;

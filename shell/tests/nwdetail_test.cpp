@@ -14,6 +14,7 @@
 #include "nwdetail.h"
 #include "nwhooks.h"
 #include "nwlauf.h"
+#include "qeltnchw.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -156,6 +157,27 @@ TEST_F(Detail, ElementHeadingsOncePerObjectAndPoint) {
     EXPECT_EQ(0u, Count(s, "Õ"));
     EXPECT_EQ(2u, Count(s, "   ----  "));
     EXPECT_EQ(1u, Count(s, "Ergebnisse der Lastkombinationen"));
+    Free_Nachweis(proof);
+}
+
+// The element's rows of an extremization name the extreme they hold: minimum and maximum.
+TEST_F(Detail, ElementRowsOfBothExtremes) {
+    Nachweis* proof = Create_Nachweis(0, 1, 1, "N1", 0, nullptr);
+    Extremierung* ex = Create_Extremierung_In(proof, 0, 1, 1, "E1");
+    double v_min[16] = {}, v_max[16] = {};
+    v_min[6] = -2.0;
+    v_max[6] = 3.0;
+    AbschnittZustand an = {};
+    an.aktiv = 1;
+    Abschnitt rows[2] = {};
+    rows[0] = {6, 0, 0.0, &an, v_min, nullptr, ex, nullptr};
+    rows[1] = {6, 1, 0.0, &an, v_max, nullptr, ex, nullptr};
+    AbschnittsListe list = {0, 2, rows};
+    ASSERT_EQ(1, Begin_Detailpunkt_Ergebnisse(0, nullptr, proof, nullptr, 0));
+    Write_Element_Kombination_Results(0, &list);
+    const std::string s = Listing();
+    EXPECT_EQ(1u, Count(s, "min N       -2.0"));
+    EXPECT_EQ(1u, Count(s, "max N        3.0"));
     Free_Nachweis(proof);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zw_test_files.h"
@@ -36,7 +37,8 @@ struct RunResult {
 // listed in unset) and the event script text.
 inline RunResult Run_Btn035(const TempDir& dir, const std::vector<std::string>& args,
                             const std::string& events,
-                            const std::vector<std::string>& unset = {}) {
+                            const std::vector<std::string>& unset = {},
+                            const std::vector<std::pair<std::string, std::string>>& set = {}) {
     dir.Put("events.txt", events.c_str());
     std::string out = dir.path + "/stdout.txt", err = dir.path + "/stderr.txt";
     pid_t pid = fork();
@@ -51,6 +53,7 @@ inline RunResult Run_Btn035(const TempDir& dir, const std::vector<std::string>& 
         unsetenv("ZW_SHOTS");
         unsetenv("ZW_CALL_LOG");
         for (const std::string& u : unset) unsetenv(u.c_str());
+        for (const auto& v : set) setenv(v.first.c_str(), v.second.c_str(), 1);
         int fo = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(fo, 1);

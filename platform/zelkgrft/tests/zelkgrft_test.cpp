@@ -286,6 +286,16 @@ TEST(ZavView, RendersListingAsText) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Quick_ZAV_View((dir + "B001").c_str(), "_07.ZAV"), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), dir + "B001_07.ZAV.txt\n");
+
+    // With a shot folder the shown text is kept there too, numbered with the screenshots.
+    const std::string shots = dir + "zav_shots";
+    ZW_Set_Shot_Folder(shots.c_str());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Quick_ZAV_View((dir + "B001").c_str(), "_07.ZAV"), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(file_text(shots + "/listing-0001.txt"), file_text(dir + "B001_07.ZAV.txt"));
+    EXPECT_EQ(ZW_Screenshot_Count(), 1);
+    ZW_Set_Shot_Folder("");
 }
 
 TEST(TreeViewImage, PlanesInTheirColoursCentredAndClipped) {

@@ -1,7 +1,7 @@
 // Reinforced-concrete design switches of a result point, as the module's result hooks read
-// them. Not built yet: the call reports that and returns its failure value.
-#ifndef MATERIAL_NOTBUILT_H
-#define MATERIAL_NOTBUILT_H
+// them: taken from the point's detail record.
+#ifndef BEMESSUNG_H
+#define BEMESSUNG_H
 
 #include <cstdint>
 
@@ -12,7 +12,7 @@ struct BemessungsFlags {
     int32_t modus;
 };
 
-// The record of the point (cached for the last point asked), or null.
+// The record of the point (kept for the last point asked), or null without a detail record.
 const BemessungsFlags* Get_Bemessung_Flags(int point);
 
 #endif
