@@ -2,13 +2,12 @@
 #include "br_stab_tabellen.h"
 
 #include <cstring>
-#include <type_traits>
 
 #include "br_dat01.h"
 #include "br_optionen.h"
 #include "br_quer_vorschau.h"
+#include "br_stab_optionen.h"
 #include "br_stab_querschnitt.h"
-#include "bridge_notbuilt.h"
 #include "msvcrt.h"
 #include "tool_strings.h"
 #include "zelkwin.h"
@@ -316,17 +315,6 @@ void Repair_Ids(int shape, MaterialNachweisOptionen* o) {
         if (Section_Index(shape, o, k) < 0) o->querschnittId[k] = shape;
 }
 
-// The sheets return 1 after OK and 0 after cancel; one without a result counts as cancelled.
-template <typename Sheet>
-int Sheet_Result(Sheet sheet, MaterialNachweisOptionen* o) {
-    if constexpr (std::is_void_v<decltype(sheet(o))>) {
-        sheet(o);
-        return 0;
-    } else {
-        return sheet(o);
-    }
-}
-
 int MaterialsatzNummer = 0;
 
 }  // namespace
@@ -435,8 +423,8 @@ void Print_Aktive_Querschnitte(FILE* fp) {
 
 int Edit_Stab_Nachweisoptionen(MaterialNachweisOptionen* o) {
     switch (CurOb_Application_Number()) {
-    case 10: return Sheet_Result(Edit_Stab_Nachweisoptionen_FB, o);
-    case 11: return Sheet_Result(Edit_Stab_Nachweisoptionen_4227, o);
+    case 10: return Edit_Stab_Nachweisoptionen_FB(o);
+    case 11: return Edit_Stab_Nachweisoptionen_4227(o);
     default: return 0;
     }
 }

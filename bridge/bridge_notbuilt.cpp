@@ -1,4 +1,0 @@
-#include "bridge_notbuilt.h"
-
-#include "juv_notbuilt.h"
-
