@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "br_dat01.h"
+#include "br_global_fenster.h"
 #include "br_optionen.h"
 #include "br_quer_vorschau.h"
 #include "br_stab_optionen.h"
