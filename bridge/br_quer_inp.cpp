@@ -27,6 +27,20 @@ const char* const kVorgabeNamen[5] = {"Voreinstellung RE", "Voreinstellung PB",
 const char* const kHilfeSpannglied[5] = {"rechteck_fb", "plattenbalken_fb", "doppel_t_fb",
                                          "hohlkasten_fb", "kreis_fb"};
 
+// Area (m2) and centroid of a record from its outline. A ring's outline is only the 32-gon of its
+// drawing: its area is the exact ring's, as the section values give it on loading.
+void Flaeche_Aus_Umriss(BrueckenQuerschnitt* q)
+{
+    double ys = 0.0, zs = 0.0, a = 0.0;
+    Calc_Polygon_Area_Centroid(q->konturY, q->konturZ, q->anzPunkte, &ys, &zs, &a);
+    if (q->typ == QUERSCHNITT_KREISRING) {
+        const double d = q->werte.hoehe, di = q->werte.innenDurchmesser;
+        a = (d * d - di * di) * 0.7853981633974483;
+        ys = zs = d / 2.0;
+    }
+    q->werte.ys = ys, q->werte.zs = zs, q->werte.flaeche = a * 0.0001;
+}
+
 // The command buttons' 42 x 42 rasters; their faces come from the button pictures.
 const unsigned char kKnopfBits[6 * 42] = {0};
 const RasterPicture kKnopfRaster[1] = {{42, 42, 6, kKnopfBits}};
@@ -267,9 +281,7 @@ bool New_Or_Copy(Lauf& l, bool kopie)
         BrueckenQuerschnitt* neu = &e.arbeitskopie[e.arbeitsAnzahl - 1];
         const BrueckenQuerschnitt quelle = e.arbeitskopie[aktuell];
         Copy_BrueckenQuerschnitt(neu, &quelle, neu->id);
-        double ys = 0.0, zs = 0.0, a = 0.0;
-        Calc_Polygon_Area_Centroid(neu->konturY, neu->konturZ, neu->anzPunkte, &ys, &zs, &a);
-        neu->werte.ys = ys, neu->werte.zs = zs, neu->werte.flaeche = a * 0.0001;
+        Flaeche_Aus_Umriss(neu);
         std::snprintf(neu->name, sizeof neu->name, "%-20.20s", name);
     }
     Select_Next_Row(l);
@@ -356,9 +368,7 @@ void Replace_Library(Lauf& l)
         q.konturY = q.konturZ = nullptr;
         q.bewehrung.bewehrungslagen = nullptr;
         BrueckenQuerschnitt& r = neu[n++];
-        double ys = 0.0, zs = 0.0, a = 0.0;
-        Calc_Polygon_Area_Centroid(r.konturY, r.konturZ, r.anzPunkte, &ys, &zs, &a);
-        r.werte.ys = ys, r.werte.zs = zs, r.werte.flaeche = a * 0.0001;
+        Flaeche_Aus_Umriss(&r);
     }
     BrueckenQuerschnitte = neu;
     BrueckenQuerschnittAnzahl = n;

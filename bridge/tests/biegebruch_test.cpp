@@ -438,3 +438,46 @@ TEST(CrackedStresses, RingTendonNodesOfApplication53)
     for (double s : block) EXPECT_NEAR(1.95e8 * eps * 0.001, s, 1e-3);
     NachweisGlobaleinstellungen = {};
 }
+
+TEST(Biegebruch, PrestrainedTendonOnlyWhenBonded)
+{
+    // The rectangle without reinforcing steel and one tendon of 10 cm2 at z = 45 cm, prestrain
+    // 5 mm/m, E_p = 195000, f_p0.1k = 1500 N/mm2 (line capped at 1500 MN/m2), My = 100 kNm.
+    // Bonded: the concrete reaches -3.5 first; with sigma_p = 195 x (5 + eps_p) MN/m2 and
+    // eps_p = 3.5 (0.45 - x) / x the balance 17/21 x 0.3 x 21000 x x = 195 (5 + eps_p) kN is
+    // 5100 x^2 - 292.5 x - 307.125 = 0: x = 0.275745 m, eps_p = 2.2119 mm/m,
+    // sigma_p = 1406.3 MN/m2, F_t = 1406.3 kN, M_R = F_t (0.45 - 99/238 x) = 471.54 kNm.
+    // Not bonded (bond kind 0): no tendon steel, nothing carries tension.
+    const double x = (292.5 + std::sqrt(292.5 * 292.5 + 4.0 * 5100.0 * 307.125)) / (2.0 * 5100.0);
+    const double ft = 195.0 * (5.0 + 3.5 * (0.45 - x) / x);
+    EXPECT_NEAR(0.275745, x, 1e-6);
+    EXPECT_NEAR(17.0 / 21.0 * 0.3 * 21000.0 * x, ft, 1e-6);
+    const double mr = ft * (0.45 - 99.0 / 238.0 * x);
+    for (int verbund : {2, 0}) {
+        Balken t(0.0);
+        Spannstahllage sl = {};
+        Spannstahltyp st = {};
+        sl.d1 = 15.0, sl.d2 = 45.0, sl.d7 = 1.0, sl.d8 = 5.0, sl.d10 = 975.0;
+        st.eModul = 195000.0, st.fp01k = 1500.0, st.fpk = 1770.0, st.flaeche = 10.0;
+        st.flags[5] = verbund;
+        t.inp.spannstahl.allokiert = t.inp.spannstahl.anzahl = 1;
+        t.inp.spannstahl.lagen = &sl;
+        t.inp.spannstahl.typen = &st;
+        Zeilen z;
+        const int r = Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, 0, 0.0,
+                                               100.0, 0.0, 0.0);
+        ASSERT_EQ(1, z.count);
+        const NachweisZeile& row = z.rows[0];
+        if (verbund == 2) {
+            ASSERT_EQ(0, r);
+            EXPECT_NEAR(100.0 / mr, row.eta_biegung, 0.001 * 100.0 / mr);
+            EXPECT_NEAR(ft, row.F_t, 0.002 * ft);
+            EXPECT_NEAR(-ft, row.F_c, 0.002 * ft);  // no axial force: F_c + F_t = 0
+            EXPECT_NEAR(-3.5, row.eps_c_min, 0.01);
+            EXPECT_NEAR(3.5 * (0.45 - x) / x, row.eps_s_max, 0.01);  // strain beyond the prestrain
+        } else {
+            EXPECT_EQ(BIEGEBRUCH_NICHT_BESTIMMBAR, r);
+            EXPECT_EQ(-1.0, row.eta_biegung);
+        }
+    }
+}

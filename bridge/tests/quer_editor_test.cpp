@@ -381,3 +381,27 @@ TEST_F(Blatt, NarrowRectangleIsMarkedBlocksTheListAndConfirmOpensTheCheck)
 }
 
 }  // namespace
+
+TEST_F(Blatt, ConfirmKeepsTheExactRingArea)
+{
+    // Default ring D = 80 cm, no bore: A = pi x 0.4^2 = 0.502655 m2 (its drawn 32-gon has
+    // 16 x 0.4^2 x sin(pi/16) x 2 = 0.499431 m2). Loading recomputes the same exact value, so the
+    // area no longer changes between saves. The rectangle 80 x 120 cm keeps its outline's 0.96 m2.
+    setenv("ZW_CUROB_APPNR", "10", 1);
+    Push("button 3");
+    EXPECT_EQ(Edit_BrueckenQuerschnitte(0, 0, 0, 3, 8), 1);
+    ASSERT_EQ(BrueckenQuerschnittAnzahl, 5);
+    for (int i = 0; i < 5; ++i) {
+        BrueckenQuerschnitt& q = BrueckenQuerschnitte[i];
+        if (q.typ == QUERSCHNITT_KREISRING) {
+            EXPECT_NEAR(M_PI * 0.16, q.werte.flaeche, 1e-12);
+            EXPECT_NEAR(40.0, q.werte.ys, 1e-12);
+            EXPECT_NEAR(40.0, q.werte.zs, 1e-12);
+            const double bestaetigt = q.werte.flaeche;
+            Calc_Querschnittswerte(&q);
+            EXPECT_NEAR(bestaetigt, q.werte.flaeche, 1e-12);
+        } else if (q.typ == QUERSCHNITT_RECHTECK) {
+            EXPECT_NEAR(0.96, q.werte.flaeche, 1e-12);
+        }
+    }
+}
