@@ -446,7 +446,7 @@ TEST_F(InputFile, ExampleInputFileRoundTripsByteForByte) {
     EXPECT_EQ(0, Inp_Datei_Lesefehler());
     EXPECT_EQ(0, ZW_Count_Calls("PrintMessage"));  // the global settings were found
     ASSERT_EQ(1, inp.spannstahl.anzahl);
-    EXPECT_DOUBLE_EQ(8190.0, inp.spannstahl.lagen[0].d9);  // 56 strands x 1.5 cm2 x 975 MN/m2
+    EXPECT_DOUBLE_EQ(9360.0, inp.spannstahl.lagen[0].d9);  // 64 strands x 1.5 cm2 x 975 MN/m2
     EXPECT_EQ(3, halter.optionen->querschnittId[0]);
     const MaterialNachweisOptionen optionen = *halter.optionen;
     const BrueckenGlobaleinstellungen global = Globaleinstellungen;
