@@ -2,8 +2,10 @@
 // (bending failure, cracks, principal tension in service and at failure, concrete stresses
 // I-IV), for elements x load cases 10 x 10, 50 x 25 and 100 x 50: the time of the pass, per
 // element and load case, and the time of merely writing and reading the pass's exchange files
-// and a file of the listing's size. Each size runs in its own process and work folder.
+// and a listing of the same size. Each size runs in its own process and work folder.
 //   build/bench/nachweis_bench [rows]     (default 3: all sizes; 1: the smallest only)
+//   build/bench/nachweis_bench E L        (E elements, L load cases)
+// NACHWEIS_BENCH_KEEP=1 keeps the work folders and their listings under /tmp.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,7 +84,10 @@ const double* Zeile(int case_index, int row)
 
 int Write_Exchange_Files(void)
 {
-    const XtrSystemSchreiber sys = {1, g_elemente, 1, g_elemente, Punkt, Zuordnung};
+    // The first element is the detailed one; NACHWEIS_BENCH_DETAILS=all details every element.
+    const char* details = std::getenv("NACHWEIS_BENCH_DETAILS");
+    const int32_t paare = details && std::strcmp(details, "all") == 0 ? g_elemente : 1;
+    const XtrSystemSchreiber sys = {1, g_elemente, 1, paare, Punkt, Zuordnung};
     const XtrSatzSchreiber nwp = {g_elemente, 400, Get_Nachweisparameter_Satz};
     const XtrErgebnisSchreiber lfr = {Count_All_Lastfaelle(ModulEinwirkungsbaum), g_elemente,
                                       NW_ZEILE_WERTE, Get_Lastfall_Id, nullptr, Zeile};
@@ -200,13 +205,15 @@ int Run_Groesse(int elemente, int faelle)
     std::vector<char> kopie(listing > 0 ? (size_t)listing : 1, 'x');
     t0 = std::chrono::steady_clock::now();
     ok = ok && Write_Exchange_Files();
+    // A copy stands in for the listing, which goes first (a long listing is large).
+    if (!std::getenv("NACHWEIS_BENCH_KEEP")) std::remove(zav);
     if (FILE* out = std::fopen("listing.kopie", "wb")) {
         std::fwrite(kopie.data(), 1, (size_t)listing, out);
         std::fclose(out);
     }
-    const long gelesen = Lies(sys) + Lies(nwp) + Lies(lfr) + Lies(zav) + Lies("listing.kopie");
+    const long gelesen = Lies(sys) + Lies(nwp) + Lies(lfr) + Lies("listing.kopie");
     const double t_io = Sekunden_Seit(t0);
-    ok = ok && gelesen == xtr + 2 * listing && listing > 0;
+    ok = ok && gelesen == xtr + listing && listing > 0;
 
     const std::vector<std::string> zeilen = ZW_Message_Lines();
     for (const std::string& z : zeilen) std::fprintf(stderr, "message: %s\n", z.c_str());
@@ -227,8 +234,14 @@ int Run_Groesse(int elemente, int faelle)
 
 int main(int argc, char** argv)
 {
-    const int sizes[][2] = {{10, 10}, {50, 25}, {100, 50}};
+    int sizes[][2] = {{10, 10}, {50, 25}, {100, 50}};
     int rows = argc > 1 ? std::atoi(argv[1]) : 3;
+    if (argc > 2) {  // one size of one's own
+        sizes[0][0] = rows;
+        sizes[0][1] = std::atoi(argv[2]);
+        if (sizes[0][0] < 1 || sizes[0][1] < 1) return 2;
+        rows = 1;
+    }
     if (rows < 1 || rows > 3) rows = 3;
     std::printf("proof pass of a box girder, DIN 4227 (%d codes)\n",
                 (int)(sizeof kCodes / sizeof kCodes[0]));
