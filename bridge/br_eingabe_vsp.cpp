@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "br_eingabe.h"
-#include "bridge_notbuilt.h"
+#include "bridge_dienste.h"
 #include "input01.h"
 #include "juv_files.h"
 #include "msvcrt.h"

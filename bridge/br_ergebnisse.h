@@ -167,7 +167,8 @@ struct MindestbewehrungsErgebnis {
 
 struct RissZone4227 {
     double x_ct, A_ct, sigma_rand, null1, k_c, k_d, dA_s;
-    double rho_p, rho_s, rho_erf, sigma_s, spannglied_faktor, null2;
+    double rho_p, rho_s, rho_erf, sigma_s, spannglied_faktor;
+    double eta;                  // rho_erf / rho_s (2 without reinforcement); decides the row
     const char* name;
 };
 
@@ -177,7 +178,7 @@ struct RissnachweisZeile4227 {
     int32_t gelistet;
     int32_t criterion, minmax;
     RissZone4227 orte[6];
-    const void* row;
+    const void* source_row;
 };
 
 struct RissnachweisErgebnis4227 {

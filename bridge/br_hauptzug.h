@@ -35,7 +35,7 @@ enum {
 struct SchubZeile4227 {
     char label[BR_LABEL_LAENGE];
     int32_t gelistet;
-    int32_t leitgroesse, maximum;
+    int32_t criterion, minmax;   // Leitgroesse and its max flag
     int32_t null;
     int32_t zone_b;              // 1: the edge stress reaches the zone limit
     SchubMaximum4227 max[SCHUB4227_ARTEN];
@@ -50,6 +50,7 @@ struct SchubZeile4227 {
     double tau_max, theta, b_tau_max;  // largest |tau|, its strut angle (rad) and width
     double h;
     double rand;                 // edge stress that decided the zone
+    const void* source_row;
 };
 
 struct SchubErgebnis4227 {

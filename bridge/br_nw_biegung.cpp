@@ -7,6 +7,7 @@
 #include "br_eckspannungen.h"
 #include "br_eingabe.h"
 #include "br_tab9.h"
+#include "brnach_betonspannungen.h"
 #include "tool_strings.h"
 #include "zelkgrft.h"
 
@@ -44,8 +45,8 @@ const Druckpruefung kDruck[7] = {
      " ╬b|%s╬\\e ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  4) ╬u Nachweis der Eckdruckspannung nicht erfüllt!╬r\n"},
     {ETA_R_MIN, 2, " ╬b|%s╬\\r ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  2)  Nachweis der Randdruckspannung erfüllt ╬r\n",
      " ╬b|%s╬\\r ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  2) ╬u Nachweis der Randdruckspannung nicht erfüllt!╬r\n"},
-    {ETA_M_MIN, 5, " ╬b|%s╬\\m ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  5)  Nachweis der mittigen Druckspannung erfüllt ╬r\n",
-     " ╬b|%s╬\\m ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  5) ╬u Nachweis der mittigen Druckruckspannung nicht erfüllt!╬r\n"},
+    {ETA_M_MIN, TAB9_MITTIG_DRUCK, " ╬b|%s╬\\m ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  1)  Nachweis der mittigen Druckspannung erfüllt ╬r\n",
+     " ╬b|%s╬\\m ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  1) ╬u Nachweis der mittigen Druckruckspannung nicht erfüllt!╬r\n"},
     {ETA_VR_MIN, 6, " ╬b|%s╬\\vr,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  6)  Nachweis der Randdruckspannung in der vorgedrückten Zugzone erfüllt╬r\n",
      " ╬b|%s╬\\vr,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  6) ╬u Nachweis der Randdruckspannung in der vorgedrückten Zugzone nicht erfüllt!╬r\n"},
     {ETA_VE_MIN, 8, " ╬b|%s╬\\ve,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  8)  Nachweis der Eckdruckspannung in der vorgedrückten Zugzone erfüllt╬r\n",

@@ -130,7 +130,7 @@ void Print_Nachweis_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErgeb
     const int orte = e->zones < 0 ? 0 : e->zones < 6 ? e->zones : 6;
     const RissnachweisZeile4227* rows = e->rows;
     Br_Zeilen_Nach_Level(
-        fp, level, e->count, g, [&](int i) { return rows[i].row; },
+        fp, level, e->count, g, [&](int i) { return rows[i].source_row; },
         [&](int i) { return rows[i].wert; },
         [&](int i) { Print_Mindestbewehrung_4227_Rows(fp, rows[i].orte, orte); });
     Print_Nachweis_Urteil_Kopf(fp);

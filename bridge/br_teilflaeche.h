@@ -6,6 +6,8 @@
 #define BR_TEILFLAECHE_H
 
 struct InpDatensatz;
+struct NachweisUmriss;
+struct NachweisWertesatz;
 
 // Number of points of the outer ring of A minus B written over A's arrays (closing point
 // included), 0 when the difference is empty; area (may be null) receives the summed area of all
@@ -22,6 +24,26 @@ double Calc_Part_Area_at_Depth(InpDatensatz* inp, int code, double x, int varian
 // Box-girder parts 0-5 (cantilevers, top slab halves, bottom slab halves) within x; -1 when the
 // polygon difference fails.
 double Calc_Hohlkasten_Part_Area(InpDatensatz* inp, int code, int variant, double x);
+
+// The T-beam, I-section and box-girder branches of Calc_Part_Area_at_Depth on outline variant
+// `variant` with the part areas and height of the value block `werte`, without the minimum
+// flange sizes; 0 for a variant outside 0-2, no block or an outline too short for the shape.
+double Calc_Plattenbalken_Part_Area_at_Depth(const InpDatensatz* inp, int code, double x,
+                                             int variant, const NachweisWertesatz* werte);
+double Calc_Doppel_T_Part_Area_at_Depth(const InpDatensatz* inp, int code, double x, int variant,
+                                        const NachweisWertesatz* werte);
+double Calc_Hohlkasten_Part_Area_at_Depth(const InpDatensatz* inp, int code, double x,
+                                          int variant, const NachweisWertesatz* werte);
+
+// The 36-point box outline (outer ring 0-20, cell 21-35) with the parts beyond the six widths
+// removed (0 left cantilever from the left web's outer face, 1 top slab left of the axis from
+// the left web's inner face, 2 bottom slab left, 3 top slab right, 4 right cantilever, 5 bottom
+// slab right; a width of 0 or less cuts nothing). The rest goes into the target (at most 36
+// points, the cell and separate pieces joined to the first ring as the outline joins its cell;
+// a single ring closed implicitly). 0; -1 for an invalid outline, a failure of the polygon
+// library or a rest of more than 36 points, the target then unchanged.
+int Cut_Hohlkasten_Outline(const double* y, const double* z, int anzahl, NachweisUmriss* ziel,
+                           const double breiten[6]);
 
 // Reinforcement layers of side 0 top, 1 right, 2 bottom, 3 left (box girder: web 0, 1 or, for any
 // other w, both) lying within x of the face: their area and area-weighted mean position; for the

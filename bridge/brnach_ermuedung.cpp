@@ -46,27 +46,6 @@ double* Feld(int n, int element, const char* text)
     return static_cast<double*>(p);
 }
 
-// Bond coefficient xi by bond kind (1 immediate, 2 subsequent) and steel class.
-double Verbundbeiwert(int bond, int klasse)
-{
-    static const double xi[2][4] = {{0.0, 0.6, 0.8, 1.0}, {0.4, 0.5, 0.7, 0.8}};
-    if (bond != 1 && bond != 2) return 0.0;
-    const int index = klasse == 4 ? 1 : klasse == 5 ? 4 : klasse == 3 ? 3 : 2;
-    return xi[bond - 1][index - 1];
-}
-
-// Steel class of a tendon type (wire kind 1-5) and whether it is a bundle (kind 0).
-int Stahlklasse(const Spannstahltyp& t) { return t.flags[7] == 1 ? 0 : t.flags[6]; }
-
-// Equivalent tendon diameter (mm): 16 sqrt(a) for bundles, else the wire diameter times 1.75
-// (class 1) or 1.2 (class 2).
-double Spannglied_Durchmesser(const Spannstahltyp& t)
-{
-    const int k = Stahlklasse(t);
-    if (k == 0) return 16.0 * std::sqrt(t.flaeche);
-    return t.weitererWert * (k == 1 ? 1.75 : k == 2 ? 1.2 : 1.0);
-}
-
 // Bond factors of the reinforcement points under tension, applied to their stresses.
 void Verbund(const InpDatensatz* inp, ErmuedungsZeile& z)
 {
@@ -119,6 +98,23 @@ double Beton_Ausnutzung(double s_hi, double s_lo, double f)
 }
 
 }  // namespace
+
+double Verbundbeiwert(int bond, int klasse)
+{
+    static const double xi[2][4] = {{0.0, 0.6, 0.8, 1.0}, {0.4, 0.5, 0.7, 0.8}};
+    if (bond != 1 && bond != 2) return 0.0;
+    const int index = klasse == 4 ? 1 : klasse == 5 ? 4 : klasse == 3 ? 3 : 2;
+    return xi[bond - 1][index - 1];
+}
+
+int Stahlklasse(const Spannstahltyp& t) { return t.flags[7] == 1 ? 0 : t.flags[6]; }
+
+double Spannglied_Durchmesser(const Spannstahltyp& t)
+{
+    const int k = Stahlklasse(t);
+    if (k == 0) return 16.0 * std::sqrt(t.flaeche);
+    return t.weitererWert * (k == 1 ? 1.75 : k == 2 ? 1.2 : 1.0);
+}
 
 void Free_Ermuedung_Arrays(ErmuedungsErgebnis* erg)
 {

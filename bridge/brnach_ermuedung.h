@@ -9,6 +9,16 @@
 
 struct InpDatensatz;
 struct Abschnitt;
+struct Spannstahltyp;
+
+// Bond coefficient xi of a tendon by bond kind (1 immediate, 2 subsequent; others 0) and steel
+// class (4, 5, 3 give the table columns 1, 4, 3, any other class 2).
+double Verbundbeiwert(int bond, int klasse);
+// Steel class of a tendon type (wire kind 1-5), 0 for a bundle.
+int Stahlklasse(const Spannstahltyp& t);
+// Equivalent tendon diameter (mm): 16 sqrt(a) for bundles (a the area of one tendon, cm²), else
+// the wire diameter times 1.75 (class 1) or 1.2 (class 2).
+double Spannglied_Durchmesser(const Spannstahltyp& t);
 
 // One row and the re-evaluation of all rows: state 1 0; state 2 the result of the cracked-state
 // calculation (3: not determinable, eta_strut and eta_max -1); 10 for a state neither 1 nor 2;

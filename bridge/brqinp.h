@@ -206,7 +206,11 @@ struct NachweisQuerschnitt {
     KuSParameter4227 kriechen4227;
     KuSParameterEC2 kriechenEC2;
     NachweisFaktoren faktoren;
+    // Restraint flag word: bit 1 or 2 set, the crack-control proofs take the edge stresses of the
+    // loads; neither, pure restraint (unstressed edges). Not part of the cached record.
+    int32_t zwangBits;
 };
+enum { NW_ZWANG_LASTSPANNUNGEN = 0x6 };
 
 // The proof run's copy of the global settings, with the section-value kind of each load type.
 struct NachweisGlobaleinstellungenSatz {

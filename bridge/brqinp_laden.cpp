@@ -571,6 +571,7 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
     if (!modul) {
         if (Read_Cache_Record(inp, element)) {
             inp->norm = Norm_Der_Anwendung(app);
+            inp->querschnitt.zwangBits = NW_ZWANG_LASTSPANNUNGEN;
             return 1;
         }
         Free_NachweisQuerschnitt(inp);
@@ -661,6 +662,8 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
     nq.kriechenEC2 = work.kriechenEC2;
     Calc_Nachweis_Wertesaetze(inp, inp->norm, element);
     Free_Querschnitt_Arrays(&work);
+    // The member options hold no restraint setting: the edges carry the stresses of the loads.
+    nq.zwangBits = NW_ZWANG_LASTSPANNUNGEN;
 
     char name[BR_NAME_MAX];
     if (!Build_Br_Dateiname(name, BrTempDateien[BR_DATEI_QUERSCHNITT].name) ||

@@ -10,11 +10,15 @@
 #include "br_nwlisten.h"
 #include "brnach01.h"
 #include "brnach02.h"
-#include "brnach_notbuilt.h"
+#include "brnach_betonspannungen.h"
+#include "brnach_riss4227.h"
 #include "brnach_dekompression.h"
 #include "brnach_ermuedung.h"
+#include "brnach_mindestbewehrung.h"
+#include "brnach_rissbreite.h"
 #include "brnach_robustheit.h"
 #include "brnach_schub.h"
+#include "brnach_schub4227.h"
 #include "brnach_spannungen.h"
 #include "input01.h"
 #include "juv_heap.h"
@@ -98,6 +102,7 @@ struct Lauf {
     BiegebruchErgebnisFB biegungFB;
     SpannungsnachweisErgebnis beton;
     SchubnachweisErgebnis schub;
+    SchubErgebnis4227 schub4227;
     RissnachweisErgebnis4227 riss;
     MindestbewehrungsErgebnis mindest;
     RissbreitenErgebnis rissbreite;
@@ -116,10 +121,12 @@ void Free_Ergebnisse(Lauf& l)
 {
     Free_Ermuedung_Arrays(&l.ermuedung);
     Free_Spannungsberechnung_Zeilen(&l.spannung);
+    Free_Rissbreiten_Zeilen(&l.rissbreite);
     JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.biegung.rows);
     JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.biegungFB.rows);
     JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.beton.rows);
     JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.schub.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.schub4227.rows);
     JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.riss.rows);
     JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.mindest.rows);
     JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.rissbreite.rows);
@@ -283,6 +290,63 @@ void Regel_311(Lauf& l, Abschnitt& a, int pass)
         v[7 + k] = z.orte[k].sigma_rand;
     }
     Setze(a, 0x25);
+}
+
+// Codes 316 and 317: tendons, the head switch, no box girder, force rows.
+bool Schub4227_Laeuft(const Lauf& l, const Abschnitt& a, int schalter)
+{
+    return l.spannglieder && !l.kasten && Wort(l.kopf, schalter) && Kraftzeile(a);
+}
+
+MaterialTeil1 Kopf(const Lauf& l)
+{
+    MaterialTeil1 k;
+    std::memcpy(k.bytes, l.kopf, sizeof k.bytes);
+    return k;
+}
+
+void Regel_316(Lauf& l, Abschnitt& a, int)
+{
+    if (!Schub4227_Laeuft(l, a, KOPF_HZ_GEBRAUCH)) return;
+    const double* w = a.werte;
+    SchubErgebnis4227& e = l.schub4227;
+    Calc_Nachweis_Schub_4227(&l.inp, &a, SCHUB4227_GEBRAUCH, 0, a.leitgroesse, a.maximum, l.element,
+                             Kopf(l), w[ZEILE_N], w[ZEILE_T], w[ZEILE_MY], w[ZEILE_MZ], w[ZEILE_QY],
+                             w[ZEILE_QZ], l.winkel, &e, 1);
+    if (e.count == 0) {
+        l.ende = true;
+        return;
+    }
+    const SchubZeile4227& z = e.rows[e.count - 1];
+    double* v = a.nachweisWerte;
+    for (int k = 0; k < 3; ++k) v[1 + k] = z.max[k].wert;
+    v[0] = e.eta_zug;
+    Setze(a, 0x61);
+}
+
+void Regel_317(Lauf& l, Abschnitt& a, int)
+{
+    if (!Schub4227_Laeuft(l, a, KOPF_HZ_BRUCH)) return;
+    const double* w = a.werte;
+    Calc_Randspannung_Zustand(&l.inp, 0, 317, &a, &l.fb, a.leitgroesse, a.maximum, l.element,
+                              Ecken(a));
+    const double rand = l.fb.rows[l.fb.count - 1].sigma_max;
+    SchubErgebnis4227& e = l.schub4227;
+    Calc_Nachweis_Schubbruch_4227(&l.inp, &a, a.leitgroesse, a.maximum, l.element, Kopf(l), rand,
+                                  0.0, w[ZEILE_N], w[ZEILE_T], w[ZEILE_MY], w[ZEILE_MZ],
+                                  w[ZEILE_QY], w[ZEILE_QZ], l.winkel, &e);
+    if (e.count == 0) {
+        l.ende = true;
+        return;
+    }
+    const SchubZeile4227& z = e.rows[e.count - 1];
+    double* v = a.nachweisWerte;
+    for (int k = 0; k < SCHUB4227_ARTEN; ++k) v[1 + k] = z.max[k].wert;
+    v[7] = z.zone_b + 1;
+    v[8] = z.a_Q > e.min_buegel ? z.a_Q : e.min_buegel;
+    v[9] = z.a_T;
+    v[0] = z.eta;
+    Setze(a, 0x63);
 }
 
 void Regel_336(Lauf& l, Abschnitt& a, int)
@@ -489,7 +553,6 @@ void Spannungen(Lauf& l, Abschnitt& a, int state, bool* fehler)
                                              w[ZEILE_MY], w[ZEILE_MZ], l.winkel);
     if (ret == 3) {
         *fehler = true;
-        double* v = a.nachweisWerte;
         Nicht_Bestimmbar(l, a);
         Setze(a, WARNUNG_ZUSTAND_II);
         return;
@@ -648,6 +711,8 @@ Regel Regel_Von(int code)
     switch (code) {
     case 301: return Regel_301;
     case 311: return Regel_311;
+    case 316: return Regel_316;
+    case 317: return Regel_317;
     case 321: case 322: case 323: case 324: return Regel_321;
     case 331: case 332: case 333: case 531: case 532: case 533: return Regel_331;
     case 336: case 337: case 338: case 536: case 537: case 538: return Regel_336;
@@ -726,6 +791,15 @@ Spanngliedzusammenfassung Spannglieder(const Lauf& l)
     return s;
 }
 
+// The section of the principal-stress figures: outline variant 1 with its I_z and core area.
+HauptzugQuerschnitt Hauptzug_Skizze(const Lauf& l)
+{
+    const NachweisQuerschnitt& q = l.inp.querschnitt;
+    const NachweisWertesatz& w = q.werte[1];
+    const NachweisUmriss& u = q.umriss[1];
+    return {w.typ, q.werte[0].hoehe, q.werte[0].innenDurchmesser, NW_Iz(w, 1), w.ak, u.y, u.z, u.anzahl};
+}
+
 // The listing writer of the code under the switches that let the proof run.
 void Listing(Lauf& l, int level)
 {
@@ -751,6 +825,14 @@ void Listing(Lauf& l, int level)
         if (l.spannglieder && Wort(l.kopf, KOPF_RISS))
             Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss);
         return;
+    case 316: case 317: {
+        const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
+        if (c == 316 && l.spannglieder && Wort(l.kopf, KOPF_HZ_GEBRAUCH))
+            Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq);
+        if (c == 317 && l.spannglieder && Wort(l.kopf, KOPF_HZ_BRUCH))
+            Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq);
+        return;
+    }
     case 321: case 322: case 323: case 324:
         if (l.spannglieder && Wort(l.kopf, KOPF_BETONSPANNUNG))
             Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,

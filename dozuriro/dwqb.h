@@ -296,6 +296,20 @@ inline double& Dwqb_Slot(DwqbQuerschnittswerte& r, int k) { return r.wert[k - 1]
 // 1 and the record filled; 0 for null or when the detailed model was not computed.
 int Get_DWQB_Querschnittswerte(DwqbQuerschnittswerte* out);
 
+// ---- Nonlinear sections of the detailed model ----------------------------------------------
+
+// Plastic states for the y axis, the z axis and the two principal axes, two blocks each
+// (Calc_Plastische_Zustaende); the first double is -1 when nothing was computed.
+struct DwqbPlastischeZustaende {
+    double block[8][11];
+};
+// 1; 0 for null, without the detailed model or when the section cannot be built.
+int Calc_DWQB_Plastische_Zustaende(DwqbPlastischeZustaende* record);
+// law = {fy kN/cm2, E kN/cm2, limit strain mm/m, hardening ratio}: the section with that law,
+// built on first use and kept until Reset_DWQB; null without the detailed model, for a null
+// law or when the build failed.
+PluvenQuerschnitt* Get_DWQB_Pluven_Querschnitt(const double law[4]);
+
 // ---- Points along wall lines and outline pieces --------------------------------------------
 
 // The point of a piece at u in [-1, 1]; (0, 0) for null. Either output may be null.
@@ -354,6 +368,34 @@ int Calc_DWQB_Linie_Schubwerte(const DwqbLinie* line, double s, int angle_type, 
 // The same as stresses (flows over t).
 int Get_DWQB_Linie_Schubfluss(const DwqbLinie* line, double s, int mode, double angle,
                               double out[5]);
+// Normal stress per unit N at the reference point (of the system) and per unit moment about the
+// axes turned by the angle (type 1: from the principal axes). 1; 0 for a null output.
+int Calc_DWQB_Normalspannung_Faktoren(double y, double z, int system, double y_ref, double z_ref,
+                                      int angle_type, double angle, double out[3]);
+// Warping ordinate about the pole (system 0 absolute, 1 centroid, 2 shear centre), pole y, z,
+// torsion flow and 1/t at s; the second about the shear centre over C_M, the flow over t.
+int Get_DWQB_Linie_Torsion(const DwqbLinie* line, double s, int system, double y_pole,
+                           double z_pole, double out[5]);
+int Get_DWQB_Linie_Torsion_Schubmittelpunkt(const DwqbLinie* line, double s, double out[5]);
+// Extremes over the whole section: normal-stress factors at the outline points; shear values of
+// the lines (flows, stresses) and torsion values (flows, stresses) at n points per line. 1.
+int Get_DWQB_Normalspannung_Extremwerte(int system, double y, double z, int angle_type,
+                                        double angle, double minima[3], double maxima[3]);
+int Get_DWQB_Schubfluss_Extremwerte(int mode, double angle, int n, double minima[5],
+                                    double maxima[5]);
+int Get_DWQB_Schubspannung_Extremwerte(int mode, double angle, int n, double minima[5],
+                                       double maxima[5]);
+int Get_DWQB_Torsion_Extremwerte(int system, double y, double z, int n, double minima[5],
+                                 double maxima[5]);
+int Get_DWQB_Torsionsspannung_Extremwerte(int system, double y, double z, int n,
+                                          double minima[5], double maxima[5]);
+// The coded position of the line among its part's items; found 0 and 0 for an unknown line.
+int Get_DWQB_Linie_Position(int32_t id, int32_t* found);
+// The point record of a line point; 0 for a null record or, unless flags 0x2 and 0x4 are both
+// set, an unknown line.
+int Calc_DWQB_Punktwerte(int32_t id, double y, double z, uint32_t flags, int system, double angle,
+                         int angle_type, int moment_system, double pole_y, double pole_z,
+                         DwqbPunktwerte* record);
 // forces = {N, My, Mz, Vy, Vz, T, B, Tw}: normal, shear and equivalent stress.
 int Calc_DWQB_Vergleichsspannung(const DwqbPunktwerte* point, const double forces[8],
                                  double out[3]);

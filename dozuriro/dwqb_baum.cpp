@@ -53,6 +53,14 @@ int Visit_Ergebnisbaum(const DwqbBaumVisitor* v)
     return v->wurzelEnde ? v->wurzelEnde(root, v->benutzer[0]) != 0 : 1;
 }
 
+DwqbLinienErgebnis* Dwqb_Teil_Linie(DwqbErgebnisGruppe* part, int i)
+{
+    DwqbErgebnisKopf* c = part && part->kinder ? part->kinder[i] : nullptr;
+    if (!c || c->art == DWQB_GRUPPE) return nullptr;
+    DwqbLinienErgebnis* r = reinterpret_cast<DwqbLinienErgebnis*>(c);
+    return r->linie ? r : nullptr;
+}
+
 int Visit_Teil(DwqbErgebnisGruppe* part, const DwqbBaumVisitor* v)
 {
     if (!v || !part || part->kopf.art != DWQB_GRUPPE) return 0;

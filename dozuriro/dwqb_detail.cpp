@@ -306,65 +306,208 @@ void Calc_Linien_Ergebniswerte_Intern(void)
     Calc_Teil_Querschnittswerte(root->werte, g.summen);
 }
 
+double Abs_Ratio(double a, double b)
+{
+    return b != 0.0 ? std::fabs(a / b) : 0.0;
+}
+
+double Radius(double I, double A)
+{
+    return std::fabs(A) <= 0.001 ? 0.0 : std::sqrt(std::fabs(I / A));
+}
+
+double Shear_Area(double A, double term)
+{
+    return term != 0.0 ? A / term : A;
+}
+
+// Outline extents of the whole section in the principal axes from the centroid: xi min, max,
+// zeta min, max.
+void Principal_Extents(double y0, double z0, double alpha, double out[4])
+{
+    double x[8] = {};
+    DwqbAusdehnungKontext c = {};
+    c.ziel = x;
+    c.y0 = y0;
+    c.z0 = z0;
+    const double cw = std::cos(alpha), sw = std::sin(alpha);
+    c.u[0] = cw;
+    c.u[1] = sw;
+    c.v[0] = -sw;
+    c.v[1] = cw;
+    for (DwqbLinie* l = Get_DWQB_Linien(); l; l = l->next) {
+        if (!l->ergebnis || l->ergebnis->kopf.art != DWQB_ERGEBNIS_LINIE) continue;
+        for (DwqbUmrissStueck& piece : l->umriss) {
+            if (!Dwqb_Stueck_Gueltig(&piece)) continue;
+            if (piece.flags & DWQB_STUECK_BOGEN)
+                For_Umriss_Segmente(&piece, -1, Segment_Ausdehnung_Callback, &c);
+            else
+                Add_Segment_Ausdehnung(&c, piece.y_a, piece.z_a, piece.y_b, piece.z_b);
+        }
+    }
+    for (int k = 0; k < 4; ++k) out[k] = x[k];
+}
+
+// The value record from the totals, the root and the shear-centre record.
+void Fill_Querschnittswerte(DwqbQuerschnittswerte& v)
+{
+    const DwqbErgebnisGruppe* root = Dwqb_Wurzel;
+    const double* s = g.summen;
+    const double* e = root->werte;
+    std::memset(&v, 0, sizeof v);
+    auto slot = [&v](int k) -> double& { return Dwqb_Slot(v, k); };
+    v.teile = root->kopf.anzahl;
+    v.zellen = root->kopf.zellenAnzahl;
+    const double A = s[0], yS = s[1], zS = s[2], alpha = s[11], I1 = s[12], I2 = s[13];
+    const double cw = std::cos(alpha), sw = std::sin(alpha);
+    for (int k = 0; k < 4; ++k) slot(1 + k) = e[DWQB_E_YMIN + k];
+    for (int k = 0; k < 4; ++k) slot(5 + k) = s[16 + k];
+    double p[4];
+    Principal_Extents(yS, zS, alpha, p);
+    for (int k = 0; k < 4; ++k) slot(9 + k) = p[k];
+    slot(13) = e[DWQB_E_YMAX] - e[DWQB_E_YMIN];
+    slot(14) = e[DWQB_E_ZMAX] - e[DWQB_E_ZMIN];
+    slot(15) = p[1] - p[0];
+    slot(16) = p[3] - p[2];
+    slot(17) = e[DWQB_E_TMIN];
+    slot(18) = e[DWQB_E_TMAX];
+    slot(19) = e[DWQB_E_LAENGE_AUSSEN];
+    slot(20) = e[DWQB_E_LAENGE_ZELLE];
+    slot(21) = slot(19) + slot(20);
+    slot(22) = A;
+    slot(23) = yS;
+    slot(24) = zS;
+    slot(25) = alpha;
+    for (int k = 0; k < 3; ++k) slot(26 + k) = s[5 + k];
+    for (int k = 0; k < 3; ++k) slot(29 + k) = s[8 + k];
+    for (int k = 0; k < 3; ++k) slot(32 + k) = Radius(s[8 + k], A);
+    for (int k = 0; k < 4; ++k) slot(35 + k) = std::fabs(s[22 + k]);
+    slot(39) = std::min(slot(35), slot(36));
+    slot(40) = std::min(slot(37), slot(38));
+    slot(41) = I1;
+    slot(42) = I2;
+    slot(43) = I1 + I2;
+    const DwqbTorsionsKontext* m = Dwqb_Schubmittelpunkt();
+    const double yM = m ? m->a : yS, zM = m ? m->b : zS;
+    const double dy = yM - yS, dz = zM - zS;
+    slot(44) = I1 + I2 + A * (dy * dy + dz * dz);
+    slot(45) = Radius(I1, A);
+    slot(46) = Radius(I2, A);
+    slot(47) = Radius(I1 + I2, A);
+    slot(48) = Abs_Ratio(I1, p[3]);
+    slot(49) = Abs_Ratio(I1, p[2]);
+    slot(50) = Abs_Ratio(I2, p[1]);
+    slot(51) = Abs_Ratio(I2, p[0]);
+    slot(52) = std::min(slot(48), slot(49));
+    slot(53) = std::min(slot(50), slot(51));
+    slot(54) = yM;
+    slot(55) = zM;
+    slot(56) = dy;
+    slot(57) = dz;
+    slot(58) = cw * dy + sw * dz;
+    slot(59) = cw * dz - sw * dy;
+    if (m) {
+        const double* cl = e + DWQB_E_MITTE;
+        const double* om = e + DWQB_E_WOELB;
+        const double Acl = cl[0];
+        slot(60) = m->CM_2;
+        slot(61) = m->CM;
+        slot(62) = slot(44) != 0.0 ? std::sqrt(std::fabs(m->CM / slot(44))) : 0.0;
+        if (Acl != 0.0) {
+            slot(63) = om[2] - cl[2] / Acl * om[0];
+            slot(64) = om[1] - cl[1] / Acl * om[0];
+        }
+        slot(65) = m->omegaMin;
+        slot(66) = m->omegaMax;
+        slot(67) = Abs_Ratio(m->CM, slot(65));
+        slot(68) = Abs_Ratio(m->CM, slot(66));
+        slot(69) = std::min(slot(67), slot(68));
+        slot(85) = m->wagner;
+    }
+    slot(70) = e[DWQB_E_ST_VENANT] + e[DWQB_E_BREDT];
+    slot(71) = e[DWQB_E_ST_VENANT];
+    slot(72) = e[DWQB_E_BREDT];
+    const double ky = e[DWQB_E_SCHUBVERFORMUNG], kyz = e[DWQB_E_SCHUBVERFORMUNG + 1];
+    const double kz = e[DWQB_E_SCHUBVERFORMUNG + 2];
+    slot(73) = ky;
+    slot(74) = kz;
+    slot(75) = kyz;
+    slot(76) = Shear_Area(A, ky);
+    slot(77) = Shear_Area(A, kz);
+    slot(78) = cw * cw * ky + 2.0 * cw * sw * kyz + sw * sw * kz;
+    slot(79) = sw * sw * ky - 2.0 * cw * sw * kyz + cw * cw * kz;
+    slot(80) = Shear_Area(A, slot(78));
+    slot(81) = Shear_Area(A, slot(79));
+    slot(82) = A != 0.0 ? std::sqrt(std::fabs(slot(44) / A)) : 0.0;
+    slot(83) = s[14] - 2.0 * slot(59);
+    slot(84) = s[15] - 2.0 * slot(58);
+}
+
 // The section values of the detailed model into the value record and the block.
 void Calc_DWQB_Querschnittswerte_Intern(void)
 {
     Export_DWQB_Geometrie();
     Dwqb_Export.zellenAnzahl = 0;
-    const DwqbErgebnisGruppe* root = Dwqb_Wurzel;
-    if (!root) return;
-    const double* s = g.summen;
-    const double* e = root->werte;
+    if (!Dwqb_Wurzel) return;
     DwqbQuerschnittswerte& v = g.werte;
-    std::memset(&v, 0, sizeof v);
-    v.teile = root->kopf.anzahl;
-    v.zellen = root->kopf.zellenAnzahl;
-    for (int k = 0; k < 4; ++k) Dwqb_Slot(v, 1 + k) = e[DWQB_E_YMIN + k];
-    Dwqb_Slot(v, 13) = e[DWQB_E_YMAX] - e[DWQB_E_YMIN];
-    Dwqb_Slot(v, 14) = e[DWQB_E_ZMAX] - e[DWQB_E_ZMIN];
-    Dwqb_Slot(v, 17) = e[DWQB_E_TMIN];
-    Dwqb_Slot(v, 18) = e[DWQB_E_TMAX];
-    Dwqb_Slot(v, 22) = s[0];
-    Dwqb_Slot(v, 23) = s[1];
-    Dwqb_Slot(v, 24) = s[2];
-    Dwqb_Slot(v, 25) = s[11];
-    for (int k = 0; k < 3; ++k) Dwqb_Slot(v, 26 + k) = s[5 + k];
-    for (int k = 0; k < 3; ++k) Dwqb_Slot(v, 29 + k) = s[8 + k];
-    Dwqb_Slot(v, 41) = s[12];
-    Dwqb_Slot(v, 42) = s[13];
-    Dwqb_Slot(v, 43) = s[12] + s[13];
-    Dwqb_Slot(v, 70) = e[DWQB_E_ST_VENANT] + e[DWQB_E_BREDT];
-    Dwqb_Slot(v, 71) = e[DWQB_E_ST_VENANT];
-    Dwqb_Slot(v, 72) = e[DWQB_E_BREDT];
+    Fill_Querschnittswerte(v);
     g.berechnet = true;
-
+    auto slot = [&v](int k) { return Dwqb_Slot(v, k); };
+    const double* e = Dwqb_Wurzel->werte;
     double* w = Dwqb_Export.werte;
-    const bool given = (Dwqb_Rechnung.optionen & DWQB_OPT_HAUPTWERTE) != 0;
-    if (!given) {
-        w[DWQB_A] = s[0];
-        w[DWQB_YS] = s[1];
-        w[DWQB_ZS] = s[2];
-        w[DWQB_SY] = s[3];
-        w[DWQB_SZ] = s[4];
-        w[DWQB_IY0] = s[5];
-        w[DWQB_IZ0] = s[6];
-        w[DWQB_IYZ0] = s[7];
-        w[DWQB_IY] = s[8];
-        w[DWQB_IZ] = s[9];
-        w[DWQB_IYZ] = s[10];
-        w[DWQB_ALPHA] = s[11];
-        w[DWQB_I1] = s[12];
-        w[DWQB_I2] = s[13];
-        w[DWQB_IP] = s[12] + s[13];
+    const double* given = Dwqb_Vorgaben;
+    const uint32_t opt = Dwqb_Rechnung.optionen;
+    // Block value and record slot.
+    static const int kHauptwerte[][2] = {
+        {DWQB_A, 22},   {DWQB_YS, 23},  {DWQB_ZS, 24},   {DWQB_IY0, 26}, {DWQB_IZ0, 27},
+        {DWQB_IYZ0, 28}, {DWQB_IY, 29}, {DWQB_IZ, 30},   {DWQB_IYZ, 31}, {DWQB_ALPHA, 25},
+        {DWQB_I1, 41},  {DWQB_I2, 42},  {DWQB_W1P, 48},  {DWQB_W1N, 49}, {DWQB_W2P, 50},
+        {DWQB_W2N, 51}};
+    static const int kSchubmittelpunkt[][2] = {{DWQB_YM, 54},      {DWQB_ZM, 55},
+                                               {DWQB_IOMEGA_Z, 63}, {DWQB_IOMEGA_Y, 64},
+                                               {DWQB_CM_S, 60},    {DWQB_ROMEGA, 85}};
+    if (!(opt & DWQB_OPT_HAUPTWERTE)) {
+        for (const auto& m : kHauptwerte) w[m[0]] = slot(m[1]);
+        w[DWQB_SY] = g.summen[3];
+        w[DWQB_SZ] = g.summen[4];
     }
-    if (!((Dwqb_Rechnung.optionen & DWQB_OPT_TORSION) && Dwqb_Vorgaben[DWQB_IT] > 0.0))
-        w[DWQB_IT] = Dwqb_Slot(v, 70);
+    w[DWQB_IP] = w[DWQB_I1] + w[DWQB_I2];
+    w[DWQB_IP2] = std::fabs(w[DWQB_A]) > 0.001 ? w[DWQB_IP] / w[DWQB_A] : 0.0;
+    w[DWQB_R1] = g.summen[14];
+    w[DWQB_R2] = g.summen[15];
+    if (!((opt & DWQB_OPT_TORSION) && given[DWQB_IT] > 0.0)) w[DWQB_IT] = slot(70);
+    for (const auto& m : kSchubmittelpunkt)
+        w[m[0]] = (opt & DWQB_OPT_SCHUBMITTELPUNKT) ? given[m[0]] : slot(m[1]);
+    w[DWQB_CM] = slot(61);
+    if ((opt & DWQB_OPT_WOELB) && given[DWQB_CM] > 0.0) {
+        if (!(opt & DWQB_OPT_SCHUBMITTELPUNKT)) w[DWQB_CM_S] += given[DWQB_CM] - slot(61);
+        w[DWQB_CM] = given[DWQB_CM];
+    }
+    w[DWQB_SCHUB_Y] = slot(73);
+    w[DWQB_SCHUB_Z] = slot(74);
+    w[DWQB_OMEGA_MIN] = slot(65);
+    w[DWQB_OMEGA_MAX] = slot(66);
     w[DWQB_Y_MIN] = e[DWQB_E_YMIN];
     w[DWQB_Y_MAX] = e[DWQB_E_YMAX];
     w[DWQB_Z_MIN] = e[DWQB_E_ZMIN];
     w[DWQB_Z_MAX] = e[DWQB_E_ZMAX];
     w[DWQB_T_MAX] = e[DWQB_E_TMAX];
-    Dwqb_Export.zellenAnzahl = root->kopf.zellenAnzahl;
+    // Extremes of the lines, negated and swapped to the centre-line model's sign.
+    double lo[3][5], hi[3][5];
+    Get_Linien_Extremwerte(0, 11, 0, 0.0, lo[0], hi[0]);
+    Get_Linien_Extremwerte(0, 11, 1, 0.0, lo[1], hi[1]);
+    w[DWQB_ZELLE_MIN] = lo[0][2];
+    w[DWQB_ZELLE_MAX] = hi[0][2];
+    for (int k = 0; k < 2; ++k) {
+        w[k ? DWQB_TAU_MIN : DWQB_Q_MIN] = -std::max(hi[k][0], hi[k][1]);
+        w[k ? DWQB_TAU_MAX : DWQB_Q_MAX] = -std::min(lo[k][0], lo[k][1]);
+    }
+    Dwqb_Export.zellenAnzahl = Dwqb_Wurzel->kopf.zellenAnzahl;
+    if ((opt & DWQB_OPT_PLASTISCH) && given[DWQB_WPL_1] != 0.0 && given[DWQB_WPL_2] != 0.0) {
+        for (int i : {DWQB_YPL, DWQB_ZPL, DWQB_WPL_1, DWQB_WPL_2}) w[i] = given[i];
+    } else {
+        Calc_Plastische_Achsen(w[DWQB_A], w[DWQB_YS], w[DWQB_ZS]);
+    }
 }
 
 } // namespace
@@ -382,6 +525,8 @@ int Calc_Detailmodell(void)
     for (DwqbKnoten* k = Get_DWQB_Knoten(); k; k = k->next) k->index = k->linienEnden;
     Build_Result_Buffer();
     Calc_Linien_Ergebniswerte_Intern();
+    Calc_Schubfluss_Ergebnis();
+    Calc_Woelb_Ergebnis();
     Calc_DWQB_Querschnittswerte_Intern();
     if (Calc_Wandketten(1, 0) == 2 && Dwqb_Wurzel && Dwqb_Wurzel->kopf.anzahl == 1)
         Calc_Wandketten(1, 1);
@@ -391,9 +536,19 @@ int Calc_Detailmodell(void)
 int Export_Detail_Tabellen(void)
 {
     DwqbExportFelder& x = Dwqb_Export;
+    const uint32_t opt = Dwqb_Rechnung.optionen;
+    const double IT = (opt & DWQB_OPT_TORSION) && Dwqb_Vorgaben[DWQB_IT] > 0.0 ? Dwqb_Vorgaben[DWQB_IT]
+                                                                               : x.werte[DWQB_IT];
+    const DwqbTorsionsKontext* m = Dwqb_Schubmittelpunkt();
+    double CM = m ? m->CM : 0.0;
+    if ((opt & DWQB_OPT_WOELB) && Dwqb_Vorgaben[DWQB_CM] > 0.0) CM = Dwqb_Vorgaben[DWQB_CM];
+    const double inv_IT = IT != 0.0 ? 1.0 / IT : 0.0;
+    const double inv_CM = CM != 0.0 ? 1.0 / CM : 0.0;
     for (int i = 0; i < x.linienAnzahl; ++i) {
         const DwqbLinie* l = Find_DWQB_Linie(x.linienId[i]);
         if (!l) return 10;
+        const DwqbLinienErgebnis* r = l->ergebnis;
+        x.bredt[i] = r ? r->linienWerte[DWQB_L_TORSION] : 0.0;
         for (int k = 0; k < DWQB_PUNKTE; ++k) {
             const double s = 0.2 * k - 1.0;
             double centre[2], face[2][2];
@@ -402,19 +557,37 @@ int Export_Detail_Tabellen(void)
             Calc_DWQB_Linie_Umrisspunkt(l, s, -1.0, &face[1][0], &face[1][1]);
             const double y[3] = {centre[0], face[0][0], face[1][0]};
             const double z[3] = {centre[1], face[0][1], face[1][1]};
-            double q[5];
+            double q[5], tau[5], tor[5];
             Calc_Linie_Schubfluss(l, s, 0, 0.0, 0, q);
+            Calc_Linie_Schubfluss(l, s, 1, 0.0, 1, tau);
+            Calc_Linie_Torsion(l, s, 2, 0, 0.0, 0.0, tor);
+            const double t = q[4] != 0.0 ? 1.0 / q[4] : 0.0;
             x.qy[i][k] = -q[0];
             x.qz[i][k] = -q[1];
+            x.qw[i][k] = -tor[3];
+            if (k == 0) x.omegaAnfang[i] = tor[0];
+            if (k == DWQB_PUNKTE - 1) x.omegaEnde[i] = tor[0];
+            const double face_term[3] = {0.0, -t * inv_IT, t * inv_IT};
             for (int p = 0; p < 3; ++p) {
                 x.y[i][k][p] = y[p];
                 x.z[i][k][p] = z[p];
                 x.faktorN[i][k][p] = x.faktorM1[i][k][p] = x.faktorM2[i][k][p] = 0.0;
                 x.dicke[i][k][p] = q[4];
+                x.omega[i][k][p] = tor[0];
+                x.faktorB[i][k][p] = tor[0] * inv_CM;
+                x.faktorV1[i][k][p] = -tau[0];
+                x.faktorV2[i][k][p] = -tau[1];
+                x.faktorT[i][k][p] = tau[2] + face_term[p];
+                x.faktorTw[i][k][p] = -tor[3] * q[4];
             }
         }
     }
     return 0;
+}
+
+const double* Dwqb_Detail_Summen(void)
+{
+    return g.berechnet && Dwqb_Wurzel ? g.summen : nullptr;
 }
 
 int Get_DWQB_Querschnittswerte(DwqbQuerschnittswerte* out)

@@ -131,6 +131,8 @@ extern double Dwqb_Vorgaben[DWQB_QUERSCHNITTSWERTE];
 void Calc_Zentrallinien_Ausdehnung(double extents[4]);
 // Widens y min, y max, z min, z max by the point; the first point (set false) starts them.
 void Widen_Extents(double extents[4], bool* set, double y, double z);
+// Section totals of the detailed model (Calc_Teil_Querschnittswerte order), null before.
+const double* Dwqb_Detail_Summen(void);
 // Mode 1 of the calculation; the status found at the start.
 int Calc_Detailmodell(void);
 // Tables of the detailed model. 10 when an exported line is missing.
@@ -178,7 +180,9 @@ enum {
     DWQB_L_QT_T,                 // integral of the open torsion flow ds/t
     DWQB_L_OMEGA_A, DWQB_L_OMEGA_E,
     DWQB_L_TORSION, DWQB_L_TORSION_2,  // circulating torsion flow (two fields)
-    DWQB_L_PSI,
+    DWQB_L_PSI = DWQB_L_TORSION_2,     // the second is the cell flow of the warping ordinate
+    DWQB_L_POL_Y = 9, DWQB_L_POL_Z,    // pole of the warping ordinates
+    DWQB_L_OMEGA_MIN, DWQB_L_OMEGA_MAX,
     DWQB_LINIEN_WERTE = 16
 };
 // Six-point flows of a line: qy, qz, torsion, warping; each start, end, four deviations.
@@ -282,6 +286,58 @@ struct DwqbTorsionsKontext {
 void Calc_Schubmittelpunkt_Werte(const double* werte, DwqbTorsionsKontext* out);
 // Normal stress per unit N, M1, M2 at (y, z) in the principal axes of the block. 0 for null.
 int Calc_Normalspannung_Faktoren(double y, double z, double out[3]);
+// Thickness at s, a reciprocal (0 for 0), and line result i of a part (null without a line).
+inline double Dwqb_Linie_Dicke(const DwqbLinie* l, double s)
+{
+    return ((1.0 + s) * l->t2 + (1.0 - s) * l->t1) / 2.0;
+}
+inline double Dwqb_Kehrwert(double v) { return v != 0.0 ? 1.0 / v : 0.0; }
+DwqbLinienErgebnis* Dwqb_Teil_Linie(DwqbErgebnisGruppe* part, int i);
+// Twice the area swept about the origin by the centre line from the start to s.
+double Dwqb_Sektorflaeche(const DwqbLinie* line, double s);
+// Five-point Gauss over [a, b] in 1 to 4 sub-intervals (the arc's chords): points and weights in
+// the line parameter; the count.
+enum { DWQB_GAUSS_MAX = 20 };
+int Dwqb_Gauss_Punkte(const DwqbLinie* line, double a, double b, double s[DWQB_GAUSS_MAX],
+                      double w[DWQB_GAUSS_MAX]);
+
+// Shear step of the detailed model (callbacks of Visit_Ergebnisbaum; each returns 1).
+int Schub_Wurzel_Start(DwqbErgebnisGruppe* root, void* context);
+int Schub_Teil_Start(DwqbErgebnisGruppe* part, void* context);
+int Schub_Item_Callback(DwqbItem* item, void* context);
+int Schub_Teil_Ende(DwqbErgebnisGruppe* part, void* context);
+// The warping ordinates of a part made continuous across its nodes.
+void _Calc_Part_Warping(DwqbErgebnisGruppe* part);
+struct DwqbWoelbKontext {
+    double mittel;      // mean ordinate of the part
+    double polY, polZ;  // pole given to the lines
+};
+int Woelb_Teil_Start(DwqbErgebnisGruppe* part, void* context);
+int Woelb_Linie_Verschieben(DwqbItem* item, void* context);
+int Calc_Schubfluss_Ergebnis(void);
+int Calc_Linien_Woelbintegrale(void);
+
+// Torsion step of the detailed model.
+int Torsion_Wurzel_Start(DwqbErgebnisGruppe* root, void* context);
+int Torsion_Teil_Start(DwqbErgebnisGruppe* part, void* context);
+int Woelbschubfluss_Linie(DwqbItem* item, void* context);
+int Torsion_Teil_Ende(DwqbErgebnisGruppe* part, void* context);
+int Calc_Woelb_Ergebnis(void);
+// Shear centre and warping values of the whole section of the last torsion step; null before.
+const DwqbTorsionsKontext* Dwqb_Schubmittelpunkt(void);
+// Pole mode 0 the given pole, 1 from the centroid, 2 from the shear centre; normalised: about
+// the shear centre over C_M, flow over t. out: omega, pole y, z, torsion flow, 1/t. 0 when the
+// normalisation has no warping constant.
+int Calc_Linie_Torsion(const DwqbLinie* line, double s, int pole_mode, int normalise,
+                       double pole_y, double pole_z, double out[5]);
+struct DwqbTorsionsExtreme {
+    int32_t n;           // sample points per line
+    int32_t polModus, normieren;
+    double polY, polZ;
+    double minimum[5], maximum[5];
+    int32_t gesetzt;
+};
+int Linie_Torsion_Extremwerte_Callback(DwqbLinie* line, int32_t kind, void* context);
 int Get_Linien_Extremwerte(int mode, int n, int stress, double angle, double minima[5],
                            double maxima[5]);
 
@@ -313,6 +369,9 @@ struct DwqbZellenVisitor {
 int For_Teil_Zellen(DwqbErgebnisGruppe* part, const DwqbZellenVisitor* visitor);
 int For_Zellen_Linien(DwqbErgebnisKopf** lines, int count, DwqbLinie* representative,
                       uint32_t flags, const DwqbZellenVisitor* visitor);
+// The cell table of a part with its matrix and vectors cleared; the cell count (0 also when
+// the buffer cannot grow).
+int Sammle_Teil_Zellen(DwqbErgebnisGruppe* part);
 int Add_Zellen_Schubgleichungen(DwqbLinie* line);
 int Apply_Zellen_Schubfluesse(DwqbLinie* line);
 int Add_Zellen_Torsionsgleichung(DwqbLinie* line);
@@ -337,7 +396,13 @@ struct DwqbPluvenBau {
     PluvenQuerschnittsknoten* letzter;
     int32_t knoten, kanten, querschnitte;
     double wert_a, wert_b;             // their ratio scales the prestrains
+    const PluvenLinienParameter* gesetz;  // law of every line
+    int32_t linien;
+    double polY, polZ;                 // pole of the warping ordinates
 };
+// Item callback of the builds: one area group per line with a steel line, its boundary and the
+// prestrain plane fitted to its warping ordinate. 0 when a section call fails.
+int Pluven_Linien_Callback(DwqbItem* item, void* context);
 int Create_Pluven_Teilquerschnitt(void* element, DwqbPluvenBau* context);
 int Add_Pluven_Segment(double y1, double z1, double y2, double z2, double s1, double s2,
                        void* context);

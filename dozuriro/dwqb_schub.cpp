@@ -75,20 +75,22 @@ void Calc_Teil_Schwerpunktwerte(const double* m, double out[14])
     std::memcpy(out, all, sizeof(double) * 14);
 }
 
+double Dwqb_Sektorflaeche(const DwqbLinie* l, double s)
+{
+    const DwqbLinienGeometrie& f = l->form;
+    if (f.segmente == 0) return (s + 1.0) / 2.0 * (f.y1 * (f.z2 - f.z1) - f.z1 * (f.y2 - f.y1));
+    double y, z;
+    Calc_Linien_Mittelpunkt(&f, s, &y, &z);
+    return (f.y1 - y) * f.mitte_z + f.mitte_y * (z - f.z1) - f.radius * f.radius * (s + 1.0) * f.halber_winkel;
+}
+
 double Calc_Linie_Woelbordinate(const DwqbLinie* l, double s)
 {
     const DwqbLinienErgebnis* r = l ? l->ergebnis : nullptr;
     if (!r) return 0.0;
     const DwqbLinienGeometrie& f = l->form;
     const double lambda = (s + 1.0) / 2.0;
-    double omega;
-    if (f.segmente == 0) {
-        omega = lambda * (f.y1 * (f.z2 - f.z1) - f.z1 * (f.y2 - f.y1));
-    } else {
-        double y, z;
-        Calc_Linien_Mittelpunkt(&f, s, &y, &z);
-        omega = (f.y1 - y) * f.mitte_z + f.mitte_y * (z - f.z1) - f.radius * f.radius * (s + 1.0) * f.halber_winkel;
-    }
+    double omega = Dwqb_Sektorflaeche(l, s);
     omega += r->linienWerte[DWQB_L_OMEGA_A];
     const double psi = r->linienWerte[DWQB_L_PSI];
     if (psi != 0.0) {

@@ -94,6 +94,24 @@ int REALLOC_DWQB_CELLS_BUFFER(DwqbLinie* line, uint32_t flags)
     return 1;
 }
 
+namespace {
+int Cell_Realloc(DwqbLinie* representative, uint32_t flags, void*)
+{
+    return REALLOC_DWQB_CELLS_BUFFER(representative, flags);
+}
+} // namespace
+
+int Sammle_Teil_Zellen(DwqbErgebnisGruppe* part)
+{
+    DwqbZellenPuffer& p = Dwqb_Zellenpuffer;
+    p.anzahl = 0;
+    DwqbZellenVisitor v = {};
+    v.ende = Cell_Realloc;
+    if (!For_Teil_Zellen(part, &v) || p.anzahl <= 0) return 0;
+    for (int i = 0; i < p.loeschen; ++i) p.matrix[i] = 0.0;
+    return p.anzahl;
+}
+
 int For_Zellen_Linien(DwqbErgebnisKopf** lines, int count, DwqbLinie* rep, uint32_t flags,
                       const DwqbZellenVisitor* v)
 {

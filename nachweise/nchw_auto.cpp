@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "bridge_faktor_notbuilt.h"
+#include "br_objektauswahl.h"
 #include "extr_generierung.h"
 #include "lkom.h"
 #include "lkom_seite.h"

@@ -1,6 +1,6 @@
 #include "nchw_eingabe.h"
 
-#include "bridge_faktor_notbuilt.h"
+#include "br_objektauswahl.h"
 #include "holz_eingabe.h"
 #include "lkom.h"
 #include "msvcrt.h"

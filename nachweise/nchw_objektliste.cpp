@@ -1,6 +1,6 @@
 #include "nchw_objektliste.h"
 
-#include "bridge_faktor_notbuilt.h"
+#include "br_objektauswahl.h"
 #include "tool_progress.h"
 #include "zelkgrft.h"
 #include "zelkwin.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bridge_faktor_notbuilt.h"
+#include "br_objektauswahl.h"
 #include "msvcrt.h"
 #include "nchw_baum.h"
 #include "txt_readers.h"

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdlib>
 
-#include "bridge_faktor_notbuilt.h"
+#include "br_objektauswahl.h"
 #include "einwirk_check.h"
 #include "msvcrt.h"
 #include "nchw_neu.h"

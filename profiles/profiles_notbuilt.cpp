@@ -61,3 +61,13 @@ int Pluven_Calc_Request_Traglast(PluvenQuerschnitt*, const double*, const double
     JUV_NOT_YET_BUILT();
     return 0;
 }
+
+const double* Get_Stahlguete_Name(int) {
+    JUV_NOT_YET_BUILT();
+    return nullptr;
+}
+
+double Get_Stahlguete_Festigkeit(int, double) {
+    JUV_NOT_YET_BUILT();
+    return 0.0;
+}

@@ -20,6 +20,11 @@ int Get_Profil_Daten(const char* name, float* values, char* result);
 // Builds the wall-centre-line model of a rolled profile by its family letter; 0 on failure.
 int Build_Profil_Wandmodell(const ProfilDatensatz* profile);
 
+// The steel-grade record of the code (its first double the elastic modulus in N/mm2), or null.
+const double* Get_Stahlguete_Name(int code);
+// The yield strength in N/mm2 of the grade for the wall thickness; 0 for an unknown grade.
+double Get_Stahlguete_Festigkeit(int code, double thickness);
+
 // Design requests on a PLUVEN section (answer: the 535 doubles of the request record); 0 on
 // failure. Direction: angle (rad) and two values; forces: N, My, Mz; capacity: ratio, concrete
 // value, steel value, factor.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "bridge_notbuilt.h"
+#include "bridge_dienste.h"
 #include "btn035.h"
 #include "zelknchw_edit.h"
 #include "dz_model.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "bridge_notbuilt.h"
+#include "bridge_dienste.h"
 #include "glied.h"
 #include "juv_heap.h"
 #include "juv_param.h"

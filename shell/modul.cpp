@@ -10,7 +10,9 @@
 #include <string>
 
 #include "assistent.h"
-#include "bridge_notbuilt.h"
+#include "br_global_fenster.h"
+#include "br_stab_optionen.h"
+#include "bridge_dienste.h"
 #include "btn035.h"
 #include "juv_comment.h"
 #include "juv_filedlg.h"

@@ -9,7 +9,7 @@
 
 #include "bauteil_material.h"
 #include "br_zerlegung.h"
-#include "bridge_notbuilt.h"
+#include "bridge_dienste.h"
 #include "input01.h"
 #include "input01_sheets.h"
 #include "juv_files.h"

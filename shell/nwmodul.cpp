@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "zelknchw_edit.h"
+#include "br_objektauswahl.h"
 #include "juv_comment.h"
 #include "juv_heap.h"
 #include "loadcase.h"
@@ -43,7 +44,8 @@ ObjDataOps SchnittgroessenOps = {SCHNITTGROESSEN_CODE, Create_Schnittgroessen_Sl
 
 const LoadModelOpsFactory ModulLoadModelOps = {Get_Einwirkung_Data_Ops, Get_Lastfallgruppe_Data_Ops,
                                                Get_Lastfall_Data_Ops, Get_LastfallDaten_Ops};
-const NachweisOpsFactory ModulNachweisOps = {nullptr, Get_Nachweis_Data_Ops, nullptr};
+const NachweisOpsFactory ModulNachweisOps = {Null_Handler_Factory, Get_Nachweis_Data_Ops,
+                                             Null_Handler_Factory2};
 
 void Link_Schnittgroessen(LastfallSchnittgroessen* record, LastfallDaten* item) {
     record->daten = item;

@@ -48,14 +48,7 @@ struct ElementLauf : ProofDir {
         settings.querschnittNormalkraft = settings.querschnittMoment = 0;
         for (int32_t& k : settings.querschnittswerteJeLastfall) k = 1;
         Write_Files();
-        MaterialNachweisOptionen o = {};
-        o.betonSorte = 20;
-        o.betonstahlSorte = 5;
-        o.freierBeton.fck = 30000.0;
-        o.freierBeton.E = 30000000.0;  // E_c 30 000 MN/m²
-        o.freierStahl.fyk = 500000.0;
-        o.freierStahl.Es = 200000000.0;
-        Write_Test_Brd1(0, o);
+        Write_Test_Brd1(0, Freie_Materialien());
         LastfallErgebnisse.fallNummern = nummern;
         AktuellerEinwirkungsbaum = baum;
         NachweisLaufModus = 0;
@@ -68,6 +61,19 @@ struct ElementLauf : ProofDir {
         AktuellerEinwirkungsbaum = nullptr;
         NachweisLaufModus = 0;
         Free_Einwirkungsbaum(baum);
+    }
+    // Member options of the element: free concrete f_ck 30 MN/m², E_c 30 000 MN/m², free steel
+    // f_yk 500 MN/m², E_s 200 000 MN/m², no proof switched on.
+    static MaterialNachweisOptionen Freie_Materialien()
+    {
+        MaterialNachweisOptionen o = {};
+        o.betonSorte = 20;
+        o.betonstahlSorte = 5;
+        o.freierBeton.fck = 30000.0;
+        o.freierBeton.E = 30000000.0;
+        o.freierStahl.fyk = 500000.0;
+        o.freierStahl.Es = 200000000.0;
+        return o;
     }
     void Write_Files()
     {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "br_ergebnisse.h"
 #include "dz_detail.h"
 #include "element_lauf.h"
 #include "loadcase.h"
@@ -56,17 +57,7 @@ struct Proof {
     ~Proof() { Free_NachweisDaten(nd); }
 };
 
-MaterialNachweisOptionen Optionen()
-{
-    MaterialNachweisOptionen o = {};
-    o.betonSorte = 20;
-    o.betonstahlSorte = 5;
-    o.freierBeton.fck = 30000.0;
-    o.freierBeton.E = 30000000.0;
-    o.freierStahl.fyk = 500000.0;
-    o.freierStahl.Es = 200000000.0;
-    return o;
-}
+MaterialNachweisOptionen Optionen() { return ElementLauf::Freie_Materialien(); }
 
 TEST(ElementNachweis, BendingRunsOnMomentRowsOnly)
 {
@@ -176,6 +167,118 @@ TEST(ElementNachweis, CreepCollectivesAreStoredPerElement)
     EXPECT_EQ(-120.0, ks.n);
     EXPECT_EQ(0.25f, (float)ks.winkel);
     EXPECT_EQ(-4.0, ks.sigma[3]);
+}
+
+// Options of the DIN 4227 principal-stress proofs: B 35 (Tab. 9 column 2), BSt 500 S, full
+// prestressing, vertical stirrups.
+MaterialNachweisOptionen Optionen_4227()
+{
+    MaterialNachweisOptionen o = Optionen();
+    o.hauptspannungGebrauch = o.hauptspannungBruch = 1;
+    o.vorspanngrad = 1;
+    o.betonsorte4227 = 2;
+    o.betonstahl4227 = 2;
+    o.buegelneigung4227 = 90.0;
+    return o;
+}
+
+// A shear-force row with Q_z and the four corner stresses.
+void Schubzeile(Rows& r, double qz, double ecke)
+{
+    r.Row(ZEILE_QZ, 0.0, 0.0);
+    r.werte.back()[ZEILE_QZ] = qz;
+    for (int k = 0; k < 4; ++k) r.werte.back()[ZEILE_SIGMA1 + k] = ecke;
+}
+
+TEST(ElementNachweis, PrincipalStresses4227OnForceRows)
+{
+    // Rectangle 80 x 120: Q_z = 480 kN gives tau_max = 1.5 Q / (b h) = 0.75 MN/m².
+    ElementLauf e;
+    ElementLauf::Spannglied(40.0, 100.0);
+    Write_Test_Brd1(0, Optionen_4227());
+    {
+        // Service: permissible 1.2 MN/m², U = 0.75 / 1.2.
+        Proof p(316);
+        Rows r;
+        Schubzeile(r, 480.0, -1.0);
+        r.Row(ZEILE_SIGMA1, 0.0, 0.0);  // a stress row is no force row
+        Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+        EXPECT_EQ(0x61, r.z[0].bits);
+        EXPECT_NEAR(0.625, r.v[0][0], 1e-6);
+        EXPECT_NEAR(0.75, r.v[0][1], 1e-6);
+        EXPECT_EQ(0.0, r.v[0][2]);
+        EXPECT_NEAR(0.75, r.v[0][3], 1e-6);
+        EXPECT_EQ(99.0, r.v[0][4]);  // four values
+        EXPECT_EQ(0, r.z[1].bits);
+    }
+    {
+        // Ultimate state, zone a (corner stresses -1 below 2.8): tan theta = 0.4, the stirrup
+        // design value 0.75 x 1.16 / 0.4 = 2.175 against T1 = 16; required a_sQ = 100000 x 0.75 x
+        // 80 x 0.4 / 500000 = 4.8 cm²/m below the web minimum 2 x 80 x 0.09 = 14.4 cm²/m.
+        Proof p(317);
+        Rows r;
+        Schubzeile(r, 480.0, -1.0);
+        Schubzeile(r, 480.0, 3.0);  // zone b
+        Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+        EXPECT_EQ(0x63, r.z[0].bits);
+        EXPECT_NEAR(2.175 / 16.0, r.v[0][0], 1e-6);
+        EXPECT_NEAR(0.75, r.v[0][1], 1e-6);
+        EXPECT_NEAR(2.175, r.v[0][4], 1e-6);
+        EXPECT_NEAR(2.175, r.v[0][6], 1e-6);
+        EXPECT_EQ(1.0, r.v[0][7]);
+        EXPECT_NEAR(14.4, r.v[0][8], 1e-9);
+        EXPECT_EQ(0.0, r.v[0][9]);
+        EXPECT_EQ(99.0, r.v[0][10]);  // ten values
+        EXPECT_EQ(2.0, r.v[1][7]);
+    }
+}
+
+TEST(ElementNachweis, PrincipalStresses4227NeedTendonsAndNoBoxGirder)
+{
+    for (int shape : {QUERSCHNITT_RECHTECK, QUERSCHNITT_HOHLKASTEN}) {
+        ElementLauf e(shape);
+        if (shape == QUERSCHNITT_HOHLKASTEN) ElementLauf::Spannglied(40.0, 100.0);
+        Write_Test_Brd1(0, Optionen_4227());
+        for (int code : {316, 317}) {
+            Reset_Bruecke_Element_Nachweis();
+            Proof p(code);
+            Rows r;
+            Schubzeile(r, 480.0, -1.0);
+            Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+            EXPECT_EQ(0, r.z[0].bits) << shape << " " << code;
+            EXPECT_EQ(99.0, r.v[0][0]) << shape << " " << code;
+        }
+    }
+}
+
+TEST(ElementNachweis, FailedCrackedStateWritesOnlyTheGroupsValues)
+{
+    // A moment no cracked section carries. The stress group has 6 values (360, 362, 562), the
+    // tendon group 5 (364, 564): elements 6 and 7 of the vector are not theirs.
+    ElementLauf e;
+    ElementLauf::Spannglied(40.0, 100.0);
+    MaterialNachweisOptionen o = Optionen();
+    o.randStahlspannungen = 1;
+    Write_Test_Brd1(0, o);
+    RandspannungsErgebnis gerissen = {};
+    gerissen.state = gerissen.tension = 2;
+    Write_Br350_Record(&gerissen, Get_Absolute_Element_Index(0));
+    Write_Br550_Record(&gerissen, Get_Absolute_Element_Index(0));
+    const struct {
+        int code, markiert;
+    } cases[] = {{360, 5}, {362, 5}, {562, 5}, {364, 4}, {564, 4}};
+    for (const auto& c : cases) {
+        Reset_Bruecke_Element_Nachweis();
+        Proof p(c.code);
+        Rows r;
+        r.Row(ZEILE_MY, 0.0, 1e7);
+        r.Row(ZEILE_SIGMA1, 0.0, 0.0);  // pass 0 of 360: above f_ctm, so state 2
+        for (int k = 0; k < 4; ++k) r.werte[1][ZEILE_SIGMA1 + k] = 10.0;
+        Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+        EXPECT_EQ(WARNUNG_ZUSTAND_II, r.z[0].bits & WARNUNG_ZUSTAND_II) << c.code;
+        for (int k = 0; k < c.markiert; ++k) EXPECT_EQ(-1.0, r.v[0][k]) << c.code << " " << k;
+        for (int k = c.markiert; k < 8; ++k) EXPECT_EQ(99.0, r.v[0][k]) << c.code << " " << k;
+    }
 }
 
 TEST(ProofGroups, AccumulationKeepsNegativesAndTheLargerValue)

@@ -177,6 +177,9 @@ TEST_F(NwListenTest, ConcreteStressTable9RowsAndFlanges)
     // A T-beam with the tension zone at the bottom: the flange line of row 3 only.
     EXPECT_FALSE(Has(t, "Zeile  7)"));
     EXPECT_TRUE(Has(t, "Zeile  3)  Nachweis der Druckspannung am Gurt erfüllt"));
+    // Centric compression against the centric row of the rows 2-4 group: row 1, column 2 10.0.
+    EXPECT_TRUE(Has(t, "  10.0 \x88 (Tab. 9, Zeile  1)  Nachweis der mittigen Druckspannung erfüllt"));
+    EXPECT_FALSE(Has(t, "Zeile  5)"));
 
     ZavCapture rechteck;
     Print_Nachweis_Betonspannungen(rechteck.f, 321, 2, &e, &sp, 2, 1, QUERSCHNITT_RECHTECK);

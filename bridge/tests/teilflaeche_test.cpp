@@ -277,3 +277,134 @@ TEST(Teilflaeche, BoxWebsAndRingReinforcement)
         EXPECT_NEAR(29.8403, p, 1e-4);
     }
 }
+
+namespace {
+
+// A box of rectangles: top slab 800 x 20 (cantilevers 100 beyond the webs' outer faces at
+// +-300), webs 50 thick down to z 200, cell y -250..250, z 20..170, bottom slab 30.
+// Area 800 x 20 + 600 x 180 - 500 x 150 = 49000 cm².
+Schnitt Rechteckkasten()
+{
+    return Schnitt(QUERSCHNITT_HOHLKASTEN,
+                   {0,    250,  300,  400,  400,  400,  300,  300,  300,  300, 0,    -300,
+                    -300, -300, -300, -400, -400, -400, -300, -250, 0,    0,    -100, -250,
+                    -250, -250, -250, -250, 0,    250,  250,  250,  250,  250,  100,  0},
+                   {0,   0,   0,   0,   0,   20,  20,  20,  200, 200, 200, 200,
+                    200, 20,  20,  20,  0,   0,   0,   0,   0,   20,  20,  20,
+                    20,  170, 170, 170, 170, 170, 170, 170, 20,  20,  20,  20},
+                   200);
+}
+
+// Signed area of an outline closed implicitly (cm²).
+double Umlaufflaeche(const double* y, const double* z, int n)
+{
+    double a = 0.0;
+    for (int i = 0; i < n; ++i) a += y[i] * z[(i + 1) % n] - y[(i + 1) % n] * z[i];
+    return a / 2.0;
+}
+
+struct Ziel {
+    double y[40], z[40];
+    NachweisUmriss u;
+    Ziel() : u{y, z, -7}
+    {
+        for (int i = 0; i < 40; ++i) y[i] = z[i] = 12345.0;
+    }
+    double Flaeche() const { return Umlaufflaeche(y, z, u.anzahl); }
+};
+
+}  // namespace
+
+TEST(Teilflaeche, ShapeVariantsSkipTheFlangeSizesAndTakeTheGivenBlock)
+{
+    Schnitt t = Plattenbalken();
+    t.y[9] = 245.5;  // left overhang 4.5 wide
+    NachweisWertesatz block = t.inp.querschnitt.werte[1];
+    block.teilFlaeche[0] = 1234.0;
+    EXPECT_EQ(0.0, t.Flaeche(2, 20.0));
+    // Above the flange underside 4.5 x 20; from the root depth 60 on the given block's area.
+    EXPECT_NEAR(90.0, Calc_Plattenbalken_Part_Area_at_Depth(&t.inp, 2, 20.0, 1, &block), 1e-9);
+    EXPECT_EQ(1234.0, Calc_Plattenbalken_Part_Area_at_Depth(&t.inp, 6, 80.0, 1, &block));
+    EXPECT_NEAR(5000.0, Calc_Plattenbalken_Part_Area_at_Depth(&t.inp, 3, 20.0, 2, &block), 1e-9);
+    EXPECT_EQ(0.0, Calc_Plattenbalken_Part_Area_at_Depth(&t.inp, 4, 20.0, 1, &block));
+    const double z[4] = {0, 0, 100, 100}, sym[4] = {-10, 10, 15, -15};
+    t.Steg(sym, z);
+    EXPECT_NEAR(1250.0, Calc_Plattenbalken_Part_Area_at_Depth(&t.inp, 1, 50.0, 0, &block), 1e-9);
+    EXPECT_EQ(0.0, Calc_Plattenbalken_Part_Area_at_Depth(&t.inp, 2, 20.0, 3, &block));
+    EXPECT_EQ(0.0, Calc_Plattenbalken_Part_Area_at_Depth(&t.inp, 2, 20.0, 1, nullptr));
+
+    // I-section with a top flange 5 deep: the checked branch gives 0, the variant 100 x 3.
+    Schnitt i(QUERSCHNITT_DOPPELT, {0, 300, 300, 200, 200, 300, 300, 0, 0, 100, 100, 0},
+              {0, 0, 5, 5, 100, 100, 130, 130, 100, 100, 5, 5}, 130);
+    i.Teil(0, 500.0);
+    EXPECT_EQ(0.0, i.Flaeche(2, 3.0));
+    EXPECT_NEAR(300.0, Calc_Doppel_T_Part_Area_at_Depth(&i.inp, 2, 3.0, 1, &i.inp.querschnitt.werte[1]), 1e-9);
+    EXPECT_EQ(500.0, Calc_Doppel_T_Part_Area_at_Depth(&i.inp, 2, 8.0, 1, &i.inp.querschnitt.werte[1]));
+    // Bottom right flange 30 deep: 100 x 10 from the bottom.
+    EXPECT_NEAR(1000.0, Calc_Doppel_T_Part_Area_at_Depth(&i.inp, 5, 10.0, 1, &i.inp.querschnitt.werte[1]), 1e-9);
+    i.inp.querschnitt.umriss[1].anzahl = 11;  // too short for an I-section
+    EXPECT_EQ(0.0, Calc_Doppel_T_Part_Area_at_Depth(&i.inp, 2, 3.0, 1, &i.inp.querschnitt.werte[1]));
+
+    // Box: left cantilever 100 x 20 within 5 → 500; bottom slab half 250 wide, 10 from the
+    // bottom → 2500; from its full depth 30 on the given block's area.
+    Schnitt k = Rechteckkasten();
+    NachweisWertesatz kb = k.inp.querschnitt.werte[0];
+    kb.teilFlaeche[2] = 7777.0;
+    EXPECT_NEAR(500.0, Calc_Hohlkasten_Part_Area_at_Depth(&k.inp, 0, 5.0, 0, &kb), 1e-6);
+    EXPECT_NEAR(500.0, Calc_Hohlkasten_Part_Area_at_Depth(&k.inp, 4, 5.0, 0, &kb), 1e-6);
+    EXPECT_NEAR(2500.0, Calc_Hohlkasten_Part_Area_at_Depth(&k.inp, 2, 10.0, 0, &kb), 1e-6);
+    EXPECT_EQ(7777.0, Calc_Hohlkasten_Part_Area_at_Depth(&k.inp, 2, 40.0, 0, &kb));
+    EXPECT_EQ(0.0, Calc_Hohlkasten_Part_Area_at_Depth(&k.inp, 2, 0.0, 0, &kb));
+}
+
+TEST(Teilflaeche, BoxOutlineCutToItsWidths)
+{
+    Schnitt k = Rechteckkasten();
+    const struct {
+        double w[6];
+        double flaeche;
+    } kFaelle[] = {
+        {{0, 0, 0, 0, 0, 0}, 49000.0},
+        {{60, 0, 0, 0, 0, 0}, 49000.0 - 40 * 20},      // left cantilever from -360 on
+        {{0, 0, 0, 0, 30, 0}, 49000.0 - 70 * 20},      // right cantilever beyond 330
+        {{0, 100, 0, 0, 0, 0}, 49000.0 - 150 * 20},    // top slab -150..0 opens the cell
+        {{0, 0, 0, 80, 0, 0}, 49000.0 - 170 * 20},     // top slab 0..170
+        {{0, 0, 50, 0, 0, 0}, 49000.0 - 200 * 30},     // bottom slab -200..0
+        {{0, 0, 0, 0, 0, 120}, 49000.0 - 130 * 30},    // bottom slab 0..130
+        {{0, 100, 0, 80, 0, 0}, 49000.0 - 320 * 20},   // both top halves, nothing left between
+        {{60, 100, 50, 80, 30, 120}, 30500.0},         // two pieces
+        {{400, 300, 300, 300, 150, 300}, 49000.0},     // widths reaching the edge or the axis
+        {{-5, -1, 0, -2, -3, -4}, 49000.0},
+    };
+    for (const auto& f : kFaelle) {
+        Ziel z;
+        ASSERT_EQ(0, Cut_Hohlkasten_Outline(k.y.data(), k.z.data(), 36, &z.u, f.w)) << f.flaeche;
+        EXPECT_LE(z.u.anzahl, 36);
+        // The orientation of the given outline: a positive sum for the outer ring.
+        EXPECT_NEAR(f.flaeche, z.Flaeche(), 1e-6) << f.w[0] << " " << f.w[1] << " " << f.w[5];
+    }
+    EXPECT_GT(Umlaufflaeche(k.y.data(), k.z.data(), 21), 0.0);
+
+    // The default box girder keeps its area (outer ring minus cell) uncut.
+    Schnitt d = Hohlkasten();
+    const double keine[6] = {0, 0, 0, 0, 0, 0};
+    Ziel z;
+    ASSERT_EQ(0, Cut_Hohlkasten_Outline(d.y.data(), d.z.data(), 36, &z.u, keine));
+    EXPECT_NEAR(Umlaufflaeche(d.y.data(), d.z.data(), 36), z.Flaeche(), 1e-6);
+}
+
+TEST(Teilflaeche, BoxOutlineCutRefusesBadOutlines)
+{
+    const double w[6] = {60, 0, 0, 0, 0, 0};
+    Schnitt k = Rechteckkasten();
+    Ziel z;
+    EXPECT_EQ(-1, Cut_Hohlkasten_Outline(k.y.data(), k.z.data(), 35, &z.u, w));
+    EXPECT_EQ(-1, Cut_Hohlkasten_Outline(k.y.data(), k.z.data(), 36, nullptr, w));
+    k.z[28] = 260.0;  // the cell reaches below the bottom
+    EXPECT_EQ(-1, Cut_Hohlkasten_Outline(k.y.data(), k.z.data(), 36, &z.u, w));
+    k = Rechteckkasten();
+    k.y[5] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(-1, Cut_Hohlkasten_Outline(k.y.data(), k.z.data(), 36, &z.u, w));
+    EXPECT_EQ(-7, z.u.anzahl);
+    EXPECT_EQ(12345.0, z.y[0]);
+}

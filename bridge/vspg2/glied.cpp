@@ -1,9 +1,8 @@
 // Tendon-procedure database: the maker's file and the user file, the selection record and its
 // text form.
 #include "glied.h"
+#include "glied_lesen.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -17,114 +16,38 @@ SpannverfahrenDatenbank Spannverfahrensdaten = {nullptr, 0};
 
 namespace {
 
-const char kDateiName[] = "SPANN_03";
 const char kOhneHuellrohr[] = "ohne Hüllrohr";
-
-// ---- Token reading -----------------------------------------------------------------------------
-
-// The next blank-separated token; at most size - 1 characters are kept, the rest of a longer
-// token is read past. False at the end of the file.
-bool Read_Token(FILE* fp, char* buf, size_t size) {
-    int c;
-    do c = std::fgetc(fp);
-    while (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v');
-    if (c == EOF) return false;
-    size_t n = 0;
-    while (c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') {
-        if (n + 1 < size) buf[n++] = static_cast<char>(c);
-        c = std::fgetc(fp);
-    }
-    buf[n] = '\0';
-    return true;
-}
-
-bool Skip_Token(FILE* fp) {
-    char buf[64];
-    return Read_Token(fp, buf, sizeof buf);
-}
-
-bool Read_Long(FILE* fp, long* value) {
-    char buf[64];
-    if (!Read_Token(fp, buf, sizeof buf)) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(buf, &end, 10);
-    if (end == buf || *end != '\0' || errno == ERANGE) return false;
-    *value = v;
-    return true;
-}
-
-bool Read_Int(FILE* fp, int32_t* value) {
-    long v;
-    if (!Read_Long(fp, &v) || v < INT32_MIN || v > INT32_MAX) return false;
-    *value = static_cast<int32_t>(v);
-    return true;
-}
-
-bool Read_Real(FILE* fp, double* value) {
-    char buf[64];
-    if (!Read_Token(fp, buf, sizeof buf)) return false;
-    char* end = nullptr;
-    const double v = std::strtod(buf, &end);
-    if (end == buf || *end != '\0') return false;
-    *value = v;
-    return true;
-}
-
-// A name token: 0xFE stands for a blank; at most 23 characters are kept.
-bool Read_Name(FILE* fp, char* name) {
-    if (!Read_Token(fp, name, SPANNVERFAHREN_NAME)) return false;
-    for (char* p = name; *p; ++p)
-        if (static_cast<unsigned char>(*p) == 0xFE) *p = ' ';
-    return true;
-}
-
-// A count of entries that each need at least min_bytes bytes of what is left of the file.
-bool Count_Fits(FILE* fp, long count, long min_bytes) {
-    if (count < 0) return false;
-    const long here = std::ftell(fp);
-    if (here < 0 || std::fseek(fp, 0, SEEK_END) != 0) return false;
-    const long end = std::ftell(fp);
-    if (std::fseek(fp, here, SEEK_SET) != 0 || end < here) return false;
-    return count <= (end - here) / min_bytes;
-}
 
 // ---- Records -----------------------------------------------------------------------------------
 
 bool Read_Hersteller(FILE* fp, Spannverfahrenshersteller* h) {
     std::memset(h, 0, sizeof *h);
-    return Read_Int(fp, &h->klasse) && Read_Int(fp, &h->nummer) && Read_Int(fp, &h->anzahl) &&
-           Read_Name(fp, h->name);
+    return Glied_Read_Kopf(fp, &h->klasse, &h->nummer, &h->anzahl, h->name, sizeof h->name);
 }
 
 // A procedure record of file version v up to its duct count (no ducts).
 bool Read_Verfahren(FILE* fp, int v, Spannverfahren* s) {
     std::memset(s, 0, sizeof *s);
-    if (!Read_Int(fp, &s->klasse) || !Read_Int(fp, &s->nummer) ||
-        !Read_Int(fp, &s->herstellerNummer) || !Read_Name(fp, s->name))
-        return false;
-    for (double& w : s->werte)
-        if (!Read_Real(fp, &w)) return false;
-    const int zulassungen = v >= 3 ? 5 : v >= 2 ? 4 : 3;
-    for (int i = 0; i < zulassungen; ++i)
-        if (!Read_Int(fp, &s->ganzzahlen[i])) return false;
     double ueberlesen;
-    if (!Read_Real(fp, &ueberlesen)) return false;
+    if (!Glied_Read_Kopf(fp, &s->klasse, &s->nummer, &s->herstellerNummer, s->name,
+                         sizeof s->name) ||
+        !Glied_Read_Verfahren_Werte(fp, v, s->werte, s->ganzzahlen, &ueberlesen))
+        return false;
     for (int i = SV_VERBUND; i <= SV_HUELLROHRE; ++i)
-        if (!Read_Int(fp, &s->ganzzahlen[i])) return false;
+        if (!Glied_Read_Int(fp, &s->ganzzahlen[i])) return false;
     return s->ganzzahlen[SV_HUELLROHRE] >= 0;
 }
 
 bool Read_Huellrohr(FILE* fp, Huellrohr* r) {
     std::memset(r, 0, sizeof *r);
-    if (!Read_Int(fp, &r->klasse) || !Read_Int(fp, &r->verfahrenNummer) ||
-        !Read_Name(fp, r->name) || !Read_Int(fp, &r->typ) || !Read_Int(fp, &r->form))
+    if (!Glied_Read_Huellrohr_Kopf(fp, &r->klasse, &r->verfahrenNummer, r->name, sizeof r->name,
+                                   &r->typ, &r->form))
         return false;
     // File order: eccentricities weak and strong, deviation, area, width, radius and friction
     // weak, height, radius and friction strong.
     const int ziel[10] = {2, 6, 0, 1, 3, 4, 5, 7, 8, 9};
     for (int i = 0; i < 10; ++i)
-        if (!Read_Real(fp, &r->werte[ziel[i]])) return false;
+        if (!Glied_Read_Real(fp, &r->werte[ziel[i]])) return false;
     return true;
 }
 
@@ -155,19 +78,21 @@ bool Append(T** array, int32_t* count, const T& item) {
 bool Read_Herstellerdatei(FILE* fp) {
     SpannverfahrenDatenbank& db = Spannverfahrensdaten;
     long v, n;
-    if (!Read_Long(fp, &v) || !Read_Long(fp, &n) || n < 1 || !Count_Fits(fp, n, 8)) return false;
+    if (!Glied_Read_Long(fp, &v) || !Glied_Read_Long(fp, &n) || n < 1 ||
+        !Glied_Count_Fits(fp, n, 8))
+        return false;
     db.hersteller = static_cast<Spannverfahrenshersteller*>(
         JUV_CALLOC(static_cast<size_t>(n), sizeof(Spannverfahrenshersteller)));
     if (!db.hersteller) return false;
     db.anzahl = static_cast<int32_t>(n);
     for (int i = 0; i < db.anzahl; ++i) {
         Spannverfahrenshersteller& h = db.hersteller[i];
-        if (!Read_Hersteller(fp, &h) || h.anzahl < 1 || !Count_Fits(fp, h.anzahl, 40)) {
+        if (!Read_Hersteller(fp, &h) || h.anzahl < 1 || !Glied_Count_Fits(fp, h.anzahl, 40)) {
             h.anzahl = 0;
             return false;
         }
     }
-    if (!Skip_Token(fp)) return false;
+    if (!Glied_Skip_Token(fp)) return false;
     for (int i = 0; i < db.anzahl; ++i) {
         Spannverfahrenshersteller& h = db.hersteller[i];
         const int32_t soll = h.anzahl;
@@ -181,7 +106,7 @@ bool Read_Herstellerdatei(FILE* fp) {
             ++h.anzahl;
             const int32_t rohre = s.ganzzahlen[SV_HUELLROHRE];
             s.ganzzahlen[SV_HUELLROHRE] = 0;
-            if (!Count_Fits(fp, rohre, 30)) return false;
+            if (!Glied_Count_Fits(fp, rohre, 30)) return false;
             if (rohre > 0) {
                 s.huellrohre = static_cast<Huellrohr*>(
                     JUV_CALLOC(static_cast<size_t>(rohre), sizeof(Huellrohr)));
@@ -191,7 +116,7 @@ bool Read_Herstellerdatei(FILE* fp) {
                 if (!Read_Huellrohr(fp, &s.huellrohre[r])) return false;
                 ++s.ganzzahlen[SV_HUELLROHRE];
             }
-            if (!Skip_Token(fp)) return false;
+            if (!Glied_Skip_Token(fp)) return false;
         }
     }
     return true;
@@ -201,9 +126,10 @@ bool Read_Herstellerdatei(FILE* fp) {
 bool Read_Benutzerdatei(FILE* fp) {
     SpannverfahrenDatenbank& db = Spannverfahrensdaten;
     long u, m;
-    if (!Read_Long(fp, &u) || !Read_Long(fp, &m) || !Count_Fits(fp, m, 8)) return false;
+    if (!Glied_Read_Long(fp, &u) || !Glied_Read_Long(fp, &m) || !Glied_Count_Fits(fp, m, 8))
+        return false;
     for (int i = 0; i < 3; ++i)
-        if (!Skip_Token(fp)) return false;
+        if (!Glied_Skip_Token(fp)) return false;
     for (long i = 0; i < m; ++i) {
         Spannverfahrenshersteller h;
         if (!Read_Hersteller(fp, &h)) return false;
@@ -212,12 +138,13 @@ bool Read_Benutzerdatei(FILE* fp) {
         if (!Append(&db.hersteller, &db.anzahl, h)) return false;
     }
     long p;
-    if (!Read_Long(fp, &p) || !Count_Fits(fp, p, 40)) return false;
+    if (!Glied_Read_Long(fp, &p) || !Glied_Count_Fits(fp, p, 40)) return false;
     for (int i = 0; i < 3; ++i)
-        if (!Skip_Token(fp)) return false;
+        if (!Glied_Skip_Token(fp)) return false;
     for (long i = 0; i < p; ++i) {
         Spannverfahren s;
-        if (!Skip_Token(fp) || !Skip_Token(fp) || !Read_Verfahren(fp, static_cast<int>(u), &s))
+        if (!Glied_Skip_Token(fp) || !Glied_Skip_Token(fp) ||
+            !Read_Verfahren(fp, static_cast<int>(u), &s))
             return false;
         s.ganzzahlen[SV_HUELLROHRE] = 0;
         for (int k = 0; k < db.anzahl; ++k) {
@@ -228,12 +155,12 @@ bool Read_Benutzerdatei(FILE* fp) {
         }
     }
     long q;
-    if (!Read_Long(fp, &q) || !Count_Fits(fp, q, 30)) return false;
+    if (!Glied_Read_Long(fp, &q) || !Glied_Count_Fits(fp, q, 30)) return false;
     for (int i = 0; i < 2; ++i)
-        if (!Skip_Token(fp)) return false;
+        if (!Glied_Skip_Token(fp)) return false;
     for (long i = 0; i < q; ++i) {
         Huellrohr r;
-        if (!Skip_Token(fp) || !Skip_Token(fp) || !Read_Huellrohr(fp, &r)) return false;
+        if (!Glied_Skip_Token(fp) || !Glied_Skip_Token(fp) || !Read_Huellrohr(fp, &r)) return false;
         Spannverfahren* ziel = nullptr;
         for (int k = 0; k < db.anzahl && !ziel; ++k)
             for (int j = 0; j < db.hersteller[k].anzahl && !ziel; ++j)
@@ -242,24 +169,6 @@ bool Read_Benutzerdatei(FILE* fp) {
         if (ziel && !Append(&ziel->huellrohre, &ziel->ganzzahlen[SV_HUELLROHRE], r)) return false;
     }
     return true;
-}
-
-// "<directory of the variable>/SPANN_03", the name found ignoring case; empty when the
-// variable is not set.
-std::string Datenbank_Pfad(const char* variable) {
-    const char* dir = JUVGetEnv(variable);
-    if (!dir || !*dir) return std::string();
-    char gefunden[1024];
-    if (crt_find_nocase(dir, kDateiName, gefunden, sizeof gefunden)) return gefunden;
-    return std::string(dir) + "/" + kDateiName;
-}
-
-void Show_Formatfehler(void) {
-    Init_Message();
-    Set_Message_Title("Formatfehler");
-    Fill_Message("Die Datenbank der Spannverfahren");
-    Fill_Message("kann nicht gelesen werden!");
-    Draw_Message();
 }
 
 void Copy_Name(char* to, const char* from) {
@@ -279,14 +188,14 @@ void Free_Spannverfahren_Database(void) {
 
 int Read_Spannverfahren_Database(void) {
     Free_Spannverfahren_Database();
-    const std::string pfad = Datenbank_Pfad("DATA");
+    const std::string pfad = Glied_Datenbank_Pfad("DATA");
     FILE* fp = pfad.empty() ? nullptr : std::fopen(pfad.c_str(), "rb");
     if (!fp) {
         Init_Message();
         Fill_Message("Die Datenbank der Spannverfahren");
         Fill_Message("kann nicht geöffnet werden!");
         Fill_Message(" ");
-        Fill_Message(pfad.empty() ? kDateiName : pfad.c_str());
+        Fill_Message(pfad.empty() ? "SPANN_03" : pfad.c_str());
         Fill_Message(" ");
         Draw_Message();
         return 0;
@@ -294,7 +203,7 @@ int Read_Spannverfahren_Database(void) {
     bool ok = Read_Herstellerdatei(fp);
     std::fclose(fp);
     if (ok) {
-        const std::string benutzer = Datenbank_Pfad("DRAM");
+        const std::string benutzer = Glied_Datenbank_Pfad("DRAM");
         FILE* up = benutzer.empty() ? nullptr : std::fopen(benutzer.c_str(), "rb");
         if (up) {
             ok = Read_Benutzerdatei(up);
@@ -303,7 +212,7 @@ int Read_Spannverfahren_Database(void) {
     }
     if (!ok) {
         Free_Spannverfahren_Database();
-        Show_Formatfehler();
+        Glied_Show_Formatfehler();
         return 0;
     }
     return 1;
@@ -385,19 +294,21 @@ int Read_Spannverfahren_Auswahl(FILE* fp, SpannverfahrenAuswahl* a) {
         }
     }
     int32_t* g = a->ganzzahlen;
-    bool ok = Read_Int(fp, &a->herstellerIndex) && Read_Int(fp, &a->verfahrenIndex) &&
-              Read_Int(fp, &a->huellrohrIndex) && Read_Int(fp, &a->lage);
+    bool ok = Glied_Read_Int(fp, &a->herstellerIndex) && Glied_Read_Int(fp, &a->verfahrenIndex) &&
+              Glied_Read_Int(fp, &a->huellrohrIndex) && Glied_Read_Int(fp, &a->lage);
     if (ok && v >= 3)
-        ok = Read_Int(fp, &a->herstellerKlasse) && Read_Int(fp, &a->verfahrenKlasse) &&
-             Read_Int(fp, &a->huellrohrKlasse);
-    if (ok && v >= 5) ok = Read_Int(fp, &a->herstellerReserve) && Read_Int(fp, &a->verfahrenReserve2);
+        ok = Glied_Read_Int(fp, &a->herstellerKlasse) && Glied_Read_Int(fp, &a->verfahrenKlasse) &&
+             Glied_Read_Int(fp, &a->huellrohrKlasse);
+    if (ok && v >= 5)
+        ok = Glied_Read_Int(fp, &a->herstellerReserve) &&
+             Glied_Read_Int(fp, &a->verfahrenReserve2);
     // Approvals: DIN 4227, DIN FB 102, DIN 1045-1, from version 3 ETAG 013, from 4 DIN EN 1992.
     const int zulassungen = v >= 4 ? 5 : v >= 3 ? 4 : 3;
-    for (int i = 0; ok && i < zulassungen; ++i) ok = Read_Int(fp, &g[i]);
-    for (int i = SV_VERBUND; ok && i <= SV_HUELLROHRE; ++i) ok = Read_Int(fp, &g[i]);
-    for (int i = 0; ok && i < 8; ++i) ok = Read_Real(fp, &a->werte[i]);
-    ok = ok && Read_Int(fp, &a->spanngliedTyp) && Read_Int(fp, &a->huellrohrForm);
-    for (int i = 0; ok && i < 10; ++i) ok = Read_Real(fp, &a->huellrohrWerte[i]);
+    for (int i = 0; ok && i < zulassungen; ++i) ok = Glied_Read_Int(fp, &g[i]);
+    for (int i = SV_VERBUND; ok && i <= SV_HUELLROHRE; ++i) ok = Glied_Read_Int(fp, &g[i]);
+    for (int i = 0; ok && i < 8; ++i) ok = Glied_Read_Real(fp, &a->werte[i]);
+    ok = ok && Glied_Read_Int(fp, &a->spanngliedTyp) && Glied_Read_Int(fp, &a->huellrohrForm);
+    for (int i = 0; ok && i < 10; ++i) ok = Glied_Read_Real(fp, &a->huellrohrWerte[i]);
     if (!ok) return 1;
     // Before version 4 the makers' list began four entries later.
     if (v < 4) a->herstellerIndex += 4;

@@ -113,3 +113,75 @@ TEST(DwqbPunkt, EquivalentStressAndPointSystems)
 }
 
 } // namespace
+
+namespace {
+
+struct DwqbPluvenSection : testing::Test {
+    void SetUp() override
+    {
+        Init_DWQB();
+        Dwqb_Export.optionen = DWQB_OPT_DETAIL;
+        // Web 1 x 20 cm along z.
+        Add_DWQB_Knoten(1, 0, -50);
+        Add_DWQB_Knoten(2, 0, 50);
+        Add_DWQB_Linie_Dicke(1, 1, 2, 1.0);
+    }
+    void TearDown() override { Init_DWQB(); }
+};
+
+TEST_F(DwqbPluvenSection, CallerLawSectionIsBuiltOnceAndReleasedByReset)
+{
+    const double law[4] = {24.0, 21000.0, 0.0, 0.0};
+    EXPECT_EQ(nullptr, Get_DWQB_Pluven_Querschnitt(law));  // not calculated yet
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    EXPECT_EQ(nullptr, Get_DWQB_Pluven_Querschnitt(nullptr));
+    PluvenQuerschnitt* q = Get_DWQB_Pluven_Querschnitt(law);
+    ASSERT_NE(nullptr, q);
+    EXPECT_EQ(q, Get_DWQB_Pluven_Querschnitt(law));
+    // fy 24 kN/cm2, E 21000 kN/cm2: c 150, B 240000, D 210000, G 0, H = 240000/210000.
+    ASSERT_EQ(1, Pluven_Count_Spannungsdehnungslinien(q));
+    const PluvenLinienParameter& p = Pluven_Get_Spannungsdehnungslinie(q, 0)->par;
+    EXPECT_NEAR(240000.0, p.betaD, 1e-6);
+    EXPECT_NEAR(240000.0 / 210000.0, p.epsZ, 1e-12);
+    EXPECT_EQ(150.0, p.epsu);
+    EXPECT_EQ(0.0, p.steigung);
+    // One area group bounded by the outline of the wall: 1 x 100 cm = 0.01 m2 in m.
+    ASSERT_EQ(1, Pluven_Count_Querschnittsgruppen(q));
+    EXPECT_GE(Pluven_Count_Querschnittskanten(q), 4);
+    PluvenQuerschnittswerte v = {};
+    ASSERT_EQ(1, Pluven_Calc_Gruppe_Querschnittswerte(q, 0, Pluven_Get_Querschnittsgruppe(q, 0), &v));
+    EXPECT_NEAR(0.01, std::fabs(v.A), 1e-12);
+    EXPECT_EQ(q, Dwqb_Pluven[1]);
+    Reset_DWQB();
+    EXPECT_EQ(nullptr, Dwqb_Pluven[0]);
+    EXPECT_EQ(nullptr, Dwqb_Pluven[1]);
+}
+
+TEST_F(DwqbPluvenSection, PlasticStatesNeedTheDetailedModel)
+{
+    DwqbPlastischeZustaende r;
+    EXPECT_EQ(0, Calc_DWQB_Plastische_Zustaende(nullptr));
+    Dwqb_Export.optionen = 0;
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    EXPECT_EQ(0, Calc_DWQB_Plastische_Zustaende(&r));
+    EXPECT_EQ(-1.0, r.block[0][0]);
+    EXPECT_EQ(nullptr, Dwqb_Pluven[0]);
+
+    // Detailed: the section is built once; the four directions start from the centroid (0, 0)
+    // at the angles 0, pi/2, a, a + pi/2 (a = 0 for the upright web).
+    Init_DWQB();
+    SetUp();
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    ASSERT_EQ(1, Calc_DWQB_Plastische_Zustaende(&r));
+    PluvenQuerschnitt* q = Dwqb_Pluven[0];
+    ASSERT_NE(nullptr, q);
+    const double angle[4] = {0.0, M_PI / 2, 0.0, M_PI / 2};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(0.0, r.block[2 * i][0], 1e-12) << i;
+        EXPECT_NEAR(angle[i], r.block[2 * i + 1][2], 1e-12) << i;
+    }
+    ASSERT_EQ(1, Calc_DWQB_Plastische_Zustaende(&r));
+    EXPECT_EQ(q, Dwqb_Pluven[0]);
+}
+
+} // namespace

@@ -2,7 +2,7 @@
 // generated collectives, the timber forms, and the result engine's reader on the block.
 #include <cstring>
 
-#include "bridge_faktor_notbuilt.h"
+#include "br_objektauswahl.h"
 #include "dz_calcinput.h"
 #include "holz_eingabe.h"
 #include "loadcase.h"
@@ -60,7 +60,12 @@ TEST_F(Eingabe, FrameHeadOptionsAndObjects)
     p->objekte[0][0] = 2, p->objekte[0][1] = 9, p->objekte[0][2] = 5;
     Collective(p, 3, {{10, 0, 1, 1.35, 1.35}});
     ExtremierungenSchreiben = 0;
+    // The selection is re-applied to the kind's objects before writing: both must exist.
+    Init_Objekt_Liste(2, 2);
+    Add_Objekt_to_Liste(2, 9, "b");
+    Add_Objekt_to_Liste(2, 5, "a");
     block = Block();
+    Init_Objekt_Liste(2, 0);
     EXPECT_NE(std::string::npos, block.find(" 7 20 0 1 2 '"));
     EXPECT_NE(std::string::npos, block.find("    9 2 /\n    5 2 /\n 0 /\n"));
     EXPECT_EQ(std::string::npos, block.find("'Regel"));

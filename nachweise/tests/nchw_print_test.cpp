@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bridge_faktor_notbuilt.h"
+#include "br_objektauswahl.h"
 #include "msvcrt.h"
 #include "nchw_objektliste.h"
 #include "nchw_print.h"

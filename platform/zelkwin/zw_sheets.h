@@ -270,6 +270,9 @@ void Set_Forced_Next_Event_to_Prop_Sheet(int handle);
 void Quick_Mark_Next_WinTextBuffer(void);
 // A separating line in a colour index.
 void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2, int colour);
+// Label as Draw_Funny_Text_to_PS, aligned at x: align 256 centred, 512 ending at x, other values
+// starting at x (zw_sheet_select.cpp).
+int Draw_Aligned_Funny_Text_to_PS(int x, int y, const char* text, int font, int state, int align);
 // Caption style of a button (font flags, colour, background): logged only.
 void Set_TextStyle_of_Button_PS(int handle, int a, int b, int colour, int background);
 
@@ -285,4 +288,13 @@ int Draw_Special_Text_to_PS(int x, int y, const char* text, int flag, int colour
 // value is not limited). No arrows are drawn here: logged, and kept for ZW_Float_Steps.
 void Add_SingleStep_to_Float(int handle, double min, double step, double max);
 
+// ---- Yes/no buttons (zw_yesno.cpp) ----------------------------------------------------------
+// The library's yes and no pictures (pass to Add_YesNo_Button_to_PS).
+extern const RasterPicture SYMBOLIC_YES_RASTER[1];
+extern const RasterPicture SYMBOLIC_NO_RASTER[1];
+// Yes/no button 13 x 13 at (x, y) (top left) bound to *value, showing the yes picture while it
+// holds 1 and the no picture otherwise: a press toggles 0 / 1 and returns id (item kind
+// "choice").
+int Add_YesNo_Button_to_PS(int x, int y, int id, int* value, const void* yes_picture,
+                           const void* no_picture);
 #endif

@@ -57,4 +57,17 @@ void Add_SingleStep_to_Stringlist(int list);
 void Set_Tabel_Column_ReturnCode(int column, int code);
 void Set_Column_Deactiv_Color(int column, int colour);
 
+// ---- Pick lists of text columns (zw_sheet_select.cpp) ----------------------------------------
+// Binds a pick list of count texts (copied) to a text column: its cells are chosen from it.
+// 1, or 0 for no column handle or an empty list.
+int Connect_SelectMenue_to_TabelColumn(int column, const char* const* texts, int count);
+// Entry `index` of the column's pick list; null outside the list.
+const char* Check_SelectMenue_Text(int column, int index);
+// Position of the text in the column's pick list (trailing blanks do not count), -1 when absent.
+int SelectMenue_Text_Index(int column, const char* text);
+// Text an empty cell of the column shows (copied); kept for the tests.
+void Set_Text_Column_Defaultstring(int column, const char* text);
+// The table keeps its number of rows (no rows are added by editing): logged only.
+void Set_Tabel_to_Constant_Size(int table);
+
 #endif

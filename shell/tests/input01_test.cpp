@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "bridge_notbuilt.h"
+#include "bridge_dienste.h"
 #include "br_global.h"
 #include "kriech.h"
 #include "btn035.h"

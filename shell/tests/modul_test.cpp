@@ -7,6 +7,7 @@
 
 #include "appextr_viewer.h"
 #include "assistent.h"
+#include "br_global.h"
 #include "btn035.h"
 #include "dz_model.h"
 #include "juv_files.h"
@@ -329,4 +330,25 @@ TEST_F(Driver, BrokenOffPassGivesBackTheValueFormat) {
     EXPECT_EQ("Fehler beim Lesen der Nachweisinformationen !!!", lines[1]);
     EXPECT_EQ(0, Are_Baeume_Getauscht());
     EXPECT_EQ(NormSaetze[NORMSATZ_DIN4227].nachweise, AktuelleNachweisliste);
+}
+
+// "Berechnungsoptionen" opens "GLOBALE EINSTELLUNGEN"; choosing "Eurocode" there makes the
+// Eurocode pair of trees current.
+TEST_F(Driver, CalculationOptionsChangeTheCodeFamily) {
+    Globaleinstellungen = GlobaleinstellungenVorgabe;
+    ZW_Push_Event("button 3");
+    // The window spans 480 x 480 pixels around the screen centre; its view area starts at
+    // (10, 42) inside, the radio button "Eurocode" at (45, 164) of the view.
+    const std::string eurocode = "click " + std::to_string(NPIXEL_X / 2 - 240 + 10 + 50) + " " +
+                                 std::to_string(NPIXEL_Y / 2 - 240 + 42 + 160);
+    ZW_Push_Event(eurocode.c_str());
+    ZW_Push_Event("button 8");
+    Push_Ende_Ohne_Speichern();
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(0, Run_Modul(0));
+    EXPECT_EQ(1, Count_Logged("GLOBALE EINSTELLUNGEN"));
+    EXPECT_EQ(NORM_EUROCODE, InpDaten.norm);
+    EXPECT_EQ(NormSaetze[NORMSATZ_EUROCODE].einwirkungen, AktuellerEinwirkungsbaum);
+    EXPECT_EQ(NormSaetze[NORMSATZ_EUROCODE].nachweise, AktuelleNachweisliste);
+    InpDaten.norm = NORM_DIN4227;
 }

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "bridge_notbuilt.h"
+#include "bridge_dienste.h"
 #include "cp850.h"
 #include "input01.h"
 #include "loadcase.h"
