@@ -258,7 +258,7 @@ int main(int argc, char** argv)
             if (chdir(dir) != 0) _exit(2);
             setenv("DRAM", dir, 1);  // the host's folders of the run
             setenv("TEMP", dir, 1);
-            _exit(Run_Groesse(sizes[r][0], sizes[r][1]));
+            std::exit(Run_Groesse(sizes[r][0], sizes[r][1]));  // the leak check runs
         }
         int status = 0;
         waitpid(pid, &status, 0);
