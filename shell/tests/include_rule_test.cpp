@@ -27,7 +27,8 @@ TEST(IncludeRule, SystemFilesIncludeOnlyThePublicPlatformHeaders) {
     int files = 0;
     for (const auto& top : fs::directory_iterator(root)) {
         const std::string name = top.path().filename().string();
-        if (!top.is_directory() || name == "platform" || name[0] == '.' ||
+        // Benchmarks, like tests, drive the headless layer through its test interface.
+        if (!top.is_directory() || name == "platform" || name == "bench" || name[0] == '.' ||
             name.compare(0, 5, "build") == 0 || !fs::exists(top.path() / "CMakeLists.txt"))
             continue;
         for (const auto& e : fs::recursive_directory_iterator(top.path())) {
