@@ -249,6 +249,18 @@ int Read_Spanngliedbibliothek(void) {
     return 0;
 }
 
+namespace {
+
+// The reader gives a user duct to every procedure of its number: the ducts of a number are
+// written with its first procedure only, so a save and read do not multiply them.
+bool Huellrohre_Geschrieben(int i) {
+    for (int j = 0; j < i; ++j)
+        if (B.verfahren[j].nummer == B.verfahren[i].nummer) return true;
+    return false;
+}
+
+}  // namespace
+
 int Write_Benutzer_Spanngliedbibliothek(void) {
     const std::string pfad = Glied_Datenbank_Pfad("DRAM");
     if (pfad.empty()) {
@@ -267,6 +279,7 @@ int Write_Benutzer_Spanngliedbibliothek(void) {
     for (int i = 0; i < B.verfahrenAnzahl; ++i) {
         const BibliothekVerfahren& s = B.verfahren[i];
         verfahren += s.klasse == 1;
+        if (Huellrohre_Geschrieben(i)) continue;
         for (int k = 0; k < s.huellrohrAnzahl && k < BIBLIOTHEK_HUELLROHRE_MAX; ++k)
             rohre += s.huellrohre[k].klasse == 1;
     }
@@ -286,6 +299,7 @@ int Write_Benutzer_Spanngliedbibliothek(void) {
     crt_fprintf(fp, " %d benutzerdefinierte Huellrohre\n", rohre);
     for (int i = 0; i < B.verfahrenAnzahl; ++i) {
         BibliothekVerfahren& s = B.verfahren[i];
+        if (Huellrohre_Geschrieben(i)) continue;
         for (int k = 0; k < s.huellrohrAnzahl && k < BIBLIOTHEK_HUELLROHRE_MAX; ++k) {
             if (s.huellrohre[k].klasse != 1) continue;
             crt_fprintf(fp, " 0 Huellrohr\n");

@@ -82,6 +82,23 @@ TEST(SpanngliedBibliothek, BothFilesFillTheTablesInFileOrder) {
     EXPECT_EQ(B.verfahren[3].zusatzwert, -1.0);  // the real the database skips is kept
 }
 
+// A user duct of a number two procedures share is kept by both and written once: saving and
+// reading again leaves one copy in each.
+TEST(SpanngliedBibliothek, SharedDuctNumberSurvivesASaveOnce) {
+    GliedDatenbank db(Glied_Herstellerdatei(), kBenutzerdatei);
+    ASSERT_EQ(Read_Spanngliedbibliothek(), 0);
+    for (int runde = 0; runde < 2; ++runde) {
+        ASSERT_EQ(Write_Benutzer_Spanngliedbibliothek(), 0);
+        ASSERT_EQ(Read_Spanngliedbibliothek(), 0);
+        ASSERT_EQ(B.verfahrenAnzahl, 5);
+        EXPECT_EQ(B.verfahren[2].huellrohrAnzahl, 3) << runde;  // two of the maker's, "Zusatz"
+        EXPECT_EQ(B.verfahren[4].huellrohrAnzahl, 1) << runde;
+        EXPECT_EQ(B.verfahren[3].huellrohrAnzahl, 1) << runde;
+    }
+    EXPECT_NE(Read_File(db.dir / "dram" / "SPANN_03").find(" 2 benutzerdefinierte Huellrohre\n"),
+              std::string::npos);
+}
+
 TEST(SpanngliedBibliothek, MissingFilesAndBadFilesAreReported) {
     {
         unsetenv("DATA");
