@@ -64,7 +64,7 @@ int Punkt(int index, XtrPunktSatz* point)
 int Zuordnung(int index, XtrZuordnung* pair)
 {
     pair->punkt = index;
-    pair->wert = 1;
+    pair->wert = index + 1;  // its own detail number
     return 1;
 }
 
