@@ -105,7 +105,11 @@ void draw(TreeView* t) {
         if (picture >= 0 && (size_t)picture < t->pictures.size())
             Draw_TreeViewImage(&t->pictures[(size_t)picture], x + 20, y + 9, -1);
         if (e == t->selection) zw_fill(x + 30, y + 1, t->x2 - 1, y + kRow - 2, LGREY_CI);
-        zw_text(x + 32, y + 13, e->text.c_str(), -1, 0x1000, BLACK_CI);
+        // The text ends at the tree's right edge, as the host's tree view clips it.
+        const char* text = e->text.c_str();
+        int n = (int)e->text.size();
+        while (n > 0 && x + 32 + zw_text_width(text, n, 0x1000) > t->x2 - 2) --n;
+        if (n > 0) zw_text(x + 32, y + 13, text, n, 0x1000, BLACK_CI);
     }
     ZW_Screen_Changed();
 }

@@ -108,4 +108,25 @@ TEST(TreeView, PicturesByKindAndStateAreDrawn)
     deleteTreeView(t);
 }
 
+// A text longer than the tree is wide ends at its right edge: nothing beside the tree is drawn.
+TEST(TreeView, TextEndsAtTheTreesRightEdge)
+{
+    ZW_Reset_Layer();
+    Define_Prop_Sheet(0, 0, 400, 400, 1, 0, "Baum", 10, 1);
+    Activate_Prop_Sheet();
+    TreeViewItem r = item("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 0x8002, 3);
+    TreeView* t = newTreeView(&r);
+    setTreeViewArea(t, 10, 40, 120, 300, WHITE_CI);
+    activateTreeView(t, 48);
+    int inside = 0, beside = 0;
+    for (int y = 40; y < 40 + 18; ++y) {
+        for (int x = 40; x <= 120; ++x) inside += ZW_Pixel(x, y) == BLACK_CI;
+        for (int x = 121; x < 400; ++x) beside += ZW_Pixel(x, y) == BLACK_CI;
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(beside, 0);
+    Undefine_Prop_Sheet();
+    deleteTreeView(t);
+}
+
 }  // namespace
