@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "br_faktorsaetze.h"
+#include "br_stab_blatt.h"
 #include "br_stab_optionen.h"
 #include "bridge_grades.h"
 #include "zelkwin.h"
@@ -60,13 +61,8 @@ int Edit_Freies_Material(int kind, double* value1, double* value2, double* value
     double f[6] = {*value1, *value2, *value3, *value4, *value5, beton ? StabOptionenArbeit.E : 0.0};
     if (beton) f[1] = *value1 != 0.0 ? *value2 / *value1 : 0.0;
 
-    if (g_cx < 0) {
-        g_cx = NPIXEL_X / 2;
-        g_cy = NPIXEL_Y / 2;
-    }
-    int x1 = g_cx - BREITE / 2, y1 = g_cy - HOEHE / 2;
-    int x2 = x1 + BREITE - 1, y2 = y1 + HOEHE - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    const StabBlatt blatt = Place_Stab_Blatt(&g_cx, &g_cy, BREITE, HOEHE);
+    const int x1 = blatt.x1, y1 = blatt.y1, x2 = blatt.x2, y2 = blatt.y2;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "FREI DEFINIERT", 40, 1);
 
     pxFgc(GetJUVColor(BUTTON_CI));
@@ -153,10 +149,6 @@ int Edit_Freies_Material(int kind, double* value1, double* value2, double* value
             break;
         }
     }
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    g_cx = (x1 + x2) / 2 + dx;
-    g_cy = (y1 + y2) / 2 + dy;
-    Undefine_Prop_Sheet();
+    Close_Stab_Blatt(blatt, &g_cx, &g_cy);
     return result;
 }

@@ -17,6 +17,8 @@ int Is_Bruecken_Anwendung(void);
 // The sheet around the remembered centre (the screen centre at first), titled by the
 // application number; closing adds the sheet's displacement to the centre.
 StabBlatt Open_Stab_Blatt(int* cx, int* cy, int width, int height);
+// The frame of a width x height sheet around the remembered centre, fitted to the screen.
+StabBlatt Place_Stab_Blatt(int* cx, int* cy, int width, int height);
 void Close_Stab_Blatt(const StabBlatt& b, int* cx, int* cy);
 // Cancel (98, where the mouse starts), help and OK (100) along the bottom edge.
 void Add_Stab_Buttons(const StabBlatt& b, const char* help_key);

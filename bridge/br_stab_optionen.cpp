@@ -129,7 +129,7 @@ int Is_Bruecken_Anwendung(void)
     return nr == 53 || nr == 67;
 }
 
-StabBlatt Open_Stab_Blatt(int* cx, int* cy, int width, int height)
+StabBlatt Place_Stab_Blatt(int* cx, int* cy, int width, int height)
 {
     if (*cx < 0) {
         *cx = NPIXEL_X / 2;
@@ -139,6 +139,12 @@ StabBlatt Open_Stab_Blatt(int* cx, int* cy, int width, int height)
     b.x2 = b.x1 + width - 1;
     b.y2 = b.y1 + height - 1;
     Check_Prop_Sheet_Frames(&b.x1, &b.y1, &b.x2, &b.y2);
+    return b;
+}
+
+StabBlatt Open_Stab_Blatt(int* cx, int* cy, int width, int height)
+{
+    const StabBlatt b = Place_Stab_Blatt(cx, cy, width, height);
     Define_Prop_Sheet(b.x1, b.y1, b.x2, b.y2, 1, 0,
                       Is_Bruecken_Anwendung() ? "Nachweisoptionen" : "Stabbezogene Nachweisoptionen",
                       150, 1);
