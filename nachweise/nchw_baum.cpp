@@ -127,7 +127,7 @@ void Close_Shown(void)
     if (GezeigteExtremierung) Close_Extremierung_Seite();
     if (GezeigtesLastkollektiv) Close_Lastkollektiv_Seite();
     if (GezeigteGenerierungsvorschrift) Close_Generierung_Seite();
-    StartSeiteGezeigt = 0;
+    if (StartSeiteGezeigt) Close_Start_Seite();
 }
 
 void Remember(int proof, int rule, int collective, int generation)
