@@ -177,6 +177,24 @@ TEST_F(Schubfluss, ShearCentreAndWarpingConstantOfOpenSections)
     EXPECT_EQ(0.0, Q(1, DWQB_FLUSS_TORSION, 0.0));
 }
 
+TEST_F(Schubfluss, WarpingIntegralsOfAStraightLineInClosedForm)
+{
+    // I with b = h = 2, t = 0.1, centroid (0, 0). Flange line 1 from (-1, 1) to (0, 1) carries
+    // omega = -w0 y with w0 = omega at the tip = +-(h/2)(b/2) = +-1, so over y in [-1, 0] (m):
+    // int w t = t w0/2, int w y t = -t w0/3, int w z t = t w0/2, int w^2 t = t/3,
+    // int w y^2 t = t w0/4, int w y z t = -t w0/3, int w z^2 t = t w0/2 (m^3 .. m^6).
+    Profile_I(0, 0, 2, 2, 0.1);
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    const DwqbLinienErgebnis* r = R(1);
+    const double w0 = Calc_Linie_Woelbordinate(Find_DWQB_Linie(1), -1.0);
+    ASSERT_NEAR(1.0, std::fabs(w0), 1e-9);
+    EXPECT_NEAR(0.0, Calc_Linie_Woelbordinate(Find_DWQB_Linie(1), 1.0), 1e-9);
+    const double t = 0.1;
+    const double expect[7] = {t * w0 / 2, -t * w0 / 3, t * w0 / 2, t / 3,
+                              t * w0 / 4, -t * w0 / 3, t * w0 / 2};
+    for (int k = 0; k < 7; ++k) EXPECT_NEAR(expect[k], r->werte[DWQB_E_WOELB + k], 1e-12) << k;
+}
+
 TEST_F(Schubfluss, LinesNotReachedByTheWarpingSweepAreReported)
 {
     Add_DWQB_Knoten(1, 0, 0);
