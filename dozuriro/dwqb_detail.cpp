@@ -259,6 +259,57 @@ void Centre_Line_Moments(const DwqbLinie* l, double* m)
     }
 }
 
+// St. Venant share of the fillets on the line's own halves: a fillet filling a corner of less
+// than 180 degrees between walls t_a <= t_b adds c (t_a / t_b) D^4, D the diameter of the
+// circle inscribed at the junction; each of its two halves takes half. At a corner of two
+// walls c = 0.07 and D is that of the L; at a node of three or more walls c = 0.075 and D is
+// that of the T (whose two fillets share its term 0.15 (t_a / t_b) D^4). Fillets on the
+// convex side of a corner and at free ends add nothing.
+double Ausrundung_Torsion(DwqbLinie* l)
+{
+    struct Haelfte {
+        int stueck;
+        bool anfang, ccw;
+        double e;
+    };
+    static const Haelfte kHaelften[4] = {
+        {1, true, false, -1.0}, {3, false, true, -1.0}, {6, false, false, 1.0}, {8, true, true, 1.0}};
+    double sum = 0.0;
+    for (const Haelfte& h : kHaelften) {
+        const DwqbUmrissStueck& piece = l->umriss[h.stueck];
+        if (!Dwqb_Stueck_Gueltig(&piece) || !(piece.flags & DWQB_STUECK_BOGEN)) continue;
+        DwqbKnoten* k = h.anfang ? l->anfang : l->ende;
+        DwqbLinie* n = k ? Dwqb_Nachbar_Linie(l, k, h.ccw) : nullptr;
+        if (!n || (n->anfang != k && n->ende != k)) continue;
+        // Concave corner: the neighbour leaves the node on the fillet's side of the line.
+        const double sl = h.anfang ? -1.0 : 1.0, sn = n->anfang == k ? -1.0 : 1.0;
+        double cy, cz, fy, fz, ny, nz;
+        Calc_Linien_Punkt(&l->form, sl, 0.0, &cy, &cz);
+        Calc_Linien_Punkt(&l->form, sl, h.e, &fy, &fz);
+        Calc_Linien_Tangente(&n->form, sn, 0.0, &ny, &nz);
+        const double side = ((fy - cy) * ny + (fz - cz) * nz) * -sn;
+        const double norm = std::hypot(fy - cy, fz - cz) * std::hypot(ny, nz);
+        if (!(side > 1e-9 * norm)) continue;
+        DwqbLinienGeometrie arc;
+        Init_Linien_Geometrie(&arc, piece.y_a, piece.z_a, piece.y_b, piece.z_b, piece.stich, 0.0, 0.0,
+                              0.001);
+        const double r = std::fabs(arc.radius);
+        const double t1 = Dwqb_Linie_Dicke(l, sl), t2 = Dwqb_Linie_Dicke(n, sn);
+        const double ta = std::min(t1, t2), tb = std::max(t1, t2);
+        if (!(r > 0.0) || !(ta > 0.0)) continue;
+        double c, D;
+        if (k->linienEnden == 2) {
+            c = 0.07;
+            D = 2.0 * ((3.0 * r + ta + tb) - std::sqrt(2.0 * (2.0 * r + ta) * (2.0 * r + tb)));
+        } else {
+            c = 0.075;
+            D = ((tb + r) * (tb + r) + ta * (r + ta / 4.0)) / (2.0 * r + tb);
+        }
+        sum += 0.5 * c * (ta / tb) * D * D * D * D;
+    }
+    return sum;
+}
+
 void Calc_Linien_Ergebniswerte_Intern(void)
 {
     DwqbErgebnisGruppe* root = Dwqb_Wurzel;
@@ -291,7 +342,8 @@ void Calc_Linien_Ergebniswerte_Intern(void)
             r->werte[DWQB_E_TMAX] = std::max(l->t1, l->t2);
             Centre_Line_Moments(l, r->werte + DWQB_E_MITTE);
             const double tm = l->t, dt = l->t2 - l->t1;
-            r->werte[DWQB_E_ST_VENANT] = l->form.laenge / 3.0 * tm * (tm * tm + dt * dt / 4.0);
+            r->werte[DWQB_E_ST_VENANT] = l->form.laenge / 3.0 * tm * (tm * tm + dt * dt / 4.0) +
+                                         Ausrundung_Torsion(l);
         }
     }
     Sum_Gruppen_Werte(root);

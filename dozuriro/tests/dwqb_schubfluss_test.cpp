@@ -195,6 +195,79 @@ TEST_F(Schubfluss, WarpingIntegralsOfAStraightLineInClosedForm)
     for (int k = 0; k < 7; ++k) EXPECT_NEAR(expect[k], r->werte[DWQB_E_WOELB + k], 1e-12) << k;
 }
 
+TEST_F(Schubfluss, FilletsAddTheirJunctionTermToTheStVenantConstant)
+{
+    // Lengths in mm, torsion constants in mm^4. Line values: t1, t2, sagitta, two cut angles,
+    // radii left/right at the start, left/right at the end.
+    auto line = [](int id, int a, int b, double t, double rla, double rra, double rle, double rre) {
+        const double v[DWQB_LINIE_WERTE] = {t, t, 0, 0, 0, rla, rra, rle, rre};
+        Add_DWQB_Linie(id, 0, a, b, v);
+    };
+    auto it = [] {
+        testing::internal::CaptureStdout();
+        const int rc = Run_DWQB_Calculation();
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        EXPECT_EQ(0, rc);
+        EXPECT_NEAR(Dwqb_Wurzel->werte[DWQB_E_ST_VENANT], Dwqb_Export.werte[DWQB_IT], 1e-9);
+        return Dwqb_Export.werte[DWQB_IT];
+    };
+    // Rolled I 300 x 150, t_f 10.7, t_w 7.1, r 15: centre line L t^3/3 = 4 x 75 x 10.7^3/3 +
+    // 289.3 x 7.1^3/3 = 157018 (15.7 cm4); each T node adds 0.15 (7.1/10.7) D^4 with
+    // D = ((10.7 + 15)^2 + 7.1 (15 + 7.1/4)) / (30 + 10.7) = 19.1546: IT = 18.4 cm4.
+    const double tf = 10.7, tw = 7.1, h = 300.0 - tf;
+    const double open_I = 4.0 * 75.0 * std::pow(tf, 3) / 3.0 + h * std::pow(tw, 3) / 3.0;
+    const double D_T = ((tf + 15.0) * (tf + 15.0) + tw * (15.0 + tw / 4.0)) / (30.0 + tf);
+    const double fillets_I = 2.0 * 0.15 * (tw / tf) * std::pow(D_T, 4);
+    // Angle 100 x 100 x 10, r 12 at the inner corner: D = 2 ((36 + 20) - sqrt(2 x 34 x 34))
+    // = 15.833, adds 0.07 D^4; the same radius on the outer (convex) side adds nothing.
+    const double D_L = 2.0 * ((36.0 + 20.0) - std::sqrt(2.0 * 34.0 * 34.0));
+    const double open_L = 2.0 * 95.0 * 1000.0 / 3.0;
+    struct Fall {
+        const char* name;
+        int profil;  // 0 I, 1 angle
+        double r;
+        bool inside;
+        double IT;
+    } const cases[] = {
+        {"I with fillets", 0, 15.0, true, open_I + fillets_I},
+        {"I without fillets", 0, 0.0, true, open_I},
+        {"angle, inner fillet", 1, 12.0, true, open_L + 0.07 * std::pow(D_L, 4)},
+        {"angle, outer rounding", 1, 12.0, false, open_L},
+    };
+    ASSERT_NEAR(19.155, D_T, 5e-4);
+    ASSERT_NEAR(18.4e4, open_I + fillets_I, 0.05e4);
+    ASSERT_NEAR(15.833, D_L, 5e-4);
+    for (const Fall& c : cases) {
+        Init_DWQB();
+        Dwqb_Export.optionen = DWQB_OPT_DETAIL;
+        const double r = c.r;
+        if (c.profil == 0) {
+            Add_DWQB_Knoten(1, -75, h / 2);
+            Add_DWQB_Knoten(2, 0, h / 2);
+            Add_DWQB_Knoten(3, 75, h / 2);
+            Add_DWQB_Knoten(4, -75, -h / 2);
+            Add_DWQB_Knoten(5, 0, -h / 2);
+            Add_DWQB_Knoten(6, 75, -h / 2);
+            line(1, 1, 2, tf, 0, 0, 0, r);  // the web lies right of the top flange
+            line(2, 2, 3, tf, 0, r, 0, 0);
+            line(3, 4, 5, tf, 0, 0, r, 0);  // and left of the bottom flange
+            line(4, 5, 6, tf, r, 0, 0, 0);
+            line(5, 5, 2, tw, r, r, r, r);
+        } else {
+            // Legs along -y and +z from the corner (0, 0): the inner corner is right of both.
+            Add_DWQB_Knoten(1, 95, 0);
+            Add_DWQB_Knoten(2, 0, 0);
+            Add_DWQB_Knoten(3, 0, 95);
+            line(1, 1, 2, 10.0, 0, 0, c.inside ? 0 : r, c.inside ? r : 0);
+            line(2, 2, 3, 10.0, c.inside ? 0 : r, c.inside ? r : 0, 0, 0);
+        }
+        EXPECT_NEAR(c.IT, it(), 1e-6 * c.IT) << c.name;
+        if (c.profil == 1) {  // the rounding is drawn on either side: line 1's piece 3 or 6
+            EXPECT_TRUE(Find_DWQB_Linie(1)->umriss[c.inside ? 3 : 6].flags & DWQB_STUECK_BOGEN);
+        }
+    }
+}
+
 TEST_F(Schubfluss, LinesNotReachedByTheWarpingSweepAreReported)
 {
     Add_DWQB_Knoten(1, 0, 0);
