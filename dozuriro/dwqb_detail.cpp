@@ -585,6 +585,48 @@ int Calc_Detailmodell(void)
     return 0;
 }
 
+// Face point of a line at s on the outline piece that covers s along that face (e > 0 left:
+// start corner, face, end corner in the order 8, 7, 6; else right: 1, 2, 3); with none covering
+// it the face piece itself at the nearest end, and the line's own face point without outline.
+void Export_Flaechenpunkt(const DwqbLinie* l, double s, double e, double* y, double* z)
+{
+    static const int kStuecke[2][3] = {{1, 2, 3}, {8, 7, 6}};
+    const int* order = kStuecke[e > 0.0 ? 1 : 0];
+    const DwqbUmrissStueck* piece = nullptr;
+    for (int i = 0; i < 3 && !piece; ++i) {
+        const DwqbUmrissStueck* p = &l->umriss[order[i]];
+        if (Dwqb_Stueck_Gueltig(p) && s >= std::min(p->s_a, p->s_b) && s <= std::max(p->s_a, p->s_b))
+            piece = p;
+    }
+    if (!piece && Dwqb_Stueck_Gueltig(&l->umriss[order[1]])) piece = &l->umriss[order[1]];
+    if (!piece) {
+        Calc_Linien_Punkt(&l->form, s, e, y, z);
+        return;
+    }
+    const double d = piece->s_b - piece->s_a;
+    const double u = d != 0.0 ? (2.0 * s - piece->s_a - piece->s_b) / d : 0.0;
+    Calc_DWQB_Linie_Punkt(std::min(1.0, std::max(-1.0, u)), piece, y, z);
+}
+
+// The part group that holds a line result.
+DwqbErgebnisGruppe* Teil_Der_Linie(const DwqbLinienErgebnis* r)
+{
+    for (int p = 0; Dwqb_Wurzel && r && p < Dwqb_Wurzel->kopf.anzahl; ++p) {
+        DwqbErgebnisGruppe* part = reinterpret_cast<DwqbErgebnisGruppe*>(Dwqb_Wurzel->kinder[p]);
+        for (int i = 0; i < part->kopf.anzahl; ++i)
+            if (Dwqb_Teil_Linie(part, i) == r) return part;
+    }
+    return nullptr;
+}
+
+void Widen_Extents(double* w, double y, double z)
+{
+    w[DWQB_E_YMIN] = std::min(w[DWQB_E_YMIN], y);
+    w[DWQB_E_YMAX] = std::max(w[DWQB_E_YMAX], y);
+    w[DWQB_E_ZMIN] = std::min(w[DWQB_E_ZMIN], z);
+    w[DWQB_E_ZMAX] = std::max(w[DWQB_E_ZMAX], z);
+}
+
 int Export_Detail_Tabellen(void)
 {
     DwqbExportFelder& x = Dwqb_Export;
@@ -601,14 +643,17 @@ int Export_Detail_Tabellen(void)
         if (!l) return 10;
         const DwqbLinienErgebnis* r = l->ergebnis;
         x.bredt[i] = r ? r->linienWerte[DWQB_L_TORSION] : 0.0;
+        DwqbErgebnisGruppe* part =
+            r && r->kopf.art != DWQB_ERGEBNIS_OHNE_UMRISS ? Teil_Der_Linie(r) : nullptr;
         for (int k = 0; k < DWQB_PUNKTE; ++k) {
             const double s = 0.2 * k - 1.0;
-            double centre[2], face[2][2];
-            Calc_DWQB_Linie_Mittelpunkt(l, s, &centre[0], &centre[1]);
-            Calc_DWQB_Linie_Umrisspunkt(l, s, 1.0, &face[0][0], &face[0][1]);
-            Calc_DWQB_Linie_Umrisspunkt(l, s, -1.0, &face[1][0], &face[1][1]);
-            const double y[3] = {centre[0], face[0][0], face[1][0]};
-            const double z[3] = {centre[1], face[0][1], face[1][1]};
+            double y[3], z[3];
+            // The centre line meets the outline only at the nodes, where its point is the node.
+            Calc_DWQB_Linie_Mittelpunkt(l, s, &y[0], &z[0]);
+            Export_Flaechenpunkt(l, s, 1.0, &y[1], &z[1]);
+            Export_Flaechenpunkt(l, s, -1.0, &y[2], &z[2]);
+            if (part)
+                for (int p = 0; p < 3; ++p) Widen_Extents(part->werte, y[p], z[p]);
             double q[5], tau[5], tor[5];
             Calc_Linie_Schubfluss(l, s, 0, 0.0, 0, q);
             Calc_Linie_Schubfluss(l, s, 1, 0.0, 1, tau);

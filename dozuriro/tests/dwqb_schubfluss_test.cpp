@@ -268,6 +268,41 @@ TEST_F(Schubfluss, FilletsAddTheirJunctionTermToTheStVenantConstant)
     }
 }
 
+TEST_F(Schubfluss, DetailedTablesTakeFacePointsOnTheFillets)
+{
+    // Angle 100 x 100 x 10 (mm), legs 95 along the centre lines from the corner (0, 0), inner
+    // fillet r = 12: centre (17, 17), tangent points (17, 5) and (5, 17), halves split at
+    // 45 degrees. Line 1 runs from (95, 0) to (0, 0); its right face point at s = 0.8
+    // (y = 9.5) lies on the fillet half from (17, 5) (y = 17) to the corner parameter (y = 5),
+    // at u = 0.25, i.e. 0.625 of the half's 45 degrees from the tangent point.
+    const double v1[DWQB_LINIE_WERTE] = {10, 10, 0, 0, 0, 0, 0, 0, 12};
+    const double v2[DWQB_LINIE_WERTE] = {10, 10, 0, 0, 0, 0, 12, 0, 0};
+    Add_DWQB_Knoten(1, 95, 0);
+    Add_DWQB_Knoten(2, 0, 0);
+    Add_DWQB_Knoten(3, 0, 95);
+    Add_DWQB_Linie(1, 0, 1, 2, v1);
+    Add_DWQB_Linie(2, 0, 2, 3, v2);
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    ASSERT_EQ(0, Export_DWQB_Querschnittswerte());
+    const DwqbExportFelder& x = Dwqb_Export;
+    const double a = 1.5 * M_PI - 0.625 * M_PI / 4.0;
+    struct Punkt {
+        int linie, k, pos;  // export position, point, 0 centre / 1 left / 2 right face
+        double y, z;
+    } const cases[] = {
+        {0, 9, 2, 17.0 + 12.0 * std::cos(a), 17.0 + 12.0 * std::sin(a)},  // (11.343, 6.417)
+        {0, 10, 2, 17.0, 5.0},   // past the fillet: the end of the face
+        {0, 5, 2, 47.5, 5.0},    // mid-face
+        {0, 10, 1, 0.0, -5.0},   // outer face at the node
+        {0, 10, 0, 0.0, 0.0},    // the node
+        {1, 1, 2, 17.0 + 12.0 * std::sin(a), 17.0 + 12.0 * std::cos(a)},  // mirrored on line 2
+    };
+    for (const Punkt& c : cases) {
+        EXPECT_NEAR(c.y, x.y[c.linie][c.k][c.pos], 1e-6) << c.linie << " " << c.k << " " << c.pos;
+        EXPECT_NEAR(c.z, x.z[c.linie][c.k][c.pos], 1e-6) << c.linie << " " << c.k << " " << c.pos;
+    }
+}
+
 TEST_F(Schubfluss, LinesNotReachedByTheWarpingSweepAreReported)
 {
     Add_DWQB_Knoten(1, 0, 0);
