@@ -259,6 +259,57 @@ void Centre_Line_Moments(const DwqbLinie* l, double* m)
     }
 }
 
+// St. Venant share of the fillets on the line's own halves: a fillet filling a corner of less
+// than 180 degrees between walls t_a <= t_b adds c (t_a / t_b) D^4, D the diameter of the
+// circle inscribed at the junction; each of its two halves takes half. At a corner of two
+// walls c = 0.07 and D is that of the L; at a node of three or more walls c = 0.075 and D is
+// that of the T (whose two fillets share its term 0.15 (t_a / t_b) D^4). Fillets on the
+// convex side of a corner and at free ends add nothing.
+double Ausrundung_Torsion(DwqbLinie* l)
+{
+    struct Haelfte {
+        int stueck;
+        bool anfang, ccw;
+        double e;
+    };
+    static const Haelfte kHaelften[4] = {
+        {1, true, false, -1.0}, {3, false, true, -1.0}, {6, false, false, 1.0}, {8, true, true, 1.0}};
+    double sum = 0.0;
+    for (const Haelfte& h : kHaelften) {
+        const DwqbUmrissStueck& piece = l->umriss[h.stueck];
+        if (!Dwqb_Stueck_Gueltig(&piece) || !(piece.flags & DWQB_STUECK_BOGEN)) continue;
+        DwqbKnoten* k = h.anfang ? l->anfang : l->ende;
+        DwqbLinie* n = k ? Dwqb_Nachbar_Linie(l, k, h.ccw) : nullptr;
+        if (!n || (n->anfang != k && n->ende != k)) continue;
+        // Concave corner: the neighbour leaves the node on the fillet's side of the line.
+        const double sl = h.anfang ? -1.0 : 1.0, sn = n->anfang == k ? -1.0 : 1.0;
+        double cy, cz, fy, fz, ny, nz;
+        Calc_Linien_Punkt(&l->form, sl, 0.0, &cy, &cz);
+        Calc_Linien_Punkt(&l->form, sl, h.e, &fy, &fz);
+        Calc_Linien_Tangente(&n->form, sn, 0.0, &ny, &nz);
+        const double side = ((fy - cy) * ny + (fz - cz) * nz) * -sn;
+        const double norm = std::hypot(fy - cy, fz - cz) * std::hypot(ny, nz);
+        if (!(side > 1e-9 * norm)) continue;
+        DwqbLinienGeometrie arc;
+        Init_Linien_Geometrie(&arc, piece.y_a, piece.z_a, piece.y_b, piece.z_b, piece.stich, 0.0, 0.0,
+                              0.001);
+        const double r = std::fabs(arc.radius);
+        const double t1 = Dwqb_Linie_Dicke(l, sl), t2 = Dwqb_Linie_Dicke(n, sn);
+        const double ta = std::min(t1, t2), tb = std::max(t1, t2);
+        if (!(r > 0.0) || !(ta > 0.0)) continue;
+        double c, D;
+        if (k->linienEnden == 2) {
+            c = 0.07;
+            D = 2.0 * ((3.0 * r + ta + tb) - std::sqrt(2.0 * (2.0 * r + ta) * (2.0 * r + tb)));
+        } else {
+            c = 0.075;
+            D = ((tb + r) * (tb + r) + ta * (r + ta / 4.0)) / (2.0 * r + tb);
+        }
+        sum += 0.5 * c * (ta / tb) * D * D * D * D;
+    }
+    return sum;
+}
+
 void Calc_Linien_Ergebniswerte_Intern(void)
 {
     DwqbErgebnisGruppe* root = Dwqb_Wurzel;
@@ -291,7 +342,8 @@ void Calc_Linien_Ergebniswerte_Intern(void)
             r->werte[DWQB_E_TMAX] = std::max(l->t1, l->t2);
             Centre_Line_Moments(l, r->werte + DWQB_E_MITTE);
             const double tm = l->t, dt = l->t2 - l->t1;
-            r->werte[DWQB_E_ST_VENANT] = l->form.laenge / 3.0 * tm * (tm * tm + dt * dt / 4.0);
+            r->werte[DWQB_E_ST_VENANT] = l->form.laenge / 3.0 * tm * (tm * tm + dt * dt / 4.0) +
+                                         Ausrundung_Torsion(l);
         }
     }
     Sum_Gruppen_Werte(root);
@@ -533,6 +585,48 @@ int Calc_Detailmodell(void)
     return 0;
 }
 
+// Face point of a line at s on the outline piece that covers s along that face (e > 0 left:
+// start corner, face, end corner in the order 8, 7, 6; else right: 1, 2, 3); with none covering
+// it the face piece itself at the nearest end, and the line's own face point without outline.
+void Export_Flaechenpunkt(const DwqbLinie* l, double s, double e, double* y, double* z)
+{
+    static const int kStuecke[2][3] = {{1, 2, 3}, {8, 7, 6}};
+    const int* order = kStuecke[e > 0.0 ? 1 : 0];
+    const DwqbUmrissStueck* piece = nullptr;
+    for (int i = 0; i < 3 && !piece; ++i) {
+        const DwqbUmrissStueck* p = &l->umriss[order[i]];
+        if (Dwqb_Stueck_Gueltig(p) && s >= std::min(p->s_a, p->s_b) && s <= std::max(p->s_a, p->s_b))
+            piece = p;
+    }
+    if (!piece && Dwqb_Stueck_Gueltig(&l->umriss[order[1]])) piece = &l->umriss[order[1]];
+    if (!piece) {
+        Calc_Linien_Punkt(&l->form, s, e, y, z);
+        return;
+    }
+    const double d = piece->s_b - piece->s_a;
+    const double u = d != 0.0 ? (2.0 * s - piece->s_a - piece->s_b) / d : 0.0;
+    Calc_DWQB_Linie_Punkt(std::min(1.0, std::max(-1.0, u)), piece, y, z);
+}
+
+// The part group that holds a line result.
+DwqbErgebnisGruppe* Teil_Der_Linie(const DwqbLinienErgebnis* r)
+{
+    for (int p = 0; Dwqb_Wurzel && r && p < Dwqb_Wurzel->kopf.anzahl; ++p) {
+        DwqbErgebnisGruppe* part = reinterpret_cast<DwqbErgebnisGruppe*>(Dwqb_Wurzel->kinder[p]);
+        for (int i = 0; i < part->kopf.anzahl; ++i)
+            if (Dwqb_Teil_Linie(part, i) == r) return part;
+    }
+    return nullptr;
+}
+
+void Widen_Extents(double* w, double y, double z)
+{
+    w[DWQB_E_YMIN] = std::min(w[DWQB_E_YMIN], y);
+    w[DWQB_E_YMAX] = std::max(w[DWQB_E_YMAX], y);
+    w[DWQB_E_ZMIN] = std::min(w[DWQB_E_ZMIN], z);
+    w[DWQB_E_ZMAX] = std::max(w[DWQB_E_ZMAX], z);
+}
+
 int Export_Detail_Tabellen(void)
 {
     DwqbExportFelder& x = Dwqb_Export;
@@ -549,14 +643,17 @@ int Export_Detail_Tabellen(void)
         if (!l) return 10;
         const DwqbLinienErgebnis* r = l->ergebnis;
         x.bredt[i] = r ? r->linienWerte[DWQB_L_TORSION] : 0.0;
+        DwqbErgebnisGruppe* part =
+            r && r->kopf.art != DWQB_ERGEBNIS_OHNE_UMRISS ? Teil_Der_Linie(r) : nullptr;
         for (int k = 0; k < DWQB_PUNKTE; ++k) {
             const double s = 0.2 * k - 1.0;
-            double centre[2], face[2][2];
-            Calc_DWQB_Linie_Mittelpunkt(l, s, &centre[0], &centre[1]);
-            Calc_DWQB_Linie_Umrisspunkt(l, s, 1.0, &face[0][0], &face[0][1]);
-            Calc_DWQB_Linie_Umrisspunkt(l, s, -1.0, &face[1][0], &face[1][1]);
-            const double y[3] = {centre[0], face[0][0], face[1][0]};
-            const double z[3] = {centre[1], face[0][1], face[1][1]};
+            double y[3], z[3];
+            // The centre line meets the outline only at the nodes, where its point is the node.
+            Calc_DWQB_Linie_Mittelpunkt(l, s, &y[0], &z[0]);
+            Export_Flaechenpunkt(l, s, 1.0, &y[1], &z[1]);
+            Export_Flaechenpunkt(l, s, -1.0, &y[2], &z[2]);
+            if (part)
+                for (int p = 0; p < 3; ++p) Widen_Extents(part->werte, y[p], z[p]);
             double q[5], tau[5], tor[5];
             Calc_Linie_Schubfluss(l, s, 0, 0.0, 0, q);
             Calc_Linie_Schubfluss(l, s, 1, 0.0, 1, tau);

@@ -77,6 +77,9 @@ int _Calc_Line_Node_Rot_Outline(DwqbKnoten* node, DwqbLinie* line, double theta,
 extern const DwqbLinienGeometrie* Dwqb_Schnitt_Form[2];
 extern double Dwqb_Schnitt_Versatz[2];
 int Calc_Schnittpunkt_Flaechen(double* s_a, double* s_b, double scale);
+// The counter-clockwise (ccw false: clockwise) neighbour of l at k, past lines of kind 1; null
+// for none or for l of kind 1.
+DwqbLinie* Dwqb_Nachbar_Linie(DwqbLinie* l, DwqbKnoten* k, bool ccw);
 void Schnittpunkt_Residuum(const int* n, const double* x, double* fvec, double* fjac,
                            const int* ldfjac, int* request);
 

@@ -179,12 +179,51 @@ void Calc_Teil_Schubfluss(DwqbErgebnisGruppe* part, SchubKontext* c)
     part->werte[DWQB_E_SCHUBVERFORMUNG + 2] = A_p * diff[S_QZZ];
 }
 
+// Mean over lambda in [-1/2, 1/2] of the product of n linear factors m[i] + d[i] lambda
+// (n <= 4): the even powers give 1, 1/12 and 1/80.
+double Mittel_Produkt(const double* m, const double* d, int n)
+{
+    double c[5] = {1.0, 0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < n; ++i)
+        for (int k = i + 1; k >= 0; --k) c[k] = c[k] * m[i] + (k > 0 ? c[k - 1] * d[i] : 0.0);
+    return c[0] + c[2] / 12.0 + c[4] / 80.0;
+}
+
+// The seven integrals of a straight line of nearly constant thickness: omega, y, z and t are
+// linear along it, so the integrals are exact polynomials of the end values.
+void Woelb_Integrale_Gerade(const DwqbLinie* l, double* x)
+{
+    const DwqbLinienGeometrie& f = l->form;
+    const double wa = Calc_Linie_Woelbordinate(l, -1.0), we = Calc_Linie_Woelbordinate(l, 1.0);
+    const double ta = Dwqb_Linie_Dicke(l, -1.0), te = Dwqb_Linie_Dicke(l, 1.0);
+    enum { T, W, Y, Z };
+    const double m[4] = {(ta + te) / 2.0, (wa + we) / 2.0, (f.y1 + f.y2) / 2.0, (f.z1 + f.z2) / 2.0};
+    const double d[4] = {te - ta, we - wa, f.y2 - f.y1, f.z2 - f.z1};
+    static const int kFaktoren[7][4] = {{T, W, -1, -1}, {T, W, Y, -1}, {T, W, Z, -1},
+                                        {T, W, W, -1},  {T, W, Y, Y},  {T, W, Y, Z},
+                                        {T, W, Z, Z}};
+    for (int i = 0; i < 7; ++i) {
+        double mi[4], di[4];
+        int n = 0;
+        for (int k = 0; k < 4 && kFaktoren[i][k] >= 0; ++k, ++n) {
+            mi[n] = m[kFaktoren[i][k]];
+            di[n] = d[kFaktoren[i][k]];
+        }
+        x[i] = f.laenge * Mittel_Produkt(mi, di, n);
+    }
+}
+
 int Woelb_Integrale_Linie(DwqbLinie* l, int32_t, void*)
 {
     DwqbLinienErgebnis* r = l ? l->ergebnis : nullptr;
     if (!r) return 1;
     double* x = r->werte + DWQB_E_WOELB;
     std::fill(x, x + 7, 0.0);
+    if (l->form.segmente == 0 &&
+        std::fabs(l->form.halbe_dicke_steigung) <= 1e-4 * std::fabs(l->form.halbe_dicke)) {
+        Woelb_Integrale_Gerade(l, x);
+        return 1;
+    }
     double s[DWQB_GAUSS_MAX], w[DWQB_GAUSS_MAX];
     const int n = Dwqb_Gauss_Punkte(l, -1.0, 1.0, s, w);
     for (int k = 0; k < n; ++k) {

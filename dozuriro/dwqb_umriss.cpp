@@ -190,21 +190,6 @@ void Free_End(DwqbKnoten* k, DwqbLinie* line, int face, DwqbUmrissStueck* first,
     }
 }
 
-// The clockwise (ccw false: counter-clockwise) neighbour of l at k, past lines of kind 1.
-DwqbLinie* Neighbour(DwqbLinie* l, DwqbKnoten* k, bool ccw)
-{
-    if (l->art == 1) return nullptr;
-    const bool start = l->anfang == k;
-    DwqbLinie* n = ccw ? (start ? l->start_next : l->end_next) : (start ? l->start_prev : l->end_prev);
-    while (n && n != l && n->art == 1) {
-        if (ccw)
-            n = n->anfang == k ? n->start_next : n->end_next;
-        else
-            n = n->ende == k ? n->end_prev : n->start_prev;
-    }
-    return n == l ? nullptr : n;
-}
-
 bool Computed(const DwqbUmrissStueck& p)
 {
     return (p.flags & DWQB_STUECK_BERECHNET) != 0;
@@ -237,7 +222,7 @@ bool Corner(DwqbLinie* l, DwqbKnoten* k, int face, int index, bool l_is_b)
     const int R = DWQB_FLAECHE_RECHTS, L = DWQB_FLAECHE_LINKS;
     DwqbUmrissStueck* p = &l->umriss[index];
     DwqbUmrissStueck* q = &l->umriss[index + 1];
-    DwqbLinie* n = Neighbour(l, k, !l_is_b);
+    DwqbLinie* n = Dwqb_Nachbar_Linie(l, k, !l_is_b);
     if (!n) {
         if (l_is_b)
             _Line_Outline(k, nullptr, 0, nullptr, nullptr, l, face, p, q);
@@ -258,6 +243,20 @@ bool Corner(DwqbLinie* l, DwqbKnoten* k, int face, int index, bool l_is_b)
     return true;
 }
 } // namespace
+
+DwqbLinie* Dwqb_Nachbar_Linie(DwqbLinie* l, DwqbKnoten* k, bool ccw)
+{
+    if (l->art == 1) return nullptr;
+    const bool start = l->anfang == k;
+    DwqbLinie* n = ccw ? (start ? l->start_next : l->end_next) : (start ? l->start_prev : l->end_prev);
+    while (n && n != l && n->art == 1) {
+        if (ccw)
+            n = n->anfang == k ? n->start_next : n->end_next;
+        else
+            n = n->ende == k ? n->end_prev : n->start_prev;
+    }
+    return n == l ? nullptr : n;
+}
 
 void Schnittpunkt_Residuum(const int*, const double* x, double* fvec, double* fjac,
                            const int* ldfjac, int* request)

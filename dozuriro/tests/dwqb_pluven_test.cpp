@@ -184,4 +184,37 @@ TEST_F(DwqbPluvenSection, PlasticStatesNeedTheDetailedModel)
     EXPECT_EQ(q, Dwqb_Pluven[0]);
 }
 
+TEST_F(DwqbPluvenSection, WallReachesItsPlasticMomentUnderPureBending)
+{
+    // Steel line of the test: fy 24 kN/cm2, E 21000 kN/cm2, limit strain 150 mm/m, no
+    // hardening (yield strain 1.142857 mm/m). Web t = 1, h = 100 (cm). Target moment a = fy in
+    // kN/m2, so the load factor is M / fy in m3 and index 3 (x 1e6) the plastic modulus in cm3:
+    // W_pl = t h^2 / 4 (1 - (eps_y / eps_u)^2 / 3), the elastic core at the limit strain
+    // included: 2500 cm3 (x 0.9999807) about y, 25 cm3 (x the same) about z. Both faces reach
+    // the limit strain: curvature 2 x 150 / h (mm/m per m), 300 and 30000.
+    const double law[4] = {24.0, 21000.0, 0.0, 0.0};
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    PluvenQuerschnitt* q = Get_DWQB_Pluven_Querschnitt(law);
+    ASSERT_NE(nullptr, q);
+    const double ratio = (240000.0 / 210000.0) / 150.0, core = 1.0 - ratio * ratio / 3.0;
+    struct Fall {
+        double angle, Wpl, kappa, y, z;  // (y, z): where the plastic neutral axis is reported
+    } const cases[] = {{0.0, 1.0 * 100.0 * 100.0 / 4.0 * core, 300.0, 3.0, 0.0},
+                       {M_PI / 2, 100.0 * 1.0 / 4.0 * core, 30000.0, 0.0, 0.0}};
+    for (const Fall& c : cases) {
+        double r0[11], r1[11];
+        // Origin (3, 0) off the wall: with N = 0 the moment does not depend on it.
+        Calc_Plastische_Zustaende(q, r0, r1, 240000.0, 3.0, 0.0, c.angle);
+        for (const double* r : {r0, r1}) {
+            EXPECT_NEAR(c.Wpl, r[3], 1e-7 * c.Wpl) << c.angle;
+            EXPECT_NEAR(c.kappa, r[9], 1e-5 * c.kappa) << c.angle;
+            EXPECT_NEAR(0.0, r[7], 1e-6 * c.Wpl) << c.angle;  // no moment about the other axis
+            // The plastic neutral axis runs through the centroid (0, 0): the horizontal one is
+            // cut with the vertical y = 3 through the origin, the vertical one with z = 0.
+            EXPECT_NEAR(c.y, r[4], 1e-4) << c.angle;  // cm
+            EXPECT_NEAR(c.z, r[5], 1e-4) << c.angle;
+        }
+    }
+}
+
 } // namespace

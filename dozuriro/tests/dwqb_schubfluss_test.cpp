@@ -177,6 +177,132 @@ TEST_F(Schubfluss, ShearCentreAndWarpingConstantOfOpenSections)
     EXPECT_EQ(0.0, Q(1, DWQB_FLUSS_TORSION, 0.0));
 }
 
+TEST_F(Schubfluss, WarpingIntegralsOfAStraightLineInClosedForm)
+{
+    // I with b = h = 2, t = 0.1, centroid (0, 0). Flange line 1 from (-1, 1) to (0, 1) carries
+    // omega = -w0 y with w0 = omega at the tip = +-(h/2)(b/2) = +-1, so over y in [-1, 0] (m):
+    // int w t = t w0/2, int w y t = -t w0/3, int w z t = t w0/2, int w^2 t = t/3,
+    // int w y^2 t = t w0/4, int w y z t = -t w0/3, int w z^2 t = t w0/2 (m^3 .. m^6).
+    Profile_I(0, 0, 2, 2, 0.1);
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    const DwqbLinienErgebnis* r = R(1);
+    const double w0 = Calc_Linie_Woelbordinate(Find_DWQB_Linie(1), -1.0);
+    ASSERT_NEAR(1.0, std::fabs(w0), 1e-9);
+    EXPECT_NEAR(0.0, Calc_Linie_Woelbordinate(Find_DWQB_Linie(1), 1.0), 1e-9);
+    const double t = 0.1;
+    const double expect[7] = {t * w0 / 2, -t * w0 / 3, t * w0 / 2, t / 3,
+                              t * w0 / 4, -t * w0 / 3, t * w0 / 2};
+    for (int k = 0; k < 7; ++k) EXPECT_NEAR(expect[k], r->werte[DWQB_E_WOELB + k], 1e-12) << k;
+}
+
+TEST_F(Schubfluss, FilletsAddTheirJunctionTermToTheStVenantConstant)
+{
+    // Lengths in mm, torsion constants in mm^4. Line values: t1, t2, sagitta, two cut angles,
+    // radii left/right at the start, left/right at the end.
+    auto line = [](int id, int a, int b, double t, double rla, double rra, double rle, double rre) {
+        const double v[DWQB_LINIE_WERTE] = {t, t, 0, 0, 0, rla, rra, rle, rre};
+        Add_DWQB_Linie(id, 0, a, b, v);
+    };
+    auto it = [] {
+        testing::internal::CaptureStdout();
+        const int rc = Run_DWQB_Calculation();
+        EXPECT_EQ("", testing::internal::GetCapturedStdout());
+        EXPECT_EQ(0, rc);
+        EXPECT_NEAR(Dwqb_Wurzel->werte[DWQB_E_ST_VENANT], Dwqb_Export.werte[DWQB_IT], 1e-9);
+        return Dwqb_Export.werte[DWQB_IT];
+    };
+    // Rolled I 300 x 150, t_f 10.7, t_w 7.1, r 15: centre line L t^3/3 = 4 x 75 x 10.7^3/3 +
+    // 289.3 x 7.1^3/3 = 157018 (15.7 cm4); each T node adds 0.15 (7.1/10.7) D^4 with
+    // D = ((10.7 + 15)^2 + 7.1 (15 + 7.1/4)) / (30 + 10.7) = 19.1546: IT = 18.4 cm4.
+    const double tf = 10.7, tw = 7.1, h = 300.0 - tf;
+    const double open_I = 4.0 * 75.0 * std::pow(tf, 3) / 3.0 + h * std::pow(tw, 3) / 3.0;
+    const double D_T = ((tf + 15.0) * (tf + 15.0) + tw * (15.0 + tw / 4.0)) / (30.0 + tf);
+    const double fillets_I = 2.0 * 0.15 * (tw / tf) * std::pow(D_T, 4);
+    // Angle 100 x 100 x 10, r 12 at the inner corner: D = 2 ((36 + 20) - sqrt(2 x 34 x 34))
+    // = 15.833, adds 0.07 D^4; the same radius on the outer (convex) side adds nothing.
+    const double D_L = 2.0 * ((36.0 + 20.0) - std::sqrt(2.0 * 34.0 * 34.0));
+    const double open_L = 2.0 * 95.0 * 1000.0 / 3.0;
+    struct Fall {
+        const char* name;
+        int profil;  // 0 I, 1 angle
+        double r;
+        bool inside;
+        double IT;
+    } const cases[] = {
+        {"I with fillets", 0, 15.0, true, open_I + fillets_I},
+        {"I without fillets", 0, 0.0, true, open_I},
+        {"angle, inner fillet", 1, 12.0, true, open_L + 0.07 * std::pow(D_L, 4)},
+        {"angle, outer rounding", 1, 12.0, false, open_L},
+    };
+    ASSERT_NEAR(19.155, D_T, 5e-4);
+    ASSERT_NEAR(18.4e4, open_I + fillets_I, 0.05e4);
+    ASSERT_NEAR(15.833, D_L, 5e-4);
+    for (const Fall& c : cases) {
+        Init_DWQB();
+        Dwqb_Export.optionen = DWQB_OPT_DETAIL;
+        const double r = c.r;
+        if (c.profil == 0) {
+            Add_DWQB_Knoten(1, -75, h / 2);
+            Add_DWQB_Knoten(2, 0, h / 2);
+            Add_DWQB_Knoten(3, 75, h / 2);
+            Add_DWQB_Knoten(4, -75, -h / 2);
+            Add_DWQB_Knoten(5, 0, -h / 2);
+            Add_DWQB_Knoten(6, 75, -h / 2);
+            line(1, 1, 2, tf, 0, 0, 0, r);  // the web lies right of the top flange
+            line(2, 2, 3, tf, 0, r, 0, 0);
+            line(3, 4, 5, tf, 0, 0, r, 0);  // and left of the bottom flange
+            line(4, 5, 6, tf, r, 0, 0, 0);
+            line(5, 5, 2, tw, r, r, r, r);
+        } else {
+            // Legs along -y and +z from the corner (0, 0): the inner corner is right of both.
+            Add_DWQB_Knoten(1, 95, 0);
+            Add_DWQB_Knoten(2, 0, 0);
+            Add_DWQB_Knoten(3, 0, 95);
+            line(1, 1, 2, 10.0, 0, 0, c.inside ? 0 : r, c.inside ? r : 0);
+            line(2, 2, 3, 10.0, c.inside ? 0 : r, c.inside ? r : 0, 0, 0);
+        }
+        EXPECT_NEAR(c.IT, it(), 1e-6 * c.IT) << c.name;
+        if (c.profil == 1) {  // the rounding is drawn on either side: line 1's piece 3 or 6
+            EXPECT_TRUE(Find_DWQB_Linie(1)->umriss[c.inside ? 3 : 6].flags & DWQB_STUECK_BOGEN);
+        }
+    }
+}
+
+TEST_F(Schubfluss, DetailedTablesTakeFacePointsOnTheFillets)
+{
+    // Angle 100 x 100 x 10 (mm), legs 95 along the centre lines from the corner (0, 0), inner
+    // fillet r = 12: centre (17, 17), tangent points (17, 5) and (5, 17), halves split at
+    // 45 degrees. Line 1 runs from (95, 0) to (0, 0); its right face point at s = 0.8
+    // (y = 9.5) lies on the fillet half from (17, 5) (y = 17) to the corner parameter (y = 5),
+    // at u = 0.25, i.e. 0.625 of the half's 45 degrees from the tangent point.
+    const double v1[DWQB_LINIE_WERTE] = {10, 10, 0, 0, 0, 0, 0, 0, 12};
+    const double v2[DWQB_LINIE_WERTE] = {10, 10, 0, 0, 0, 0, 12, 0, 0};
+    Add_DWQB_Knoten(1, 95, 0);
+    Add_DWQB_Knoten(2, 0, 0);
+    Add_DWQB_Knoten(3, 0, 95);
+    Add_DWQB_Linie(1, 0, 1, 2, v1);
+    Add_DWQB_Linie(2, 0, 2, 3, v2);
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    ASSERT_EQ(0, Export_DWQB_Querschnittswerte());
+    const DwqbExportFelder& x = Dwqb_Export;
+    const double a = 1.5 * M_PI - 0.625 * M_PI / 4.0;
+    struct Punkt {
+        int linie, k, pos;  // export position, point, 0 centre / 1 left / 2 right face
+        double y, z;
+    } const cases[] = {
+        {0, 9, 2, 17.0 + 12.0 * std::cos(a), 17.0 + 12.0 * std::sin(a)},  // (11.343, 6.417)
+        {0, 10, 2, 17.0, 5.0},   // past the fillet: the end of the face
+        {0, 5, 2, 47.5, 5.0},    // mid-face
+        {0, 10, 1, 0.0, -5.0},   // outer face at the node
+        {0, 10, 0, 0.0, 0.0},    // the node
+        {1, 1, 2, 17.0 + 12.0 * std::sin(a), 17.0 + 12.0 * std::cos(a)},  // mirrored on line 2
+    };
+    for (const Punkt& c : cases) {
+        EXPECT_NEAR(c.y, x.y[c.linie][c.k][c.pos], 1e-6) << c.linie << " " << c.k << " " << c.pos;
+        EXPECT_NEAR(c.z, x.z[c.linie][c.k][c.pos], 1e-6) << c.linie << " " << c.k << " " << c.pos;
+    }
+}
+
 TEST_F(Schubfluss, LinesNotReachedByTheWarpingSweepAreReported)
 {
     Add_DWQB_Knoten(1, 0, 0);
