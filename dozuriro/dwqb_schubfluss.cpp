@@ -110,7 +110,10 @@ void Calc_Teil_Schubfluss(DwqbErgebnisGruppe* part, SchubKontext* c)
         a4 = (Iy * c->Pyy - Iyz * c->Pyz) / det;
     }
     const double cw = std::cos(c->mitte[11]), sw = std::sin(c->mitte[11]);
-    const double I1 = c->mitte[12], I2 = c->mitte[13];
+    // A principal moment at rounding level of the other (a straight part off the origin) is 0.
+    const double tiny = 1e-9 * (std::fabs(c->mitte[12]) + std::fabs(c->mitte[13]));
+    const double I1 = std::fabs(c->mitte[12]) > tiny ? c->mitte[12] : 0.0;
+    const double I2 = std::fabs(c->mitte[13]) > tiny ? c->mitte[13] : 0.0;
     const double k1 = I2 != 0.0 ? -(sw * a2 + cw * a4) / I2 : 0.0;
     const double k2 = I1 != 0.0 ? -(cw * a2 - sw * a4) / I1 : 0.0;
     const double k3 = I2 != 0.0 ? -(sw * a3 + cw * a1) / I2 : 0.0;

@@ -19,6 +19,10 @@ struct Teile : testing::Test {
         Add_DWQB_Knoten(2 * id, y, z1);
         Add_DWQB_Linie_Dicke(id, 2 * id - 1, 2 * id, t);
     }
+    static double Q(int id, int flow, double s)
+    {
+        return Dwqb_Sechs_Punkte_Wert(Find_DWQB_Linie(id)->ergebnis->fluss[flow], s);
+    }
     static DwqbErgebnisGruppe* Part(int i)
     {
         return reinterpret_cast<DwqbErgebnisGruppe*>(Dwqb_Wurzel->kinder[i]);
@@ -81,6 +85,17 @@ TEST_F(Teile, SeparatePlatesTwistAboutTheirStiffnessWeightedCentre)
         EXPECT_NEAR(0.0, m->resultanteZ, 1e-9);
         EXPECT_NEAR(1.0 / 3.0, std::fabs(Part(0)->werte[DWQB_E_SCHUBMITTE + 1]), 1e-9);
         EXPECT_NEAR(1.0 / 3.0, std::fabs(Part(1)->werte[DWQB_E_SCHUBMITTE + 1]), 1e-9);
+        // Unit shear flows: V_y has no vertical resultant. Level plates (Iyz = 0) carry none of
+        // V_y, on or off the origin, and share V_z as t_i h^3/12 over the sum, 1/3 and 2/3.
+        EXPECT_NEAR(0.0, Part(0)->werte[DWQB_E_SCHUB + 2] + Part(1)->werte[DWQB_E_SCHUB + 2], 1e-12);
+        if (c.z2 == 0.0) {
+            for (int p = 0; p < 2; ++p) {
+                EXPECT_NEAR(0.0, Part(p)->werte[DWQB_E_SCHUB + 2], 1e-12) << p;  // integral qy dz
+                EXPECT_NEAR(0.0, Q(p + 1, DWQB_FLUSS_QY, 0.0), 1e-12) << p;
+            }
+            EXPECT_NEAR(1.0 / 3.0, Part(0)->werte[DWQB_E_SCHUB + 3], 1e-12);
+            EXPECT_NEAR(2.0 / 3.0, Part(1)->werte[DWQB_E_SCHUB + 3], 1e-12);
+        }
     }
     // The centre-line model takes only connected sections.
     Init_DWQB();
