@@ -898,6 +898,13 @@ void Listing(Lauf& l, int level)
         if (l.spannglieder && Wort(l.rumpf, RUMPF_DEKOMPRESSION))
             Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
         return;
+    case 380:
+        if (l.spannglieder && Wort(l.rumpf, RUMPF_SPANNUNGEN)) {
+            // The web distributions run over the section height from its base.
+            const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
+            Print_Nachweis_Hauptzug_QT(fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq);
+        }
+        return;
     default: return;
     }
 }

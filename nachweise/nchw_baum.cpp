@@ -397,6 +397,7 @@ void Show_Nachweis_Page(NachweisKnoten* p)
     Text(273, 90, "Nachweis   (Nummer und Bezeichnung)");
     Kopf(SEITE_NACHWEIS, p->nummer, p->name);
     F.aktiviert = p->flags & 1;
+    Change_Activity_PS(H.nAktiviert, 1);
     Refresh_Button_of_PS(H.nAktiviert);
     Text(291, 136, "aktiviert");
     Text(273, 155, "Typ:");

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "appdump.h"
+#include "appextr_end.h"
+#include "appextr_points.h"
 #include "br_ergebnisse.h"
 #include "dz_detail.h"
 #include "element_lauf.h"
@@ -249,6 +252,50 @@ TEST(ElementNachweis, PrincipalStresses4227NeedTendonsAndNoBoxGirder)
             EXPECT_EQ(99.0, r.v[0][0]) << shape << " " << code;
         }
     }
+}
+
+TEST(ElementNachweis, PrincipalTensileStressUnderShearIsListed)
+{
+    // Rectangle 80 x 120, Q_z = 480 kN, no normal stress: sigma_1 = tau_max = 1.5 Q / (b h)
+    // = 0.75 MN/m² at mid-height against f_ctk;0.05 = 0.7 f_ctm = 0.7 x 2.9 = 2.03 MN/m²
+    // (f_ctm = 0.3 x 30^(2/3) = 2.896, to 0.1 as the tables give it).
+    ElementLauf e;
+    ElementLauf::Spannglied(40.0, 100.0);
+    MaterialNachweisOptionen o = Optionen();
+    o.randStahlspannungen = 1;
+    Write_Test_Brd1(0, o);
+    const double fctk = 0.7 * 2.9;
+
+    // The element is a detail point whose tables are on (level 3), so the listing is written.
+    int32_t detail[1] = {1}, kein[1] = {-1};
+    XtrPunkte = {};
+    XtrPunkte.fensterAnzahl = XtrPunkte.punktAnzahl = XtrPunkte.schnittDetailAnzahl = 1;
+    XtrPunkte.fenster.detailNr = detail;
+    XtrPunkte.fenster.exportNr = kein;
+    XtrAusgabe.detailDatei = std::tmpfile();
+    const Detailpunkt gesichert = SchnittDetailVorgabe;
+    SchnittDetailVorgabe.worte[11] = 1;
+    SchnittDetailVorgabe.worte[14] = 3;
+
+    Reset_Bruecke_Element_Nachweis();
+    Proof p(380);
+    Rows r;
+    Schubzeile(r, 480.0, 0.0);
+    Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+    EXPECT_EQ(0x61, r.z[0].bits);
+    EXPECT_NEAR(0.75, r.v[0][1], 1e-6);
+    EXPECT_NEAR(0.75 / fctk, r.v[0][0], 1e-9);
+
+    std::string text;
+    std::rewind(XtrAusgabe.detailDatei);
+    for (int ch; (ch = std::fgetc(XtrAusgabe.detailDatei)) != EOF;) text += static_cast<char>(ch);
+    std::fclose(XtrAusgabe.detailDatei);
+    XtrAusgabe = {};
+    XtrPunkte = {};
+    SchnittDetailVorgabe = gesichert;
+    EXPECT_NE(std::string::npos, text.find(" Nachweis der Hauptzugspannungen aus Querkraft + Torsion \n"))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("Nachweis der Hauptzugspannungen erfüllt")) << text;
 }
 
 TEST(ElementNachweis, FailedCrackedStateWritesOnlyTheGroupsValues)

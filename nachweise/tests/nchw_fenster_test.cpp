@@ -387,6 +387,30 @@ TEST_F(Verwaltung, SessionAddsAProofRenamesItAndEnds)
     }
 }
 
+TEST_F(Verwaltung, ProofPageSwitchesTheProofOffAndOn)
+{
+    // The check box "aktiviert" of the shown proof, clicked once per call.
+    NachweisKnoten* p = Proof(1, 20, "A");
+    static ZWItemInfo box;
+    Define_Call_Allways_Function([] { box = ZW_Item(NachweisSeitenKnoepfe.nAktiviert); });
+    Activate_Call_Allways_Function(1);
+    NachweisArgs args = NachweisArgsStandard;
+    args.nachweis = 1;
+    ZW_Push_Event("button 8");
+    Edit_Nachweise(&args);
+    ASSERT_EQ(1, box.activity);
+    const std::string click = "click " + std::to_string(box.x1 + 3) + " " + std::to_string(box.y1 + 3);
+    for (int32_t expected : {0, 1}) {
+        args.nachweis = 1;
+        ZW_Push_Event(click.c_str());
+        ZW_Push_Event("button 11");
+        EXPECT_EQ(1, Edit_Nachweise(&args));
+        EXPECT_EQ(expected, p->flags & 1);
+    }
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+}
+
 TEST_F(Verwaltung, StartArgumentsSelectTheProofAndFlagsLockTheButtons)
 {
     Proof(1, 20, "A");
