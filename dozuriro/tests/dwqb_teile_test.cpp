@@ -136,4 +136,31 @@ TEST_F(Teile, MirroredChannelsTwistAboutTheirSymmetryAxis)
     EXPECT_NEAR(2.0 / 3.0, std::fabs(Part(1)->werte[DWQB_E_SCHUBMITTE + 1]), 1e-9);
 }
 
+TEST_F(Teile, UnequalChannelsWeightTheirShearCentresByStiffness)
+{
+    // Channels b = h = 1 opening to +y, centred at z = 0, webs at y = 0 (t = 0.1) and y = 3
+    // (t = 0.2). Own shear centres 3/7 behind the webs: -3/7 and 18/7; Iy = 7/120 and 7/60,
+    // own C = 1/168 and 2/168. y_M = sum Iy_i y_M,i / sum Iy_i = 11/7; C_M = sum (C_i +
+    // (y_M - y_M,i)^2 Iy_i) = 3/168 + 4 * 7/120 + 7/60 = 0.3678571.
+    Dwqb_Export.optionen = DWQB_OPT_DETAIL;
+    const double ts[2] = {0.1, 0.2};
+    for (int c = 0; c < 2; ++c) {
+        const double y = 3.0 * c;
+        Add_DWQB_Knoten(4 * c + 1, y + 1, 0.5);
+        Add_DWQB_Knoten(4 * c + 2, y, 0.5);
+        Add_DWQB_Knoten(4 * c + 3, y, -0.5);
+        Add_DWQB_Knoten(4 * c + 4, y + 1, -0.5);
+        for (int i = 1; i <= 3; ++i) Add_DWQB_Linie_Dicke(3 * c + i, 4 * c + i, 4 * c + i + 1, ts[c]);
+    }
+    ASSERT_EQ(0, Run_DWQB_Calculation());
+    const DwqbTorsionsKontext* m = Dwqb_Schubmittelpunkt();
+    ASSERT_NE(nullptr, m);
+    EXPECT_NEAR(11.0 / 7.0, m->a, 1e-9);
+    EXPECT_NEAR(0.0, m->b, 1e-9);
+    EXPECT_NEAR(3.0 / 168.0 + 4.0 * 7.0 / 120.0 + 7.0 / 60.0, m->CM, 1e-12);
+    Expect_Mean_Free_Parts(11.0 / 7.0, 0.0);
+    EXPECT_NEAR(1.0, std::fabs(m->torsion), 1e-9);
+    EXPECT_NEAR(0.0, m->resultanteZ, 1e-9);
+}
+
 } // namespace
