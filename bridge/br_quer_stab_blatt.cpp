@@ -2,7 +2,9 @@
 // 191..336, bottom strip 342..441) and the popup of the four shape buttons.
 #include "br_quer_stab.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "br_dat01.h"
@@ -310,17 +312,49 @@ int Edit_Stab_Querschnitte(int shape, int ids[2], int points[2], double l[2], do
     }
 }
 
+// The four shape pictures of the type popup, 28 x 25 one-bit outlines: rectangle, T-beam,
+// I-section, box girder (closed polygons in picture pixels).
+static const RasterPicture* Typ_Bild(int k)
+{
+    static unsigned char bits[4][4 * 25];
+    static RasterPicture bilder[4];
+    static bool fertig = false;
+    if (!fertig) {
+        static const int kRechteck[] = {8, 3, 19, 3, 19, 21, 8, 21};
+        static const int kT[] = {3, 3, 24, 3, 24, 8, 16, 8, 16, 21, 11, 21, 11, 8, 3, 8};
+        static const int kI[] = {5, 3, 22, 3, 22, 7, 16, 7, 16, 17, 22, 17, 22, 21, 5, 21, 5, 17,
+                                 11, 17, 11, 7, 5, 7};
+        static const int kKasten[] = {2, 3, 25, 3, 25, 7, 21, 7, 19, 21, 8, 21, 6, 7, 2, 7};
+        static const int kZelle[] = {10, 10, 17, 10, 16, 17, 11, 17};
+        const struct { const int* p; int n; } umrisse[5] = {
+            {kRechteck, 4}, {kT, 8}, {kI, 12}, {kKasten, 8}, {kZelle, 4}};
+        auto punkt = [](unsigned char* b, int x, int y) { b[y * 4 + x / 8] |= (unsigned char)(0x80 >> (x % 8)); };
+        for (int u = 0; u < 5; ++u) {
+            unsigned char* b = bits[u < 4 ? u : 3];
+            const int* p = umrisse[u].p;
+            const int n = umrisse[u].n;
+            for (int i = 0; i < n; ++i) {
+                const int x1 = p[2 * i], y1 = p[2 * i + 1], x2 = p[2 * ((i + 1) % n)], y2 = p[2 * ((i + 1) % n) + 1];
+                const int m = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+                for (int t = 0; t <= m; ++t)
+                    punkt(b, x1 + (x2 - x1) * t / (m ? m : 1), y1 + (y2 - y1) * t / (m ? m : 1));
+            }
+        }
+        for (int i = 0; i < 4; ++i) bilder[i] = RasterPicture{28, 25, 4, bits[i]};
+        fertig = true;
+    }
+    return &bilder[k];
+}
+
 int Select_BrueckenQuerschnitt_Typ(void)
 {
-    static const unsigned char kLeer[4 * 25] = {0};
-    static const RasterPicture kKnopf[1] = {{28, 25, 4, kLeer}};
     static const char* const kHilfe[4] = {"Rechteckquerschnitte\nbearbeiten", "Plattenbalken\nbearbeiten",
                                           "Doppel-T-Querschnitte\nbearbeiten", "Hohlkasten-Querschnit\nbearbeiten"};
     if (BrueckenQuerschnittAnzahl == 0) Create_Default_BrueckenQuerschnitte();
     const int x = 130, y = 160;
     Define_Prop_Sheet(x, y, x + 152, y + 40, 1, 1, "", 0, 1);
     for (int k = 0; k < 4; ++k) {
-        const int h = Add_Single_Button_to_PS(x + 5 + 36 * k, y + 5, 0, k + 1, nullptr, kKnopf, 0);
+        const int h = Add_Single_Button_to_PS(x + 5 + 36 * k, y + 5, 0, k + 1, nullptr, Typ_Bild(k), 0);
         Set_Comment_to_Button_PS(h, kHilfe[k]);
     }
     // A click beside the popup closes it.

@@ -199,6 +199,12 @@ void Show_Start_Seite(void)
     StartSeiteGezeigt = 1;
 }
 
+void Close_Start_Seite(void)
+{
+    Clear_Area();
+    StartSeiteGezeigt = 0;
+}
+
 void Redraw_Nachweis_Baum(void)
 {
     if (NachweisVerwaltungOffen) Build_Nachweis_Tree(0);

@@ -44,6 +44,8 @@ void Close_Extremierung_Seite(void);
 void Close_Lastkollektiv_Seite(void);
 void Close_Generierung_Seite(void);
 void Show_Start_Seite(void);
+// Clears the start page's texts and picture.
+void Close_Start_Seite(void);
 void Redraw_Nachweis_Baum(void);
 
 void Sort_Nachweise(void);

@@ -127,7 +127,7 @@ void Close_Shown(void)
     if (GezeigteExtremierung) Close_Extremierung_Seite();
     if (GezeigtesLastkollektiv) Close_Lastkollektiv_Seite();
     if (GezeigteGenerierungsvorschrift) Close_Generierung_Seite();
-    StartSeiteGezeigt = 0;
+    if (StartSeiteGezeigt) Close_Start_Seite();
 }
 
 void Remember(int proof, int rule, int collective, int generation)
@@ -540,6 +540,8 @@ void Show_Lastkollektiv_Page(LastkollektivKnoten* k)
         Fill_Doub_Column_of_Tabel(s.spalteFaktor, i, r.faktor);
     }
     Re_Check_Tabel(s.tabelle);
+    pxDrawTransparentDIB("nchwlkom.bmp", NachweisSeiteX + 557, NachweisSeiteY + 182, NachweisSeiteX + 600,
+                         NachweisSeiteY + 430, 0, 0, 192, 192, 192);
     const NachweisSeiteSatz& page = NachweisSeiten[SEITE_LASTKOLLEKTIV];
     for (int32_t i = 0; i < page.anzahl; ++i) Change_Activity_PS(page.elemente[i], 1);
     Refresh_Button_of_PS(s.nummerFeld);

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes the pictures of data/: the button-bar background "mainbuts2.bmp", the
-proofs editor's button bar "nchwbuts.bmp" and the module pictures "BETN_035.BMP" ..
-"BETN_039.BMP" (one cross-section shape each)."""
+editors' button bars "nchwbuts.bmp" (proofs) and "Einwbuts.bmp" (actions) with the new-proof
+button "nchwneu.bmp", the load-collective page's buttons "nchwlkom.bmp" and the information spot
+"infospot.bmp", and the module pictures
+"BETN_035.BMP" .. "BETN_039.BMP" (one cross-section shape each). The button glyphs are shared with
+the other picture scripts."""
 import math
 import os
 import struct
@@ -77,90 +80,236 @@ def section(path, polys, holes=(), ring=None, tendons=()):
     write_bmp(os.path.join(DATA, path), w, h, pixel)
 
 
-def proofs_bar():
-    """The proofs editor's bar, 435 x 36, grey (192, 192, 192) transparent: one glyph in the
-    face of each of its eleven buttons (40 x 24 at x = 6, 42, ... , y = 2)."""
-    W, H = 435, 36
-    ink, red, green, blue, white = (0, 0, 0), (192, 0, 0), (0, 128, 0), (0, 0, 160), (255, 255, 255)
-    px = {}
+INK, RED, GREEN, BLUE, WHITE = (0, 0, 0), (192, 0, 0), (0, 128, 0), (0, 0, 160), (255, 255, 255)
+GREY, ORANGE, WOOD, PENCIL = (128, 128, 128), (240, 175, 0), (177, 139, 95), (200, 120, 0)
+PAPER = (252, 252, 248)  # not white: white is the transparent colour of some bars
 
-    def dot(x, y, c):
-        if 0 <= x < W and 0 <= y < H:
-            px[(x, y)] = c
 
-    def line(x1, y1, x2, y2, c, w=1):
+class Canvas:
+    """Pixels over a background colour, with the strokes the button glyphs use."""
+
+    def __init__(self, w, h, back):
+        self.w, self.h, self.back, self.px = w, h, back, {}
+
+    def dot(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[(x, y)] = c
+
+    def line(self, x1, y1, x2, y2, c, w=1):
         n = max(abs(x2 - x1), abs(y2 - y1), 1)
         for k in range(n + 1):
             x = round(x1 + (x2 - x1) * k / n)
             y = round(y1 + (y2 - y1) * k / n)
             for d in range(w):
-                dot(x + d, y, c)
+                self.dot(x + d, y, c)
 
-    def box(x1, y1, x2, y2, c, fill=None):
+    def box(self, x1, y1, x2, y2, c, fill=None):
         if fill:
             for y in range(y1, y2 + 1):
-                line(x1, y, x2, y, fill)
-        line(x1, y1, x2, y1, c), line(x2, y1, x2, y2, c)
-        line(x2, y2, x1, y2, c), line(x1, y2, x1, y1, c)
+                self.line(x1, y, x2, y, fill)
+        self.line(x1, y1, x2, y1, c), self.line(x2, y1, x2, y2, c)
+        self.line(x2, y2, x1, y2, c), self.line(x1, y2, x1, y1, c)
 
-    def plus(x, y, c):
-        line(x - 3, y, x + 3, y, c, 1), line(x - 3, y + 1, x + 3, y + 1, c, 1)
-        line(x, y - 3, x, y + 4, c, 2)
+    def ring(self, x, y, r, c, fill=None):
+        for yy in range(y - r, y + r + 1):
+            for xx in range(x - r, x + r + 1):
+                d = math.hypot(xx - x, yy - y)
+                if d <= r + 0.5 and (d >= r - 1.0 or fill):
+                    self.dot(xx, yy, c if d >= r - 1.0 else fill)
 
-    def page(x, y):
-        box(x, y, x + 13, y + 17, ink, white)
-        for k in range(4):
-            line(x + 3, y + 4 + 3 * k, x + 10, y + 4 + 3 * k, (128, 128, 128))
+    def polygon(self, pts, c):
+        for a, b in zip(pts, pts[1:] + pts[:1]):
+            self.line(a[0], a[1], b[0], b[1], c)
 
-    def stack(x, y):
-        for k in range(3):
-            box(x, y + 6 * k, x + 16, y + 6 * k + 4, ink, (240, 175, 0))
+    def write(self, name):
+        write_bmp(os.path.join(DATA, name), self.w, self.h, lambda x, y: self.px.get((x, y), self.back))
 
-    def glyph(code, x, y):  # (x, y): top left of the 28 x 18 glyph area
-        if code == 1:  # new proof
-            page(x + 4, y), plus(x + 22, y + 13, green)
-        elif code == 2:  # new extreme-value rule: max and min arrows
-            line(x + 6, y + 1, x + 6, y + 16, blue, 2)
-            line(x + 2, y + 5, x + 6, y + 1, blue, 2), line(x + 10, y + 5, x + 6, y + 1, blue, 2)
-            line(x + 13, y + 1, x + 13, y + 16, red, 2)
-            line(x + 9, y + 12, x + 13, y + 16, red, 2), line(x + 17, y + 12, x + 13, y + 16, red, 2)
-            plus(x + 23, y + 13, green)
-        elif code == 3:  # new load collective
-            stack(x + 2, y + 2), plus(x + 23, y + 13, green)
-        elif code == 5:  # generate load collectives
-            stack(x + 2, y + 2)
-            line(x + 20, y + 4, x + 26, y + 9, ink, 2), line(x + 26, y + 9, x + 20, y + 14, ink, 2)
-        elif code == 14:  # annotations: a page and a pencil
-            page(x + 2, y)
-            line(x + 12, y + 15, x + 24, y + 3, (200, 120, 0), 3)
-            dot(x + 11, y + 16, ink), dot(x + 12, y + 16, ink)
-        elif code == 6:  # delete
-            line(x + 6, y + 2, x + 20, y + 16, red, 3), line(x + 20, y + 2, x + 6, y + 16, red, 3)
-        elif code == 4:  # general settings: three sliders
-            for k in range(3):
-                line(x + 3, y + 3 + 6 * k, x + 24, y + 3 + 6 * k, ink)
-                box(x + 6 + 7 * k, y + 1 + 6 * k, x + 9 + 7 * k, y + 5 + 6 * k, ink, blue)
-        elif code == 7:  # check the state
-            line(x + 5, y + 9, x + 10, y + 15, green, 3), line(x + 10, y + 15, x + 22, y + 2, green, 3)
-        elif code == 8:  # cancel: a crossed circle
-            for k in range(48):
-                a = 2 * math.pi * k / 48
-                dot(round(x + 14 + 8 * math.cos(a)), round(y + 9 + 8 * math.sin(a)), red)
-                dot(round(x + 14 + 7 * math.cos(a)), round(y + 9 + 7 * math.sin(a)), red)
-            line(x + 9, y + 4, x + 19, y + 14, red, 2)
-        elif code == 10:  # help
-            line(x + 10, y + 4, x + 12, y + 1, ink, 2), line(x + 12, y + 1, x + 17, y + 1, ink, 2)
-            line(x + 17, y + 1, x + 19, y + 4, ink, 2), line(x + 19, y + 4, x + 15, y + 9, ink, 2)
-            line(x + 15, y + 9, x + 15, y + 12, ink, 2), box(x + 14, y + 15, x + 16, y + 17, ink, ink)
-        elif code == 11:  # end: a door and an arrow out
-            box(x + 4, y + 1, x + 13, y + 17, ink, (177, 139, 95))
-            line(x + 11, y + 9, x + 25, y + 9, ink, 1), line(x + 11, y + 10, x + 25, y + 10, ink, 1)
-            line(x + 21, y + 5, x + 25, y + 9, ink, 2), line(x + 21, y + 14, x + 25, y + 10, ink, 2)
 
-    for x, code in zip((6, 42, 78, 114, 161, 197, 244, 280, 327, 363, 399),
-                       (1, 2, 3, 5, 14, 6, 4, 7, 8, 10, 11)):
-        glyph(code, x + 6, y=5)
-    write_bmp(os.path.join(DATA, "nchwbuts.bmp"), W, H, lambda x, y: px.get((x, y), (192, 192, 192)))
+def _plus(c, x, y):
+    c.line(x - 3, y, x + 3, y, GREEN), c.line(x - 3, y + 1, x + 3, y + 1, GREEN)
+    c.line(x, y - 3, x, y + 4, GREEN, 2)
+
+
+def _page(c, x, y):
+    c.box(x, y, x + 13, y + 17, INK, PAPER)
+    for k in range(4):
+        c.line(x + 3, y + 4 + 3 * k, x + 10, y + 4 + 3 * k, GREY)
+
+
+def _stack(c, x, y):
+    for k in range(3):
+        c.box(x, y + 6 * k, x + 16, y + 6 * k + 4, INK, ORANGE)
+
+
+def _arrow_down(c, x, y1, y2, colour):
+    c.line(x, y1, x, y2, colour, 2)
+    c.line(x - 3, y2 - 4, x, y2, colour, 2), c.line(x + 3, y2 - 4, x, y2, colour)
+
+
+def _glyph_cancel(c, x, y):
+    c.ring(x + 14, y + 9, 8, RED)
+    c.ring(x + 14, y + 9, 7, RED)
+    c.line(x + 9, y + 4, x + 19, y + 14, RED, 2)
+
+
+def _glyph_help(c, x, y):
+    c.line(x + 10, y + 4, x + 12, y + 1, INK, 2), c.line(x + 12, y + 1, x + 17, y + 1, INK, 2)
+    c.line(x + 17, y + 1, x + 19, y + 4, INK, 2), c.line(x + 19, y + 4, x + 15, y + 9, INK, 2)
+    c.line(x + 15, y + 9, x + 15, y + 12, INK, 2), c.box(x + 14, y + 15, x + 16, y + 17, INK, INK)
+
+
+def _glyph_end(c, x, y):
+    c.box(x + 4, y + 1, x + 13, y + 17, INK, WOOD)
+    c.line(x + 11, y + 9, x + 25, y + 9, INK), c.line(x + 11, y + 10, x + 25, y + 10, INK)
+    c.line(x + 21, y + 5, x + 25, y + 9, INK, 2), c.line(x + 21, y + 14, x + 25, y + 10, INK, 2)
+
+
+def _glyph_notes(c, x, y):
+    _page(c, x + 2, y)
+    c.line(x + 12, y + 15, x + 24, y + 3, PENCIL, 3)
+    c.dot(x + 11, y + 16, INK), c.dot(x + 12, y + 16, INK)
+
+
+def _glyph_renumber(c, x, y):
+    for k in range(3):  # bars of rising length beside an arrow
+        c.box(x + 2, y + 1 + 6 * k, x + 8 + 5 * k, y + 4 + 6 * k, INK, ORANGE)
+    _arrow_down(c, x + 23, y + 1, y + 16, BLUE)
+
+
+def _glyph_groups(c, x, y):
+    c.box(x + 2, y + 2, x + 11, y + 9, INK, ORANGE), c.box(x + 16, y + 8, x + 25, y + 15, INK, ORANGE)
+    c.line(x + 11, y + 6, x + 20, y + 6, INK), c.line(x + 20, y + 6, x + 20, y + 8, INK)
+    c.line(x + 6, y + 15, x + 24, y + 1, PENCIL, 2)
+
+
+# Glyphs in a 28 x 18 area, (x, y) its top left corner.
+GLYPHS = {
+    "new_proof": lambda c, x, y: (_page(c, x + 4, y), _plus(c, x + 22, y + 13)),
+    "extreme": lambda c, x, y: (
+        c.line(x + 6, y + 1, x + 6, y + 16, BLUE, 2), c.line(x + 2, y + 5, x + 6, y + 1, BLUE, 2),
+        c.line(x + 10, y + 5, x + 6, y + 1, BLUE, 2), c.line(x + 13, y + 1, x + 13, y + 16, RED, 2),
+        c.line(x + 9, y + 12, x + 13, y + 16, RED, 2), c.line(x + 17, y + 12, x + 13, y + 16, RED, 2),
+        _plus(c, x + 23, y + 13)),
+    "collective": lambda c, x, y: (_stack(c, x + 2, y + 2), _plus(c, x + 23, y + 13)),
+    "generate": lambda c, x, y: (
+        _stack(c, x + 2, y + 2), c.line(x + 20, y + 4, x + 26, y + 9, INK, 2),
+        c.line(x + 26, y + 9, x + 20, y + 14, INK, 2)),
+    "notes": _glyph_notes,
+    "delete": lambda c, x, y: (c.line(x + 6, y + 2, x + 20, y + 16, RED, 3),
+                               c.line(x + 20, y + 2, x + 6, y + 16, RED, 3)),
+    "settings": lambda c, x, y: [
+        (c.line(x + 3, y + 3 + 6 * k, x + 24, y + 3 + 6 * k, INK),
+         c.box(x + 6 + 7 * k, y + 1 + 6 * k, x + 9 + 7 * k, y + 5 + 6 * k, INK, BLUE)) for k in range(3)],
+    "check": lambda c, x, y: (c.line(x + 5, y + 9, x + 10, y + 15, GREEN, 3),
+                              c.line(x + 10, y + 15, x + 22, y + 2, GREEN, 3)),
+    "cancel": _glyph_cancel,
+    "help": _glyph_help,
+    "end": _glyph_end,
+    "save": lambda c, x, y: (
+        c.box(x + 6, y + 1, x + 21, y + 16, INK, BLUE), c.box(x + 9, y + 1, x + 18, y + 6, INK, PAPER),
+        c.box(x + 9, y + 10, x + 18, y + 16, INK, GREY)),
+    "action": lambda c, x, y: (
+        c.line(x + 1, y + 15, x + 17, y + 15, INK, 1), c.line(x + 1, y + 16, x + 17, y + 16, INK),
+        [_arrow_down(c, x + 3 + 6 * k, y + 1, y + 13, RED) for k in range(3)], _plus(c, x + 23, y + 5)),
+    "folder": lambda c, x, y: (
+        c.box(x + 2, y + 2, x + 9, y + 5, INK, ORANGE), c.box(x + 2, y + 5, x + 18, y + 16, INK, ORANGE),
+        _plus(c, x + 23, y + 13)),
+    "load_case": lambda c, x, y: (
+        c.line(x + 1, y + 15, x + 17, y + 15, INK), c.line(x + 1, y + 16, x + 17, y + 16, INK),
+        _arrow_down(c, x + 9, y + 1, y + 13, RED), _plus(c, x + 23, y + 5)),
+    "imperfection": lambda c, x, y: (
+        [c.dot(x + 2 + k, y + 14 - round(10 * math.sin(math.pi * k / 16)), INK) for k in range(17)],
+        [c.dot(x + 2 + k, y + 15 - round(10 * math.sin(math.pi * k / 16)), INK) for k in range(17)],
+        c.line(x + 2, y + 16, x + 18, y + 16, GREY), _plus(c, x + 23, y + 13)),
+    "display": lambda c, x, y: (
+        c.box(x + 3, y + 2, x + 10, y + 8, INK, RED), c.box(x + 14, y + 2, x + 21, y + 8, INK, GREEN),
+        c.box(x + 3, y + 10, x + 10, y + 16, INK, BLUE), c.box(x + 14, y + 10, x + 21, y + 16, INK, ORANGE)),
+    "overview": lambda c, x, y: (
+        c.box(x + 3, y + 1, x + 23, y + 16, INK, PAPER), c.line(x + 3, y + 5, x + 23, y + 5, INK),
+        c.line(x + 10, y + 1, x + 10, y + 16, INK),
+        [c.line(x + 12, y + 8 + 3 * k, x + 21, y + 8 + 3 * k, GREY) for k in range(3)]),
+    "renumber": _glyph_renumber,
+    "groups": _glyph_groups,
+    "rename": lambda c, x, y: (
+        c.box(x + 1, y + 6, x + 20, y + 14, INK, PAPER), c.line(x + 4, y + 10, x + 12, y + 10, INK, 2),
+        c.line(x + 14, y + 14, x + 25, y + 2, PENCIL, 3)),
+    "preview": lambda c, x, y: (
+        c.box(x + 3, y, x + 24, y + 13, INK, PAPER), c.box(x + 9, y + 3, x + 18, y + 5, INK, GREY),
+        c.box(x + 12, y + 5, x + 15, y + 10, INK, GREY), c.line(x + 10, y + 16, x + 17, y + 16, INK, 2),
+        c.line(x + 13, y + 14, x + 13, y + 15, INK, 2)),
+    "mirror": lambda c, x, y: (
+        [c.dot(x + 13, y + k, BLUE) for k in range(0, 18, 2)],
+        c.polygon([(x + 10, y + 3), (x + 10, y + 15), (x + 2, y + 15)], INK),
+        c.polygon([(x + 16, y + 3), (x + 16, y + 15), (x + 24, y + 15)], GREY)),
+    "copy": lambda c, x, y: (_page(c, x + 3, y), _page(c, x + 10, y + 1)),
+    "import": lambda c, x, y: (
+        c.line(x + 3, y + 10, x + 3, y + 16, INK), c.line(x + 3, y + 16, x + 23, y + 16, INK),
+        c.line(x + 23, y + 16, x + 23, y + 10, INK), _arrow_down(c, x + 13, y + 1, y + 13, BLUE)),
+}
+
+
+def button_bar(name, w, h, buttons, back=(192, 192, 192)):
+    """A bar picture with the glyph of each button: (glyph, x, y) of the glyph's area."""
+    c = Canvas(w, h, back)
+    for glyph, x, y in buttons:
+        GLYPHS[glyph](c, x, y)
+    c.write(name)
+
+
+def button_face(c, x1, y1, x2, y2):
+    """A raised button face in the sheets' button colours."""
+    c.box(x1, y1, x2, y2, (97, 76, 52), WOOD)
+    c.line(x1, y1, x2 - 1, y1, (229, 175, 113)), c.line(x1, y1, x1, y2 - 1, (229, 175, 113))
+
+
+def editor_pictures():
+    # Proofs editor: buttons 40 x 24 at the bar offsets of the sheet minus 5, y = 2.
+    button_bar("nchwbuts.bmp", 435, 36, [
+        (g, x + 6, 5) for g, x in zip(
+            ("new_proof", "extreme", "collective", "generate", "notes", "delete", "settings", "check",
+             "cancel", "help", "end"),
+            (6, 42, 78, 114, 161, 197, 244, 280, 327, 363, 399))])
+    # Actions editor, the same way (the import button last).
+    button_bar("Einwbuts.bmp", 620, 36, [
+        (g, x + 6, 5) for g, x in zip(
+            ("save", "action", "folder", "load_case", "imperfection", "notes", "delete", "display",
+             "overview", "renumber", "groups", "check", "cancel", "help", "end", "import"),
+            (6, 42, 78, 114, 150, 197, 233, 279, 315, 351, 387, 423, 471, 507, 543, 580))])
+    # The new-proof button as the proofs editor's start page shows it, 33 x 33.
+    c = Canvas(33, 33, (192, 192, 192))
+    button_face(c, 0, 4, 32, 28)
+    GLYPHS["new_proof"](c, 2, 7)
+    c.write("nchwneu.bmp")
+    # The load-collective page's column of buttons, picture origin at page (557, 182).
+    c = Canvas(44, 249, (192, 192, 192))
+    for k in range(7):  # next (down) and previous (up) collective, 18 x 22 each
+        c.line(3 + k, 7 + k, 15 - k, 7 + k, INK)
+        c.line(21 + k, 14 - k, 33 - k, 14 - k, INK)
+    GLYPHS["copy"](c, 8, 25)
+    GLYPHS["overview"](c, 8, 54)
+    GLYPHS["generate"](c, 8, 96)
+
+    def table(y, columns, colour, marker=None):
+        c.box(10, y + 1, 33, y + 16, INK, PAPER)
+        for x in (16, 22, 28):
+            c.line(x, y + 1, x, y + 16, GREY)
+        for col in columns:
+            c.box(10 + 6 * col, y + 1, 16 + 6 * col if col < 3 else 33, y + 16, INK, colour)
+        if marker:
+            c.ring(37, y + 14, 2, marker, marker)
+    table(139, [], None)
+    c.line(9, 156, 34, 140, RED, 2)  # the table not edited
+    table(164, [1, 2], BLUE)
+    table(189, [3], ORANGE, BLUE)
+    table(214, [3], ORANGE, RED)
+    c.write("nchwlkom.bmp")
+    # The information spot of the editors' notes, 33 x 33.
+    c = Canvas(33, 33, (192, 192, 192))
+    c.ring(16, 16, 15, BLUE, BLUE)
+    c.box(15, 6, 17, 9, WHITE, WHITE)
+    c.box(15, 12, 17, 25, WHITE, WHITE)
+    c.line(13, 12, 15, 12, WHITE), c.line(13, 25, 19, 25, WHITE)
+    c.write("infospot.bmp")
 
 
 def main():
@@ -176,7 +325,7 @@ def main():
         return (192, 192, 192)
 
     write_bmp(os.path.join(DATA, "mainbuts2.bmp"), 571, 41, bar)
-    proofs_bar()
+    editor_pictures()
     section("BETN_035.BMP", [[(150, 40), (270, 40), (270, 270), (150, 270)]],
             tendons=[(180, 245), (210, 245), (240, 245)])
     section("BETN_036.BMP", [[(40, 40), (380, 40), (380, 80), (240, 80), (240, 270), (180, 270),

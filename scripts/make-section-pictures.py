@@ -159,11 +159,37 @@ def main():
         return pixel
     write_bmp(os.path.join(DATA, "BST_Pos.bmp"), 299, 70, bar_picture(299, 70))
     write_bmp(os.path.join(DATA, "BST_vor.bmp"), 229, 69, bar_picture(229, 69))
-    grey = lambda x, y: (192, 192, 192) if 0 < y < 42 else (128, 128, 128)
-    write_bmp(os.path.join(DATA, "querbut_1.bmp"), 469, 45, grey)
-    write_bmp(os.path.join(DATA, "querbut_3.bmp"), 89, 44, grey)
+    # The command bar: three pieces drawn over each other at sheet x = 6, 423 and 525; each glyph
+    # sits in its button (46 x 46 at sheet y = 36).
+    def command_bar(w, h, x0, y0, buttons):
+        c = pictures.Canvas(w, h, (192, 192, 192))
+        for x in range(w):
+            c.dot(x, 0, (128, 128, 128)), c.dot(x, h - 1, (128, 128, 128))
+        for glyph, bx in buttons:
+            pictures.GLYPHS[glyph](c, bx + 9 - x0, 50 - y0)
+        return c
+    command_bar(469, 45, 6, 35, [("check", 245), ("rename", 291), ("preview", 337),
+                                    ("mirror", 383)]).write("querbut_1.bmp")
+    command_bar(89, 44, 525, 36, [("delete", 522)]).write("querbut_3.bmp")
+    outlines = {  # the shape of the new section, in a 20 x 16 box
+        1: [(0, 0), (16, 0), (16, 15), (0, 15)],
+        2: [(0, 0), (19, 0), (19, 4), (12, 4), (12, 15), (7, 15), (7, 4), (0, 4)],
+        3: [(2, 0), (17, 0), (17, 3), (11, 3), (11, 12), (17, 12), (17, 15), (2, 15), (2, 12),
+            (8, 12), (8, 3), (2, 3)],
+        4: [(0, 0), (19, 0), (19, 3), (16, 3), (14, 15), (5, 15), (3, 3), (0, 3)],
+    }
     for shape in range(1, 6):
-        write_bmp(os.path.join(DATA, "querbut_2_%d.bmp" % shape), 143, 44, grey)
+        c = command_bar(143, 44, 423, 36, [("copy", 475)])
+        gx, gy = 429 + 9 - 423, 50 - 36
+        if shape == 5:
+            c.ring(gx + 8, gy + 8, 8, EDGE, FILL)
+            c.ring(gx + 8, gy + 8, 4, EDGE, (192, 192, 192))
+        else:
+            c.polygon([(gx + px, gy + py) for px, py in outlines[shape]], EDGE)
+            if shape == 4:
+                c.polygon([(gx + 7, gy + 5), (gx + 12, gy + 5), (gx + 11, gy + 12), (gx + 8, gy + 12)], EDGE)
+        pictures._plus(c, gx + 23, gy + 13)
+        c.write("querbut_2_%d.bmp" % shape)
     return 0
 
 

@@ -198,6 +198,27 @@ TEST_F(Verwaltung, NewProofGetsTheStandardRule)
     Undefine_Prop_Sheet();
 }
 
+TEST_F(Verwaltung, AProofPageReplacesTheStartPage)
+{
+    // The start page's third line runs from page x 370 at baseline 168; the proof page writes
+    // nothing right of its options button (x 273 .. 398) at that height.
+    ZWScreenSize screen("1024x768");
+    Pages();
+    Show_Start_Seite();
+    auto ink = [] {
+        int n = 0;
+        for (int y = NachweisSeiteY + 158; y <= NachweisSeiteY + 170; ++y)
+            for (int x = NachweisSeiteX + 400; x <= NachweisSeiteX + 530; ++x) n += ZW_Pixel(x, y) == BLACK_CI;
+        return n;
+    };
+    EXPECT_GT(ink(), 20);
+    ZW_Push_Event("choose 13 0");
+    ZW_Push_Event("button 1");
+    ASSERT_EQ(1, New_Nachweis_Dialog());
+    EXPECT_EQ(0, ink());
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Verwaltung, ProofNumberZeroIsRefused)
 {
     ZWScreenSize screen("1024x768");

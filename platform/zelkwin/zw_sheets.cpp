@@ -768,10 +768,25 @@ void ZW_Draw_Frame(int x1, int y1, int x2, int y2, int light, int dark) {
     zw_vline(x2, y1, y2, dark);
 }
 
+namespace {
+
+bool Raster_Is_Empty(const void* picture) {
+    const RasterPicture* p = (const RasterPicture*)picture;
+    if (!p || !p->bits || p->width <= 0 || p->height <= 0) return false;
+    const size_t n = (size_t)p->bytes_per_row * (size_t)p->height;
+    for (size_t i = 0; i < n; ++i)
+        if (p->bits[i]) return false;
+    return true;
+}
+
+}  // namespace
+
 void ZW_Draw_Button(int x1, int y1, int x2, int y2, const char* label, const void* picture,
                     int activity) {
     if (activity == 0) return;
-    zw_fill(x1, y1, x2, y2, BUTTON_CI);
+    // A button without caption or picture, or with a raster without a set pixel, only frames
+    // what the caller draws beneath it (a picture strip, or a face snapped from the screen).
+    if (!Raster_Is_Empty(picture) && (picture || (label && *label))) zw_fill(x1, y1, x2, y2, BUTTON_CI);
     ZW_Draw_Frame(x1, y1, x2, y2, MENUE_LIN_CI, MENUE_LIN_CI);
     ZW_Draw_Frame(x1 + 1, y1 + 1, x2 - 1, y2 - 1, MENUE_SUN_CI, MENUE_SHAD_CI);
     int ci = activity == 1 ? BLACK_CI : DGREY_CI;

@@ -667,3 +667,30 @@ TEST_F(Layer, EventScriptLinesAndErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RasterButtons, AnEmptyRasterFramesThePictureBeneathAndSnapsIt) {
+    // A red square drawn first; one button over it with an empty raster, one with a set pixel.
+    static const unsigned char kLeer[2 * 12] = {0};
+    static unsigned char kPunkt[2 * 12] = {0};
+    kPunkt[2 * 6] = 0x80;
+    static const RasterPicture kLeerBild = {12, 12, 2, kLeer}, kPunktBild = {12, 12, 2, kPunkt};
+    Define_Prop_Sheet(0, 0, 200, 100, 0, 0, nullptr, 0, 0);
+    pxFgc(RED_CI);
+    pxRect(10, 10, 90, 40);
+    const int leer = Add_Single_Button_to_PS(20, 20, 0, 1, nullptr, &kLeerBild, 0);
+    Add_Single_Button_to_PS(60, 20, 0, 2, nullptr, &kPunktBild, 0);
+    EXPECT_EQ(RED_CI, ZW_Pixel(27, 27));     // inside the empty raster's frame
+    EXPECT_NE(RED_CI, ZW_Pixel(20, 20));     // its frame
+    EXPECT_EQ(BUTTON_CI, ZW_Pixel(62, 22));  // the other button has its face
+    Snap_Colored_Layout_of_Single_Button(leer);
+    pxRect(10, 10, 90, 40);                  // drawn over, then the sheet is shown
+    pxFgc(WHITE_CI);
+    pxRect(22, 22, 30, 30);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(RED_CI, ZW_Pixel(27, 27));     // the snapped face again
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace
