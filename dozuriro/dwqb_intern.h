@@ -287,6 +287,10 @@ struct DwqbTorsionsKontext {
     double bereichMin, bereichMax;
 };
 void Calc_Schubmittelpunkt_Werte(const double* werte, DwqbTorsionsKontext* out);
+// Centroidal moments and sectorial products of a record's centre-line and warping totals:
+// Iy (of z^2), Iz (of y^2), Iyz, integral omega z and omega y about the centroid; 0 when A = 0.
+enum { DWQB_P_IY = 0, DWQB_P_IZ, DWQB_P_IYZ, DWQB_P_IWZ, DWQB_P_IWY, DWQB_PRODUKTE };
+int Dwqb_Woelb_Produkte(const double* werte, double out[DWQB_PRODUKTE]);
 // Normal stress per unit N, M1, M2 at (y, z) in the principal axes of the block. 0 for null.
 int Calc_Normalspannung_Faktoren(double y, double z, double out[3]);
 // Thickness at s, a reciprocal (0 for 0), and line result i of a part (null without a line).
@@ -314,6 +318,12 @@ void _Calc_Part_Warping(DwqbErgebnisGruppe* part);
 struct DwqbWoelbKontext {
     double mittel;      // mean ordinate of the part
     double polY, polZ;  // pole given to the lines
+    // Sections of several parts: pass 1 sums every part's own centroidal moments and
+    // sectorial products (DWQB_P_*); pass 2 moves the pole by (dy, dz) to the common shear
+    // centre. Pass 0: one part.
+    int32_t durchgang;
+    double dy, dz;
+    double summe[DWQB_PRODUKTE];
 };
 int Woelb_Teil_Start(DwqbErgebnisGruppe* part, void* context);
 int Woelb_Linie_Verschieben(DwqbItem* item, void* context);

@@ -112,17 +112,34 @@ int Skaliere_Torsionsfluss(DwqbItem* item, double factor)
     return 1;
 }
 
+int Dwqb_Woelb_Produkte(const double* w, double out[DWQB_PRODUKTE])
+{
+    std::memset(out, 0, sizeof(double) * DWQB_PRODUKTE);
+    const double* m = w + DWQB_E_MITTE;
+    const double* om = w + DWQB_E_WOELB;
+    const double A = m[0];
+    if (A == 0.0) return 0;
+    const double yS = m[1] / A, zS = m[2] / A;
+    out[DWQB_P_IY] = m[5] - zS * m[2];
+    out[DWQB_P_IZ] = m[3] - yS * m[1];
+    out[DWQB_P_IYZ] = m[4] - yS * m[2];
+    out[DWQB_P_IWZ] = om[2] - zS * om[0];
+    out[DWQB_P_IWY] = om[1] - yS * om[0];
+    return 1;
+}
+
 void Calc_Schubmittelpunkt_Werte(const double* w, DwqbTorsionsKontext* out)
 {
     std::memset(out, 0, sizeof *out);
     const double* m = w + DWQB_E_MITTE;  // 00 10 01 20 11 02 30 21 12 03
     const double* om = w + DWQB_E_WOELB; // w, wy, wz, w2, wy2, wyz, wz2
+    double p[DWQB_PRODUKTE];
+    if (!Dwqb_Woelb_Produkte(w, p)) return;
     const double A = m[0];
-    if (A == 0.0) return;
     const double Sy = m[1], Sz = m[2], yS = Sy / A, zS = Sz / A, wm = om[0] / A;
     const double yy = m[3], yz = m[4], zz = m[5];
-    const double Iy = zz - zS * Sz, Iz = yy - yS * Sy, Iyz = yz - yS * Sz;
-    const double Iwz = om[2] - zS * om[0], Iwy = om[1] - yS * om[0];
+    const double Iy = p[DWQB_P_IY], Iz = p[DWQB_P_IZ], Iyz = p[DWQB_P_IYZ];
+    const double Iwz = p[DWQB_P_IWZ], Iwy = p[DWQB_P_IWY];
     const double det = Iy * Iz - Iyz * Iyz;
     const double a = det != 0.0 ? (Iz * Iwz - Iyz * Iwy) / det : 0.0;
     const double b = det != 0.0 ? (Iyz * Iwz - Iy * Iwy) / det : 0.0;

@@ -110,7 +110,10 @@ void Calc_Teil_Schubfluss(DwqbErgebnisGruppe* part, SchubKontext* c)
         a4 = (Iy * c->Pyy - Iyz * c->Pyz) / det;
     }
     const double cw = std::cos(c->mitte[11]), sw = std::sin(c->mitte[11]);
-    const double I1 = c->mitte[12], I2 = c->mitte[13];
+    // A principal moment at rounding level of the other (a straight part off the origin) is 0.
+    const double tiny = 1e-9 * (std::fabs(c->mitte[12]) + std::fabs(c->mitte[13]));
+    const double I1 = std::fabs(c->mitte[12]) > tiny ? c->mitte[12] : 0.0;
+    const double I2 = std::fabs(c->mitte[13]) > tiny ? c->mitte[13] : 0.0;
     const double k1 = I2 != 0.0 ? -(sw * a2 + cw * a4) / I2 : 0.0;
     const double k2 = I1 != 0.0 ? -(cw * a2 - sw * a4) / I1 : 0.0;
     const double k3 = I2 != 0.0 ? -(sw * a3 + cw * a1) / I2 : 0.0;
@@ -446,11 +449,55 @@ int Calc_Schubfluss_Ergebnis(void)
     return 1;
 }
 
+namespace {
+
+// The common shear centre of several parts: the pole about which the ordinates, each part's
+// made mean-free, have no sectorial product with y or z over the section. With the summed own
+// moments H = [[Iz, Iyz], [Iyz, Iy]] of the parts this is H (zM, -yM) = -(Iwy, Iwz), solved in
+// the principal directions of H; a direction without stiffness (parallel straight parts) keeps
+// the section centroid's coordinate.
+void Solve_Gemeinsamer_Schubmittelpunkt(const DwqbWoelbKontext& c, double yS, double zS,
+                                        double* yM, double* zM)
+{
+    const double* p = c.summe;
+    const double Iy = p[DWQB_P_IY], Iz = p[DWQB_P_IZ], Iyz = p[DWQB_P_IYZ];
+    const double th = 0.5 * std::atan2(2.0 * Iyz, Iz - Iy);
+    const double cs = std::cos(th), sn = std::sin(th);
+    const double e[2][2] = {{cs, sn}, {-sn, cs}};
+    const double g[2] = {-p[DWQB_P_IWY], -p[DWQB_P_IWZ]};
+    const double fallback[2] = {zS, -yS};
+    double lambda[2];
+    for (int k = 0; k < 2; ++k)
+        lambda[k] = Iz * e[k][0] * e[k][0] + 2.0 * Iyz * e[k][0] * e[k][1] + Iy * e[k][1] * e[k][1];
+    const double eps = 1e-9 * (std::fabs(lambda[0]) + std::fabs(lambda[1]));
+    double v[2] = {0.0, 0.0};
+    for (int k = 0; k < 2; ++k) {
+        const double x = lambda[k] > eps ? (g[0] * e[k][0] + g[1] * e[k][1]) / lambda[k]
+                                         : fallback[0] * e[k][0] + fallback[1] * e[k][1];
+        v[0] += x * e[k][0];
+        v[1] += x * e[k][1];
+    }
+    *zM = v[0];
+    *yM = -v[1];
+}
+
+} // namespace
+
 int Woelb_Teil_Start(DwqbErgebnisGruppe* part, void* user)
 {
     DwqbWoelbKontext* c = static_cast<DwqbWoelbKontext*>(user);
-    const double A = part->werte[DWQB_E_MITTE];
+    const double* m = part->werte + DWQB_E_MITTE;
+    const double A = m[0];
     c->mittel = A != 0.0 ? part->werte[DWQB_E_WOELB] / A : 0.0;
+    if (c->durchgang == 1) {
+        double p[DWQB_PRODUKTE];
+        Dwqb_Woelb_Produkte(part->werte, p);
+        for (int k = 0; k < DWQB_PRODUKTE; ++k) c->summe[k] += p[k];
+    } else if (c->durchgang == 2 && A != 0.0) {
+        // Mean of the ordinates about the new pole, the old pole being (polY - dy, polZ - dz).
+        const double yS = m[1] / A, zS = m[2] / A;
+        c->mittel += (yS - (c->polY - c->dy)) * c->dz + ((c->polZ - c->dz) - zS) * c->dy;
+    }
     return 1;
 }
 
@@ -483,13 +530,28 @@ int Calc_Linien_Woelbintegrale(void)
     lines.linie = Woelb_Integrale_Linie;
     Visit_Ergebnisbaum(&lines);
     Sum_Woelbintegrale(root);
-    // Mean-free ordinates in every part.
+    // Mean-free ordinates in every part; with several parts a second pass refers them all to
+    // the common shear centre.
     DwqbWoelbKontext c = {};
+    c.durchgang = root->kopf.anzahl > 1 ? 1 : 0;
     DwqbBaumVisitor v = {};
     v.teilStart = Woelb_Teil_Start;
     v.item = Woelb_Linie_Verschieben;
     v.benutzer[1] = v.benutzer[3] = &c;
     Visit_Ergebnisbaum(&v);
     Sum_Woelbintegrale(root);
+    if (c.durchgang == 1) {
+        const double* m = root->werte + DWQB_E_MITTE;
+        const double yS = m[0] != 0.0 ? m[1] / m[0] : 0.0, zS = m[0] != 0.0 ? m[2] / m[0] : 0.0;
+        double yM, zM;
+        Solve_Gemeinsamer_Schubmittelpunkt(c, yS, zS, &yM, &zM);
+        c.durchgang = 2;
+        c.dy = yM - c.polY;
+        c.dz = zM - c.polZ;
+        c.polY = yM;
+        c.polZ = zM;
+        Visit_Ergebnisbaum(&v);
+        Sum_Woelbintegrale(root);
+    }
     return 1;
 }

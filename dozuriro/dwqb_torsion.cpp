@@ -93,6 +93,9 @@ int Torsion_Teil_Start(DwqbErgebnisGruppe* part, void* user)
     DwqbTorsionsKontext* c = static_cast<DwqbTorsionsKontext*>(user);
     c->bereichGesetzt = 0;
     c->bereichMin = c->bereichMax = 0.0;
+    // Parts of a section of several parts twist about the section's shear centre and share its
+    // warping constant, as the root start left them.
+    if (Dwqb_Wurzel && Dwqb_Wurzel->kopf.anzahl > 1) return 1;
     Set_Schubmittelpunkt(part->werte, c);
     return 1;
 }
