@@ -39,8 +39,18 @@ int ZW_Add_Menu_Item(int bar, int x1, int y1, int x2, int y2, const char* text, 
 // The item of a string list on the current sheet: a press on it picks the entry of the row
 // under the pointer (ZW_Stringlist_Pick) and returns code.
 int ZW_Add_List_Item(int x1, int y1, int x2, int y2, int list, int code);
-// Sets the list's chosen index to row when the list has that entry; true then (tables module).
+// Sets the list's chosen index to the entry shown in that row when there is one; true then
+// (tables module).
 bool ZW_Stringlist_Pick(int list, int row);
+// Draws a string list into its item's rectangle (tables module), and draws the list's item
+// again when its sheet is shown (sheets module).
+void ZW_Draw_Stringlist(int list, int x1, int y1, int x2, int y2, int activity);
+void ZW_Redraw_List_Item(int list);
+// A stepped list shows one row: its item keeps that height (sheets module).
+void ZW_Set_List_Rows(int list, int rows);
+// Moves the list's chosen entry by step when the list is active and has that entry; true then
+// (tables module).
+bool ZW_Stringlist_Step(int list, int step);
 // The rectangle of an item (0: the current sheet); false when there is none.
 bool ZW_Item_Rect(int handle, int* x1, int* y1, int* x2, int* y2);
 // A press on a menu title (sheet menu module): runs the menu; true after a choice.

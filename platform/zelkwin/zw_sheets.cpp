@@ -213,6 +213,7 @@ void draw_item(const Item& it) {
             ZW_Draw_Button(it.x1, it.y1, it.x2, it.y2, button_label(it), pic, it.activity);
         break;
     }
+    case K_LIST: ZW_Draw_Stringlist(it.area, it.x1, it.y1, it.x2, it.y2, it.activity); break;
     case K_AREA: draw_area(it); break;
     case K_VSLIDER:
     case K_HSLIDER: draw_slider(it); break;
@@ -523,7 +524,11 @@ int sheet_events(bool blocking, const char* who) {
                 break;
             }
             if (it->kind == K_LIST) {
-                if (ZW_Stringlist_Pick(it->area, (ev.b - it->y1 - 2) / 16)) return it->code;
+                // The step buttons at the right edge of a stepped list, else the row.
+                const int step = ev.a > it->x2 - 18 ? (ev.b <= (it->y1 + it->y2) / 2 ? -1 : 1) : 0;
+                if (step ? ZW_Stringlist_Step(it->area, step)
+                         : ZW_Stringlist_Pick(it->area, (ev.b - it->y1 - 2) / 16))
+                    return it->code;
                 break;
             }
             if (it->kind == K_FLOAT) {
@@ -857,7 +862,22 @@ int ZW_Add_List_Item(int x1, int y1, int x2, int y2, int list, int code) {
     Item& it = new_item(K_LIST, x1, y1, x2, y2);
     it.area = list;
     it.code = code;
+    if (const Sheet* s = top_sheet())
+        if (s->active) draw_item(it);
     return it.handle;
+}
+
+void ZW_Set_List_Rows(int list, int rows) {
+    for (auto& [h, it] : g_items)
+        if (it.kind == K_LIST && it.area == list) it.y2 = it.y1 + 16 * std::max(rows, 1) + 4;
+}
+
+void ZW_Redraw_List_Item(int list) {
+    for (auto& [h, it] : g_items)
+        if (it.kind == K_LIST && it.area == list) {
+            const Sheet* s = sheet_of(it.sheet);
+            if (s && s->active && s == top_sheet()) draw_item(it);
+        }
 }
 
 bool ZW_Item_Rect(int handle, int* x1, int* y1, int* x2, int* y2) {

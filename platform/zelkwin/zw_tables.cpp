@@ -10,6 +10,8 @@
 
 #include "zw_core.h"
 #include "zw_log.h"
+#include "zw_look.h"
+#include "zw_screen.h"
 #include "zw_queue.h"
 #include "zw_test.h"
 
@@ -40,6 +42,10 @@ struct Stringlist {
     int* chosen = nullptr;
     int activity = 1;
     int capacity = 0;
+    int rows = 1;               // rows shown
+    int width = 1;              // characters shown
+    int top = 0;                // entry in the first shown row
+    bool steps = false;         // step buttons beside the list
     std::vector<ZWListEntry> entries;
 };
 std::map<int, Stringlist> g_lists;
@@ -172,38 +178,90 @@ int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen)
         g_lists[h].id = id;
         g_lists[h].sheet = sheet;
         g_lists[h].chosen = chosen;
+        g_lists[h].rows = std::max(rows, 1);
+        g_lists[h].width = std::max(width, 1);
     }
     ZW_Add_List_Item(x, y, x + 8 * std::max(width, 1) + 20, y + 16 * std::max(rows, 1) + 4, h, id);
     return h;
 }
 
 bool ZW_Stringlist_Pick(int list, int row) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    auto l = g_lists.find(list);
-    if (l == g_lists.end() || l->second.activity != 1 || row < 0 ||
-        (size_t)row >= l->second.entries.size())
-        return false;
-    if (l->second.chosen) *l->second.chosen = row;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto l = g_lists.find(list);
+        if (l == g_lists.end() || l->second.activity != 1 || row < 0) return false;
+        row += l->second.top;
+        if ((size_t)row >= l->second.entries.size()) return false;
+        if (l->second.chosen) *l->second.chosen = row;
+    }
+    ZW_Redraw_List_Item(list);
     return true;
+}
+
+void ZW_Draw_Stringlist(int list, int x1, int y1, int x2, int y2, int activity) {
+    std::vector<ZWListEntry> entries;
+    int chosen = -1, rows = 1, top = 0, width = 1;
+    bool steps = false;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto l = g_lists.find(list);
+        if (l == g_lists.end()) return;
+        Stringlist& s = l->second;
+        entries = s.entries;
+        chosen = s.chosen ? *s.chosen : -1;
+        rows = s.rows;
+        width = s.width;
+        steps = s.steps;
+        // The chosen entry stays in view.
+        if (chosen >= 0 && chosen < s.top) s.top = chosen;
+        if (chosen >= s.top + rows) s.top = chosen - rows + 1;
+        if (s.top > 0 && s.top + rows > (int)entries.size()) s.top = std::max(0, (int)entries.size() - rows);
+        top = s.top;
+    }
+    const int xr = steps ? x2 - 18 : x2;
+    zw_fill(x1, y1, xr, y2, activity == 1 ? WHITE_CI : EDIT_BG_CI);
+    ZW_Draw_Frame(x1, y1, xr, y2, MENUE_SHAD_CI, MENUE_SUN_CI);
+    const int asc = zw_font_ascent(0x1000);
+    for (int r = 0; r < rows && top + r < (int)entries.size(); ++r) {
+        const ZWListEntry& e = entries[(size_t)(top + r)];
+        const int ya = y1 + 2 + 16 * r;
+        if (top + r == chosen && rows > 1) zw_fill(x1 + 2, ya, xr - 2, ya + 15, MENUE_SUN_CI);
+        const int ci = activity == 1 ? std::max(e.colour, 0) : DGREY_CI;
+        // As many characters as the field holds (at least its width in characters).
+        int n = (int)e.text.size();
+        while (n > width && zw_text_width(e.text.c_str(), n, 0x1000) > xr - x1 - 6) --n;
+        zw_text(x1 + 4, ya + 2 + asc, e.text.c_str(), n, 0x1000, ci);
+    }
+    if (steps) {
+        const int ym = (y1 + y2) / 2;
+        ZW_Draw_Button(x2 - 16, y1, x2, ym, "\x1E", nullptr, activity);
+        ZW_Draw_Button(x2 - 16, ym + 1, x2, y2, "\x1F", nullptr, activity);
+    }
 }
 
 int Fill_Stringlist_of_PS(int list, int colour, const char* text) {
     ZW_Log_Call("Fill_Stringlist_of_PS", "%d %d %s", list, colour, ZW_Log_Text(text).c_str());
-    std::lock_guard<std::mutex> lock(g_mutex);
-    auto l = g_lists.find(list);
-    if (l == g_lists.end()) return 0;
-    l->second.entries.push_back(ZWListEntry{colour, text ? text : ""});
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto l = g_lists.find(list);
+        if (l == g_lists.end()) return 0;
+        l->second.entries.push_back(ZWListEntry{colour, text ? text : ""});
+    }
+    ZW_Redraw_List_Item(list);
     return 1;
 }
 
 void Truncate_Stringlist_of_PS(int list, int keep, int capacity) {
     ZW_Log_Call("Truncate_Stringlist_of_PS", "%d %d %d", list, keep, capacity);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    auto l = g_lists.find(list);
-    if (l == g_lists.end()) return;
-    if (keep < 0) keep = 0;
-    if ((size_t)keep < l->second.entries.size()) l->second.entries.resize((size_t)keep);
-    l->second.capacity = std::max(keep, capacity);
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto l = g_lists.find(list);
+        if (l == g_lists.end()) return;
+        if (keep < 0) keep = 0;
+        if ((size_t)keep < l->second.entries.size()) l->second.entries.resize((size_t)keep);
+        l->second.capacity = std::max(keep, capacity);
+    }
+    ZW_Redraw_List_Item(list);
 }
 
 void Resize_Stringlist_of_PS(int list, int capacity) {
@@ -259,20 +317,48 @@ int Re_Check_Tabel(int table) {
 }
 
 void Add_SingleStep_to_Stringlist(int list) {
-    ZW_Log_Call("Add_SingleStep_to_Stringlist", "%d", list);  // step buttons beside the list
+    ZW_Log_Call("Add_SingleStep_to_Stringlist", "%d", list);
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto l = g_lists.find(list);
+        if (l == g_lists.end()) return;
+        l->second.steps = true;
+        l->second.rows = 1;
+    }
+    ZW_Set_List_Rows(list, 1);
+    ZW_Redraw_List_Item(list);
+}
+
+bool ZW_Stringlist_Step(int list, int step) {
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto l = g_lists.find(list);
+        if (l == g_lists.end() || l->second.activity != 1 || !l->second.chosen) return false;
+        const int next = *l->second.chosen + step;
+        if (next < 0 || (size_t)next >= l->second.entries.size()) return false;
+        *l->second.chosen = next;
+    }
+    ZW_Redraw_List_Item(list);
+    return true;
 }
 
 bool ZW_Choose_Stringlist(int id, int entry) {
     const int sheet = ZW_Current_Sheet();
-    std::lock_guard<std::mutex> lock(g_mutex);
-    for (auto l = g_lists.rbegin(); l != g_lists.rend(); ++l) {
-        Stringlist& s = l->second;
-        if (s.id != id || s.sheet != sheet || s.activity != 1) continue;
-        if (entry < 0 || (size_t)entry >= s.entries.size()) return false;
-        if (s.chosen) *s.chosen = entry;
-        return true;
+    int list = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        for (auto l = g_lists.rbegin(); l != g_lists.rend(); ++l) {
+            Stringlist& s = l->second;
+            if (s.id != id || s.sheet != sheet || s.activity != 1) continue;
+            if (entry < 0 || (size_t)entry >= s.entries.size()) return false;
+            if (s.chosen) *s.chosen = entry;
+            list = l->first;
+            break;
+        }
     }
-    return false;
+    if (!list) return false;
+    ZW_Redraw_List_Item(list);
+    return true;
 }
 
 bool ZW_Fill_Cell_By_Code(int id, int row, const std::string& text) {

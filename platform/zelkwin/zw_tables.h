@@ -1,8 +1,9 @@
 // Tables of property sheets: number and text columns of a fixed number of rows;
 // string lists of property sheets: coloured entries.
 //
-// The headless library keeps the cells and entries only; tables and lists are
-// not drawn and tables are not edited; a list entry can be picked by a press.
+// The headless library keeps the cells and entries; lists are drawn (a field with
+// the shown rows, the chosen entry kept in view and marked), tables are not
+// drawn and not edited; a list entry can be picked by a press.
 // Table and column handles are numbered apart from the sheet items (from
 // 100001) and stay valid for the rest of the process. Rows count from 0.
 #ifndef ZW_TABLES_H
@@ -38,9 +39,9 @@ int Re_Check_Tabel(int table);
 // A string list at (x, y) with return code id, `width` characters wide and
 // `rows` rows visible; chosen is the caller's index of the chosen entry. A
 // "choose" script event sets it and returns id while the list is active on the
-// current sheet; a press on an active list picks the entry of the row under the
-// pointer (rows of 16 pixels from y + 2, no scrolling) the same way, a press
-// below the last entry changes nothing. The list handle (numbered with the
+// current sheet; a press on an active list picks the entry shown in the row
+// under the pointer (rows of 16 pixels from y + 2) the same way, a press below
+// the last entry changes nothing. The list handle (numbered with the
 // table handles); Change_Activity_PS works on it and on table handles.
 int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen);
 // Appends an entry (colour index, copy of the text; null: empty). 1, or 0 for
@@ -50,7 +51,9 @@ int Fill_Stringlist_of_PS(int list, int colour, const char* text);
 void Truncate_Stringlist_of_PS(int list, int keep, int capacity);
 void Resize_Stringlist_of_PS(int list, int capacity);
 
-// Step buttons beside a list: logged only.
+// Step buttons at the right edge of a list: the list then shows one row (the
+// chosen entry), and a press on the upper or lower button moves the choice by
+// one and returns the list's code.
 void Add_SingleStep_to_Stringlist(int list);
 // Return code of a table column (a "cell" script event fills it and returns the code) and its
 // colour while inactive.

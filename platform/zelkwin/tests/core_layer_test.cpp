@@ -694,3 +694,48 @@ TEST(RasterButtons, AnEmptyRasterFramesThePictureBeneathAndSnapsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Layer, StringListsShowTheirEntriesAndStepListsMoveTheChoice) {
+    Define_Prop_Sheet(0, 0, 400, 300, 0, 0, nullptr, 0, 0);
+    int chosen = 1, stepped = 0;
+    const int list = Add_Stringlist_to_PS(20, 20, 5, 10, 3, &chosen);
+    for (const char* t : {"B15", "B25", "B35", "B45"}) Fill_Stringlist_of_PS(list, BLACK_CI, t);
+    const int steps = Add_Stringlist_to_PS(20, 100, 6, 10, 5, &stepped);
+    for (const char* t : {"C20/25", "C30/37", "C35/45"}) Fill_Stringlist_of_PS(steps, BLACK_CI, t);
+    Add_SingleStep_to_Stringlist(steps);
+    Activate_Prop_Sheet();
+    auto ink = [](int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += ZW_Pixel(x, y) == BLACK_CI;
+        return n;
+    };
+    // Three rows of 16 pixels from y + 2, the chosen second one marked.
+    EXPECT_GT(ink(24, 22, 60, 37), 5);
+    EXPECT_GT(ink(24, 38, 60, 53), 5);
+    EXPECT_GT(ink(24, 54, 60, 69), 5);
+    EXPECT_EQ(MENUE_SUN_CI, ZW_Pixel(80, 40));
+    EXPECT_EQ(WHITE_CI, ZW_Pixel(80, 24));
+    // The stepped list is one row high; its lower step button chooses the next entry, the
+    // upper one at the first entry changes nothing.
+    int top = 0, bottom = 0;
+    for (const ZWItemInfo& it : ZW_Sheet_Items())
+        if (it.kind == "list" && it.y1 == 100) top = it.y1, bottom = it.y2;
+    EXPECT_EQ(120, bottom);
+    ZW_Push_Event("click 115 115");
+    EXPECT_EQ(6, Edit_Prop_Sheet());
+    EXPECT_EQ(1, stepped);
+    ZW_Push_Event("click 115 102");
+    ZW_Push_Event("click 115 102");
+    ZW_Push_Event("button 9");
+    EXPECT_EQ(6, Edit_Prop_Sheet());
+    EXPECT_EQ(0, stepped);
+    EXPECT_EQ(9, Edit_Prop_Sheet());  // the third press finds no entry before the first
+    EXPECT_EQ(0, stepped);
+    EXPECT_EQ(100, top);
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace
