@@ -438,8 +438,10 @@ void Show_Extremierung_Page(ExtremierungsKnoten* e)
     Text(350, 150, Typ_Name(p));
     Text(273, 165, "Überlagerungsregel:");
     Text(370, 165, Regel_Name(e->regel[0]));
-    Text(273, 180, "formuliert auf der Basis von");
-    Text(410, 180, e->basis[0] == 0 ? "Einwirkungen" : "Lastfällen");
+    char basis[64];
+    crt_snprintf(basis, sizeof basis, "formuliert auf der Basis von %s",
+                 e->basis[0] == 0 ? "Einwirkungen" : "Lastfällen");
+    Text(273, 180, basis);
     bool standard_aktiv = true;
     const char* automatik = nullptr;
     if (AllgemeineNachweiseinstellungen.AutomatischeExtremierungen != 0 && e->automatikart != 0) {

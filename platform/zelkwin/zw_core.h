@@ -46,6 +46,10 @@ bool ZW_Stringlist_Pick(int list, int row);
 // again when its sheet is shown (sheets module).
 void ZW_Draw_Stringlist(int list, int x1, int y1, int x2, int y2, int activity);
 void ZW_Redraw_List_Item(int list);
+// Draws the tables of a sheet (tables module); whether the current sheet is shown (sheets
+// module).
+void ZW_Draw_Sheet_Tables(int sheet);
+bool ZW_Current_Sheet_Active(void);
 // A stepped list shows one row: its item keeps that height (sheets module).
 void ZW_Set_List_Rows(int list, int rows);
 // Moves the list's chosen entry by step when the list is active and has that entry; true then

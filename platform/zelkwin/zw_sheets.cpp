@@ -948,6 +948,7 @@ void Activate_Prop_Sheet(void) {
     std::vector<int> items = s->items;
     for (int h : items)
         if (Item* it = item_of(h)) draw_item(*it);
+    ZW_Draw_Sheet_Tables(s->handle);
 }
 
 void Set_CallSometimesFunc_to_PS(void (*fct)(void)) {
@@ -1534,6 +1535,11 @@ void ZW_Set_Tree_Event_Hook(ZWTreeEventHook hook, void (*reset)(void)) {
 int ZW_Current_Sheet(void) {
     Sheet* s = top_sheet();
     return s ? s->handle : 0;
+}
+
+bool ZW_Current_Sheet_Active(void) {
+    const Sheet* s = top_sheet();
+    return s && s->active;
 }
 
 int Add_Text_to_PS(int x, int y, int chars, int id, char* buffer) {

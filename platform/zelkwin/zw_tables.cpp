@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "msvcrt.h"
 #include "zw_core.h"
 #include "zw_log.h"
 #include "zw_look.h"
@@ -19,6 +20,8 @@ namespace {
 
 struct Column {
     int table = 0;
+    int x = 0, y = 0, width = 1;    // top left of the first cell, characters
+    std::string fmt;                // number columns
     int code = 0;                   // Set_Tabel_Column_ReturnCode
     int deactiv_colour = -1;
     bool text = false;
@@ -31,6 +34,8 @@ struct Table {
     int max_rows = 0;
     int length = 0;  // highest filled row + 1
     int activity = 1;
+    int visible = 0;  // rows shown
+    int sheet = 0;    // the sheet it was added to
 };
 
 std::mutex g_mutex;
@@ -43,7 +48,6 @@ struct Stringlist {
     int activity = 1;
     int capacity = 0;
     int rows = 1;               // rows shown
-    int width = 1;              // characters shown
     int top = 0;                // entry in the first shown row
     bool steps = false;         // step buttons beside the list
     std::vector<ZWListEntry> entries;
@@ -64,13 +68,17 @@ void mark_row(Column* c, int row) {
     t.length = std::max(t.length, row + 1);
 }
 
-int add_column(int table, bool text) {
+int add_column(int table, bool text, int x, int y, int width, const char* fmt) {
     auto t = g_tables.find(table);
     if (t == g_tables.end()) return 0;
     const int h = g_next_handle++;
     Column& c = g_columns[h];
     c.table = table;
     c.text = text;
+    c.x = x;
+    c.y = y;
+    c.width = std::max(width, 1);
+    c.fmt = fmt ? fmt : "%g";
     // Every row is there from the start, so texts handed out stay in place.
     if (text)
         c.texts.resize(t->second.max_rows);
@@ -79,7 +87,57 @@ int add_column(int table, bool text) {
     return h;
 }
 
+enum { kCellHeight = 15 };
+
+// One cell of a column as the sheet shows it: a field, and the row's value while the row is in
+// use (number columns with their format, the count column with the row number).
+void draw_cell(const Table& t, const Column& c, int row) {
+    const int x1 = c.x, y1 = c.y + kCellHeight * row;
+    // Cells measure their characters as number fields do.
+    const int adv = std::max(1, zw_text_width("XX", 2, 0x1000) - zw_text_width("X", 1, 0x1000));
+    const int x2 = x1 + adv * c.width + 8, y2 = y1 + kCellHeight - 1;
+    if (t.activity == 0) {
+        zw_fill(x1, y1, x2, y2, MENUE_CI);
+        return;
+    }
+    zw_fill(x1, y1, x2, y2, t.activity == 1 && !c.counter ? WHITE_CI : EDIT_BG_CI);
+    ZW_Draw_Frame(x1, y1, x2, y2, MENUE_SHAD_CI, MENUE_SUN_CI);
+    if (row >= t.length && !(c.counter && row < t.length)) return;
+    char buf[64] = "";
+    if (c.text)
+        crt_snprintf(buf, sizeof buf, "%s", c.texts[(size_t)row].c_str());
+    else
+        crt_snprintf(buf, sizeof buf, c.fmt.c_str(), c.counter ? row + 1.0 : c.values[(size_t)row]);
+    const int ci = t.activity == 1 && !c.counter ? BLACK_CI : c.deactiv_colour >= 0 ? c.deactiv_colour : DGREY_CI;
+    zw_text(x1 + 3, y1 + 1 + zw_font_ascent(0x1000), buf, -1, 0x1000, ci);
+}
+
+bool table_shown(const Table& t) {
+    return t.sheet != 0 && t.sheet == ZW_Current_Sheet() && ZW_Current_Sheet_Active();
+}
+
+void draw_table(int table) {
+    auto t = g_tables.find(table);
+    if (t == g_tables.end() || !table_shown(t->second)) return;
+    for (const auto& [handle, c] : g_columns)
+        if (c.table == table)
+            for (int r = 0; r < std::min(t->second.visible, t->second.max_rows); ++r) draw_cell(t->second, c, r);
+}
+
+void draw_row(const Column& c, int row) {
+    const Table& t = g_tables.at(c.table);
+    if (!table_shown(t) || row >= t.visible) return;
+    for (const auto& [handle, k] : g_columns)
+        if (k.table == c.table) draw_cell(t, k, row);
+}
+
 }  // namespace
+
+void ZW_Draw_Sheet_Tables(int sheet) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    for (const auto& [handle, t] : g_tables)
+        if (t.sheet == sheet) draw_table(handle);
+}
 
 int Add_Tabel_to_PS(int visible_rows, int max_rows) {
     ZW_Log_Call("Add_Tabel_to_PS", "%d,%d", visible_rows, max_rows);
@@ -87,6 +145,8 @@ int Add_Tabel_to_PS(int visible_rows, int max_rows) {
     std::lock_guard<std::mutex> lock(g_mutex);
     const int h = g_next_handle++;
     g_tables[h].max_rows = max_rows;
+    g_tables[h].visible = std::max(visible_rows, 0);
+    g_tables[h].sheet = ZW_Current_Sheet();
     return h;
 }
 
@@ -94,13 +154,13 @@ int Add_Doub_Column_to_Tabel(int table, int x, int y, int width, const char* fmt
     ZW_Log_Call("Add_Doub_Column_to_Tabel", "%d,%d,%d,%d,%s", table, x, y, width,
                 ZW_Log_Text(fmt).c_str());
     std::lock_guard<std::mutex> lock(g_mutex);
-    return add_column(table, false);
+    return add_column(table, false, x, y, width, fmt);
 }
 
 int Add_Text_Column_to_Tabel(int table, int x, int y, int width) {
     ZW_Log_Call("Add_Text_Column_to_Tabel", "%d,%d,%d,%d", table, x, y, width);
     std::lock_guard<std::mutex> lock(g_mutex);
-    return add_column(table, true);
+    return add_column(table, true, x, y, width, nullptr);
 }
 
 int Fill_Doub_Column_of_Tabel(int column, int row, double value) {
@@ -109,7 +169,9 @@ int Fill_Doub_Column_of_Tabel(int column, int row, double value) {
     Column* c = cell_column(column, row, false);
     if (!c) return 0;
     c->values[row] = value;
+    const int before = g_tables.at(c->table).length;
     mark_row(c, row);
+    for (int r = std::min(before, row); r <= row; ++r) draw_row(*c, r);
     return 1;
 }
 
@@ -119,7 +181,9 @@ int Fill_Text_Column_of_Tabel(int column, int row, const char* text) {
     Column* c = cell_column(column, row, true);
     if (!c) return 0;
     c->texts[row] = text ? text : "";
+    const int before = g_tables.at(c->table).length;
     mark_row(c, row);
+    for (int r = std::min(before, row); r <= row; ++r) draw_row(*c, r);
     return 1;
 }
 
@@ -179,9 +243,10 @@ int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen)
         g_lists[h].sheet = sheet;
         g_lists[h].chosen = chosen;
         g_lists[h].rows = std::max(rows, 1);
-        g_lists[h].width = std::max(width, 1);
     }
-    ZW_Add_List_Item(x, y, x + 8 * std::max(width, 1) + 20, y + 16 * std::max(rows, 1) + 4, h, id);
+    // Characters of the sheet font's digit width, as text fields measure them.
+    const int adv = std::max(1, zw_text_width("0", 1, 0x1000));
+    ZW_Add_List_Item(x, y, x + adv * std::max(width, 1) + 20, y + 16 * std::max(rows, 1) + 4, h, id);
     return h;
 }
 
@@ -200,7 +265,7 @@ bool ZW_Stringlist_Pick(int list, int row) {
 
 void ZW_Draw_Stringlist(int list, int x1, int y1, int x2, int y2, int activity) {
     std::vector<ZWListEntry> entries;
-    int chosen = -1, rows = 1, top = 0, width = 1;
+    int chosen = -1, rows = 1, top = 0;
     bool steps = false;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
@@ -210,7 +275,6 @@ void ZW_Draw_Stringlist(int list, int x1, int y1, int x2, int y2, int activity) 
         entries = s.entries;
         chosen = s.chosen ? *s.chosen : -1;
         rows = s.rows;
-        width = s.width;
         steps = s.steps;
         // The chosen entry stays in view.
         if (chosen >= 0 && chosen < s.top) s.top = chosen;
@@ -227,9 +291,9 @@ void ZW_Draw_Stringlist(int list, int x1, int y1, int x2, int y2, int activity) 
         const int ya = y1 + 2 + 16 * r;
         if (top + r == chosen && rows > 1) zw_fill(x1 + 2, ya, xr - 2, ya + 15, MENUE_SUN_CI);
         const int ci = activity == 1 ? std::max(e.colour, 0) : DGREY_CI;
-        // As many characters as the field holds (at least its width in characters).
+        // As many characters as the field holds.
         int n = (int)e.text.size();
-        while (n > width && zw_text_width(e.text.c_str(), n, 0x1000) > xr - x1 - 6) --n;
+        while (n > 0 && zw_text_width(e.text.c_str(), n, 0x1000) > xr - x1 - 6) --n;
         zw_text(x1 + 4, ya + 2 + asc, e.text.c_str(), n, 0x1000, ci);
     }
     if (steps) {
@@ -280,7 +344,7 @@ std::vector<ZWListEntry> ZW_Stringlist_Entries(int list) {
 int Add_Count_Column_to_Tabel(int table, int x, int y, int width) {
     ZW_Log_Call("Add_Count_Column_to_Tabel", "%d,%d,%d,%d", table, x, y, width);
     std::lock_guard<std::mutex> lock(g_mutex);
-    const int h = add_column(table, false);
+    const int h = add_column(table, false, x, y, width, "%.0f");
     if (h) g_columns[h].counter = true;
     return h;
 }
@@ -296,6 +360,7 @@ void Destroy_Tabel_Contents(int table) {
         for (std::string& text : c.texts) text.clear();
     }
     t->second.length = 0;
+    draw_table(table);
 }
 
 int Re_Check_Tabel(int table) {
@@ -313,6 +378,7 @@ int Re_Check_Tabel(int table) {
             }
     }
     t->second.length = length;
+    draw_table(table);
     return length;
 }
 
@@ -392,6 +458,7 @@ bool ZW_Set_Table_Activity(int handle, int activity) {
     auto t = g_tables.find(handle);
     if (t != g_tables.end()) {
         t->second.activity = activity;
+        draw_table(handle);
         return true;
     }
     return false;
@@ -410,4 +477,5 @@ void ZW_Reset_Tables(void) {
         l.chosen = nullptr;
     }
     for (auto& [handle, c] : g_columns) c.code = 0;
+    for (auto& [handle, t] : g_tables) t.sheet = -1;
 }

@@ -1,9 +1,11 @@
 // Tables of property sheets: number and text columns of a fixed number of rows;
 // string lists of property sheets: coloured entries.
 //
-// The headless library keeps the cells and entries; lists are drawn (a field with
-// the shown rows, the chosen entry kept in view and marked), tables are not
-// drawn and not edited; a list entry can be picked by a press.
+// The headless library keeps the cells and entries and draws them: lists as a
+// field with the shown rows (the chosen entry kept in view and marked), tables
+// as fields of 15-pixel rows below each column's position, the values of the
+// rows in use in the column's format. Tables are not edited by presses (a
+// "cell" script event fills a cell); a list entry can be picked by a press.
 // Table and column handles are numbered apart from the sheet items (from
 // 100001) and stay valid for the rest of the process. Rows count from 0.
 #ifndef ZW_TABLES_H

@@ -713,28 +713,62 @@ TEST_F(Layer, StringListsShowTheirEntriesAndStepListsMoveTheChoice) {
         return n;
     };
     // Three rows of 16 pixels from y + 2, the chosen second one marked.
-    EXPECT_GT(ink(24, 22, 60, 37), 5);
-    EXPECT_GT(ink(24, 38, 60, 53), 5);
-    EXPECT_GT(ink(24, 54, 60, 69), 5);
-    EXPECT_EQ(MENUE_SUN_CI, ZW_Pixel(80, 40));
-    EXPECT_EQ(WHITE_CI, ZW_Pixel(80, 24));
+    EXPECT_GT(ink(22, 22, 50, 37), 5);
+    EXPECT_GT(ink(22, 38, 50, 53), 5);
+    EXPECT_GT(ink(22, 54, 50, 69), 5);
+    int first_right = 0;
+    for (const ZWItemInfo& it : ZW_Sheet_Items())
+        if (it.kind == "list" && it.y1 == 20) first_right = it.x2;
+    EXPECT_EQ(MENUE_SUN_CI, ZW_Pixel(first_right - 4, 40));
+    EXPECT_EQ(WHITE_CI, ZW_Pixel(first_right - 4, 24));
     // The stepped list is one row high; its lower step button chooses the next entry, the
     // upper one at the first entry changes nothing.
-    int top = 0, bottom = 0;
+    int top = 0, bottom = 0, right = 0;
     for (const ZWItemInfo& it : ZW_Sheet_Items())
-        if (it.kind == "list" && it.y1 == 100) top = it.y1, bottom = it.y2;
+        if (it.kind == "list" && it.y1 == 100) top = it.y1, bottom = it.y2, right = it.x2;
     EXPECT_EQ(120, bottom);
-    ZW_Push_Event("click 115 115");
+    const std::string lower = "click " + std::to_string(right - 5) + " 115";
+    const std::string upper = "click " + std::to_string(right - 5) + " 102";
+    ZW_Push_Event(lower.c_str());
     EXPECT_EQ(6, Edit_Prop_Sheet());
     EXPECT_EQ(1, stepped);
-    ZW_Push_Event("click 115 102");
-    ZW_Push_Event("click 115 102");
+    ZW_Push_Event(upper.c_str());
+    ZW_Push_Event(upper.c_str());
     ZW_Push_Event("button 9");
     EXPECT_EQ(6, Edit_Prop_Sheet());
     EXPECT_EQ(0, stepped);
     EXPECT_EQ(9, Edit_Prop_Sheet());  // the third press finds no entry before the first
     EXPECT_EQ(0, stepped);
     EXPECT_EQ(100, top);
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Layer, TablesShowTheirCellsAndFollowTheirActivity) {
+    Define_Prop_Sheet(0, 0, 400, 300, 0, 0, nullptr, 0, 0);
+    const int table = Add_Tabel_to_PS(3, 10);
+    const int column = Add_Doub_Column_to_Tabel(table, 20, 20, 5, "%5.2f");
+    Activate_Prop_Sheet();
+    auto ink = [](int y1, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = 22; x <= 50; ++x) n += ZW_Pixel(x, y) == BLACK_CI;
+        return n;
+    };
+    // Rows of 15 pixels; a filled row shows its value, the rows not in use an empty field.
+    EXPECT_EQ(WHITE_CI, ZW_Pixel(24, 22));
+    Fill_Doub_Column_of_Tabel(column, 0, 1.5);
+    EXPECT_GT(ink(21, 33), 5);
+    EXPECT_EQ(0, ink(36, 48));
+    EXPECT_EQ(WHITE_CI, ZW_Pixel(24, 37));
+    Change_Activity_PS(table, -2);  // shown, not editable
+    EXPECT_EQ(EDIT_BG_CI, ZW_Pixel(24, 37));
+    Change_Activity_PS(table, 0);   // switched off: the sheet's background
+    EXPECT_EQ(MENUE_CI, ZW_Pixel(24, 37));
+    EXPECT_EQ(0, ink(21, 48));
     Undefine_Prop_Sheet();
 }
 
