@@ -77,10 +77,10 @@ void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis
             erfuellt = false;
         }
         if (e->min_trdmax >= e->max_t) {
-            Print_To_Stream(fp, " ╬bT╬\\Ed,max╬r╬b = %.1lf kN %s T╬\\rd,max╬r╬b = %.1lf kN  %s  Torsionstragf. %s erfüllt\n",
+            Print_To_Stream(fp, " ╬bT╬\\Ed,max╬r╬b = %.1lf kNm %s T╬\\rd,max╬r╬b = %.1lf kNm  %s  Torsionstragf. %s erfüllt\n",
                             e->max_t, BR_KLEINER_GLEICH, e->min_trdmax, BR_FOLGERUNG, situation);
         } else {
-            Print_To_Stream(fp, " ╬bT╬\\Ed,max╬r╬b = %.1lf kN %s T╬\\rd,max╬r╬b = %.1lf kN  %s  Torsionstragf. %s nicht erfüllt!\n",
+            Print_To_Stream(fp, " ╬bT╬\\Ed,max╬r╬b = %.1lf kNm %s T╬\\rd,max╬r╬b = %.1lf kNm  %s  Torsionstragf. %s nicht erfüllt!\n",
                             e->max_t, BR_KLEINER_GLEICH, e->min_trdmax, BR_FOLGERUNG, situation);
             erfuellt = false;
         }

@@ -48,7 +48,7 @@ TEST_F(NwSchubTest, OneWebFulfilledWithSummary)
     EXPECT_TRUE(Has(t, " ╬r            cm      cm     cm      x 100      kN         kN     cm╬/2╬r/m    KNm     cm╬/2╬r/m╬r    cm╬/2╬r        -     cm╬/2╬r/m\n      °"
                        " ╬{╬R0xf00} ╬bExtremierung 6╬r\n"));
     EXPECT_TRUE(Has(t, " ╬bV╬\\red,max╬r╬b = 1200.0 kN \xF3 V╬\\rd,max╬r╬b = 1200.0 kN  \x88  Querkrafttragf. ständige u. vorüberg. Situation erfüllt\n"));
-    EXPECT_TRUE(Has(t, " ╬bT╬\\Ed,max╬r╬b = 250.0 kN \xF3 T╬\\rd,max╬r╬b = 300.0 kN  \x88  Torsionstragf. ständige u. vorüberg. Situation erfüllt\n"));
+    EXPECT_TRUE(Has(t, " ╬bT╬\\Ed,max╬r╬b = 250.0 kNm \xF3 T╬\\rd,max╬r╬b = 300.0 kNm  \x88  Torsionstragf. ständige u. vorüberg. Situation erfüllt\n"));
     // Interaction 0: no line, and the summary follows.
     EXPECT_FALSE(Has(t, "Gleichung"));
     EXPECT_TRUE(Has(t, " \n ╬bDruckstrebenneigung \xCA = 27°, Schubbügelneigung \xBB = 90°, Mindestschubbewehrung min a╬\\sbQ╬r╬b = 4.50 cm╬/2╬r╬b/m\n"
