@@ -254,16 +254,22 @@ TEST(ElementNachweis, PrincipalStresses4227NeedTendonsAndNoBoxGirder)
     }
 }
 
+// A tendon layer in the element and the stress proofs (switch tail 72) on.
+void Spannglied_Und_Spannungsnachweise()
+{
+    ElementLauf::Spannglied(40.0, 100.0);
+    MaterialNachweisOptionen o = Optionen();
+    o.randStahlspannungen = 1;
+    Write_Test_Brd1(0, o);
+}
+
 TEST(ElementNachweis, PrincipalTensileStressUnderShearIsListed)
 {
     // Rectangle 80 x 120, Q_z = 480 kN, no normal stress: sigma_1 = tau_max = 1.5 Q / (b h)
     // = 0.75 MN/m² at mid-height against f_ctk;0.05 = 0.7 f_ctm = 0.7 x 2.9 = 2.03 MN/m²
     // (f_ctm = 0.3 x 30^(2/3) = 2.896, to 0.1 as the tables give it).
     ElementLauf e;
-    ElementLauf::Spannglied(40.0, 100.0);
-    MaterialNachweisOptionen o = Optionen();
-    o.randStahlspannungen = 1;
-    Write_Test_Brd1(0, o);
+    Spannglied_Und_Spannungsnachweise();
     const double fctk = 0.7 * 2.9;
 
     // The element is a detail point whose tables are on (level 3), so the listing is written.
@@ -303,10 +309,7 @@ TEST(ElementNachweis, FailedCrackedStateWritesOnlyTheGroupsValues)
     // A moment no cracked section carries. The stress group has 6 values (360, 362, 562), the
     // tendon group 5 (364, 564): elements 6 and 7 of the vector are not theirs.
     ElementLauf e;
-    ElementLauf::Spannglied(40.0, 100.0);
-    MaterialNachweisOptionen o = Optionen();
-    o.randStahlspannungen = 1;
-    Write_Test_Brd1(0, o);
+    Spannglied_Und_Spannungsnachweise();
     RandspannungsErgebnis gerissen = {};
     gerissen.state = gerissen.tension = 2;
     Write_Br350_Record(&gerissen, Get_Absolute_Element_Index(0));
