@@ -7,6 +7,7 @@
 
 #include "br_global.h"
 #include "br_optionsfenster.h"
+#include "raster_bild.h"
 #include "zelkwin.h"
 
 namespace {
@@ -181,7 +182,7 @@ struct Fussnotenbild {
     RasterPicture bild;
 };
 
-void Punkt(unsigned char* bits, int x, int y) { bits[y * 6 + x / 8] |= 0x80 >> (x % 8); }
+void Punkt(unsigned char* bits, int x, int y) { Raster_Punkt(bits, 6, 45, 17, x, y); }
 
 void Zeichen(unsigned char* bits, int x0, const char* const* zeilen)
 {

@@ -2,14 +2,13 @@
 // 191..336, bottom strip 342..441) and the popup of the four shape buttons.
 #include "br_quer_stab.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "br_dat01.h"
 #include "br_quer_edit.h"
 #include "juv_heap.h"
+#include "raster_bild.h"
 #include "zelkwin.h"
 
 namespace {
@@ -328,17 +327,13 @@ static const RasterPicture* Typ_Bild(int k)
         static const int kZelle[] = {10, 10, 17, 10, 16, 17, 11, 17};
         const struct { const int* p; int n; } umrisse[5] = {
             {kRechteck, 4}, {kT, 8}, {kI, 12}, {kKasten, 8}, {kZelle, 4}};
-        auto punkt = [](unsigned char* b, int x, int y) { b[y * 4 + x / 8] |= (unsigned char)(0x80 >> (x % 8)); };
         for (int u = 0; u < 5; ++u) {
             unsigned char* b = bits[u < 4 ? u : 3];
             const int* p = umrisse[u].p;
             const int n = umrisse[u].n;
-            for (int i = 0; i < n; ++i) {
-                const int x1 = p[2 * i], y1 = p[2 * i + 1], x2 = p[2 * ((i + 1) % n)], y2 = p[2 * ((i + 1) % n) + 1];
-                const int m = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-                for (int t = 0; t <= m; ++t)
-                    punkt(b, x1 + (x2 - x1) * t / (m ? m : 1), y1 + (y2 - y1) * t / (m ? m : 1));
-            }
+            for (int i = 0; i < n; ++i)
+                Raster_Linie(b, 4, 28, 25, p[2 * i], p[2 * i + 1], p[2 * ((i + 1) % n)],
+                             p[2 * ((i + 1) % n) + 1]);
         }
         for (int i = 0; i < 4; ++i) bilder[i] = RasterPicture{28, 25, 4, bits[i]};
         fertig = true;

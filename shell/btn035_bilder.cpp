@@ -1,6 +1,6 @@
 #include "btn035_bilder.h"
 
-#include <cstdlib>
+#include "raster_bild.h"
 
 namespace {
 
@@ -11,21 +11,10 @@ struct Leinwand {
     int w, h, bpr;
 };
 
-void Punkt(const Leinwand& c, int x, int y) {
-    if (x < 0 || y < 0 || x >= c.w || y >= c.h) return;
-    c.bits[y * c.bpr + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-}
+void Punkt(const Leinwand& c, int x, int y) { Raster_Punkt(c.bits, c.bpr, c.w, c.h, x, y); }
 
 void Linie(const Leinwand& c, int x1, int y1, int x2, int y2) {
-    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1, err = dx + dy;
-    for (;;) {
-        Punkt(c, x1, y1);
-        if (x1 == x2 && y1 == y2) break;
-        int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x1 += sx; }
-        if (e2 <= dx) { err += dx; y1 += sy; }
-    }
+    Raster_Linie(c.bits, c.bpr, c.w, c.h, x1, y1, x2, y2);
 }
 
 void Rahmen(const Leinwand& c, int x1, int y1, int x2, int y2) {
