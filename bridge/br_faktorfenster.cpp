@@ -1,3 +1,6 @@
+// The factor windows after DIN Fachbericht 101 and 102: partial factors for actions with the
+// scatter factors of prestress, and the combination factors with psi0 of temperature and psi1 of
+// railway traffic by the number of loaded tracks; the footnote buttons of their tables.
 #include "br_faktorfenster.h"
 
 #include <cfloat>

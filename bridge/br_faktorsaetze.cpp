@@ -1,3 +1,5 @@
+// Factor sets of the creep-producing load cases for DIN 4227, DIN Fachbericht 102 and Eurocode,
+// the governing code family with its one-E-modulus message, and the upkeep of the creep lists.
 #include "br_faktorsaetze.h"
 
 #include "br_global.h"

@@ -1,3 +1,5 @@
+// Plane geometry on cross-section outlines: intersections, offsets, repeated points, point in
+// polygon, area, centroid, perimeter, the split by a line, horizontal cuts, circles, interpolation.
 #include "br_geometrie.h"
 
 #include <cmath>

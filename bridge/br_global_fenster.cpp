@@ -1,3 +1,5 @@
+// The window "GLOBALE EINSTELLUNGEN" of a bridge component with its option and factor buttons,
+// and its sub-windows "BAUSTOFFE", "Optionen Spannungsberechnungen" and "Lastfaktoren".
 #include "br_global_fenster.h"
 
 #include "br_faktorfenster.h"

@@ -1,3 +1,5 @@
+// Reading and writing of the input-file section "BRIDGE_GLOBAL_BRIDGE_OPTIONS": the global bridge
+// settings by record version, the creep load-case lists and the name of the active annex.
 #include "br_global_inp.h"
 
 #include <cstdlib>

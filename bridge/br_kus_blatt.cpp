@@ -1,3 +1,4 @@
+// Frame, radio buttons and button row shared by the two creep and shrinkage sheets.
 #include "br_kus_blatt.h"
 
 #include "zelkwin.h"

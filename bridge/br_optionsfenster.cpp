@@ -1,3 +1,5 @@
+// Drawing routines and the common frame of the option and factor windows (captions, option
+// buttons, framed buttons, double lines, fields, button row, the run loop), and "RELAXATION".
 #include "br_optionsfenster.h"
 
 #include <cfloat>

@@ -1,3 +1,5 @@
+// Reinforcing-bar arithmetic: the standard bar diameters, areas of bars and bundles, and bar
+// counts and spacings for an area, a width, a length or a circle.
 #include "br_stabstahl.h"
 
 #include <climits>

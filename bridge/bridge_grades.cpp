@@ -1,3 +1,5 @@
+// Concrete and reinforcing-steel grades: the grade tables of DIN 1045 (7.88) and DIN 1045-1 /
+// Eurocode 2, the conversion of older grades, their versioned text form and the material formulas.
 #include "bridge_grades.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// Material partial safety factors gamma_s and gamma_c of the bridge proofs by combination kind.
 #include "brnach02.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Result rows of the bridge proofs: appending a row per governing extreme value, and the labels of
+// the extremized quantity and the criterion in the listing's markup.
 #include "brzeilen.h"
 
 #include <cstring>

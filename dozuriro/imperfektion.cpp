@@ -1,3 +1,5 @@
+// Imperfection records in the load-case number space: the test whether a record is one, and
+// conversions between imperfection numbers and their load-case ids (offset 50000).
 #include "imperfektion.h"
 
 #include "juv_param.h"

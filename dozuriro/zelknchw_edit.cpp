@@ -1,3 +1,6 @@
+// Exchange of the current action tree and proof list with the actions and proofs editors through
+// the work file "KLEP.TMP": selections and argument records, the editor runs and their openers,
+// the listings of both trees and the two picture buttons of the main window.
 #include "zelknchw_edit.h"
 
 #include <cstdio>

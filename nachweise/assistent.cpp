@@ -1,3 +1,5 @@
+// Scheme table of the load-structure assistant: names, page and generate entries of the eight
+// schemes, which slots are listed, and the enabled words and list selection as saved state.
 #include "assistent.h"
 
 #include <cstring>

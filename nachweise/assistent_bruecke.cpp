@@ -1,3 +1,6 @@
+// Bridge schemes of the load-structure assistant (road, railway and footbridges, old and new
+// codes): their answers and answer pages, their generators, and the shared builders of actions,
+// folders and load cases.
 #include <cmath>
 #include <cstdarg>
 #include <cstring>

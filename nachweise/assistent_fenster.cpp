@@ -1,3 +1,5 @@
+// Window of the load-structure assistant: step 1 picks a listed scheme, step 2 shows its answer
+// page; on "fertig" the scheme is generated and the actions editor's tree is rebuilt.
 #include <vector>
 
 #include "assistent.h"

@@ -1,3 +1,5 @@
+// Building and steel-structure schemes of the load-structure assistant: their answer pages and
+// generators, and the reset of the answers of all schemes.
 #include <cstring>
 
 #include "assistent_schemata.h"

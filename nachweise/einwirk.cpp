@@ -1,3 +1,6 @@
+// Records of the actions editor: the four lists and the group texts, the node constructors, the
+// release of everything, folder numbering, counts by action type, load-duration proposals and
+// lookups by position.
 #include "einwirk.h"
 
 #include <cstdlib>

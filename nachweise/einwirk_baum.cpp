@@ -1,3 +1,5 @@
+// Tree of the actions editor: its pictures, building and clearing it from the lists, the
+// remembered selection, its events and the pages of the root and of the load cases without proof.
 #include "einwirk_baum.h"
 
 #include <cstdio>

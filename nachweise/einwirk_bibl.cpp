@@ -1,3 +1,5 @@
+// Action library "Einwirk.def": reading its index; saving, loading, renaming and deleting
+// entries through a checked copy renamed over the library; and the sheet "Import / Export".
 #include "einwirk_bibl.h"
 
 #include <cstdio>

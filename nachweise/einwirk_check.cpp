@@ -1,3 +1,5 @@
+// Consistency checks of the actions editor's lists (numbering, empty actions, load cases,
+// alternative groups, imperfections) and the state check window that shows their findings.
 #include "einwirk_check.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Embedding interface of the actions editor: settings and callbacks, the current ids, lookups
+// by id, number and position, labels, selection lists and load cases added from outside.
 #include "einwirk_extern.h"
 
 #include <cstring>

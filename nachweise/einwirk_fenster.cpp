@@ -1,3 +1,5 @@
+// Management window "Verwaltung der Einwirkungen": the button strip, new actions, folders,
+// load cases and imperfections, the events of the property pages and the run of the editor.
 #include "einwirk_fenster.h"
 
 #include <cstdlib>

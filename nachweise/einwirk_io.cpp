@@ -1,3 +1,5 @@
+// Reading and writing the actions editor's sections of the system file: "EINWIRK-2003" (and its
+// older versions), "EINWIRK-ARGS" and "EINWIRK-STATE".
 #include "einwirk_io.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Listing of the load structure: the table of the alternative-group texts and the stripe graphic
+// of actions, folders, load cases and imperfections with their superposition properties.
 #include "einwirk_print.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Publication of the actions editor's lists into the superposition table, the factor rows of
+// the ticked rows, the check of the load-case limit and the combined consistency check.
 #include "einwirk_publish.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Property pages of the actions editor: the controls of the action, folder, load-case and
+// imperfection pages, showing and hiding them, and the dialogs for group texts and display options.
 #include "einwirk_seiten.h"
 
 #include <cstring>

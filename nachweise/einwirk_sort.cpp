@@ -1,3 +1,4 @@
+// In-place sorts of the action, load-case and imperfection lists of the actions editor by number.
 #include "einwirk_sort.h"
 
 #include "einwirk.h"

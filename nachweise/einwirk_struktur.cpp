@@ -1,3 +1,5 @@
+// Renumbering and deletion of the actions editor's objects, with the folder-subtree operations
+// they use: deleting a folder's contents and passing its action down to its subtree.
 #include "einwirk_struktur.h"
 
 #include "msvcrt.h"

@@ -1,3 +1,5 @@
+// Action-type texts of the actions editor: the short category and type labels and the long type
+// names for the display code family, and the names of the load-duration classes.
 #include "einwirk_typen.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Read-only overview window of all load cases with their groups and assigned actions.
 #include "einwirk_uebersicht.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// User-defined extreme-value rules: the engine that picks the factor rows of the store, the
+// selection list of actions, load cases and imperfections shared with the collective dialogs,
+// and the window "Generierung benutzerdefinierter Extremierungsvorschriften".
 #include "extr_generierung.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Where a window of the editors opens: centred the first time, then where it was left, kept on
+// the screen.
 #include "fenster_platz.h"
 
 #include "zelkwin.h"

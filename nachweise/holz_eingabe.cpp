@@ -1,3 +1,5 @@
+// Writers of the timber extreme-value rules and collectives for the calculation input: k_mod
+// cases, deflection and creep parts, the fire forms, the k_mod lookups and the timber settings.
 #include "holz_eingabe.h"
 
 #include <algorithm>

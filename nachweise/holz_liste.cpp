@@ -1,3 +1,5 @@
+// Listings of the timber extreme-value rules as the calculation input splits them: k_mod groups,
+// deflection parts and creep rows; and the largest k_mod of a collective.
 #include "holz_liste.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Combination coefficients of bridge load cases by proof type and folder code, the design
+// situation, the factor rows of bridge rules and the standard creep factors per folder code.
 #include "kombi_bruecke.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Creep-producing load-case lists: their text form, building and syncing them with the
+// superposition table, resetting to standard, normalising the factors, and the editing sheet.
 #include "kriech.h"
 
 #include <cstdlib>

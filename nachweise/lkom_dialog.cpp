@@ -1,3 +1,5 @@
+// The dialog "Generierung von Lastkollektiven": its working lists filled by drag and drop, the
+// factor page, the main sheet that runs the generation, and the mode sheet "Übernahmemodus".
 #include "lkom_dialog.h"
 
 #include <algorithm>

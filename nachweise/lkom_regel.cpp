@@ -1,3 +1,6 @@
+// Load-collective rows built from the factor store for a rule, leading action, proof kind and
+// combination type (bridge rules too), the sheet that writes them into a collective, and the
+// tests for accidental and seismic load cases in a collective.
 #include "lkom_regel.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Pages of the proofs management window: the load-collective page and its table, closing the
+// pages, the start page, and the in-place sorts of proofs, rules and collectives by number.
 #include "lkom_seite.h"
 
 #include <cstdlib>

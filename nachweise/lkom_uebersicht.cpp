@@ -1,3 +1,5 @@
+// The load collectives of a proof as a matrix of factors per load case: the overview window, the
+// table of the listing and the plain line-by-line table.
 #include "lkom_uebersicht.h"
 
 #include <string>

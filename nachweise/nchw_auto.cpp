@@ -1,3 +1,6 @@
+// Forming the standard rows of all proofs again: the automatic Eurocode rules, the factor rows
+// of the standard rules, the collectives of every generation rule and the chosen objects; also
+// the renumbering of chosen objects.
 #include "nchw_auto.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Tree and pages of the proofs management window: tree pictures and palettes, building the tree
+// and its events, the pages of proofs, rules, collectives and generation rules, the type panel.
 #include "nchw_baum.h"
 
 #include <cstdio>

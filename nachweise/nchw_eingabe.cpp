@@ -1,3 +1,5 @@
+// Writer of the proof block "#NACHWEISE" of the calculation input: head, option and object
+// lines of every proof and the rows of its rules, collectives and generation rules.
 #include "nchw_eingabe.h"
 
 #include "br_objektauswahl.h"

@@ -1,3 +1,5 @@
+// The sheet "Allgemeine Nachweiseinstellungen": the layout of the general proof settings, the
+// standard values of the codes, and taking the new values over on OK.
 #include "nchw_einstellungen.h"
 
 #include "lkom_seite.h"

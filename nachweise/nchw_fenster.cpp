@@ -1,3 +1,5 @@
+// The window "Verwaltung der Nachweise": its button bar, the start page, the events of the
+// object pages, the extra buttons registered by the module, and the run of the editor.
 #include "nchw_fenster.h"
 
 #include <cstdlib>

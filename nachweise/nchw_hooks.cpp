@@ -1,3 +1,5 @@
+// Empty extension points of the editors; the extra records of load cases and imperfections are
+// only freed when present.
 #include "nchw_hooks.h"
 
 #include <cstdlib>

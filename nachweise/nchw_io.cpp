@@ -1,3 +1,5 @@
+// Reading and writing the proof sections "NACHWEISE-2003" (and older versions), "NACHWEISE-ARGS"
+// and "NACHWEISE-STATE" of the system file, and the mapping of a proof's option values.
 #include "nchw_io.h"
 
 #include <cstdlib>

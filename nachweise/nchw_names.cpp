@@ -1,3 +1,5 @@
+// Storing names into blank-padded fixed fields, with guillemets, CR and LF made blanks and
+// apostrophes replaced.
 #include "nchw_names.h"
 
 #include <cstring>

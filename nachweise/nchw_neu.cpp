@@ -1,3 +1,5 @@
+// Adding proofs, extreme-value rules and load collectives in the proofs management window, deleting
+// the shown object, and the limit on the number of collectives.
 #include "nchw_neu.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Drawing the list of the object selection window, which also selects the entries touched by a
+// click or a dragged rectangle.
 #include "nchw_objektliste.h"
 
 #include "br_objektauswahl.h"

@@ -1,3 +1,5 @@
+// The properties view of the proof page, the options window "Nachweisoptionen" built from the
+// type's option descriptors, and the slot lists and slot buttons of the page.
 #include "nchw_optionen.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Listing of the proof definitions: the symbol legend, the remarks on the rules and, per active
+// proof, its option graphic, rules, collectives and generation rules; and the listing switches.
 #include "nchw_print.h"
 
 #include <cstring>

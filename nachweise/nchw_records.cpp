@@ -1,3 +1,5 @@
+// Records of the proofs editor: creating proofs and their rules, collectives and generation rules,
+// freeing them, and the counts and lookups over the proof list.
 #include "nchw_records.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// General proof settings: their standard values and current record, the editor switches, the
+// timber γ_M values, and the "_BOP.EIN" file of the concrete material factors.
 #include "nchw_settings.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Reading the proof-type definition file: the types with their option descriptors, the colour
+// table and the structure tree; the lookup of a type and the texts of materials, rules and modes.
 #include "nchw_typ.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The proof factor store: reading "nachweis.val", choosing the automatic factor rows of a proof,
+// comparing rows, and the ψ and k_mod lookups of the timber proofs.
 #include "nchw_werte.h"
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// State check of the proof definitions: the checks of proofs, rules, collectives and chosen
+// objects, and the window that shows their findings.
 #include "nchw_zustand.h"
 
 #include <cstdarg>

@@ -1,3 +1,5 @@
+// Superposition table: resetting, appending and finding the rows of actions, folders, load cases
+// and imperfections, and linking folders to their parents and alternative groups.
 #include "ueberlagerung.h"
 
 #include <cstdlib>

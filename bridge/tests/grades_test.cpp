@@ -1,3 +1,5 @@
+// Tests of the concrete and reinforcing-steel grades: the grade tables, the older grades and their
+// conversion, the material formulas and the round trip of the text form.
 #include "bridge_grades.h"
 
 #include <gtest/gtest.h>
