@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "br_geometrie.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "tool_strings.h"
 
 namespace {

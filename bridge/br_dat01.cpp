@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "btn035.h"
+#include "modul_dienste.h"
 #include "juv_files.h"
 #include "juv_heap.h"
 #include "msvcrt.h"

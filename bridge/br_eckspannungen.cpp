@@ -6,8 +6,8 @@
 #include "loadnchw.h"
 #include "bemessung.h"
 #include "msvcrt.h"
-#include "nwdetail.h"
-#include "nwhooks.h"
+#include "detailtabellen.h"
+#include "laufzustand.h"
 #include "tool_strings.h"
 
 namespace {

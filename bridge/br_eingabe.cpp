@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "input01.h"
+#include "inpdaten.h"
 #include "msvcrt.h"
 #include "tool_strings.h"
 #include "zelkgrft.h"

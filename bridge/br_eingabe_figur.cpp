@@ -9,7 +9,7 @@
 #include "br_geometrie.h"
 #include "br_querschnitt.h"
 #include "geo_plane.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "msvcrt.h"
 #include "tool_strings.h"
 #include "zav_arrows.h"

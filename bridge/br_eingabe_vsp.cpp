@@ -5,7 +5,7 @@
 
 #include "br_eingabe.h"
 #include "bridge_dienste.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_files.h"
 #include "msvcrt.h"
 #include "tool_strings.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "input01.h"
+#include "inpdaten.h"
 #include "msvcrt.h"
 #include "qeltnchw.h"
 #include "tool_strings.h"

@@ -7,7 +7,7 @@
 #include "br_eckspannungen.h"
 #include "br_eingabe.h"
 #include "brqinp.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "tool_strings.h"
 #include "zelkgrft.h"
 

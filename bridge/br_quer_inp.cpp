@@ -13,8 +13,7 @@
 #include "br_quer_seiten.h"
 #include "br_quer_pruefung.h"
 #include "juv_heap.h"
-#include "modul.h"
-#include "nwmodul.h"
+#include "modul_dienste.h"
 #include "zelkwin.h"
 
 namespace {

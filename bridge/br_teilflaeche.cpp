@@ -1,3 +1,6 @@
+// Part areas of a loaded proof cross-section within a depth (closed form, polygon difference for
+// the box girder, circle segment for the ring), the cut of the box-girder outline to its widths,
+// and the reinforcement of one side within a depth.
 #include "br_teilflaeche.h"
 
 #include <algorithm>
@@ -11,7 +14,7 @@
 
 #include "br_geometrie.h"
 #include "brqinp.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "nchwdata.h"
 
 namespace bg = boost::geometry;

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "br_geometrie.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "msvcrt.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "brnach01.h"
 #include "brzeilen.h"
 #include "cal_spannung_ii.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "nchwdata.h"
 
 namespace {

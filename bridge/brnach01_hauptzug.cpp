@@ -11,7 +11,7 @@
 #include "bridge_grades.h"
 #include "brzeilen.h"
 #include "dwqb.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "nchwdata.h"
 #include "zelkwin.h"

@@ -1,3 +1,5 @@
+// Concrete-stress proof under service loads after DIN 4227 (codes 321-324) against the
+// permissible stresses of Table 9.
 #include "brnach_betonspannungen.h"
 
 #include <cmath>
@@ -7,7 +9,7 @@
 #include "brnach_robustheit.h"
 #include "brnach_zeile.h"
 #include "brqinp.h"
-#include "input01.h"
+#include "inpdaten.h"
 
 namespace {
 

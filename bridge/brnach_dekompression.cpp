@@ -1,3 +1,5 @@
+// Decompression proof and concrete tensile stress at the edge nearest to the prestressing steel
+// (codes 371-373 by requirement class, 571 and 572 by load situation).
 #include "brnach_dekompression.h"
 
 #include <cmath>
@@ -7,7 +9,7 @@
 #include "brnach_zeile.h"
 #include "brqinp.h"
 #include "brzeilen.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "nchwdata.h"
 

@@ -1,3 +1,5 @@
+// Fatigue proof of concrete, compression struts, reinforcing and prestressing steel (codes 342 and
+// 542 step 1, 343 and 543 step 2 with damage-equivalence factors).
 #include "brnach_ermuedung.h"
 
 #include <cmath>
@@ -13,7 +15,7 @@
 #include "brqinp.h"
 #include "brzeilen.h"
 #include "cal_spannung_ii.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "nchwdata.h"
 

@@ -1,3 +1,5 @@
+// Minimum reinforcement for crack control (codes 351-355, 551) per place of the section, and the
+// reinforcement and bonded tendons of one place within a depth that the crack proofs share.
 #include "brnach_mindestbewehrung.h"
 
 #include <cmath>
@@ -12,7 +14,7 @@
 #include "brnach_schub.h"
 #include "brnach_zeile.h"
 #include "brqinp.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "tool_strings.h"
 #include "zelkwin.h"
 

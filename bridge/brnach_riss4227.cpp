@@ -1,3 +1,5 @@
+// Crack proof after DIN 4227 (code 311): per place of the section the concrete tension zone, the
+// required reinforcement ratio and the reinforcement still missing.
 #include "brnach_riss4227.h"
 
 #include <cmath>
@@ -6,7 +8,7 @@
 #include "brnach_mindestbewehrung.h"
 #include "brnach_robustheit.h"
 #include "brnach_zeile.h"
-#include "input01.h"
+#include "inpdaten.h"
 
 namespace {
 

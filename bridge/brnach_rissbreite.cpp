@@ -1,3 +1,5 @@
+// Crack-width proof (codes 351-355, 551): w_k per place of the section from the steel stress of
+// the cracked state at the place's main reinforcement, against the permissible width.
 #include "brnach_rissbreite.h"
 
 #include <cmath>
@@ -11,7 +13,7 @@
 #include "brqinp.h"
 #include "brzeilen.h"
 #include "cal_spannung_ii.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "nchwdata.h"
 

@@ -1,3 +1,5 @@
+// Robustness reinforcement (codes 341, 541) and the helpers other proofs share: outline extent,
+// reinforcement beyond a depth, the plane of the corner stresses and the mid-edge stresses.
 #include "brnach_robustheit.h"
 
 #include <cmath>
@@ -8,7 +10,7 @@
 #include "brnach_zeile.h"
 #include "brqinp.h"
 #include "brzeilen.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "nchwdata.h"
 

@@ -1,3 +1,5 @@
+// Shear force and torsion in the ultimate limit state (codes 336-338, 536-538) per web: the web
+// widths, the tension reinforcement of a strain state, resistances, stirrups and the torsion box.
 #include "brnach_schub.h"
 
 #include <cmath>
@@ -14,7 +16,7 @@
 #include "brqinp.h"
 #include "brzeilen.h"
 #include "cal_spannung_ii.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "nad_ec2.h"
 #include "nad_registry.h"

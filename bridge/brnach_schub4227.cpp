@@ -9,7 +9,7 @@
 #include "brnach01.h"
 #include "brnach_zeile.h"
 #include "brqinp.h"
-#include "input01.h"
+#include "inpdaten.h"
 
 namespace {
 

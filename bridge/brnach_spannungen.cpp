@@ -1,3 +1,5 @@
+// Stress proofs in service: state I or II of an element from its corner stresses, the steel
+// stresses, and the permissible concrete, reinforcing-steel and tendon stresses.
 #include "brnach_spannungen.h"
 
 #include <cmath>
@@ -9,7 +11,7 @@
 #include "brqinp.h"
 #include "cal_spannung_ii.h"
 #include "brzeilen.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "nad_registry.h"
 #include "nad_ec2.h"

@@ -7,7 +7,7 @@
 
 #include "appextr_points.h"
 #include "br_geometrie.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "nchwdata.h"
 #include "xpluven.h"

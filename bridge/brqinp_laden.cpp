@@ -9,7 +9,7 @@
 
 #include "br_geometrie.h"
 #include "br_zerlegung.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "nchwdata.h"
 #include "vspgnchw.h"

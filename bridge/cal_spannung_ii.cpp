@@ -9,7 +9,7 @@
 
 #include "br_geometrie.h"
 #include "brnach01.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "zelkwin.h"
 
 namespace {

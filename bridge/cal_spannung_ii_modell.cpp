@@ -7,7 +7,7 @@
 #include "br_geometrie.h"
 #include "brnach02.h"
 #include "cal_spannung_ii.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "zelkwin.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "brqinp.h"
+#include "detailtabellen.h"
 
 struct RechenLastfall;
 struct Spannstahltabelle;
@@ -107,33 +108,6 @@ struct NachweisDaten;
 struct ExtrInfoCell;
 struct ExtrInfoGrid;
 struct Lastfallgruppe;
-
-// Leitgroesse of a row: -1 a load collective, 0 .. 5 deformations, 6 .. 11 the forces, 12 .. 15
-// the corner stresses.
-enum { LEITGROESSE_KOLLEKTIV = -1 };
-
-// State record of a row: a row with aktiv 0 is skipped; the driver ORs its bits into bits.
-struct AbschnittZustand {
-    int32_t aktiv;
-    int32_t bits;
-};
-
-// One result row of an element: a load collective or one extreme of an extremization.
-struct Abschnitt {
-    int32_t leitgroesse;
-    int32_t maximum;            // 1 the maximum of its quantity, 0 the minimum
-    double position;            // x along the member, m
-    AbschnittZustand* zustand;
-    double* werte;              // ZEILE_WERTE values indexed by Leitgroesse
-    double* nachweisWerte;      // the value vector: [0] utilisation U, the rest per code
-    void* objekt;               // Lastkollektiv* or Extremierung*
-    ExtrInfoCell* herkunft;     // provenance, not read by the driver
-};
-struct AbschnittsListe {
-    int32_t art;
-    int32_t anzahl;
-    Abschnitt* eintraege;
-};
 
 // State bits of a row.
 enum {

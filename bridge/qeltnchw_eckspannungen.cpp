@@ -4,11 +4,10 @@
 #include <cstring>
 
 #include "appextr_results.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "loadcase.h"
 #include "nchwdata.h"
-#include "nwhooks.h"
-#include "nwlauf.h"
+#include "laufzustand.h"
 #include "qeltnchw.h"
 #include "qeltnchw_intern.h"
 #include "zelkwin.h"

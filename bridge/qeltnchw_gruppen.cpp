@@ -9,9 +9,9 @@
 #include "dz_engine.h"
 #include "dz_punkte.h"
 #include "nchwdata.h"
-#include "nwdetail.h"
+#include "detailtabellen.h"
 #include "nwgncalc.h"
-#include "nwlauf.h"
+#include "laufzustand.h"
 #include "qeltnchw.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_files.h"
 #include "loadcase.h"
 #include "nchwdata.h"
-#include "nwlauf.h"
+#include "laufzustand.h"
 #include "qeltnchw.h"
 #include "qeltnchw_intern.h"
 #include "zelkwin.h"

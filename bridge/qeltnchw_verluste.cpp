@@ -6,7 +6,7 @@
 
 #include "br_eingabe.h"
 #include "br_geometrie.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "nchwdata.h"
 #include "qeltnchw.h"
 #include "qeltnchw_intern.h"

@@ -7,7 +7,7 @@
 
 #include "brnach_betonspannungen.h"
 #include "brqinp.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "nchwdata.h"
 #include "proof_fixture.h"

@@ -13,7 +13,7 @@
 #include "brnach02.h"
 #include "brzeilen.h"
 #include "cal_spannung_ii.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "zelkwin.h"
 

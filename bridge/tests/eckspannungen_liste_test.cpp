@@ -4,7 +4,7 @@
 #include "br_eckspannungen.h"
 #include "listing_fixture.h"
 #include "loadnchw.h"
-#include "nwdetail.h"
+#include "detailtabellen.h"
 
 namespace {
 

@@ -9,8 +9,7 @@
 
 #include "appextr_results.h"
 #include "loadcase.h"
-#include "nwhooks.h"
-#include "nwlauf.h"
+#include "laufzustand.h"
 #include "proof_fixture.h"
 #include "qeltnchw.h"
 #include "qeltnchw_intern.h"

@@ -8,7 +8,7 @@
 
 #include "brnach01.h"
 #include "dwqb.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 
 namespace {

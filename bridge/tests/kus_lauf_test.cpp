@@ -10,7 +10,7 @@
 
 #include "element_lauf.h"
 #include "nchwdata.h"
-#include "nwlauf.h"
+#include "laufzustand.h"
 
 namespace {
 

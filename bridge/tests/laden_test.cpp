@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "input01.h"
+#include "inpdaten.h"
 #include "proof_fixture.h"
 
 namespace {

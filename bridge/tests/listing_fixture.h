@@ -11,7 +11,7 @@
 
 #include "../../itools/tests/zav_capture.h"
 #include "br_eingabe.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "proof_fixture.h"
 #include "zav_legend.h"
 

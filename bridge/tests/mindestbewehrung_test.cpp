@@ -8,7 +8,7 @@
 
 #include "brnach_mindestbewehrung.h"
 #include "brqinp.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "riss_fixture.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "brqinp.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_files.h"
 #include "vspgnchw.h"
 #include "zelkwin.h"

@@ -9,7 +9,7 @@
 #include "brqinp.h"
 #include "br_global.h"
 #include "xpluven.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "riss_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "brnach_robustheit.h"
 #include "brqinp.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "brnach_schub4227.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "qeltnchw.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "brnach_spannungen.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 #include "nad_ec2.h"
 #include "nad_registry.h"

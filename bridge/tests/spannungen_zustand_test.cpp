@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "brnach_spannungen.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_heap.h"
 
 namespace {

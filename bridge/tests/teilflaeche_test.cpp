@@ -9,7 +9,7 @@
 
 #include "br_teilflaeche.h"
 #include "brqinp.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_files.h"
 #include "nchwdata.h"
 #include "zw_test_files.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "brnach02.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "nchwdata.h"
 #include "proof_fixture.h"
 #include "qeltnchw.h"

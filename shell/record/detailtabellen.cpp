@@ -1,4 +1,7 @@
-#include "nwdetail.h"
+// Result tables of the member's detail point: the column layout an element's detail record asks
+// for, the combination table with its provenance labels, and the per-element tables of the load
+// combinations and extremizations. Nothing is written during the creep run.
+#include "detailtabellen.h"
 
 #include <cstring>
 
@@ -6,14 +9,11 @@
 #include "appextr_points.h"
 #include "appextr_results.h"
 #include "appextr_tables.h"
-#include "br_eckspannungen.h"
-#include "qeltnchw.h"
+#include "laufzustand.h"
 #include "dz_detail.h"
 #include "loadnchw.h"
 #include "msvcrt.h"
 #include "nwgncalc.h"
-#include "nwhooks.h"
-#include "nwlauf.h"
 
 DetailTabellenLayout ModulTabellenLayout = {-1, 0, 0, 0, 9, 9, 0, 0, Write_Kombination_Kopf,
                                             Write_Kombination_Zeile};
@@ -64,13 +64,6 @@ void Write_Werte(FILE* fp, int flags, const double* v) {
         crt_fprintf(fp, "%8.2f%8.2f%8.2f%8.2f%8.2f%8.2f", v[0], v[1], v[2], v[3], v[4], v[5]);
     if (flags & TABELLE_KRAEFTE)
         crt_fprintf(fp, "%9.1f%9.2f%9.2f%9.2f%9.2f%9.2f", v[6], v[7], v[8], v[9], v[10], v[11]);
-}
-
-int Lastfall_Werte(int32_t id, int position, int point, int, double** values) {
-    ErgebnisMatrix view = {};
-    if (!Get_Lastfall_Punkt(id, position, point, nullptr, &view) || !view.werte) return 0;
-    *values = view.werte;
-    return 1;
 }
 
 int Detail_Nummer(int point) { return point < 0 ? -1 : Get_Schnitt_DetailNr(point); }
@@ -179,29 +172,6 @@ int Write_Lastfallergebnis_Zeile(FILE* fp, void* user, int32_t number, const cha
     Write_Werte(fp, layout->flags, values);
     if ((layout->flags & TABELLE_HERKUNFT) && name && *name) crt_fprintf(fp, "  %s", name);
     crt_fprintf(fp, "\n");
-    return 1;
-}
-
-int Write_Detailpunkt_Lastfaelle(int point) {
-    if (ErsterDurchgang || !LastfallErgebnisse.fensterFaelle || !NachweisListing) return 1;
-    const int nr = Detail_Nummer(point);
-    if (nr < 0 || point >= XtrPunkte.fensterAnzahl) return 1;
-    const Detailpunkt* d = Get_Schnitt_Detailpunkt(point);
-    if (!d || !d->worte[2]) return 1;
-    DetailTabellenLayout layout = {point, 0, 0, 0, 9, 9, 0, 0, nullptr, nullptr};
-    if (d->worte[3]) layout.flags |= TABELLE_VERSCHIEBUNGEN;
-    if (d->worte[4]) layout.flags |= TABELLE_KRAEFTE;
-    if (d->worte[5]) layout.flags |= TABELLE_HERKUNFT;
-    if (d->worte[16]) layout.flagWort = TABELLE_ZUSATZ;
-    if (layout.flags && Begin_NWDP_Block(nr, 0, DETAIL_KIND_SCHNITT))
-        Print_Lastfallergebnisse_Tabelle(NachweisListing, point, &LastfallErgebnisse,
-                                         Write_Lastfallergebnis_Kopf,
-                                         Write_Lastfallergebnis_Zeile, Lastfall_Werte, &layout);
-    if (layout.flagWort && Begin_NWDP_Block(nr, 0, DETAIL_KIND_SCHNITT))
-        Print_Lastfallergebnisse_Tabelle(NachweisListing, point, &LastfallErgebnisse,
-                                         Print_Lastfall_Eckspannungen_Kopf,
-                                         Print_Lastfall_Eckspannungen_Zeile, Lastfall_Werte,
-                                         &layout);
     return 1;
 }
 

@@ -1,9 +1,9 @@
-// Listing tables of the member's detail point: the internal forces of the load cases, the
-// extreme values of the load combinations with their provenance, and the per-element tables the
-// bridge proofs ask for. Everything is written into the detail block file (NachweisListing) and
-// nothing during the creep run.
-#ifndef NWDETAIL_H
-#define NWDETAIL_H
+// Result tables of the member's detail point: the column layout of an element, the extreme values
+// of the load combinations with their provenance, and the per-element tables the bridge proofs
+// ask for. Everything is written into the detail block file (NachweisListing) and nothing during
+// the creep run.
+#ifndef DETAILTABELLEN_H
+#define DETAILTABELLEN_H
 
 #include <cstdint>
 #include <cstdio>
@@ -16,8 +16,38 @@ struct Nachweis;
 struct NachweisDaten;
 struct Extremierung;
 struct Lastkollektiv;
-struct AbschnittsListe;
 struct DetailTabellenLayout;
+
+// ---- Result rows of an element --------------------------------------------------------------
+
+// Leitgroesse of a row: -1 a load collective, 0 .. 5 deformations, 6 .. 11 the forces, 12 .. 15
+// the corner stresses.
+enum { LEITGROESSE_KOLLEKTIV = -1 };
+
+// State record of a row: a row with aktiv 0 is skipped; the driver ORs its bits into bits.
+struct AbschnittZustand {
+    int32_t aktiv;
+    int32_t bits;
+};
+
+// One result row of an element: a load collective or one extreme of an extremization.
+struct Abschnitt {
+    int32_t leitgroesse;
+    int32_t maximum;            // 1 the maximum of its quantity, 0 the minimum
+    double position;            // x along the member, m
+    AbschnittZustand* zustand;
+    double* werte;              // ZEILE_WERTE values indexed by Leitgroesse
+    double* nachweisWerte;      // the value vector: [0] utilisation U, the rest per code
+    void* objekt;               // Lastkollektiv* or Extremierung*
+    ExtrInfoCell* herkunft;     // provenance, not read by the driver
+};
+struct AbschnittsListe {
+    int32_t art;
+    int32_t anzahl;
+    Abschnitt* eintraege;
+};
+
+// ---- Layouts ----------------------------------------------------------------------------------
 
 // Column flags of a layout.
 enum {
@@ -66,8 +96,6 @@ int Begin_Detailpunkt_Ergebnisse(int point, NachweisDaten* nd, Nachweis* proof, 
 // Slot 38: "Extremierung der Lastkombinationen" of a proof with two or more objects; 1.
 int Write_Detailpunkt_Extremierung(int point, const ErgebnisMatrix* values, Nachweis* proof,
                                    ExtrInfoGrid* provenance);
-// Slot 39: the load-case table (and the corner stresses of the load cases); 1.
-int Write_Detailpunkt_Lastfaelle(int point);
 
 // ---- Hooks of the standard proof group ---------------------------------------------------------
 
