@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../itools/tests/zav_capture.h"
+#include "../../../itools/tests/zav_capture.h"
 #include "br_eingabe.h"
 #include "inpdaten.h"
 #include "proof_fixture.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "../../itools/tests/zav_capture.h"
+#include "../../../itools/tests/zav_capture.h"
 #include "bauteil_material.h"
 #include "nad_ec2.h"
 #include "nad_registry.h"

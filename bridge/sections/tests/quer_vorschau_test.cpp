@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../itools/tests/zav_capture.h"
+#include "../../../itools/tests/zav_capture.h"
 #include "br_quer_vorschau.h"
 #include "juv_files.h"
 #include "zav_legend.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../../itools/tests/zav_capture.h"
+#include "../../../itools/tests/zav_capture.h"
 #include "br_faktorliste.h"
 #include "br_global.h"
 
