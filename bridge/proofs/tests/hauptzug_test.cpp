@@ -10,6 +10,7 @@
 #include "dwqb.h"
 #include "inpdaten.h"
 #include "juv_heap.h"
+#include "proof_fixture.h"
 
 namespace {
 
@@ -342,6 +343,7 @@ TEST(HauptzugNachweis, MoreThanTwoWebsCountAsTwo)
 
 TEST(HauptzugNachweisDeathTest, DamagedRecordEndsTheProcess)
 {
+    ProofDir dir;  // the message log is written into the work folder
     Rechteck r;
     r.erg.count = -1;
     EXPECT_EXIT(Calc_Nachweis_Hauptzugspannungen(&r.inp, nullptr, 1, 3, 1, 7, 0, 0, 0, 0, 0, 100, 0, &r.erg),

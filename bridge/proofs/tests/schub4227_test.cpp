@@ -9,6 +9,7 @@
 #include "brnach_schub4227.h"
 #include "inpdaten.h"
 #include "juv_heap.h"
+#include "proof_fixture.h"
 #include "qeltnchw.h"
 
 namespace {
@@ -279,6 +280,7 @@ TEST(Schub4227, DegenerateSectionValuesGiveNoShearStress)
 
 TEST(Schub4227DeathTest, DamagedRecordEndsTheProcess)
 {
+    ProofDir dir;  // the message log is written into the work folder
     Steg s;
     s.erg.count = -1;
     EXPECT_EXIT(s.Gebrauch(Steg::Kopf(2), 300.0), ::testing::ExitedWithCode(0), "");
