@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "btn035.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "juv_files.h"
 #include "juv_heap.h"
 #include "loadcase.h"

@@ -15,7 +15,7 @@
 #include "br_geometrie.h"
 #include "brnach01.h"
 #include "cal_spannung_ii.h"
-#include "input01.h"
+#include "inpdaten.h"
 #include "xpluven.h"
 
 // ---- Allocation counter: malloc, calloc and realloc are wrapped at link time, new here. ----

@@ -1,3 +1,5 @@
+// Small drawing aids of property sheets: field boxes and texts, the sheet zoom, the pop-up sheets
+// of picture buttons, the "optische Kontrolle" button, bit arrays and colour lightness.
 #include "draw_helpers.h"
 
 #include <algorithm>

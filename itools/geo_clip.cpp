@@ -1,3 +1,5 @@
+// Point in polygon, path length inside and overlap area of polygons, cutting a polygon by a line
+// and in-place polygon editing (scaling, growing, offsetting, dropping vertices).
 #include "geo_clip.h"
 
 #include <algorithm>

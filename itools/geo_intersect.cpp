@@ -1,3 +1,5 @@
+// Intersection points of lines, segments, rays, circles and polylines, the slope-form helpers and
+// the tracked output arrays the operations fill.
 #include "geo_intersect.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Plane geometry: local and world frames, polygon orientation, line angles, points in the frame of
+// a line, distances, and constructions with circles and rectangles.
 #include "geo_plane.h"
 
 #include <cmath>

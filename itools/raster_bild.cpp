@@ -1,3 +1,4 @@
+// Pixels and lines set in the one-bit pictures of picture buttons.
 #include "raster_bild.h"
 
 #include <cstdlib>

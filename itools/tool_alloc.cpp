@@ -1,3 +1,4 @@
+// Allocation helpers over the tracked heap that end the process when memory runs out.
 #include "tool_alloc.h"
 
 #include <cstdint>

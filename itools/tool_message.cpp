@@ -1,3 +1,5 @@
+// Message output by mode (message box, console, collection slot, screen text, nowhere) and the
+// message collection slots.
 #include "tool_message.h"
 
 #include <cstdarg>

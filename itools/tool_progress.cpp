@@ -1,3 +1,5 @@
+// Small screen routines: text widths, the rubber-band rectangle, sheet button state, progress bars,
+// saving and clearing a screen area, the zooming rectangle and the point-to-line hit test.
 #include "tool_progress.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// String, number and array helpers: bits, angles, rounding, extremes, blanks, substrings, words,
+// version tails, interpolation, the property-sheet callback stack, comparators and sorting.
 #include "tool_strings.h"
 
 #include <cctype>

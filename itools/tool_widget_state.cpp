@@ -1,3 +1,5 @@
+// The widget layer's current target (view area, font, colours) and its text items: plain, aligned,
+// shadow, small, clickable and symbol texts with their widths, and the value-band colours.
 #include "tool_widget_state.h"
 
 #include <cstdarg>

@@ -1,3 +1,5 @@
+// Register dialogs: modal property sheets of one or more pages with register tabs, nested up to
+// five levels, with page changes, commits and the cancel, accept and rebuild requests.
 #include "ui_dialogs.h"
 
 #include <cstring>

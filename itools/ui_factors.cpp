@@ -1,3 +1,5 @@
+// Factor tables of the widget layer: column records and widths, the drawn column headers and
+// legend, and the notes re-activation page.
 #include "ui_factors.h"
 
 #include <cmath>

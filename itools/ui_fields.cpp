@@ -1,3 +1,6 @@
+// Input fields of the widget layer (text, number, integer and list fields, check boxes, radio
+// options, picture buttons, framed labels) and the per-level registries of scaled, integer and
+// limited fields.
 #include "ui_fields.h"
 
 #include <algorithm>

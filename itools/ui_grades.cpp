@@ -1,3 +1,5 @@
+// Concrete and reinforcing-steel grade lists of the grade pickers: old, normal and lightweight
+// grades, separators and the free entry, and the lookup of entries.
 #include "ui_grades.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Hover help boxes and rollover buttons of the widget layer: hover areas, the saved screen
+// rectangle under the box, and the ready-made import and file buttons.
 #include "ui_hover.h"
 
 #include <cmath>

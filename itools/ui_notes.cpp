@@ -1,3 +1,5 @@
+// Display of a message collection slot: message box, notes window with its check box, yes/no
+// question, console, or bold text box in the listing.
 #include "ui_notes.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The step window with its counters, status texts and bars, and the please-wait box.
 #include "ui_step.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Value-field lists: row records in a view area with delete, duplicate and append buttons, and
+// column header menus that sort or fill a column.
 #include "ui_valuefields.h"
 
 #include <cmath>

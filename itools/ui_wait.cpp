@@ -1,3 +1,4 @@
+// Waiting animations: the deadline timer, the stepped sand clock and the threaded busy animation.
 #include "ui_wait.h"
 
 #include <atomic>

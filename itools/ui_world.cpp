@@ -1,3 +1,5 @@
+// World-coordinate drawing on the current view area: its own transform and the lines, boxes,
+// circles, arcs, polygons and dimension lines it adds as view items.
 #include "ui_world.h"
 
 #include <cmath>

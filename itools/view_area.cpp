@@ -1,3 +1,5 @@
+// The table of scrollable view areas: creating, reshaping and deleting areas, their host sliders,
+// scrolling, settings and short keys, and the item list of each area.
 #include "view_area.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Event handling of the scrollable view areas: hover wait, short keys, presses on items, field
+// editing and the list and picture drop-down pop-ups.
 #include "view_click.h"
 
 #include <algorithm>

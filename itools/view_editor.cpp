@@ -1,3 +1,5 @@
+// Multi-line text editor item of the view areas: wrapping, caret, selection, keys, clipboard,
+// the pop-up menu of extra characters and the fill and position bars.
 #include "view_editor.h"
 
 #include <algorithm>

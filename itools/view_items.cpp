@@ -1,3 +1,5 @@
+// Items of the scrollable view areas: the builders and setters of every item kind and the drawing
+// of the items onto the screen.
 #include "view_items.h"
 
 #include <algorithm>

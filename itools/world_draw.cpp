@@ -1,3 +1,5 @@
+// Screen drawing in world coordinates: the process-wide transform, line width and style, and dots,
+// lines, bars, boxes, circles, polygons, arrows, axes, dimension lines and texts.
 #include "world_draw.h"
 
 #include <algorithm>

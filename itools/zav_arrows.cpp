@@ -1,3 +1,4 @@
+// Arrows, label lines, triangle marks and symbols and the hatched base of the listing graphics.
 #include "zav_arrows.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Axis diagrams of the listing graphics: the diagram record (init, copy, free) and its drawing.
 #include "zav_axis.h"
 
 #include <cmath>

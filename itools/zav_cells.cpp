@@ -1,3 +1,5 @@
+// Table columns of the listing tables: column types, cell texts, markers, printed width, the
+// footnote registry and the inline cell graphics.
 #include "zav_cells.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Curved shapes of the listing graphics: arcs, filled circles, sectors, rings and slots, filled
+// sections with holes, boxed and circled texts, and the fill-pattern sample sheet.
 #include "zav_curves.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Value diagrams of the listing graphics: a curve over equally spaced or given coordinates with
+// its filled area, value axis, label and title.
 #include "zav_diagram.h"
 
 #include <cmath>

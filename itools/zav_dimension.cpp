@@ -1,3 +1,5 @@
+// Dimension lines of the listing graphics: single dimensions with their labels and units, and
+// chains of dimensions over a row of points or a point array.
 #include "zav_dimension.h"
 
 #include <cmath>

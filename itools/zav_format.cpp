@@ -1,3 +1,4 @@
+// The text anchor code of listing graphics texts from the horizontal and vertical selectors.
 #include "zav_format.h"
 
 int Zav_Text_Anchor(int h, int v) {

@@ -1,3 +1,5 @@
+// Single-line writers of the listing: formula, table and title lines, check lines with their
+// relations, value lists, markup tests and the version line.
 #include "zav_formula.h"
 
 #include <cctype>

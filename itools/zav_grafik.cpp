@@ -1,3 +1,5 @@
+// Listing graphics blocks: the block head, the drawing state with its settings and figure box,
+// and the primitives (lines, rectangles, polygons, fills, texts, colours) in paper coordinates.
 #include "zav_grafik.h"
 
 #include <cmath>

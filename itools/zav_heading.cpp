@@ -1,3 +1,5 @@
+// Headings of listing chapters: level counters, numbers, spacing and bookmarks, written as
+// graphics blocks or as paragraphs by format level.
 #include "zav_heading.h"
 
 #include <cstdarg>

@@ -1,3 +1,4 @@
+// Leaders with formatted texts, point symbols and hatched bands of the listing graphics.
 #include "zav_leader.h"
 
 #include <cmath>

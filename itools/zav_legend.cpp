@@ -1,3 +1,4 @@
+// The symbol legend and the literature list of a listing: collecting the entries and printing them.
 #include "zav_legend.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Paragraph writer of the listing: paragraph formats, tab stops, texts, breaks and the graphics
+// head, and small helpers (relation signs, a scratch format, text conversion).
 #include "zav_para.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Plot-viewer file: opening with colour or grey tables, the listing primitives mirrored into it as
+// entities, and the plot settings and groups.
 #include "zav_plotfile.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Arrows that point at a point of the listing graphics: arrow heads, with a text, arc arrows,
+// vertical and horizontal arrows and arrow bands.
 #include "zav_pointed.h"
 
 #include <cmath>

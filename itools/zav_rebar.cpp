@@ -1,3 +1,5 @@
+// Reinforcement layers and section lines of the listing graphics, with the bar diameter and steel
+// grade tables.
 #include "zav_rebar.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The table writer of the listing: header lines, rows and sum row, row selection, marked extreme
+// values, and the footnotes and notes below the table.
 #include "zav_tabelle.h"
 
 #include <cmath>

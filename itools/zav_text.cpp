@@ -1,3 +1,5 @@
+// Layout state of the listing text writer: margins, characters per line, line moves and
+// reservations, and the stored vertical positions.
 #include "zav_text.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Text boxes and notes lists of the listing: the nine line stores, their printing as lists or
+// framed boxes, and pictures from the picture directory.
 #include "zav_textbox.h"
 
 #include <cstdarg>

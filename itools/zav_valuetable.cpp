@@ -1,3 +1,4 @@
+// The value table of the listing: quantities side by side over a common index.
 #include "zav_valuetable.h"
 
 #include <algorithm>

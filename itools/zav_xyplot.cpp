@@ -1,3 +1,5 @@
+// Function graphs in the listing: the diagram record, its axes, ticks and grid, the small curve
+// block and the bold text.
 #include "zav_xyplot.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Reports of functions whose subsystem is not built yet: one line on standard error per function
+// and process, a count of the calls of each function and the reset of both.
 #include "juv_notbuilt.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Reinforced-concrete design switches of a result point (tables, flag, mode), read from the
+// words of the point's detail record.
 #include "bemessung.h"
 
 #include "appdump.h"

@@ -1,3 +1,5 @@
+// Application registry of the suite: reading the APP<nnnn>.DEF files of the program folders, the
+// current application, and the titles and literature references of standard documents.
 #include "nad_app.h"
 
 #include <cctype>

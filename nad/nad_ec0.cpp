@@ -1,3 +1,5 @@
+// Eurocode 0 block of a national annex: names of situations and load kinds, the standard factors,
+// the text form, comparison and copy, and the transfer of the building part into the proof factors.
 #include "nad_ec0.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Editor view and listing of the EC0 load factors: the building and bridge sections of partial
+// factors and combination coefficients.
 #include "nad_ec0_edit.h"
 
 #include "msvcrt.h"

@@ -1,3 +1,5 @@
+// Eurocode 1 block of a national annex: reading the shape of the "WUSL" tables and their values
+// per annex, comparison and copy, and saving the values of a user annex.
 #include "nad_ec1.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Eurocode 2 block of a national annex: the standard parameters, the safety factors per code,
+// loading, copy, comparison and the range check of its switches.
 #include "nad_ec2.h"
 
 #include <cmath>

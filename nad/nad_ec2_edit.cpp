@@ -1,3 +1,5 @@
+// Editor area of the Eurocode 2 block of an annex: the rows of the clauses of EN 1992-1-1,
+// EN 1992-1-2 and EN 1992-2 with their fields and switches, and the groups of the application.
 #include "nad_ec2_edit.h"
 
 #include <initializer_list>

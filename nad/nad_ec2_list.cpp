@@ -1,3 +1,5 @@
+// Listing of the Eurocode 2 parameters of the active annex: the EN 1992-1-1, EN 1992-1-2 and
+// EN 1992-2 tables of the groups the current application uses.
 #include "nad_ec2_list.h"
 
 #include "msvcrt.h"

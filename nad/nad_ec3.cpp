@@ -1,3 +1,5 @@
+// Eurocode 3 block of a national annex: standard and German factors of the EC3_1 and EC3_8
+// sub-blocks, their text form with titled blocks, comparison and copy.
 #include "nad_ec3.h"
 
 #include <cmath>

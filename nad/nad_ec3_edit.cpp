@@ -1,3 +1,5 @@
+// Editor page of the Eurocode 3 block of an annex: the EN 1993-1-1 rows and the EN 1993-1-8, 1-5,
+// 1-9 and 6 sections, and the choice of row groups for the current application.
 #include "nad_ec3_edit.h"
 
 #include "nad_app.h"

@@ -1,3 +1,5 @@
+// Listing of the Eurocode 3 parameters of the active annex: one table per part of EN 1993 that the
+// current application uses.
 #include "nad_ec3_list.h"
 
 #include "msvcrt.h"

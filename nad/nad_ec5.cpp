@@ -1,3 +1,5 @@
+// Eurocode 5 block of a national annex: the standard values, the versioned text form, comparison
+// and copy.
 #include "nad_ec5.h"
 
 #include "msvcrt.h"

@@ -1,3 +1,5 @@
+// Editor page of the Eurocode 5 block of an annex: the collapsible sections laid over the strip
+// pictures, the clause table, and the choice of sections for the current application.
 #include "nad_ec5_edit.h"
 
 #include "nad_app.h"

@@ -1,3 +1,5 @@
+// Listing of the Eurocode 5 parameters of the active annex: the tables of the groups in use, the
+// crack factors, and the clause table of EN 1995-1-1.
 #include "nad_ec5_list.h"
 
 #include "msvcrt.h"

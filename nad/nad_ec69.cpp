@@ -1,3 +1,5 @@
+// Masonry (Eurocode 6) and aluminium (Eurocode 9) blocks of a national annex, the Eurocode use
+// counts of the current proofs, the norm variant and the fire pre-standard mark.
 #include "nad_ec69.h"
 
 #include <cmath>

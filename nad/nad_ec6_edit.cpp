@@ -1,3 +1,5 @@
+// Editor page and listing of the masonry (Eurocode 6) block of an annex: its partial factors and
+// the choice of rows for the current application.
 #include "nad_ec6_edit.h"
 
 #include "msvcrt.h"

@@ -1,3 +1,5 @@
+// The annex file "NAD/Version 1": writing, reading and loading a record, user annex files under
+// DRAM/NADS, the conversion of the older file DRAM/NADs-EC2.DEF and the old annex list.
 #include "nad_file.h"
 
 #include <cmath>

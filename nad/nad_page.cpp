@@ -1,3 +1,4 @@
+// Common look of the annex editor pages: the colours, the row builder and the collapsible section.
 #include "nad_page.h"
 
 #include "view_area.h"

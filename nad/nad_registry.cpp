@@ -1,3 +1,5 @@
+// The annexes of the installation and the one active annex: the annex list, activation with the
+// fallback to "Deutschland", the getters of the active blocks and the keyword "ACTIV_NADNAME".
 #include "nad_registry.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Rows of the annex editors and listings in use by the current application, and the sheet
+// "Darstellungsoptionen".
 #include "nad_rows.h"
 
 #include <cstring>

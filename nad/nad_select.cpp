@@ -1,3 +1,5 @@
+// The annex selection sheet "Nationale Anwendungsdokumente" with its list and flags, the start of
+// the annex editor tool, and the drawing of the annex flags.
 #include "nad_select.h"
 
 #include <cstring>

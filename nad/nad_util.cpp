@@ -1,3 +1,4 @@
+// Small services of the annex readers and writers: number and token scanning, and annex file paths.
 #include "nad_util.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Version text of an installed program of the suite, read from EXEC/<program>/VERSION.
 #include "nad_version.h"
 
 #include <cstdio>

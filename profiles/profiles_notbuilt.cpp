@@ -1,3 +1,5 @@
+// Steel profiles, steel grades, the section-import program and the nonlinear section requests of
+// the thin-walled section: not built yet; each call reports that and returns its failure value.
 #include "profiles_notbuilt.h"
 
 #include "juv_notbuilt.h"

@@ -26,7 +26,6 @@ const int BildschirmHoehe = 545;
 char Bauteilkennung[BAUTEILKENNUNG_MAX + 1];
 ProzessDateiNamenSatz ProzessDateiNamen;
 UmgebungsPfadeSatz UmgebungsPfade;
-int ExitCode = 0;
 SignalResponseState SignalZustand;
 volatile sig_atomic_t SignalFatal = 0;
 int HauptKnoepfe[HAUPTKNOEPFE];
@@ -262,13 +261,6 @@ void Start_Modul(int argc, char** argv) {
     Append_Helpfile(helpfile);
     ExitCode = Run_Modul(position);
     Exit_Modul();
-}
-
-void Exit_Modul(void) {
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
-    std::fflush(stdout);
-    std::exit(ExitCode);
 }
 
 int Ask_Bearbeitung_Abbrechen(void) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "modul_dienste.h"
 #include "zelkwin.h"
 
 enum { BAUTEILKENNUNG_MAX = 7, UMGEBUNGS_PFAD_MAX = 4096 };
@@ -41,7 +42,6 @@ struct UmgebungsPfadeSatz {
 };
 extern UmgebungsPfadeSatz UmgebungsPfade;
 
-extern int ExitCode;
 
 // Signal numbers and floating-point sub-codes as the signal dialog names them.
 enum {
@@ -72,7 +72,6 @@ void Build_Prozess_Datei_Namen(const char* id, int nn);
 // Position of a proof type 31..35 (0..4), -1 for any other type.
 int Get_Nachweistyp_Position(int type);
 
-[[noreturn]] void Exit_Modul(void);
 int Ask_Bearbeitung_Abbrechen(void);
 // 0 when the private data path, DATA, EXEC and TEMP are known; 1 after the message.
 int Check_Umgebung(void);

@@ -1,74 +1,11 @@
-// The component's input record and its files: the input file "_%02d.INP", the
-// tendon table with its section and tendon file, the material law of the
-// prestressing steel, the internal-force and tendon-layer sheets.
+// The component's input file "_%02d.INP" and the internal-force and tendon-layer sheets.
 #ifndef INPUT01_H
 #define INPUT01_H
 
 #include <cstdint>
 #include <cstdio>
 
-#include "brqinp.h"
-
-// One tendon layer. Coordinates in cm from reference point 1.
-struct Spannstahllage {
-    int32_t index;  // running number (the writer writes the array index)
-    double d1;      // y
-    double d2;      // z as entered
-    double d3;      // depth: section height minus z (ring: d2)
-    double d4, d5, d6;  // carried through unchanged
-    double d7;      // number of tendons
-    double d8;      // prestrain in per mille
-    double d9;      // prestressing force in kN (computed by the writer)
-    double d10;     // steel stress in N/mm² (computed by the writer)
-    char name[32];  // "Lage %d" padded or cut to 15 characters
-};
-
-// One tendon type (from the tendon-procedure database).
-struct Spannstahltyp {
-    // type header
-    int32_t kopf[3];
-    char kopfName[28];
-    // procedure
-    int32_t verfahren[3];
-    char typName[28];
-    double zulKraft4227;  // admissible force of one tendon, MN
-    double zulKraftFB;    // the same after DIN Fachbericht 102 and Eurocode, MN
-    double eModul;        // E, N/mm²
-    double fp01k;         // 0.1 % proof stress, N/mm²
-    double fpk;           // tensile strength, N/mm²
-    double flaeche;       // area of one tendon, cm²
-    double ermuedung[2];  // fatigue stress ranges (computed)
-    double weitererWert;
-    double nullWert;      // always 0
-    int32_t flags[9];     // [0] flag A, [4] annex flag, [6] flag B
-    // duct
-    int32_t hullrohr[2];
-    char hullrohrName[24];
-    int32_t hullrohr2[2];
-    double hullrohrWerte[10];
-};
-
-// Tendon layers of the member; layer i goes with type i. The proof side adds the web side
-// nearest to the tendon centroid, the centroid (cm) and the mean modulus (N/mm²).
-struct Spannstahltabelle {
-    int32_t allokiert;     // type records allocated
-    int32_t anzahl;        // tendon layers
-    int32_t reserviert;
-    int32_t eingabeModus;  // 1 prestrain, 2 force, 3 steel stress, 4 P/Pzul
-    int32_t naechsteSeite; // 0 top, 1 right, 2 bottom, 3 left edge of web 1
-    double yp, zp;
-    double eModul;
-    Spannstahllage* lagen;
-    Spannstahltyp* typen;
-};
-
-// The input record of the component: the proof cross-section (its value blocks carry the
-// shape index), the code family and the tendon table.
-struct InpDatensatz {
-    NachweisQuerschnitt querschnitt;
-    int32_t norm;                // code family: 0 DIN 4227, 1 DIN Fachbericht 102, 3 Eurocode
-    Spannstahltabelle spannstahl;
-};
+#include "inpdaten.h"
 
 // Coordinate system of the internal forces on the loads sheet: 1 or 2.
 extern int SchnittgroessenKoordinatensystem;
@@ -89,46 +26,6 @@ void Set_Inp_Datei_Lesefehler(int error);
 // Rows the editor's lists ask for (kind 1: a row per load case, 5 more for a load case in a
 // bridge folder of kind 4, 5, 25 or 26; kind 2: the imperfections); 0 for other kinds.
 int Count_Lastfall_Zeilen(int kind);
-
-// ---- Tendon table --------------------------------------------------------------------------
-
-// Allocates the layer and type arrays for the table's counts (null arrays for 0);
-// out of memory ends the process with message 9901 (outside a calculation after the
-// box about missing memory).
-void Alloc_Spannstahllagen(Spannstahltabelle* table);
-// Frees both arrays; the counts stay.
-void Free_Spannstahllagen(Spannstahltabelle* table);
-
-// The section "SPANNSTAHL": 0, or 102 after a failed write (shown).
-int Write_Spannstahl_Section(FILE* fp, Spannstahltabelle* table, int norm);
-// The layers behind the header line, for table->anzahl layers: 0, or 101 at the
-// first line that does not read (shown); the table then holds what was read. A count
-// above SPANNSTAHL_ZEILEN_MAX or beyond what the rest of the file can hold is a read
-// error before anything is allocated (the table is then empty).
-int Read_Spannstahl_Table(FILE* fp, Spannstahltabelle* table);
-// Writes the section into prefix + name: 0, 1 when it cannot be opened.
-int Write_Spannstahl_File(const char* name, Spannstahltabelle* table, int norm);
-// Reads the section from prefix + name: 1 when it cannot be opened, else 0.
-int Read_Spannstahl_File(const char* name, Spannstahltabelle* table);
-
-// The fatigue stress ranges of a type from its flags A and B.
-void Calc_Spannstahl_Ermuedung(Spannstahltyp* type);
-
-// ---- Material law of the prestressing steel --------------------------------------------------
-// E, fy (= fp0.1k), fu (= fpk) in N/mm², gamma the partial factor, strains in
-// per mille, na = number of tendons × area of one tendon in cm², forces in kN.
-
-double Get_Spannstahl_Gamma(int norm);
-double Calc_Fliessdehnung(double e, double fy, double gamma);
-double Calc_Spannstahlspannung(double eps, double e, double fy, double fu, double gamma);
-double Calc_Spannkraft(double eps, double e, double fy, double fu, double gamma, double na);
-double Calc_Dehnung_aus_Spannung(double sigma, double e, double fy, double fu, double gamma);
-double Calc_Dehnung_aus_Kraft(double force, double e, double fy, double fu, double gamma,
-                              double na);
-double Calc_Spannung_aus_Kraft(double force, double e, double fy, double fu, double gamma,
-                               double na);
-double Calc_Kraft_aus_Spannung(double sigma, double e, double fy, double fu, double gamma,
-                               double na);
 
 // ---- Sheets --------------------------------------------------------------------------------
 

@@ -29,14 +29,6 @@ int Import_Schnittgroessen(const char* path, SchnittgroessenTabelle* table);
 
 // ---- Tendon layers ----------------------------------------------------------------------------
 
-enum {
-    SPANNSTAHL_DEHNUNG = 1,
-    SPANNSTAHL_KRAFT = 2,
-    SPANNSTAHL_SPANNUNG = 3,
-    SPANNSTAHL_AUSNUTZUNG = 4,
-    SPANNSTAHL_ZEILEN_MAX = 50
-};
-
 // Admissible force of the layer in kN: the family's force of one tendon times n times 1000.
 double Calc_Spannstahl_Pzul(const Spannstahltyp* type, double n, int norm);
 // The prestrain behind a value shown in `mode`, and the value shown in `mode` for a prestrain.

@@ -37,7 +37,6 @@ int NormVorher = 0;
 int FbKategorie = 3;
 int SpannstahlAnzahl = 0;
 MaterialNachweisOptionenHalterSatz* MaterialNachweisOptionenHalter = nullptr;
-SpanngliedEingabeFct SpanngliedEingabeFkt = nullptr;
 const int EinwirkungsKategorienFlagsFB[8] = {0, 1, 0, 1, 0, 0, 1, 0};
 const int EinwirkungsKategorienFlags4227[8] = {0, 0, 0, 0, 1, 1, 0, 1};
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "input01.h"
+#include "modul_dienste.h"
 
 struct Einwirkungsbaum;
 struct Nachweisliste;
@@ -26,7 +27,6 @@ struct NormSatz {
     Einwirkungsbaum* einwirkungen;
     Nachweisliste* nachweise;
 };
-enum { NORM_DIN4227 = 0, NORM_FB102 = 1, NORM_EUROCODE = 3 };
 enum { NORMSATZ_DIN4227 = 0, NORMSATZ_FB102 = 1, NORMSATZ_EUROCODE = 2, NORMSAETZE = 3 };
 extern NormSatz NormSaetze[NORMSAETZE];
 // Slot of a code family: 0 and 1 their own, any other value the Eurocode slot.
@@ -45,9 +45,6 @@ struct MaterialNachweisOptionenHalterSatz {
 };
 extern MaterialNachweisOptionenHalterSatz* MaterialNachweisOptionenHalter;
 
-// The cross-section sheets open the tendon-layer sheet through this pointer.
-typedef int (*SpanngliedEingabeFct)(BrueckenQuerschnitt* section);
-extern SpanngliedEingabeFct SpanngliedEingabeFkt;
 
 // Switch tables of the load-structure assistant.
 extern const int EinwirkungsKategorienFlagsFB[8];

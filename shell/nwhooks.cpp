@@ -1,3 +1,5 @@
+// The module's hooks of the result engine: hook-table slots, value sources, window row hooks,
+// the start-of-proof callback with the partial factors and the exchange-file callbacks.
 #include "nwhooks.h"
 
 #include <cmath>
@@ -27,24 +29,6 @@
 #include "nwmodul.h"
 #include "nwparam.h"
 #include "zelkgrft.h"
-
-XtrErgebnisDatei LastfallErgebnisse;
-XtrErgebnisDatei KollektivErgebnisse;
-
-namespace {
-
-// Listing labels of the criteria in the order of a result row.
-const char* const KriteriumTexte[NW_KRITERIEN] = {
-    "u\xCE\\l\xCE" "r", "u\xCE\\m\xCE" "r", "u\xCE\\n\xCE" "r",
-    "v\xCE\\l\xCE" "r", "v\xCE\\m\xCE" "r", "v\xCE\\n\xCE" "r",
-    "N",                "Q\xCE\\\xC1\xCE" "r", "Q\xCE\\\xD3\xCE" "r",
-    "T",                "M\xCE\\\xC1\xCE" "r", "M\xCE\\\xD3\xCE" "r",
-    "\xE5\xCE\\" "1\xCE" "r", "\xE5\xCE\\" "2\xCE" "r", "\xE5\xCE\\" "3\xCE" "r",
-    "\xE5\xCE\\" "4\xCE" "r"};
-
-}  // namespace
-
-const char* const* SchnittgroessenKuerzel = KriteriumTexte;
 
 namespace {
 
@@ -95,11 +79,6 @@ int Get_Detailpunkt_Tabellen(int point) {
     if (ErsterDurchgang) return 0;
     const BemessungsFlags* flags = Get_Bemessung_Flags(point);
     return flags ? flags->tabellen : 0;
-}
-
-const char* Get_Kriterium_Text(int code, int, Extremierung*) {
-    if (code < 0 || code >= NW_KRITERIEN) return nullptr;
-    return KriteriumTexte[code];
 }
 
 int Write_Zusammenfassung_Nachweise(int point, int flags, const double* values,
@@ -354,18 +333,6 @@ const double* Get_Lastfall_Schnittgroessen(int case_index, int) {
 }
 
 // ---- Accessors -----------------------------------------------------------------------------------
-
-int Get_Element_Info_Value(int point) {
-    const BemessungsFlags* flags = Get_Bemessung_Flags(point);
-    return flags && flags->tabellen ? flags->modus : 0;
-}
-
-Lastfall* Get_Run_Lastfall(int case_index) {
-    if (case_index < 0 || case_index >= LastfallErgebnisse.faelle ||
-        !LastfallErgebnisse.fallNummern)
-        return nullptr;
-    return Find_Lastfall_Global(LastfallErgebnisse.fallNummern[case_index]);
-}
 
 int32_t Get_Lastkollektiv_Zusatzwert(int32_t id, int index) {
     const XtrErgebnisDatei& f = KollektivErgebnisse;

@@ -11,6 +11,7 @@
 #include "appcalc.h"
 #include "appextr_results.h"
 #include "dz_calcinput.h"
+#include "laufzustand.h"
 
 struct Lastfall;
 struct Lastkollektiv;
@@ -19,29 +20,12 @@ struct Nachweis;
 struct NachweisDaten;
 struct JUVParamVector;
 
-// Values of one load-case row: displacements and rotations 0-5, forces 6-11, corner stresses
-// 12-15.
-enum {
-    NW_ZEILE_WERTE = 16,
-    NW_KOLLEKTIV_WERTE = 12,
-    NW_KRITERIEN = 16,
-    NW_KRAFT_ERSTER = 6,
-    NW_SPANNUNG_ERSTER = 12
-};
-
-// The two result readers of a run: "lfr2.xtr" (16 values) and "lkr2.xtr" (12 values). The
-// calculation pass opens, loads and closes them; the hooks read their windows.
-extern XtrErgebnisDatei LastfallErgebnisse;
-extern XtrErgebnisDatei KollektivErgebnisse;
-
 // ---- Hook-table slots --------------------------------------------------------------------------
 
 // Slot 1: does nothing; 0.
 int Hook_Nichts(char* text, int size, int section, int number, int member, float s);
 // Slot 24: 0 in the creep run, else the table flags of the point's design record (0 without).
 int Get_Detailpunkt_Tabellen(int point);
-// Slot 32: the listing label of criterion 0-15; null for any other index.
-const char* Get_Kriterium_Text(int code, int maximum, Extremierung* ex);
 // Slot 33: summary table of all proofs of the point.
 int Write_Zusammenfassung_Nachweise(int point, int flags, const double* values,
                                     ExtrInfoGrid* provenance);
@@ -113,15 +97,9 @@ int Get_Systempunkt_Zuordnung(int index, XtrZuordnung* pair);
 int32_t Get_Lastfall_Id(int case_index);
 // Static row of 16 values: the load case's forces in 6-11, the rest 0.
 const double* Get_Lastfall_Schnittgroessen(int case_index, int row);
-// Listing labels of the 16 result components (12-15 the corner stresses).
-extern const char* const* SchnittgroessenKuerzel;
 
 // ---- Accessors of the bridge proofs and hooks without a caller -----------------------------------
 
-// The design mode of the point when its table flags are set, else 0.
-int Get_Element_Info_Value(int point);
-// The current tree's load case of the load-case reader's case at the index, or null.
-Lastfall* Get_Run_Lastfall(int case_index);
 int32_t Get_Lastkollektiv_Zusatzwert(int32_t id, int index);
 void Free_Punkte(void);
 int Read_Punkte(FILE* fp);

@@ -1,3 +1,5 @@
+// Writer of the calculation input "NWIN.TMP": actions, load cases, groups, computed prestress
+// load cases, creep collectives and the proof block with the module's extreme-value rules.
 #include "nwinput.h"
 
 #include <cmath>

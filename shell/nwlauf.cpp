@@ -1,3 +1,5 @@
+// The calculation pass: editor exchange, calculation input, exchange files and the two runs of
+// the result engine over the proof groups.
 #include "nwlauf.h"
 
 #include <cmath>
@@ -31,8 +33,6 @@
 
 // ---- Run state -------------------------------------------------------------------------------
 
-int NachweisLaufModus = 0;
-int ErsterDurchgang = 0;
 Einwirkungsbaum* ModulEinwirkungsbaum = nullptr;
 Nachweisliste* ModulNachweisliste = nullptr;
 unsigned int NachweisFamilien = 0;
@@ -124,23 +124,6 @@ NachweisGruppenLauf LaufStandard = {{0, nullptr, 0}, nullptr, nullptr,
                                     &QuellenLastfaelleKollektive, &ModulStandardGruppe,
                                     &ModulAusgabeCallbacks, 0, nullptr};
 NachweisGruppenLauf NachweisGruppenLaeufe[NW_BRUECKEN_GRUPPEN] = {};
-
-int Get_Nachweistyp_Class(int code) {
-    struct Bereich {
-        int von, bis, klasse;
-    };
-    static const Bereich kTable[] = {
-        {1, 3, 1},       {301, 301, 331}, {331, 333, 331}, {531, 533, 331}, {311, 311, 351},
-        {351, 353, 351}, {355, 355, 351}, {551, 553, 351}, {555, 555, 351}, {316, 316, 316},
-        {317, 317, 317}, {321, 324, 321}, {336, 338, 336}, {536, 538, 336}, {341, 341, 341},
-        {541, 541, 341}, {342, 343, 342}, {542, 543, 342}, {350, 350, 350}, {360, 360, 350},
-        {362, 362, 350}, {550, 550, 350}, {560, 560, 350}, {562, 562, 350}, {361, 361, 361},
-        {561, 561, 361}, {364, 364, 364}, {564, 564, 364}, {371, 373, 371}, {571, 573, 371},
-        {380, 380, 380}, {580, 580, 380}};
-    for (const Bereich& b : kTable)
-        if (code >= b.von && code <= b.bis) return b.klasse;
-    return 0;
-}
 
 NachweisGruppenLauf* Get_NachweisGruppenLauf(int32_t code) {
     if (!g_laeufe_gebaut) {

@@ -10,6 +10,7 @@
 #include "appextr_results.h"
 #include "dz_calcinput.h"
 #include "juv_param.h"
+#include "laufzustand.h"
 
 struct Einwirkungsbaum;
 struct Nachweisliste;
@@ -18,17 +19,6 @@ struct Lastfall;
 struct Lastfallgruppe;
 
 // ---- Run state -------------------------------------------------------------------------------
-
-// Mode word of a run: 0x10000000 no computed load cases, 0x20000000 proofs from
-// "#STARTNACHWEISE" and no "lkex.xtr". The creep run has both bits, the proof run neither.
-enum {
-    NW_LAUF_OHNE_RECHENLASTFAELLE = 0x10000000,
-    NW_LAUF_STARTNACHWEISE = 0x20000000,
-    NW_LAUF_KRIECHEN = 0x30000000
-};
-extern int NachweisLaufModus;
-// 1 during the creep run: the listing hooks stay silent.
-extern int ErsterDurchgang;
 
 // While the trees are swapped the current pointers hold the trees read back from "NWIN.TMP"
 // and these the module's own trees.
@@ -40,15 +30,6 @@ int Are_Baeume_Getauscht(void);
 // Proof-family mask gathered over the proof list at the start of a run.
 extern unsigned int NachweisFamilien;
 
-// One computed load case of the proof run (a "CALCLOADS" line).
-struct RechenLastfall {
-    JUVParamHeader header;  // type word (100001/100002), id, number = target index, name
-    int32_t zielIndex;      // 0-based index of the computed case in the load-case window
-    int32_t quellIndex;     // 0-based index of the case it starts from
-    int32_t art;            // 0, 1 or 2
-    Lastfall* zielLastfall;   // case number zielIndex + 1 of the read-back tree, or null
-    Lastfall* quellLastfall;  // case number quellIndex + 1, or null
-};
 extern RechenLastfall* RechenLastfaelle;
 extern int32_t RechenLastfaelleAnzahl;
 extern int32_t* RechenLastfallIds;  // parallel to RechenLastfaelle
@@ -103,8 +84,6 @@ void Reset_Ergebnisdateien_Modus(void);
 
 // Run record of a proof code (record callback of the proof reader).
 NachweisGruppenLauf* Get_NachweisGruppenLauf(int32_t code);
-// Proof class of a proof code; 0 for none.
-int Get_Nachweistyp_Class(int code);
 // Visitor: ors the proof's family bits into NachweisFamilien; always 1.
 int Collect_Nachweis_Familien(Nachweis* proof, int* index, void* user);
 // Bits of a proof type in the family mask.

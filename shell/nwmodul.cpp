@@ -1,3 +1,5 @@
+// The module's side of the proof component: handler tables of the load model, the proof-code
+// filter, the module's settings and the openers of the two editors.
 #include "nwmodul.h"
 
 #include <cstring>
@@ -228,8 +230,6 @@ int Edit_Nachweise_Norm(void) {
     Store_Aktuellen_NormSatz(InpDaten.norm);
     return result;
 }
-
-void Trace_Text(const char*) {}
 
 namespace {
 

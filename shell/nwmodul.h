@@ -78,7 +78,5 @@ void Init_Nachweis_Modul(void);
 // Main buttons of the actions editor and the proofs editor: the editor's result.
 int Edit_Einwirkungen_Norm(void);
 int Edit_Nachweise_Norm(void);
-// Dialog trace of the cross-section manager; does nothing.
-void Trace_Text(const char* text);
 
 #endif

@@ -1,3 +1,4 @@
+// Writer and reader of the proof-parameter record "nwp2.xtr" of the member's section point.
 #include "nwparam.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Tests of the small drawing aids: field boxes and texts, label widths, the sheet zoom, bit arrays,
+// colour lightness, the visual-check button and the pop-up sheets of picture buttons.
 #include "draw_helpers.h"
 
 #include <gtest/gtest.h>

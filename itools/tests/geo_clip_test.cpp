@@ -1,3 +1,5 @@
+// Tests of point in polygon, path length inside and overlap of polygons, cutting by a line and the
+// in-place polygon editing.
 #include <gtest/gtest.h>
 
 #include <cmath>

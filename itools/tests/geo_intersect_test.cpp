@@ -1,3 +1,5 @@
+// Tests of the intersections of straight lines, circles and polylines and of parallel segment
+// overlap.
 #include <gtest/gtest.h>
 
 #include <cmath>

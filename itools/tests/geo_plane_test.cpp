@@ -1,3 +1,5 @@
+// Tests of the plane geometry: line angles, bisection, transforms, orientation, points in the
+// frame of a line, circle overlap, and circles and rectangles.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Tests of the polygon section properties: both orientations, triangle moments, empty and
+// zero-area polygons and the equivalent rectangle.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Tests of the allocation helpers: block counts, extra bytes, matrices, array copies and the end of
+// the process when memory runs out.
 #include <gtest/gtest.h>
 
 #include <cstdint>

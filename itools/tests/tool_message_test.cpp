@@ -1,3 +1,5 @@
+// Tests of the message output: modes, the console and off switches, collection slots, cut texts
+// and screen-text markup.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of the small screen routines: text widths, progress bars, saved screen areas, the rubber
+// rectangle, button state, the zoom animation and the point-near-line test.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// Tests of the string, number and array helpers: rounding, extremes, bits, angles, texts and words,
+// version tails, files, interpolation, sorting and the callback stack.
 #include <gtest/gtest.h>
 
 #include <algorithm>

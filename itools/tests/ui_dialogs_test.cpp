@@ -1,3 +1,5 @@
+// Tests of the register dialogs: pages and tabs, page-change vetoes, commits over the levels,
+// cancel and accept requests, nested and compact dialogs.
 #include "ui_dialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the factor tables: columns and width, header placement and the notes page.
 #include "ui_factors.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the input fields: limited, factor, integer and density fields, level commits and
+// registry limits, padded text fields, locked fields, list fields and toggle widths.
 #include <cstring>
 #include <string>
 

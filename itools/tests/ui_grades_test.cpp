@@ -1,3 +1,4 @@
+// Tests of the concrete and reinforcing-steel grade lists.
 #include "ui_grades.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the hover help boxes and rollover buttons: hover texts, when the box shows and goes,
+// and the hover display through the sheet loop.
 #include <cstring>
 #include <string>
 

@@ -1,3 +1,5 @@
+// Tests of the display of message collection slots: message box, window with check box, question,
+// console and the bold listing box.
 #include "ui_notes.h"
 
 #include <gtest/gtest.h>

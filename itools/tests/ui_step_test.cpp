@@ -1,3 +1,4 @@
+// Tests of the step window and the please-wait box.
 #include "ui_step.h"
 
 #include <gtest/gtest.h>

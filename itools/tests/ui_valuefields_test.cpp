@@ -1,3 +1,5 @@
+// Tests of the value-field lists: row buttons, the row limit, sorting and filling columns, the
+// column menu and the list slots.
 #include <cstring>
 #include <string>
 

@@ -1,3 +1,4 @@
+// Tests of the waiting animations: the timer, the sand clock and the busy animation thread.
 #include "ui_wait.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of world-coordinate drawing on the view areas: the transform, the line switch, circles,
+// arcs, disks, polygons and dimension lines.
 #include <cmath>
 
 #include "tool_widget_state.h"

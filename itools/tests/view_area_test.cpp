@@ -1,3 +1,5 @@
+// Tests of the scrollable view areas: the table of 20 slots, sliders, host updates, scrolling,
+// drawing, activity, reserving and reshaping, and freeing owned texts.
 #include <cstring>
 
 #include "juv_heap_test.h"

@@ -1,3 +1,5 @@
+// Tests of the event handling of the view areas: presses on items, options and toggles, field
+// editing, drop-down pop-ups, picture buttons, hover and the short keys.
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of the multi-line text editor item: wrapping, keys and clipboard, the character menu,
+// selection by dragging, scrolling and the fill bar.
 #include <cstring>
 #include <string>
 

@@ -1,3 +1,5 @@
+// Tests of the view area items: text style and growth, shadow text, check boxes, fields,
+// drop-downs, group removal, setters, bitmaps, visibility, the editor state and failed allocation.
 #include <cstring>
 
 #include "juv_heap_test.h"

@@ -1,3 +1,5 @@
+// Tests of the widget layer's text items: the current target, markup widths and the width rule,
+// plain, aligned, shadow, small, clickable and symbol texts, value bands and screen messages.
 #include <gtest/gtest.h>
 
 #include <cstring>

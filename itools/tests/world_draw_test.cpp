@@ -1,3 +1,5 @@
+// Tests of the screen drawing in world coordinates: transform, line widths and styles, figures,
+// arrows, dimension lines and texts.
 #include "world_draw.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the arrows, label lines, triangle marks and symbols of the listing graphics.
 #include "zav_arrows.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the axis diagrams: the record, labels and turning points, sides, slopes and limits.
 #include "zav_axis.h"
 
 #include <gtest/gtest.h>

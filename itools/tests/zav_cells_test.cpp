@@ -1,3 +1,5 @@
+// Tests of the table cells: markers, numbers, text and reinforcement cells, footnote marks, printed
+// width, inline cell graphics and column records.
 #include "zav_cells.h"
 
 #include <gtest/gtest.h>

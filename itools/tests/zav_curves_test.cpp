@@ -1,3 +1,5 @@
+// Tests of the curved shapes of the listing graphics: arcs, circles, rings, sectors, slots,
+// sections with holes, boxed and circled texts and the fill-pattern sheet.
 #include "zav_curves.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the value diagrams: the written figure, refused input, ticks, axes, the title and the
+// variant with given coordinates.
 #include "zav_diagram.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the dimension lines: labels and their rounding, sides and modes, rotation, plot-file
+// settings, offsets and dimension chains.
 #include "zav_dimension.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the listing file format: text anchors, block keywords and markup bytes.
 #include "zav_format.h"
 
 #include <gtest/gtest.h>

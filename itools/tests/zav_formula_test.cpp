@@ -1,3 +1,5 @@
+// Tests of the single-line writers: trimmed zeros, glyphs, markup tests, format levels, relations,
+// comparisons, check lines, the version line and value lists.
 #include "zav_formula.h"
 
 #include <gtest/gtest.h>

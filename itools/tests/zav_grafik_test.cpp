@@ -1,3 +1,5 @@
+// Tests of the listing graphics blocks: block head, orientation, rotation, lines, fills, texts,
+// groups and colours, line styles, scale choice, format level and mirroring.
 #include "zav_grafik.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the chapter headings: numbering by level, paragraph and graphics layout, bookmarks and
+// the text position.
 #include "zav_heading.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the leaders, point symbols and hatched bands, in the listing and in the plot file.
 #include "zav_leader.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the symbol legend and the literature list.
 #include "zav_legend.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the paragraph writer: paragraphs and their formats, tab stops, failures, hooks, breaks,
+// the graphics head, and the relation signs, scratch format and text conversion.
 #include "zav_para.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the plot-viewer file: colour and grey tables, extent, lines, areas, texts, curved
+// shapes, groups, setters, closing and reopening, and the unchanged listing.
 #include "zav_plotfile.h"
 
 #include <gtest/gtest.h>

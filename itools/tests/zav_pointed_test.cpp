@@ -1,3 +1,4 @@
+// Tests of the pointing arrows: head styles, texts, arc arrows, point arrows and arrow bands.
 #include "zav_pointed.h"
 
 #include <gtest/gtest.h>

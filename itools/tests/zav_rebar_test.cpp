@@ -1,3 +1,4 @@
+// Tests of the reinforcement layer and section line figures.
 #include "zav_rebar.h"
 
 #include <gtest/gtest.h>

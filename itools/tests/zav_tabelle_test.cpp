@@ -1,3 +1,5 @@
+// Tests of the table writer: the table block, flags, row selection, marked extremes, sum row,
+// headers, column widths, footnotes and notes, and the aligned columns in the viewer.
 #include "zav_tabelle.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the listing text layout: margins, characters per line, lines to centimetres, position
+// slots and trimmed length.
 #include "zav_text.h"
 
 #include <gtest/gtest.h>

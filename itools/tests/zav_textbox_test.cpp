@@ -1,3 +1,4 @@
+// Tests of the text boxes and notes lists: list kinds, bounded stores, framed boxes and pictures.
 #include "zav_textbox.h"
 
 #include <gtest/gtest.h>

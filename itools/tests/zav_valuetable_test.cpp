@@ -1,3 +1,4 @@
+// Tests of the value table: quantities side by side, reinforcement and text lines, empty input.
 #include "zav_valuetable.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the function graphs: defaults, refused diagrams, ticks and grid, labels, the curve block
+// and the bold text.
 #include "zav_xyplot.h"
 
 #include <gtest/gtest.h>

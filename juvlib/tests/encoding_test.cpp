@@ -1,3 +1,5 @@
+// Test that string literals are compiled to code page 850 (guillemets, umlauts and the
+// listing's markup escape).
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Tests of the component dialogs: the end-of-editing sheet, error boxes, the key question, the
+// module picture, the caption box, texts and error tables shown as tables, and the hooks.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

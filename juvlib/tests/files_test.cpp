@@ -1,3 +1,6 @@
+// Tests of the work files: the file-name prefix and its limit, prefixed files and their removal
+// by pattern, the position file, the listing head, number lines, guillemet and listing texts,
+// and unique temporary files in TEMP.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,3 +1,6 @@
+// Tests of the internal-force selection with fake tools: single and multiple selection, the
+// checks of counts and result files, refusal without the tool, and the exchange file of a
+// packed component extracted per process.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

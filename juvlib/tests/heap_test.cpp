@@ -1,3 +1,6 @@
+// Tests of the tracked heap: block ids, realloc, calloc and strdup, damage past the end, failed
+// reallocs, chain errors, foreign pointers, plain mode, dumps, guards and the bounded checks of a
+// long chain.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

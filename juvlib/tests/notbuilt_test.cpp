@@ -1,3 +1,5 @@
+// Tests of the not-yet-built reports: one line per function on standard error, every call
+// counted, and the reset.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of the growable pointer array: growth on set, insert and remove, failed growth, resize,
+// init and clear, sorting with null items last, and the searches.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Tests of the tool launchers with fake tools in scratch EXEC and TEMP directories: extraction
+// from an archive, component selection, the photo viewer, plan editing and the picture sheet.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

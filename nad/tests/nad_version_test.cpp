@@ -1,3 +1,5 @@
+// Tests of the version text of a program: the first line with patch markers, the length limit,
+// names that ignore case, and missing folders or files.
 #include "nad_version.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The host's file-name dialog: its record and a centred box that takes the chosen name from the
+// event queue.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

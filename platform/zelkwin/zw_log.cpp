@@ -1,3 +1,5 @@
+// Call log of the platform layer: quoted argument texts, the lines in memory under a lock, the
+// optional file named by ZW_CALL_LOG, and the lookups the tests use.
 #include "zw_log.h"
 
 #include "cp850.h"

@@ -1,3 +1,4 @@
+// Symbol lists of property sheets in the headless library: counts of symbols and masks per list.
 #include "zw_symbols.h"
 
 #include <map>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../bridge/vspg2/tests/glied_db.h"
+#include "../../bridge/materials/vspg2/tests/glied_db.h"
 #include "glied.h"
 #include "input01_sheets.h"
 #include "juv_notbuilt.h"

@@ -1,3 +1,5 @@
+// Tests of the busy buttons and scales: frame and start, steps when due, filling scales, the
+// wait that keeps buttons moving, and the tick of an ended button.
 #include <gtest/gtest.h>
 
 #include <chrono>

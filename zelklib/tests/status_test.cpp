@@ -1,3 +1,5 @@
+// Tests of the run status files and the error stop: the ".ERF" and ".RTI" files, abort codes,
+// and the signal handler with its error numbers.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// Tests of the window graphics layer: initialisation, window corners, frames, clipped drawing,
+// markers, polygons, texts and numbers, colours, saving the area, logos, messages and keys.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Tests of the work blocks: the ten slots, offsets from the base array, the memory budget, and
+// the search for the largest block that fits.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

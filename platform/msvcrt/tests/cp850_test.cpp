@@ -1,3 +1,5 @@
+// Tests of the code-page-850 conversions: text and markup, file names at the file-system boundary
+// and the symbol bytes of the host's fonts.
 #include <gtest/gtest.h>
 
 #include "cp850.h"

@@ -1,3 +1,5 @@
+// Tests of the directory calls of the runtime layer: existence and mkdir, the case-free path
+// lookup and code-page names stored as UTF-8.
 #include "msvcrt.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the file calls of the runtime layer: full paths, access modes, temporary names, line
+// reads, code-page names on disk and the removal of a listing with its text renderings.
 #include "msvcrt.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the listing library: layout records through the stdio table, markup-aware length,
+// listing tables and their sheet, the listing viewer's text and the tree-view image.
 #include "zelkgrft.h"
 
 #include "msvcrt.h"

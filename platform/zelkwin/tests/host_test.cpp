@@ -1,3 +1,5 @@
+// Tests of the host services: directory search, spawning tools, user settings, the current
+// object's data, the stdio table, file copies, clipboard, memory, title and help.
 #include "msvcrt.h"
 #include "zw_host.h"
 #include "zw_host_test.h"

@@ -1,0 +1,305 @@
+// Proof listings of the fatigue proofs (stage 1 and stage 2) and of the robustness
+// reinforcement.
+#include "br_nwlisten.h"
+
+#include <cmath>
+
+#include "br_eckspannungen.h"
+#include "br_eingabe.h"
+#include "brqinp.h"
+#include "inpdaten.h"
+#include "tool_strings.h"
+#include "zelkgrft.h"
+
+namespace {
+
+const char* const kEcke[4] = {"oben  links ", "oben  rechts", "unten rechts", "unten links "};
+const char* const kRingpunkt[4] = {"oben        ", "rechts      ", "unten       ", "links       "};
+
+const char* Relation(bool groesser) { return groesser ? ">" : BR_KLEINER_GLEICH; }
+
+double Wert(const double* a, int i) { return a && i >= 0 ? a[i] : 0.0; }
+
+int Lage(int i) { return i >= 0 && i < BR_SPANNLAGEN_MAX ? i : 0; }
+
+// The stage-1 values of corner c: the eight printed values and four relations.
+struct Stufe1 {
+    double v[8];
+    bool rel[4];
+};
+
+Stufe1 Stufe1_Werte(const ErmuedungsErgebnis* e, int c)
+{
+    const double f = e->f_cd_fat, fa = e->nu * e->f_cd_fat;
+    // sigma_c,min is the least, sigma_c,max the most compressive stress of the corner.
+    const double s_min = e->c_max[c], s_max = e->c_min[c];
+    const double r_c = std::fabs(s_max) / f, q_c = 0.45 * std::fabs(s_min) / f;
+    const double r_v = std::fabs(e->max_sigma_cV) / fa, q_v = 0.45 * std::fabs(e->min_sigma_cV) / fa;
+    Stufe1 s{};
+    const double v[8] = {-s_min, -s_max, r_c, 0.5 + q_c, e->min_sigma_cV, e->max_sigma_cV, r_v, 0.5 + q_v};
+    for (int k = 0; k < 8; ++k) s.v[k] = v[k];
+    s.rel[0] = r_c > 0.5 + q_c;
+    s.rel[1] = q_c > 0.4;
+    s.rel[2] = r_v > 0.5 + q_v;
+    s.rel[3] = q_v > 0.4;
+    return s;
+}
+
+bool Ueberschritten(const Stufe1& s) { return s.rel[0] || s.rel[1] || s.rel[2] || s.rel[3]; }
+
+// Common beginning: the error block or the state-II failure; true when the listing goes on.
+bool Ermuedung_Anfang(FILE* fp, const ErmuedungsErgebnis* e)
+{
+    if (!e || e->count < 1 || !e->rows) {
+        Print_Nachweis_Fehler(fp);
+        return false;
+    }
+    if (e->state == 2 && e->state2_failed == 128) {
+        const void* last = nullptr;
+        Br_Gruppen_Kopf(fp, e->rows[0].source_row, &last);
+        Print_Nachweis_Urteil_Kopf(fp);
+        Print_To_Stream(fp, " ╬b Querschnitt in Zustand II, äußere Last nicht aufnehmbar! Nachweis nicht erfüllt!╬r\n");
+        Print_To_Stream(fp, "#END_OF_TEXT\n");
+        return false;
+    }
+    return true;
+}
+
+void Beton_Urteile(FILE* fp, const ErmuedungsErgebnis* e)
+{
+    const double u = e->c_eta[e->governing_corner >= 0 && e->governing_corner < 4 ? e->governing_corner : 0];
+    if (u <= 1.0)
+        Print_To_Stream(fp, " ╬bu ╬\\c ,max╬r╬b = %.2lf %s 1.0  %s  ╬u Nachweis der Betonermüdung unter Druckbeanspruchung erfüllt ╬r\n",
+                        u, BR_KLEINER_GLEICH, BR_FOLGERUNG);
+    else
+        Print_To_Stream(fp, " ╬bu ╬\\c ,max╬r╬b = %.2lf %s 1.0  %s  ╬u Nachweis der Betonermüdung unter Druckbeanspruchung nicht erfüllt!╬r\n",
+                        u, ">", BR_FOLGERUNG);
+    const double v = e->eta_strut;
+    if (v <= 1.0)
+        Print_To_Stream(fp, " ╬bu ╬\\cV,max╬r╬b = %.2lf %s 1.0  %s  ╬u Nachweis der Betonermüdung unter Querkraftbeanspruchung erfüllt ╬r\n",
+                        v, BR_KLEINER_GLEICH, BR_FOLGERUNG);
+    else
+        Print_To_Stream(fp, " ╬bu ╬\\cV,max╬r╬b = %.2lf %s 1.0  %s  ╬u Nachweis der Betonermüdung unter Querkraftbeanspruchung nicht erfüllt!╬r\n",
+                        v, ">", BR_FOLGERUNG);
+}
+
+void Stahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e)
+{
+    const int p = e->governing_point;
+    const double range = Wert(e->s_range, p);
+    const char* d = BR_DELTA;
+    const char* s = BR_SIGMA;
+    if (Wert(e->s_eta, p) <= 1.0)
+        Print_To_Stream(fp, " ╬b%s %s╬\\s,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\s╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Betonstahlermüdung erfüllt ╬r\n",
+                        d, s, range, BR_KLEINER_GLEICH, d, s, e->delta_sigma_s_allowed, BR_FOLGERUNG);
+    else
+        Print_To_Stream(fp, " ╬b%s %s╬\\s,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\s╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Betonstahlermüdung nicht erfüllt! ╬r\n",
+                        d, s, range, BR_KLEINER_GLEICH, d, s, e->delta_sigma_s_allowed, BR_FOLGERUNG);
+}
+
+void Spannstahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e)
+{
+    const int t = Lage(e->governing_tendon);
+    const char* d = BR_DELTA;
+    const char* s = BR_SIGMA;
+    if (e->p_eta[t] <= 1.0)
+        Print_To_Stream(fp, " ╬b%s %s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\p╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Spannstahlermüdung erfüllt ╬r\n",
+                        d, s, e->p_range[t], BR_KLEINER_GLEICH, d, s, e->delta_sigma_p_allowed[t],
+                        BR_FOLGERUNG);
+    else
+        Print_To_Stream(fp, " ╬b%s %s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\p╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Spannstahlermüdung nicht erfüllt! ╬r\n",
+                        d, s, e->p_range[t], BR_KLEINER_GLEICH, d, s, e->delta_sigma_p_allowed[t],
+                        BR_FOLGERUNG);
+}
+
+int Spannlagen(const Spanngliedzusammenfassung* sp)
+{
+    if (!sp || sp->anzahl < 1) return 0;
+    return sp->anzahl < BR_SPANNLAGEN_MAX ? sp->anzahl : BR_SPANNLAGEN_MAX;
+}
+
+// A layer is listed when it has tendons and its type an area.
+bool Lage_Gelistet(const Spanngliedzusammenfassung* sp, int j)
+{
+    return sp->lagen && sp->typen && sp->lagen[j].d7 > 0.0 && sp->typen[j].flaeche > 0.0;
+}
+
+void Stahlteile(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSatz* b,
+                const Spanngliedzusammenfassung* sp)
+{
+    const char* s = BR_SIGMA;
+    const char* d = BR_DELTA;
+    Print_To_Stream(fp, "#SHOWTABLE\n");
+    Print_To_Stream(fp, " 0 0 0\n");
+    Print_To_Stream(fp, " 1 1 -1 -1 4\n 5.5 34.5 47.5 76.5\n");
+    Print_To_Stream(fp, "   Pos   ┴╬\\a╬r   ╬\\min╬r%s╬\\sa╬r   ┴╬\\a╬r   ╬\\max╬r%s╬\\sa╬r    ╬\\%s╬r%s╬\\sa╬r         ┴╬\\e╬r   ╬\\min╬r%s╬\\se╬r   ┴╬\\e╬r   ╬\\max╬r%s╬\\se╬r    ╬\\%s╬r%s╬\\se╬r\n",
+                    s, s, d, s, s, s, d, s);
+    Print_To_Stream(fp, "         -    MN/m╬/2╬r    -    MN/m╬/2╬r     MN/m╬/2╬r       -    MN/m╬/2╬r     -    MN/m╬/2╬r     MN/m╬/2╬r\n");
+    if (b && b->lagen && e->s_range && e->s_min && e->s_max && e->s_bond_min && e->s_bond_max)
+        Print_Ermuedung_Stahl_Rows(fp, e->s_range, e->s_min, e->delta_sigma_s_allowed, e->s_max,
+                                   e->s_bond_min, e->s_bond_max, b->anzahl[0], b->anzahl[1],
+                                   b->anzahl[2], b->lagen);
+    Print_Nachweis_Urteil_Kopf(fp);
+    Stahl_Urteil(fp, e);
+    const int lagen = Spannlagen(sp);
+    if (lagen > 0) {
+        Print_To_Stream(fp, "#END_OF_TEXT\n");
+        Print_To_Stream(fp, "#SHOWTABLE\n");
+        Print_To_Stream(fp, " 0 0 0\n");
+        Print_To_Stream(fp, " 1 1 -1 -1 2\n 7.0 38.0\n");
+        Print_To_Stream(fp, "   Lage        ╬\\%s╬r%s╬\\p╬r \n", d, s);
+        Print_To_Stream(fp, "              MN/m╬/2╬r\n");
+        for (int j = 0; j < lagen; ++j) {
+            if (!Lage_Gelistet(sp, j)) continue;
+            const double zul = e->delta_sigma_p_allowed[j];
+            Print_To_Stream(fp, "  %3d %9.2lf %s%7.0lf\n", j + 1, e->p_range[j],
+                            Relation(e->p_range[j] > zul), zul);
+        }
+        Print_Nachweis_Urteil_Kopf(fp);
+        Spannstahl_Urteil(fp, e);
+    }
+}
+
+}  // namespace
+
+void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
+                                const RandspannungsErgebnis* r, const BewehrungsSatz* b,
+                                const Spanngliedzusammenfassung* sp, int typ)
+{
+    if (!Ermuedung_Anfang(fp, e)) return;
+    if (level >= 4) {
+        Print_To_Stream(fp, "#END_OF_TEXT\n");
+        return;
+    }
+    const char* s = BR_SIGMA;
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    Print_To_Stream(fp, "#SHOWTABLE\n");
+    Print_To_Stream(fp, " 0 1 1\n");
+    Print_To_Stream(fp, " Ermüdungsnachweis Stufe 1 mit %s╬\\c╬r = %.2lf", BR_ALPHA, e->nu);
+    Print_To_Stream(fp, " und ╗╬\\cc╬r (%.0lf) = %.2lf╬r %s f╬\\cd,fat╬r = %.2lf MN/m╬/2╬r\n", e->t0,
+                    e->beta_cc, BR_FOLGERUNG, e->f_cd_fat);
+    Print_Zustand_Null_Row(fp, r ? r->sigma_max : 0.0);
+    const void* last = nullptr;
+    const int ecke = e->governing_corner >= 0 && e->governing_corner < 4 ? e->governing_corner : 0;
+    if (level == 3) {
+        Print_To_Stream(fp, " 1 1 -1 -1 2\n 43.0 88.0\n");
+        Print_To_Stream(fp, "  ╬b%s╬\\c,min╬r  %s╬\\c,max╬r  ╬_%s╬\\c,max╬r   ╬\\0,5+╬_0,45╬r╬_%s╬\\c,min╬r     ╬b%s╬\\cV,min╬r  %s╬\\cV,max╬r  ╬_%s╬\\cV,max╬r  ╬\\0,5+╬_0,45╬r╬_%s╬\\cV,min╬r     ┴ ╬\\%s╬r%s╬\\s╬r         ╬\\%s╬r%s╬\\p╬r\n",
+                        s, s, s, s, s, s, s, s, BR_DELTA, s, BR_DELTA, s);
+        Print_To_Stream(fp, "  ╬r MN/m╬/2╬r    MN/m╬/2╬r   ╬bf╬\\cd╬r             ╬bf╬\\cd╬r       ╬r MN/m╬/2╬r    MN/m╬/2╬r    ╬b%s╬\\c╬r ╬bf╬\\cd╬r         ╬b%s╬\\c╬r ╬bf╬\\cd╬r       MN/m╬/2╬r        MN/m╬/2╬r\n",
+                        BR_ALPHA, BR_ALPHA);
+        Br_Gruppen_Kopf(fp, e->rows[0].source_row, &last);
+        const Stufe1 w = Stufe1_Werte(e, ecke);
+        const double ds = Wert(e->s_range, e->governing_point);
+        // Relation 5 compares the range with the permissible range it prints.
+        const bool rel5 = ds > e->delta_sigma_s_allowed;
+        const double dp = e->p_range[Lage(e->governing_tendon)];
+        Print_To_Stream(fp,
+                        Ueberschritten(w) || rel5
+                            ? "%8.2lf%8.2lf╬u%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf╬u%9.2lf   %s%8.2lf %s 0,9%9.2lf %s %.0lf%10.2lf  ╬r\n"
+                            : "%8.2lf%8.2lf%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf%9.2lf   %s%8.2lf %s 0,9%9.2lf %s %.0lf%10.2lf\n",
+                        w.v[0], w.v[1], w.v[2], Relation(w.rel[0]), w.v[3], Relation(w.rel[1]), w.v[4],
+                        w.v[5], w.v[6], Relation(w.rel[2]), w.v[7], Relation(w.rel[3]), ds,
+                        Relation(rel5), e->delta_sigma_s_allowed, dp);
+        Print_Nachweis_Urteil_Kopf(fp);
+        Beton_Urteile(fp, e);
+        Stahl_Urteil(fp, e);
+        if (Spannlagen(sp) > 0) Spannstahl_Urteil(fp, e);
+        Print_To_Stream(fp, "#END_OF_TEXT\n");
+        return;
+    }
+    Print_To_Stream(fp, " 1 1 -1 -1 1\n 60.0\n");
+    Print_To_Stream(fp, "   Ecke            ╬b%s╬\\c,min╬r  %s╬\\c,max╬r  ╬_%s╬\\c,max╬r   ╬\\0,5+╬_0,45╬r╬_%s╬\\c,min╬r     ╬b%s╬\\cV,min╬r  %s╬\\cV,max╬r  ╬_%s╬\\cV,max╬r  ╬\\0,5+╬_0,45╬r╬_%s╬\\cV,min╬r\n",
+                    s, s, s, s, s, s, s, s);
+    Print_To_Stream(fp, "                  ╬r MN/m╬/2╬r    MN/m╬/2╬r   ╬bf╬\\cd╬r             ╬bf╬\\cd╬r       ╬r MN/m╬/2╬r    MN/m╬/2╬r    ╬b%s╬\\c╬r ╬bf╬\\cd╬r         ╬b%s╬\\c╬r ╬bf╬\\cd╬r\n",
+                    BR_ALPHA, BR_ALPHA);
+    Br_Gruppen_Kopf(fp, e->rows[0].source_row, &last);
+    const char* const* namen = typ == QUERSCHNITT_KREISRING ? kRingpunkt : kEcke;
+    for (int c = 0; c < 4; ++c) {
+        const Stufe1 w = Stufe1_Werte(e, c);
+        Print_To_Stream(fp,
+                        Ueberschritten(w)
+                            ? "  %s  %8.2lf%8.2lf╬u%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf╬u%9.2lf   %s%8.2lf %s 0,9╬r\n"
+                            : "  %s  %8.2lf%8.2lf%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf%9.2lf   %s%8.2lf %s 0,9\n",
+                        namen[c], w.v[0], w.v[1], w.v[2], Relation(w.rel[0]), w.v[3],
+                        Relation(w.rel[1]), w.v[4], w.v[5], w.v[6], Relation(w.rel[2]), w.v[7],
+                        Relation(w.rel[3]));
+    }
+    Print_Nachweis_Urteil_Kopf(fp);
+    Beton_Urteile(fp, e);
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    ZAV_setYPositionCM(fp, 4, 0.0);
+    Stahlteile(fp, e, b, sp);
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
+void Print_Nachweis_Ermuedung_2(FILE* fp, int level, ErmuedungsErgebnis* e,
+                                const RandspannungsErgebnis* r, const BewehrungsSatz* b,
+                                const Spanngliedzusammenfassung* sp, int)
+{
+    if (!Ermuedung_Anfang(fp, e)) return;
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    Print_To_Stream(fp, "#SHOWTABLE\n");
+    Print_To_Stream(fp, " 0 1 1\n");
+    Print_To_Stream(fp, " Ermüdungsnachweis Stufe 2 mit %s╬\\s Betonstahl╬r = %.3lf und %s╬\\s Spannstahl╬r = %.3lf\n",
+                    BR_LAMBDA, e->lambda_s, BR_LAMBDA, e->lambda_p);
+    Print_Zustand_Null_Row(fp, r ? r->sigma_max : 0.0);
+    Print_To_Stream(fp, " 0 0 -1 -1\n");
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    if (level >= 4) return;
+    ZAV_setYPositionCM(fp, 4, -0.5);
+    Stahlteile(fp, e, b, sp);
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
+// ---- Robustness reinforcement ------------------------------------------------------------------
+
+void Print_Nachweis_Robustheit(FILE* fp, int, int auswahl, RobustheitsErgebnis* e)
+{
+    if (!e || e->count < 1 || !e->rows) {
+        Print_Nachweis_Fehler(fp);
+        return;
+    }
+    static const char* const kRand[4] = {"oben   ", "rechts ", "unten  ", "links  "};
+    const char* s = BR_SIGMA;
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+    Print_To_Stream(fp, "#SHOWTABLE\n");
+    Print_To_Stream(fp, " 0 1 1\n");
+    Print_To_Stream(fp, " Nachweis der Robustheitsbewehrung\n");
+    Print_To_Stream(fp, " %s╬\\nH,P'╬r = Spannung am Mittelpunkt des Randes unter nicht häufiger Einwirkungskombination und P'\n",
+                    s);
+    Print_To_Stream(fp, " 1 1 -1 -1 5\n 8.0 15.5 30.5 45.5 70.0\n");
+    Print_To_Stream(fp, " ╬b  Typ    Rand       %s╬\\i╬r   %s╬\\i+1╬r   %s╬\\nH,P'╬r  ╬\\zul╬r%s    z╬\\s╬r    f╬\\ctk0,05╬r  M╬\\r,ep╬r    ╬\\erf╬rA╬\\s╬r    ╬\\vorh╬rA╬\\s╬r\n",
+                    s, s, s, s);
+    Print_To_Stream(fp, "                   MN/m╬/2╬r  MN/m╬/2╬r  MN/m╬/2╬r   MN/m╬/2╬r   cm     MN/m╬/2╬r     MNm      cm╬/2╬r       cm╬/2╬r\n");
+    const void* last = nullptr;
+    for (int i = 0; i < e->count; ++i) {
+        const RobustheitsZeile& r = e->rows[i];
+        if (!Br_Hat_Ergebnis(r.source_row)) continue;
+        Br_Gruppen_Kopf(fp, r.source_row, &last);
+        for (int j = 0; j < 4; ++j) {
+            if (auswahl == 0 && (j == 1 || j == 3)) continue;
+            const double a = r.sigma[j], b = r.sigma[(j + 1) % 4], n = r.sigma_nHP[j];
+            if (n <= 0.0)
+                Print_To_Stream(fp, " %s  %s%7.2lf%7.2lf%7.2lf ¾  0.0    %s Nachweis erfüllt╬r\n", r.label,
+                                kRand[j], a, b, n, BR_FOLGERUNG);
+            else if (r.A_s_vorh[j] >= r.A_s_erf[j])
+                Print_To_Stream(fp, " %s  %s%7.2lf%7.2lf%7.2lf >  0.0 %7.1lf%7.2lf%10.3lf%9.2lf %s%8.2lf╬r\n",
+                                r.label, kRand[j], a, b, n, r.z_s[j], r.f_ctk005, r.M_rep[j],
+                                r.A_s_erf[j], BR_KLEINER_GLEICH, r.A_s_vorh[j]);
+            else
+                Print_To_Stream(fp, " %s  %s%7.2lf%7.2lf%7.2lf >  0.0 %7.1lf%7.2lf%10.3lf ╬u%8.2lf >%8.2lf╬r\n",
+                                r.label, kRand[j], a, b, n, r.z_s[j], r.f_ctk005, r.M_rep[j],
+                                r.A_s_erf[j], r.A_s_vorh[j]);
+        }
+    }
+    Print_Nachweis_Urteil_Kopf(fp);
+    if (e->eta_max <= 1.0) {
+        Print_To_Stream(fp, "  ╬b Nachweis der Robustheitsbewehrung erfüllt ╬r\n");
+    } else {
+        const RobustheitsZeile& g = e->rows[e->governing >= 0 && e->governing < e->count ? e->governing : 0];
+        const int j = g.rand_eta >= 0 && g.rand_eta < 4 ? g.rand_eta : 0;
+        Print_To_Stream(fp, " ╬b╬\\vorh╬r╬b A╬\\s╬r╬b = %.2lf cm╬/2╬r╬b %s erf╬r╬b A╬\\s╬r╬b = %.2lf cm╬/2╬r╬b  %s  ╬u Nachweis der Robustheitsbewehrung nicht erfüllt! ╬r\n",
+                        g.A_s_vorh[j], "<", g.A_s_erf[j], BR_FOLGERUNG);
+    }
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}

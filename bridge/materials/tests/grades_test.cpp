@@ -1,0 +1,202 @@
+// Tests of the concrete and reinforcing-steel grades: the grade tables, the older grades and their
+// conversion, the material formulas and the round trip of the text form.
+#include "bridge_grades.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tool_datafile.h"
+
+namespace {
+
+TEST(BridgeGrades, ConcreteC25AndLightweight)
+{
+    BetonSorte b;
+    std::memset(&b, 0, sizeof b);
+    Init_Beton_C_Grade(&b, 3, 0, 1800.0);
+    EXPECT_STREQ(b.name, "C25/30");
+    EXPECT_DOUBLE_EQ(+b.f_ck, 25000.0);
+    EXPECT_DOUBLE_EQ(+b.alpha, 0.85);
+    EXPECT_DOUBLE_EQ(+b.density, 2200.0);  // normal weight ignores the density given
+    EXPECT_DOUBLE_EQ(+b.eps_c1, -0.0022);
+    EXPECT_DOUBLE_EQ(+b.eps_c2u, -0.0035);
+    EXPECT_EQ(+b.e_automatic, 1);
+    EXPECT_DOUBLE_EQ(+b.E_cm, Calc_E_c_Tangent(25000.0));
+
+    BetonSorte l;
+    std::memset(&l, 0, sizeof l);
+    Init_Beton_C_Grade(&l, 3, 1, 1800.0);
+    EXPECT_STREQ(l.name, "LC25/28");
+    EXPECT_DOUBLE_EQ(+l.alpha, 0.80);
+    EXPECT_DOUBLE_EQ(+l.density, 1800.0);
+    EXPECT_NEAR(l.E_cm, b.E_cm * (1800.0 / 2200.0) * (1800.0 / 2200.0), 1e-3);
+    EXPECT_NEAR(l.eps_c1, -1.2 * 33000.0 / (9500000.0 * std::cbrt(33.0)), 1e-12);
+    EXPECT_DOUBLE_EQ(+l.eps_c1u, l.eps_c1);
+}
+
+TEST(BridgeGrades, ConcreteIndexAboveTableKeepsValues)
+{
+    BetonSorte b;
+    std::memset(&b, 0, sizeof b);
+    std::strcpy(b.name, "frei");
+    b.f_ck = 1234.0;
+    Init_Beton_C_Grade(&b, 20, 1, 1600.0);
+    EXPECT_STREQ(b.name, "frei");
+    EXPECT_DOUBLE_EQ(+b.f_ck, 1234.0);
+    EXPECT_EQ(+b.lightweight, 1);
+    EXPECT_DOUBLE_EQ(+b.density, 1600.0);
+}
+
+TEST(BridgeGrades, TangentModulus)
+{
+    // C12/15: f_cm 20, alpha_i 0.8 + 20 / 440.
+    EXPECT_NEAR(Calc_E_c_Tangent(12000.0), (0.8 + 20.0 / 440.0) * 9500000.0 * std::cbrt(20.0),
+                1e-6);
+    EXPECT_NEAR(Calc_E_c_Tangent(12000.0), 21.80e6, 0.01e6);
+    // f_cm / 440 at or above 0.2: the factor is 1.
+    EXPECT_DOUBLE_EQ(Calc_E_c_Tangent(90000.0), 9500000.0 * std::cbrt(98.0));
+}
+
+TEST(BridgeGrades, SteelBSt500)
+{
+    BetonstahlSorte s;
+    std::memset(&s, 0, sizeof s);
+    Init_Betonstahl_BSt500_Grade(&s, 1);
+    EXPECT_STREQ(s.name, "BSt 500 (B)");
+    EXPECT_DOUBLE_EQ(+s.f_tk, 525000.0);
+    EXPECT_DOUBLE_EQ(+s.eps_su, 0.025);
+    EXPECT_DOUBLE_EQ(+s.E_s, 200000000.0);
+    std::strcpy(s.name, "x");
+    Init_Betonstahl_BSt500_Grade(&s, 2);
+    EXPECT_STREQ(s.name, "x");
+}
+
+TEST(BridgeGrades, OlderGradesAndTheirConversion)
+{
+    BetonSorteAlt a;
+    Init_Beton_B_Grade(&a, 7);  // above the table: B55
+    EXPECT_STREQ(a.name, "B55");
+    EXPECT_EQ(+a.rechenfestigkeit, 30000.0);
+    EXPECT_EQ(+a.E, 39000000.0);
+    BetonstahlSorteAlt st;
+    Init_Betonstahl_BSt_Grade(&st, 0);
+    EXPECT_STREQ(st.name, "BSt 220/340");
+    EXPECT_EQ(+st.faktor, 1.01);
+    EXPECT_EQ(+st.grenzdehnung, 0.005);
+
+    BetonSorte b;
+    std::memset(&b, 0, sizeof b);
+    Init_Beton_B_Grade_Converted(&b, 1);
+    EXPECT_STREQ(b.name, "B25 (nicht mehr genormt!)");
+    EXPECT_EQ(+b.f_ck, 19531.25);  // 0.78125 * 25000
+    EXPECT_EQ(+b.E_cm, 30000000.0);
+    // Between C16/20 and C20/25: t = 3531.25 / 4000.
+    EXPECT_NEAR(b.eps_c1, -0.0019 + 3531.25 / 4000 * -0.0002, 1e-12);
+    BetonstahlSorte s;
+    Init_Betonstahl_BSt_Grade_Converted(&s, 1);
+    EXPECT_STREQ(s.name, "BSt 420 S (nicht mehr genormt!)");
+    EXPECT_EQ(+s.f_tk, 420000.0);
+    EXPECT_EQ(+s.E_s, 210000000.0);
+    EXPECT_EQ(Write_BetonSorteAlt(), 1);
+}
+
+TEST(BridgeGrades, MaterialFormulas)
+{
+    // 0.30 * 30^(2/3) = 2.896 -> 2.9 MN/m²; 0.7 of the rounded value for the fractile.
+    EXPECT_NEAR(Calc_f_ctm(30000, 2200), 2900.0, 1e-9);
+    EXPECT_NEAR(Calc_f_ctk005(30000, 2200), 2030.0, 1e-9);
+    // C55/67: 2.12 ln(1 + 63/10) = 4.214 -> 4.2; lightweight 1800: factor 0.4 + 0.6 * 1800/2200.
+    EXPECT_NEAR(Calc_f_ctm(55000, 2200), 4200.0, 1e-9);
+    EXPECT_NEAR(Calc_f_ctm(30000, 1800), 2900.0 * (0.4 + 0.6 * 1800 / 2200), 1e-9);
+    // C12/15: 0.84545 * 9500 * 20^(1/3) MN/m² and 9500 * 20^(1/3) MN/m².
+    EXPECT_NEAR(Calc_E_cm_DIN1045(12000), 21.80e6, 0.005e6);
+    EXPECT_NEAR(Calc_E_cm(12000), 25.79e6, 0.005e6);
+    EXPECT_EQ(Calc_E_c_Tangent(40000), Calc_E_cm_DIN1045(40000));
+    double e1 = 0, e1u = 0;
+    Get_Beton_Dehnungen(&e1, &e1u, 52500);  // halfway between C50/60 and C55/67
+    EXPECT_NEAR(e1, -0.002625, 1e-12);
+    EXPECT_NEAR(e1u, -0.00345, 1e-12);
+    Get_Beton_Dehnungen(&e1, &e1u, 120000);
+    EXPECT_EQ(e1, -0.003);
+    EXPECT_EQ(Calc_Beta_cc(28, 4), 1.0);
+    EXPECT_EQ(Calc_Beta_cc(0.5, 1), 1.0);
+    EXPECT_NEAR(Calc_Beta_cc(7, 1), std::exp(-0.38), 1e-12);
+    EXPECT_NEAR(Calc_Beta_cc(7, 4), std::exp(-0.21), 1e-12);  // class 4 of the bridge proofs
+    EXPECT_NEAR(Calc_Gamma_c(60000, 2), 1.5 / (1.1 - 0.12), 1e-12);
+    EXPECT_EQ(Calc_Gamma_c(30000, 1), 1.3);
+    EXPECT_EQ(Get_Betonstahl_Gamma_s(2), 1.15);
+    EXPECT_EQ(Count_Decimal_Digits(7), 1);
+    EXPECT_EQ(Count_Decimal_Digits(10), 2);
+    EXPECT_EQ(Count_Decimal_Digits(12345), 5);
+}
+
+std::string Read_All(FILE* fp)
+{
+    std::string s;
+    std::rewind(fp);
+    for (int c; (c = std::fgetc(fp)) != EOF;) s += static_cast<char>(c);
+    return s;
+}
+
+TEST(BridgeGrades, TextFormRoundTripAndOldRecords)
+{
+    BetonSorte b;
+    std::memset(&b, 0, sizeof b);
+    Init_Beton_C_Grade(&b, 4, 0, 0);
+    std::strcpy(b.name, "Mein C30/37");
+    FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    ASSERT_EQ(Write_Data_Version(fp, 1.0), 0);
+    ASSERT_EQ(Write_BetonSorte(&b), 0);
+    BetonstahlSorte s;
+    Init_Betonstahl_BSt500_Grade(&s, 0);
+    ASSERT_EQ(Write_BetonstahlSorte(&s), 0);
+    const std::string text = Read_All(fp);
+    EXPECT_NE(+text.find(" 1.200000 # Strukturversionsnummer"), std::string::npos);
+    EXPECT_NE(+text.find(" 3.000000e+04 "), std::string::npos);  // two-digit exponent
+    EXPECT_NE(+text.find("Mein\x8C" "C30/37"), std::string::npos);
+
+    std::rewind(fp);
+    ASSERT_EQ(Open_Data_Version(fp, 1.0), 0);
+    BetonSorte r;
+    std::memset(&r, 0, sizeof r);
+    ASSERT_EQ(Read_BetonSorte(&r), 0);
+    EXPECT_STREQ(r.name, "Mein C30/37");
+    EXPECT_EQ(+r.f_ck, 30000.0);
+    EXPECT_EQ(+r.e_automatic, 1);
+    EXPECT_NEAR(r.E_cm, b.E_cm, 1e-6 * b.E_cm);
+    BetonstahlSorte rs;
+    ASSERT_EQ(Read_BetonstahlSorte(&rs), 0);
+    EXPECT_STREQ(rs.name, "BSt 500 (A)");
+    EXPECT_EQ(+rs.f_tk, 525000.0);
+    std::fclose(fp);
+
+    // A record without structure version, reals with three exponent digits and a name longer
+    // than the field: the name is cut to its 55 characters, E_cm computed, E automatic 1.
+    FILE* old = std::tmpfile();
+    std::string name(70, 'X');
+    std::fprintf(old, "1.0\n%s 2.500000e+004 0.85 -0.002 -0.0035 2 0 1800 0\n", name.c_str());
+    std::rewind(old);
+    ASSERT_EQ(Open_Data_Version(old, 1.0), 0);
+    BetonSorte o;
+    std::memset(&o, 0, sizeof o);
+    EXPECT_EQ(Read_BetonSorte(&o), 1);  // a word longer than the field fails ...
+    EXPECT_LT(std::strlen(o.name), sizeof o.name);  // ... without running past it
+    std::fclose(old);
+    FILE* old2 = std::tmpfile();
+    std::fprintf(old2, "1.0\nAlt 2.500000e+004 0.85 -0.002 -0.0035 2 0 1800 0\n");
+    std::rewind(old2);
+    ASSERT_EQ(Open_Data_Version(old2, 1.0), 0);
+    ASSERT_EQ(Read_BetonSorte(&o), 0);
+    EXPECT_EQ(+o.f_ck, 25000.0);
+    EXPECT_EQ(+o.density, 2200.0);  // normal weight
+    EXPECT_EQ(+o.e_automatic, 1);
+    EXPECT_NEAR(o.E_cm, Calc_E_cm_DIN1045(25000), 1e-6);
+    std::fclose(old2);
+}
+
+}  // namespace

@@ -1,0 +1,678 @@
+// Loading an element's proof section: interpolation between the element's library sections,
+// decomposition, reinforcement, materials, tendons and section values, with the per-element
+// caches "Brq2.tmp" (the whole proof section) and "Brqu.tmp" (the value blocks).
+#include "brqinp.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "br_geometrie.h"
+#include "br_zerlegung.h"
+#include "inpdaten.h"
+#include "juv_heap.h"
+#include "nchwdata.h"
+#include "vspgnchw.h"
+#include "zelkwin.h"
+
+namespace {
+
+const double kTol = BR_GEO_TOL;
+const int kWerteBytes = NW_VARIANTEN * static_cast<int>(sizeof(NachweisWertesatz));
+static_assert(NW_VARIANTEN * sizeof(NachweisWertesatz) == 1896, "value blocks are 1896 bytes");
+
+bool Modul_Anwendung(int app) { return app == 53 || app == 67; }
+
+int Norm_Der_Anwendung(int app) { return app == 11 ? 0 : 3; }
+
+double Stabflaeche(int code)
+{
+    return code >= 0 && code < BEWEHRUNG_DURCHMESSER ? Stabflaechen[code] : 0.0;
+}
+
+// Bond type of a tendon type: 1 immediate, 2 subsequent, 3 none, 4 external.
+int Verbundart(const Spannstahltyp& t) { return t.flags[5]; }
+// Duct area of one tendon of the type, cm².
+double Hullrohrflaeche(const Spannstahltyp& t) { return t.hullrohrWerte[1]; }
+
+// ---- Cache record ------------------------------------------------------------------------------
+
+struct Puffer {
+    std::vector<unsigned char> bytes;
+    void Put(const void* p, size_t n)
+    {
+        const unsigned char* b = static_cast<const unsigned char*>(p);
+        bytes.insert(bytes.end(), b, b + n);
+    }
+    template <typename T>
+    void Put(const T& v)
+    {
+        Put(&v, sizeof v);
+    }
+};
+
+struct Leser {
+    int handle, satz, offset;
+    bool gut;
+    void Get(void* p, int n)
+    {
+        if (!gut || n <= 0) return;
+        gut = vioRdPrt(handle, satz, offset, p, n) == n;
+        offset += n;
+    }
+    template <typename T>
+    void Get(T& v)
+    {
+        Get(&v, static_cast<int>(sizeof v));
+    }
+};
+
+int Umriss_Zahl(const NachweisQuerschnitt& nq, int v) { return nq.umriss[v].anzahl; }
+
+void Write_Cache_Record(InpDatensatz* inp, Puffer* p)
+{
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    Spannstahltabelle& sp = inp->spannstahl;
+    p->Put(nq.name, 22);
+    for (int v = 0; v < NW_VARIANTEN; ++v) p->Put(nq.umriss[v].anzahl);
+    p->Put(nq.anzLagen);
+    p->Put(nq.brueckenArt);
+    p->Put(nq.buegelneigung4227);
+    p->Put(nq.buegelneigungFB);
+    p->Put(nq.mindestBuegel);
+    p->Put(sp.allokiert);
+    p->Put(sp.anzahl);
+    p->Put(sp.reserviert);
+    p->Put(nq.werte);
+    p->Put(nq.mitwBreite);
+    // Every variant with its own count: a cut box outline has one point more than variant 0.
+    for (int v = 0; v < NW_VARIANTEN; ++v)
+        for (int i = 0; i < Umriss_Zahl(nq, v); ++i) {
+            p->Put(nq.umriss[v].y[i]);
+            p->Put(nq.umriss[v].z[i]);
+        }
+    p->Put(nq.stege);
+    const int lagen = nq.anzLagen[0] + nq.anzLagen[1] + nq.anzLagen[2];
+    if (nq.lagen) p->Put(nq.lagen, sizeof(NachweisBewehrungslage) * lagen);
+    p->Put(nq.steigungen);
+    p->Put(inp->norm);
+    p->Put(nq.faktoren);
+    p->Put(nq.material);
+    p->Put(sp.eingabeModus);
+    p->Put(sp.naechsteSeite);
+    p->Put(sp.yp);
+    p->Put(sp.zp);
+    p->Put(sp.eModul);
+    const Spannstahltyp leerTyp = {};
+    const Spannstahllage leereLage = {};
+    for (int i = 0; i < sp.anzahl; ++i) {
+        p->Put(sp.typen && i < sp.allokiert ? sp.typen[i] : leerTyp);
+        p->Put(sp.lagen ? sp.lagen[i] : leereLage);
+    }
+    p->Put(nq.kriechen4227);
+    p->Put(nq.kriechenEC2);
+    p->Put(nq.gruppen);
+}
+
+// The cached section of the element: true when read whole.
+bool Read_Cache_Record(InpDatensatz* inp, int element)
+{
+    char name[BR_NAME_MAX];
+    if (!Build_Br_Dateiname(name, BrTempDateien[BR_DATEI_QUERSCHNITT].name) || !vioExist(name))
+        return false;
+    const int h = Open_Br_Record_File(BR_DATEI_QUERSCHNITT, 0, VIO_LESEN_SCHREIBEN);
+    if (h < 0) return false;
+    int32_t nummer = -1;
+    if (vioRdPrt(h, element, 0, &nummer, 4) != 4 || nummer != element) return false;
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    Spannstahltabelle& sp = inp->spannstahl;
+    Leser r{h, element, 4, true};
+    r.Get(nq.name, 22);
+    for (int v = 0; v < NW_VARIANTEN; ++v) r.Get(nq.umriss[v].anzahl);
+    r.Get(nq.anzLagen);
+    r.Get(nq.brueckenArt);
+    r.Get(nq.buegelneigung4227);
+    r.Get(nq.buegelneigungFB);
+    r.Get(nq.mindestBuegel);
+    r.Get(sp.allokiert);
+    r.Get(sp.anzahl);
+    r.Get(sp.reserviert);
+    r.Get(nq.werte);
+    r.Get(nq.mitwBreite);
+    const int n0 = nq.umriss[0].anzahl;
+    bool plausibel = r.gut && n0 >= 0 && n0 <= 1000 && sp.anzahl >= 0 && sp.anzahl <= 10000 &&
+                     sp.allokiert >= 0 && sp.allokiert <= 10000;
+    for (int v = 1; v < NW_VARIANTEN; ++v)
+        plausibel = plausibel && nq.umriss[v].anzahl >= 0 &&
+                    nq.umriss[v].anzahl <=
+                        n0 + (nq.werte[0].typ == QUERSCHNITT_HOHLKASTEN ? NW_UMRISS_ZUSATZ : 0);
+    for (int32_t l : nq.anzLagen) plausibel = plausibel && l >= 0 && l <= 1000;
+    if (!plausibel) return false;
+    const int zahlen[NW_VARIANTEN] = {nq.umriss[0].anzahl, nq.umriss[1].anzahl, nq.umriss[2].anzahl};
+    // Allocate for the counts of variant 0 (with the extra points of a box), then restore them.
+    for (int v = 1; v < NW_VARIANTEN; ++v) nq.umriss[v].anzahl = n0;
+    nq.anzStabgruppen = 0;
+    Init_NachweisQuerschnitt(inp);
+    for (int v = 0; v < NW_VARIANTEN; ++v) nq.umriss[v].anzahl = zahlen[v];
+    Alloc_Spannstahllagen(&sp);
+    for (int v = 0; v < NW_VARIANTEN; ++v)
+        for (int i = 0; i < zahlen[v]; ++i) {
+            r.Get(nq.umriss[v].y[i]);
+            r.Get(nq.umriss[v].z[i]);
+        }
+    r.Get(nq.stege);
+    const int lagen = nq.anzLagen[0] + nq.anzLagen[1] + nq.anzLagen[2];
+    r.Get(nq.lagen, static_cast<int>(sizeof(NachweisBewehrungslage)) * lagen);
+    r.Get(nq.steigungen);
+    int32_t norm = 0;
+    r.Get(norm);
+    r.Get(nq.faktoren);
+    r.Get(nq.material);
+    r.Get(sp.eingabeModus);
+    r.Get(sp.naechsteSeite);
+    r.Get(sp.yp);
+    r.Get(sp.zp);
+    r.Get(sp.eModul);
+    for (int i = 0; i < sp.anzahl; ++i) {
+        Spannstahltyp t;
+        r.Get(t);
+        if (sp.typen && i < sp.allokiert) sp.typen[i] = t;
+        r.Get(sp.lagen[i]);
+    }
+    r.Get(nq.kriechen4227);
+    r.Get(nq.kriechenEC2);
+    r.Get(nq.gruppen);
+    return r.gut;
+}
+
+// ---- Building --------------------------------------------------------------------------------
+
+double Mitte(const double* v, int a, int b) { return (v[a] + v[b]) / 2.0; }
+
+// Edges of a library section: top z, first side y, bottom z, second side y.
+bool Randkanten(const BrueckenQuerschnitt& q, double kante[4])
+{
+    static const int kPunkte[4][4] = {
+        {0, 1, 2, 3}, {0, 1, 5, 6}, {0, 1, 6, 7}, {16, 4, 9, 11}};  // top pair, bottom pair
+    static const int kSeiten[4][4] = {{0, 3, 1, 2}, {6, 7, 4, 5}, {9, 10, 3, 4}, {12, 13, 7, 8}};
+    if (q.typ < 0 || q.typ > 3 || !q.konturY) return false;
+    const int* p = kPunkte[q.typ];
+    const int* s = kSeiten[q.typ];
+    const int hoechster = q.typ == QUERSCHNITT_HOHLKASTEN ? 16 : q.typ == QUERSCHNITT_DOPPELT ? 10 : 7;
+    if (q.anzPunkte <= hoechster) return false;
+    kante[0] = Mitte(q.konturZ, p[0], p[1]);
+    kante[1] = Mitte(q.konturY, s[0], s[1]);
+    kante[2] = Mitte(q.konturZ, p[2], p[3]);
+    kante[3] = Mitte(q.konturY, s[2], s[3]);
+    return true;
+}
+
+void Calc_Steigungen(NachweisQuerschnitt* nq, const BrueckenQuerschnitt& a,
+                     const BrueckenQuerschnitt& b, double laenge)
+{
+    for (double& s : nq->steigungen) s = 0.0;
+    if (a.typ == QUERSCHNITT_KREISRING) {
+        if (a.anzPunkte < 1 || b.anzPunkte < 1) return;
+        const double d = b.konturZ[0] - a.konturZ[0];
+        if (std::fabs(d) >= kTol)
+            for (double& s : nq->steigungen) s = d / (100.0 * laenge);
+        return;
+    }
+    double ka[4], kb[4];
+    if (!Randkanten(a, ka) || !Randkanten(b, kb)) return;
+    for (int i = 0; i < 4; ++i) {
+        const bool inZ = i % 2 == 0;
+        const double ca = inZ ? a.werte.zs : a.werte.ys, cb = inZ ? b.werte.zs : b.werte.ys;
+        const double d = (kb[i] - cb) - (ka[i] - ca);
+        if (std::fabs(d) >= kTol) nq->steigungen[i] = d / (100.0 * laenge);
+    }
+}
+
+// Steps 6 to 8: values between a and b, the layer source, layers, values and widths.
+void Interpolate_Arbeitsquerschnitt(BrueckenQuerschnitt* q, const BrueckenQuerschnitt& a,
+                                    const BrueckenQuerschnitt& b, double x, int quelle)
+{
+    auto mix = [x](double va, double vb) { return va + x * (vb - va); };
+    const bool gleich = b.typ == a.typ && b.anzPunkte == a.anzPunkte && b.konturY && a.konturY;
+    if (gleich) {
+        for (int i = 0; i < q->anzPunkte && i < a.anzPunkte; ++i) {
+            q->konturY[i] = mix(a.konturY[i], b.konturY[i]);
+            q->konturZ[i] = mix(a.konturZ[i], b.konturZ[i]);
+        }
+        if (a.typ == QUERSCHNITT_HOHLKASTEN)
+            for (int s = 0; s < 2; ++s)
+                for (int k = 0; k < 4; ++k) {
+                    q->werte.stegY[s][k] = mix(a.werte.stegY[s][k], b.werte.stegY[s][k]);
+                    q->werte.stegZ[s][k] = mix(a.werte.stegZ[s][k], b.werte.stegZ[s][k]);
+                }
+        for (int c = 0; c < MITW_BREITE_FAELLE; ++c) {
+            MitwirkendeBreite1075& m = q->mitwBreiten1075[c];
+            const MitwirkendeBreite1075 &ma = a.mitwBreiten1075[c], &mb = b.mitwBreiten1075[c];
+            m.stelle = mix(ma.stelle, mb.stelle);
+            for (int k = 0; k < KRAGARME_MAX; ++k) {
+                m.kragarmBreite[k] = mix(ma.kragarmBreite[k], mb.kragarmBreite[k]);
+                m.mitwBreite[k] = mix(ma.mitwBreite[k], mb.mitwBreite[k]);
+            }
+            MitwirkendeBreiteEC2& e = q->mitwBreitenEC2[c];
+            const MitwirkendeBreiteEC2 &ea = a.mitwBreitenEC2[c], &eb = b.mitwBreitenEC2[c];
+            e.stelle = mix(ea.stelle, eb.stelle);
+            for (int k = 0; k < KRAGARME_MAX; ++k) {
+                e.kragarmBreite[k] = mix(ea.kragarmBreite[k], eb.kragarmBreite[k]);
+                e.voutenZuschlag[k] = mix(ea.voutenZuschlag[k], eb.voutenZuschlag[k]);
+                e.mitwBreite[k] = mix(ea.mitwBreite[k], eb.mitwBreite[k]);
+            }
+        }
+        q->werte.wanddickeDIN = mix(a.werte.wanddickeDIN, b.werte.wanddickeDIN);
+        q->werte.wanddickeEC2 = mix(a.werte.wanddickeEC2, b.werte.wanddickeEC2);
+    }
+    const BrueckenQuerschnitt* lagen = quelle == 1 ? &a : quelle >= 2 ? &b : nullptr;
+    if (lagen && lagen->bewehrung.bewehrungslagen && lagen->bewehrung.anzRandlagen ==
+                                                         q->bewehrung.anzRandlagen &&
+        lagen->bewehrung.anzZusatzlagen == q->bewehrung.anzZusatzlagen) {
+        Bewehrungslage* eigene = q->bewehrung.bewehrungslagen;
+        q->bewehrung.anzRandlagen = lagen->bewehrung.anzRandlagen;
+        q->bewehrung.anzZusatzlagen = lagen->bewehrung.anzZusatzlagen;
+        const int n = q->bewehrung.anzRandlagen + q->bewehrung.anzZusatzlagen;
+        for (int i = 0; i < n; ++i) eigene[i] = lagen->bewehrung.bewehrungslagen[i];
+    }
+    QuerschnittsWerte& w = q->werte;
+    Preset_Bewehrungslagen(q->typ, &q->bewehrung, q->konturY, q->konturZ, q->anzPunkte, w.hoehe,
+                           w.innenDurchmesser);
+    Calc_Querschnittswerte(q);
+    Calc_Mitwirkende_Breiten_DIN1075(q->typ, q->konturY, q->konturZ, q->anzPunkte,
+                                     q->mitwBreiten1075, w.anzKragarme);
+    Calc_Mitwirkende_Breiten_EC2(q->typ, q->konturY, q->konturZ, q->anzPunkte, q->mitwBreitenEC2,
+                                 w.anzKragarme);
+}
+
+void Set_Materialien(NachweisMaterial* m, const MaterialNachweisOptionen& o)
+{
+    m->betonSorte = o.betonSorte;
+    m->betonstahlSorte = o.betonstahlSorte;
+    Init_Beton_B_Grade(&m->beton4227, o.betonsorte4227);
+    Init_Betonstahl_BSt_Grade(&m->stahl4227, o.betonstahl4227);
+    if (o.betonSorte <= 4) {
+        Init_Beton_B_Grade_Converted(&m->beton, o.betonSorte);
+    } else if (o.betonSorte <= 19) {
+        Init_Beton_C_Grade(&m->beton, o.betonSorte - 5, 0, 25.0);
+    } else {
+        BetonSorte& b = m->beton;
+        std::memset(&b, 0, sizeof b);
+        std::strcpy(b.name, "Frei");
+        b.f_ck = o.freierBeton.fck;
+        b.eps_c2 = o.freierBeton.epsC2;
+        b.eps_c2u = o.freierBeton.epsC2u;
+        b.n = o.freierBeton.n;
+        b.E_cm = o.freierBeton.E;
+        b.density = 2200.0;
+        Get_Beton_Dehnungen(&b.eps_c1, &b.eps_c1u, b.f_ck);
+    }
+    if (o.betonstahlSorte <= 2) {
+        Init_Betonstahl_BSt_Grade_Converted(&m->stahl, o.betonstahlSorte);
+    } else if (o.betonstahlSorte <= 4) {
+        Init_Betonstahl_BSt500_Grade(&m->stahl, o.betonstahlSorte - 3);
+    } else {
+        BetonstahlSorte& s = m->stahl;
+        std::memset(&s, 0, sizeof s);
+        std::strcpy(s.name, "Frei");
+        s.f_yk = o.freierStahl.fyk;
+        s.f_tk = o.freierStahl.ftk;
+        s.eps_su = o.freierStahl.epsSu;
+        s.E_s = o.freierStahl.Es;
+    }
+}
+
+void Set_Mitw_Slot(NachweisMitwBreite* s, int32_t modus, int32_t system, double spannweite,
+                   double stelle, const double* mitw, const double* kragarm)
+{
+    s->modus = modus;
+    s->system = system;
+    s->spannweite = spannweite;
+    s->stelle = stelle;
+    for (int k = 0; k < KRAGARME_MAX; ++k) {
+        s->mitwBreite[k] = mitw[k];
+        s->kragarmBreite[k] = kragarm[k];
+    }
+}
+
+// Tendons of "BrAp.tmp": group forces, centroid, mean modulus and the nearest web side.
+void Set_Spannglieder(InpDatensatz* inp)
+{
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    Spannstahltabelle& sp = inp->spannstahl;
+    Read_Spannstahl_File("BrAp.tmp", &sp);
+    sp.yp = sp.zp = sp.eModul = 0.0;
+    for (Spanngliedgruppe& g : nq.gruppen)
+        for (double& v : g.werte) v = 0.0;
+    if (!sp.lagen || !sp.typen) return;
+    const double ys = NW_Ys(nq.werte[0], 1), zs = NW_Zs(nq.werte[0], 1);
+    double a = 0.0, ay = 0.0, az = 0.0, ae = 0.0;
+    for (int i = 0; i < sp.anzahl && i < sp.allokiert; ++i) {
+        const Spannstahllage& l = sp.lagen[i];
+        const Spannstahltyp& t = sp.typen[i];
+        const double ap = l.d7 * t.flaeche;
+        a += ap;
+        ay += ap * l.d1;
+        az += ap * l.d2;
+        ae += ap * t.eModul;
+        const int art = Verbundart(t);
+        if (art >= 1 && art <= NW_SPANNGLIEDARTEN && nq.werte[0].typ != QUERSCHNITT_KREISRING) {
+            double* g = nq.gruppen[art - 1].werte;
+            g[0] -= l.d9;
+            g[1] = g[2] = g[3] = 0.0;
+            g[4] += (zs - l.d2) * l.d9 / 100.0;
+            g[5] += (ys - l.d1) * l.d9 / 100.0;
+        }
+    }
+    if (sp.anzahl < 1 || !(a > 0.0)) return;
+    sp.yp = ay / a;
+    sp.zp = az / a;
+    sp.eModul = ae / a;
+    const double* y = nq.stege.steg[0] + STEG_Y;
+    const double* z = nq.stege.steg[0] + STEG_Z;
+    // Equal distances (within the geometric tolerance, above the rounding of the distance
+    // routine) keep the lower side.
+    double kleinster = 1e31;
+    for (int k = 0; k < 4; ++k) {
+        const int j = (k + 1) % 4;
+        const double d = Calc_Line_Point_Distance(y[k], z[k], y[j], z[j], sp.yp, sp.zp);
+        if (d < kleinster - kTol) {
+            kleinster = d;
+            sp.naechsteSeite = k;
+        }
+    }
+}
+
+struct Werte {
+    double iy, iz, iyz, ys, zs, sy, sz, a;
+};
+
+void Punkt_Dazu(Werte* w, double y, double z, double flaeche, double n)
+{
+    Add_Bewehrung_Line_Values(&w->iy, &w->iz, &w->iyz, &w->ys, &w->zs, &w->sy, &w->sz, &w->a, y,
+                              z, y, z, flaeche, n);
+}
+
+void Spannglieder_Dazu(const Spannstahltabelle& sp, double ec, Werte* w)
+{
+    if (!sp.lagen || !sp.typen) return;
+    for (int i = 0; i < sp.anzahl && i < sp.allokiert; ++i) {
+        const Spannstahllage& l = sp.lagen[i];
+        const Spannstahltyp& t = sp.typen[i];
+        const int art = Verbundart(t);
+        if (l.d7 > 0.0 && t.flaeche > 0.0 && (art == 1 || art == 2))
+            Punkt_Dazu(w, l.d1, l.d2, l.d7 * t.flaeche, t.eModul / ec * 1000.0);
+    }
+}
+
+void Store_Werte(NachweisWertesatz* b, int k, const Werte& w)
+{
+    NW_A(*b, k) = w.a * 1e-4;
+    NW_Iy(*b, k) = w.iy * 1e-4;
+    NW_Iz(*b, k) = w.iz * 1e-4;
+    NW_Iyz(*b, k) = w.iyz * 1e-4;
+    NW_Ys(*b, k) = w.ys;
+    NW_Zs(*b, k) = w.zs;
+}
+
+}  // namespace
+
+NachweisBewehrungslage Make_Nachweis_Bewehrungslage(const Bewehrungslage& b)
+{
+    NachweisBewehrungslage l = {};
+    l.abstand = b.abstand;
+    l.abstandMin = b.abstand2;
+    l.mindestMenge = b.flaecheA;
+    l.mindestFlaeche = b.flaeche2;
+    l.randabstand = b.randabstand;
+    l.wert10 = b.reserviert2;
+    l.durchmesser = b.durchmesser;
+    l.durchmesserMin = b.durchmesser2;
+    l.modus = b.modus;
+    for (int v = 0; v < NW_VARIANTEN; ++v) {
+        l.laenge[v] = b.laenge;
+        l.flaeche[v] = b.lagenFlaeche;
+        l.y1[v] = b.lageY1;
+        l.z1[v] = b.lageZ1;
+        l.y2[v] = b.lageY2;
+        l.z2[v] = b.lageZ2;
+    }
+    return l;
+}
+
+void Store_Nachweis_Bewehrungslage(const NachweisBewehrungslage& l, Bewehrungslage* b)
+{
+    b->abstand = l.abstand;
+    b->abstand2 = l.abstandMin;
+    b->laenge = l.laenge[0];
+    b->lagenFlaeche = l.flaeche[0];
+    b->flaecheA = l.mindestMenge;
+    b->flaeche2 = l.mindestFlaeche;
+    b->randabstand = l.randabstand;
+    b->reserviert2 = l.wert10;
+    b->durchmesser = l.durchmesser;
+    b->durchmesser2 = l.durchmesserMin;
+    b->modus = l.modus;
+    b->lageY1 = l.y1[0];
+    b->lageZ1 = l.z1[0];
+    b->lageY2 = l.y2[0];
+    b->lageZ2 = l.z2[0];
+}
+
+void Set_Nachweis_Mitw_Breiten(NachweisQuerschnitt* nq, const BrueckenQuerschnitt& q)
+{
+    if (q.typ < QUERSCHNITT_PLATTENBALKEN || q.typ > QUERSCHNITT_HOHLKASTEN) return;
+    const MitwirkendeBreite1075& d = q.mitwBreiten1075[0];
+    const MitwirkendeBreiteEC2& e = q.mitwBreitenEC2[0];
+    double mitw[KRAGARME_MAX], krag[KRAGARME_MAX];
+    for (int k = 0; k < KRAGARME_MAX; ++k) {
+        mitw[k] = d.mitwBreite[k];
+        krag[k] = d.kragarmBreite[k];
+    }
+    Set_Mitw_Slot(&nq->mitwBreite[0], d.modus, d.system, d.spannweite, d.stelle, mitw, krag);
+    for (int k = 0; k < KRAGARME_MAX; ++k) {
+        mitw[k] = e.mitwBreite[k];
+        krag[k] = e.kragarmBreite[k];
+    }
+    Set_Mitw_Slot(&nq->mitwBreite[1], e.modus, e.system, e.spannweite, e.stelle, mitw, krag);
+}
+
+int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element)
+{
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    NachweisWertesatz gelesen[NW_VARIANTEN];
+    if (Read_Br_Record(BR_DATEI_QUERSCHNITTSWERTE, gelesen, kWerteBytes, element) == 0) {
+        std::memcpy(nq.werte, gelesen, sizeof gelesen);
+        return 0;
+    }
+    const int typ = nq.werte[0].typ;
+    const int varianten =
+        typ >= QUERSCHNITT_PLATTENBALKEN && typ <= QUERSCHNITT_HOHLKASTEN ? NW_VARIANTEN : 1;
+    const NachweisMaterial& m = nq.material;
+    const double ec = norm == 0 ? m.beton4227.E : m.beton.E_cm;
+    const double es = norm == 0 ? m.stahl4227.E_s : m.stahl.E_s;
+    const double ns = ec > 0.0 ? es / ec : 1.0;
+    const Spannstahltabelle& sp = inp->spannstahl;
+    const int lagen = nq.anzLagen[0] + nq.anzLagen[1] + nq.anzLagen[2];
+    for (int v = 0; v < varianten; ++v) {
+        const NachweisUmriss& u = nq.umriss[v];
+        Werte w1 = {};
+        Calc_Polygon_Section_Values(u.y, u.z, u.anzahl, &w1.iy, &w1.iz, &w1.iyz, &w1.ys, &w1.zs,
+                                    &w1.sy, &w1.sz, &w1.a);
+        Werte w2 = w1, w3 = w1, w4 = w1;
+        if (sp.lagen && sp.typen)
+            for (int i = 0; i < sp.anzahl && i < sp.allokiert; ++i) {
+                const Spannstahllage& l = sp.lagen[i];
+                const Spannstahltyp& t = sp.typen[i];
+                const int art = Verbundart(t);
+                if (l.d7 > 0.0 && Hullrohrflaeche(t) > 0.0 && (art == 2 || art == 3))
+                    Punkt_Dazu(&w2, l.d1, l.d2, l.d7 * Hullrohrflaeche(t), 0.0);
+            }
+        if (ec > 0.0) Spannglieder_Dazu(sp, ec, &w3);
+        for (int i = 0; nq.lagen && i < lagen; ++i) {
+            const NachweisBewehrungslage& l = nq.lagen[i];
+            if (l.flaeche[v] > 0.0)
+                Add_Bewehrung_Line_Values(&w4.iy, &w4.iz, &w4.iyz, &w4.ys, &w4.zs, &w4.sy,
+                                          &w4.sz, &w4.a, l.y1[v], l.z1[v], l.y2[v], l.z2[v],
+                                          l.flaeche[v], ns);
+            const double g1 = l.stabAnzahl1[v] * Stabflaeche(l.durchmesserGruppe1);
+            const double g2 = l.stabAnzahl2[v] * Stabflaeche(l.durchmesserGruppe2);
+            if (g1 > 0.0) Punkt_Dazu(&w4, l.y1[v], l.z1[v], g1, ns);
+            if (g2 > 0.0) Punkt_Dazu(&w4, l.y2[v], l.z2[v], g2, ns);
+        }
+        for (int i = 0; nq.stabgruppen && i < nq.anzStabgruppen; ++i) {
+            const NachweisStabgruppe& g = nq.stabgruppen[i];
+            Punkt_Dazu(&w4, g.y, g.z, g.anzahl[v] * Stabflaeche(g.durchmesser), ns);
+        }
+        Werte w5 = w4;
+        if (ec > 0.0) Spannglieder_Dazu(sp, ec, &w5);
+        NachweisWertesatz* b = &nq.werte[v];
+        Store_Werte(b, 1, w1);
+        Store_Werte(b, 2, w2);
+        Store_Werte(b, 3, w3);
+        Store_Werte(b, 4, w4);
+        Store_Werte(b, 5, w5);
+    }
+    if (varianten == 1) nq.werte[1] = nq.werte[2] = nq.werte[0];
+    Write_Br_Record(BR_DATEI_QUERSCHNITTSWERTE, nq.werte, kWerteBytes, element);
+    return 0;
+}
+
+double Calc_Normal_Stress(int kind, double y, double z, double n, double m1, double m2,
+                          NachweisWertesatz* blocks, int i, int j)
+{
+    if (kind < 1 || kind > NW_WERTEARTEN) return 0.0;
+    const double a = NW_A(blocks[i], kind);
+    NachweisWertesatz& b = blocks[j];
+    const double iy = NW_Iy(b, kind), iz = NW_Iz(b, kind), iyz = NW_Iyz(b, kind);
+    if (std::fabs(a) < 1e-5 || std::fabs(iy) < 1e-5 || std::fabs(iz) < 1e-5) return 0.0;
+    const double d = 10.0 * (iy * iz - iyz * iyz);
+    return (m1 * iz + m2 * iyz) / d * (z - NW_Zs(b, kind)) +
+           (m2 * iy + m1 * iyz) / d * (y - NW_Ys(b, kind)) + n / (1000.0 * a);
+}
+
+int Interpolate_NachweisQuerschnitt(BrueckenQuerschnitt* target, const BrueckenQuerschnitt* a,
+                                    const BrueckenQuerschnitt* b, double x, int layer_source)
+{
+    Free_Querschnitt_Arrays(target);
+    Init_BrueckenQuerschnitt_Default(a->typ, target, -1);
+    Copy_BrueckenQuerschnitt(target, a, -1);
+    Interpolate_Arbeitsquerschnitt(target, *a, *b, x, layer_source);
+    return 0;
+}
+
+int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, int start, int end,
+                             double x, int side, double length, MaterialTeil1 teil1,
+                             MaterialTeil2 teil2)
+{
+    std::memset(inp, 0, sizeof *inp);
+    const int app = CurOb_Application_Number();
+    const bool modul = Modul_Anwendung(app);
+    if (!modul) {
+        if (Read_Cache_Record(inp, element)) {
+            inp->norm = Norm_Der_Anwendung(app);
+            inp->querschnitt.zwangBits = NW_ZWANG_LASTSPANNUNGEN;
+            return 1;
+        }
+        Free_NachweisQuerschnitt(inp);
+        std::memset(inp, 0, sizeof *inp);
+    }
+    if (NachweisQuerschnittAnzahl == 0 || modul) Read_Querschnitt_Files();
+    for (int s : {start, end})
+        if (s < 0 || s >= NachweisQuerschnittAnzahl)
+            Log_Nachweis_Message(9902, NW_MELDUNG_FEHLER, "%s %d ", "Querschnitt", s);
+    const BrueckenQuerschnitt& qa = NachweisQuerschnitte[start];
+    const BrueckenQuerschnitt& qb = NachweisQuerschnitte[end];
+    inp->norm = modul ? qa.normFamilie : Norm_Der_Anwendung(app);
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    MaterialNachweisOptionen o = {};
+    Join_Material_Teile(&o, teil1, teil2);
+
+    BrueckenQuerschnitt work;
+    if (Init_BrueckenQuerschnitt_Default(qa.typ, &work, -1) != 0 ||
+        Copy_BrueckenQuerschnitt(&work, &qa, -1) != 0)
+        Log_Nachweis_Message(9901, NW_MELDUNG_FEHLER, "%s %s ", "", "Nachweisinitialisierung");
+    Interpolate_Arbeitsquerschnitt(&work, qa, qb, x, o.gevoutetBewehrung);
+    if (std::fabs(length) >= kTol && start != end) Calc_Steigungen(&nq, qa, qb, length);
+
+    Set_NachweisQuerschnitt_Type(inp, &work);
+    Init_NachweisQuerschnitt(inp);
+    std::memcpy(nq.name, qa.name, sizeof nq.name);
+    nq.name[21] = '\0';
+
+    if (!modul) {
+        int punkte = 0, einheit = 0;
+        double laenge = 0.0;
+        if (Get_Vorspannung_Element(vsp_element, &punkte, &einheit, &laenge) && punkte > 0) {
+            VorspannLage* liste = nullptr;
+            inp->spannstahl.allokiert = inp->spannstahl.anzahl =
+                Get_Vorspannung_Spannglieder(vsp_element, side, x, &liste);
+        }
+        int flags[VSP_BLOECKE] = {-1, -1, -1, -1};
+        if (!Get_Vorspannung_Element_Flags(vsp_element, flags))
+            for (int& f : flags) f = -1;
+        for (int k = 0; k < NW_SPANNGLIEDARTEN; ++k) nq.gruppen[k].flag = flags[k];
+    }
+
+    for (int v = 0; v < NW_VARIANTEN; ++v)
+        for (int i = 0; i < work.anzPunkte; ++i) {
+            nq.umriss[v].y[i] = work.konturY[i];
+            nq.umriss[v].z[i] = work.konturZ[i];
+        }
+    Set_Nachweis_Mitw_Breiten(&nq, work);
+    const int lagen = work.bewehrung.anzRandlagen + work.bewehrung.anzZusatzlagen;
+    for (int i = 0; i < lagen; ++i)
+        nq.lagen[i] = Make_Nachweis_Bewehrungslage(work.bewehrung.bewehrungslagen[i]);
+    nq.plattenBH = o.mindestquerkraftPlatte ? o.plattenBH : -1.0;
+    const QuerschnittsWerte& ww = work.werte;
+    nq.stege.wanddickeDINManuell = ww.wanddickeDINManuell;
+    nq.stege.wanddickeEC2Manuell = ww.wanddickeEC2Manuell;
+    nq.stege.wanddickeDIN = ww.wanddickeDIN;
+    nq.stege.wanddickeEC2 = ww.wanddickeEC2;
+    for (int s = 0; s < 2; ++s) {
+        double* rand = nq.stege.steg[s] + STEG_RAND;
+        static const int kLagen[2][4] = {{18, 25, 10, 12}, {1, 7, 9, 30}};
+        for (int k = 0; k < 4; ++k) {
+            if (work.typ == QUERSCHNITT_HOHLKASTEN)
+                rand[k] = lagen > 30 ? work.bewehrung.bewehrungslagen[kLagen[s][k]].randabstand : 0.0;
+            else if (ww.wanddickeEC2Manuell == 1)
+                rand[k] = ww.wanddickeEC2 / 2.0;
+            else
+                rand[k] = ww.randabstandEC2[k];
+        }
+    }
+    for (NachweisWertesatz& w : nq.werte) {
+        w.hoehe = ww.hoehe;
+        w.innenDurchmesser = ww.innenDurchmesser;
+    }
+    Calc_Nachweis_Eckpunkte(inp, &work);
+    Decompose_NachweisQuerschnitt(nq.umriss, nq.werte, inp->norm, nq.mitwBreite, &nq.stege);
+
+    nq.buegelneigung4227 = o.buegelneigung4227;
+    nq.buegelneigungFB = o.buegelneigung;
+    for (int i = 0; i < 3; ++i) {
+        nq.faktoren.werte[i] = NachweisGlobaleinstellungen.werte.gammaBeton[i];
+        nq.faktoren.werte[4 + i] = NachweisGlobaleinstellungen.werte.gammaStahl[i];
+    }
+    Set_Materialien(&nq.material, o);
+    // The tendon centroid decides the minimum reinforcement of the parts: tendons first.
+    Set_Spannglieder(inp);
+    Calc_Nachweis_Part_Values(inp, 1);
+    nq.kriechen4227 = work.kriechen4227;
+    nq.kriechenEC2 = work.kriechenEC2;
+    Calc_Nachweis_Wertesaetze(inp, inp->norm, element);
+    Free_Querschnitt_Arrays(&work);
+    // The member options hold no restraint setting: the edges carry the stresses of the loads.
+    nq.zwangBits = NW_ZWANG_LASTSPANNUNGEN;
+
+    char name[BR_NAME_MAX];
+    if (!Build_Br_Dateiname(name, BrTempDateien[BR_DATEI_QUERSCHNITT].name) ||
+        Open_Br_Record_File(BR_DATEI_QUERSCHNITT, 1, VIO_LESEN_SCHREIBEN) < 0)
+        return 2;
+    Puffer p;
+    Write_Cache_Record(inp, &p);
+    return Write_Br_Record(BR_DATEI_QUERSCHNITT, p.bytes.data(), static_cast<int>(p.bytes.size()),
+                           element) == 0
+               ? 0
+               : 2;
+}

@@ -1,0 +1,255 @@
+// Loading an element's proof section from the host record files: interpolation, slopes, tendon
+// groups and centroid, the five value kinds, the caches and the normal stress.
+// Lengths cm, areas cm² (value kinds: A and moments x 0.0001), forces kN.
+#include "brqinp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "inpdaten.h"
+#include "proof_fixture.h"
+
+namespace {
+
+// Host record files of a component with the given library sections and settings.
+struct Komponente : ProofDir {
+    MaterialTeil1 teil1;
+    MaterialTeil2 teil2;
+    InpDatensatz inp;
+    Komponente() { std::memset(&inp, 0, sizeof inp); }
+    ~Komponente() { Free_NachweisQuerschnitt(&inp); }
+    void Material(const MaterialNachweisOptionen& o)
+    {
+        Write_Test_Brd1(0, o);
+        ASSERT_EQ(Read_Material_Record(0, &teil1, &teil2), 0);
+    }
+    int Load(int element, int start, int end, double x, double length = 10.0)
+    {
+        Free_NachweisQuerschnitt(&inp);
+        return Load_NachweisQuerschnitt(&inp, 0, element, start, end, x, 0, length, teil1, teil2);
+    }
+};
+
+// Free concrete E = 30 000 N/mm², free steel E_s = 200 000 N/mm²: n_s = 6.667.
+MaterialNachweisOptionen Freie_Materialien()
+{
+    MaterialNachweisOptionen o = {};
+    o.betonSorte = 20;
+    o.betonstahlSorte = 5;
+    o.freierBeton.fck = 25000.0;
+    o.freierBeton.E = 30000000.0;
+    o.freierStahl.fyk = 500000.0;
+    o.freierStahl.Es = 200000000.0;
+    o.buegelneigung = 90.0;
+    o.buegelneigung4227 = 90.0;
+    return o;
+}
+
+// One tendon layer: 2 tendons of 1.5 cm², E 195 000 N/mm², bond type `art`, duct 10 cm² each,
+// prestrain 5 per mille (DIN 4227: P = 2 1.5 0.0001 195 000 5 = 292.5 kN).
+void Write_Spannglied(double y, double z, int art)
+{
+    Spannstahltabelle t{};
+    t.anzahl = t.allokiert = 1;
+    t.eingabeModus = 1;
+    Alloc_Spannstahllagen(&t);
+    Spannstahltyp& ty = t.typen[0];
+    std::strcpy(ty.typName, "Litze");
+    ty.eModul = 195000.0;
+    ty.fp01k = 1500.0;
+    ty.fpk = 1770.0;
+    ty.flaeche = 1.5;
+    ty.flags[5] = art;
+    ty.hullrohrWerte[1] = 10.0;
+    Spannstahllage& l = t.lagen[0];
+    std::strcpy(l.name, "Lage 1");
+    l.d1 = y;
+    l.d2 = z;
+    l.d7 = 2.0;
+    l.d8 = 5.0;
+    Write_Spannstahl_File("BrAp.tmp", &t, 0);
+    Free_Spannstahllagen(&t);
+}
+
+}  // namespace
+
+TEST(ElementSection, EqualSectionsGiveTheStartSectionAndNoSlopes)
+{
+    Komponente k;
+    Bibliotheksquerschnitt r(QUERSCHNITT_RECHTECK);
+    Write_Test_Brq1({&r.q});
+    Write_Test_Brgl(GlobaleinstellungenVorgabe);
+    k.Material(Freie_Materialien());
+    EXPECT_EQ(k.Load(0, 0, 0, 0.5), 0);
+    const NachweisQuerschnitt& nq = k.inp.querschnitt;
+    EXPECT_STREQ(nq.name, r.q.name);
+    for (double s : nq.steigungen) EXPECT_EQ(s, 0.0);
+    for (const NachweisUmriss& u : nq.umriss) {
+        ASSERT_EQ(u.anzahl, 4);
+        EXPECT_EQ(u.y[2], 80.0);
+        EXPECT_EQ(u.z[2], 120.0);
+    }
+    EXPECT_EQ(k.inp.norm, r.q.normFamilie);  // application 53: the family of the start section
+    EXPECT_EQ(nq.buegelneigungFB, 0.017453292519943295 * 90.0);
+    EXPECT_EQ(+nq.faktoren.werte[1], 1.3);  // gamma_c accidental
+    EXPECT_EQ(+nq.faktoren.werte[3], 0.0);
+    EXPECT_EQ(+nq.faktoren.werte[6], 1.15);  // gamma_s fatigue
+    EXPECT_STREQ(nq.material.beton.name, "Frei");
+    EXPECT_EQ(nq.plattenBH, -1.0);
+    // A single-variant section holds the same values in all three blocks; the box of Brqu.tmp
+    // keeps them.
+    EXPECT_EQ(std::memcmp(&nq.werte[0], &nq.werte[2], sizeof nq.werte[0]), 0);
+    EXPECT_NEAR(NW_A(nq.werte[0], 1), 0.96, 1e-12);
+    EXPECT_TRUE(k.Has("BR12Brqu.tmp"));
+    EXPECT_TRUE(k.Has("BR12Brq2.tmp"));
+}
+
+TEST(ElementSection, HalfwayBetweenTwoTBeams)
+{
+    // T-beams 100 and 140 high (web bottom at z 100 and 140), element 10 m: at x 0.5 the outline
+    // is 120 high. The bottom edge moves 40 cm more than the top: its slope exceeds that of the
+    // top by 40 / (100 10) = 0.04.
+    Komponente k;
+    Bibliotheksquerschnitt a(QUERSCHNITT_PLATTENBALKEN), b(QUERSCHNITT_PLATTENBALKEN);
+    a.q.konturZ[5] = a.q.konturZ[6] = 100.0;
+    b.q.konturZ[5] = b.q.konturZ[6] = 140.0;
+    Calc_Querschnittswerte(&a.q);
+    Calc_Querschnittswerte(&b.q);
+    Write_Test_Brq1({&a.q, &b.q});
+    k.Material(Freie_Materialien());
+    EXPECT_EQ(k.Load(1, 0, 1, 0.5), 0);
+    const NachweisQuerschnitt& nq = k.inp.querschnitt;
+    EXPECT_EQ(nq.umriss[0].z[5], 120.0);
+    EXPECT_EQ(nq.werte[0].hoehe, 120.0);
+    EXPECT_NEAR(nq.steigungen[2] - nq.steigungen[0], 0.04, 1e-12);
+    EXPECT_NEAR(nq.steigungen[0], (a.q.werte.zs - b.q.werte.zs) / 1000.0, 1e-12);
+    EXPECT_EQ(nq.steigungen[1], 0.0);  // the web faces stay
+    // The first effective-width cases fill the slots: span 3000, mode 1.
+    EXPECT_EQ(nq.mitwBreite[0].spannweite, 3000.0);
+    EXPECT_EQ(nq.mitwBreite[1].modus, 1);
+    EXPECT_EQ(nq.werte[1].typ, QUERSCHNITT_PLATTENBALKEN);
+}
+
+TEST(ElementSection, TendonGroupsCentroidAndValueKinds)
+{
+    // Rectangle 80 x 120 (centroid 40, 60), one layer of 2 tendons at (20, 20), subsequent bond.
+    Komponente k;
+    Bibliotheksquerschnitt r(QUERSCHNITT_RECHTECK);
+    // Only the top layer carries steel: 10 cm² given as an area.
+    for (int i = 0; i < 6; ++i) {
+        Bewehrungslage& l = r.q.bewehrung.bewehrungslagen[i];
+        l.modus = 2;
+        l.lagenFlaeche = i == 0 ? 10.0 : 0.0;
+    }
+    Write_Test_Brq1({&r.q});
+    k.Material(Freie_Materialien());
+    Write_Spannglied(20.0, 20.0, 2);
+    EXPECT_EQ(k.Load(0, 0, 0, 0.0), 0);
+    const Spannstahltabelle& sp = k.inp.spannstahl;
+    ASSERT_EQ(sp.anzahl, 1);
+    EXPECT_EQ(sp.yp, 20.0);
+    EXPECT_EQ(sp.zp, 20.0);
+    EXPECT_EQ(sp.eModul, 195000.0);
+    // 20 cm from the top and from the left face: the lower side index, 0 (top).
+    EXPECT_EQ(sp.naechsteSeite, 0);
+    const Spanngliedgruppe& g = k.inp.querschnitt.gruppen[1];
+    EXPECT_NEAR(g.werte[0], -292.5, 1e-9);
+    EXPECT_NEAR(g.werte[4], (60.0 - 20.0) * 292.5 / 100.0, 1e-9);  // 117
+    EXPECT_NEAR(g.werte[5], (40.0 - 20.0) * 292.5 / 100.0, 1e-9);  // 58.5
+    EXPECT_EQ(k.inp.querschnitt.gruppen[0].werte[0], 0.0);
+
+    const NachweisWertesatz& w = k.inp.querschnitt.werte[0];
+    // Kind 1: 9600 cm², Iy = 80 120³/12 = 11 520 000 cm⁴.
+    EXPECT_NEAR(NW_A(w, 1), 0.96, 1e-12);
+    EXPECT_NEAR(NW_Iy(w, 1), 1152.0, 1e-6);
+    // Kind 2: the two ducts of 10 cm² leave: 9580 cm².
+    EXPECT_NEAR(NW_A(w, 2), 0.958, 1e-12);
+    // Kind 3: n_p = 195 000 / 30 000 000 1000 = 6.5, 3 cm² (6.5 - 1): 9616.5 cm².
+    EXPECT_NEAR(NW_A(w, 3), 0.96165, 1e-12);
+    // Kind 4: the top layer 10 cm² at z 5 with n_s - 1 = 5.6667: 9656.667 cm², z_s =
+    // (9600 60 + 56.667 5) / 9656.667 = 59.677.
+    EXPECT_NEAR(NW_A(w, 4), 0.9656667, 1e-7);
+    EXPECT_NEAR(NW_Zs(w, 4), (9600.0 * 60.0 + 10.0 * (20.0 / 3.0 - 1.0) * 5.0) / 9656.6666667, 1e-6);
+    // Kind 5: kind 4 and the tendons as in kind 3.
+    EXPECT_NEAR(NW_A(w, 5), 0.9673167, 1e-7);
+}
+
+TEST(ElementSection, CacheIsReadBackExceptUnderTheModuleApplications)
+{
+    Komponente k;
+    Bibliotheksquerschnitt b(QUERSCHNITT_HOHLKASTEN);
+    b.q.mitwBreiten1075[0].modus = 3;  // stored widths: a cut bottom slab, 37 points
+    b.q.mitwBreiten1075[0].mitwBreite[2] = 100.0;
+    Write_Test_Brq1({&b.q});
+    k.Material(Freie_Materialien());
+    Write_Spannglied(0.0, 200.0, 1);
+    setenv("ZW_CUROB_APPNR", "11", 1);
+    EXPECT_EQ(k.Load(3, 0, 0, 0.5), 0);
+    std::vector<double> y1(k.inp.querschnitt.umriss[1].y, k.inp.querschnitt.umriss[1].y + 37);
+    const NachweisWertesatz werte1 = k.inp.querschnitt.werte[1];
+    const double zp = k.inp.spannstahl.zp;
+    const int lagen = k.inp.querschnitt.anzLagen[0];
+    const double a5 = k.inp.querschnitt.lagen[5].flaeche[0];
+    EXPECT_EQ(k.inp.norm, 0);  // application 11: DIN 4227
+    ASSERT_EQ(k.inp.querschnitt.umriss[1].anzahl, 37);
+
+    EXPECT_EQ(k.Load(3, 0, 0, 0.5), 1);
+    const NachweisQuerschnitt& nq = k.inp.querschnitt;
+    EXPECT_EQ(k.inp.norm, 0);
+    ASSERT_EQ(nq.umriss[1].anzahl, 37);
+    for (int i = 0; i < 37; ++i) EXPECT_EQ(nq.umriss[1].y[i], y1[i]) << i;
+    EXPECT_EQ(std::memcmp(&nq.werte[1], &werte1, sizeof werte1), 0);
+    EXPECT_EQ(k.inp.spannstahl.zp, zp);
+    EXPECT_EQ(nq.anzLagen[0], lagen);
+    EXPECT_EQ(nq.lagen[5].flaeche[0], a5);
+    ASSERT_EQ(k.inp.spannstahl.anzahl, 1);
+    EXPECT_EQ(k.inp.spannstahl.typen[0].eModul, 195000.0);
+
+    // Application 67 rebuilds the element that the cache holds.
+    setenv("ZW_CUROB_APPNR", "67", 1);
+    EXPECT_EQ(k.Load(3, 0, 0, 0.5), 0);
+    EXPECT_EQ(k.inp.norm, b.q.normFamilie);
+    // Another application reads the element back, and gives Eurocode.
+    setenv("ZW_CUROB_APPNR", "10", 1);
+    EXPECT_EQ(k.Load(3, 0, 0, 0.5), 1);
+    EXPECT_EQ(k.inp.norm, 3);
+}
+
+TEST(ElementSection, NormalStressOfTheValueKinds)
+{
+    // Rectangle: A 0.96, Iy 1152, Iz 512 (x 0.0001 of cm² and cm⁴), z_s 60.
+    NachweisWertesatz b[3] = {};
+    for (int k = 1; k <= 5; ++k) {
+        NW_A(b[0], k) = 0.96;
+        NW_Iy(b[0], k) = 1152.0;
+        NW_Iz(b[0], k) = 512.0;
+        NW_Ys(b[0], k) = 40.0;
+        NW_Zs(b[0], k) = 60.0;
+    }
+    // N / (1000 A) = 960 / 960 = 1; m1 Iz / (10 Iy Iz) (z - z_s) = 1152 / 11520 60 = 6.
+    EXPECT_NEAR(Calc_Normal_Stress(1, 40.0, 120.0, 960.0, 0.0, 0.0, b, 0, 0), 1.0, 1e-12);
+    EXPECT_NEAR(Calc_Normal_Stress(3, 40.0, 120.0, 0.0, 1152.0, 0.0, b, 0, 0), 6.0, 1e-12);
+    EXPECT_NEAR(Calc_Normal_Stress(2, 80.0, 60.0, 0.0, 0.0, 512.0, b, 0, 0), 4.0, 1e-12);
+    EXPECT_EQ(Calc_Normal_Stress(6, 40.0, 120.0, 960.0, 1.0, 1.0, b, 0, 0), 0.0);
+    EXPECT_EQ(Calc_Normal_Stress(0, 40.0, 120.0, 960.0, 1.0, 1.0, b, 0, 0), 0.0);
+    EXPECT_EQ(Calc_Normal_Stress(1, 40.0, 120.0, 960.0, 1.0, 1.0, b, 1, 0), 0.0);  // A of block 1 0
+}
+
+TEST(ElementSectionDeath, SectionOutsideTheLibraryEndsTheRun)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The element names section 1 of a library of one: message 9902 (kind 3) ends the process
+    // instead of reading past the library.
+    EXPECT_EXIT(
+        {
+            Komponente k;
+            Bibliotheksquerschnitt r(QUERSCHNITT_RECHTECK);
+            Write_Test_Brq1({&r.q});
+            k.Material(Freie_Materialien());
+            k.Load(0, 0, 1, 0.5);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

@@ -1,0 +1,203 @@
+// Ultimate bending proof on the cracked section: load factor of the row's forces up to the limit
+// strains, its design variant raising the reinforcement layers, and the element's maximum.
+#include <cmath>
+#include <cstdlib>
+
+#include "brnach01.h"
+#include "brzeilen.h"
+#include "cal_spannung_ii.h"
+#include "inpdaten.h"
+#include "nchwdata.h"
+
+namespace {
+
+const double kTol = 1e-5;
+const int kSchritteMax = 200;
+
+bool Null(double x) { return std::fabs(x) < kTol; }
+
+// Layers the design iteration leaves out, by section type.
+bool Lage_Ausgenommen(int typ, int i)
+{
+    switch (typ) {
+    case QUERSCHNITT_RECHTECK:
+        return i == 1 || i == 3;
+    case QUERSCHNITT_PLATTENBALKEN:
+        return i == 3 || i == 6 || i == 8 || i == 11;
+    case QUERSCHNITT_DOPPELT:
+        return i == 3 || i == 5 || i == 7 || i == 11 || i == 13 || i == 15;
+    case QUERSCHNITT_HOHLKASTEN:
+        return i == 0 || (i >= 2 && i <= 7) || (i >= 12 && i <= 17) || (i >= 19 && i <= 25) || i == 27 ||
+               i == 28 || i >= 30;
+    default:
+        return false;
+    }
+}
+
+// Solve for the load factor: 1 with lambda positive.
+int Loese(PluvenQuerschnitt* q, const PluvenResultanten& T, PluvenIterationsErgebnis* e)
+{
+    if (!q) return 0;
+    const PluvenIterationsVorgabe vorgabe = {0.0001, 100, 0};
+    *e = PluvenIterationsErgebnis{};
+    if (!Pluven_Solve_Dehnungszustand_Alternativ(q, &T, 1.0, &vorgabe, e, 0)) return 0;
+    return e->lastfaktor > 0.0;
+}
+
+struct Grenzen {
+    double beton, stahl;
+};
+
+// Raises the increments of the layers by the state's strains.
+void Erhoehe_Lagen(InpDatensatz* inp, int v, const PluvenDehnungsvektor& d, const NachweisZeile& z,
+                   double u, Grenzen g)
+{
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    const bool beton_grenze = std::fabs(z.eps_c_min - g.beton) < 0.001;
+    if (nq.werte[v].typ == QUERSCHNITT_KREISRING) {
+        if (nq.anzLagen[0] + nq.anzLagen[1] + nq.anzLagen[2] < 1) return;
+        NachweisBewehrungslage& l = nq.lagen[0];
+        const double A = l.flaeche[v];
+        if (beton_grenze)
+            l.bemessungsZulage += z.eps_c_min < 0.0 ? (u - 1.0) * A * (-0.6 * z.eps_c_min) : (u - 1.0) * A;
+        else
+            l.bemessungsZulage += 2.0 * (u - 1.0) * A;
+        return;
+    }
+    const PluvenDehnungszustand s = {d.alpha, d.eps0, d.kappa};
+    const double y0 = NW_Ys(nq.werte[0], 1), z0 = NW_Zs(nq.werte[0], 1);
+    for (int i = 0; i < nq.anzLagen[0] + nq.anzLagen[1]; ++i) {
+        NachweisBewehrungslage& l = nq.lagen[i];
+        const double A = l.flaeche[v];
+        if (Lage_Ausgenommen(nq.werte[v].typ, i) || A <= 0.0) continue;
+        double e1 = 0.0, e2 = 0.0;
+        Pluven_Calc_Punktdehnung(&s, (l.y1[v] - y0) * 0.01, (l.z1[v] - z0) * 0.01, &e1);
+        Pluven_Calc_Punktdehnung(&s, (l.y2[v] - y0) * 0.01, (l.z2[v] - z0) * 0.01, &e2);
+        const double lo = std::fmin(e1, e2), hi = std::fmax(e1, e2);
+        if (beton_grenze || (lo < -1.0 && hi < -1.0))
+            l.bemessungsZulage += lo < 0.0 ? (u - 1.0) * A * (-lo) : (u - 1.0) * A;
+        else if (g.stahl - hi <= 0.005)
+            l.bemessungsZulage += 2.0 * (u - 1.0) * A;
+    }
+}
+
+void Extremwerte(PluvenQuerschnitt* q, const PluvenDehnungsvektor& v, NachweisZeile* z)
+{
+    PluvenExtremwerte ex = {};
+    Pluven_Calc_Extreme_Dehnungen(q, &v, &ex);
+    z->eps_c_min = ex.beton_min;
+    z->eps_c_max = ex.beton_max;
+    z->eps_s_max = ex.stahl_max;
+}
+
+// Resultants, lever arm, strains and compression zone of the final state.
+void Endzustand(PluvenQuerschnitt* q, const PluvenDehnungsvektor& v, double h_v, int mindest, NachweisZeile* z)
+{
+    PluvenDruckZugResultanten dz = {};
+    Pluven_Calc_Druck_Zug_Resultanten(q, &v, 1.0, &dz);
+    z->F_c = dz.N_d;
+    z->F_t = dz.N_z;
+    z->dz_hebel = std::fabs(dz.z_z - dz.z_d) * 100.0;
+    z->dy_hebel = std::fabs(dz.y_z - dz.y_d) * 100.0;
+    z->z_hebel = std::hypot(dz.z_z - dz.z_d, dz.y_z - dz.y_d) * 100.0;
+    Extremwerte(q, v, z);
+    double r = 1.0 / 0.45;
+    if (Null(z->eps_c_max)) {
+        z->eps_verhaeltnis = 1.0;
+    } else {
+        z->eps_verhaeltnis = -z->eps_c_min / z->eps_c_max;
+        r = z->eps_verhaeltnis / 0.45;
+    }
+    if (mindest && r > z->eta_biegung) z->eta_biegung = r;
+    const double lo = z->eps_c_min, hi = z->eps_c_max;
+    if (lo <= 0.0 && hi < 0.0) {
+        z->x_druck = h_v;
+        z->h_minus_x = 0.0;
+    } else if (lo > 0.0 && hi >= 0.0) {
+        z->x_druck = 0.0;
+        z->h_minus_x = h_v;
+    } else if (lo < 0.0 && 0.0 < hi) {
+        z->x_druck = h_v / (1.0 - hi / lo);
+        z->h_minus_x = h_v - z->x_druck;
+    }
+}
+
+}  // namespace
+
+int Calc_Nachweis_Biegebruch(InpDatensatz* inp, const Abschnitt* row, int32_t* count, int leitgroesse,
+                             int maximum, int element, NachweisZeile** rows, int bemessung, int mindest,
+                             int modus, int kombination, double N, double My, double Mz, double winkel)
+{
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    const int a = Append_Nachweis_Row(rows, row, count, element, leitgroesse, maximum, kombination,
+                                      nq.werte[0].hoehe);
+    if (a == 1 || a == 2) {
+        Log_Nachweis_Message(6201, 3, a == 1 ? "Biegebruch 001 %d" : "Biegebruch 002 %d", element);
+        std::exit(0);
+    }
+    NachweisZeile* z = &(*rows)[*count - 1];
+    if (Null(N) && Null(My) && Null(Mz)) return 0;
+    double my, mz;
+    Drehe_Momente(winkel, My, Mz, &my, &mz);
+    z->N = N;
+    z->My = my;
+    z->Mz = mz;
+    const PluvenResultanten T = {N, my, mz, 0.0};
+    const int m = bemessung ? BR_MODELL_BEMESSUNG : modus;
+    const int v = Nachweis_Biegevariante(inp);
+    PluvenQuerschnitt*& slot = nq.modelle[v];
+    if (!slot) slot = Build_Pluven_Querschnitt_Element(inp, v, kombination, m);
+    PluvenIterationsErgebnis e;
+    if (!Loese(slot, T, &e)) {
+        z->eta_biegung = -1.0;
+        return BIEGEBRUCH_NICHT_BESTIMMBAR;
+    }
+    double u = 1.0 / e.lastfaktor;
+    z->eta_biegung = u;
+    int schritte = 0;
+    if (bemessung && u > 1.0) {
+        const Grenzen g = inp->norm != 0 ? Grenzen{nq.material.beton.eps_c2u * 1000.0, nq.material.stahl.eps_su * 1000.0}
+                                         : Grenzen{-3.5, 5.0};
+        while (u > 1.0005) {
+            Extremwerte(slot, e.v, z);
+            Erhoehe_Lagen(inp, v, e.v, *z, u, g);
+            Pluven_Release_Querschnitt(slot);
+            slot = Build_Pluven_Querschnitt_Element(inp, v, kombination, BR_MODELL_BEMESSUNG);
+            if (!Loese(slot, T, &e)) {
+                z->eta_biegung = -1.0;
+                return BIEGEBRUCH_NICHT_BESTIMMBAR;
+            }
+            ++schritte;
+            u = 1.0 / e.lastfaktor;
+            z->eta_biegung = u;
+            if (schritte >= kSchritteMax) {
+                if (u > 1.004) return BIEGEBRUCH_NICHT_BESTIMMBAR;
+                break;
+            }
+        }
+    }
+    Endzustand(slot, e.v, nq.werte[v].hoehe, mindest, z);
+    if (schritte > 0) {
+        Pluven_Release_Querschnitt(slot);
+        slot = nullptr;
+    }
+    return 0;
+}
+
+int Calc_Nachweis_Biegebruch_Element(InpDatensatz* inp, const Abschnitt* row, int leitgroesse, int maximum,
+                                     int element, BiegebruchErgebnis* erg, int bemessung, int modus, double N,
+                                     double My, double Mz, double winkel)
+{
+    erg->bemessung = bemessung;
+    erg->null = 0;
+    const int r = Calc_Nachweis_Biegebruch(inp, row, &erg->count, leitgroesse, maximum, element, &erg->rows,
+                                           bemessung, 0, modus, 0, N, My, Mz, winkel);
+    if (erg->eta_max > -1.0)
+        for (int i = 0; i < erg->count; ++i)
+            if (erg->rows[i].eta_biegung > erg->eta_max) {
+                erg->eta_max = erg->rows[i].eta_biegung;
+                erg->governing = i;
+            }
+    if (r == BIEGEBRUCH_NICHT_BESTIMMBAR) erg->eta_max = -1.0;
+    return r;
+}

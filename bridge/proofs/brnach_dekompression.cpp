@@ -1,0 +1,146 @@
+// Decompression proof and concrete tensile stress at the edge nearest to the prestressing steel
+// (codes 371-373 by requirement class, 571 and 572 by load situation).
+#include "brnach_dekompression.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "brnach_zeile.h"
+#include "brqinp.h"
+#include "brzeilen.h"
+#include "inpdaten.h"
+#include "juv_heap.h"
+#include "nchwdata.h"
+
+namespace {
+
+const char* const kKlassen[5] = {"A", "B", "C", "D", "E"};
+const char* const kSituationen571[4] = {"längs mit Vorspannung Endzustand", "längs mit Vorspannung Bauzustand",
+                                        "quer ohne Vorspannung", "quer mit Vorspannung"};
+const char* const kSituationen572[5] = {"längs statisch unbestimmt", "längs statisch bestimmt", "längs Bauzustand",
+                                        "quer ohne Vorspannung", "quer mit Vorspannung"};
+
+// Appends a row with the label and `zusatz` after it, the corner stresses as passed, and sigma_max
+// of the edge nearest to the tendons (0 for an invalid edge).
+DekompressionsZeile& Zeile(InpDatensatz* inp, const Abschnitt* row, int criterion, int minmax, int element,
+                           DekompressionsErgebnis* erg, const double* sigma, const char* zusatz, bool* kante)
+{
+    DekompressionsZeile& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
+                                                   "Dekompressionsnachweis 001 %d", "Dekompressionsnachweis 002 %d",
+                                                   "Calc_Nachweis_Dekompression");
+    if (zusatz) {
+        const size_t n = std::strlen(z.label);
+        if (n + 1 < sizeof z.label) {
+            z.label[n] = ' ';
+            std::strncpy(z.label + n + 1, zusatz, sizeof z.label - n - 2);
+        }
+    }
+    for (int k = 0; k < 4; ++k) z.sigma_ein[k] = sigma[k];
+    double min = 0.0;
+    *kante = Calc_Randspannung_Kante(inp->spannstahl.naechsteSeite, sigma, z.sigma, &z.sigma_max, &min) == 0;
+    if (!*kante) z.sigma_max = 0.0;
+    return z;
+}
+
+double Zug_Ausnutzung(double sigma, double zul) { return zul != 0.0 && sigma > 0.0 ? sigma / zul : 0.0; }
+
+// The governing row: the first with the largest utilisation.
+void Massgebend(DekompressionsErgebnis* erg)
+{
+    erg->eta_max = -1e21;
+    for (int i = 0; i < erg->count; ++i)
+        if (erg->rows[i].eta > erg->eta_max) {
+            erg->eta_max = erg->rows[i].eta;
+            erg->governing = i;
+            erg->sigma_max = erg->rows[i].sigma_max;
+        }
+}
+
+double Bauzustand_Zul(const InpDatensatz* inp)
+{
+    return 0.00085 * Calc_f_ctk005(inp->querschnitt.material.beton.f_ck, 2200.0);
+}
+
+}  // namespace
+
+int Calc_Randspannung_Kante(int kante, const double* sigma, double* out, double* max, double* min)
+{
+    static const int ecken[4][2] = {{0, 1}, {1, 2}, {2, 3}, {0, 3}};
+    if (kante < 0 || kante > 3) return 1;
+    for (int k = 0; k < 4; ++k) out[k] = sigma[k];
+    const double a = sigma[ecken[kante][0]], b = sigma[ecken[kante][1]];
+    *max = a > b ? a : b;
+    *min = a > b ? b : a;
+    return 0;
+}
+
+double Dekompression_Ausnutzung(double sigma)
+{
+    if (sigma > 0.0) return sigma + 1.0;
+    if (sigma >= -50.0) return std::pow(1.2, sigma);
+    return 0.0;
+}
+
+double Zul_Zugspannung_Betonsorte(double f_ck)
+{
+    static const double sorte[4][2] = {{30.0, 4.0}, {35.0, 5.0}, {40.0, 5.5}, {45.0, 6.0}};
+    for (const auto& s : sorte)
+        if (std::fabs(f_ck - s[0]) <= 1.0) return s[1];
+    return f_ck >= 49.0 ? 6.5 : 0.0;
+}
+
+int Calc_Nachweis_Dekompression(InpDatensatz* inp, int modus, int klasse, const Abschnitt* row,
+                                int criterion, int minmax, int element,
+                                DekompressionsErgebnis* erg, const double* sigma)
+{
+    bool kante = false;
+    DekompressionsZeile& z = Zeile(inp, row, criterion, minmax, element, erg, sigma,
+                                   klasse >= 0 && klasse < 5 ? kKlassen[klasse] : nullptr, &kante);
+    erg->bauzustand = modus == 2 ? 1 : 0;
+    erg->situation = klasse;
+    erg->sigma_zul = modus == 2 ? Bauzustand_Zul(inp) : 0.0;
+    if (kante) z.eta = modus == 2 ? Zug_Ausnutzung(z.sigma_max, erg->sigma_zul) : Dekompression_Ausnutzung(z.sigma_max);
+    Massgebend(erg);
+    return 0;
+}
+
+int Calc_Nachweis_Dekompression_EC2(InpDatensatz* inp, int code, int situation,
+                                    const Abschnitt* row, int criterion, int minmax, int element,
+                                    DekompressionsErgebnis* erg, const double* sigma)
+{
+    const char* text = nullptr;
+    if (code == 571 && situation >= 1 && situation <= 4) text = kSituationen571[situation - 1];
+    if (code == 572 && situation >= 1 && situation <= 5) text = kSituationen572[situation - 1];
+    bool kante = false;
+    DekompressionsZeile& z = Zeile(inp, row, criterion, minmax, element, erg, sigma, text, &kante);
+    erg->bauzustand = code;
+    erg->situation = situation;
+
+    const bool bahn = NachweisGlobaleinstellungen.werte.brueckenTyp == 2;
+    const double sorte = Zul_Zugspannung_Betonsorte(0.001 * inp->querschnitt.material.beton.f_ck);
+    enum { DEKOMPRESSION, ZUG, SORTE, UNBEKANNT } regel = UNBEKANNT;
+    if (code == 571) {
+        if (situation == 1 || (situation == 4 && bahn)) regel = DEKOMPRESSION;
+        else if (situation == 2) regel = bahn ? ZUG : SORTE;
+        else if (situation == 3 || situation == 4) regel = SORTE;
+    } else if (code == 572) {
+        if (situation == 1 || situation == 2 || situation == 5) regel = DEKOMPRESSION;
+        else if (situation == 3) regel = ZUG;
+        else if (situation == 4) regel = SORTE;
+    }
+    erg->sigma_zul = regel == ZUG ? Bauzustand_Zul(inp) : regel == SORTE ? sorte : 0.0;
+    if (kante) {
+        switch (regel) {
+        case DEKOMPRESSION: z.eta = Dekompression_Ausnutzung(z.sigma_max); break;
+        case ZUG: z.eta = Zug_Ausnutzung(z.sigma_max, erg->sigma_zul); break;
+        // A grade without a permissible tensile stress cannot be checked.
+        case SORTE: z.eta = sorte == 0.0 ? -1.0 : Zug_Ausnutzung(z.sigma_max, sorte); break;
+        case UNBEKANNT: z.eta = -1.0; break;
+        }
+    } else if (regel == UNBEKANNT) {
+        z.eta = -1.0;
+    }
+    Massgebend(erg);
+    return 0;
+}

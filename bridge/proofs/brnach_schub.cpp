@@ -1,0 +1,552 @@
+// Shear force and torsion in the ultimate limit state (codes 336-338, 536-538) per web: the web
+// widths, the tension reinforcement of a strain state, resistances, stirrups and the torsion box.
+#include "brnach_schub.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "br_geometrie.h"
+#include "br_querschnitt.h"
+#include "brnach01.h"
+#include "brnach02.h"
+#include "brnach_robustheit.h"
+#include "brnach_zeile.h"
+#include "brqinp.h"
+#include "brzeilen.h"
+#include "cal_spannung_ii.h"
+#include "inpdaten.h"
+#include "juv_heap.h"
+#include "nad_ec2.h"
+#include "nad_registry.h"
+#include "nchwdata.h"
+
+namespace {
+
+const double kTol = 1e-5;
+const double kPi = 3.14159265358979323846;
+bool Null(double x) { return std::fabs(x) < kTol; }
+double Kubik(double x) { return x > 0.0 ? std::pow(x, 0.3333333) : 0.0; }
+
+double Option(const MaterialTeil2* o, int byte)
+{
+    double v = 0.0;
+    if (o) std::memcpy(&v, o->bytes + byte, sizeof v);
+    return v;
+}
+
+double Stabflaeche(int code) { return code >= 0 && code < BEWEHRUNG_DURCHMESSER ? Stabflaechen[code] : 0.0; }
+
+int Lagenzahl(const NachweisQuerschnitt& nq) { return nq.anzLagen[0] + nq.anzLagen[1] + nq.anzLagen[2]; }
+
+struct Summe {
+    double d = 0, d2 = 0, As = 0, Asy = 0, Asz = 0, Ap = 0, Apy = 0, Apz = 0;
+    void Stab(int code)
+    {
+        const double d1 = Stab_Durchmesser(code);
+        d += d1, d2 += d1 * d1;
+    }
+};
+
+// Strain (mm/m) at an outline point (cm) relative to the centroid of the first outline variant.
+double Dehnung(const PluvenDehnungszustand* s, const NachweisQuerschnitt& nq, double y, double z)
+{
+    double eps = 0.0;
+    Pluven_Calc_Punktdehnung(s, (y - NW_Ys(nq.werte[0], 1)) * 0.01, (z - NW_Zs(nq.werte[0], 1)) * 0.01, &eps);
+    return eps;
+}
+
+// The part of a reinforcement line in tension and the end bars whose ends are in tension.
+void Add_Bewehrungslage_Zugzone(const PluvenDehnungszustand* s, const NachweisQuerschnitt& nq,
+                                const NachweisBewehrungslage& l, int v, Summe* sum)
+{
+    const double y1 = l.y1[v], z1 = l.z1[v], y2 = l.y2[v], z2 = l.z2[v];
+    const double e1 = Dehnung(s, nq, y1, z1), e2 = Dehnung(s, nq, y2, z2);
+    double t0 = 0.0, t1 = 0.0;   // tensioned stretch of the line as parameters 0..1
+    if (e1 >= 0.0 && e2 >= 0.0) t0 = 0.0, t1 = 1.0;
+    else if (e1 >= 0.0) t0 = 0.0, t1 = e1 / (e1 - e2);
+    else if (e2 >= 0.0) t0 = e1 / (e1 - e2), t1 = 1.0;
+    if (t1 > t0 && l.flaeche[v] > 0.0) {
+        const double a = l.flaeche[v] * (t1 - t0), tm = (t0 + t1) / 2.0;
+        sum->As += a;
+        sum->Asy += a * (y1 + tm * (y2 - y1));
+        sum->Asz += a * (z1 + tm * (z2 - z1));
+        sum->Stab(l.durchmesser);
+    }
+    const struct {
+        double e, y, z, n;
+        int code;
+    } enden[2] = {{e1, y1, z1, l.stabAnzahl1[v], l.durchmesserGruppe1}, {e2, y2, z2, l.stabAnzahl2[v], l.durchmesserGruppe2}};
+    for (const auto& e : enden) {
+        if (e.e < 0.0 || !(e.n > 0.001)) continue;
+        const double a = e.n * Stabflaeche(e.code);
+        sum->As += a, sum->Asy += a * e.y, sum->Asz += a * e.z;
+        sum->Stab(e.code);
+    }
+}
+
+// Layers of the tension zone by section type, side and web; null: all layers.
+const std::initializer_list<int>* Zugzonenlagen(int typ, int von_unten, int steg)
+{
+    static const std::initializer_list<int> t0 = {1, 6, 8, 12, 13}, t1 = {6, 7, 8, 12, 13};
+    static const std::initializer_list<int> i0 = {1, 5, 13, 16}, i1 = {9, 5, 13, 17};
+    static const std::initializer_list<int> k10 = {18, 24, 25, 13}, k11 = {25, 12, 13};
+    static const std::initializer_list<int> k20 = {1, 31, 30, 7}, k21 = {7, 8, 30};
+    switch (typ) {
+    case QUERSCHNITT_PLATTENBALKEN: return von_unten ? &t1 : &t0;
+    case QUERSCHNITT_DOPPELT: return von_unten ? &i1 : &i0;
+    case QUERSCHNITT_HOHLKASTEN:
+        if (steg == 0) return von_unten ? &k11 : &k10;
+        return von_unten ? &k21 : &k20;
+    default: return nullptr;
+    }
+}
+
+// Horizontal distance between the two side lines of a web record at level z.
+double Stegbreite_Bei(const double* w, double z)
+{
+    const double lz[2] = {z, z}, ly[2] = {0.0, 1.0};
+    const double ay[2] = {w[STEG_Y + 0], w[STEG_Y + 3]}, az[2] = {w[STEG_Z + 0], w[STEG_Z + 3]};
+    const double by[2] = {w[STEG_Y + 1], w[STEG_Y + 2]}, bz[2] = {w[STEG_Z + 1], w[STEG_Z + 2]};
+    double ya = 0.0, za = z, yb = 0.0, zb = z;
+    if (Intersect_Lines(&ya, &za, ly, lz, ay, az) != 1 || Intersect_Lines(&yb, &zb, ly, lz, by, bz) != 1)
+        return std::fabs(w[STEG_Y + 1] - w[STEG_Y + 0]);
+    return std::fabs(yb - ya);
+}
+
+// cot theta of the strut from the concrete term: 1.75 unless the force exceeds it.
+double Cot_Theta_Beton(double V, double V_Rd_c, double sigma_cd, double f_cd)
+{
+    const double a = std::fabs(V);
+    if (Null(V)) return 1.75;
+    const double q = V_Rd_c / a;
+    if ((q > 0.99999 && q < 1.00001) || a <= V_Rd_c) return 1.75;
+    const double c = (1.2 - 1.4 * sigma_cd / f_cd) / (1.0 - q);
+    return c < 1.75 ? c : 1.75;
+}
+
+}  // namespace
+
+double Stab_Durchmesser(int code)
+{
+    static const int d[BEWEHRUNG_DURCHMESSER] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28};
+    return code >= 0 && code < BEWEHRUNG_DURCHMESSER ? d[code] : 0.0;
+}
+
+double Calc_Kappa_Schub(double d)
+{
+    if (Null(d) || d < 0.0) return 0.0;
+    const double k = 1.0 + std::sqrt(20.0 / d);
+    return k < 2.0 ? k : 2.0;
+}
+
+double Calc_Kappa1_Schub(double d)
+{
+    const double mm = 10.0 * d;
+    if (mm <= 600.0) return 0.0525;
+    if (mm >= 800.0) return 0.0375;
+    return 0.0375 + (800.0 - mm) * 7.5e-05;
+}
+
+int Calc_Stegbreiten(InpDatensatz* inp, int steg, int von_unten, double x, double* b1, double* b2,
+                     double* b3)
+{
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    const NachweisWertesatz& w0 = nq.werte[0];
+    const double* w = nq.stege.steg[steg == 1 && nq.stege.anzahl > 1 ? 1 : 0];
+    const double z_oben = (w[STEG_Z + 0] + w[STEG_Z + 1]) / 2.0, z_unten = (w[STEG_Z + 2] + w[STEG_Z + 3]) / 2.0;
+    const double h = w[STEG_HOEHE] > 0.0 ? w[STEG_HOEHE] : z_unten - z_oben;
+    const double r_oben = w[STEG_RAND + 0], r_unten = w[STEG_RAND + 2];
+
+    if (w0.typ == QUERSCHNITT_KREISRING) {
+        const double D = w0.hoehe, R = D / 2.0, Ri = w0.innenDurchmesser / 2.0;
+        if (Null(x)) x = R;
+        const double a = x < R ? x : D - x;   // from the nearer edge
+        const double sehne = [&](double r, double t) {
+            return t > 0.0 && t < 2.0 * r ? 2.0 * r * std::sin(2.0 * std::asin(std::sqrt(t / (2.0 * r)))) : 0.0;
+        }(R, a);
+        const double ti = a - (R - Ri);
+        double b = sehne;
+        if (Ri > 0.0 && ti > 0.0) b -= 2.0 * Ri * std::sin(2.0 * std::asin(std::sqrt(std::fmin(ti, 2.0 * Ri) / (2.0 * Ri))));
+        *b1 = *b2 = *b3 = b;
+    } else {
+        if (von_unten) x = std::fmin(std::fmax(x, r_unten), h - r_oben);
+        else x = std::fmin(std::fmax(x, r_oben), h - r_unten);
+        if (w0.typ == QUERSCHNITT_RECHTECK) {
+            const UmrissRahmen g = Calc_Umriss_Rahmen(nq.umriss[0]);
+            *b2 = *b3 = g.y_max - g.y_min;
+        } else {
+            double oben = std::fabs(w[STEG_Y + 1] - w[STEG_Y + 0]), unten = std::fabs(w[STEG_Y + 2] - w[STEG_Y + 3]);
+            if (oben < 5.0 || std::fabs(oben - unten) > kTol) {
+                oben = Stegbreite_Bei(w, z_oben + r_oben);
+                unten = Stegbreite_Bei(w, z_unten - r_unten);
+            }
+            *b2 = oben < unten ? oben : unten;
+            const double b = Stegbreite_Bei(w, von_unten ? z_unten - x : z_oben + x);
+            const double rand = von_unten ? unten : oben;
+            *b3 = b < rand ? b : rand;
+        }
+        // Ducts within the web (of the outline for a rectangle) reduce its width at their level.
+        *b1 = *b2;
+        const Spannstahltabelle& sp = inp->spannstahl;
+        double y_links = w[STEG_Y + 0] < w[STEG_Y + 3] ? w[STEG_Y + 0] : w[STEG_Y + 3];
+        double y_rechts = w[STEG_Y + 1] > w[STEG_Y + 2] ? w[STEG_Y + 1] : w[STEG_Y + 2];
+        if (w0.typ == QUERSCHNITT_RECHTECK) {
+            const UmrissRahmen g = Calc_Umriss_Rahmen(nq.umriss[0]);
+            y_links = g.y_min, y_rechts = g.y_max;
+        }
+        auto abzug = [&](int k) {
+            const Spannstahltyp& t = sp.typen[k];
+            const int bond = t.flags[5];
+            if (!(sp.lagen[k].d7 > 0.0) || !(t.flaeche > 0.0) || (bond != 2 && bond != 3)) return 0.0;
+            if (sp.lagen[k].d1 < y_links || sp.lagen[k].d1 > y_rechts) return 0.0;
+            return sp.lagen[k].d7 * t.hullrohrWerte[3] * (bond == 2 ? 0.5 : 1.3);
+        };
+        for (int k = 0; k < sp.anzahl; ++k) {
+            const double ak = abzug(k);
+            if (ak <= 0.0) continue;
+            const double zk = sp.lagen[k].d2;
+            double netto = (w0.typ == QUERSCHNITT_RECHTECK ? *b2 : Stegbreite_Bei(w, zk)) - ak;
+            for (int j = 0; j < sp.anzahl; ++j) {
+                if (j == k) continue;
+                const double aj = abzug(j);
+                if (aj > 0.0 && std::fabs(sp.lagen[j].d2 - zk) <= sp.typen[j].hullrohrWerte[3] / 2.0) netto -= aj;
+            }
+            if (netto < *b1) *b1 = netto;
+        }
+    }
+    if (*b1 < 5.0) return 1;
+    if (*b3 < 5.0) return 2;
+    if (*b2 < 5.0) return 3;
+    return 0;
+}
+
+int Sum_Zugbewehrung_Dehnungszustand(const PluvenDehnungszustand* zustand, InpDatensatz* inp,
+                                     int von_unten, int steg, ZugzoneBewehrung* out)
+{
+    const NachweisQuerschnitt& nq = inp->querschnitt;
+    const int typ = nq.werte[0].typ;
+    const int v = Get_Outline_Index(typ, 1);
+    Summe s;
+    const Spannstahltabelle& sp = inp->spannstahl;
+    if (typ != QUERSCHNITT_HOHLKASTEN)
+        for (int k = 0; k < sp.anzahl; ++k) {
+            const Spannstahllage& l = sp.lagen[k];
+            const double a = l.d7 * sp.typen[k].flaeche;
+            if (sp.typen[k].flags[5] != 1 || !(a > 0.0) || Dehnung(zustand, nq, l.d1, l.d2) < 0.0) continue;
+            s.Ap += a, s.Apy += a * l.d1, s.Apz += a * l.d2;
+        }
+    for (int i = 0; i < nq.anzStabgruppen && nq.stabgruppen; ++i) {
+        const NachweisStabgruppe& g = nq.stabgruppen[i];
+        const double n = g.anzahl[v];
+        if (!(n > 0.001) || Dehnung(zustand, nq, g.y, g.z) < 0.0) continue;
+        const double a = n * Stabflaeche(g.durchmesser);
+        s.As += a, s.Asy += a * g.y, s.Asz += a * g.z;
+        s.Stab(g.durchmesser);
+    }
+    const int n = Lagenzahl(nq);
+    const std::initializer_list<int>* lagen = Zugzonenlagen(typ, von_unten, steg);
+    if (nq.lagen) {
+        if (!lagen) {
+            for (int i = 0; i < n; ++i) Add_Bewehrungslage_Zugzone(zustand, nq, nq.lagen[i], v, &s);
+        } else {
+            for (int i : *lagen)
+                if (i < n) Add_Bewehrungslage_Zugzone(zustand, nq, nq.lagen[i], v, &s);
+        }
+    }
+    out->phi = Null(s.d) ? 0.0 : s.d2 / s.d;
+    out->A_s = s.As;
+    out->y_s = Null(s.As) ? 0.0 : s.Asy / s.As;
+    out->z_s = Null(s.As) ? 0.0 : s.Asz / s.As;
+    out->A_p = s.Ap;
+    out->y_p = Null(s.Ap) ? 0.0 : s.Apy / s.Ap;
+    out->z_p = Null(s.Ap) ? 0.0 : s.Apz / s.Ap;
+    return 1;
+}
+
+int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
+                                    SchubnachweisErgebnis* erg, const MaterialTeil2* optionen,
+                                    double N, double T, double My, double Mz, double Vy,
+                                    double Vz, double winkel, double gamma_c, double gamma_ct,
+                                    double gamma_s, int theta_fest, int theta_grenze,
+                                    int criterion, int minmax, int situation, int element,
+                                    int code)
+{
+    SchubnachweisZeile& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
+                                                  "Schubbruch 001 %d", "Schubbruch 002 %d",
+                                                  "Calc_Nachweis_Querkraft_Torsion");
+    if (erg->count == 1) {
+        erg->kind = situation;
+        erg->min_vrdmax[0] = erg->min_vrdmax[1] = erg->min_trdmax = 1e9;
+        erg->min_vrdct[0] = erg->min_vrdct[1] = 1e9;
+        erg->max_ved[0] = erg->max_ved[1] = -1e9;
+    }
+    z.kind = situation;
+
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    const NachweisWertesatz& w0 = nq.werte[0];
+    const int typ = w0.typ;
+    const bool kasten = typ == QUERSCHNITT_HOHLKASTEN, ring = typ == QUERSCHNITT_KREISRING;
+    const bool ec2 = code >= 500;
+    const NadEC2Parameter* nad = ec2 ? Get_NAD_EC2() : nullptr;
+
+    // Partial factors.
+    double gc, gct, gs;
+    if (nad) {
+        const int i = situation == 2 ? 3 : situation == 3 ? 2 : situation == 4 ? 1 : 0;
+        gc = nad->Gamma_c_Bruecke[i];
+        gct = nad->Gamma_c_Bruecke[0];
+        gs = nad->Gamma_s_Bruecke[i];
+    } else {
+        gc = Get_Gamma_c(situation);
+        gct = 1.8;
+        gs = Get_Gamma_s(situation, NachweisGlobaleinstellungen.werte);
+    }
+    if (gamma_c != 0.0) gc = gamma_c;
+    if (gamma_ct != 0.0) gct = gamma_ct;
+    if (gamma_s != 0.0) gs = gamma_s;
+
+    double my, mz, vy, vz;
+    Drehe_Momente(winkel, My, Mz, &my, &mz);
+    Drehe_Momente(winkel, Vy, Vz, &vy, &vz);
+    z.N = N, z.T = T, z.My = my, z.Mz = mz, z.Vy = vy, z.Vz = vz;
+
+    const int stege = kasten ? 2 : 1;
+    const double anteil[2] = {kasten ? 0.5 : 1.0, kasten ? 0.5 : 0.0};
+    const double faktor_min = kasten && inp->spannstahl.anzahl > 0 ? 1.6 : 1.0;
+    for (int i = 0; i < 2; ++i) erg->min_asw[i] = nq.mindestBuegel[i] * faktor_min;
+    const double alpha = Option(optionen, 28), theta_opt = Option(optionen, 104);
+    const double zd = Option(optionen, 112), nom_c = Option(optionen, 124);
+    erg->theta_option = theta_opt;
+    erg->alpha_deg = alpha * 180.0 / kPi;
+    if (Null(T) && Null(vy) && Null(vz)) {
+        for (int i = 0; i < stege; ++i) z.asw_v[i] = z.asw_total[i] = erg->min_asw[i];
+        return 0;
+    }
+
+    // Tension zone and lever arm of the strain state.
+    const double h = w0.hoehe;
+    const int v = Get_Outline_Index(typ, 1);
+    PluvenQuerschnitt*& slot = nq.modelle[3 + v];
+    if (!slot) slot = Build_Pluven_Querschnitt_Element(inp, v, 0, BR_MODELL_VERSCHOBEN);
+    PluvenIterationsErgebnis e = {};
+    bool zustand = false;
+    PluvenDruckZugResultanten dz = {};
+    if (slot) {
+        const PluvenResultanten ziel = {N, my, mz, 0.0};
+        const PluvenIterationsVorgabe vorgabe = {0.0001, 100, 0};
+        PluvenExtremwerte ext = {};
+        if (Pluven_Solve_Dehnungszustand_Alternativ(slot, &ziel, 1.0, &vorgabe, &e, 0) &&
+            Pluven_Calc_Extreme_Dehnungen(slot, &e.v, &ext) && Pluven_Calc_Druck_Zug_Resultanten(slot, &e.v, 1.0, &dz)) {
+            zustand = true;
+            const double emin = ext.beton_min, emax = ext.beton_max;
+            z.x = emin <= 0.0 && emax < 0.0 ? 0.0 : emin > 0.0 && emax >= 0.0 ? h
+                  : emax > 0.0 && emin < 0.0 ? h * emax / (emax - emin) : 0.0;
+            z.z_res = 100.0 * std::hypot(dz.y_z - dz.y_d, dz.z_z - dz.z_d);
+        }
+    }
+    const PluvenDehnungszustand ebene = {e.v.alpha, e.v.eps0, e.v.kappa};
+
+    double d;
+    if (ring) {
+        d = zustand ? std::fabs(dz.z_z) * 100.0 + h / 2.0 : 0.0;
+    } else {
+        const double d0 = cal_d_Schub(inp, my >= 0.0, 0), d1 = cal_d_Schub(inp, my >= 0.0, 1);
+        d = d0 > 0.0 && (d1 <= 0.0 || d0 < d1) ? d0 : d1 > 0.0 ? d1 : 0.0;
+    }
+    erg->d = d;
+    const double kappa = Calc_Kappa_Schub(d);
+    erg->kappa = kappa;
+    double hebel = zd * d;
+    if (d - 2.0 * nom_c > 0.0 && d - 2.0 * nom_c < hebel) hebel = d - 2.0 * nom_c;
+    z.z = hebel;
+    const double V = Calc_Querkraft_Reduziert(my, vz, N, 0.01 * hebel, nq.steigungen[0], nq.steigungen[2]);
+    z.V_red = std::hypot(vy, V);
+
+    const double A_c = NW_A(w0, 1);
+    const double sigma_cd = Null(A_c) ? 0.0 : N / (A_c * 1000.0);
+    const double f_ck = 0.001 * nq.material.beton.f_ck;
+    const double f_cd = 0.85 * f_ck / gc;
+    const double f_ctd = 0.001 * Calc_f_ctk005(nq.material.beton.f_ck, 2200.0) / gct;
+    const double f_yd = nq.material.stahl.f_yk * 0.001 / gs;
+    const double cot_a = Null(std::fabs(alpha - kPi / 2.0)) ? 0.0 : 1.0 / std::tan(alpha);
+    const bool senkrecht = std::fabs(alpha * 180.0 / kPi - 90.0) <= 0.00001 || Null(alpha);
+    const UmrissRahmen g = Calc_Umriss_Rahmen(nq.umriss[0]);
+
+    double cot_start = Null(theta_opt) ? 1.75 : 1.0 / std::tan(theta_opt * kPi / 180.0);
+    for (int i = 0; i < stege; ++i) {
+        const double Vi = anteil[i] * z.V_red;
+        const int r = Calc_Stegbreiten(inp, i, my >= 0.0, z.x, &z.b_w1[i], &z.b_w2[i], &z.b_w3[i]);
+        if (r != 0) return r;
+        const bool ohne_zugzone = ring && z.x <= 0.0;
+        if (!ohne_zugzone) {
+            ZugzoneBewehrung zb = {};
+            if (zustand) Sum_Zugbewehrung_Dehnungszustand(&ebene, inp, my >= 0.0, i, &zb);
+            double A = zb.A_s + zb.A_p, d_w = 0.0;
+            if (Null(A)) {
+                double m = 0.0;
+                Sum_Bewehrung_beyond_Depth(inp, my >= 0.0 ? 2 : 0, 0, 10.0, &A, &m);
+                if (!Null(A)) d_w = (g.z_max - g.z_min) - m / A;
+            } else {
+                const double zc = (zb.A_s * zb.z_s + zb.A_p * zb.z_p) / A;
+                d_w = my >= 0.0 ? zc - g.z_min : g.z_max - zc;
+            }
+            if (ring) d_w = d;
+            double rho = 0.0;
+            if (!Null(d_w) && !Null(z.b_w3[i])) rho = std::fmin(0.02, A / (z.b_w3[i] * d_w));
+            else d_w = 0.0;
+            z.rho_l[i] = rho;
+            const double k1 = nad ? nad->K1_Querkraft_Bruecke : 0.12;
+            const double c = (nad ? nad->C_Rd_c_Bruecke : 0.15) / gc;
+            const double kappa1 = Calc_Kappa1_Schub(d_w);
+            const double wurzel = std::sqrt(kappa * kappa * kappa * f_ck);
+            const double v_min = !nad || nad->Form_Ny_min ? kappa1 / gc * wurzel : wurzel / gc * nad->Ny_min_Bruecke;
+            if (!Null(rho)) z.V_Rd_ct[i] = (c * kappa * Kubik(100.0 * rho * f_ck) - k1 * sigma_cd) * 0.1 * z.b_w3[i] * d_w;
+            z.V_Rd_ct_min[i] = (v_min - 0.12 * sigma_cd) * 0.1 * z.b_w3[i] * d_w;
+            if (z.V_Rd_ct_min[i] > z.V_Rd_ct[i]) z.V_Rd_ct[i] = z.V_Rd_ct_min[i];
+        } else {
+            const double tau = Null(h) ? 0.0 : 0.4244131815783876 * z.V_red / h * 10.0 / h * 4.0;
+            const double s = std::sqrt(tau * tau + sigma_cd * sigma_cd / 4.0);
+            const double s1 = sigma_cd / 2.0 + s, s2 = sigma_cd / 2.0 - s;
+            if (s1 > f_ctd) {
+                const double nenner = std::fabs(s1) + std::fabs(s2);
+                z.V_Rd_max[0] = Null(nenner) ? 0.0 : 0.75 * f_cd * z.V_red / nenner;
+            } else {
+                z.V_Rd_ct[0] = anteil[0] * z.V_red;
+                z.V_Rd_max[0] = Null(z.V_red) ? 0.1 * f_cd * hebel * z.b_w1[0]
+                                : Null(s2)      ? 0.0
+                                                : std::fabs(f_cd / s2 * z.V_red);
+            }
+        }
+        if (z.V_Rd_ct[i] < std::fabs(Vi)) z.flags[i] |= 1;
+        if (0.0022222222222222222 * z.b_w2[i] * z.V_red < std::fabs(T)) z.flags[i] |= 2;
+        if (!Null(Vi) && !Null(z.b_w2[i]) && z.V_Rd_ct[i] < std::fabs(Vi) + 450.0 * std::fabs(T) / z.b_w2[i])
+            z.flags[i] |= 4;
+
+        z.V_Rd_c[i] = std::fmax(0.0, 2.304 * Kubik(f_ck) * (1.0 + 1.2 * sigma_cd / f_cd) * (0.01 * hebel) * z.b_w1[i]);
+        double cot = Cot_Theta_Beton(Vi, z.V_Rd_c[i], sigma_cd, f_cd);
+        if (theta_fest) {
+            cot = Null(theta_opt) ? cot : 1.0 / std::tan(theta_opt * kPi / 180.0);
+        } else {
+            cot = std::fmin(cot, cot_start);
+            if (cot < 0.58) cot = 0.58;
+        }
+        cot_start = cot;
+        erg->tan_theta = 1.0 / cot;
+        const double tan_t = 1.0 / cot;
+        if (!ohne_zugzone) {
+            z.V_Rd_max[i] = senkrecht ? 7.5 * f_cd * (0.01 * hebel) * z.b_w1[i] / (cot + tan_t)
+                                      : 7.5 * f_cd * (0.01 * hebel) * z.b_w1[i] * (cot + cot_a) / (1.0 + cot * cot);
+        }
+        if (z.flags[i] != 0 && !Null(f_yd) && !Null(hebel))
+            z.asw_v[i] = senkrecht ? 10.0 * std::fabs(Vi) / (cot * f_yd * 0.01 * hebel)
+                                   : 10.0 * std::fabs(Vi) / ((cot + cot_a) * std::sin(alpha) * f_yd * 0.01 * hebel);
+    }
+
+    // Torsion box.
+    const double* s0 = nq.stege.steg[0];
+    double t_eff = 2.0 * std::fmin(std::fmin(s0[STEG_RAND + 0], s0[STEG_RAND + 1]), std::fmin(s0[STEG_RAND + 2], s0[STEG_RAND + 3]));
+    if (kasten) t_eff = ec2 ? nq.stege.wanddickeEC2 : nq.stege.wanddickeDIN;
+    double wand[4];
+    if (ring) {
+        t_eff = 2.0 * s0[STEG_RAND + 0];
+        for (double& l : wand) l = kPi * (h - t_eff);
+    } else if (kasten) {
+        const double* s1 = nq.stege.steg[1];
+        const double mitte0 = (s0[STEG_Y + 0] + s0[STEG_Y + 1] + s0[STEG_Y + 2] + s0[STEG_Y + 3]) / 4.0;
+        const double mitte1 = (s1[STEG_Y + 0] + s1[STEG_Y + 1] + s1[STEG_Y + 2] + s1[STEG_Y + 3]) / 4.0;
+        wand[0] = wand[2] = std::fabs(mitte1 - mitte0);
+        wand[1] = s1[STEG_HOEHE];
+        wand[3] = s0[STEG_HOEHE];
+    } else {
+        const double oben = std::fabs(s0[STEG_Y + 1] - s0[STEG_Y + 0]), unten = std::fabs(s0[STEG_Y + 2] - s0[STEG_Y + 3]);
+        const double hoehe = s0[STEG_HOEHE] > 0.0 ? s0[STEG_HOEHE] : h;
+        wand[0] = oben - s0[STEG_RAND + 1] - s0[STEG_RAND + 3];
+        wand[2] = unten - s0[STEG_RAND + 1] - s0[STEG_RAND + 3];
+        wand[1] = wand[3] = hoehe - s0[STEG_RAND + 0] - s0[STEG_RAND + 2];
+    }
+    for (int j = 0; j < 4; ++j) erg->wall[j] = wand[j];
+    erg->t_eff = t_eff;
+    const double A_k = w0.ak, u_k = w0.uk;
+    z.max_V_T = z.max_V_wall = -1e31;
+    for (int j = 0; j < 4; ++j) z.V_T[j] = Null(A_k) ? 0.0 : std::fabs(T) * 50.0 * wand[j] / A_k;
+    z.V_wall[0] = z.V_T[0];
+    z.V_wall[2] = z.V_T[2];
+    if (kasten) {
+        z.V_wall[1] = z.V_T[1] + anteil[1] * z.V_red;
+        z.V_wall[3] = z.V_T[3] + anteil[0] * z.V_red;
+    } else {
+        const double zusatz = Null(z.b_w2[0]) ? z.V_red : z.V_red * t_eff / z.b_w2[0];
+        z.V_wall[1] = z.V_T[1] + zusatz;
+        z.V_wall[3] = z.V_T[3] + zusatz;
+    }
+    for (int j = 1; j < 4; ++j) {
+        if (z.V_T[j] > z.max_V_T) z.max_V_T = z.V_T[j];
+        if (z.V_wall[j] > z.max_V_wall) z.max_V_wall = z.V_wall[j];
+    }
+    const double alpha_c = kasten ? 0.75 : 0.525;
+    z.V_Rd_c_T = std::fmax(0.0, 2.4 * t_eff * (1.0 + 1.2 * sigma_cd / f_cd) * (0.01 * hebel) * Kubik(f_ck));
+    const double cot_opt = Null(theta_opt) ? 1.75 : 1.0 / std::tan(theta_opt * kPi / 180.0);
+    double cot_T = Cot_Theta_Beton(z.max_V_wall, z.V_Rd_c_T, sigma_cd, f_cd);
+    if (theta_fest) cot_T = cot_opt;
+    else cot_T = std::fmax(0.58, std::fmin(cot_T, cot_opt));
+    double tan_T = 1.0 / cot_T, theta_T;
+    if (theta_grenze && theta_opt > 39.6) {
+        cot_T = 1.2;
+        tan_T = 0.8333333333333334;
+        erg->tan_theta = tan_T;
+        theta_T = 0.6947382761967033;
+    } else {
+        theta_T = std::atan(tan_T);
+    }
+    if (nad)
+        z.T_Rd_max = 0.002 * std::cos(theta_T) * std::sin(theta_T) * f_cd * alpha_c * t_eff * A_k * nad->Ny_1_Bruecke;
+    else
+        z.T_Rd_max = 0.002 * A_k * f_cd * t_eff * alpha_c / (cot_T + tan_T);
+    if (!Null(A_k) && !Null(f_yd)) {
+        z.asw_t = std::fabs(T) * 50000.0 / (A_k * f_yd * cot_T);
+        z.asl_t = (std::fabs(T) * 500.0 / A_k) * u_k / (f_yd * tan_T);
+    }
+    for (int i = 0; i < stege; ++i) {
+        if (z.asw_v[i] < erg->min_asw[i]) z.asw_v[i] = erg->min_asw[i];
+        z.asw_total[i] = z.asw_v[i] + 2.0 * z.asw_t / stege;
+    }
+    double inter = 0.0;
+    if (kasten) {
+        const double s = z.V_Rd_max[0] + z.V_Rd_max[1];
+        if (!Null(s)) inter += z.V_red / s;
+        if (!Null(z.T_Rd_max)) inter += std::fabs(T) / z.T_Rd_max;
+    } else {
+        if (!Null(z.V_Rd_max[0])) inter += (z.V_red / z.V_Rd_max[0]) * (z.V_red / z.V_Rd_max[0]);
+        if (!Null(z.T_Rd_max)) inter += (T / z.T_Rd_max) * (T / z.T_Rd_max);
+    }
+    z.interaction = inter;
+    for (int i = 0; i < stege; ++i) {
+        double eta = inter;
+        if (!Null(z.V_Rd_max[i])) eta = std::fmax(eta, std::fabs(anteil[i] * z.V_red / z.V_Rd_max[i]));
+        if (!Null(z.T_Rd_max)) eta = std::fmax(eta, std::fabs(T / z.T_Rd_max));
+        z.eta[i] = eta;
+    }
+    z.theta_deg = theta_T * 180.0 / kPi;
+
+    // Summary over the rows.
+    erg->max_eta = 0.0;
+    for (int r = 0; r < erg->count; ++r) {
+        const SchubnachweisZeile& q = erg->rows[r];
+        for (int i = 0; i < stege; ++i) {
+            if (!Null(q.V_Rd_max[i]) && q.V_Rd_max[i] < erg->min_vrdmax[i]) erg->min_vrdmax[i] = q.V_Rd_max[i];
+            if (q.V_Rd_ct[i] < erg->min_vrdct[i]) erg->min_vrdct[i] = q.V_Rd_ct[i];
+            if (anteil[i] * q.V_red > erg->max_ved[i]) erg->max_ved[i] = anteil[i] * q.V_red;
+            if (q.eta[i] > erg->max_eta) erg->max_eta = q.eta[i], erg->governing = r;
+            if (q.asw_v[i] > erg->max_asw_v) erg->max_asw_v = q.asw_v[i];
+            if (q.asw_total[i] > erg->max_asw_total[i]) erg->max_asw_total[i] = q.asw_total[i];
+        }
+        if (!Null(q.T_Rd_max) && q.T_Rd_max < erg->min_trdmax) erg->min_trdmax = q.T_Rd_max;
+        if (std::fabs(q.T) > erg->max_t) erg->max_t = std::fabs(q.T);
+        if (q.asw_t > erg->max_asw_t) erg->max_asw_t = q.asw_t;
+        if (q.asl_t > erg->max_asl_t) erg->max_asl_t = q.asl_t;
+        if (q.interaction > erg->max_interaction) erg->max_interaction = q.interaction;
+    }
+    return 0;
+}

@@ -1,0 +1,273 @@
+// Principal tensile stresses and stirrups after DIN 4227 (service and ultimate state).
+#include "brnach_schub4227.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "br_zerlegung.h"
+#include "brnach01.h"
+#include "brnach_zeile.h"
+#include "brqinp.h"
+#include "inpdaten.h"
+
+namespace {
+
+const double kTol = 1e-5;
+
+bool Null(double x) { return std::fabs(x) < kTol; }
+
+// Option head of the member, by byte.
+enum { KOPF_VORSPANNUNG = 0, KOPF_BUEGELNEIGUNG = 28, KOPF_SPALTE = 40 };
+
+int32_t Kopfwort(const MaterialTeil1& k, int byte)
+{
+    int32_t w;
+    std::memcpy(&w, k.bytes + byte, sizeof w);
+    return w;
+}
+
+double Kopfzahl(const MaterialTeil1& k, int byte)
+{
+    double d;
+    std::memcpy(&d, k.bytes + byte, sizeof d);
+    return d;
+}
+
+// Limits by Tab. 9 column 1 .. 4 (MN/m²).
+const double kZeile37[4] = {2.5, 2.8, 3.2, 3.5};           // zone limit; service, limited prestressing
+const double kZeile35[4] = {1.0, 1.2, 1.4, 1.5};           // service, full prestressing
+const double kT2[4] = {1.8, 2.4, 2.7, 3.0};                // shear and torsion together
+const double kT3[4] = {1.4, 1.8, 2.0, 2.2};                // shear alone, torsion alone
+const double kT1[4] = {11.0, 16.0, 20.0, 25.0};            // principal compressive stresses
+
+bool Gueltige_Spalte(int spalte) { return spalte >= 1 && spalte <= 4; }
+
+void Grenzwerte(SchubErgebnis4227* erg, int spalte, int vorspannung)
+{
+    const bool ok = Gueltige_Spalte(spalte);
+    const int s = ok ? spalte - 1 : 0;
+    erg->grenze_gebrauch = !ok ? 0.0
+                           : vorspannung == 0 ? kZeile37[s]
+                           : vorspannung == 1 ? kZeile35[s]
+                                              : 0.0;
+    erg->T2 = ok ? kT2[s] : 0.0;
+    erg->T3 = erg->T3b = ok ? kT3[s] : 0.0;
+    erg->T1 = ok ? kT1[s] : 0.0;
+}
+
+SchubZeile4227& Neue_Zeile(SchubErgebnis4227* erg, const Abschnitt* row, int criterion, int minmax,
+                           int element)
+{
+    SchubZeile4227& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
+                                              "Schubbruch 001d %d", "Schubbruch 002d %d",
+                                              "Calc_Nachweis_Schub_4227");
+    for (SchubMaximum4227& m : z.max) m.wert = -1e20;
+    return z;
+}
+
+// The values of one level that a maximum record keeps.
+struct Niveau {
+    double normal, S_y, S_z, tau_T, tau, z, b;
+};
+
+void Hebe(SchubMaximum4227& m, double wert, const Niveau& n)
+{
+    if (!(wert > m.wert)) return;
+    m.wert = wert;
+    m.normal[0] = n.normal;
+    m.normal[1] = 0.0;
+    m.S[0] = n.S_y;
+    m.S[1] = n.S_z;
+    m.tau_T = n.tau_T;
+    m.tau = n.tau;
+    m.z = n.z;
+    m.b = n.b;
+}
+
+// Largest utilisation per kind over all rows (a row replaces the kept value only when strictly
+// larger), then the governing kind: torsion when at least shear, the combined one only when
+// strictly larger than that.
+void Ausnutzungen(SchubErgebnis4227* erg, int erste_art, const double grenze[3], double eta_art[3],
+                  int32_t zeile_art[3], double* eta, int32_t* zeile)
+{
+    for (int i = 0; i < erg->count; ++i)
+        for (int k = 0; k < 3; ++k) {
+            const double e = erg->rows[i].max[erste_art + k].wert / grenze[k];
+            if (e > eta_art[k]) eta_art[k] = e, zeile_art[k] = i;
+        }
+    int g = eta_art[1] >= eta_art[0] ? 1 : 0;
+    if (eta_art[2] > eta_art[g]) g = 2;
+    *eta = eta_art[g];
+    *zeile = zeile_art[g];
+}
+
+// Required stirrups of the row from shear and torsion (beta_S kN/m², A_k cm²); the torsion
+// stirrups and the total are -1 when torsion acts on a section without beta_S or A_k.
+void Erforderliche_Buegel(SchubZeile4227& z, double beta_S, double A_k, double alpha)
+{
+    if (!Null(beta_S))
+        z.a_Q = 100000.0 * z.tau_max * z.b_tau_max * std::sin(z.theta) /
+                (beta_S * std::sin(z.theta + alpha));
+    if (Null(beta_S) || Null(A_k))
+        z.a_T = Null(z.T) ? 0.0 : -1.0;
+    else
+        z.a_T = std::fabs(100000000.0 * z.T / (beta_S * A_k));
+    z.a_summe = z.a_T < 0.0 ? -1.0 : z.a_Q + z.a_T;
+}
+
+}  // namespace
+
+int Calc_Nachweis_Schub_4227(InpDatensatz* inp, const Abschnitt* row, int zustand, int zone,
+                             int criterion, int minmax, int element, MaterialTeil1 kopf, double N,
+                             double T, double My, double Mz, double Qy, double Qz, double winkel,
+                             SchubErgebnis4227* erg, int anhaengen)
+{
+    SchubZeile4227& z = anhaengen || erg->count < 1 || !erg->rows
+                            ? Neue_Zeile(erg, row, criterion, minmax, element)
+                            : erg->rows[erg->count - 1];
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    const bool bruch = zustand == SCHUB4227_BRUCH;
+    const bool zone_b = bruch && zone != 0;
+    double my, mz, qy, qz;
+    Drehe_Momente(winkel, My, Mz, &my, &mz);
+    Drehe_Momente(winkel, Qy, Qz, &qy, &qz);
+
+    inp->norm = 0;
+    z.z = 0.85 * cal_d_Schub(inp, my >= 0.0, 0);
+    const double t1 = nq.steigungen[0], t2 = nq.steigungen[2];
+    if (!Null(t1) || !Null(t2)) qz = Calc_Querkraft_Reduziert(my, qz, N, 0.01 * z.z, t1, t2);
+    z.Q = std::sqrt(qy * qy + qz * qz);
+    z.T = std::fabs(T);
+    NachweisWertesatz& w1 = nq.werte[1];
+    // kNm / cm³ x 1000 = MN/m².
+    z.tau_T = Null(w1.wt) ? 0.0 : z.T * 1000.0 / w1.wt;
+
+    const int spalte = Kopfwort(kopf, KOPF_SPALTE);
+    char regel[MINDESTBEWEHRUNG_TEXT + 1] = "";
+    double abstand = 0.0;
+    int stab = 0;
+    Calc_Part_Mindestbewehrung(1, nq.brueckenArt, spalte, w1, nq.umriss[1], 7, 0, regel, &abstand,
+                               &stab, &erg->min_buegel);
+    Grenzwerte(erg, spalte, Kopfwort(kopf, KOPF_VORSPANNUNG));
+
+    // Levels and web centres, cut widths and static moments (cm³) of variant 1.
+    double y[BR_HZ_NIVEAUS] = {}, S_y[BR_HZ_NIVEAUS] = {}, S_z[BR_HZ_NIVEAUS] = {};
+    double sigma[BR_HZ_NIVEAUS] = {}, tau[BR_HZ_NIVEAUS] = {};
+    const NachweisUmriss& u = nq.umriss[1];
+    Calc_Stegmitte_Niveaus(inp, 1, y, erg->z);
+    Calc_Schnittbreiten_Statische_Momente(w1.typ, u.y, u.z, NW_Ys(w1, 1), NW_Zs(w1, 1), erg->z, erg->b,
+                                          S_y, S_z, nq.werte[0].hoehe, nq.werte[0].innenDurchmesser);
+    const BrueckenGlobaleinstellungen& g = NachweisGlobaleinstellungen.werte;
+    const int ia = g.querschnittNormalkraft ? 1 : 0, im = g.querschnittMoment ? 1 : 0;
+    const double I_y = NW_Iy(w1, 1), I_z = NW_Iz(w1, 1);
+    for (int i = 0; i < BR_HZ_NIVEAUS; ++i) {
+        sigma[i] = Calc_Normal_Stress(1, y[i], erg->z[i], N, my, mz, nq.werte, ia, im);
+        // Q S / (b I) with S cm³, b cm and I in the record's 1e4 cm⁴: kN/cm² x 10 / 1e4 = MN/m².
+        const double b = erg->b[i];
+        if (Null(I_y) || Null(I_z) || Null(b)) continue;
+        tau[i] = (-qz * S_y[i] / (b * I_y) - qy * S_z[i] / (b * I_z)) * 0.001;
+    }
+
+    auto niveau = [&](int i) { return Niveau{sigma[i], S_y[i], S_z[i], z.tau_T, tau[i], erg->z[i], erg->b[i]}; };
+    for (int i = 0; i < BR_HZ_NIVEAUS; ++i) {
+        const double X = sigma[i] / 2.0, t = tau[i], tT = z.tau_T;
+        z.sigma_Q[i] = X + std::sqrt(X * X + t * t);
+        z.sigma_T[i] = X + std::sqrt(X * X + tT * tT);
+        const double s = std::fabs(t) + std::fabs(tT);
+        z.sigma_QT[i] = X + std::sqrt(X * X + s * s);
+        Hebe(z.max[SCHUB4227_ZUG_Q], z.sigma_Q[i], niveau(i));
+        Hebe(z.max[SCHUB4227_ZUG_T], z.sigma_T[i], niveau(i));
+        Hebe(z.max[SCHUB4227_ZUG_QT], z.sigma_QT[i], niveau(i));
+    }
+
+    // Stirrup design values and strut angles per level.
+    const double alpha = Kopfzahl(kopf, KOPF_BUEGELNEIGUNG);
+    const double sa = std::sin(alpha), ca = std::cos(alpha);
+    const double T3 = erg->T3;
+    z.tau_max = -1.0;
+    for (int i = 0; i < BR_HZ_NIVEAUS; ++i) {
+        const double b = erg->b[i];
+        const double ta = std::fabs(tau[i]);
+        double theta = std::atan(0.4);
+        if (zone_b) {
+            if (ta >= kTol) theta = std::atan(std::max(0.4, 1.0 - 0.6 * T3 / ta));
+            // Zone b: tau = Q / (b z), kN / cm² x 10 = MN/m².
+            tau[i] = z.z > 0.0 && b > 0.0 ? z.Q * 10.0 / (z.z * b) : 0.0;
+            z.tau_bue_Q[i] = tau[i];
+            z.tau_bue_T[i] = std::fabs(z.tau_T);
+        } else {
+            if (ta >= kTol) theta = std::atan(std::max(0.4, (1.0 - 0.6 * T3 / ta) * z.sigma_Q[i] / ta));
+            z.tau_bue_Q[i] = std::fabs(tau[i] * sa / (std::sin(alpha + theta) * std::sin(theta)));
+            z.tau_bue_T[i] = 2.0 * std::fabs(z.tau_T) * sa / (sa + ca);
+        }
+        z.tau_bue[i] = z.tau_bue_Q[i] + z.tau_bue_T[i];
+        z.tau[i] = tau[i];
+        if (std::fabs(tau[i]) > z.tau_max) {
+            z.tau_max = std::fabs(tau[i]);
+            z.theta = theta;
+            z.b_tau_max = b;
+        }
+        Hebe(z.max[SCHUB4227_BUE_Q], z.tau_bue_Q[i], niveau(i));
+        Hebe(z.max[SCHUB4227_BUE_T], z.tau_bue_T[i], niveau(i));
+        Hebe(z.max[SCHUB4227_BUE_SUMME], z.tau_bue[i], niveau(i));
+    }
+    if (zone_b) {
+        for (int i = 0; i < BR_HZ_NIVEAUS; ++i) {
+            z.sigma_Q[i] = std::fabs(tau[i]);
+            z.sigma_T[i] = std::fabs(z.tau_T);
+            z.sigma_QT[i] = std::fabs(tau[i]) + std::fabs(z.tau_T);
+            Hebe(z.max[SCHUB4227_ZUG_Q], z.sigma_Q[i], niveau(i));
+            Hebe(z.max[SCHUB4227_ZUG_T], z.sigma_T[i], niveau(i));
+            Hebe(z.max[SCHUB4227_ZUG_QT], z.sigma_QT[i], niveau(i));
+        }
+    }
+
+    // Principal tensile utilisations over all rows.
+    if (!bruch) {
+        const double L = erg->grenze_gebrauch;
+        const double grenze[3] = {L, L, L};
+        if (!Null(L))
+            Ausnutzungen(erg, SCHUB4227_ZUG_Q, grenze, erg->eta_zug_art, erg->zeile_zug_art,
+                         &erg->eta_zug, &erg->zeile_zug);
+        return 0;
+    }
+    const double grenze[3] = {erg->T3, erg->T3b, erg->T2};
+    if (!Null(erg->T3) && !Null(erg->T3b) && !Null(erg->T2))
+        Ausnutzungen(erg, SCHUB4227_ZUG_Q, grenze, erg->eta_zug_art, erg->zeile_zug_art,
+                     &erg->eta_zug, &erg->zeile_zug);
+
+    // The row's utilisation and required stirrups.
+    const double T1 = erg->T1;
+    const double bue_max = z.max[SCHUB4227_BUE_SUMME].wert;
+    if (!Null(T1) && bue_max > 0.0) z.eta = bue_max / T1;
+    z.h = nq.werte[0].hoehe;
+    Erforderliche_Buegel(z, nq.material.stahl4227.streckgrenze, w1.ak, alpha);
+    double groesste = 0.0;
+    for (int i = 0; i < erg->count; ++i)
+        if (erg->rows[i].a_summe > groesste) groesste = erg->rows[i].a_summe, erg->zeile_buegel = i;
+
+    // Principal compressive utilisations over all rows.
+    if (!Null(T1)) {
+        const double druck[3] = {T1, T1, T1};
+        Ausnutzungen(erg, SCHUB4227_BUE_Q, druck, erg->eta_druck_art, erg->zeile_druck_art,
+                     &erg->eta_druck, &erg->zeile_druck);
+        erg->eta_druck2 = erg->eta_druck;
+        erg->zeile_druck2 = erg->zeile_druck;
+    }
+    return 0;
+}
+
+int Calc_Nachweis_Schubbruch_4227(InpDatensatz* inp, const Abschnitt* row, int criterion,
+                                  int minmax, int element, MaterialTeil1 kopf, double rand, double,
+                                  double N, double T, double My, double Mz, double Qy, double Qz,
+                                  double winkel, SchubErgebnis4227* erg)
+{
+    SchubZeile4227& z = Neue_Zeile(erg, row, criterion, minmax, element);
+    z.rand = rand;
+    const int spalte = Kopfwort(kopf, KOPF_SPALTE);
+    if (Gueltige_Spalte(spalte)) erg->zonengrenze = kZeile37[spalte - 1];
+    z.zone_b = rand >= erg->zonengrenze ? 1 : 0;
+    return Calc_Nachweis_Schub_4227(inp, row, SCHUB4227_BRUCH, z.zone_b, criterion, minmax, element,
+                                    kopf, N, T, My, Mz, Qy, Qz, winkel, erg, 0);
+}

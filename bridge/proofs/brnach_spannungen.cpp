@@ -1,0 +1,272 @@
+// Stress proofs in service: state I or II of an element from its corner stresses, the steel
+// stresses, and the permissible concrete, reinforcing-steel and tendon stresses.
+#include "brnach_spannungen.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "brnach01.h"
+#include "brnach_zeile.h"
+#include "brqinp.h"
+#include "cal_spannung_ii.h"
+#include "brzeilen.h"
+#include "inpdaten.h"
+#include "juv_heap.h"
+#include "nad_registry.h"
+#include "nad_ec2.h"
+#include "nchwdata.h"
+#include "zelkwin.h"
+
+namespace {
+
+// Outline points of the four concrete corners per section type (rectangle, T-beam, I-section,
+// box girder).
+const int kEckpunkte[4][4] = {{0, 1, 2, 3}, {0, 1, 5, 6}, {0, 1, 6, 7}, {16, 4, 9, 11}};
+
+// Plane of the corner stresses through the first three corners of outline variant 0.
+struct Ebene {
+    double y[4], z[4], s[4];
+    bool gueltig;
+};
+
+Ebene Spannungsebene(const NachweisQuerschnitt& nq, const double* sigma)
+{
+    Ebene e = {};
+    const int typ = nq.werte[0].typ;
+    const NachweisUmriss& u = nq.umriss[0];
+    e.gueltig = typ >= 0 && typ <= 3;
+    for (int i = 0; i < 3 && e.gueltig; ++i) {
+        const int p = kEckpunkte[typ][i];
+        if (p >= u.anzahl) {
+            e.gueltig = false;
+            break;
+        }
+        e.y[i] = u.y[p], e.z[i] = u.z[p], e.s[i] = sigma[i];
+    }
+    return e;
+}
+
+// Concrete stress at (y, z) times the modular ratio; 0 with a message when E_c is 0.
+double Stahlspannung(Ebene e, double y, double z, double E, double E_c)
+{
+    if (E_c == 0.0) {
+        PrintMessage("Fehler bei Spannungsberechnung: Ec = 0");
+        return 0.0;
+    }
+    if (!e.gueltig) return 0.0;
+    e.y[3] = y, e.z[3] = z, e.s[3] = 0.0;
+    if (Interpolate_Ebene_3Punkte(e.y, e.z, e.s) != 0) return 0.0;
+    return E / E_c * e.s[3];
+}
+
+int Lagenzahl(const NachweisQuerschnitt& nq) { return nq.anzLagen[0] + nq.anzLagen[1] + nq.anzLagen[2]; }
+
+// Permissible concrete and reinforcing-steel stress of the code (MN/m²); the concrete one stays
+// as it was for the codes that have none.
+void Zulaessig(const InpDatensatz* inp, int code, SpannungsberechnungErgebnis* erg)
+{
+    const NachweisMaterial& m = inp->querschnitt.material;
+    const double f_ck = 0.001 * m.beton.f_ck, f_yk = 0.001 * m.stahl.f_yk;
+    const NadEC2Parameter* nad = Get_NAD_EC2();
+    const bool ec2 = code >= 500 && nad;
+    switch (code) {
+    case 360: erg->sigma_c_zul = 0.6 * Calc_Beta_cc(inp->querschnitt.kriechenEC2.t0, 4) * f_ck; break;
+    case 361: erg->sigma_c_zul = 0.6 * f_ck; break;
+    case 362: erg->sigma_c_zul = 0.45 * f_ck; break;
+    case 561: if (ec2) erg->sigma_c_zul = nad->K1_Spannung * f_ck; break;
+    case 562: if (ec2) erg->sigma_c_zul = nad->K2_Spannung * f_ck; break;
+    default: break;
+    }
+    erg->sigma_s_zul = ec2 ? nad->K3_Spannung * f_yk : 0.8 * f_yk;
+    const Spannstahltabelle& sp = inp->spannstahl;
+    for (int k = 0; k < sp.anzahl && k < BR_SPANNLAGEN_MAX; ++k) {
+        const double f_pk = sp.typen[k].fpk;
+        erg->sigma_p_zul[k] = code == 364 ? 0.65 * f_pk : (nad ? nad->K5_Spannung : 0.0) * f_pk;
+    }
+}
+
+bool Betoncode(int code) { return code == 360 || code == 361 || code == 362 || code == 561 || code == 562; }
+
+// Governing utilisation of a row or the record: concrete for 360, 362 and 562, tendons for 364
+// and 564, the larger of concrete and steel for 361 and 561, steel for 363 and 563.
+double Massgebend(int code, double eta_c, double eta_p, double eta_s)
+{
+    switch (code) {
+    case 360: case 362: case 562: return eta_c;
+    case 364: case 564: return eta_p;
+    case 361: case 561: return eta_c > eta_s ? eta_c : eta_s;
+    default: return eta_s;
+    }
+}
+
+}  // namespace
+
+double Calc_Stahlspannung_Zustand_I(const InpDatensatz* inp, const double* sigma, double y, double z,
+                                    double E)
+{
+    const NachweisQuerschnitt& nq = inp->querschnitt;
+    return Stahlspannung(Spannungsebene(nq, sigma), y, z, E, 0.001 * nq.material.beton.E_cm);
+}
+
+int Calc_Randspannung_Zustand(InpDatensatz* inp, int kontext, int code, const Abschnitt* row,
+                              RandspannungsErgebnis* erg, int criterion, int minmax, int element,
+                              const double* sigma)
+{
+    RandspannungsZeile& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
+                                                  "Spannungsberechnung 001 %d", "Spannungsberechnung 002 %d",
+                                                  "Calc_Randspannung_Zustand");
+    erg->kontext = kontext;
+    erg->code = code;
+    erg->f_ctm = 0.001 * Calc_f_ctm(inp->querschnitt.material.beton.f_ck, 2200.0);
+
+    z.sigma_max = sigma[0];
+    for (int k = 0; k < 4; ++k) {
+        z.sigma[k] = sigma[k];
+        if (sigma[k] > z.sigma_max) z.sigma_max = sigma[k];
+    }
+    z.eta = z.sigma_max > 100.0 ? -1.0 : z.sigma_max < 0.0 ? 0.0 : z.sigma_max / erg->f_ctm;
+
+    erg->state = 1;
+    erg->tension = 1;
+    erg->sigma_max = -1e9;
+    erg->eta_max = 0.0;
+    for (int i = 0; i < erg->count; ++i) {
+        const RandspannungsZeile& r = erg->rows[i];
+        if (r.sigma_max > erg->f_ctm) erg->state = 2;
+        if (r.sigma_max > 0.0) erg->tension = 2;
+        if (r.sigma_max > erg->sigma_max) erg->sigma_max = r.sigma_max;
+        for (int k = 0; k < 4; ++k)
+            if (r.sigma[k] > erg->sigma_ecke[k]) erg->sigma_ecke[k] = r.sigma[k];
+        if (r.eta > erg->eta_max) erg->eta_max = r.eta, erg->governing = i;
+    }
+    return 0;
+}
+
+int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Abschnitt* row,
+                             SpannungsberechnungErgebnis* erg, int criterion, int minmax,
+                             int element, const double* sigma, double N, double My, double Mz,
+                             double winkel)
+{
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    if (nq.werte[0].typ == QUERSCHNITT_KREISRING) state = 2;
+    if (state != 1 && state != 2) return 1;
+    SpannungsnachweisZeile2& z = Append_Ergebnis_Zeile(&erg->rows, &erg->count, row, criterion, minmax, element,
+                                                       "Spannungsberechnung 003 %d", "Spannungsberechnung 004 %d",
+                                                       "Calc_Nachweis_Spannungen");
+    z.sigma_c_min = 1e9;
+    z.sigma_c_max = -1e9;
+    erg->state = state;
+
+    const Spannstahltabelle& sp = inp->spannstahl;
+    // More tendon layers than the arrays hold: the row and the record are not determinable.
+    if (sp.anzahl > BR_SPANNLAGEN_MAX) {
+        z.eta_c = z.eta_p = z.eta_s = z.eta = -1.0;
+        erg->eta_c = erg->eta_p = erg->eta_s = erg->eta = -1.0;
+        return 1;
+    }
+    Zulaessig(inp, code, erg);
+    const double E_c = 0.001 * nq.material.beton.E_cm;
+    int ret = 1;
+    if (state == 1) {
+        const Ebene e = Spannungsebene(nq, sigma);
+        for (int k = 0; k < 4; ++k) {
+            z.sigma_c[k] = sigma[k];
+            if (sigma[k] < z.sigma_c_min) z.sigma_c_min = sigma[k];
+            if (sigma[k] > z.sigma_c_max) z.sigma_c_max = sigma[k];
+        }
+        for (int k = 0; k < sp.anzahl; ++k)
+            z.sigma_p[k] = Stahlspannung(e, sp.lagen[k].d1, sp.lagen[k].d2, sp.typen[k].eModul, E_c);
+        const double E_s = 0.001 * nq.material.stahl.E_s;
+        bool erste = true;
+        for (int i = 0; i < Lagenzahl(nq); ++i) {
+            const NachweisBewehrungslage& l = nq.lagen[i];
+            if (!(l.flaeche[0] > 0.0)) continue;
+            for (int en = 0; en < 2; ++en) {
+                const double s = Stahlspannung(e, en ? l.y2[0] : l.y1[0], en ? l.z2[0] : l.z1[0], E_s, E_c);
+                if (erste || s < z.sigma_s_min) z.sigma_s_min = s, z.lage_s_min = i;
+                if (erste || s > z.sigma_s_max) z.sigma_s_max = s, z.lage_s_max = i;
+                erste = false;
+            }
+        }
+    } else {
+        int32_t n = 0;
+        if (Append_Nachweis_Row(&z.state2, row, &n, element, -1, -1, 1, nq.werte[0].hoehe) != 0) {
+            Log_Nachweis_Message(6201, 3, n < 0 ? "Spannungsberechnung 005 %d" : "Spannungsberechnung 006 %d",
+                                 element);
+            std::exit(0);
+        }
+        int lmin = 0, lmax = 0;
+        ret = Calc_Spannungen_Zustand_II(inp, N, My, Mz, winkel, z.sigma_c, &z.sigma_s_min, &z.sigma_s_max,
+                                         &lmin, &lmax, z.sigma_p, 0);
+        z.lage_s_min = lmin, z.lage_s_max = lmax;
+        for (double s : z.sigma_c) {
+            if (s < z.sigma_c_min) z.sigma_c_min = s;
+            if (s > z.sigma_c_max) z.sigma_c_max = s;
+        }
+    }
+    const bool min_gilt = std::fabs(z.sigma_s_min) >= std::fabs(z.sigma_s_max);
+    z.sigma_s_betrag = min_gilt ? std::fabs(z.sigma_s_min) : std::fabs(z.sigma_s_max);
+    z.lage_s = (min_gilt ? z.lage_s_min : z.lage_s_max) + 1;
+
+    // Prestress share of the tendons: the layer's prestress times the element's factor.
+    double faktoren[3] = {0.0, 0.0, 0.0};
+    if (Read_Br_Record(BR_DATEI_FAKP, faktoren, sizeof faktoren, Get_Absolute_Element_Index(element)) != 0)
+        faktoren[1] = 0.0;
+    for (int k = 0; k < sp.anzahl; ++k) {
+        erg->sigma_p0[k] = sp.lagen[k].d10 * faktoren[1];
+        z.sigma_p[k] += erg->sigma_p0[k];
+    }
+
+    if (Betoncode(code))
+        z.eta_c = z.sigma_c_min < -100.0 ? -1.0
+                  : z.sigma_c_min >= 0.0 || erg->sigma_c_zul == 0.0 ? 0.0
+                                                                    : -z.sigma_c_min / erg->sigma_c_zul;
+    z.eta_s = erg->sigma_s_zul > 0.0 ? z.sigma_s_betrag / erg->sigma_s_zul : 0.0;
+    z.lage_p = -1;
+    for (int k = 0; k < sp.anzahl; ++k) {
+        if (k == 0 || z.sigma_p[k] < z.sigma_p_min) z.sigma_p_min = z.sigma_p[k], z.lage_p_min = k;
+        if (k == 0 || z.sigma_p[k] > z.sigma_p_max) z.sigma_p_max = z.sigma_p[k], z.lage_p_max = k;
+        const double eta = erg->sigma_p_zul[k] > 0.0 ? z.sigma_p[k] / erg->sigma_p_zul[k] : 0.0;
+        if (z.lage_p < 0 || eta > z.eta_p) z.eta_p = eta, z.lage_p = k;
+    }
+    z.eta = Massgebend(code, z.eta_c, z.eta_p, z.eta_s);
+
+    // The record over all rows.
+    const bool auffrischen = erg->eta > -0.5;
+    erg->sigma_c_min = 1e9;
+    erg->sigma_c_max = -1e9;
+    for (int i = 0; i < erg->count; ++i) {
+        const SpannungsnachweisZeile2& r = erg->rows[i];
+        if (r.sigma_c_min < erg->sigma_c_min) erg->sigma_c_min = r.sigma_c_min;
+        if (r.sigma_c_max > erg->sigma_c_max) erg->sigma_c_max = r.sigma_c_max;
+        if (r.sigma_s_min < erg->sigma_s_min) erg->sigma_s_min = r.sigma_s_min;
+        if (r.sigma_s_max > erg->sigma_s_max) erg->sigma_s_max = r.sigma_s_max;
+        if (sp.anzahl > 0) {
+            if (r.sigma_p_min < erg->sigma_p_min) erg->sigma_p_min = r.sigma_p_min, erg->lage_p_min = r.lage_p_min;
+            if (r.sigma_p_max > erg->sigma_p_max) erg->sigma_p_max = r.sigma_p_max, erg->lage_p_max = r.lage_p_max;
+        }
+        if (!auffrischen) continue;
+        if (r.eta_c > erg->eta_c) erg->eta_c = r.eta_c, erg->zeile_c = i;
+        if (r.eta_p > erg->eta_p) erg->eta_p = r.eta_p, erg->zeile_p = i;
+        if (r.eta_s > erg->eta_s) erg->eta_s = r.eta_s, erg->zeile_s = i, erg->lage_s = r.lage_s;
+    }
+    const double a = std::fabs(erg->sigma_s_min), b = std::fabs(erg->sigma_s_max);
+    erg->sigma_s_betrag = a > b ? a : b;
+    if (auffrischen) erg->eta = Massgebend(code, erg->eta_c, erg->eta_p, erg->eta_s);
+    else if (code == 364 || code == 564) erg->eta = erg->eta_p;
+
+    if (ret == 3) {
+        z.eta_c = z.eta_s = z.eta_p = z.eta = -1.0;
+        erg->eta_c = erg->eta_s = erg->eta = -1.0;
+    }
+    return ret;
+}
+
+void Free_Spannungsberechnung_Zeilen(SpannungsberechnungErgebnis* erg)
+{
+    for (int i = 0; i < erg->count && erg->rows; ++i) {
+        JUVFree(__FILE__, __LINE__, "Free_Spannungsberechnung_Zeilen", erg->rows[i].state2);
+        erg->rows[i].state2 = nullptr;
+    }
+}

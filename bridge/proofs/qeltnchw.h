@@ -1,0 +1,176 @@
+// Bridge proof calculations on the result rows of an element: the four concrete corner stresses
+// of a load-case row, the prestress losses from creep, shrinkage and relaxation with their
+// kernels and relaxation tables, and the prestress factors of "BrfakP.tmp".
+//
+// Forces kN, moments kNm, section coordinates cm, value kinds as stored (A m², moments cm⁴ x
+// 0.0001), stresses MN/m² with compression negative; times in days.
+#ifndef QELTNCHW_H
+#define QELTNCHW_H
+
+#include <cstdint>
+#include <cstdio>
+
+#include "brqinp.h"
+#include "detailtabellen.h"
+
+struct RechenLastfall;
+struct Spannstahltabelle;
+
+// Values of a result row: forces at 6 .. 11, corner stresses at 12 .. 15.
+enum {
+    ZEILE_N = 6, ZEILE_QY = 7, ZEILE_QZ = 8, ZEILE_T = 9, ZEILE_MY = 10, ZEILE_MZ = 11,
+    ZEILE_SIGMA1 = 12, ZEILE_WERTE = 16
+};
+
+// Forces and corner stresses of a creep-producing collective ("BrKS00.tmp", "BrKS01.tmp").
+struct KS_Schnittgroessensatz {
+    double my, mz, n;
+    double winkel;  // force angle, rad
+    double sigma[4];
+};
+static_assert(sizeof(KS_Schnittgroessensatz) == 64, "creep force set is 64 bytes");
+
+// Outline point numbers of the four stress corners by section type.
+extern const int Spannungseckpunkte[5][4];
+
+// ---- Corner stresses of a load-case row ------------------------------------------------------
+
+// Row hook of kind-16 rows: sigma 1 .. 4 from N, M_y, M_z turned by the force angle; in the
+// creep pass prestressing load cases first get the forces of their stage. 1 computed, 0 when
+// the stresses were set to 0 or nothing was done.
+int Calc_Bruecke_Eckspannungen(int case_index, int element, double* row);
+// Proof message 9903 "Unzulässiger_Lasttyp" of severity 3; does not return.
+void Stop_Unzulaessiger_Lasttyp(void);
+
+// ---- Prestress losses per element -------------------------------------------------------------
+
+// The computed load case `entry` of one row of the load-case window (the source case already
+// copied into the target case): prestress factors into "BrfakP.tmp", the target case scaled by
+// a factor or given the prestress of its creep case, its corner stresses recomputed. The first
+// call reads the elements that want a loss listing from "KuS.tmp". 0.
+int Calc_KuS_Spannkraftverluste(int32_t row, RechenLastfall* entry, double* row_values,
+                                int32_t values_per_row, int32_t case_stride, int32_t cases);
+// Forgets the listing table, so that the next call reads "KuS.tmp" again (a new calculation).
+void Reset_KuS_Listentabelle(void);
+
+// ---- Loss kernels -----------------------------------------------------------------------------
+
+enum { KUS_WEITERE_ZEITEN = 2 };
+
+// Inputs of a loss kernel for one element and one point in time.
+struct KuSVerlustEingabe {
+    KS_Schnittgroessensatz ks1, ks2;  // the two creep-producing force sets
+    double ns, mys, mzs;              // element forces with the prestress of the creep case
+    double a, iy, iz, ys, zs;         // section values of the value kind
+    const Spannstahltabelle* spannstahl;
+    double phi;                       // creep coefficient
+    double epsCs;                     // shrinkage strain
+    double ec;                        // concrete modulus, MN/m²
+    double rho;                       // age factor (DIN 4227)
+    double zeit, belastungsZeit;      // the time considered and the loading time, days
+    double weitereZeiten[KUS_WEITERE_ZEITEN];  // listed relaxation times (EC2)
+    int relaxation;                   // 1 none, 2 by steel class, 3 table A, 4 table B
+};
+
+// One tendon layer of the loss listing.
+struct KuSVerlustLage {
+    const char* name;
+    double y, z, flaeche;              // cm, cm²
+    double sc1, sc2, sc3;              // concrete stresses at the layer
+    double sigmaP;                     // steel stress of the last pass
+    double relaxation;                 // relaxation loss R
+    double relaxationWeitere[KUS_WEITERE_ZEITEN];  // ratios (%) at the listed times
+    double verlust;                    // loss L
+};
+
+// Mean loss ratio over the tendon layers (0 without layers). The EC2 kernel writes the loss
+// listing into fp when it is given. A zero second moment ends the calculation (message 9903).
+double Calc_Spannkraftverlust_EC2(FILE* fp, const KuSVerlustEingabe* in);
+double Calc_Spannkraftverlust_4227(const KuSVerlustEingabe* in);
+
+// Relaxation loss in percent of the steel stress at the stress ratio p (percent of f_pk) after
+// the given days.
+double Relaxation_Klassen(int steel_class, double p, double days);
+double Relaxation_Klasse_1(double p, double days);
+double Relaxation_Tabelle_A(double p, double days);
+double Relaxation_Tabelle_B(double p, double days);
+
+// The first `count` (1 .. 17) section values of a section point, interpolated between its start
+// and end section with c x start + (1 - c) x end: A, I_y, I_z, I_yz, y_s, z_s, perimeter, height,
+// width, inner diameter, I_T, W_T (DIN), W_T (EC2), web area, web width, the sums of the part
+// areas and of the part thicknesses (T-beam, I-section, box girder; else 0); lengths x 0.01.
+// The number of values written, 0 for a point that is no bridge element or a wrong count.
+int Calc_Element_Querschnittswerte_Interpoliert(int point, int count, double* values);
+
+// ---- Result rows of an element and the proof driver ------------------------------------------
+
+struct NachweisDaten;
+struct ExtrInfoCell;
+struct ExtrInfoGrid;
+struct Lastfallgruppe;
+
+// State bits of a row.
+enum {
+    ABSCHNITT_ERGEBNIS = 0x01,
+    ABSCHNITT_ZULAGE = 0x04,           // additional reinforcement, not a box girder
+    ABSCHNITT_ZULAGE_KASTEN = 0x200000,
+    ABSCHNITT_WARNUNG = 0x80000,
+    WARNUNG_SCHUB = 0x11080000,        // kind 1: shear and torsion proof failed
+    WARNUNG_ZUSTAND = 0x12080041,      // kind 2: stored stress state missing, U = -1
+    WARNUNG_BIEGUNG = 0x14080000,      // kind 4: bending capacity message 6205
+    WARNUNG_ZUSTAND_II = 0x18080000    // kind 8: cracked-state calculation failed
+};
+
+// One bridge proof of one element (element index of the extraction window) over its rows: the
+// rows' value vectors and state bits, the stored stress states and the listing block. 0.
+int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsListe* rows);
+// Forgets the driver's material record (a new run).
+void Reset_Bruecke_Element_Nachweis(void);
+
+// ---- Proof groups ------------------------------------------------------------------------------
+
+// Slots of the governing values of an element.
+enum {
+    AUSNUTZUNG_AST = 5, AUSNUTZUNG_ASBQ = 6, AUSNUTZUNG_ASBT = 7, AUSNUTZUNG_U = 8,
+    AUSNUTZUNG_AS1 = 9, AUSNUTZUNG_KASTEN1 = 15, AUSNUTZUNG_KASTEN2 = 16
+};
+
+// Run hook of every bridge proof group; point_data is the engine's point record. 1.
+int Calc_Bruecke_NachweisGruppe(NachweisDaten* nd, int32_t element, void* point_data);
+// Accumulate hook: mode 0 takes the row's values over, another mode keeps the governing ones,
+// a negative value once stored stays. 1.
+int32_t Update_Bruecke_Ausnutzung(int32_t mode, NachweisDaten* nd, int32_t element,
+                                  const double* values, double* governing, ExtrInfoCell* source,
+                                  ExtrInfoGrid* grid);
+// Per-extreme-state hook: 0.
+int32_t Bruecke_Hook_False(NachweisDaten* nd, int32_t row, int32_t* flags, double* values);
+// Per-row hook: with ABSCHNITT_WARNUNG in *flags both values become -1.0; 0.
+int32_t Set_Bruecke_Warnwerte(NachweisDaten* nd, int32_t row, int32_t* flags, int32_t d,
+                              double* first, double* second);
+
+// ---- Listing and framework hooks ----------------------------------------------------------------
+
+struct Nachweis;
+
+// Input description of an element into the proof listing.
+int Print_Bruecke_Querschnittsbeschreibung(int element);
+void Print_Bruecke_Eingabedaten(int element);
+// The rule line of a proof; the other arguments are ignored. 1 when a line was written.
+int Print_Bruecke_Nachweis_Note(int element, NachweisDaten* nd, Nachweis* proof, void* unused1,
+                                int unused2);
+int Print_Bruecke_Nachweis_Regel(int element, NachweisDaten* nd);
+// Summary lines of an element from its governing values (determinable: above -0.1). 1, 0 when
+// the listing is not open.
+int Print_Bruecke_Zusammenfassung(int element, int flags, const double* values,
+                                  ExtrInfoGrid* provenance);
+// Summary hook: does nothing; 0.
+int Bruecke_Summary_Hook(int element);
+// Always 1 (per-row check of kind-12 result rows).
+int Bruecke_Hook_True(void);
+// The warning of a row: the lowest of the kind bits 1, 2, 4, 8 gives message 6203 .. 6206. 1
+// when a message was written.
+int Log_Bruecke_Warning(int element, float* position, int kinds, int a, const char* text, int b);
+// A folder of kind 1000 under a proof: 1 allowed, 30 not allowed.
+int Check_Bruecke_Node_Kind(Lastfallgruppe* folder, void* proof);
+
+#endif

@@ -1,0 +1,148 @@
+// Hooks of the 14 bridge proof groups: the element run over the rows of a result point and the
+// accumulation of the governing values of an element.
+#include <vector>
+
+#include "appextr_end.h"
+#include "appextr_lookup.h"
+#include "appextr_results.h"
+#include "br_eckspannungen.h"
+#include "dz_engine.h"
+#include "dz_punkte.h"
+#include "nchwdata.h"
+#include "detailtabellen.h"
+#include "nwgncalc.h"
+#include "laufzustand.h"
+#include "qeltnchw.h"
+
+namespace {
+
+// The rows of a point record: one per slot, its state words copied in and its bits copied back.
+struct Zeilen {
+    std::vector<Abschnitt> rows;
+    std::vector<AbschnittZustand> zustand;
+    AbschnittsListe liste{};
+};
+
+void Build_Zeilen(const PunktDaten* p, double position, Zeilen* z)
+{
+    const int32_t n = p->slotAnzahl > 0 && p->slots ? p->slotAnzahl : 0;
+    z->rows.assign((size_t)n, Abschnitt{});
+    z->zustand.assign((size_t)n, AbschnittZustand{});
+    for (int32_t i = 0; i < n; ++i) {
+        const PunktDatenSlot& s = p->slots[i];
+        AbschnittZustand& st = z->zustand[(size_t)i];
+        if (s.status) st = {s.status[0], s.status[1]};
+        Abschnitt& a = z->rows[(size_t)i];
+        a.leitgroesse = s.spalte;
+        a.maximum = s.ebene == 1 ? 1 : 0;
+        a.position = position;
+        a.zustand = &st;
+        a.werte = s.zustand;
+        a.nachweisWerte = s.nachweiswerte;
+        a.objekt = s.objekt;
+        a.herkunft = s.herkunft;
+        if (!s.zustand || !s.nachweiswerte) st.aktiv = 0;
+    }
+    z->liste.anzahl = n;
+    z->liste.eintraege = n ? z->rows.data() : nullptr;
+}
+
+void Keep_Zustand(const Zeilen& z, PunktDaten* p)
+{
+    for (size_t i = 0; i < z.rows.size(); ++i)
+        if (p->slots[i].status) p->slots[i].status[1] |= z.zustand[i].bits;
+}
+
+// (slot, value-vector element) pairs of a class; slot 8 from element 0 comes last.
+struct Paar {
+    int slot, element;
+};
+
+int Paare(int klasse, bool kasten, Paar* out)
+{
+    int n = 0;
+    auto add = [&](int s, int e) { out[n++] = {s, e}; };
+    switch (klasse) {
+    case 317: add(AUSNUTZUNG_ASBQ, 8), add(AUSNUTZUNG_ASBT, 9); break;
+    case 331:
+        if (kasten) {
+            add(AUSNUTZUNG_KASTEN1, 1), add(AUSNUTZUNG_KASTEN2, 2);
+        } else {
+            for (int k = 0; k < 6; ++k) add(AUSNUTZUNG_AS1 + k, 1 + k);
+        }
+        break;
+    case 336: add(AUSNUTZUNG_AST, 5), add(AUSNUTZUNG_ASBQ, 3), add(AUSNUTZUNG_ASBT, 4); break;
+    case 341:
+        if (kasten) add(AUSNUTZUNG_KASTEN1, 5), add(AUSNUTZUNG_KASTEN2, 6);
+        else add(AUSNUTZUNG_AS1, 5), add(AUSNUTZUNG_AS1 + 1, 6);
+        break;
+    case 351:
+        for (int k = 0; k < 6; ++k) add(AUSNUTZUNG_AS1 + k, 1 + k);
+        break;
+    default: break;
+    }
+    add(AUSNUTZUNG_U, 0);
+    return n;
+}
+
+}  // namespace
+
+int Calc_Bruecke_NachweisGruppe(NachweisDaten* nd, int32_t element, void* point_data)
+{
+    PunktDaten* p = static_cast<PunktDaten*>(point_data);
+    if (!p) return 1;
+    int32_t stab = 0;
+    float* x = nullptr;
+    const double position = Get_Schnitt_Stab(element, &stab, &x) && x ? *x : 0.0;
+    Zeilen z;
+    Build_Zeilen(p, position, &z);
+    Write_Element_Kombination_Results(element, &z.liste);
+    Begin_Detailpunkt_Text(element, nullptr);
+    if (ErgebnisListing)
+        Print_Betoneckspannungen_Lastkombinationen(ErgebnisListing, nd, element, &z.liste);
+    Calc_Bruecke_Element_Nachweis(nd, element, &z.liste);
+    Keep_Zustand(z, p);
+    Set_Fortschritt_Punkt(element);
+    return 1;
+}
+
+int32_t Update_Bruecke_Ausnutzung(int32_t mode, NachweisDaten* nd, int32_t element,
+                                  const double* values, double* governing, ExtrInfoCell* source,
+                                  ExtrInfoGrid* grid)
+{
+    if (!nd || !values || !governing) return 1;
+    const int klasse = Get_Nachweistyp_Class(nd->code);
+    int32_t* ints = nullptr;
+    float* reals = nullptr;
+    const bool kasten =
+        Get_Schnitt_Nachweisparameter(element, &ints, &reals, nullptr) && ints && ints[5] == 4;
+    Paar paare[8];
+    const int n = Paare(klasse, kasten, paare);
+    for (int i = 0; i < n; ++i) {
+        const int slot = paare[i].slot;
+        const double v = values[paare[i].element];
+        double& c = governing[slot];
+        if (mode == 0) {
+            c = v;
+            if (grid) Copy_Nachweis_ExtrInfo(source, grid, element, slot);
+        } else if (c >= 0.0 && v > c) {
+            c = v;
+            if (grid) Copy_Nachweis_ExtrInfo(source, grid, element, slot);
+        } else if (v < 0.0) {
+            c = v;
+        }
+    }
+    return 1;
+}
+
+int32_t Bruecke_Hook_False(NachweisDaten*, int32_t, int32_t*, double*) { return 0; }
+
+int32_t Set_Bruecke_Warnwerte(NachweisDaten*, int32_t, int32_t* flags, int32_t, double* first,
+                              double* second)
+{
+    if (flags && (*flags & ABSCHNITT_WARNUNG)) {
+        if (first) *first = -1.0;
+        if (second) *second = -1.0;
+    }
+    return 0;
+}

@@ -1,0 +1,284 @@
+// Listing and decision hooks of the bridge proofs: the input description of an element, the
+// rule line of a proof, the summary lines, the row warnings and the folders under a proof.
+#include <cstring>
+
+#include "br_eckspannungen.h"
+#include "br_eingabe.h"
+#include "br_faktorliste.h"
+#include "br_kus.h"
+#include "brnach02.h"
+#include "dz_detail.h"
+#include "inpdaten.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "bemessung.h"
+#include "nad_registry.h"
+#include "nchwdata.h"
+#include "laufzustand.h"
+#include "qeltnchw.h"
+#include "qeltnchw_intern.h"
+#include "tool_strings.h"
+#include "zelkwin.h"
+
+namespace {
+
+const char* const EinrueckungZwei = "  ";
+const char* const EinrueckungDrei = "   ";
+const char* const Gamma = "\xC0";  // the gamma glyph of the listing font
+
+QeltMaterial g_material = {-1, {}, {}};
+NadEC2Parameter* g_nad_ec2 = nullptr;
+
+bool Bestimmbar(double v) { return v > -0.1; }
+
+int32_t Rumpf_Wort(const MaterialTeil2& t, int byte)
+{
+    int32_t w;
+    std::memcpy(&w, t.bytes + byte, sizeof w);
+    return w;
+}
+
+// Lines with the partial factors: of the settings (persistent or accidental) or of the annex
+// (persistent, accidental, seismic).
+struct Regelzeile {
+    int code;
+    const char* text;
+    int faktoren;  // 0 none, 1 settings persistent, 2 settings accidental, 3 annex persistent,
+                   // 4 annex accidental, 5 annex seismic
+};
+
+const Regelzeile kRegeln[] = {
+    {301, " %sNach DIN 4227, 11\n", 0},
+    {311, " %sNach DIN 4227-1/A1\n", 0},
+    {316, " %sNach DIN 4227, 12.2 (1)\n", 0},
+    {317, " %sNach DIN 4227, 12.3\n", 0},
+    {331, " %sNach Fb102, 4.3.1, Ständige und vorübergehende Situation gemäß 2.3.2.2 (101)P a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 1},
+    {531, " %sNach EC2 6.1, Ständige und vorübergehende Situation gemäß EC0 6.4.3.2 (6.10) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 3},
+    {332, " %sNach Fb102, 4.3.1, Außergewöhnliche Situation gemäß 2.3.2.2 (101)P b), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
+    {532, " %sNach EC2 6.1, Außergewöhnliche Situation gemäß EC0 6.4.3.3 (6.11b) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 4},
+    {333, " %sNach Fb102, 4.3.1, Erdbeben gemäß 2.3.2.2 (101)P c), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
+    {533, " %sNach EC2 6.1, Erdbeben gemäß EC0 6.4.3.4 (6.12b) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 5},
+    {336, " %sNach Fb102, 4.3.2 u. 4.3.3, Ständige und vorüberg. Situation gemäß 2.3.2.2 (101)P, mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 1},
+    {536, " %sNach EC2 6.2, Ständige und vorübergehende Situation gemäß EC0 6.4.3.2 (6.10) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 3},
+    {337, " %sNach Fb102, 4.3.2 u. 4.3.3, Außergewöhnliche Situation gemäß 2.3.2.2 (101)P, mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
+    {338, " %sNach Fb102, 4.3.2 u. 4.3.3, Erdbeben gemäß 2.3.2.2 (101)P c), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
+    {341, " %sNach Fb102, 4.3.1.3 (107) und Gl. (4.184)\n", 0},
+    {541, " %sNach EC2, 6.1 (109) und Gl. (6.101a)\n", 0},
+    {342, " %sNach Fb102, 4.3.7.5 (101), vereinfachter Nachweis für Beton, Beton- und Spannstahl in der häufigen Einwirkungskombination\n", 0},
+    {343, " %sNach Fb102, 4.3.7.5 (102),  Nachweis mit schadensäquivalenten Schwingbreiten für Beton- und Spannstahl mit Lastmodell 3\n", 0},
+    {543, " %sNach EC2, 6.8.5,  Nachweis mit schadensäquivalenten Schwingbreiten für Beton- und Spannstahl mit Lastmodell 3\n", 0},
+    {350, " %sNach Fb102, 4.4.2.2 (3)*P und 4.4.1.1(5)\n", 0},
+    {550, " %sNach EC2, Spannungen unter der seltenen EK (charakteristisch) in Zustand I\n", 0},
+    {351, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
+    {352, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
+    {353, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
+    {354, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
+    {355, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
+    {551, " %sNach EC2, 7.3.1 (105) und 7.3.2 (102)\n", 0},
+    {360, " %sNach Fb102, 4.4.1.1 (102)P im Bauzustand mit 1,0 x P\n", 0},
+    {361, " %sNach Fb102, 4.4.1.1 (103)P unter nicht häufiger Einwirkungskombination mit 1,0 x P\n", 0},
+    {561, " %sNach EC2, 7.2 unter seltener Einwirkungskombination mit 1,0 x P\n", 0},
+    {362, " %sNach Fb102, 4.4.1.1 (104)*P unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
+    {562, " %sNach EC2, 7.2 (3) unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
+    {364, " %sNach Fb102, 4.4.1.4 (104)*P unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
+    {564, " %sNach EC2 7.2 (5) unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
+    {571, " %sNach EC2, NA Deutschland, Tabelle 7.102DE bzw 7.103DE\n", 0},
+    {380, " %sNach ARS Nr. 11/2003 Abs. (16) unter häufiger Einwirkungskombination mit 1,0 x P\n", 0},
+};
+
+// Index of the annex situations: persistent 0, seismic 2, accidental 3.
+void Faktoren(int art, double* gc, double* gs)
+{
+    const BrueckenGlobaleinstellungen& g = NachweisGlobaleinstellungen.werte;
+    switch (art) {
+    case 1:
+        *gc = Get_Gamma_c(KOMBINATION_GRUND);
+        *gs = Get_Gamma_s(KOMBINATION_GRUND, g);
+        return;
+    case 2:
+        *gc = Get_Gamma_c(KOMBINATION_AUSSERGEWOEHNLICH);
+        *gs = Get_Gamma_s(KOMBINATION_AUSSERGEWOEHNLICH, g);
+        return;
+    default: break;
+    }
+    const int s = art == 3 ? 0 : art == 4 ? 3 : 2;
+    *gc = g_nad_ec2 ? g_nad_ec2->Gamma_c_Bruecke[s] : 0.0;
+    *gs = g_nad_ec2 ? g_nad_ec2->Gamma_s_Bruecke[s] : 0.0;
+}
+
+void Print_Zulage(FILE* fp, int shape, const double* v)
+{
+    switch (shape) {
+    case 1:
+        Print_To_Stream(fp, "%sZulagebewehrung:  Oben úAs╬\\s1╬r = %.2f cm╬/2╬r, Unten úA╬\\s2╬r = %.2f cm╬/2╬r\n",
+                        EinrueckungZwei, v[9], v[10]);
+        break;
+    case 2:
+        Print_To_Stream(fp, "%sZulagebewehrung: Steg oben úA╬\\s1╬r = %.2f cm╬/2╬r, Steg unten úA╬\\s2╬r = %.2f cm╬/2╬r\n",
+                        EinrueckungZwei, v[9], v[10]);
+        Print_To_Stream(fp, "%sGurt links úA╬\\s3╬r = %.2f cm╬/2╬r, Gurt rechts úA╬\\s4╬r = %.2f cm╬/2╬r\n",
+                        EinrueckungZwei, v[11], v[12]);
+        break;
+    case 3:
+        Print_To_Stream(fp, "%sZulagebewehrung:  úA╬\\s1╬r = %.2f cm╬/2╬r,  úA╬\\s2╬r = %.2f cm╬/2╬r,  úA╬\\s3╬r = %.2f cm╬/2╬r,  úA╬\\s4╬r = %.2f cm╬/2╬r\n",
+                        EinrueckungDrei, v[9], v[10], v[11], v[12]);
+        Print_To_Stream(fp, "\n%s                  úA╬\\s5╬r = %.2f cm╬/2╬r,  úA╬\\s6╬r = %.2f cm╬/2╬r\n",
+                        EinrueckungDrei, v[13], v[14]);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void Print_Bruecke_Eingabedaten(int element)
+{
+    int info = Get_Element_Info_Value(element);
+    const int app = CurOb_Application_Number();
+    const float* reals = Get_Bruecke_Parameter(element);
+    if (!reals) return;
+    const int nummer = (int)reals[PARAM_MATERIAL];
+    Read_Bruecke_Material(&g_material, nummer, nummer, app);
+    if (Is_Modul_Anwendung(app)) info = 1;
+    InpDatensatz inp;
+    Load_Bruecke_Element(&inp, element, reals, g_material);
+    FILE* fp = NachweisListing;
+    if (!fp) {
+        Free_NachweisQuerschnitt(&inp);
+        return;
+    }
+    NachweisQuerschnitt& nq = inp.querschnitt;
+    Calc_KuS_Table_EC2(&nq.kriechenEC2, NW_A(nq.werte[0], 1) * 1e6, nq.werte[0].umfang * 10.0,
+                       Rumpf_Wort(g_material.teil2, 4), nq.material.beton.f_ck * 0.001, 1, inp.norm);
+    const int kategorie = Rumpf_Wort(g_material.teil2, 8);
+    const MaterialTeil1* kopf = &g_material.teil1;
+    switch (nq.werte[0].typ) {
+    case QUERSCHNITT_RECHTECK: Print_Eingabedaten_Rechteck(&inp, element, kopf, kategorie, fp, info); break;
+    case QUERSCHNITT_PLATTENBALKEN: Print_Eingabedaten_Plattenbalken(&inp, element, kopf, kategorie, fp, info); break;
+    case QUERSCHNITT_DOPPELT: Print_Eingabedaten_DoppelT(&inp, element, kopf, kategorie, fp, info); break;
+    case QUERSCHNITT_HOHLKASTEN: Print_Eingabedaten_Hohlkasten(&inp, element, kopf, kategorie, fp, info); break;
+    case QUERSCHNITT_KREISRING: Print_Eingabedaten_Kreisring(&inp, element, kopf, kategorie, fp, info); break;
+    default: Print_To_Stream(fp, "Unbekannter Querschnittstyp %d\n", nq.werte[0].typ); break;
+    }
+    if (info <= 1) Print_Sicherheitsbeiwerte_FB(fp, inp.norm);
+    Free_NachweisQuerschnitt(&inp);
+}
+
+int Print_Bruecke_Querschnittsbeschreibung(int element)
+{
+    Print_Bruecke_Eingabedaten(element);
+    return 1;
+}
+
+int Print_Bruecke_Nachweis_Regel(int element, NachweisDaten* nd)
+{
+    g_nad_ec2 = Get_NAD_EC2();
+    if (!nd || !Get_Bruecke_Parameter(element) || !NachweisListing) return 0;
+    FILE* fp = NachweisListing;
+    const int code = nd->code;
+    const int p0 = nd->ints && nd->nInts > 0 ? nd->ints[0] : 0;
+    if (code >= 371 && code <= 373) {
+        Print_To_Stream(fp, p0 == 2 ? " %sNach Fb102, 4.4.2.1 (107)P und Tabelle 4.118\n"
+                                    : " %sNach Fb102, 4.4.2.1 (106)P und Tabelle 4.118\n",
+                        EinrueckungZwei);
+        return 1;
+    }
+    if (code == 542) {
+        const bool haeufig = g_nad_ec2 && g_nad_ec2->Basis != 0;
+        Print_To_Stream(fp, haeufig ? " %sNach EC2, 6.8.7, vereinfachter Nachweis für Beton in der häufigen Einwirkungskombination\n"
+                                    : " %sNach EC2, 6.8.7, vereinfachter Nachweis für Beton in der Einwirkungskombination gem. DIN 1991-2, 4.6.2\n",
+                        EinrueckungZwei);
+        return 1;
+    }
+    for (const Regelzeile& r : kRegeln) {
+        if (r.code != code) continue;
+        if (r.faktoren == 0) {
+            Print_To_Stream(fp, r.text, EinrueckungZwei);
+        } else {
+            double gc = 0.0, gs = 0.0;
+            Faktoren(r.faktoren, &gc, &gs);
+            Print_To_Stream(fp, r.text, EinrueckungZwei, Gamma, gc, Gamma, gs);
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int Print_Bruecke_Nachweis_Note(int element, NachweisDaten* nd, Nachweis*, void*, int)
+{
+    return Print_Bruecke_Nachweis_Regel(element, nd);
+}
+
+int Print_Bruecke_Zusammenfassung(int element, int flags, const double* v, ExtrInfoGrid* provenance)
+{
+    FILE* fp = NachweisListing;
+    if (!fp || !v) return 0;
+    if (flags & 0x4) {
+        bool alle = true;
+        for (int k = AUSNUTZUNG_AS1; k < AUSNUTZUNG_AS1 + 6; ++k) alle = alle && Bestimmbar(v[k]);
+        if (alle) {
+            int32_t* ints = nullptr;
+            float* reals = nullptr;
+            if (Get_Schnitt_Nachweisparameter(element, &ints, &reals, nullptr) && ints)
+                Print_Zulage(fp, ints[5], v);
+        } else {
+            Print_To_Stream(fp, "%sGesamtbewehrung nicht ermittelbar !\n", EinrueckungZwei);
+        }
+    }
+    if (flags & 0x2) {
+        if (Bestimmbar(v[AUSNUTZUNG_ASBQ]) && Bestimmbar(v[AUSNUTZUNG_ASBT]) && Bestimmbar(v[AUSNUTZUNG_AST]))
+            Print_To_Stream(fp, "%sSchubbewehrung:  a╬\\sbQ╬r = %.2f cm╬/2╬r/m,  a╬\\sbT╬r = %.2f cm╬/2╬r/m,  A╬\\sT╬r = %.2f cm╬/2╬r\n",
+                            EinrueckungZwei, v[AUSNUTZUNG_ASBQ], v[AUSNUTZUNG_ASBT], v[AUSNUTZUNG_AST]);
+        else
+            Print_To_Stream(fp, "%sSchubbewehrung nicht ermittelbar !\n", EinrueckungZwei);
+    }
+    if (flags & 0x40) {
+        if (Bestimmbar(v[AUSNUTZUNG_U]))
+            Print_To_Stream(fp, "%smax. Ausnutzung:  U = %.3f\n", EinrueckungZwei, v[AUSNUTZUNG_U]);
+        else
+            Print_To_Stream(fp, "%sAusnutzung nicht ermittelbar !\n", EinrueckungZwei);
+        const BemessungsFlags* b = Get_Bemessung_Flags(element);
+        if (b && (b->tabellen & 1)) {
+            Print_To_Stream(fp, "#END_OF_TEXT\n");
+            Print_Nachweis_Ausnutzung_Table(fp, element, flags, const_cast<double*>(v), provenance);
+        }
+    }
+    return 1;
+}
+
+int Bruecke_Summary_Hook(int) { return 0; }
+
+int Bruecke_Hook_True(void) { return 1; }
+
+int Log_Bruecke_Warning(int element, float* position, int kinds, int a, const char* text, int b)
+{
+    int nummer = 0;
+    if (kinds & 1) nummer = 6203;
+    else if (kinds & 2) nummer = 6204;
+    else if (kinds & 4) nummer = 6205;
+    else if (kinds & 8) nummer = 6206;
+    if (!nummer) return 0;
+    Log_Nachweis_Message(nummer, 1, "%d %s %d %d %.2f", a, text ? text : "", b, element,
+                         position ? (double)*position : 0.0);
+    return 1;
+}
+
+int Check_Bruecke_Node_Kind(Lastfallgruppe* folder, void* proof)
+{
+    if (!folder || !proof || folder->header.type != 1000) return 1;
+    const int c = Get_Nachweis_DatenTyp(static_cast<Nachweis*>(proof));
+    const int k = folder->attribute;
+    switch (k) {
+    case 9:
+    case 10: return c == 342 || c == 343 || c == 542 || c == 543 ? 1 : 30;
+    case 17: return c == 399 ? 1 : 30;
+    case 100000: return c == 343 || c == 543 ? 1 : 30;
+    case 11:
+    case 14:
+    case 109:
+    case 100001:
+    case 100002:
+    case 100003: return 30;
+    default: return k >= 18 && k <= 24 ? 30 : 1;
+    }
+}

@@ -1,0 +1,975 @@
+// The element proof driver: one bridge proof of one element over its result rows, the proof
+// routine chosen by the proof code, the rows' value vectors and state bits, the stored stress
+// states and the listing block.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "appextr_end.h"
+#include "br_ergebnisse.h"
+#include "br_nwlisten.h"
+#include "brnach01.h"
+#include "brnach02.h"
+#include "brnach_betonspannungen.h"
+#include "brnach_riss4227.h"
+#include "brnach_dekompression.h"
+#include "brnach_ermuedung.h"
+#include "brnach_mindestbewehrung.h"
+#include "brnach_rissbreite.h"
+#include "brnach_robustheit.h"
+#include "brnach_schub.h"
+#include "brnach_schub4227.h"
+#include "brnach_spannungen.h"
+#include "inpdaten.h"
+#include "juv_heap.h"
+#include "nchwdata.h"
+#include "laufzustand.h"
+#include "qeltnchw.h"
+#include "qeltnchw_intern.h"
+#include "zelkwin.h"
+
+namespace {
+
+QeltMaterial g_material = {-1, {}, {}};
+
+// Option words of the material record parts, by byte.
+enum {
+    KOPF_BETONSPANNUNG = 4, KOPF_RISS = 8, KOPF_BIEGUNG = 12, KOPF_HZ_GEBRAUCH = 16,
+    KOPF_HZ_BRUCH = 20, KOPF_TAB9_SPALTE = 40,
+    RUMPF_KATEGORIE = 8, RUMPF_DEKOMPRESSION = 12, RUMPF_RISSBREITE = 16, RUMPF_BIEGUNG = 20,
+    RUMPF_MINDEST = 36, RUMPF_KC_RECHNEN = 40, RUMPF_KC = 44, RUMPF_KZT = 60,
+    RUMPF_ROBUSTHEIT = 68, RUMPF_SPANNUNGEN = 72, RUMPF_BIEGUNG_SIT = 76, RUMPF_SCHUB = 88,
+    RUMPF_SCHUB_SIT = 92, RUMPF_ERMUEDUNG = 144
+};
+
+int32_t Wort(const unsigned char* bytes, int byte)
+{
+    int32_t w;
+    std::memcpy(&w, bytes + byte, sizeof w);
+    return w;
+}
+
+double Zahl(const unsigned char* bytes, int byte)
+{
+    double d;
+    std::memcpy(&d, bytes + byte, sizeof d);
+    return d;
+}
+
+// Row selections.
+bool Momentzeile(const Abschnitt& a)
+{
+    return a.leitgroesse == -1 || a.leitgroesse == ZEILE_N || a.leitgroesse == ZEILE_MY ||
+           a.leitgroesse == ZEILE_MZ;
+}
+bool Kraftzeile(const Abschnitt& a)
+{
+    return a.leitgroesse == -1 || (a.leitgroesse >= ZEILE_N && a.leitgroesse <= ZEILE_MZ);
+}
+bool Spannungszeile(const Abschnitt& a)
+{
+    return a.leitgroesse == -1 || (a.leitgroesse >= ZEILE_SIGMA1 && a.leitgroesse < ZEILE_WERTE);
+}
+bool Normalkraftzeile(const Abschnitt& a)
+{
+    return a.leitgroesse == -1 || (a.leitgroesse == ZEILE_N && a.maximum == 1);
+}
+// Rows of a stress state: 1 stress rows, 2 moment rows, other states none or (kollektiv) the
+// collective rows.
+bool Zustandszeile(const Abschnitt& a, int state, bool kollektiv)
+{
+    if (state == 1) return Spannungszeile(a);
+    if (state == 2) return Momentzeile(a);
+    return kollektiv && a.leitgroesse == -1;
+}
+
+// The working data of one call.
+struct Lauf {
+    NachweisDaten* nd;
+    int code, p0, p1, element, absolut, app;
+    const unsigned char* kopf;
+    const unsigned char* rumpf;
+    InpDatensatz inp;
+    int typ;
+    bool kasten, spannglieder;
+    double p22;
+    double winkel;  // force axes against the section axes, rad
+    int werte;  // values per row of the proof group
+    bool ende;  // the pass ends: the routine appended no row
+
+    BiegebruchErgebnis biegung;
+    BiegebruchErgebnisFB biegungFB;
+    SpannungsnachweisErgebnis beton;
+    SchubnachweisErgebnis schub;
+    SchubErgebnis4227 schub4227;
+    RissnachweisErgebnis4227 riss;
+    MindestbewehrungsErgebnis mindest;
+    RissbreitenErgebnis rissbreite;
+    RandspannungsErgebnis fb, ec;
+    bool fbGefunden, ecGefunden;
+    DekompressionsErgebnis dekompression;
+    SpannungsberechnungErgebnis spannung;
+    RobustheitsErgebnis robustheit;
+    ErmuedungsErgebnis ermuedung;
+    HauptzugErgebnis hauptzug;
+    bool fehler360, fehler361, fehler364;
+};
+
+// The result rows are on the tracked heap.
+void Free_Ergebnisse(Lauf& l)
+{
+    Free_Ermuedung_Arrays(&l.ermuedung);
+    Free_Spannungsberechnung_Zeilen(&l.spannung);
+    Free_Rissbreiten_Zeilen(&l.rissbreite);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.biegung.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.biegungFB.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.beton.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.schub.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.schub4227.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.riss.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.mindest.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.rissbreite.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.fb.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.ec.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.dekompression.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.spannung.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.robustheit.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.ermuedung.rows);
+    JUVFree(__FILE__, __LINE__, "Calc_Bruecke_Element_Nachweis", l.hauptzug.rows);
+}
+
+// Values per row of the code's proof group.
+int Werte_Anzahl(int code)
+{
+    switch (Get_Nachweistyp_Class(code)) {
+    case 1: return 1;
+    case 331: return 7;
+    case 351: return 19;
+    case 316: return 4;
+    case 317: return 10;
+    case 321: return 5;
+    case 336: return 7;
+    case 341: return 7;
+    case 342: return 15;
+    case 350: return 6;
+    case 361: return 8;
+    case 364: return 5;
+    case 371: return 2;
+    case 380: return 2;
+    default: return 1;
+    }
+}
+
+// U and elements 6 and 7 not determinable, as far as the row's vector reaches.
+void Nicht_Bestimmbar(const Lauf& l, Abschnitt& a)
+{
+    for (int k : {0, 6, 7})
+        if (k < l.werte) a.nachweisWerte[k] = -1.0;
+}
+
+const double* Ecken(const Abschnitt& a) { return a.werte + ZEILE_SIGMA1; }
+
+void Setze(Abschnitt& a, int32_t bits) { a.zustand->bits |= bits; }
+
+double Lage(const Lauf& l, int k)
+{
+    const NachweisQuerschnitt& q = l.inp.querschnitt;
+    const int n = q.anzLagen[0] + q.anzLagen[1] + q.anzLagen[2];
+    return q.lagen && k < n ? q.lagen[k].bemessungsZulage : 0.0;
+}
+
+// Value vector elements 1 .. 6: the additional reinforcement by position.
+void Zulage_Nach_Position(const Lauf& l, double* v)
+{
+    auto L = [&](int k) { return Lage(l, k); };
+    double z[6] = {};
+    switch (l.typ) {
+    case QUERSCHNITT_RECHTECK: z[0] = L(0) + L(4), z[1] = L(2) + L(5); break;
+    case QUERSCHNITT_PLATTENBALKEN:
+        z[0] = L(1) + L(12), z[1] = L(7) + L(13);
+        z[2] = L(10) + L(11) + L(0) + L(9), z[3] = L(4) + L(5) + L(2) + L(3);
+        break;
+    case QUERSCHNITT_DOPPELT:
+        z[0] = L(1) + L(16), z[1] = L(6) + L(17);
+        z[2] = L(0) + L(14) + L(15), z[3] = L(2) + L(3) + L(4);
+        break;
+    case QUERSCHNITT_HOHLKASTEN: z[0] = L(1) + L(18), z[1] = L(10) + L(11) + L(8) + L(9); break;
+    case QUERSCHNITT_KREISRING:
+        for (double& x : z) x = L(0);
+        break;
+    default: break;
+    }
+    for (int k = 0; k < 6; ++k) v[1 + k] = z[k];
+}
+
+void Biegung_Werte(Lauf& l, Abschnitt& a, int r, double eta)
+{
+    double* v = a.nachweisWerte;
+    if (r == BIEGEBRUCH_NICHT_BESTIMMBAR) Setze(a, WARNUNG_BIEGUNG);
+    int32_t bits = 0x41;
+    if (l.p0 == 1) {
+        Zulage_Nach_Position(l, v);
+        bits |= l.kasten ? ABSCHNITT_ZULAGE_KASTEN : ABSCHNITT_ZULAGE;
+    }
+    v[0] = eta;
+    Setze(a, bits);
+}
+
+// ---- The rules per code ------------------------------------------------------------------------
+
+void Regel_301(Lauf& l, Abschnitt& a, int)
+{
+    if (!Wort(l.kopf, KOPF_BIEGUNG) || !Momentzeile(a)) return;
+    const double* w = a.werte;
+    const int r = Calc_Nachweis_Biegebruch_Element(&l.inp, &a, a.leitgroesse, a.maximum, l.element,
+                                                   &l.biegung, l.p0, 1, w[ZEILE_N], w[ZEILE_MY],
+                                                   w[ZEILE_MZ], l.winkel);
+    if (l.biegung.count == 0) {
+        l.ende = true;
+        return;
+    }
+    Biegung_Werte(l, a, r, l.biegung.rows[l.biegung.count - 1].eta_biegung);
+}
+
+int Situation(int code) { return code % 100 % 10; }
+
+void Regel_331(Lauf& l, Abschnitt& a, int)
+{
+    const int s = Situation(l.code);
+    if (!Wort(l.rumpf, RUMPF_BIEGUNG) || !Wort(l.rumpf, RUMPF_BIEGUNG_SIT + 4 * (s - 1)) ||
+        !Momentzeile(a))
+        return;
+    const double* w = a.werte;
+    const int r = Calc_Nachweis_Biegebruch_FB(&l.inp, &a, a.leitgroesse, a.maximum, l.element,
+                                              &l.biegungFB, l.p0, l.p1, 1, s, w[ZEILE_N],
+                                              w[ZEILE_MY], w[ZEILE_MZ], l.winkel);
+    if (l.biegungFB.count == 0) {
+        l.ende = true;
+        return;
+    }
+    Biegung_Werte(l, a, r, l.biegungFB.rows[l.biegungFB.count - 1].eta_biegung);
+}
+
+void Regel_321(Lauf& l, Abschnitt& a, int)
+{
+    if (!l.spannglieder || !Wort(l.kopf, KOPF_BETONSPANNUNG) || !Spannungszeile(a)) return;
+    Calc_Nachweis_Betonspannungen_4227(&l.inp, l.code, &a, a.leitgroesse, a.maximum, l.element,
+                                       &l.beton, Ecken(a), Wort(l.kopf, KOPF_TAB9_SPALTE),
+                                       Wort(l.kopf, 0));
+    if (l.beton.count == 0) {
+        l.ende = true;
+        return;
+    }
+    double* v = a.nachweisWerte;
+    for (int k = 0; k < 4; ++k) v[1 + k] = Ecken(a)[k];
+    v[0] = l.beton.rows[l.beton.count - 1].eta_max;
+    Setze(a, 0x61);
+}
+
+void Regel_311(Lauf& l, Abschnitt& a, int pass)
+{
+    if (!l.spannglieder || !Wort(l.kopf, KOPF_RISS)) return;
+    if (pass == 0) {
+        if (Spannungszeile(a))
+            Calc_Randspannung_Zustand(&l.inp, 0, 311, &a, &l.fb, a.leitgroesse, a.maximum,
+                                      l.element, Ecken(a));
+        return;
+    }
+    if (l.kasten || !Normalkraftzeile(a)) return;
+    Calc_Nachweis_Riss_4227(&l.inp, &a, a.werte[ZEILE_N], l.fb.sigma_ecke, &l.riss, a.leitgroesse,
+                            a.maximum, l.element);
+    if (l.riss.count == 0) {
+        l.ende = true;
+        return;
+    }
+    const RissnachweisZeile4227& z = l.riss.rows[l.riss.count - 1];
+    double* v = a.nachweisWerte;
+    for (int k = 0; k < 6; ++k) {
+        v[1 + k] = z.orte[k].dA_s;
+        v[7 + k] = z.orte[k].sigma_rand;
+    }
+    Setze(a, 0x25);
+}
+
+// Codes 316 and 317: tendons, the head switch, no box girder, force rows.
+bool Schub4227_Laeuft(const Lauf& l, const Abschnitt& a, int schalter)
+{
+    return l.spannglieder && !l.kasten && Wort(l.kopf, schalter) && Kraftzeile(a);
+}
+
+MaterialTeil1 Kopf(const Lauf& l)
+{
+    MaterialTeil1 k;
+    std::memcpy(k.bytes, l.kopf, sizeof k.bytes);
+    return k;
+}
+
+void Regel_316(Lauf& l, Abschnitt& a, int)
+{
+    if (!Schub4227_Laeuft(l, a, KOPF_HZ_GEBRAUCH)) return;
+    const double* w = a.werte;
+    SchubErgebnis4227& e = l.schub4227;
+    Calc_Nachweis_Schub_4227(&l.inp, &a, SCHUB4227_GEBRAUCH, 0, a.leitgroesse, a.maximum, l.element,
+                             Kopf(l), w[ZEILE_N], w[ZEILE_T], w[ZEILE_MY], w[ZEILE_MZ], w[ZEILE_QY],
+                             w[ZEILE_QZ], l.winkel, &e, 1);
+    if (e.count == 0) {
+        l.ende = true;
+        return;
+    }
+    const SchubZeile4227& z = e.rows[e.count - 1];
+    double* v = a.nachweisWerte;
+    for (int k = 0; k < 3; ++k) v[1 + k] = z.max[k].wert;
+    v[0] = e.eta_zug;
+    Setze(a, 0x61);
+}
+
+void Regel_317(Lauf& l, Abschnitt& a, int)
+{
+    if (!Schub4227_Laeuft(l, a, KOPF_HZ_BRUCH)) return;
+    const double* w = a.werte;
+    Calc_Randspannung_Zustand(&l.inp, 0, 317, &a, &l.fb, a.leitgroesse, a.maximum, l.element,
+                              Ecken(a));
+    const double rand = l.fb.rows[l.fb.count - 1].sigma_max;
+    SchubErgebnis4227& e = l.schub4227;
+    Calc_Nachweis_Schubbruch_4227(&l.inp, &a, a.leitgroesse, a.maximum, l.element, Kopf(l), rand,
+                                  0.0, w[ZEILE_N], w[ZEILE_T], w[ZEILE_MY], w[ZEILE_MZ],
+                                  w[ZEILE_QY], w[ZEILE_QZ], l.winkel, &e);
+    if (e.count == 0) {
+        l.ende = true;
+        return;
+    }
+    const SchubZeile4227& z = e.rows[e.count - 1];
+    double* v = a.nachweisWerte;
+    for (int k = 0; k < SCHUB4227_ARTEN; ++k) v[1 + k] = z.max[k].wert;
+    v[7] = z.zone_b + 1;
+    v[8] = z.a_Q > e.min_buegel ? z.a_Q : e.min_buegel;
+    v[9] = z.a_T;
+    v[0] = z.eta;
+    Setze(a, 0x63);
+}
+
+void Regel_336(Lauf& l, Abschnitt& a, int)
+{
+    const int s = Situation(l.code) - 5;  // 6, 7, 8 -> 1, 2, 3
+    if (!Wort(l.rumpf, RUMPF_SCHUB) || !Wort(l.rumpf, RUMPF_SCHUB_SIT + 4 * (s - 1)) ||
+        !Kraftzeile(a))
+        return;
+    const double* w = a.werte;
+    MaterialTeil2 rumpf;
+    std::memcpy(rumpf.bytes, l.rumpf, sizeof rumpf.bytes);
+    const int r = Calc_Nachweis_Querkraft_Torsion(
+        &l.inp, &a, &l.schub, &rumpf, w[ZEILE_N], w[ZEILE_T], w[ZEILE_MY], w[ZEILE_MZ],
+        w[ZEILE_QY], w[ZEILE_QZ], l.winkel, 0.0, 0.0, 0.0, l.p0, l.p1, a.leitgroesse, a.maximum, s,
+        l.element, l.code);
+    if (r != 0) {
+        Setze(a, WARNUNG_SCHUB);
+        return;
+    }
+    if (l.schub.count == 0) {
+        l.ende = true;
+        return;
+    }
+    const SchubnachweisZeile& z = l.schub.rows[l.schub.count - 1];
+    double* v = a.nachweisWerte;
+    v[0] = l.kasten && z.eta[1] > z.eta[0] ? z.eta[1] : z.eta[0];
+    v[1] = z.V_red;
+    v[2] = l.kasten && z.V_Rd_ct[1] < z.V_Rd_ct[0] ? z.V_Rd_ct[1] : z.V_Rd_ct[0];
+    double asw = z.asw_v[0];
+    if (s == 1) {
+        if (asw < l.schub.min_asw[0]) asw = l.schub.min_asw[0];
+        if (l.kasten) asw += z.asw_v[1] > l.schub.min_asw[1] ? z.asw_v[1] : l.schub.min_asw[1];
+    }
+    v[3] = asw;
+    v[4] = z.asw_t;
+    v[5] = z.asl_t;
+    v[6] = s == 1 && z.interaction < 0.0 ? 0.0 : z.interaction;
+    Setze(a, 0x43);
+}
+
+void Regel_341(Lauf& l, Abschnitt& a, int)
+{
+    const int modus = Wort(l.rumpf, RUMPF_ROBUSTHEIT);
+    if (!l.spannglieder || (modus != 1 && modus != 3) || !Spannungszeile(a)) return;
+    Calc_Nachweis_Robustheit(&l.inp, &a, a.leitgroesse, a.maximum, l.element, &l.robustheit,
+                             Ecken(a), modus - 1);
+    if (l.robustheit.count == 0) {
+        l.ende = true;
+        return;
+    }
+    const RobustheitsZeile& z = l.robustheit.rows[l.robustheit.count - 1];
+    double* v = a.nachweisWerte;
+    v[1] = z.sigma[0], v[2] = z.sigma[2];
+    v[3] = z.M_rep[0] * 1000.0, v[4] = z.M_rep[2] * 1000.0;
+    v[5] = z.dA_s[0], v[6] = z.dA_s[2];
+    Setze(a, 0x21 | (l.kasten ? ABSCHNITT_ZULAGE_KASTEN : ABSCHNITT_ZULAGE));
+}
+
+RandspannungsErgebnis& Zustand_Von(Lauf& l) { return l.code >= 500 ? l.ec : l.fb; }
+bool Gefunden(const Lauf& l) { return l.code >= 500 ? l.ecGefunden : l.fbGefunden; }
+
+void Regel_350(Lauf& l, Abschnitt& a, int)
+{
+    if (!Spannungszeile(a)) return;
+    RandspannungsErgebnis& r = Zustand_Von(l);
+    Calc_Randspannung_Zustand(&l.inp, 0, l.code, &a, &r, a.leitgroesse, a.maximum, l.element,
+                              Ecken(a));
+    if (r.count == 0) {
+        l.ende = true;
+        return;
+    }
+    double* v = a.nachweisWerte;
+    for (int k = 0; k < 4; ++k) v[1 + k] = r.rows[r.count - 1].sigma[k];
+    v[5] = r.state;
+    Setze(a, 0x21);
+}
+
+void Regel_342(Lauf& l, Abschnitt& a, int pass)
+{
+    if (!Wort(l.rumpf, RUMPF_ERMUEDUNG)) return;
+    RandspannungsErgebnis& r = Zustand_Von(l);
+    if (pass == 0) {
+        if (Spannungszeile(a))
+            Calc_Randspannung_Zustand(&l.inp, 0, l.code, &a, &r, a.leitgroesse, a.maximum,
+                                      l.element, Ecken(a));
+        return;
+    }
+    const bool zeile = r.tension == 1 ? Spannungszeile(a) : r.tension == 2 ? Kraftzeile(a) : false;
+    if (!zeile) return;
+    const double* w = a.werte;
+    MaterialTeil2 rumpf;
+    std::memcpy(rumpf.bytes, l.rumpf, sizeof rumpf.bytes);
+    const int ret = Calc_Nachweis_Ermuedung(&l.inp, l.code, r.tension, &a, &l.ermuedung,
+                                            a.leitgroesse, a.maximum, l.element, Ecken(a),
+                                            w[ZEILE_N], w[ZEILE_T], w[ZEILE_MY], w[ZEILE_MZ],
+                                            w[ZEILE_QY], w[ZEILE_QZ], l.winkel, rumpf, l.p22);
+    double* v = a.nachweisWerte;
+    if (ret == 3) {
+        Nicht_Bestimmbar(l, a);
+        Setze(a, WARNUNG_ZUSTAND_II);
+        return;
+    }
+    const ErmuedungsErgebnis& e = l.ermuedung;
+    if (e.count == 0) {
+        l.ende = true;
+        return;
+    }
+    const ErmuedungsZeile& z = e.rows[e.count - 1];
+    const bool einfach = l.code == 342 || l.code == 542;
+    const int gp = e.governing_point;
+    v[0] = e.eta_max;
+    v[6] = e.s_range && gp >= 0 ? e.s_range[gp] : 0.0;
+    v[8] = e.governing_layer;
+    v[10] = e.state;
+    v[13] = e.s_eta && gp >= 0 ? e.s_eta[gp] : 0.0;
+    if (einfach) {
+        for (int k = 0; k < 4; ++k) v[1 + k] = z.sigma_c[k];
+        v[5] = z.sigma_cV;
+        const int gc = e.governing_corner >= 0 && e.governing_corner < 4 ? e.governing_corner : 0;
+        v[11] = e.c_eta[gc];
+        v[12] = e.eta_strut;
+    }
+    int32_t bits = einfach ? 0x69 : 0x49;
+    if (l.spannglieder) {
+        const int gt = e.governing_tendon >= 0 && e.governing_tendon < BR_SPANNLAGEN_MAX
+                           ? e.governing_tendon : 0;
+        v[7] = e.p_range[gt];
+        v[9] = e.governing_tendon + 1;
+        v[14] = e.p_eta[gt];
+        bits |= 0x10;
+    }
+    Setze(a, bits);
+}
+
+void Regel_351(Lauf& l, Abschnitt& a, int)
+{
+    const bool ec = l.code >= 500;
+    const int kategorie = Wort(l.rumpf, RUMPF_KATEGORIE);
+    if (!ec && l.code != (kategorie == 4 ? 353 : 350 + kategorie)) return;
+    const bool mindest = l.p0 && Wort(l.rumpf, RUMPF_MINDEST);
+    const bool breite = l.p1 && Wort(l.rumpf, RUMPF_RISSBREITE);
+    double* v = a.nachweisWerte;
+    if (!Gefunden(l)) {
+        if (mindest || breite) {
+            v[0] = -1.0;
+            Setze(a, WARNUNG_ZUSTAND);
+        }
+        return;
+    }
+    const RandspannungsErgebnis& r = Zustand_Von(l);
+    const int klasse = ec ? 0 : kategorie;
+    const double kzt = Zahl(l.rumpf, RUMPF_KZT);
+    if (mindest && Normalkraftzeile(a)) {
+        const double kc = Wort(l.rumpf, RUMPF_KC_RECHNEN) == 1 ? -1.0 : Zahl(l.rumpf, RUMPF_KC);
+        Calc_Nachweis_Mindestbewehrung(&l.inp, klasse, &a, a.werte[ZEILE_N], kzt, kc, r.sigma_ecke,
+                                       &l.mindest, a.leitgroesse, a.maximum, l.element);
+        if (l.mindest.count > 0) {
+            const MindestbewehrungsZeile& z = l.mindest.rows[l.mindest.count - 1];
+            for (int k = 0; k < 6; ++k) {
+                v[1 + k] = z.orte[k].dA_s;
+                v[7 + k] = z.orte[k].sigma_rand;
+            }
+            Setze(a, 0x25);
+        }
+    }
+    if (breite && Momentzeile(a)) {
+        const double* w = a.werte;
+        const int ret = Calc_Nachweis_Rissbreite(&l.inp, klasse, &a, kzt, w[ZEILE_N], w[ZEILE_MY],
+                                                 w[ZEILE_MZ], l.winkel, &l.rissbreite, a.leitgroesse,
+                                                 a.maximum, l.element);
+        if (ret == 3) {
+            Nicht_Bestimmbar(l, a);
+            Setze(a, WARNUNG_ZUSTAND_II);
+            return;
+        }
+        if (l.rissbreite.count == 0) {
+            l.ende = true;
+            return;
+        }
+        const RissbreitenZeile* z = &l.rissbreite.rows[l.rissbreite.count - 1];
+        int32_t bits = 0x49;
+        for (int k = 0; k < 6; ++k) v[13 + k] = z->orte[k].w_k;
+        if (l.p0) {
+            if (l.mindest.count > 0) {
+                const MindestbewehrungsZeile& m = l.mindest.rows[l.mindest.count - 1];
+                for (int k = 0; k < 6; ++k) v[7 + k] = m.orte[k].sigma_rand;
+            } else {
+                for (int k = 0; k < 6; ++k) v[7 + k] = -100000.0;
+                bits |= 0x20;
+            }
+        }
+        v[0] = z->eta_max;
+        Setze(a, bits);
+    }
+}
+
+// The stress calculation of the codes 360 to 364 and 561 to 564 on one row of the state; a
+// failed cracked-state calculation sets the code's marker and warns the row.
+void Spannungen(Lauf& l, Abschnitt& a, int state, bool* fehler)
+{
+    const double* w = a.werte;
+    const int ret = Calc_Nachweis_Spannungen(&l.inp, l.code, state, &a, &l.spannung, a.leitgroesse,
+                                             a.maximum, l.element, Ecken(a), w[ZEILE_N],
+                                             w[ZEILE_MY], w[ZEILE_MZ], l.winkel);
+    if (ret == 3) {
+        *fehler = true;
+        Nicht_Bestimmbar(l, a);
+        Setze(a, WARNUNG_ZUSTAND_II);
+        return;
+    }
+    if (l.spannung.count == 0) l.ende = true;
+}
+
+const SpannungsnachweisZeile2* Letzte_Spannungszeile(const Lauf& l)
+{
+    return l.spannung.count > 0 && l.spannung.rows ? &l.spannung.rows[l.spannung.count - 1]
+                                                   : nullptr;
+}
+
+void Beton_Werte(Lauf& l, Abschnitt& a)
+{
+    const SpannungsnachweisZeile2* z = Letzte_Spannungszeile(l);
+    if (!z || l.ende || (a.zustand->bits & WARNUNG_ZUSTAND_II) == WARNUNG_ZUSTAND_II) return;
+    double* v = a.nachweisWerte;
+    for (int k = 0; k < 4; ++k) v[1 + k] = z->sigma_c[k];
+    v[5] = l.spannung.state;
+    v[0] = z->eta_c;
+    Setze(a, 0x61);
+}
+
+void Regel_360(Lauf& l, Abschnitt& a, int pass)
+{
+    if (!Wort(l.rumpf, RUMPF_SPANNUNGEN)) return;
+    if (pass == 0) {
+        if (Spannungszeile(a))
+            Calc_Randspannung_Zustand(&l.inp, 0, 360, &a, &l.fb, a.leitgroesse, a.maximum,
+                                      l.element, Ecken(a));
+        return;
+    }
+    if (!Zustandszeile(a, l.fb.state, false)) return;
+    Spannungen(l, a, l.fb.state, &l.fehler360);
+    Beton_Werte(l, a);
+}
+
+void Regel_362(Lauf& l, Abschnitt& a, int)
+{
+    if (!Wort(l.rumpf, RUMPF_SPANNUNGEN) || !Gefunden(l)) return;
+    const int state = Zustand_Von(l).state;
+    if (!Zustandszeile(a, state, false)) return;
+    Spannungen(l, a, state, &l.fehler360);
+    Beton_Werte(l, a);
+}
+
+void Regel_361(Lauf& l, Abschnitt& a, int)
+{
+    const bool an = Wort(l.rumpf, RUMPF_SPANNUNGEN) != 0;
+    double* v = a.nachweisWerte;
+    if (!Gefunden(l)) {
+        if (an || l.code == 561) {
+            v[0] = -1.0;
+            Setze(a, WARNUNG_ZUSTAND);
+        }
+        return;
+    }
+    if (!an) return;
+    const int state = Zustand_Von(l).state;
+    if (!Zustandszeile(a, state, true)) return;
+    Spannungen(l, a, state, &l.fehler361);
+    const SpannungsnachweisZeile2* z = Letzte_Spannungszeile(l);
+    if (!z || l.ende || (a.zustand->bits & WARNUNG_ZUSTAND_II) == WARNUNG_ZUSTAND_II) return;
+    v[1] = z->sigma_s_betrag;
+    v[2] = z->lage_s;
+    v[3] = z->sigma_c_min;
+    v[4] = z->sigma_c_max;
+    v[5] = l.spannung.state;
+    v[6] = z->eta_s;
+    v[7] = z->eta_c;
+    v[0] = z->eta;
+    Setze(a, 0x69);
+}
+
+void Regel_364(Lauf& l, Abschnitt& a, int)
+{
+    if (!l.spannglieder || !Wort(l.rumpf, RUMPF_SPANNUNGEN)) return;
+    double* v = a.nachweisWerte;
+    if (!Gefunden(l)) {
+        v[0] = -1.0;
+        Setze(a, WARNUNG_ZUSTAND);
+        return;
+    }
+    const int state = Zustand_Von(l).state;
+    if (!Zustandszeile(a, state, true)) return;
+    Spannungen(l, a, state, &l.fehler364);
+    const SpannungsnachweisZeile2* z = Letzte_Spannungszeile(l);
+    if (!z || l.ende || (a.zustand->bits & WARNUNG_ZUSTAND_II) == WARNUNG_ZUSTAND_II) return;
+    v[1] = z->sigma_p_min;
+    v[2] = z->sigma_p_max;
+    v[3] = z->lage_p + 1;
+    v[4] = l.spannung.state;
+    v[0] = z->eta_p;
+    Setze(a, 0x51);
+}
+
+void Regel_371(Lauf& l, Abschnitt& a, int)
+{
+    if (!l.spannglieder || !Wort(l.rumpf, RUMPF_DEKOMPRESSION) || !Spannungszeile(a)) return;
+    if (l.code < 500) {
+        const int kategorie = Wort(l.rumpf, RUMPF_KATEGORIE);
+        if (l.code != kategorie + 370) return;
+        Calc_Nachweis_Dekompression(&l.inp, l.p0, kategorie, &a, a.leitgroesse, a.maximum,
+                                    l.element, &l.dekompression, Ecken(a));
+    } else {
+        Calc_Nachweis_Dekompression_EC2(&l.inp, l.code, l.p0, &a, a.leitgroesse, a.maximum,
+                                        l.element, &l.dekompression, Ecken(a));
+    }
+    if (l.dekompression.count == 0) {
+        l.ende = true;
+        return;
+    }
+    const DekompressionsZeile& z = l.dekompression.rows[l.dekompression.count - 1];
+    double* v = a.nachweisWerte;
+    v[1] = z.sigma_max;
+    v[0] = z.eta;
+    Setze(a, 0x61);
+}
+
+void Regel_380(Lauf& l, Abschnitt& a, int)
+{
+    if (!l.spannglieder || !Wort(l.rumpf, RUMPF_SPANNUNGEN) || !Kraftzeile(a)) return;
+    const double* w = a.werte;
+    Calc_Nachweis_Hauptzugspannungen(&l.inp, &a, 1, a.leitgroesse, a.maximum, l.element,
+                                     w[ZEILE_N], w[ZEILE_T], w[ZEILE_MY], w[ZEILE_MZ],
+                                     w[ZEILE_QY], w[ZEILE_QZ], l.winkel, &l.hauptzug);
+    if (l.hauptzug.count == 0) {
+        l.ende = true;
+        return;
+    }
+    const HauptzugZeile& z = l.hauptzug.rows[l.hauptzug.count - 1];
+    const int steg = z.steg_massgebend > 0.5 ? 1 : 0;
+    double* v = a.nachweisWerte;
+    v[1] = z.steg[steg].sigma_1;
+    v[0] = z.eta_hz;
+    Setze(a, 0x61);
+}
+
+void Regel_398(Lauf& l, Abschnitt& a, int)
+{
+    const double* w = a.werte;
+    KS_Schnittgroessensatz ks = {};
+    ks.my = w[ZEILE_MY], ks.mz = w[ZEILE_MZ], ks.n = w[ZEILE_N];
+    const float* reals = Get_Bruecke_Parameter(l.element);
+    ks.winkel = reals ? reals[PARAM_WINKEL] : 0.0;
+    for (int k = 0; k < 4; ++k) ks.sigma[k] = w[ZEILE_SIGMA1 + k];
+    Write_Br_Record(l.code == 398 ? 2 : 3, &ks, (int)sizeof ks, l.absolut);
+}
+
+typedef void (*Regel)(Lauf& l, Abschnitt& a, int pass);
+
+// The rule of a proof code, or null for a code that passes through.
+Regel Regel_Von(int code)
+{
+    switch (code) {
+    case 301: return Regel_301;
+    case 311: return Regel_311;
+    case 316: return Regel_316;
+    case 317: return Regel_317;
+    case 321: case 322: case 323: case 324: return Regel_321;
+    case 331: case 332: case 333: case 531: case 532: case 533: return Regel_331;
+    case 336: case 337: case 338: case 536: case 537: case 538: return Regel_336;
+    case 341: case 541: return Regel_341;
+    case 342: case 343: case 542: case 543: return Regel_342;
+    case 350: case 550: return Regel_350;
+    case 351: case 352: case 353: case 355: case 551: return Regel_351;
+    case 360: return Regel_360;
+    case 361: case 561: return Regel_361;
+    case 362: case 562: return Regel_362;
+    case 364: case 564: return Regel_364;
+    case 371: case 372: case 373: case 571: case 572: return Regel_371;
+    case 380: return Regel_380;
+    case 398: case 399: return Regel_398;
+    default: return nullptr;
+    }
+}
+
+int Durchgaenge(int code)
+{
+    switch (code) {
+    case 311: case 342: case 343: case 360: case 542: case 543: case 560: return 2;
+    default: return 1;
+    }
+}
+
+bool Liest_FB_Zustand(int c) { return (c >= 351 && c <= 355 && c != 354) || (c >= 361 && c <= 364); }
+bool Liest_EC_Zustand(int c) { return (c >= 551 && c <= 555 && c != 554) || (c >= 561 && c <= 564); }
+
+// Rows of a code whose cracked-state calculation failed: elements 0 .. n - 1 (and 6, 7) to -1.
+void Markiere(const Lauf& l, AbschnittsListe* rows, int state, bool kollektiv, bool moment_only, int n,
+              bool sechs)
+{
+    for (int i = 0; i < rows->anzahl; ++i) {
+        Abschnitt& a = rows->eintraege[i];
+        if (!a.zustand || !a.zustand->aktiv || !a.nachweisWerte) continue;
+        const bool zeile = moment_only ? Momentzeile(a) : Zustandszeile(a, state, kollektiv);
+        if (!zeile) continue;
+        for (int k = 0; k < n && k < l.werte; ++k) a.nachweisWerte[k] = -1.0;
+        for (int k = 6; sechs && k < 8 && k < l.werte; ++k) a.nachweisWerte[k] = -1.0;
+    }
+}
+
+void Markiere_Fehler(Lauf& l, AbschnittsListe* rows)
+{
+    switch (l.code) {
+    case 360:
+    case 362:
+        if (l.fehler360) Markiere(l, rows, l.fb.state, false, false, 5, false);
+        break;
+    case 562:
+        if (l.fehler360) Markiere(l, rows, 0, false, true, 5, false);
+        break;
+    case 361:
+    case 561:
+        if (l.fehler361 && Gefunden(l)) Markiere(l, rows, Zustand_Von(l).state, true, false, 5, true);
+        break;
+    case 364:
+    case 564:
+        if (l.fehler364 && Gefunden(l) && l.spannglieder)
+            Markiere(l, rows, Zustand_Von(l).state, true, false, 4, false);
+        break;
+    default: break;
+    }
+}
+
+Spanngliedzusammenfassung Spannglieder(const Lauf& l)
+{
+    Spanngliedzusammenfassung s = {};
+    s.anzahl = l.inp.spannstahl.anzahl;
+    s.rand = l.inp.spannstahl.naechsteSeite;
+    s.y_s = l.inp.spannstahl.yp;
+    s.z_s = l.inp.spannstahl.zp;
+    s.lagen = l.inp.spannstahl.lagen;
+    s.typen = l.inp.spannstahl.typen;
+    return s;
+}
+
+// The section of the principal-stress figures: outline variant 1 with its I_z and core area.
+HauptzugQuerschnitt Hauptzug_Skizze(const Lauf& l)
+{
+    const NachweisQuerschnitt& q = l.inp.querschnitt;
+    const NachweisWertesatz& w = q.werte[1];
+    const NachweisUmriss& u = q.umriss[1];
+    return {w.typ, q.werte[0].hoehe, q.werte[0].innenDurchmesser, NW_Iz(w, 1), w.ak, u.y, u.z, u.anzahl};
+}
+
+// The listing writer of the code under the switches that let the proof run.
+void Listing(Lauf& l, int level)
+{
+    FILE* fp = ErgebnisListing;
+    const NachweisQuerschnitt& q = l.inp.querschnitt;
+    const int n_lagen = q.anzLagen[0] + q.anzLagen[1] + q.anzLagen[2];
+    std::vector<double> zulage((size_t)(n_lagen > 0 ? n_lagen : 1), 0.0);
+    for (int k = 0; k < n_lagen; ++k) zulage[(size_t)k] = Lage(l, k);
+    const int n1 = q.anzLagen[0], n2 = n_lagen - q.anzLagen[0];
+    const Spanngliedzusammenfassung sp = Spannglieder(l);
+    const ElementQuerschnitt* eq = &l.inp;
+    const int c = l.code;
+    const int s = Situation(c);
+    const int kategorie = Wort(l.rumpf, RUMPF_KATEGORIE);
+    switch (c) {
+    case 301:
+        if (Wort(l.kopf, KOPF_BIEGUNG))
+            Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
+                                                l.biegung.governing, l.biegung.eta_max, 1,
+                                                l.p0 == 1, n1, n2, zulage.data());
+        return;
+    case 311:
+        if (l.spannglieder && Wort(l.kopf, KOPF_RISS))
+            Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss);
+        return;
+    case 316: case 317: {
+        const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
+        if (c == 316 && l.spannglieder && Wort(l.kopf, KOPF_HZ_GEBRAUCH))
+            Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq);
+        if (c == 317 && l.spannglieder && Wort(l.kopf, KOPF_HZ_BRUCH))
+            Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq);
+        return;
+    }
+    case 321: case 322: case 323: case 324:
+        if (l.spannglieder && Wort(l.kopf, KOPF_BETONSPANNUNG))
+            Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
+                                           Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
+        return;
+    case 331: case 332: case 333: case 531: case 532: case 533:
+        if (Wort(l.rumpf, RUMPF_BIEGUNG) && Wort(l.rumpf, RUMPF_BIEGUNG_SIT + 4 * (s - 1)))
+            Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
+                                             l.biegungFB.governing, l.biegungFB.eta_max, s,
+                                             l.p0 == 1, n1, n2, zulage.data());
+        return;
+    case 336: case 337: case 338: case 536: case 537: case 538:
+        if (Wort(l.rumpf, RUMPF_SCHUB) && Wort(l.rumpf, RUMPF_SCHUB_SIT + 4 * (s - 6))) {
+            MaterialNachweisOptionen o = {};
+            Join_Material_Teile(&o, g_material.teil1, g_material.teil2);
+            Print_Nachweis_Querkraft_Torsion(fp, level, &l.schub, q.stege.anzahl, &o, c);
+        }
+        return;
+    case 341: case 541: {
+        const int modus = Wort(l.rumpf, RUMPF_ROBUSTHEIT);
+        if (l.spannglieder && (modus == 1 || modus == 3))
+            Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit);
+        return;
+    }
+    case 342: case 343: case 542: case 543:
+        if (Wort(l.rumpf, RUMPF_ERMUEDUNG)) {
+            const BewehrungsSatz b = {{q.anzLagen[0], q.anzLagen[1], q.anzLagen[2]}, q.lagen};
+            if (c == 342 || c == 542)
+                Print_Nachweis_Ermuedung_1(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp, l.typ);
+            else
+                Print_Nachweis_Ermuedung_2(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp, l.typ);
+        }
+        return;
+    case 350: case 550:
+        Print_Nachweis_Randspannungen_Selten(fp, level, &Zustand_Von(l), eq, &sp);
+        return;
+    case 351: case 352: case 353: case 355: case 551: {
+        if (!Gefunden(l)) return;
+        if (c != 551 && c != (kategorie == 4 ? 353 : 350 + kategorie)) return;
+        if (l.p0 && Wort(l.rumpf, RUMPF_MINDEST) && l.mindest.count > 0) {
+            const double kc = Wort(l.rumpf, RUMPF_KC_RECHNEN) == 1 ? -1.0 : Zahl(l.rumpf, RUMPF_KC);
+            Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc);
+        }
+        if (l.p1 && Wort(l.rumpf, RUMPF_RISSBREITE)) Print_Nachweis_Rissbreite(fp, level, &l.rissbreite);
+        return;
+    }
+    case 360:
+        if (l.spannglieder)
+            Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &l.fb, eq, &sp);
+        return;
+    case 361: case 362: case 561: case 562:
+        Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq, &sp);
+        return;
+    case 364: case 564:
+        if (l.spannglieder)
+            Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp);
+        return;
+    case 371: case 372: case 373:
+        if (l.spannglieder && Wort(l.rumpf, RUMPF_DEKOMPRESSION) && c - 370 == kategorie)
+            Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
+        return;
+    case 571: case 572:
+        if (l.spannglieder && Wort(l.rumpf, RUMPF_DEKOMPRESSION))
+            Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
+        return;
+    case 380:
+        if (l.spannglieder && Wort(l.rumpf, RUMPF_SPANNUNGEN)) {
+            // The web distributions run over the section height from its base.
+            const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
+            Print_Nachweis_Hauptzug_QT(fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq);
+        }
+        return;
+    default: return;
+    }
+}
+
+}  // namespace
+
+void Reset_Bruecke_Element_Nachweis(void) { g_material.schluessel = -1; }
+
+int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsListe* rows)
+{
+    if (!nd || !rows) return 0;
+    const float* reals = Get_Bruecke_Parameter(element);
+    if (!reals) return 0;
+    Lauf* lp = static_cast<Lauf*>(std::calloc(1, sizeof(Lauf)));
+    if (!lp) return 0;
+    Lauf& l = *lp;
+    l.app = CurOb_Application_Number();
+    l.nd = nd;
+    l.code = nd->code;
+    l.p0 = nd->ints && nd->nInts > 0 ? nd->ints[0] : 0;
+    l.p1 = nd->ints && nd->nInts > 1 ? nd->ints[1] : 0;
+    l.element = element;
+    l.absolut = Get_Absolute_Element_Index(element);
+    l.p22 = reals[PARAM_STELLE];
+    l.winkel = reals[PARAM_WINKEL];
+    l.werte = Werte_Anzahl(l.code);
+    const int nummer = (int)reals[PARAM_MATERIAL];
+    Read_Bruecke_Material(&g_material, nummer, nummer, l.app);
+    l.kopf = g_material.teil1.bytes;
+    l.rumpf = g_material.teil2.bytes;
+    Load_Bruecke_Element(&l.inp, element, reals, g_material);
+    JUVCheckAlloc("qeltnchw", 507, "Calc_Bruecke_Element_Nachweis");
+    if (l.code >= 501 && l.code <= 598) l.inp.norm = 3;
+    l.typ = l.inp.querschnitt.werte[0].typ;
+    l.kasten = l.typ == QUERSCHNITT_HOHLKASTEN;
+    l.spannglieder = l.inp.spannstahl.anzahl > 0;
+    l.biegung.eta_max = l.biegungFB.eta_max = 0.0;
+
+    if (Liest_FB_Zustand(l.code)) l.fbGefunden = Read_Br350_Record(&l.fb, l.absolut) == 0;
+    if (Liest_EC_Zustand(l.code)) l.ecGefunden = Read_Br550_Record(&l.ec, l.absolut) == 0;
+    if (l.app == 67) {
+        l.ec.state = 2;
+        l.ecGefunden = true;
+    }
+    // A stored record brings only its leading 72 bytes.
+    l.fb.rows = l.ec.rows = nullptr;
+    l.fb.count = l.ec.count = 0;
+
+    const Regel regel = Regel_Von(l.code);
+    for (int pass = 0; regel && pass < Durchgaenge(l.code); ++pass) {
+        l.ende = false;
+        for (int i = 0; i < rows->anzahl && !l.ende; ++i) {
+            Abschnitt& a = rows->eintraege[i];
+            if (!a.zustand || !a.zustand->aktiv || !a.werte || !a.nachweisWerte) continue;
+            regel(l, a, pass);
+        }
+    }
+    Markiere_Fehler(l, rows);
+    if (l.code == 350) Write_Br350_Record(&l.fb, l.absolut);
+    if (l.code == 550) Write_Br550_Record(&l.ec, l.absolut);
+
+    const int info = Get_Element_Info_Value(element);
+    if (Begin_Detailpunkt_Block(element, 1) && info && ErgebnisListing) Listing(l, info);
+
+    Free_Ergebnisse(l);
+    Free_NachweisQuerschnitt(&l.inp);
+    std::free(lp);
+    return 0;
+}

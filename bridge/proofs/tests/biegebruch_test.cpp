@@ -1,0 +1,483 @@
+// Cracked-state sections, the shared solve routines and the ultimate bending proof.
+//
+// Fixture: a DIN 4227 rectangle b = 30 cm x h = 50 cm (y right, z down, centroid (15, 25)),
+// "B 35" with beta_WN = 35000 kN/m2 (0.6 beta_WN = 21000), one layer of 22 cm2 at z = 45 cm
+// (d = 45 cm), beta_S = 500000 kN/m2, E_s = 2e8 kN/m2 (eps_y = 2.5 mm/m, eps_su = 5 mm/m).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "brnach01.h"
+#include "brnach02.h"
+#include "brzeilen.h"
+#include "cal_spannung_ii.h"
+#include "inpdaten.h"
+#include "juv_heap.h"
+#include "zelkwin.h"
+
+namespace {
+
+struct Balken {
+    InpDatensatz inp;
+    double y[4] = {0, 30, 30, 0}, zz[4] = {0, 0, 50, 50};
+    NachweisBewehrungslage lage[2];
+    explicit Balken(double as, int norm = 0)
+    {
+        std::memset(&inp, 0, sizeof inp);
+        std::memset(lage, 0, sizeof lage);
+        NachweisQuerschnitt& nq = inp.querschnitt;
+        inp.norm = norm;
+        for (int v = 0; v < NW_VARIANTEN; ++v) {
+            nq.umriss[v] = {y, zz, 4};
+            nq.werte[v].typ = QUERSCHNITT_RECHTECK;
+            nq.werte[v].hoehe = 50.0;
+            NW_A(nq.werte[v], 1) = 1500.0;
+            NW_Ys(nq.werte[v], 1) = 15.0;
+            NW_Zs(nq.werte[v], 1) = 25.0;
+            lage[0].flaeche[v] = as;
+            lage[0].y1[v] = 5.0, lage[0].y2[v] = 25.0;
+            lage[0].z1[v] = lage[0].z2[v] = 45.0;
+        }
+        nq.anzLagen[0] = 1;
+        nq.lagen = lage;
+        nq.material.beton4227.nennfestigkeit = 35000.0;
+        nq.material.stahl4227.streckgrenze = 500000.0;
+        nq.material.stahl4227.E_s = 2e8;
+    }
+    ~Balken()
+    {
+        for (PluvenQuerschnitt*& m : inp.querschnitt.modelle) {
+            Pluven_Release_Querschnitt(m);
+            m = nullptr;
+        }
+    }
+};
+
+struct Zeilen {
+    int32_t count = 0;
+    NachweisZeile* rows = nullptr;
+    ~Zeilen() { JUV_FREE(rows); }
+};
+
+// Parabola-rectangle block at eps_c = -3.5 with yielding steel: alpha_R = 17/21, k_a = 99/238.
+double Bruchmoment(double as_m2, double fc, double fy, double b, double d)
+{
+    const double x = as_m2 * fy / (17.0 / 21.0 * b * fc);
+    return as_m2 * fy * (d - 99.0 / 238.0 * x);
+}
+
+}  // namespace
+
+TEST(Biegebruch, UltimateMomentOfTheRectangleMatchesTheStressBlock)
+{
+    // x = 1100 kN / (17/21 x 0.3 m x 21000 kN/m2) = 0.2157 m, eps_s = 3.80 mm/m (yielding):
+    // M_R = 1100 kN x (0.45 - 0.0897) m = 396.31 kNm; utilisation of My = 100 kNm 0.25233.
+    const double mr = Bruchmoment(22e-4, 21000.0, 500000.0, 0.3, 0.45);
+    EXPECT_NEAR(396.31, mr, 0.01);
+    Balken t(22.0);
+    Zeilen z;
+    ASSERT_EQ(0, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, 1, 0.0,
+                                          100.0, 0.0, 0.0));
+    ASSERT_EQ(1, z.count);
+    const NachweisZeile& r = z.rows[0];
+    EXPECT_NEAR(100.0 / mr, r.eta_biegung, 0.001 * 100.0 / mr);
+    EXPECT_NEAR(-3.5, r.eps_c_min, 0.01);
+    EXPECT_NEAR(3.5 * (0.45 - 0.21569) / 0.21569, r.eps_s_max, 0.02);
+    // Compression zone from the edge strains: x = 50 / (1 - e_hi / e_lo) cm.
+    EXPECT_NEAR(50.0 / (1.0 - r.eps_c_max / r.eps_c_min), r.x_druck, 1e-9);
+    // F_c = F_t = 1100 kN at the ultimate state scaled to 1; lever arm 36.03 cm.
+    EXPECT_NEAR(36.03, r.z_hebel, 0.05);
+    EXPECT_NEAR(0.0, r.dy_hebel, 1e-6);
+    EXPECT_NE(nullptr, t.inp.querschnitt.modelle[1]);  // the section stays in its slot
+}
+
+TEST(Biegebruch, VanishingForcesAndTurnedMoments)
+{
+    Balken t(22.0);
+    Zeilen z;
+    EXPECT_EQ(0, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, 1, 0.0, 0.0,
+                                          0.0, 0.0));
+    EXPECT_EQ(0.0, z.rows[0].eta_biegung);
+    EXPECT_EQ(nullptr, t.inp.querschnitt.modelle[1]);
+    // Angle pi/2: My = 100, Mz = 0 becomes My' = 0, Mz' = 100.
+    Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, 1, 0.0, 100.0, 0.0,
+                             M_PI / 2);
+    EXPECT_NEAR(0.0, z.rows[1].My, 1e-9);
+    EXPECT_NEAR(100.0, z.rows[1].Mz, 1e-9);
+}
+
+TEST(Biegebruch, UndeterminableRowEndsTheScanOfTheElement)
+{
+    // Without steel the cracked section carries no tension: N = +100 kN has no state.
+    Balken t(0.0);
+    BiegebruchErgebnisFB fb = {};
+    EXPECT_EQ(6205, Calc_Nachweis_Biegebruch_FB(&t.inp, nullptr, 6, 1, 7, &fb, 0, 0, 1, 1, 100.0, 0.0, 0.0, 0.0));
+    EXPECT_EQ(-1.0, fb.eta_max);
+    EXPECT_EQ(-1.0, fb.rows[0].eta_biegung);
+    // A later row that would be larger is no longer taken over.
+    t.lage[0].flaeche[1] = 22.0;
+    Pluven_Release_Querschnitt(t.inp.querschnitt.modelle[1]);
+    t.inp.querschnitt.modelle[1] = nullptr;
+    EXPECT_EQ(0, Calc_Nachweis_Biegebruch_FB(&t.inp, nullptr, 10, 1, 7, &fb, 0, 0, 1, 1, 0.0, 100.0, 0.0, 0.0));
+    EXPECT_GT(fb.rows[1].eta_biegung, 0.2);
+    EXPECT_EQ(-1.0, fb.eta_max);
+    EXPECT_EQ(0, fb.governing);
+    JUV_FREE(fb.rows);
+
+    BiegebruchErgebnis e = {};
+    EXPECT_EQ(0, Calc_Nachweis_Biegebruch_Element(&t.inp, nullptr, 10, 1, 7, &e, 0, 1, 0.0, 100.0, 0.0, 0.0));
+    EXPECT_NEAR(e.rows[0].eta_biegung, e.eta_max, 1e-12);
+    JUV_FREE(e.rows);
+}
+
+TEST(Biegebruch, DesignRaisesTheLayerUntilTheCapacitySuffices)
+{
+    // 22 cm2 carry 396 kNm; 430 kNm need more steel: the increment grows until u <= 1.0005.
+    Balken t(22.0);
+    Zeilen z;
+    ASSERT_EQ(0, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 1, 0, 1, 1, 0.0,
+                                          430.0, 0.0, 0.0));
+    EXPECT_LE(z.rows[0].eta_biegung, 1.0005);
+    EXPECT_GT(z.rows[0].eta_biegung, 0.9);
+    EXPECT_GT(t.lage[0].bemessungsZulage, 0.0);
+    EXPECT_EQ(nullptr, t.inp.querschnitt.modelle[1]);  // released after design steps
+}
+
+TEST(CrackedSection, BuilderRefusesDegenerateShapes)
+{
+    Balken t(22.0);
+    NachweisQuerschnitt& nq = t.inp.querschnitt;
+    const BrBewehrung bew = {nq.anzLagen, 0, nq.lagen, nullptr};
+    NachweisUmriss zwei[3] = {{t.y, t.zz, 2}, {t.y, t.zz, 2}, {t.y, t.zz, 2}};
+    EXPECT_EQ(nullptr, Build_Pluven_Querschnitt_Polygon(1, zwei, -15, -25, bew, nullptr, 0, 1, 0, 0, &nq.material));
+    // Outer diameter 19 cm.
+    EXPECT_EQ(nullptr, Build_Pluven_Querschnitt_Kreisring(1, 9.5, 0.0, -9.5, -9.5, bew, nullptr, 1, 0, 0, &nq.material));
+    t.lage[0].randabstand = 5.0;
+    PluvenQuerschnitt* ring = Build_Pluven_Querschnitt_Kreisring(1, 20.0, 0.0, -20, -20, bew, nullptr, 1, 0, 0, &nq.material);
+    ASSERT_NE(nullptr, ring);
+    EXPECT_EQ(2, Pluven_Count_Querschnittsgruppen(ring));  // one circle, one reinforcement ring
+    Pluven_Release_Querschnitt(ring);
+}
+
+TEST(CrackedSection, LinesOfTheCodeFamilies)
+{
+    Balken t(22.0);
+    NachweisQuerschnitt& nq = t.inp.querschnitt;
+    // A layer whose ends coincide adds nothing, not even its end bars.
+    t.lage[1] = t.lage[0];
+    for (int v = 0; v < 3; ++v) t.lage[1].y2[v] = t.lage[1].y1[v], t.lage[1].stabAnzahl1[v] = 4;
+    nq.anzLagen[0] = 2;
+    PluvenQuerschnitt* q = Build_Pluven_Querschnitt_Element(&t.inp, 1, 1, 0);
+    ASSERT_NE(nullptr, q);
+    EXPECT_EQ(2, Pluven_Count_Querschnittsgruppen(q));  // concrete area and the one layer line
+    // DIN 4227: 0.6 x 35000 = 21000 kN/m2 on the plateau.
+    double s = 0.0;
+    Pluven_Calc_Spannung(Pluven_Find_Spannungsdehnungslinie_Id(q, BR_LINIE_BETON), -3.0, &s);
+    EXPECT_NEAR(-21000.0, s, 1e-6);
+    Pluven_Calc_Spannung(Pluven_Find_Spannungsdehnungslinie_Id(q, BR_LINIE_BETONSTAHL), 4.0, &s);
+    EXPECT_NEAR(500000.0, s, 1e-6);
+    Pluven_Release_Querschnitt(q);
+}
+
+TEST(CrackedSection, Ec2LawIsFamilyOne)
+{
+    // C30/37 after FB 102, law 2 of the settings for kind 0: family 1, f = (30000 + 8000) / 1.
+    Balken t(10.0, 1);
+    BetonSorte& c = t.inp.querschnitt.material.beton;
+    c.f_ck = 30000.0, c.eps_c1 = -0.0021, c.eps_c1u = -0.0035, c.eps_c2 = -0.002, c.eps_c2u = -0.0035, c.n = 2;
+    t.inp.querschnitt.material.stahl = {"B500", 500000.0, 525000.0, 0.025, 2e8};
+    NachweisGlobaleinstellungen.werte.spannungsDehnungslinie = 2;
+    NachweisGlobaleinstellungen.werte.gammaBeton[0] = 1.5;
+    NachweisGlobaleinstellungen.werte.gammaStahl[0] = 1.15;
+    PluvenQuerschnitt* q = Build_Pluven_Querschnitt_Element(&t.inp, 1, 0, 0);
+    ASSERT_NE(nullptr, q);
+    const PluvenSpannungsdehnungslinie* l = Pluven_Find_Spannungsdehnungslinie_Id(q, BR_LINIE_BETON);
+    EXPECT_EQ(1u, l->typ >> 24);
+    EXPECT_NEAR(38000.0, l->par.betaD, 1e-9);
+    // Exponent k = -E_cm eps_c1 / f_cm: E_cm = 9500 x 38^(1/3) MN/m2 = 31938.8 MN/m2 -> 1.7650.
+    EXPECT_NEAR(31938.8e3 * 0.0021 / 38000.0, l->par.exponent, 1e-4);
+    Pluven_Release_Querschnitt(q);
+    // Kind 1: parabola-rectangle, f_cd = 0.85 x 30000 / 1.5 = 17000, family 0.
+    NachweisGlobaleinstellungen.werte.gammaBeton[0] = 1.5;
+    q = Build_Pluven_Querschnitt_Element(&t.inp, 1, 1, 0);
+    ASSERT_NE(nullptr, q);
+    l = Pluven_Find_Spannungsdehnungslinie_Id(q, BR_LINIE_BETON);
+    EXPECT_EQ(0u, l->typ >> 24);
+    EXPECT_NEAR(0.85 * 30000.0 / Get_Gamma_c(1), l->par.betaD, 1e-9);
+    Pluven_Release_Querschnitt(q);
+    NachweisGlobaleinstellungen = {};
+}
+
+TEST(SharedRoutines, PlaneShearAndPrincipalStress)
+{
+    // Plane s = 1 + 2 y + 3 z.
+    double y[4] = {0, 1, 0, 2}, z[4] = {0, 0, 1, 3}, s[4] = {1, 3, 4, 0};
+    EXPECT_EQ(0, Interpolate_Ebene_3Punkte(y, z, s));
+    EXPECT_NEAR(14.0, s[3], 1e-12);
+    double yc[4] = {0, 1, 2, 0}, zc[4] = {0, 1, 2, 0}, sc[4] = {1, 2, 3, 7};
+    EXPECT_EQ(1, Interpolate_Ebene_3Punkte(yc, zc, sc));
+    EXPECT_EQ(7.0, sc[3]);
+    double yv[4] = {0, 0, 1, 0}, zv[4] = {0, 1, 0, 0};
+    EXPECT_EQ(2, Interpolate_Ebene_3Punkte(yv, zv, sc));
+    // Edges parallel: V unchanged; z = 0.005 m: only the N term, V - t2 N for M >= 0.
+    EXPECT_EQ(50.0, Calc_Querkraft_Reduziert(100.0, 50.0, 10.0, 1.0, 0.0, 0.0));
+    EXPECT_NEAR(50.0 - 0.1 * 10.0, Calc_Querkraft_Reduziert(100.0, 50.0, 10.0, 0.005, 0.05, 0.1), 1e-12);
+    // With M negative: V - M/z (t2 - t1) + t1 N = 50 + 100/2 x 0.05 + 0.05 x 10.
+    EXPECT_NEAR(53.0, Calc_Querkraft_Reduziert(-100.0, 50.0, 10.0, 2.0, 0.05, 0.1), 1e-12);
+    double lev[BR_NIVEAUS], n0[BR_NIVEAUS] = {}, tau[BR_NIVEAUS], b[BR_NIVEAUS], sig[BR_NIVEAUS];
+    for (int i = 0; i < BR_NIVEAUS; ++i) lev[i] = i, tau[i] = i == 4 ? -2.0 : 1.0, b[i] = 30;
+    HauptzugMaximum h;
+    Find_Max_Hauptzugspannung(lev, sig, n0, n0, tau, b, 0.5, &h, n0, n0);
+    EXPECT_NEAR(2.5, h.sigma_1, 1e-12);  // |tau_T| + |tau|
+    EXPECT_EQ(4.0, h.niveau);
+    EXPECT_NEAR(1.5, sig[0], 1e-12);
+}
+
+TEST(SharedRoutines, SettingsRestoredWhenAllRowsFail)
+{
+    const PluvenSolverSettings alt = {0.1, 0.2, 0.3, 0.4};
+    Pluven_Set_Solver_Settings(&alt);
+    Balken t(0.0);
+    PluvenQuerschnitt* q = Build_Pluven_Querschnitt_Element(&t.inp, 1, 1, 0);
+    const PluvenResultanten zug = {100.0, 0.0, 0.0, 0.0};
+    PluvenIterationsErgebnis e = {};
+    PluvenGleichgewichtsErgebnis g = {};
+    EXPECT_EQ(0, Pluven_Solve_Dehnungszustand_Alternativ(q, &zug, 1.0, nullptr, &e, 0));
+    EXPECT_EQ(0, Pluven_Solve_Gleichgewicht_Alternativ(q, &zug, 1.0, nullptr, &g, 0));
+    PluvenSolverSettings jetzt;
+    Pluven_Get_Solver_Settings(&jetzt);
+    EXPECT_EQ(0, std::memcmp(&alt, &jetzt, sizeof alt));
+    Pluven_Release_Querschnitt(q);
+    const PluvenSolverSettings null = {0.0, 0.0, 1.0, 0.0};
+    Pluven_Set_Solver_Settings(&null);
+}
+
+namespace {
+
+// The FB 102 rectangle of the transformed-section test with the linear concrete law.
+void Linear_Elastisch(Balken& t)
+{
+    NachweisQuerschnitt& nq = t.inp.querschnitt;
+    nq.material.beton = {};
+    nq.material.beton.f_ck = 30000.0, nq.material.beton.eps_c2u = -0.0035, nq.material.beton.E_cm = 30e6;
+    nq.material.stahl = {"B500", 500000.0, 525000.0, 0.025, 2e8};
+    NachweisGlobaleinstellungen.werte.spannungsDehnungslinie = 3;
+    NachweisGlobaleinstellungen.werte.alphaVorgabe = 1;
+    NachweisGlobaleinstellungen.werte.gammaBeton[0] = NachweisGlobaleinstellungen.werte.gammaStahl[0] = 1.0;
+}
+
+}  // namespace
+
+TEST(CrackedStresses, TransformedSectionAndVanishingForces)
+{
+    // FB 102 rectangle 30 x 50 cm, 10 cm2 at d = 45 cm, linear concrete law (3) with E_c = 30e6
+    // kN/m2 and E_s = 2e8 (n = 6.667), My = 100 kNm, kind 0. Transformed section:
+    // x^2 b/2 = n As (d - x) -> x = 0.12093 m, I = b x^3/3 + n As (d - x)^2 = 8.988e-4 m4,
+    // sigma_c = -M x / I = -13.46 MN/m2, sigma_s = n M (d - x) / I = 244.1 MN/m2.
+    Balken t(10.0, 1);
+    Linear_Elastisch(t);
+    double beton[4] = {}, smin = 7, smax = 7;
+    int lmin = -1, lmax = -1;
+    EXPECT_EQ(1, Calc_Spannungen_Zustand_II(&t.inp, 0, 0, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
+    EXPECT_EQ(0.0, smin);
+    EXPECT_EQ(0.0, smax);
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II(&t.inp, 0, 100, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
+    EXPECT_NEAR(-13.46, beton[0], 0.01);
+    EXPECT_NEAR(-13.46, beton[1], 0.01);
+    EXPECT_NEAR(0.0, beton[2], 1e-9);  // cracked bottom
+    EXPECT_NEAR(244.1, smax, 0.1);
+    EXPECT_EQ(0, lmax);
+    // The state exceeds the limit strains: result 3.
+    EXPECT_EQ(3, Calc_Spannungen_Zustand_II(&t.inp, 0, 1000, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
+    NachweisGlobaleinstellungen = {};
+}
+
+namespace {
+
+// A ring D = 80 cm with 20 cm2 on ring layer 1 at a cover of 5 cm, linear elastic.
+void Ring_80(Balken& t)
+{
+    Linear_Elastisch(t);
+    for (NachweisWertesatz& w : t.inp.querschnitt.werte) {
+        w.typ = QUERSCHNITT_KREISRING;
+        w.hoehe = 80.0;
+        NW_Ys(w, 1) = NW_Zs(w, 1) = 40.0;
+    }
+    t.lage[0].flaeche[0] = 20.0;
+    t.lage[0].randabstand = 5.0;
+}
+
+}  // namespace
+
+TEST(CrackedStresses, MainAndZoneSteelOfTheCrackProof)
+{
+    // The rectangle as a T-beam's layer table: zone layers 0 and 2 (2 cm2 each at z = 5 cm), main
+    // layers 1 (no area, z = 5) and 7 (10 cm2, z = 45). Transformed section with A_s' = 4 cm2 at
+    // d' = 0.05 m and n = 6.667: b x^2 / 2 + n A_s' (x - d') = n A_s (d - x) -> x = 0.11673 m,
+    // I = b x^3 / 3 + n A_s' (x - d')^2 + n A_s (d - x)^2 = 9.1139e-4 m4;
+    // sigma(d') = n M (d' - x) / I = -48.81, sigma(d) = 243.78 MN/m2 for My = 100 kNm.
+    Balken t(0.0, 1);
+    Linear_Elastisch(t);
+    NachweisBewehrungslage lagen[8];
+    std::memset(lagen, 0, sizeof lagen);
+    for (int i = 0; i < 8; ++i)
+        for (int v = 0; v < NW_VARIANTEN; ++v) {
+            NachweisBewehrungslage& l = lagen[i];
+            l.y1[v] = 5.0, l.y2[v] = 25.0;
+            l.z1[v] = l.z2[v] = i == 7 ? 45.0 : 5.0;
+            l.flaeche[v] = i == 7 ? 10.0 : i == 0 || i == 2 ? 2.0 : 0.0;
+        }
+    NachweisQuerschnitt& nq = t.inp.querschnitt;
+    nq.lagen = lagen;
+    nq.anzLagen[0] = 8;
+    for (NachweisWertesatz& w : nq.werte) {
+        w.typ = QUERSCHNITT_PLATTENBALKEN;
+        w.anzKragarme = 2;
+        w.teilFlaeche[0] = 100.0;  // zone 1 exists, zone 2 has no flange part
+    }
+    double haupt[2] = {}, zonen[6] = {7, 7, 7, 7, 7, 7};
+    EXPECT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 0, 0, 0, 0, 0, 0, haupt, zonen));
+    EXPECT_EQ(7.0, zonen[0]);  // vanishing forces write nothing
+    ASSERT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 0, 100, 0, 0, 0, 0, haupt, zonen));
+    EXPECT_NEAR(-48.81, haupt[0], 0.05);
+    EXPECT_NEAR(243.78, haupt[1], 0.1);
+    EXPECT_NEAR(-48.81, zonen[0], 0.05);
+    EXPECT_EQ(0.0, zonen[1]);
+    EXPECT_EQ(7.0, zonen[2]);  // beyond the zone count
+    EXPECT_NE(nullptr, nq.modelle[3]);  // the slot of variant 0
+    NachweisGlobaleinstellungen = {};
+}
+
+TEST(CrackedStresses, RingSteelUnderPureTension)
+{
+    // Ring D = 80 cm, 20 cm2 on the ring of r = 35 cm: N = 200 kN is carried by the steel alone,
+    // spread over the 32 chords (perimeter 32 x 2r sin(pi/32) = 0.99839 x 2 pi r):
+    // sigma = 200 / (20e-4 x 0.99839) = 100161 kN/m2 = 100.16 MN/m2 at every node.
+    Balken t(0.0, 1);
+    Ring_80(t);
+    const double s = 200.0 / (20e-4 * 32.0 * std::sin(M_PI / 32.0) / M_PI) * 0.001;
+    double beton[4] = {}, smin = 0, smax = 0;
+    int lmin = -1, lmax = -1;
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II(&t.inp, 200, 0, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
+    EXPECT_NEAR(s, smin, 1e-3);
+    EXPECT_NEAR(s, smax, 1e-3);
+    EXPECT_GE(lmin, 0);
+    EXPECT_LT(lmax, 32);
+    double lagen[64];
+    for (double& l : lagen) l = -7.0;
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II_Lagen(&t.inp, 200, 0, 0, 0, beton, lagen, nullptr));
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_NEAR(s, lagen[2 * i], 1e-3) << i;
+        EXPECT_EQ(-7.0, lagen[2 * i + 1]) << i;
+    }
+    // The crack proof keeps a larger first main stress of the caller, else takes the ring's.
+    double haupt[2] = {1e6, 0.0};
+    ASSERT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 200, 0, 0, 0, 0, 0, haupt, nullptr));
+    EXPECT_EQ(1e6, haupt[0]);
+    EXPECT_EQ(1e6, haupt[1]);
+    haupt[0] = -1e9;
+    ASSERT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 200, 0, 0, 0, 0, 0, haupt, nullptr));
+    EXPECT_NEAR(s, haupt[0], 1e-3);
+    EXPECT_EQ(haupt[0], haupt[1]);
+    // Without ring steel the crack proof ends at once.
+    t.lage[0].flaeche[0] = 0.0;
+    haupt[0] = haupt[1] = 3.0;
+    EXPECT_EQ(0, Calc_Stahlspannungen_Zustand_II_Riss(&t.inp, 200, 0, 0, 0, 0, 0, haupt, nullptr));
+    EXPECT_EQ(3.0, haupt[0]);
+    NachweisGlobaleinstellungen = {};
+}
+
+TEST(Biegebruch, DesignThatStallsEndsAfterTwoHundredSteps)
+{
+    // Over-reinforced (40 cm2): the concrete governs, each step adds only (u - 1) A to the tension
+    // layer and the capacity grows slowly with it, so u is still above 1.0005 after 200 steps. With
+    // My = 575 kNm u is then near 1.003 (<= 1.004: the state is taken), with 588 kNm near 1.01
+    // (> 1.004: not determinable).
+    struct { double My; int result; double lo, hi; } cases[] = {
+        {575.0, 0, 1.0005, 1.004},
+        {588.0, BIEGEBRUCH_NICHT_BESTIMMBAR, 1.004, 1.05},
+    };
+    for (const auto& c : cases) {
+        Balken t(40.0);
+        Zeilen z;
+        EXPECT_EQ(c.result, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 1, 0, 1, 1, 0.0,
+                                                     c.My, 0.0, 0.0)) << c.My;
+        EXPECT_GT(z.rows[0].eta_biegung, c.lo) << c.My;
+        EXPECT_LE(z.rows[0].eta_biegung, c.hi) << c.My;
+        EXPECT_GT(t.lage[0].bemessungsZulage, 40.0) << c.My;
+    }
+}
+
+TEST(CrackedStresses, RingTendonNodesOfApplication53)
+{
+    // The ring of the pure-tension test with a bonded tendon layer of 10 cm2 on r = 30 cm
+    // (32 nodes, no prestrain or prestress, E_p = 195000 N/mm2). N = 400 kN at a uniform strain:
+    // eps = 400 / (2e8 x 20e-4 x 0.998394 + 1.95e8 x 10e-4) = 6.7299e-4, sigma_p = 131.23 MN/m2,
+    // sigma_s = 134.60 MN/m2.
+    ASSERT_EQ(53, CurOb_Application_Number());
+    Balken t(0.0, 1);
+    Ring_80(t);
+    Spannstahllage sl = {};
+    Spannstahltyp st = {};
+    sl.d7 = 1.0, sl.d5 = 10.0;
+    st.eModul = 195000.0, st.fp01k = 1500.0, st.fpk = 1770.0, st.flaeche = 10.0;
+    st.flags[5] = 2;
+    t.inp.spannstahl.allokiert = t.inp.spannstahl.anzahl = 1;
+    t.inp.spannstahl.lagen = &sl;
+    t.inp.spannstahl.typen = &st;
+    const double eps = 400.0 / (2e8 * 20e-4 * 32.0 * std::sin(M_PI / 32.0) / M_PI + 1.95e8 * 10e-4);
+    double beton[4] = {}, smin = 0, smax = 0, sp[1] = {};
+    int lmin = -1, lmax = -1;
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II(&t.inp, 400, 0, 0, 0, beton, &smin, &smax, &lmin, &lmax, sp, 0));
+    EXPECT_NEAR(1.95e8 * eps * 0.001, sp[0], 1e-3);
+    EXPECT_NEAR(2e8 * eps * 0.001, smax, 1e-3);
+    double lagen[64] = {}, block[32] = {};
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II_Lagen(&t.inp, 400, 0, 0, 0, beton, lagen, block));
+    for (double s : block) EXPECT_NEAR(1.95e8 * eps * 0.001, s, 1e-3);
+    NachweisGlobaleinstellungen = {};
+}
+
+TEST(Biegebruch, PrestrainedTendonOnlyWhenBonded)
+{
+    // The rectangle without reinforcing steel and one tendon of 10 cm2 at z = 45 cm, prestrain
+    // 5 mm/m, E_p = 195000, f_p0.1k = 1500 N/mm2 (line capped at 1500 MN/m2), My = 100 kNm.
+    // Bonded: the concrete reaches -3.5 first; with sigma_p = 195 x (5 + eps_p) MN/m2 and
+    // eps_p = 3.5 (0.45 - x) / x the balance 17/21 x 0.3 x 21000 x x = 195 (5 + eps_p) kN is
+    // 5100 x^2 - 292.5 x - 307.125 = 0: x = 0.275745 m, eps_p = 2.2119 mm/m,
+    // sigma_p = 1406.3 MN/m2, F_t = 1406.3 kN, M_R = F_t (0.45 - 99/238 x) = 471.54 kNm.
+    // Not bonded (bond kind 0): no tendon steel, nothing carries tension.
+    const double x = (292.5 + std::sqrt(292.5 * 292.5 + 4.0 * 5100.0 * 307.125)) / (2.0 * 5100.0);
+    const double ft = 195.0 * (5.0 + 3.5 * (0.45 - x) / x);
+    EXPECT_NEAR(0.275745, x, 1e-6);
+    EXPECT_NEAR(17.0 / 21.0 * 0.3 * 21000.0 * x, ft, 1e-6);
+    const double mr = ft * (0.45 - 99.0 / 238.0 * x);
+    for (int verbund : {2, 0}) {
+        Balken t(0.0);
+        Spannstahllage sl = {};
+        Spannstahltyp st = {};
+        sl.d1 = 15.0, sl.d2 = 45.0, sl.d7 = 1.0, sl.d8 = 5.0, sl.d10 = 975.0;
+        st.eModul = 195000.0, st.fp01k = 1500.0, st.fpk = 1770.0, st.flaeche = 10.0;
+        st.flags[5] = verbund;
+        t.inp.spannstahl.allokiert = t.inp.spannstahl.anzahl = 1;
+        t.inp.spannstahl.lagen = &sl;
+        t.inp.spannstahl.typen = &st;
+        Zeilen z;
+        const int r = Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, 0, 0.0,
+                                               100.0, 0.0, 0.0);
+        ASSERT_EQ(1, z.count);
+        const NachweisZeile& row = z.rows[0];
+        if (verbund == 2) {
+            ASSERT_EQ(0, r);
+            EXPECT_NEAR(100.0 / mr, row.eta_biegung, 0.001 * 100.0 / mr);
+            EXPECT_NEAR(ft, row.F_t, 0.002 * ft);
+            EXPECT_NEAR(-ft, row.F_c, 0.002 * ft);  // no axial force: F_c + F_t = 0
+            EXPECT_NEAR(-3.5, row.eps_c_min, 0.01);
+            EXPECT_NEAR(3.5 * (0.45 - x) / x, row.eps_s_max, 0.01);  // strain beyond the prestrain
+        } else {
+            EXPECT_EQ(BIEGEBRUCH_NICHT_BESTIMMBAR, r);
+            EXPECT_EQ(-1.0, row.eta_biegung);
+        }
+    }
+}

@@ -1,0 +1,127 @@
+// Fixture of the row hooks: one bridge element of a library section in a scratch component, its
+// proof parameters served through the result engine's hook, and a load-case tree whose load
+// cases the run's load-case table names.
+#ifndef ELEMENT_LAUF_H
+#define ELEMENT_LAUF_H
+
+#include <cstring>
+#include <memory>
+
+#include "appextr_results.h"
+#include "loadcase.h"
+#include "laufzustand.h"
+#include "proof_fixture.h"
+#include "qeltnchw.h"
+#include "qeltnchw_intern.h"
+
+struct ElementLauf : ProofDir {
+    static int32_t ints[NW_PARAMETER_INTS];
+    static float reals[NW_PARAMETER_FLOATS];
+    static NachweisParameterAnhang anhang;
+    static int Parameter(int, int32_t** i, float** f, NachweisParameterAnhang** t)
+    {
+        *i = ints;
+        *f = reals;
+        if (t) *t = &anhang;
+        return 1;
+    }
+
+    // One library section per shape: the module's sections are numbered by shape.
+    std::unique_ptr<Bibliotheksquerschnitt> bibs[5];
+    BrueckenGlobaleinstellungen settings = GlobaleinstellungenVorgabe;
+    Einwirkungsbaum* baum = Create_Einwirkungsbaum();
+    Einwirkung* einwirkung = Add_Einwirkung(baum, 0, 1, 1, 1, 1, "G", 0, nullptr);
+    int32_t nummern[8] = {};
+
+    explicit ElementLauf(int shape = QUERSCHNITT_RECHTECK)
+    {
+        for (int k = 0; k < 5; ++k) bibs[k].reset(new Bibliotheksquerschnitt(k));
+        std::memset(ints, 0, sizeof ints);
+        std::memset(reals, 0, sizeof reals);
+        ints[0] = 7;
+        reals[20] = reals[21] = static_cast<float>(shape + 0.1);
+        reals[23] = reals[24] = 1.0f;
+        reals[25] = 0.1f;
+        XtrHooks.nachweisParameter = Parameter;
+        // Gross section values for every load type, both switches off.
+        settings.querschnittNormalkraft = settings.querschnittMoment = 0;
+        for (int32_t& k : settings.querschnittswerteJeLastfall) k = 1;
+        Write_Files();
+        Write_Test_Brd1(0, Freie_Materialien());
+        LastfallErgebnisse.fallNummern = nummern;
+        AktuellerEinwirkungsbaum = baum;
+        NachweisLaufModus = 0;
+    }
+    ~ElementLauf()
+    {
+        XtrHooks.nachweisParameter = nullptr;
+        LastfallErgebnisse.fallNummern = nullptr;
+        LastfallErgebnisse.faelle = 0;
+        AktuellerEinwirkungsbaum = nullptr;
+        NachweisLaufModus = 0;
+        Free_Einwirkungsbaum(baum);
+    }
+    // Member options of the element: free concrete f_ck 30 MN/m², E_c 30 000 MN/m², free steel
+    // f_yk 500 MN/m², E_s 200 000 MN/m², no proof switched on.
+    static MaterialNachweisOptionen Freie_Materialien()
+    {
+        MaterialNachweisOptionen o = {};
+        o.betonSorte = 20;
+        o.betonstahlSorte = 5;
+        o.freierBeton.fck = 30000.0;
+        o.freierBeton.E = 30000000.0;
+        o.freierStahl.fyk = 500000.0;
+        o.freierStahl.Es = 200000000.0;
+        return o;
+    }
+    void Write_Files()
+    {
+        Write_Test_Brgl(settings);
+        Write_Test_Brq1({&bibs[0]->q, &bibs[1]->q, &bibs[2]->q, &bibs[3]->q, &bibs[4]->q});
+    }
+
+    // A folder of kind 1000 with the attribute under `parent`.
+    Lastfallgruppe* Ordner(int32_t attribute, Lastfallgruppe* parent = nullptr, int32_t type = 1000)
+    {
+        static int32_t id = 0;
+        ++id;
+        return Add_Lastfallgruppe(einwirkung, type, attribute, id, id, "Ordner", 0, nullptr, parent);
+    }
+    // Load case `id` (header number `number`) in the group as entry i of the run's table.
+    Lastfall* Fall(int i, int32_t id, Lastfallgruppe* group, int32_t number = 1)
+    {
+        nummern[i] = id;
+        if (LastfallErgebnisse.faelle < i + 1) LastfallErgebnisse.faelle = i + 1;
+        return Add_Lastfall(einwirkung, 1, id, number, "LF", 0, nullptr, group);
+    }
+    // One tendon layer of bond kind 1 at (y, z): 2 tendons of 1.5 cm², 5 per mille, DIN 4227
+    // law: P = 2 1.5 0.0001 195 000 5 = 292.5 kN, sigma_p = 975 MN/m².
+    static void Spannglied(double y, double z, int tendon_type = 1)
+    {
+        Spannstahltabelle t{};
+        t.anzahl = t.allokiert = 1;
+        t.eingabeModus = 1;
+        Alloc_Spannstahllagen(&t);
+        Spannstahltyp& ty = t.typen[0];
+        ty.eModul = 195000.0;
+        ty.fp01k = 1500.0;
+        ty.fpk = 1770.0;
+        ty.flaeche = 1.5;
+        ty.flags[5] = 1;
+        ty.flags[6] = tendon_type;
+        Spannstahllage& l = t.lagen[0];
+        std::strcpy(l.name, "Lage 1");
+        l.d1 = y;
+        l.d2 = z;
+        l.d7 = 2.0;
+        l.d8 = 5.0;
+        Write_Spannstahl_File("BrAp.tmp", &t, 0);
+        Free_Spannstahllagen(&t);
+    }
+};
+
+inline int32_t ElementLauf::ints[NW_PARAMETER_INTS];
+inline float ElementLauf::reals[NW_PARAMETER_FLOATS];
+inline NachweisParameterAnhang ElementLauf::anhang;
+
+#endif

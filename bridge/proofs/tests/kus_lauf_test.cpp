@@ -1,0 +1,226 @@
+// The loss run of the creep pass on the computed prestress load cases of one row of the
+// load-case window (three cases of 16 values: 0 the source, 1 and 2 targets). Rectangle 80 x
+// 120 cm as in the corner-stress tests (sigma = N / 960 + M_y / 11520 (z - 60) + M_z / 5120
+// (y - 40)), one tendon layer at (40, 100): the prestress of stage 0 is N -292.5 kN and
+// M_y -117 kNm.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "element_lauf.h"
+#include "nchwdata.h"
+#include "laufzustand.h"
+
+namespace {
+
+struct KuSLauf : ElementLauf {
+    double zeilen[3 * ZEILE_WERTE];
+    RechenLastfall eintrag = {};
+    Lastfall* ziel;
+
+    explicit KuSLauf(int family = 3)
+    {
+        ElementLauf::Spannglied(40.0, 100.0);
+        KuSParameterEC2& b = bibs[0]->q.kriechenEC2;
+        b.modus[0] = b.modus[1] = 3;  // losses given: 10 % at the first time, 95 % at the second
+        b.verlust[0] = 10.0;
+        b.verlust[1] = 95.0;
+        KuSParameter4227& d = bibs[0]->q.kriechen4227;
+        d.modus[0] = d.modus[1] = 4;
+        d.verlust[0] = 20.0;
+        d.verlust[1] = 30.0;
+        bibs[0]->q.normFamilie = family;
+        Write_Files();
+        ziel = Fall(1, 107, Ordner(100002, Ordner(100000, Ordner(4))));
+        for (int k = 0; k < 3 * ZEILE_WERTE; ++k) zeilen[k] = 99.0;
+        Kraefte(0, -960.0, 0.0, 0.0);
+        eintrag.header.type = 100002;
+        eintrag.header.id = 107;
+        eintrag.zielIndex = 1;
+        eintrag.quellIndex = 0;
+        eintrag.zielLastfall = ziel;
+        NachweisLaufModus = NW_LAUF_KRIECHEN;
+    }
+    void Kraefte(int fall, double n, double my, double mz)
+    {
+        double* z = zeilen + fall * ZEILE_WERTE;
+        for (int k = ZEILE_N; k <= ZEILE_MZ; ++k) z[k] = 0.0;
+        z[ZEILE_N] = n;
+        z[ZEILE_MY] = my;
+        z[ZEILE_MZ] = mz;
+    }
+    // The source copied into the target, then the run, as the calculation pass does it.
+    void Lauf(int art, int wahl, int row = 0)
+    {
+        eintrag.header.type = art;
+        eintrag.art = wahl;
+        for (int k = 0; k < ZEILE_WERTE; ++k) zeilen[ZEILE_WERTE + k] = zeilen[k];
+        EXPECT_EQ(Calc_KuS_Spannkraftverluste(row, &eintrag, zeilen, 3 * ZEILE_WERTE, ZEILE_WERTE, 3), 0);
+    }
+    const double* Ziel() const { return zeilen + ZEILE_WERTE; }
+    // The three prestress factors of the element; false when there is no record.
+    bool Faktoren(double f[3], int element = 0)
+    {
+        return Read_Br_Record(BR_DATEI_FAKP, f, 3 * sizeof(double), element) == 0;
+    }
+};
+
+void Erwarte_Spannungen(const double* z, double s12, double s34)
+{
+    EXPECT_NEAR(z[12], s12, 1e-9);
+    EXPECT_NEAR(z[13], s12, 1e-9);
+    EXPECT_NEAR(z[14], s34, 1e-9);
+    EXPECT_NEAR(z[15], s34, 1e-9);
+}
+
+TEST(LossRun, OtherKindsLeaveTheColumnUntouched)
+{
+    KuSLauf k;
+    k.zeilen[ZEILE_WERTE + 12] = 5.0;
+    k.eintrag.header.type = 100000;
+    k.eintrag.art = 2;
+    EXPECT_EQ(Calc_KuS_Spannkraftverluste(0, &k.eintrag, k.zeilen, 48, 16, 3), 0);
+    EXPECT_EQ(k.zeilen[ZEILE_WERTE + 12], 5.0);
+    EXPECT_EQ(k.zeilen[ZEILE_WERTE + ZEILE_N], 99.0);
+    double f[3];
+    EXPECT_FALSE(k.Faktoren(f));
+}
+
+TEST(LossRun, FactorsOutsideTheRangeBecomeOneInColumnAndFile)
+{
+    // Given losses: first time 10 % (0.9), second time 95 % (0.05 -> 1.0).
+    KuSLauf k;
+    k.zeilen[12] = 7.0;
+    k.Lauf(100002, 1);
+    double f[3];
+    ASSERT_TRUE(k.Faktoren(f));
+    EXPECT_EQ(f[0], 1.0);
+    EXPECT_EQ(f[1], 1.0);
+    EXPECT_NEAR(f[2], 0.9, 1e-12);
+    EXPECT_EQ(k.Ziel()[ZEILE_N], -960.0);  // scaled by 1.0
+    Erwarte_Spannungen(k.Ziel(), -1.0, -1.0);
+    // Selector 2 scales by 0.9, the stresses included before they are recomputed.
+    k.Lauf(100002, 2);
+    EXPECT_NEAR(k.Ziel()[ZEILE_N], -864.0, 1e-9);
+    Erwarte_Spannungen(k.Ziel(), -0.9, -0.9);
+    EXPECT_NEAR(k.Ziel()[0], 99.0, 1e-12);
+}
+
+TEST(LossRun, SelectorZeroAddsThePrestressOnlyToKind100001)
+{
+    KuSLauf k;
+    // Kind 100002, selector 0: nothing scaled, the stresses recomputed from the forces.
+    k.Lauf(100002, 0);
+    EXPECT_EQ(k.Ziel()[ZEILE_N], -960.0);
+    EXPECT_EQ(k.Ziel()[ZEILE_MY], 0.0);
+    Erwarte_Spannungen(k.Ziel(), -1.0, -1.0);
+    // Kind 100001, selector 0 (and no selector): the prestress of stage 0 is added.
+    // N -1252.5, M_y -117: -1252.5 / 960 -/+ 117 / 11520 60.
+    for (int wahl : {0, 3}) {
+        k.Lauf(100001, wahl);
+        EXPECT_NEAR(k.Ziel()[ZEILE_N], -1252.5, 1e-9);
+        EXPECT_NEAR(k.Ziel()[ZEILE_MY], -117.0, 1e-9);
+        Erwarte_Spannungen(k.Ziel(), -1252.5 / 960.0 + 117.0 / 192.0, -1252.5 / 960.0 - 117.0 / 192.0);
+    }
+    // Forces below 1e-5: four zero stresses.
+    k.Kraefte(0, 0.000009, 0.0, -0.000009);
+    k.Lauf(100002, 0);
+    Erwarte_Spannungen(k.Ziel(), 0.0, 0.0);
+}
+
+TEST(LossRun, KernelByApplicationNumber)
+{
+    // 10 EC2 (10 %, 95 % given), 11 DIN 4227 (20 %, 30 % given), 53 and 67 by the code family,
+    // any other number none.
+    struct Fall {
+        const char* app;
+        int family;
+        double second, first;
+    };
+    const Fall faelle[] = {{"10", 0, 1.0, 0.9},  {"11", 3, 0.7, 0.8}, {"53", 3, 1.0, 0.9},
+                           {"67", 1, 1.0, 0.9},  {"53", 0, 0.7, 0.8}, {"67", 2, 1.0, 1.0},
+                           {"1", 3, 1.0, 1.0}};
+    for (const Fall& c : faelle) {
+        KuSLauf k(c.family);
+        setenv("ZW_CUROB_APPNR", c.app, 1);
+        k.Lauf(100002, 0);
+        double f[3];
+        ASSERT_TRUE(k.Faktoren(f)) << c.app;
+        EXPECT_EQ(f[0], 1.0);
+        EXPECT_NEAR(f[1], c.second, 1e-12) << c.app << " " << c.family;
+        EXPECT_NEAR(f[2], c.first, 1e-12) << c.app << " " << c.family;
+    }
+}
+
+TEST(LossRun, ListingsOfKuSTmpOpenInTurn)
+{
+    // Element 12 twice; a name of another form and one longer than 18 characters are not taken.
+    KuSLauf k;
+    k.bibs[0]->q.kriechenEC2.modus[0] = 1;  // computed: the kernel runs with the listing
+    k.Write_Files();
+    k.Put("BR12KuS.tmp", " 12 ../x.KuS\n 12 0012.KuS\n 3 0123456789012345678.KuS\n 12 0013.KuS\n");
+    k.Lauf(100002, 0, 3);
+    k.Lauf(100002, 0, 12);
+    EXPECT_TRUE(k.Has("BR120012.KuS"));
+    EXPECT_FALSE(k.Has("BR120013.KuS"));
+    k.Lauf(100002, 0, 12);
+    EXPECT_TRUE(k.Has("BR120013.KuS"));
+    EXPECT_FALSE(k.Has("BR12../x.KuS"));
+    // The table is read once: a new file counts only after the reset of a new calculation.
+    k.Put("BR12KuS.tmp", " 12 0014.KuS\n");
+    k.Lauf(100002, 0, 12);
+    EXPECT_FALSE(k.Has("BR120014.KuS"));
+    Reset_KuS_Listentabelle();
+    k.Lauf(100002, 0, 12);
+    EXPECT_TRUE(k.Has("BR120014.KuS"));
+}
+
+TEST(LossRun, IncludeFileHoldsTheLossTable)
+{
+    KuSLauf k;
+    k.bibs[0]->q.kriechenEC2.modus[0] = 1;
+    k.Write_Files();
+    k.Put("BR12KuS.tmp", " 12 0012.KuS\n");
+    k.Lauf(100002, 0, 12);
+    Reset_KuS_Listentabelle();
+    std::string text;
+    if (FILE* f = std::fopen("BR120012.KuS", "rb")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        std::fclose(f);
+    }
+    EXPECT_NE(text.find(" ╬bSpannkraftabfall infolge Kriechen und Schwinden sowie Spannstahlrelaxation╬r\n"),
+              std::string::npos);
+    // The layer at (40, 100) of the 80 x 120 rectangle: 0.0 and 40.0 cm from the centroid
+    // (40, 60), A_p = 2 x 1.5 = 3.0 cm², alpha = 195 000 / 30 000 = 6.5.
+    EXPECT_NE(text.find(" Lage 1                    0.0   40.0    3.0    6.5"), std::string::npos) << text;
+    EXPECT_EQ(text.find("not built"), std::string::npos);
+}
+
+TEST(LossRun, WithoutTendonsTheFactorsAreOne)
+{
+    KuSLauf k;
+    std::remove("BR12BrAp.tmp");
+    k.Lauf(100002, 2);
+    double f[3];
+    ASSERT_TRUE(k.Faktoren(f));
+    EXPECT_EQ(f[2], 1.0);
+    EXPECT_EQ(k.Ziel()[ZEILE_N], -960.0);
+}
+
+TEST(LossRun, UndefinedCreepCaseStopsTheCalculation)
+{
+    KuSLauf k;
+    k.eintrag.zielLastfall = k.Fall(2, 108, k.Ordner(100002, k.Ordner(3)));
+    Set_Nachweis_Berechnung_Laeuft(1);
+    try {
+        k.Lauf(100002, 0);
+        ADD_FAILURE() << "no stop";
+    } catch (const NachweisAbbruch& a) {
+        EXPECT_EQ(a.nummer, 9903);
+        EXPECT_NE(std::string(a.text).find("Unzul\x84ssiger_Lasttyp"), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// Crack width per place from the cracked-state steel stress, the effective tension area and the
+// bond of the tendons in it. Stresses MN/m², lengths cm, diameters and widths mm.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "brnach_rissbreite.h"
+#include "brqinp.h"
+#include "br_global.h"
+#include "xpluven.h"
+#include "inpdaten.h"
+#include "juv_heap.h"
+#include "riss_fixture.h"
+
+namespace {
+
+// Rectangle 100 x 50 cm. C35: f_ctm = 3.2 (k_zt 1), E_cm = 33000, E_s = 200000, E_p = 195000.
+// Top bars (layer 0) and bottom bars (layer 2) 10 cm² of 16 mm, 5 cm from their face:
+// h_c,ef = 2.5 x 5 = 12.5 cm, A_c,eff = 1250 cm². No forces: the cracked-state steel stresses
+// are 0.
+struct Rechteck {
+    InpDatensatz inp;
+    RissbreitenErgebnis erg;
+    double y[4] = {0, 100, 100, 0}, z[4] = {0, 0, 50, 50};
+    NachweisBewehrungslage lagen[3];
+    Spannstahllage slage;
+    Spannstahltyp styp;
+    Rechteck()
+    {
+        std::memset(&inp, 0, sizeof inp);
+        std::memset(&erg, 0, sizeof erg);
+        std::memset(lagen, 0, sizeof lagen);
+        std::memset(&slage, 0, sizeof slage);
+        std::memset(&styp, 0, sizeof styp);
+        NachweisQuerschnitt& nq = inp.querschnitt;
+        Set_Riss_Querschnitt(&nq, y, z, 4, QUERSCHNITT_RECHTECK, 50.0, 0.5, 25.0);
+        nq.material.beton.E_cm = 33000000.0;
+        nq.anzLagen[0] = 3;
+        Lage(0, 5.0);
+        Lage(2, 45.0);
+        nq.lagen = lagen;
+        inp.spannstahl.eModul = 195000.0;
+    }
+    ~Rechteck()
+    {
+        Free_Rissbreiten_Zeilen(&erg);
+        JUVFree(__FILE__, __LINE__, "test", erg.rows);
+    }
+    void Lage(int i, double z_lage) { Set_Riss_Lage(&lagen[i], 10.0, 5, z_lage, z_lage); }
+    // Two bonded tendons of 1 cm² (bundle: phi_p 16 mm), bond kind 2, steel class 3 (xi 0.7) at
+    // z = 40, 10 cm above the bottom.
+    void Spannglied()
+    {
+        slage.d1 = 50.0, slage.d2 = 40.0, slage.d7 = 2.0;
+        styp.flaeche = 1.0;
+        styp.flags[5] = 2, styp.flags[6] = 3, styp.flags[7] = 1;
+        inp.spannstahl.anzahl = inp.spannstahl.allokiert = 1;
+        inp.spannstahl.lagen = &slage;
+        inp.spannstahl.typen = &styp;
+    }
+    int Zeile(int klasse, double N = 0.0, double My = 0.0)
+    {
+        return Calc_Nachweis_Rissbreite(&inp, klasse, nullptr, 1.0, N, My, 0.0, 0.0, &erg, 10, 1, 4);
+    }
+};
+
+TEST(Rissbreite, TendonsInTheEffectiveAreaRaiseTheSteelStress)
+{
+    // Bottom: A_s 10, A_p 2, sum xi phi_s / phi_p A_p = 0.7 x 2 = 1.4;
+    // rho_eff = 11.4 / 1250 = 0.00912, rho_tot = 12 / 1250 = 0.0096;
+    // sigma_s = 0 + 0.4 x 3.2 (1 / 0.00912 - 1 / 0.0096) = 7.01754;
+    // E = (2 x 195000 + 10 x 200000) / 12 = 199166.7; alpha_e = E / 33000;
+    // the first strain term is negative, so eps = 0.6 sigma_s / E;
+    // s_r,max = min(16 / (3.6 rho_eff), 16 sigma_s / (3.6 x 3.2)) = 9.7466 mm.
+    Rechteck t;
+    t.Spannglied();
+    EXPECT_EQ(0, t.Zeile(2));
+    ASSERT_EQ(1, t.erg.count);
+    EXPECT_EQ(2, t.erg.places);
+    EXPECT_NEAR(0.2, t.erg.w_zul, 1e-12);
+    EXPECT_NEAR(3.2, t.erg.f_ct_eff, 1e-12);
+    const RissbreitenZeile& r = t.erg.rows[0];
+    ASSERT_NE(nullptr, r.state2);
+    EXPECT_EQ(-1, r.gelistet);
+    const Rissbreitenort& u = r.orte[1];
+    EXPECT_STREQ("Unten            ", u.name);
+    const double rho_eff = 11.4 / 1250.0, rho_tot = 12.0 / 1250.0;
+    const double sigma_s = 0.4 * 3.2 * (1.0 / rho_eff - 1.0 / rho_tot);
+    const double E = (2.0 * 195000.0 + 10.0 * 200000.0) / 12.0;
+    const double eps = 0.6 * sigma_s / E;
+    const double s_r = 16.0 * sigma_s / (3.6 * 3.2);
+    EXPECT_NEAR(12.5, u.h_c_ef, 1e-12);
+    EXPECT_NEAR(16.0, u.phi_s, 1e-12);
+    EXPECT_NEAR(rho_eff, u.rho_eff, 1e-12);
+    EXPECT_NEAR(rho_tot, u.rho_tot, 1e-12);
+    EXPECT_NEAR(sigma_s, u.sigma_s, 1e-9);
+    EXPECT_NEAR(eps, u.eps_diff, 1e-15);
+    EXPECT_NEAR(s_r, u.s_r_max, 1e-9);
+    EXPECT_NEAR(s_r * eps, u.w_k, 1e-15);
+    EXPECT_NEAR(s_r * eps / 0.2, u.eta, 1e-12);
+    // Top: no tendons, rho_eff = rho_tot = 0.008 and sigma_s = sigma_s,II = 0: no crack width.
+    const Rissbreitenort& o = r.orte[0];
+    EXPECT_NEAR(0.008, o.rho_eff, 1e-12);
+    EXPECT_NEAR(0.008, o.rho_tot, 1e-12);
+    EXPECT_EQ(0.0, o.sigma_s);
+    EXPECT_EQ(0.0, o.w_k);
+    EXPECT_NEAR(s_r * eps / 0.2, r.eta_max, 1e-12);
+    EXPECT_NEAR(s_r * eps / 0.2, t.erg.eta_max, 1e-12);
+    EXPECT_NEAR(s_r * eps, t.erg.max_w_k[1], 1e-15);
+}
+
+TEST(Rissbreite, PermittedWidthByClassAndTheDepthLimit)
+{
+    for (int klasse : {0, 1, 4, 5}) {
+        Rechteck t;
+        t.Zeile(klasse);
+        EXPECT_NEAR(klasse >= 5 ? 0.3 : 0.2, t.erg.w_zul, 1e-12) << klasse;
+    }
+    // Bottom bars 20 cm above the bottom: 2.5 x 20 = 50 is limited to h / 2 = 25.
+    Rechteck t;
+    t.Lage(2, 30.0);
+    t.Zeile(2);
+    EXPECT_NEAR(25.0, t.erg.rows[0].orte[1].h_c_ef, 1e-12);
+    EXPECT_NEAR(12.5, t.erg.rows[0].orte[0].h_c_ef, 1e-12);
+    // Without bars the place keeps w_k = 0.
+    for (int v = 0; v < NW_VARIANTEN; ++v) t.lagen[2].flaeche[v] = 0.0;
+    t.Zeile(2);
+    EXPECT_EQ(0.0, t.erg.rows[1].orte[1].w_k);
+    EXPECT_EQ(0.0, t.erg.rows[1].orte[1].h_c_ef);
+}
+
+TEST(Rissbreite, CrackedSectionBeyondItsCapacityStaysNotDeterminable)
+{
+    // Outline variant 0 is empty: no cracked section can be built, the calculation reports 3.
+    Rechteck t;
+    t.Spannglied();
+    EXPECT_EQ(0, t.Zeile(2));
+    EXPECT_GT(t.erg.eta_max, 0.0);
+    t.inp.querschnitt.umriss[0] = {nullptr, nullptr, 0};
+    EXPECT_EQ(3, t.Zeile(2, 100.0, 50.0));
+    ASSERT_EQ(2, t.erg.count);
+    EXPECT_EQ(-1.0, t.erg.eta_max);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(-1.0, t.erg.rows[r].eta_max) << r;
+        EXPECT_EQ(-1.0, t.erg.rows[r].orte[1].eta) << r;
+    }
+    // From then on every row is not determinable, even one without forces.
+    t.inp.querschnitt.umriss[0] = {t.y, t.z, 4};
+    EXPECT_EQ(0, t.Zeile(2));
+    EXPECT_EQ(-1.0, t.erg.rows[2].eta_max);
+    EXPECT_EQ(-1.0, t.erg.eta_max);
+}
+
+TEST(Rissbreite, BendingOfACrackedRectangle)
+{
+    // Linear concrete law in service (E_cm 33000), no concrete in tension, bottom bars only:
+    // the transformed section of a singly reinforced rectangle b = 100, d = 45 cm with
+    // alpha = 200000 / 33000, rho = 10 / 4500: x/d = -alpha rho + sqrt((alpha rho)² + 2 alpha rho),
+    // sigma_s = M / (A_s (d - x/3)) = 100 kNm / (10 cm² x 42.73 cm) = 234.0 MN/m².
+    const double a = 200000.0 / 33000.0 * 10.0 / 4500.0;
+    const double x = 45.0 * (-a + std::sqrt(a * a + 2.0 * a));
+    const double sigma_II = 100.0 / (10e-4 * (0.45 - 0.01 * x / 3.0)) * 0.001;
+    EXPECT_NEAR(234.0, sigma_II, 0.05);
+    NachweisGlobaleinstellungenSatz alt = NachweisGlobaleinstellungen;
+    NachweisGlobaleinstellungen.werte.spannungsDehnungslinie = 3;
+    NachweisGlobaleinstellungen.werte.alphaVorgabe = 1;
+    Rechteck t;
+    t.inp.norm = 3;
+    NachweisMaterial& m = t.inp.querschnitt.material;
+    m.beton.eps_c2u = -0.0035;
+    m.stahl.f_yk = 500000.0, m.stahl.f_tk = 550000.0;
+    for (int v = 0; v < NW_VARIANTEN; ++v) t.lagen[0].flaeche[v] = 0.0;
+    const int ret = Calc_Nachweis_Rissbreite(&t.inp, 2, nullptr, 0.5, 0.0, 100.0, 0.0, 0.0, &t.erg, 10, 1, 4);
+    for (PluvenQuerschnitt*& q : t.inp.querschnitt.modelle) {
+        Pluven_Release_Querschnitt(q);
+        q = nullptr;
+    }
+    NachweisGlobaleinstellungen = alt;
+    ASSERT_EQ(0, ret);
+    const RissbreitenZeile& r = t.erg.rows[0];
+    EXPECT_NEAR(sigma_II, r.sigma_haupt[1], 0.002 * sigma_II);
+    // k_zt 0.5: f_ct,eff = 1.6; rho_eff = rho_tot = 10 / 1250 = 0.008, sigma_s = sigma_II;
+    // eps = (sigma_s - 0.4 x 1.6 / 0.008 (1 + alpha_e 0.008)) / E_s governs over 0.6 sigma_s / E_s;
+    // s_r,max = min(16 / (3.6 x 0.008), 16 sigma_s / (3.6 x 1.6)) = 555.6 mm.
+    const double s = r.sigma_haupt[1];
+    const double eps = (s - 0.4 * 1.6 / 0.008 * (1.0 + 200000.0 / 33000.0 * 0.008)) / 200000.0;
+    EXPECT_GT(eps, 0.6 * s / 200000.0);
+    const double s_r = 16.0 / (3.6 * 0.008);
+    const Rissbreitenort& u = r.orte[1];
+    EXPECT_NEAR(s, u.sigma_s, 1e-12);
+    EXPECT_NEAR(eps, u.eps_diff, 1e-12);
+    EXPECT_NEAR(s_r, u.s_r_max, 1e-9);
+    EXPECT_NEAR(s_r * eps, u.w_k, 1e-9);   // about 0.42 mm
+    EXPECT_NEAR(s_r * eps / 0.2, t.erg.eta_max, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+// Principal tensile stresses and stirrups after DIN 4227 on a rectangle 30 cm wide and 100 cm
+// high (z downwards, top at 0): A = 3000 cm², I_y = 2.5e6 cm⁴, I_z = 225 000 cm⁴, no
+// reinforcement layers, so d = 100 cm and z = 0.85 d = 85 cm. Forces kN, kNm, stresses MN/m².
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "brnach_schub4227.h"
+#include "inpdaten.h"
+#include "juv_heap.h"
+#include "proof_fixture.h"
+#include "qeltnchw.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+struct Steg {
+    InpDatensatz inp;
+    SchubErgebnis4227 erg;
+    double y[4] = {0, 30, 30, 0}, z[4] = {0, 0, 100, 100};
+    Steg()
+    {
+        std::memset(&inp, 0, sizeof inp);
+        std::memset(&erg, 0, sizeof erg);
+        NachweisQuerschnitt& nq = inp.querschnitt;
+        for (int v = 0; v < 2; ++v) {
+            NachweisWertesatz& w = nq.werte[v];
+            nq.umriss[v] = {y, z, 4};
+            w.typ = QUERSCHNITT_RECHTECK;
+            NW_A(w, 1) = 0.3;      // m²
+            NW_Iy(w, 1) = 250.0;   // 1e4 cm⁴
+            NW_Iz(w, 1) = 22.5;
+            NW_Ys(w, 1) = 15.0;
+            NW_Zs(w, 1) = 50.0;
+            w.hoehe = 100.0;
+            w.wt = 50000.0;        // cm³
+            w.ak = 2000.0;         // cm²
+        }
+        nq.material.stahl4227.streckgrenze = 500000.0;
+    }
+    ~Steg() { JUVFree(__FILE__, __LINE__, "Steg", erg.rows); }
+
+    static MaterialTeil1 Kopf(int spalte, int vorspannung = 1, double alpha = kPi / 2)
+    {
+        MaterialTeil1 k = {};
+        std::memcpy(k.bytes, &vorspannung, 4);
+        std::memcpy(k.bytes + 28, &alpha, 8);
+        std::memcpy(k.bytes + 40, &spalte, 4);
+        return k;
+    }
+    const SchubZeile4227& Gebrauch(const MaterialTeil1& k, double Qz, double T = 0.0, double N = 0.0)
+    {
+        Calc_Nachweis_Schub_4227(&inp, nullptr, SCHUB4227_GEBRAUCH, 0, ZEILE_QZ, 1, 7, k, N, T, 0.0,
+                                 0.0, 0.0, Qz, 0.0, &erg, 1);
+        return erg.rows[erg.count - 1];
+    }
+    const SchubZeile4227& Bruch(const MaterialTeil1& k, double rand, double Qz, double T = 0.0)
+    {
+        Calc_Nachweis_Schubbruch_4227(&inp, nullptr, ZEILE_QZ, 1, 7, k, rand, 0.0, 0.0, T, 0.0, 0.0,
+                                      0.0, Qz, 0.0, &erg);
+        return erg.rows[erg.count - 1];
+    }
+};
+
+// sin(theta) cos(theta) for tan(theta) = 0.4.
+const double kSinCos04 = 0.4 / 1.16;
+
+TEST(Schub4227, ServiceShearStressOfTheRectangle)
+{
+    // tau_max = 1.5 Q / (b h) = 1.5 x 300 kN / (0.30 x 1.00 m²) = 1.5 MN/m² at mid-depth, where
+    // S_y = 30 x 50 x 25 = 37 500 cm³. Full prestressing, column 2: permissible 1.2 MN/m².
+    Steg s;
+    const SchubZeile4227& r = s.Gebrauch(Steg::Kopf(2), 300.0);
+    EXPECT_NEAR(-1.5, r.tau[15], 1e-9);
+    const SchubMaximum4227& q = r.max[SCHUB4227_ZUG_Q];
+    EXPECT_NEAR(1.5, q.wert, 1e-9);
+    EXPECT_NEAR(50.0, q.z, 1e-9);
+    EXPECT_NEAR(30.0, q.b, 1e-9);
+    EXPECT_NEAR(37500.0, q.S[0], 1e-6);
+    EXPECT_EQ(0.0, r.max[SCHUB4227_ZUG_T].wert);  // no torsion: X + |X| = 0
+    EXPECT_NEAR(1.5, r.max[SCHUB4227_ZUG_QT].wert, 1e-9);
+    EXPECT_NEAR(85.0, r.z, 1e-9);
+    EXPECT_NEAR(300.0, r.Q, 1e-9);
+    EXPECT_EQ(1.2, s.erg.grenze_gebrauch);
+    EXPECT_NEAR(1.25, s.erg.eta_zug_art[0], 1e-9);
+    EXPECT_EQ(0.0, s.erg.eta_zug_art[1]);
+    EXPECT_NEAR(1.25, s.erg.eta_zug, 1e-9);
+    EXPECT_EQ(0, s.erg.zeile_zug);
+    // Minimum stirrups of the web, B 35: 2 x 30 cm x 0.09 % x 100 cm = 5.4 cm²/m.
+    EXPECT_NEAR(5.4, s.erg.min_buegel, 1e-9);
+    // The service state leaves the ultimate-state fields of the row at 0.
+    EXPECT_EQ(0.0, r.a_Q);
+    EXPECT_EQ(0.0, r.a_T);
+    EXPECT_EQ(0.0, r.a_summe);
+    EXPECT_EQ(0.0, r.eta);
+    EXPECT_EQ(0.0, r.h);
+    EXPECT_EQ(0.0, r.rand);
+}
+
+TEST(Schub4227, PrincipalStressesWithNormalForceAndTorsion)
+{
+    // N = -900 kN: sigma_x = -3 MN/m², X = -1.5; at mid-depth with tau = 1.5:
+    // sigma_1 = -1.5 + sqrt(1.5² + 1.5²) = 0.62132. T = 75 kNm on W_T = 50 000 cm³:
+    // tau_T = 0.075 MNm / 0.05 m³ = 1.5, sigma_T = 0.62132 on every level; combined at mid-depth
+    // -1.5 + sqrt(1.5² + 3²) = 1.85410.
+    Steg s;
+    const SchubZeile4227& r = s.Gebrauch(Steg::Kopf(2), 300.0, 75.0, -900.0);
+    EXPECT_NEAR(1.5, r.tau_T, 1e-9);
+    EXPECT_NEAR(-1.5 + std::sqrt(4.5), r.max[SCHUB4227_ZUG_Q].wert, 1e-9);
+    EXPECT_NEAR(-3.0, r.max[SCHUB4227_ZUG_Q].normal[0], 1e-9);
+    EXPECT_NEAR(-1.5 + std::sqrt(4.5), r.max[SCHUB4227_ZUG_T].wert, 1e-9);
+    EXPECT_NEAR(-1.5 + std::sqrt(11.25), r.max[SCHUB4227_ZUG_QT].wert, 1e-9);
+    EXPECT_NEAR(50.0, r.max[SCHUB4227_ZUG_QT].z, 1e-9);
+    // Without torsion sigma_T = X + |X|: N = +600 kN, sigma_x = 2, so 2 on every level.
+    const SchubZeile4227& t = s.Gebrauch(Steg::Kopf(2), 300.0, 0.0, 600.0);
+    for (int i : {0, 15, 30}) EXPECT_NEAR(2.0, t.sigma_T[i], 1e-9) << i;
+}
+
+TEST(Schub4227, LimitsByColumnAndPrestressing)
+{
+    const struct {
+        int spalte, vorspannung;
+        double gebrauch, T2, T3, T1, zone;
+    } cases[] = {
+        {1, 0, 2.5, 1.8, 1.4, 11.0, 2.5}, {2, 1, 1.2, 2.4, 1.8, 16.0, 2.8},
+        {3, 0, 3.2, 2.7, 2.0, 20.0, 3.2}, {4, 1, 1.5, 3.0, 2.2, 25.0, 3.5},
+        {4, 2, 0.0, 3.0, 2.2, 25.0, 3.5},  // neither limited nor full prestressing
+        {0, 1, 0.0, 0.0, 0.0, 0.0, 0.0},  {5, 0, 0.0, 0.0, 0.0, 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        Steg s;
+        s.Bruch(Steg::Kopf(c.spalte, c.vorspannung), -1.0, 300.0);
+        EXPECT_EQ(c.gebrauch, s.erg.grenze_gebrauch) << c.spalte << " " << c.vorspannung;
+        EXPECT_EQ(c.T2, s.erg.T2) << c.spalte;
+        EXPECT_EQ(c.T3, s.erg.T3) << c.spalte;
+        EXPECT_EQ(c.T3, s.erg.T3b) << c.spalte;
+        EXPECT_EQ(c.T1, s.erg.T1) << c.spalte;
+        EXPECT_EQ(c.zone, s.erg.zonengrenze) << c.spalte;
+        if (c.T1 == 0.0) {
+            // No limits: no utilisation, the required stirrups still follow.
+            EXPECT_EQ(0.0, s.erg.eta_zug);
+            EXPECT_EQ(0.0, s.erg.eta_druck);
+            EXPECT_EQ(0.0, s.erg.rows[0].eta);
+            EXPECT_GT(s.erg.rows[0].a_Q, 0.0);
+        }
+    }
+    // Other columns keep the zone limit the record holds.
+    Steg s;
+    s.erg.zonengrenze = 3.2;
+    EXPECT_EQ(1, s.Bruch(Steg::Kopf(0), 3.2, 300.0).zone_b);
+    EXPECT_EQ(3.2, s.erg.zonengrenze);
+}
+
+TEST(Schub4227, UltimateStirrupsAndUtilisationInZoneA)
+{
+    // Column 4 (T3 = 2.2, T1 = 25), vertical stirrups, beta_S = 500 000 kN/m².
+    Steg s;
+    const MaterialTeil1 k = Steg::Kopf(4);
+    // Q = 200 kN: |tau|max = 1.0; 1 - 0.6 x 2.2 / 1.0 < 0.4, so tan theta = 0.4 and
+    // a_sQ = 100000 x 1.0 x 30 x 0.4 / 500000 = 2.4 cm²/m (tau b tan theta / beta_S, 2 legs).
+    const SchubZeile4227& r1 = s.Bruch(k, 1.0, 200.0);
+    EXPECT_EQ(0, r1.zone_b);
+    EXPECT_EQ(1.0, r1.rand);
+    EXPECT_EQ(100.0, r1.h);
+    EXPECT_NEAR(1.0, r1.tau_max, 1e-9);
+    EXPECT_NEAR(std::atan(0.4), r1.theta, 1e-12);
+    EXPECT_NEAR(2.4, r1.a_Q, 1e-9);
+    EXPECT_EQ(0.0, r1.a_T);
+    EXPECT_NEAR(2.4, r1.a_summe, 1e-9);
+    // Vertical stirrups: tau_bue_Q = |tau| / (cos theta sin theta).
+    EXPECT_NEAR(1.0 / kSinCos04, r1.max[SCHUB4227_BUE_Q].wert, 1e-9);
+    EXPECT_NEAR(1.0 / kSinCos04 / 25.0, r1.eta, 1e-9);
+
+    // Q = 10000/29 kN: |tau|max = 50/29 and the largest stirrup design value is
+    // (50/29) x 1.16 / 0.4 = 5 MN/m², so the row's utilisation is 5 / 25 = 0.2.
+    const SchubZeile4227& r2 = s.Bruch(k, 1.0, 10000.0 / 29.0);
+    EXPECT_NEAR(5.0, r2.max[SCHUB4227_BUE_SUMME].wert, 1e-9);
+    EXPECT_NEAR(0.2, r2.eta, 1e-12);
+    EXPECT_EQ(1, s.erg.zeile_buegel);
+    EXPECT_EQ(1, s.erg.zeile_druck_art[0]);
+    EXPECT_NEAR(0.2, s.erg.eta_druck, 1e-12);
+    EXPECT_EQ(s.erg.eta_druck, s.erg.eta_druck2);
+    EXPECT_EQ(s.erg.zeile_druck, s.erg.zeile_druck2);
+    // Principal tensile stress from shear against T3: (50/29) / 2.2.
+    EXPECT_NEAR(50.0 / 29.0 / 2.2, s.erg.eta_zug_art[0], 1e-9);
+
+    // Q = 600 kN: tau = 3, tan theta = 1 - 0.6 x 2.2 / 3 = 0.56, tau_bue = 3 (1 + 0.56²) / 0.56.
+    const SchubZeile4227& r3 = s.Bruch(k, 1.0, 600.0);
+    EXPECT_NEAR(std::atan(0.56), r3.theta, 1e-12);
+    EXPECT_NEAR(3.0 * 1.3136 / 0.56, r3.max[SCHUB4227_BUE_Q].wert, 1e-9);
+    EXPECT_NEAR(100000.0 * 3.0 * 30.0 * 0.56 / 500000.0, r3.a_Q, 1e-9);
+
+    // Stirrups at 45 degrees: tau_bue_Q = tau sin a / (sin(a + theta) sin theta) at theta = atan 0.4.
+    Steg t;
+    const SchubZeile4227& r4 = t.Bruch(Steg::Kopf(4, 1, kPi / 4), 1.0, 200.0, 75.0);
+    const double th = std::atan(0.4);
+    const double erwartet = std::sin(kPi / 4) / (std::sin(kPi / 4 + th) * std::sin(th));
+    EXPECT_NEAR(erwartet, r4.max[SCHUB4227_BUE_Q].wert, 1e-9);
+    // 2 |tau_T| sin a / (sin a + cos a) = |tau_T| at 45 degrees.
+    EXPECT_NEAR(1.5, r4.max[SCHUB4227_BUE_T].wert, 1e-9);
+    EXPECT_NEAR(100000.0 * 1.0 * 30.0 * std::sin(th) / (500000.0 * std::sin(th + kPi / 4)), r4.a_Q, 1e-9);
+}
+
+TEST(Schub4227, ZoneBTakesTheShearForceOverWidthAndLeverArm)
+{
+    // Column 1: zone limit 2.5. An edge stress of 2.5 reaches it: tau = Q / (b z) =
+    // 300 kN / (0.30 x 0.85 m²) = 1.17647 MN/m² on every level, and the principal stresses
+    // become tau itself.
+    Steg s;
+    const MaterialTeil1 k = Steg::Kopf(1);
+    const SchubZeile4227& b = s.Bruch(k, 2.5, 300.0);
+    EXPECT_EQ(1, b.zone_b);
+    const double tau = 300.0 / (0.30 * 0.85) * 0.001;
+    for (int i : {0, 15, 30}) {
+        EXPECT_NEAR(tau, b.tau[i], 1e-9) << i;
+        EXPECT_NEAR(tau, b.sigma_Q[i], 1e-9) << i;
+        EXPECT_NEAR(tau, b.tau_bue_Q[i], 1e-9) << i;
+    }
+    // The maximum only rises: the state-I value 1.5 at mid-depth stays.
+    EXPECT_NEAR(1.5, b.max[SCHUB4227_ZUG_Q].wert, 1e-9);
+    EXPECT_NEAR(tau, b.max[SCHUB4227_BUE_SUMME].wert, 1e-9);
+    EXPECT_NEAR(tau / 11.0, b.eta, 1e-12);
+    const SchubZeile4227& a = s.Bruch(k, 2.49, 300.0);
+    EXPECT_EQ(0, a.zone_b);
+    EXPECT_NEAR(1.5, a.max[SCHUB4227_ZUG_Q].wert, 1e-9);
+}
+
+TEST(Schub4227, TorsionStirrupsAndMissingSectionData)
+{
+    // T = 100 kNm: tau_T = 2.0 MN/m²; Bredt with two legs: a_sT = T / (A_k beta_S) =
+    // 0.1 MNm / (0.2 m² x 500 MN/m²) = 10 cm²/m; vertical stirrups: tau_bue_T = 2 |tau_T| = 4.
+    const struct {
+        double ak, beta_S, T, a_T, a_summe;
+    } cases[] = {
+        {2000.0, 500000.0, 100.0, 10.0, 10.0},
+        {0.0, 500000.0, 100.0, -1.0, -1.0},   // torsion without a core area
+        {2000.0, 0.0, 100.0, -1.0, -1.0},     // torsion without a yield strength
+        {0.0, 500000.0, 0.0, 0.0, 0.0},       // no torsion
+    };
+    for (const auto& c : cases) {
+        Steg s;
+        s.inp.querschnitt.werte[1].ak = c.ak;
+        s.inp.querschnitt.material.stahl4227.streckgrenze = c.beta_S;
+        const SchubZeile4227& r = s.Bruch(Steg::Kopf(4), 1.0, 0.0, c.T);
+        EXPECT_NEAR(c.T / 50.0, r.tau_T, 1e-12) << c.ak << " " << c.beta_S;
+        EXPECT_NEAR(2.0 * r.tau_T, r.max[SCHUB4227_BUE_T].wert, 1e-12);
+        EXPECT_NEAR(c.a_T, r.a_T, 1e-9) << c.ak << " " << c.beta_S;
+        EXPECT_NEAR(c.a_summe, r.a_summe, 1e-9) << c.ak << " " << c.beta_S;
+        EXPECT_EQ(0.0, r.a_Q);
+    }
+}
+
+TEST(Schub4227, TiesGoToTorsionAndToTheFirstRow)
+{
+    // Shear alone: sigma_Q = 1.5 in row 0; torsion alone: sigma_T = sigma_QT = 1.5 in row 1.
+    Steg s;
+    const MaterialTeil1 k = Steg::Kopf(2);
+    s.Gebrauch(k, 300.0);
+    s.Gebrauch(k, 0.0, 75.0);
+    EXPECT_NEAR(1.25, s.erg.eta_zug_art[0], 1e-9);
+    EXPECT_NEAR(1.25, s.erg.eta_zug_art[1], 1e-9);
+    EXPECT_EQ(1, s.erg.zeile_zug_art[1]);
+    EXPECT_EQ(0, s.erg.zeile_zug_art[2]);  // the combined value of row 0 came first
+    EXPECT_EQ(1, s.erg.zeile_zug);         // torsion, the combined one is not larger
+    s.Gebrauch(k, 300.0);
+    EXPECT_EQ(0, s.erg.zeile_zug_art[0]);
+}
+
+TEST(Schub4227, DegenerateSectionValuesGiveNoShearStress)
+{
+    Steg s;
+    NW_Iy(s.inp.querschnitt.werte[1], 1) = 0.0;
+    const SchubZeile4227& r = s.Gebrauch(Steg::Kopf(2), 300.0);
+    for (int i = 0; i < BR_HZ_NIVEAUS; ++i) EXPECT_EQ(0.0, r.tau[i]) << i;
+    EXPECT_EQ(0.0, r.max[SCHUB4227_ZUG_Q].wert);
+    EXPECT_EQ(0.0, s.erg.eta_zug);
+}
+
+TEST(Schub4227DeathTest, DamagedRecordEndsTheProcess)
+{
+    ProofDir dir;  // the message log is written into the work folder
+    Steg s;
+    s.erg.count = -1;
+    EXPECT_EXIT(s.Gebrauch(Steg::Kopf(2), 300.0), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(s.Bruch(Steg::Kopf(2), 1.0, 300.0), ::testing::ExitedWithCode(0), "");
+    s.erg.count = 0;
+}
+
+}  // namespace

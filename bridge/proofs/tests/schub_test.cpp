@@ -1,0 +1,186 @@
+// Shear force and torsion on a rectangle 40 cm wide and 100 cm high without a strain state (no
+// nonlinear section): forces kN, kNm, lengths cm, stirrups cm²/m, stresses MN/m².
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "brnach_schub.h"
+#include "brqinp.h"
+#include "inpdaten.h"
+#include "juv_heap.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+struct Schub {
+    InpDatensatz inp;
+    SchubnachweisErgebnis erg;
+    MaterialTeil2 optionen;
+    double y[4] = {0, 40, 40, 0}, z[4] = {0, 0, 100, 100};
+    explicit Schub(double theta = 40.0)
+    {
+        std::memset(&inp, 0, sizeof inp);
+        std::memset(&erg, 0, sizeof erg);
+        std::memset(&optionen, 0, sizeof optionen);
+        NachweisQuerschnitt& nq = inp.querschnitt;
+        nq.umriss[0] = {y, z, 4};   // variant 1 empty: no nonlinear section, no strain state
+        NachweisWertesatz& w = nq.werte[0];
+        w.typ = QUERSCHNITT_RECHTECK;
+        w.hoehe = 100.0;
+        NW_A(w, 1) = 0.4;           // m²
+        NW_Ys(w, 1) = 20.0;
+        NW_Zs(w, 1) = 50.0;
+        w.ak = 3000.0;
+        w.uk = 220.0;
+        nq.stege.anzahl = 1;
+        const double ey[4] = {0, 40, 40, 0}, ez[4] = {0, 0, 100, 100};
+        for (int i = 0; i < 4; ++i) {
+            nq.stege.steg[0][STEG_Y + i] = ey[i];
+            nq.stege.steg[0][STEG_Z + i] = ez[i];
+            nq.stege.steg[0][STEG_RAND + i] = 5.0;
+        }
+        nq.stege.steg[0][STEG_HOEHE] = 100.0;
+        nq.mindestBuegel[0] = 3.5;
+        nq.material.beton.f_ck = 35000.0;
+        nq.material.stahl.f_yk = 500000.0;
+        Setze(28, kPi / 2.0);       // vertical stirrups
+        Setze(104, theta);
+        Setze(112, 0.9);            // z = 0.9 d
+        Setze(124, 3.0);            // nom c
+    }
+    ~Schub() { JUVFree(__FILE__, __LINE__, "test", erg.rows); }
+    void Setze(int byte, double v) { std::memcpy(optionen.bytes + byte, &v, sizeof v); }
+    int Zeile(double T, double Vz, int grenze = 0)
+    {
+        // gamma_c 1.5, gamma_ct 1.8, gamma_s 1.15 given.
+        return Calc_Nachweis_Querkraft_Torsion(&inp, nullptr, &erg, &optionen, 0.0, T, 0.0, 0.0, 0.0, Vz, 0.0,
+                                               1.5, 1.8, 1.15, 0, grenze, 3, 1, 1, 9, 336);
+    }
+};
+
+TEST(Schub, SizeFactors)
+{
+    struct {
+        double d, kappa, kappa1;
+    } faelle[] = {
+        {15.0, 2.0, 0.0525},                 // 1 + sqrt(20/15) = 2.15 -> 2
+        {20.0, 2.0, 0.0525},
+        {80.0, 1.5, 0.0375},                 // 1 + sqrt(0.25)
+        {70.0, 1.0 + std::sqrt(20.0 / 70.0), 0.0375 + 100.0 * 7.5e-5},
+        {0.0, 0.0, 0.0525},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_NEAR(f.kappa, Calc_Kappa_Schub(f.d), 1e-12) << f.d;
+        EXPECT_NEAR(f.kappa1, Calc_Kappa1_Schub(f.d), 1e-12) << f.d;
+    }
+}
+
+TEST(Schub, NoShearAndNoTorsionGiveTheMinimumStirrups)
+{
+    Schub s;
+    EXPECT_EQ(0, s.Zeile(0.0, 0.0));
+    ASSERT_EQ(1, s.erg.count);
+    EXPECT_EQ(3.5, s.erg.rows[0].asw_v[0]);
+    EXPECT_EQ(3.5, s.erg.rows[0].asw_total[0]);
+    EXPECT_EQ(0.0, s.erg.max_asw_total[0]);    // the summary is not refreshed
+    EXPECT_EQ(1, s.erg.kind);
+}
+
+TEST(Schub, VerticalStirrupsForAShearForce)
+{
+    // d = h = 100 (no layers), z = 0.9 d = 90 (d - 2 nom c = 94 is larger). f_cd = 0.85 x 35 / 1.5,
+    // f_yd = 500 / 1.15. V_Rd,c = 2.304 x 35^(1/3) x 0.9 x 40 = 271 < 500: cot from the concrete
+    // term is 1.75, limited by cot 40° = 1.1918.
+    Schub s;
+    EXPECT_EQ(0, s.Zeile(0.0, 500.0));
+    const SchubnachweisZeile& r = s.erg.rows[0];
+    const double f_cd = 0.85 * 35.0 / 1.5, f_yd = 500.0 / 1.15;
+    const double cot = 1.0 / std::tan(40.0 * kPi / 180.0), tan = 1.0 / cot;
+    EXPECT_NEAR(100.0, s.erg.d, 1e-12);
+    EXPECT_NEAR(1.0 + std::sqrt(0.2), s.erg.kappa, 1e-12);
+    EXPECT_NEAR(90.0, r.z, 1e-12);
+    EXPECT_NEAR(500.0, r.V_red, 1e-9);
+    EXPECT_EQ(40.0, r.b_w1[0]);
+    EXPECT_EQ(40.0, r.b_w3[0]);
+    EXPECT_EQ(1 | 4, r.flags[0]);               // no resistance without shear reinforcement
+    EXPECT_NEAR(tan, s.erg.tan_theta, 1e-12);
+    // V_Rd,max = 0.75 f_cd b z / (cot + tan) = 0.75 x f_cd x 0.40 m x 0.90 m / (cot + tan) MN.
+    const double vrdmax = 0.75 * f_cd * 0.40 * 0.90 / (cot + tan) * 1000.0;
+    EXPECT_NEAR(vrdmax, r.V_Rd_max[0], 1e-6);
+    // a_sw = V / (z f_yd cot) = 0.5 MN / (0.9 m x f_yd x cot) m²/m.
+    const double asw = 0.5 / (0.9 * f_yd * cot) * 1e4;
+    EXPECT_NEAR(asw, r.asw_v[0], 1e-9);
+    EXPECT_NEAR(asw, r.asw_total[0], 1e-9);
+    EXPECT_NEAR(500.0 / vrdmax, r.eta[0], 1e-9);
+    EXPECT_NEAR((500.0 / vrdmax) * (500.0 / vrdmax), r.interaction, 1e-9);
+    EXPECT_NEAR(500.0 / vrdmax, s.erg.max_eta, 1e-9);
+    EXPECT_NEAR(vrdmax, s.erg.min_vrdmax[0], 1e-6);
+}
+
+TEST(Schub, TorsionWithTheAngleLimit)
+{
+    // theta option 45° with the limit: cot 1.2, 39.8°. t_eff = 2 x 5 = 10 cm, A_k = 3000 cm².
+    Schub s(45.0);
+    EXPECT_EQ(0, s.Zeile(100.0, 0.0, 1));
+    const SchubnachweisZeile& r = s.erg.rows[0];
+    const double f_cd = 0.85 * 35.0 / 1.5, f_yd = 500.0 / 1.15;
+    EXPECT_NEAR(39.8055710922652, r.theta_deg, 1e-9);
+    EXPECT_NEAR(1.0 / 1.2, s.erg.tan_theta, 1e-12);
+    EXPECT_EQ(2, r.flags[0]);                    // torsion only
+    // T_Rd,max = 2 A_k t_eff f_cd alpha_c,red / (cot + tan) = 2 x 0.3 x 0.1 x f_cd x 0.525 / 2.0333 MNm.
+    const double trd = 2.0 * 0.3 * 0.1 * f_cd * 0.525 / (1.2 + 1.0 / 1.2) * 1000.0;
+    EXPECT_NEAR(trd, r.T_Rd_max, 1e-6);
+    // a_sw,T = T / (2 A_k f_yd cot) = 0.1 / (2 x 0.3 x f_yd x 1.2) m²/m.
+    const double aswt = 0.1 / (2.0 * 0.3 * f_yd * 1.2) * 1e4;
+    EXPECT_NEAR(aswt, r.asw_t, 1e-9);
+    // a_sl = T u_k / (2 A_k f_yd tan) = 0.1 x 2.2 / (2 x 0.3 x f_yd x 0.8333) m².
+    EXPECT_NEAR(0.1 * 2.2 / (2.0 * 0.3 * f_yd / 1.2) * 1e4, r.asl_t, 1e-9);
+    EXPECT_EQ(3.5, r.asw_v[0]);                  // the minimum stirrups
+    EXPECT_NEAR(3.5 + 2.0 * aswt, r.asw_total[0], 1e-9);
+    EXPECT_NEAR(100.0 / trd, r.eta[0], 1e-9);
+    EXPECT_NEAR(10.0, s.erg.t_eff, 1e-12);
+    EXPECT_NEAR(30.0, s.erg.wall[0], 1e-12);     // 40 - 5 - 5
+    EXPECT_NEAR(90.0, s.erg.wall[1], 1e-12);     // 100 - 5 - 5
+    EXPECT_NEAR(100.0 * 50.0 * 90.0 / 3000.0, r.V_T[1], 1e-9);   // T z / (2 A_k)
+}
+
+TEST(Schub, NarrowWebEndsTheProofWithItsRowAppended)
+{
+    Schub s;
+    s.y[1] = s.y[2] = 4.0;   // the outline 4 cm wide
+    EXPECT_EQ(1, s.Zeile(0.0, 100.0));
+    EXPECT_EQ(1, s.erg.count);
+    EXPECT_NEAR(100.0, s.erg.rows[0].V_red, 1e-9);
+    EXPECT_EQ(4.0, s.erg.rows[0].b_w1[0]);
+}
+
+TEST(Schub, DuctsReduceTheNetWebWidth)
+{
+    // Two grouted ducts of 8 cm side by side at one level: 40 - 2 x 0.5 x 8 = 32 cm; a third
+    // ungrouted one 30 cm lower: 40 - 1.3 x 8 = 29.6 cm.
+    Schub s;
+    Spannstahllage lagen[3];
+    Spannstahltyp typen[3];
+    std::memset(lagen, 0, sizeof lagen);
+    std::memset(typen, 0, sizeof typen);
+    const double zl[3] = {80.0, 80.0, 50.0};
+    const int bond[3] = {2, 2, 3};
+    for (int k = 0; k < 3; ++k) {
+        lagen[k].d1 = 20.0, lagen[k].d2 = zl[k], lagen[k].d7 = 1.0;
+        typen[k].flaeche = 10.0, typen[k].flags[5] = bond[k], typen[k].hullrohrWerte[3] = 8.0;
+    }
+    s.inp.spannstahl.anzahl = 3;
+    s.inp.spannstahl.lagen = lagen;
+    s.inp.spannstahl.typen = typen;
+    double b1 = 0, b2 = 0, b3 = 0;
+    EXPECT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 30.0, &b1, &b2, &b3));
+    EXPECT_NEAR(29.6, b1, 1e-12);
+    EXPECT_EQ(40.0, b2);
+    typen[2].flags[5] = 1;   // bonded at once: no duct
+    EXPECT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 30.0, &b1, &b2, &b3));
+    EXPECT_NEAR(32.0, b1, 1e-12);
+}
+
+}  // namespace

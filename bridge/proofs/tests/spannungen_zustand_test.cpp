@@ -1,0 +1,87 @@
+// State decision of an element from its corner stresses against f_ctm. Stresses MN/m².
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "brnach_spannungen.h"
+#include "inpdaten.h"
+#include "juv_heap.h"
+
+namespace {
+
+struct Zustand {
+    InpDatensatz inp;
+    RandspannungsErgebnis erg;
+    Zustand()
+    {
+        std::memset(&inp, 0, sizeof inp);
+        std::memset(&erg, 0, sizeof erg);
+        // C35/45: f_ctm = 0.30 * 35^(2/3) = 3.21 -> 3.2 MN/m² (rounded to 0.1).
+        inp.querschnitt.material.beton.f_ck = 35000.0;
+    }
+    ~Zustand() { JUVFree(__FILE__, __LINE__, "test", erg.rows); }
+    int Zeile(double a, double b, double c, double d, int criterion = 3, int minmax = 1)
+    {
+        const double s[4] = {a, b, c, d};
+        return Calc_Randspannung_Zustand(&inp, 0, 350, nullptr, &erg, criterion, minmax, 7, s);
+    }
+};
+
+TEST(RandspannungZustand, RowsDecideStateTensionAndUtilisation)
+{
+    struct Fall {
+        double s[4];
+        int state, tension;
+        double eta;          // sigma_max / f_ctm, f_ctm = 3.2
+    } faelle[] = {
+        {{-1.0, -2.0, -0.5, -3.0}, 1, 1, 0.0},        // all compressed
+        {{-1.0, 1.6, -0.5, 0.2}, 1, 2, 1.6 / 3.2},    // tension below f_ctm: 0.5
+        {{-1.0, 0.0, 4.0, -2.0}, 2, 2, 4.0 / 3.2},    // above f_ctm: 1.25
+        {{-1.0, 0.0, 3.2, -2.0}, 1, 2, 1.0},          // equal to f_ctm is not above it
+        {{150.0, 0.0, 0.0, 0.0}, 2, 2, -1.0},         // beyond 100 MN/m²: not determinable
+    };
+    for (const Fall& f : faelle) {
+        Zustand z;
+        EXPECT_EQ(0, z.Zeile(f.s[0], f.s[1], f.s[2], f.s[3]));
+        EXPECT_NEAR(3.2, z.erg.f_ctm, 1e-12);
+        EXPECT_EQ(f.state, z.erg.state) << f.s[1];
+        EXPECT_EQ(f.tension, z.erg.tension) << f.s[1];
+        EXPECT_NEAR(f.eta, z.erg.rows[0].eta, 1e-12);
+        EXPECT_EQ(350, z.erg.code);
+        EXPECT_EQ(-1, z.erg.rows[0].gelistet);
+    }
+}
+
+TEST(RandspannungZustand, CompressedRowsLeaveTheCornerMaximaAtZero)
+{
+    Zustand z;
+    z.Zeile(-1.0, -2.0, -0.5, -3.0);
+    z.Zeile(-4.0, -0.1, -2.0, -1.0);
+    EXPECT_EQ(2, z.erg.count);
+    for (double s : z.erg.sigma_ecke) EXPECT_EQ(0.0, s);
+    EXPECT_EQ(0.0, z.erg.eta_max);
+    EXPECT_EQ(0, z.erg.governing);
+    EXPECT_EQ(-0.1, z.erg.sigma_max);   // largest sigma_max over the rows
+    EXPECT_EQ(1, z.erg.state);
+}
+
+TEST(RandspannungZustand, ElementStateAndMaximaCoverAllRows)
+{
+    Zustand z;
+    z.Zeile(-1.0, 4.0, -0.5, 0.3);   // state II row
+    z.Zeile(-1.0, 1.0, 2.0, -0.2);   // smaller utilisation, larger bottom corner
+    z.Zeile(-1.0, 0.5, -3.0, -0.2);
+    EXPECT_EQ(3, z.erg.count);
+    EXPECT_EQ(2, z.erg.state);       // kept from the first row
+    EXPECT_EQ(2, z.erg.tension);
+    const double ecke[4] = {0.0, 4.0, 2.0, 0.3};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(ecke[k], z.erg.sigma_ecke[k]);
+    EXPECT_NEAR(4.0 / 3.2, z.erg.eta_max, 1e-12);
+    EXPECT_EQ(0, z.erg.governing);
+    EXPECT_EQ(4.0, z.erg.sigma_max);
+    // An equal utilisation later does not take over the governing row.
+    z.Zeile(4.0, -1.0, 0.0, 0.0);
+    EXPECT_EQ(0, z.erg.governing);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// Prestress loss kernels, relaxation tables and the material partial factors.
+// Section: rectangle 80 x 120 cm (A 0.96 m², I_y 1152, I_z 512 as stored, centroid 40 / 60),
+// one layer of 2 tendons of 1.5 cm² (E_p 195 000, f_pk 1770, sigma_p0 1000 MN/m²), E_c 30 000
+// MN/m²: n = 6.5, rho_p = 3 1e-4 / 0.96 = 3.125e-4.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "brnach02.h"
+#include "inpdaten.h"
+#include "nchwdata.h"
+#include "proof_fixture.h"
+#include "qeltnchw.h"
+
+namespace {
+
+struct Lage {
+    Spannstahltabelle t{};
+    Lage(double y, double z, int tendon_type = 1)
+    {
+        t.anzahl = t.allokiert = 1;
+        Alloc_Spannstahllagen(&t);
+        t.typen[0].eModul = 195000.0;
+        t.typen[0].fpk = 1770.0;
+        t.typen[0].flaeche = 1.5;
+        t.typen[0].flags[6] = tendon_type;
+        t.lagen[0].d1 = y;
+        t.lagen[0].d2 = z;
+        t.lagen[0].d7 = 2.0;
+        t.lagen[0].d10 = 1000.0;
+    }
+    ~Lage() { Free_Spannstahllagen(&t); }
+};
+
+// N2 = -1000 kN, M_y2 = 500 kNm, the rest 0; phi 2, eps_cs -30e-5, 1000 hours.
+KuSVerlustEingabe Eingabe(const Spannstahltabelle* t, int relaxation)
+{
+    KuSVerlustEingabe in = {};
+    in.ks2.n = -1000.0;
+    in.ks2.my = 500.0;
+    in.a = 0.96;
+    in.iy = 1152.0;
+    in.iz = 512.0;
+    in.ys = 40.0;
+    in.zs = 60.0;
+    in.spannstahl = t;
+    in.phi = 2.0;
+    in.epsCs = -30e-5;
+    in.ec = 30000.0;
+    in.zeit = 28.0 + 1000.0 / 24.0;
+    in.belastungsZeit = 28.0;
+    in.relaxation = relaxation;
+    return in;
+}
+
+// Layer 40 cm below the centroid: sc = -1000 0.001 / 0.96 + 500 0.1 / 1152 40 = 0.694444,
+// k = 0.96 / 1152 1600 = 4/3, eps_cs E_p = -58.5.
+const double kSc = -1000.0 * 0.001 / 0.96 + 500.0 * 0.1 / 1152.0 * 40.0;
+const double kK = 0.96 / 1152.0 * 1600.0;
+const double kNRho = 6.5 * 3.125e-4;
+
+TEST(Relaxation, ClassesAndTables)
+{
+    // Class 1 at 70 %: 4.5 + 0.375 10 = 8.25, 1000 hours: factor 1.0.
+    EXPECT_NEAR(Relaxation_Klassen(1, 70.0, 1000.0 / 24.0), 8.25, 1e-12);
+    EXPECT_NEAR(Relaxation_Klasse_1(70.0, 1000.0 / 24.0), 8.25, 1e-12);
+    // Class 2 below 60 %: 1.0, one hour: 0.15.
+    EXPECT_NEAR(Relaxation_Klassen(2, 40.0, 1.0 / 24.0), 0.15, 1e-12);
+    // Class 3 above 80 %: 7.0; beyond 876 000 hours the factor stays 3.0.
+    EXPECT_NEAR(Relaxation_Klassen(3, 90.0, 1e6), 21.0, 1e-12);
+    // Class 1 at 60 %, 300 hours: 4.5 (0.65 + 0.2 / 3) = 3.225.
+    EXPECT_NEAR(Relaxation_Klassen(1, 60.0, 300.0 / 24.0), 4.5 * (0.65 + 0.2 / 3.0), 1e-12);
+    EXPECT_EQ(Relaxation_Klassen(4, 70.0, 10.0), 0.0);
+    // Table A: row 0.60 at 1000 hours.
+    EXPECT_NEAR(Relaxation_Tabelle_A(56.0, 1000.0 / 24.0), 4.2, 1e-12);
+    // Row 0.45 below its first point, row 0.70 beyond 1e6 hours: 17 + 1 0.5e6 / 0.5e6 = 18.
+    EXPECT_EQ(Relaxation_Tabelle_A(40.0, 1000.0 / 24.0), 1.0);
+    EXPECT_NEAR(Relaxation_Tabelle_A(70.0, 1.5e6 / 24.0), 18.0, 1e-9);
+    // Row 0.55 has a step at 5000 hours: 3.4 below, 3.3 + 4 1000 / 495000 above.
+    EXPECT_NEAR(Relaxation_Tabelle_A(55.0, 5000.0 / 24.0), 3.4, 1e-12);
+    EXPECT_NEAR(Relaxation_Tabelle_A(55.0, 6000.0 / 24.0), 3.3 + 4.0 * 1000.0 / 495000.0, 1e-12);
+    // Table B: halfway between the 0.60 (1.0) and 0.65 (1.3) columns at 1000 hours.
+    EXPECT_NEAR(Relaxation_Tabelle_B(62.5, 1000.0 / 24.0), 1.15, 1e-12);
+    EXPECT_EQ(Relaxation_Tabelle_B(50.0, 1e5), 1.0);
+    EXPECT_NEAR(Relaxation_Tabelle_B(52.0, 1e6 / 24.0), 1.2, 1e-12);   // the 0.55 column
+    EXPECT_NEAR(Relaxation_Tabelle_B(80.0, 200.0 / 24.0), 4.0, 1e-12);  // the last column
+}
+
+TEST(LossKernel, Ec2WithoutRelaxationHasNoCreepFactorInTheDenominator)
+{
+    ProofDir dir;
+    Lage lage(40.0, 100.0);
+    KuSVerlustEingabe in = Eingabe(&lage.t, 1);
+    // (n phi sc + eps_cs E_p) / (1 + n rho_p (1 + k)) / sigma_p0.
+    const double l1 = (6.5 * 2.0 * kSc - 58.5) / (1.0 + kNRho * (1.0 + kK));
+    EXPECT_NEAR(Calc_Spannkraftverlust_EC2(nullptr, &in), -l1 / 1000.0, 1e-12);
+    // Another method: no relaxation either, but chi = 0.8: (1 + 0.8 phi) in the denominator.
+    in.relaxation = 7;
+    const double l7 = (6.5 * 2.0 * kSc - 58.5) / (1.0 + kNRho * (1.0 + kK) * (1.0 + 0.8 * 2.0));
+    EXPECT_NEAR(Calc_Spannkraftverlust_EC2(nullptr, &in), -l7 / 1000.0, 1e-12);
+    // A layer 0.0005 off the centroid in y: a moment M_z changes nothing.
+    Lage schief(40.0005, 100.0);
+    KuSVerlustEingabe s = Eingabe(&schief.t, 1);
+    s.ks2.mz = 300.0;
+    EXPECT_NEAR(Calc_Spannkraftverlust_EC2(nullptr, &s), -l1 / 1000.0, 1e-12);
+    // Without tendon layers the ratio is 0.
+    Spannstahltabelle leer{};
+    KuSVerlustEingabe ohne = Eingabe(&leer, 1);
+    EXPECT_EQ(Calc_Spannkraftverlust_EC2(nullptr, &ohne), 0.0);
+    EXPECT_EQ(Calc_Spannkraftverlust_4227(&ohne), 0.0);
+}
+
+TEST(LossKernel, Ec2WithClassRelaxationIteratesTheSteelStress)
+{
+    // Method 2, strands (class 2), 1000 hours: sigma_p = 1000 + 6.5 sc + 0.3 L is about 57 % of
+    // f_pk, so R = 1.0 % of sigma_p. The fixed point of
+    // L = (13 sc - 58.5 - 0.01 (1000 + 6.5 sc + 0.3 L)) / D with D = 1 + n rho_p (1 + k) 2.6:
+    // L = (13 sc - 58.5 - 0.01 (1000 + 6.5 sc)) / (D + 0.003).
+    ProofDir dir;
+    Lage lage(40.0, 100.0, 1);
+    KuSVerlustEingabe in = Eingabe(&lage.t, 2);
+    const double d = 1.0 + kNRho * (1.0 + kK) * 2.6;
+    const double l = (13.0 * kSc - 58.5 - 0.01 * (1000.0 + 6.5 * kSc)) / (d + 0.003);
+    EXPECT_NEAR(Calc_Spannkraftverlust_EC2(nullptr, &in), -l / 1000.0, 1e-6);
+}
+
+TEST(LossKernel, Din4227WithAndWithoutAgeFactor)
+{
+    ProofDir dir;
+    Lage lage(40.0, 100.0);
+    KuSVerlustEingabe in = Eingabe(&lage.t, 1);
+    // rho 0: (E_p eps_cs + phi n sc) / (1 + n rho_p (1 + k)), no relaxation.
+    const double l0 = (-58.5 + 13.0 * kSc) / (1.0 + kNRho * (1.0 + kK));
+    EXPECT_NEAR(Calc_Spannkraftverlust_4227(&in), -l0 / 1000.0, 1e-12);
+    // rho 0.5: D = 1 + n rho_p 2 (1 + k); class 1 below 60 %: 4.5 % of sigma_p, fixed point
+    // L = (-58.5 + 13 sc - 0.045 (1000 + 6.5 sc)) / (D + 0.0135).
+    in.rho = 0.5;
+    const double d = 1.0 + kNRho * 2.0 * (1.0 + kK);
+    const double l = (-58.5 + 13.0 * kSc - 0.045 * (1000.0 + 6.5 * kSc)) / (d + 0.0135);
+    EXPECT_NEAR(Calc_Spannkraftverlust_4227(&in), -l / 1000.0, 1e-6);
+}
+
+TEST(LossKernel, ZeroSecondMomentStopsTheCalculation)
+{
+    ProofDir dir;
+    Lage lage(40.0, 100.0);
+    KuSVerlustEingabe in = Eingabe(&lage.t, 1);
+    in.iz = 0.0;
+    Set_Nachweis_Berechnung_Laeuft(1);
+    try {
+        Calc_Spannkraftverlust_EC2(nullptr, &in);
+        ADD_FAILURE() << "no stop";
+    } catch (const NachweisAbbruch& a) {
+        EXPECT_EQ(a.nummer, 9903);
+        // The text in code page 850 (ä = 0x84).
+        EXPECT_NE(std::string(a.text).find("Tr\x84gheitsmoment_gleich_NULL"), std::string::npos);
+    }
+}
+
+TEST(PartialFactors, ByCombinationKind)
+{
+    NachweisGlobaleinstellungen.werte = GlobaleinstellungenVorgabe;
+    const BrueckenGlobaleinstellungen& g = GlobaleinstellungenVorgabe;
+    struct Fall {
+        int kind;
+        double gamma_c, gamma_s;
+    };
+    const Fall faelle[] = {{0, 1.0, 1.0},   {1, 1.5, 1.15}, {2, 1.3, 1.0}, {3, 1.5, 1.15},
+                           {4, 1.5, 1.15}, {5, 1.8, 1.15}, {7, 1.5, 1.15}, {-1, 1.5, 1.15}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Get_Gamma_c(f.kind), f.gamma_c) << f.kind;
+        EXPECT_EQ(Get_Gamma_s(f.kind, g), f.gamma_s) << f.kind;
+    }
+    // Each slot is its own: the earthquake factors are the fourth.
+    BrueckenGlobaleinstellungen e = g;
+    e.gammaStahl[3] = 1.05;
+    NachweisGlobaleinstellungen.werte.gammaBeton[3] = 1.45;
+    NachweisGlobaleinstellungen.werte.gammaBeton[2] = 1.35;
+    EXPECT_EQ(Get_Gamma_s(7, e), 1.05);
+    EXPECT_EQ(Get_Gamma_s(-3, e), 1.05);
+    EXPECT_EQ(Get_Gamma_c(7), 1.45);
+    EXPECT_EQ(Get_Gamma_c(4), 1.35);
+    NachweisGlobaleinstellungen = {};
+}
+
+}  // namespace

@@ -1,0 +1,497 @@
+// The bridge cross-section library and its input-file section "BRIDGE_QUERSCHNITTS_LIB".
+#include "br_dat01.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "modul_dienste.h"
+#include "juv_files.h"
+#include "juv_heap.h"
+#include "msvcrt.h"
+#include "txt_readers.h"
+#include "zelkwin.h"
+
+BrueckenQuerschnitt* BrueckenQuerschnitte = nullptr;
+int BrueckenQuerschnittAnzahl = 0;
+int BrueckenQuerschnittZaehler = 0;
+
+namespace {
+
+const char* const kVorgabeNamen[BRUECKEN_QUERSCHNITTS_FORMEN] = {
+    "Voreinstellung RE", "Voreinstellung PB", "Voreinstellung DT", "Voreinstellung HK",
+    "Voreinstellung KR"};
+
+const unsigned char kLeerzeichenErsatz = 0xFE;
+
+// Shapes with effective-width cases: T-beam, I-section, box girder.
+bool Hat_Mitwirkende_Breiten(int typ)
+{
+    return typ >= QUERSCHNITT_PLATTENBALKEN && typ <= QUERSCHNITT_HOHLKASTEN;
+}
+
+// The name as one token: padded to 20 characters, every blank 0xFE.
+void Name_Token(const BrueckenQuerschnitt* q, char token[22])
+{
+    std::snprintf(token, 22, "%-20.21s", q->name);
+    for (char* p = token; *p; ++p)
+        if (*p == ' ') *p = static_cast<char>(kLeerzeichenErsatz);
+}
+
+// ---- Writing -----------------------------------------------------------------------------------
+
+bool Write_Record(FILE* fp, const BrueckenQuerschnitt* q)
+{
+    const QuerschnittsWerte& w = q->werte;
+    char token[22];
+    Name_Token(q, token);
+    if (crt_fprintf(fp, "%s %d %d %d %d %d\n", token, q->typ, q->aktiv, q->id, q->symmetrisch,
+                    q->anzPunkte) < 0)
+        return false;
+    for (int i = 0; i < q->anzPunkte; ++i)
+        if (crt_fprintf(fp, "%lf %lf\n", q->konturY[i], q->konturZ[i]) < 0) return false;
+    const int kragarme = w.anzKragarme, stege = w.anzEckpaare;
+    if (crt_fprintf(fp,
+                    "%d %d %d %lf %lf %d %lf %lf %d %lf %lf %lf %lf %lf %lf %lf %lf %lf\n",
+                    kragarme, stege, w.wanddickeDINManuell, w.wanddickeDIN,
+                    w.torsionsWiderstandDIN, w.wanddickeEC2Manuell, w.wanddickeEC2,
+                    w.torsionsWiderstandEC2, w.torsionskonstanteManuell, w.torsionsAbminderung,
+                    w.torsionskonstante, w.ys, w.zs, w.iy, w.iz, w.flaeche, w.hoehe,
+                    w.innenDurchmesser) < 0)
+        return false;
+    // The web flags hold 1 while the corners are computed from the outline.
+    const int flags[2] = {w.stegLinksManuell, w.stegRechtsManuell};
+    for (int s = 0; s < 2; ++s)
+        if (crt_fprintf(fp, "%d %lf %lf %lf %lf %lf %lf %lf %lf\n", flags[s], w.stegY[s][0],
+                        w.stegZ[s][0], w.stegY[s][1], w.stegZ[s][1], w.stegY[s][2],
+                        w.stegZ[s][2], w.stegY[s][3], w.stegZ[s][3]) < 0)
+            return false;
+    for (int k = 0; k < kragarme && k < KRAGARME_MAX; ++k) {
+        const int paare = w.anzTeilKanten[k];
+        if (crt_fprintf(fp, "%d ", paare) < 0) return false;
+        for (int p = 0; p < paare && p < KRAGARM_PAARE_MAX; ++p)
+            if (crt_fprintf(fp, "%d %d ", w.teilKanten[k][p][0], w.teilKanten[k][p][1]) < 0)
+                return false;
+        if (crt_fprintf(fp, "\n") < 0) return false;
+    }
+    for (int p = 0; p < stege && p < STEG_PAARE_MAX; ++p)
+        if (crt_fprintf(fp, "%d %d ", w.eckpaare[p][0], w.eckpaare[p][1]) < 0) return false;
+    if (crt_fprintf(fp, "\n") < 0) return false;
+    if (Hat_Mitwirkende_Breiten(q->typ)) {
+        for (const MitwirkendeBreite1075& c : q->mitwBreiten1075) {
+            if (crt_fprintf(fp, "%d %d %lf %lf\n", c.modus, c.system, c.spannweite, c.stelle) < 0)
+                return false;
+            for (int k = 0; k < kragarme && k < KRAGARME_MAX; ++k)
+                if (crt_fprintf(fp, "%lf %lf\n", c.kragarmBreite[k], c.mitwBreite[k]) < 0)
+                    return false;
+        }
+        for (const MitwirkendeBreiteEC2& c : q->mitwBreitenEC2) {
+            if (crt_fprintf(fp, "%d %d %lf %lf\n", c.modus, c.system, c.spannweite, c.stelle) < 0)
+                return false;
+            for (int k = 0; k < kragarme && k < KRAGARME_MAX; ++k)
+                if (crt_fprintf(fp, "%lf %lf %lf\n", c.kragarmBreite[k], c.voutenZuschlag[k],
+                                c.mitwBreite[k]) < 0)
+                    return false;
+        }
+    }
+    const BewehrungsKopf& b = q->bewehrung;
+    if (crt_fprintf(fp, "%d %d %d %d %lf %lf %d %lf\n", b.anzRandlagen, b.anzZusatzlagen,
+                    b.brueckenArt, b.vorgabeModus, b.vorgabeWert, b.vorgabeAbstand,
+                    b.vorgabeDurchmesser, b.vorgabeRandabstand) < 0)
+        return false;
+    for (int i = 0; i < b.anzRandlagen + b.anzZusatzlagen; ++i) {
+        const Bewehrungslage& l = b.bewehrungslagen[i];
+        if (crt_fprintf(fp,
+                        "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %d %d %d %d %d %lf %lf %lf "
+                        "%lf\n",
+                        l.abstand, l.abstand2, l.laenge, l.lagenFlaeche, l.flaecheA, l.flaecheB,
+                        l.flaeche2, l.reserviert1, l.randabstand, l.reserviert2, l.durchmesser,
+                        l.durchmesser2, l.durchmesser3, l.reserviert3[0], l.reserviert3[1],
+                        l.modus, l.lageY1, l.lageZ1, l.lageY2, l.lageZ2) < 0)
+            return false;
+    }
+    const KuSParameter4227& k = q->kriechen4227;
+    crt_fprintf(fp, " %d %d %d %lf %lf %lf %lf\n", k.lage, k.zementGruppe, k.anzSpalten, k.phiF0,
+                k.epsS0, k.dEf, k.kEf);
+    for (int i = 0; i < 5; ++i)
+        crt_fprintf(fp, " %d %lf %lf %lf %lf %lf\n", k.modus[i], k.verlust[i], k.t0[i], k.t[i],
+                    k.phiT[i], k.epsST[i]);
+    const KuSParameterEC2& e = q->kriechenEC2;
+    crt_fprintf(fp, " %d %d %lf %d %d %d %lf %lf %d %d %lf %lf %d %d %lf\n", e.anzZeilen,
+                e.feuchteWahl, e.rh, e.zementKlasse, e.betonSorte, e.alphaVorgabe, e.alpha, e.h0,
+                e.h0Vorgabe, e.temperatur, e.t0, e.ts, e.anzTemperaturen, e.reserviert1,
+                e.reserviert2);
+    for (int i = 0; i < KUS_EC2_ZEILEN; ++i)
+        crt_fprintf(fp, " %d %lf %lf %lf %lf\n", e.modus[i], e.t[i], e.phi[i], e.epsCs[i],
+                    e.verlust[i]);
+    for (int i = 0; i < KUS_EC2_TEMPERATUREN; ++i)
+        crt_fprintf(fp, " %lf %lf\n", e.dauer[i], e.temperaturen[i]);
+    return true;
+}
+
+// ---- Reading -----------------------------------------------------------------------------------
+
+// The DIN 4227 creep block in its text form: false when it is short (the block then unchanged).
+bool Read_KuS_4227(FILE* fp, KuSParameter4227* block)
+{
+    KuSParameter4227 k = *block;
+    int i1, i2, i3;
+    double r[4];
+    if (std::fscanf(fp, "%d%d%d%lf%lf%lf%lf", &i1, &i2, &i3, &r[0], &r[1], &r[2], &r[3]) != 7)
+        return false;
+    k.lage = i1, k.zementGruppe = i2, k.anzSpalten = i3;
+    k.phiF0 = r[0], k.epsS0 = r[1], k.dEf = r[2], k.kEf = r[3];
+    for (int i = 0; i < 5; ++i) {
+        int m;
+        double v[5];
+        if (std::fscanf(fp, "%d%lf%lf%lf%lf%lf", &m, &v[0], &v[1], &v[2], &v[3], &v[4]) != 6)
+            return false;
+        k.modus[i] = m;
+        k.verlust[i] = v[0], k.t0[i] = v[1], k.t[i] = v[2], k.phiT[i] = v[3], k.epsST[i] = v[4];
+    }
+    *block = k;
+    return true;
+}
+
+bool Read_KuS_EC2(FILE* fp, KuSParameterEC2* block)
+{
+    KuSParameterEC2 e = *block;
+    int n[9];
+    double r[6];
+    if (std::fscanf(fp, "%d%d%lf%d%d%d%lf%lf%d%d%lf%lf%d%d%lf", &n[0], &n[1], &r[0], &n[2],
+                    &n[3], &n[4], &r[1], &r[2], &n[5], &n[6], &r[3], &r[4], &n[7], &n[8],
+                    &r[5]) != 15)
+        return false;
+    e.anzZeilen = n[0], e.feuchteWahl = n[1], e.rh = r[0], e.zementKlasse = n[2];
+    e.betonSorte = n[3], e.alphaVorgabe = n[4], e.alpha = r[1], e.h0 = r[2];
+    e.h0Vorgabe = n[5], e.temperatur = n[6], e.t0 = r[3], e.ts = r[4];
+    e.anzTemperaturen = n[7], e.reserviert1 = n[8], e.reserviert2 = r[5];
+    for (int i = 0; i < KUS_EC2_ZEILEN; ++i) {
+        int m;
+        double v[4];
+        if (std::fscanf(fp, "%d%lf%lf%lf%lf", &m, &v[0], &v[1], &v[2], &v[3]) != 5) return false;
+        e.modus[i] = m;
+        e.t[i] = v[0], e.phi[i] = v[1], e.epsCs[i] = v[2], e.verlust[i] = v[3];
+    }
+    for (int i = 0; i < KUS_EC2_TEMPERATUREN; ++i) {
+        double d, t;
+        if (std::fscanf(fp, "%lf%lf", &d, &t) != 2) return false;
+        e.dauer[i] = d, e.temperaturen[i] = t;
+    }
+    *block = e;
+    return true;
+}
+
+// Both creep blocks; a short one gets its defaults, with a message naming the section.
+void Read_KuS_Bloecke(FILE* fp, BrueckenQuerschnitt* q)
+{
+    const bool ok4227 = Read_KuS_4227(fp, &q->kriechen4227);
+    const bool okEC2 = ok4227 && Read_KuS_EC2(fp, &q->kriechenEC2);
+    if (!ok4227) Init_KuS_Parameter_4227(&q->kriechen4227);
+    if (!okEC2) Init_KuS_Parameter_EC2(&q->kriechenEC2);
+    if (!ok4227 || !okEC2)
+        PrintMessage("Querschnitt %s: Kriech- und Schwinddaten unvollständig, "
+                     "Voreinstellungen verwendet",
+                     Get_Trimmed_Copy(q->name));
+}
+
+// Record i of the section into the zeroed slot q: 0, or the failure code of the read.
+int Read_Record(FILE* fp, int version, BrueckenQuerschnitt* q)
+{
+    char name[22] = {0};
+    int typ, aktiv, id, symmetrisch, punkte;
+    if (std::fscanf(fp, "%21s %d %d %d %d %d", name, &typ, &aktiv, &id, &symmetrisch,
+                    &punkte) != 6)
+        return 1;
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) == kLeerzeichenErsatz) c = ' ';
+    if (typ < 0 || typ >= BRUECKEN_QUERSCHNITTS_FORMEN) return 1;
+    std::memcpy(q->name, name, sizeof q->name);
+    if (Init_Querschnitt_Arrays(typ, q) != 0) return 1;
+    q->aktiv = aktiv;
+    q->id = id;
+    q->symmetrisch = symmetrisch;
+
+    for (int i = 0; i < q->anzPunkte; ++i)
+        if (std::fscanf(fp, "%lf %lf", &q->konturY[i], &q->konturZ[i]) != 2) return 2;
+
+    QuerschnittsWerte& w = q->werte;
+    int kragarme, stege, t1Gesetzt, t2Gesetzt, itGesetzt;
+    double t1, wt1, t2, wt2, abminderung, it, ys, zs, iy, iz, a;
+    if (std::fscanf(fp, "%d %d %d %lf %lf %d %lf %lf %d %lf %lf %lf %lf %lf %lf %lf", &kragarme,
+                    &stege, &t1Gesetzt, &t1, &wt1, &t2Gesetzt, &t2, &wt2, &itGesetzt,
+                    &abminderung, &it, &ys, &zs, &iy, &iz, &a) != 16)
+        return 3;
+    if (kragarme < 0 || kragarme > KRAGARME_MAX || stege < 0 || stege > STEG_PAARE_MAX) return 3;
+    w.anzKragarme = kragarme, w.anzEckpaare = stege;
+    w.wanddickeDINManuell = t1Gesetzt, w.wanddickeDIN = t1, w.torsionsWiderstandDIN = wt1;
+    w.wanddickeEC2Manuell = t2Gesetzt, w.wanddickeEC2 = t2, w.torsionsWiderstandEC2 = wt2;
+    w.torsionskonstanteManuell = itGesetzt, w.torsionsAbminderung = abminderung;
+    w.torsionskonstante = it, w.ys = ys, w.zs = zs, w.iy = iy, w.iz = iz, w.flaeche = a;
+    if (version >= 4) {
+        double hoehe, innen;
+        if (std::fscanf(fp, "%lf %lf", &hoehe, &innen) != 2) return 3;
+        w.hoehe = hoehe, w.innenDurchmesser = innen;
+    } else {
+        w.hoehe = 2.0 * q->konturY[0];
+        w.innenDurchmesser = 0.0;
+    }
+
+    if (version >= 5) {
+        for (int s = 0; s < 2; ++s) {
+            int flag;
+            double p[8];
+            if (std::fscanf(fp, "%d %lf %lf %lf %lf %lf %lf %lf %lf", &flag, &p[0], &p[1], &p[2],
+                            &p[3], &p[4], &p[5], &p[6], &p[7]) != 9)
+                return 1;
+            (s == 0 ? w.stegLinksManuell : w.stegRechtsManuell) = flag;
+            for (int k = 0; k < 4; ++k) w.stegY[s][k] = p[2 * k], w.stegZ[s][k] = p[2 * k + 1];
+        }
+    } else {
+        w.stegLinksManuell = w.stegRechtsManuell = 1;
+        Calc_Automatische_Stegecken(q);
+    }
+
+    for (int k = 0; k < kragarme; ++k) {
+        int paare;
+        if (std::fscanf(fp, "%d ", &paare) != 1 || paare < 0 || paare > KRAGARM_PAARE_MAX)
+            return 4;
+        w.anzTeilKanten[k] = paare;
+        for (int p = 0; p < paare; ++p) {
+            int i1, i2;
+            if (std::fscanf(fp, "%d %d ", &i1, &i2) != 2) return 5;
+            w.teilKanten[k][p][0] = i1, w.teilKanten[k][p][1] = i2;
+        }
+    }
+    for (int p = 0; p < stege; ++p) {
+        int i1, i2;
+        if (std::fscanf(fp, "%d %d ", &i1, &i2) != 2) return 6;
+        w.eckpaare[p][0] = i1, w.eckpaare[p][1] = i2;
+    }
+
+    if (Hat_Mitwirkende_Breiten(typ)) {
+        for (MitwirkendeBreite1075& c : q->mitwBreiten1075) {
+            int modus, system;
+            double l, s;
+            if (std::fscanf(fp, "%d %d %lf %lf", &modus, &system, &l, &s) != 4) return 7;
+            c.modus = modus, c.system = system, c.spannweite = l, c.stelle = s;
+            for (int k = 0; k < kragarme; ++k) {
+                double b, bm;
+                if (std::fscanf(fp, "%lf %lf", &b, &bm) != 2) return 8;
+                c.kragarmBreite[k] = b, c.mitwBreite[k] = bm;
+            }
+        }
+        for (MitwirkendeBreiteEC2& c : q->mitwBreitenEC2) {
+            int modus, system;
+            double l, s;
+            if (std::fscanf(fp, "%d %d %lf %lf", &modus, &system, &l, &s) != 4) return 9;
+            c.modus = modus, c.system = system, c.spannweite = l, c.stelle = s;
+            for (int k = 0; k < kragarme; ++k) {
+                double b, v, beff;
+                if (std::fscanf(fp, "%lf %lf %lf", &b, &v, &beff) != 3) return 10;
+                c.kragarmBreite[k] = b, c.voutenZuschlag[k] = v, c.mitwBreite[k] = beff;
+            }
+        }
+    }
+
+    BewehrungsKopf& b = q->bewehrung;
+    const int randlagen = b.anzRandlagen, zusatzlagen = b.anzZusatzlagen;
+    int n1, n2, art;
+    if (version <= 1) {
+        if (std::fscanf(fp, "%d %d %d", &n1, &n2, &art) != 3) return 11;
+        if (n1 != randlagen || n2 != zusatzlagen) return 11;
+        b.vorgabeModus = 1;
+        b.vorgabeDurchmesser = 3;
+        b.vorgabeWert = 15.0;
+        b.vorgabeAbstand = 15.0;
+        b.vorgabeRandabstand = 5.0;
+    } else {
+        int modus, durchmesser;
+        double wert, abstand, rand;
+        if (std::fscanf(fp, "%d %d %d %d %lf %lf %d %lf", &n1, &n2, &art, &modus, &wert, &abstand,
+                        &durchmesser, &rand) != 8)
+            return 12;
+        if (n1 != randlagen || n2 != zusatzlagen) return 12;
+        b.vorgabeModus = modus, b.vorgabeWert = wert, b.vorgabeAbstand = abstand;
+        b.vorgabeDurchmesser = durchmesser, b.vorgabeRandabstand = rand;
+    }
+    b.brueckenArt = art;
+    for (int i = 0; i < randlagen + zusatzlagen; ++i) {
+        double r[14];
+        int n[6];
+        if (std::fscanf(fp, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %d %d %d %d %d %lf %lf %lf %lf",
+                        &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9], &n[0],
+                        &n[1], &n[2], &n[3], &n[4], &n[5], &r[10], &r[11], &r[12], &r[13]) != 20)
+            return 13;
+        Bewehrungslage& l = b.bewehrungslagen[i];
+        l.abstand = r[0], l.abstand2 = r[1], l.laenge = r[2], l.lagenFlaeche = r[3];
+        l.flaecheA = r[4], l.flaecheB = r[5], l.flaeche2 = r[6], l.reserviert1 = r[7];
+        l.randabstand = r[8], l.reserviert2 = r[9];
+        l.durchmesser = n[0], l.durchmesser2 = n[1], l.durchmesser3 = n[2];
+        l.reserviert3[0] = n[3], l.reserviert3[1] = n[4], l.modus = n[5] == 0 ? 1 : n[5];
+        l.lageY1 = r[10], l.lageZ1 = r[11], l.lageY2 = r[12], l.lageZ2 = r[13];
+    }
+
+    if (version >= 3) {
+        Read_KuS_Bloecke(fp, q);
+    } else {
+        Init_KuS_Parameter_4227(&q->kriechen4227);
+        Init_KuS_Parameter_EC2(&q->kriechenEC2);
+    }
+    Calc_Querschnittswerte(q);
+    return 0;
+}
+
+// Reads the records of the section after its keyword line: 0, or the failure code.
+int Read_Records(FILE* fp, int version)
+{
+    int anzahl = 0, zaehler = 0;
+    if (std::fscanf(fp, "%d%d", &anzahl, &zaehler) != 2) return 0;
+    BrueckenQuerschnittZaehler = zaehler;
+    if (anzahl <= 0 || !Count_Fits_File(fp, anzahl, 20, 1000000)) {
+        BrueckenQuerschnittZaehler = anzahl == 0 ? 0 : zaehler;
+        return 0;
+    }
+    JUV_CHECK_ALLOC();
+    BrueckenQuerschnitte =
+        static_cast<BrueckenQuerschnitt*>(JUV_CALLOC(anzahl, sizeof(BrueckenQuerschnitt)));
+    if (!BrueckenQuerschnitte) {
+        Show_Memory_Error(1);
+        return 2;
+    }
+    for (int i = 0; i < anzahl; ++i) {
+        BrueckenQuerschnitt* q = &BrueckenQuerschnitte[i];
+        const int rc = Read_Record(fp, version, q);
+        if (rc != 0) {
+            Free_Querschnitt_Arrays(q);
+            std::memset(q, 0, sizeof *q);
+            return rc;
+        }
+        BrueckenQuerschnittAnzahl = i + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// ---- Library -----------------------------------------------------------------------------------
+
+void Calc_Automatische_Stegecken(BrueckenQuerschnitt* q)
+{
+    if (q->typ != QUERSCHNITT_HOHLKASTEN || !q->konturY || !q->konturZ) return;
+    QuerschnittsWerte& w = q->werte;
+    const int flags[2] = {w.stegLinksManuell, w.stegRechtsManuell};
+    for (int s = 0; s < 2; ++s) {
+        if (!flags[s]) continue;
+        double ey[4], ez[4];
+        Calc_Steg_Coordinates(s, q->konturY, q->konturZ, q->anzPunkte, ey, ez);
+        for (int k = 0; k < 4; ++k) w.stegY[s][k] = ey[k], w.stegZ[s][k] = ez[k];
+    }
+}
+
+BrueckenQuerschnitt* Get_BrueckenQuerschnitt(int position)
+{
+    if (!BrueckenQuerschnitte || position < 0 || position >= BrueckenQuerschnittAnzahl)
+        return nullptr;
+    return &BrueckenQuerschnitte[position];
+}
+
+void Free_BrueckenQuerschnitte(void)
+{
+    if (BrueckenQuerschnitte) {
+        for (int i = 0; i < BrueckenQuerschnittAnzahl; ++i)
+            Free_Querschnitt_Arrays(&BrueckenQuerschnitte[i]);
+        JUV_FREE(BrueckenQuerschnitte);
+    }
+    BrueckenQuerschnitte = nullptr;
+    BrueckenQuerschnittAnzahl = 0;
+    BrueckenQuerschnittZaehler = 0;
+}
+
+int Append_BrueckenQuerschnitt(int type, const char* name)
+{
+    JUV_CHECK_ALLOC();
+    void* block = JUV_REALLOC(BrueckenQuerschnitte,
+                              (BrueckenQuerschnittAnzahl + 1) * sizeof(BrueckenQuerschnitt));
+    if (!block) {
+        Show_Memory_Error(302);
+        return 2;
+    }
+    BrueckenQuerschnitte = static_cast<BrueckenQuerschnitt*>(block);
+    BrueckenQuerschnitt* q = &BrueckenQuerschnitte[BrueckenQuerschnittAnzahl];
+    if (Init_BrueckenQuerschnitt_Default(type, q, BrueckenQuerschnittZaehler) != 0) {
+        // A record without its arrays is not taken into the library.
+        Free_Querschnitt_Arrays(q);
+        std::memset(q, 0, sizeof *q);
+        return 2;
+    }
+    std::snprintf(q->name, sizeof q->name, "%-20.20s", name ? name : "");
+    ++BrueckenQuerschnittZaehler;
+    ++BrueckenQuerschnittAnzahl;
+    return 0;
+}
+
+void Create_Default_BrueckenQuerschnitte(void)
+{
+    int anzahl[BRUECKEN_QUERSCHNITTS_FORMEN] = {0};
+    for (int i = 0; i < BrueckenQuerschnittAnzahl; ++i) {
+        const int typ = BrueckenQuerschnitte[i].typ;
+        if (typ >= 0 && typ < BRUECKEN_QUERSCHNITTS_FORMEN) ++anzahl[typ];
+    }
+    for (int t = 0; t < BRUECKEN_QUERSCHNITTS_FORMEN; ++t)
+        if (anzahl[t] == 0) Append_BrueckenQuerschnitt(t, kVorgabeNamen[t]);
+}
+
+int Find_BrueckenQuerschnitt(int type, int id, int* position)
+{
+    *position = 0;
+    if (BrueckenQuerschnittAnzahl == 0) {
+        Create_Default_BrueckenQuerschnitte();
+        if (type >= 0 && type < BRUECKEN_QUERSCHNITTS_FORMEN) return type;
+        if (BrueckenQuerschnittAnzahl == 0) return 0;
+    }
+    int letzte = 0;
+    for (int i = 0; i < BrueckenQuerschnittAnzahl; ++i) {
+        const int state = Get_Querschnitt_State(type, &BrueckenQuerschnitte[i], id);
+        if (state == 2) return i;
+        if (state != 0) {
+            ++*position;
+            letzte = i;
+        }
+    }
+    *position = BrueckenQuerschnittAnzahl;
+    return letzte;
+}
+
+// ---- Input-file section ------------------------------------------------------------------------
+
+int Read_BrueckenQuerschnitt_Lib(FILE* fp)
+{
+    Free_BrueckenQuerschnitte();
+    int version = 1;
+    int rc = 0;
+    if (Find_Keyword_Line("BRIDGE_QUERSCHNITTS_LIB", fp, &version)) {
+        if (version > QUERSCHNITT_LIB_VERSION) {
+            PrintMessage("Fehler! Falsche Programmversion %d < Datensatz Version %d => "
+                         "Programmabbruch!",
+                         QUERSCHNITT_LIB_VERSION, version);
+            ExitCode = 0;
+            Exit_Modul();
+        }
+        // A keyword line without a number, or below 1, reads as the first version.
+        rc = Read_Records(fp, version < 1 ? 1 : version);
+    }
+    // The member works on the record at its shape index: every shape keeps a section.
+    Create_Default_BrueckenQuerschnitte();
+    return rc;
+}
+
+int Write_BrueckenQuerschnitt_Lib(FILE* fp)
+{
+    if (crt_fprintf(fp, "BRIDGE_QUERSCHNITTS_LIB %d\n", QUERSCHNITT_LIB_VERSION) < 0 ||
+        crt_fprintf(fp, "%d %d\n", BrueckenQuerschnittAnzahl, BrueckenQuerschnittZaehler) < 0)
+        return 1;
+    for (int i = 0; i < BrueckenQuerschnittAnzahl; ++i)
+        if (!Write_Record(fp, &BrueckenQuerschnitte[i])) return 1;
+    Write_Querschnitt_File();
+    return 0;
+}

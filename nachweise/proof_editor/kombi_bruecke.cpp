@@ -1,0 +1,375 @@
+// Combination coefficients of bridge load cases by proof type and folder code, the design
+// situation, the factor rows of bridge rules and the standard creep factors per folder code.
+#include "kombi_bruecke.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "einwirk.h"
+#include "einwirk_publish.h"
+#include "kriech.h"
+#include "nad_ec0.h"
+#include "nad_ec2.h"
+#include "nad_registry.h"
+#include "nchw_typ.h"
+#include "ueberlagerung.h"
+#include "view_items.h"
+#include "zelkwin.h"
+
+const KombiGlobaleinstellungenSatz KombiGlobaleinstellungenStandard = {
+    0,
+    0,
+    1,
+    {2, 5, 5, 5, 1, 2, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+    {1.5, 1.3, 1.5, 1.5},
+    {1.15, 1.0, 1.15, 1.15},
+    {{{1.35, 1.0, 1.5, 1.0, 1.0, 1.0, 1.5, 0, 1.35, 0, 1.5, 0},
+      {1.0, 1.0, 0, 0, 1.0, 0, 1.0, 0, 1.0, 0, 1.0, 0}},
+     {{1.35, 1.0, 1.5, 1.0, 1.0, 1.0, 1.5, 0, 1.35, 0, 1.5, 0},
+      {1.0, 1.0, 0, 0, 1.0, 0, 1.0, 0, 1.0, 0, 1.0, 0}},
+     {{1.35, 1.0, 1.5, 1.0, 1.0, 1.5, 1.45, 0, 1.35, 0, 1.5, 0},
+      {1.0, 1.0, 0, 0, 1.0, 0, 1.0, 0, 1.0, 0, 1.0, 0}}},
+    {{{0.75, 0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0.8},
+      {0.75, 0.4, 0.75, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0.6},
+      {0.2, 0.2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
+      {0.8, 0.8, 0.8, 0, 0.8, 0, 0, 0, 0, 0, 0, 0.6, 0.8}},
+     {{0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0.6},
+      {0.2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
+      {0.8, 0, 1.0, 0, 0.8, 0, 0, 0, 0, 0, 0, 0.6, 0.8}},
+     {{0.8, 0.8, 0, 1.0, 1.0, 0.8, 0.8, 0.8, 0.8, 0.8, 0.8, 0.9, 0.8},
+      {0.8, 0.8, 0.8, 0, 0.8, 0.5, 0.8, 0.5, 0.8, 0.7, 0.6, 0.5, 0.6},
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
+      {1.0, 1.0, 1.0, 0, 1.0, 0.8, 1.0, 1.0, 1.0, 1.0, 1.0, 0.6, 0.8}}},
+    {0.8, 0.8, 0.8},
+    {0.0, 0.0, 0.0},
+    1,
+    {0.8, 0.7, 0.6},
+    {1.05, 1.1},
+    {0.95, 0.9},
+    2,
+    0.4,
+    0.6,
+    1.0,
+    2,
+    1,
+    10.0};
+
+KombiGlobaleinstellungenSatz KombiGlobaleinstellungen = KombiGlobaleinstellungenStandard;
+FbFaktorRowsSatz FbFaktorRows = {};
+
+namespace {
+
+int g_situation = -1;
+
+bool In(int code, int lo, int hi) { return code >= lo && code <= hi; }
+
+bool In_List(int x, std::initializer_list<int> list)
+{
+    for (int v : list)
+        if (x == v) return true;
+    return false;
+}
+
+// The context of one answer, after the preparation that writes the railway reduction.
+KombiKontext Prepare(void)
+{
+    KombiGlobaleinstellungenSatz& s = KombiGlobaleinstellungen;
+    KombiKontext k = {};
+    k.bt = s.brueckenTyp >= 0 && s.brueckenTyp <= 2 ? s.brueckenTyp : 0;
+    k.mit108 = Count_Lastfaelle_of_Einwirkungstyp(108) > 0;
+    k.n122 = Count_Lastfaelle_of_Einwirkungstyp(122);
+    if (k.bt == 2 && k.n122 > 0) {
+        const double reduction = s.psi1LM71[(k.n122 < 3 ? k.n122 : 3) - 1];
+        s.kombinationsbeiwerte[2][1][0] = reduction;
+        s.kombinationsbeiwerte[2][1][6] = reduction;
+    }
+    k.S = s.abminderungSetzung;
+    k.T = s.abminderungTemperatur;
+    k.r[0] = s.rSup[0];
+    k.r[1] = s.rSup[1];
+    k.r[2] = s.rInf[0];
+    k.r[3] = s.rInf[1];
+    std::memcpy(k.G1, s.teilsicherheitsbeiwerte[k.bt][0], sizeof k.G1);
+    std::memcpy(k.G2, s.teilsicherheitsbeiwerte[k.bt][1], sizeof k.G2);
+    std::memcpy(k.K, s.kombinationsbeiwerte[k.bt], sizeof k.K);
+    k.psiT = s.psi0TemperaturTragfaehigkeit[k.bt];
+    k.Pt = s.psi0TemperaturGebrauch[k.bt];
+    return k;
+}
+
+void Annex_Scatter(KombiKontext* k)
+{
+    const NadEC2Parameter* p = Get_NAD_EC2();
+    k->r[0] = p->R_sup_sofort;
+    k->r[1] = p->R_sup_nachtraeglich;
+    k->r[2] = p->R_inf_sofort;
+    k->r[3] = p->R_inf_nachtraeglich;
+}
+
+void No_Scatter(KombiKontext* k)
+{
+    for (double& r : k->r) r = 1.0;
+}
+
+KombiQuadrupel Dispatch(int typ, int code, const int32_t* options)
+{
+    KombiKontext k = Prepare();
+    const int first = options ? options[0] : 0;
+    const int fourth = options ? options[3] : 0;
+    const bool F = first == 2;
+    const bool rail = k.bt == 2;
+    auto annex = [&k]() { k.e = Get_NAD_EC0()->slot; };
+
+    if (In_List(typ, {1, 2, 3, 311})) return Kombi_DIN4227('A', code, k);
+    if (typ == 301 || typ == 317) return Kombi_DIN4227('B', code, k);
+    if (typ == 312) return Kombi_DIN4227('C', code, k);
+    if (typ == 316) return Kombi_DIN4227('D', code, k);
+    if (typ == 321) return Kombi_DIN4227('E', code, k);
+    if (typ == 322) return Kombi_DIN4227('F', code, k);
+    if (typ == 323) return Kombi_DIN4227('G', code, k);
+    if (typ == 324) return Kombi_DIN4227('H', code, k);
+    if (typ == 999) return Kombi_DIN4227('J', code, k);
+    if (typ == 331 || typ == 336) return Kombi_FB(0, code, k);
+    if (typ == 332 || typ == 337) return Kombi_FB(1, code, k);
+    if (typ == 333 || typ == 338) return Kombi_FB(2, code, k);
+    if (typ == 61) return Kombi_FB(g_situation == 2 ? 2 : g_situation == 1 ? 1 : 0, code, k);
+    if (In_List(typ, {341, 361, 363, 541, 64})) {
+        Annex_Scatter(&k);
+        return Kombi_341(code, k, 1, false);
+    }
+    if (typ == 352 || typ == 371) {
+        Annex_Scatter(&k);
+        return Kombi_341(code, k, 0, typ == 371 && F);
+    }
+    if (typ == 342) return Kombi_342(code, k);
+    if (typ == 360) return Kombi_360(code, k);
+    if (typ == 364) return Kombi_364(code, k);
+    if (typ == 542) {
+        annex();
+        Annex_Scatter(&k);
+        return Kombi_542(code, k, Get_NAD_EC2()->Basis != 0);
+    }
+    if (typ == 564) {
+        annex();
+        return Kombi_564(code, k);
+    }
+    if (In_List(typ, {343, 543, 63})) {
+        const double f = typ == 63 ? 1.0 : fourth == 1 ? 1.4 : fourth == 2 ? 1.75 : 1.0;
+        return Kombi_343(code, k, f);
+    }
+    if (typ == 350 || typ == 351) return Kombi_350(code, k);
+    if (typ == 353 || typ == 62 || typ == 372 || typ == 380) {
+        if (typ == 380) No_Scatter(&k);
+        return Kombi_353(code, k, typ == 372 && F);
+    }
+    if (typ == 355 || typ == 362 || typ == 373) {
+        if (typ == 362) No_Scatter(&k);
+        return Kombi_355(code, k, typ == 373 && F);
+    }
+    if (typ == 531 || typ == 536) return annex(), Kombi_EC(0, code, k);
+    if (typ == 532 || typ == 537) return annex(), Kombi_EC(1, code, k);
+    if (typ == 533 || typ == 538) return annex(), Kombi_EC(2, code, k);
+    if (typ == 91) {
+        annex();
+        return Kombi_EC(g_situation == 2 ? 2 : g_situation == 1 ? 1 : 0, code, k);
+    }
+    if (typ == 93) return annex(), Kombi_93(code, k);
+    annex();
+    Annex_Scatter(&k);
+    if (typ == 550 || typ == 94) return Kombi_550(code, k);
+    if (typ == 561) return No_Scatter(&k), Kombi_550(code, k);
+    if (typ == 551 || typ == 92) return Kombi_551(code, k, false);
+    if (typ == 562) return No_Scatter(&k), Kombi_562(code, k, 0);
+    if (typ == 571) {
+        if (first == 1 || (first == 4 && rail)) return Kombi_562(code, k, 2);
+        if (first == 2) return Kombi_562(code, k, 1);
+        if (first == 3 || first == 4) return Kombi_550(code, k);
+        return KombiQuadrupel{0, 0, 0, 0};
+    }
+    if (typ == 572) {
+        if (!rail) {
+            if (first == 1) return Kombi_562(code, k, 0);
+            if (first == 2 || first == 5) return Kombi_562(code, k, 3);
+            if (first == 3) return Kombi_562(code, k, 1);
+            if (first == 4) return Kombi_550(code, k);
+        } else {
+            if (first == 1 || first == 2) return Kombi_551(code, k, false);
+            if (first == 3) return Kombi_551(code, k, true);
+            if (first == 4) return Kombi_550(code, k);
+            if (first == 5) return Kombi_562(code, k, 2);
+        }
+        return KombiQuadrupel{0, 0, 0, 0};
+    }
+    return KombiQuadrupel{1, 1, 1, 0};
+}
+
+void Show_Situation(int accidental, int seismic)
+{
+    if (!accidental && !seismic) return;
+    Init_Message();
+    if (accidental && seismic) {
+        Set_Message_Title("Warnung");
+        Fill_Message("Die aktuelle Auswahl enthält sowohl Sonderlasten als");
+        Fill_Message("auch Lasten vom Typ \"Erdbeben\". Diese Kombination");
+        Fill_Message("ist von der Norm nicht abgedeckt. Sie wird hier als");
+        Fill_Message("außergewöhnliche Bemessungssituation behandelt!");
+    } else if (seismic) {
+        Fill_Message("Die aktuelle Auswahl bewirkt eine ");
+        Fill_Message("Bemessungssituation vom Typ \"Erdbeben\".");
+    } else {
+        Fill_Message("Die aktuelle Auswahl bewirkt eine ");
+        Fill_Message("außergewöhnliche Bemessungssituation.");
+    }
+    Draw_Message();
+}
+
+int Folder_Code(const LastfallZeile& c)
+{
+    return c.ordnerZeile ? c.ordnerZeile->artcode : 0;
+}
+
+}  // namespace
+
+void Set_Kombi_Globaleinstellungen(const BrueckenGlobaleinstellungen* settings)
+{
+    if (settings) std::memcpy(&KombiGlobaleinstellungen, settings, sizeof KombiGlobaleinstellungen);
+}
+
+void Get_Bruecken_Kombinationsbeiwerte(int typnummer, int code, const int32_t* options,
+                                       double* psi_lead, double* psi_acc, double* gamma_sup,
+                                       double* gamma_inf)
+{
+    const KombiQuadrupel q = Dispatch(typnummer, code, options);
+    if (psi_lead) *psi_lead = q.psiLead;
+    if (psi_acc) *psi_acc = q.psiAcc;
+    if (gamma_sup) *gamma_sup = q.gammaSup;
+    if (gamma_inf) *gamma_inf = q.gammaInf;
+}
+
+int Get_Bruecken_Situation(int code)
+{
+    return code == 119 ? 2 : code == 120 ? 1 : 0;
+}
+
+void Set_Bruecken_Situation(int situation)
+{
+    const int app = CurOb_Application_Number();
+    if (app == 114 || app == 115) g_situation = situation;
+}
+
+int Get_Gespeicherte_Bruecken_Situation(void) { return g_situation; }
+
+LastfallFaktorZeile* Build_Bruecken_Faktor_Rows(const NachweisKnoten* proof, int* count,
+                                                int flags)
+{
+    if (count) *count = 0;
+    UeberlagerungsTabelleSatz& u = UeberlagerungsTabelle;
+    if (!proof || !u.lastfaelle) return nullptr;
+    const bool all = flags & 1;
+    int selected = 0, accidental = 0, seismic = 0;
+    for (int32_t i = 0; i < u.lastfallAnzahl; ++i) {
+        LastfallZeile& c = u.lastfaelle[i];
+        if (!c.ausgewaehlt) continue;
+        const int code = Folder_Code(c);
+        const int s = code > 100 ? Get_Bruecken_Situation(code) : 0;
+        if (s != 0 && !all) {
+            c.ausgewaehlt = 0;
+            continue;
+        }
+        ++selected;
+        if (s == 1) ++accidental;
+        if (s == 2) ++seismic;
+    }
+    if (selected == 0) return nullptr;
+    Show_Situation(accidental, seismic);
+    Set_Bruecken_Situation(accidental ? 1 : seismic ? 2 : 0);
+
+    LastfallFaktorZeile* rows =
+        static_cast<LastfallFaktorZeile*>(std::calloc(static_cast<size_t>(selected), sizeof *rows));
+    if (!rows) return nullptr;
+    const int typ = Get_Nachweis_Typnummer(proof);
+    int n = 0;
+    for (int32_t i = 0; i < u.lastfallAnzahl; ++i) {
+        const LastfallZeile& c = u.lastfaelle[i];
+        if (!c.ausgewaehlt) continue;
+        const int code = Folder_Code(c);
+        LastfallFaktorZeile r = {c.nummer, 0, 0, 0, 0};
+        if (code > 100) {
+            Get_Bruecken_Kombinationsbeiwerte(typ, code, proof->optionen, &r.psiDom, &r.psiSub,
+                                              &r.gammaSup, &r.gammaInf);
+            const bool kept = (r.psiDom > 0 || r.psiSub > 0) && (r.gammaSup > 0 || r.gammaInf > 0);
+            if (!all && !kept) continue;
+        } else if (!all) {
+            continue;
+        }
+        rows[n++] = r;
+    }
+    if (n == 0) {
+        std::free(rows);
+        return nullptr;
+    }
+    if (count) *count = n;
+    return rows;
+}
+
+void Set_FB_Faktor_Rows(int count, const double* psi, const double* gamma)
+{
+    const int n = count < 30 ? count : 30;
+    for (int i = 0; i < n && psi && gamma; ++i) {
+        FbFaktorRows.psi[i] = psi[i];
+        FbFaktorRows.gamma[i] = gamma[i];
+    }
+    FbFaktorRows.gesetzt = 1;
+    KriechStandardfaktorenGesetzt = 1;
+}
+
+KriechLastfallListe* Build_Kriech_FB_Faktoren(void)
+{
+    if (!FbFaktorRows.gesetzt) return nullptr;
+    Publish_Einwirkungen(0);
+    Load_Kriech_Arbeitstabelle(nullptr);
+    UeberlagerungsTabelleSatz& u = UeberlagerungsTabelle;
+    for (int32_t i = 0; KriechArbeitstabelle && i < u.lastfallAnzahl; ++i) {
+        LastfallZeile& c = u.lastfaelle[i];
+        const int code = Folder_Code(c);
+        if (code < 101 || code > 130) continue;
+        KriechLastfallEintrag& e = KriechArbeitstabelle[i];
+        e.faktor1 = FbFaktorRows.psi[code - 101];
+        double divisor = 1.0;
+        if (code == 117) divisor = Count_Ordner_of_Einwirkungstyp(116);
+        else if (code == 118 || In(code, 123, 125)) divisor = Count_Lastfaelle_of_Einwirkungstyp(code);
+        if (divisor < 1.0) divisor = 1.0;
+        e.faktor2 = FbFaktorRows.gamma[code - 101] / divisor;
+        e.produkt = e.faktor1 * e.faktor2;
+        c.ausgewaehlt = e.produkt > 0.0 ? 1 : 0;
+    }
+    KriechLastfallListe* list = Build_KriechLastfallListe(nullptr);
+    if (list) list->typ = 1;
+    return list;
+}
+
+void Print_Hauptspur_Hinweis(int area, int* y)
+{
+    static const int kNurEC[] = {531, 532, 533, 536, 537, 538, 541};
+    static const int kFB1[] = {331, 332, 333, 336, 337, 338, 341};
+    static const int kFB2[] = {342, 343, 350, 351, 352, 353, 355, 360, 361, 362, 364, 371, 372, 373, 380};
+    static const int kEC2[] = {542, 543, 550, 551, 560, 561, 562, 564, 571, 572};
+    auto any = [](const int* types, int n) {
+        for (int i = 0; i < n; ++i)
+            if (Count_Active_Nachweise_of_Typ(types[i]) > 0) return true;
+        return false;
+    };
+    const int colour = Nearest_Color_Index(100, 160, 180);
+    auto line = [&](const char* text) {
+        Add_View_Text(area, 15, *y, text, 0x1000, colour, 0);
+        *y += 11;
+    };
+    if (!any(kNurEC, 7) && (any(kFB1, 7) || (any(kFB2, 15) && !any(kEC2, 10)))) {
+        line("Gemäß Stellungnahme Nr. 102.021.150104 des BAST sind die Verkehrslasten");
+        line("ohne die Tandemlasten und nicht unter Ansatz feldweiser Verkehrslasten");
+        line("zu berücksichtigen. D.h. es sind nur die Flächenlasten anzusetzen.");
+    }
+    line("Da die Hauptspurlasten alternativ sind, werden die Teilsicherheitsbeiwerte");
+    line("der Hauptspurüberlasten durch die Anzahl der alternativen Spuren dividiert.");
+}

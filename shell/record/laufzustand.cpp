@@ -1,0 +1,61 @@
+// State of the calculation pass that the proofs read: run mode, result readers, listing level
+// of an element, proof-code classes and result-component labels.
+#include "laufzustand.h"
+
+#include "appextr_lookup.h"
+#include "bemessung.h"
+
+int NachweisLaufModus = 0;
+int ErsterDurchgang = 0;
+
+XtrErgebnisDatei LastfallErgebnisse;
+XtrErgebnisDatei KollektivErgebnisse;
+
+namespace {
+
+// Listing labels of the criteria in the order of a result row.
+const char* const KriteriumTexte[NW_KRITERIEN] = {
+    "u\xCE\\l\xCE" "r", "u\xCE\\m\xCE" "r", "u\xCE\\n\xCE" "r",
+    "v\xCE\\l\xCE" "r", "v\xCE\\m\xCE" "r", "v\xCE\\n\xCE" "r",
+    "N",                "Q\xCE\\\xC1\xCE" "r", "Q\xCE\\\xD3\xCE" "r",
+    "T",                "M\xCE\\\xC1\xCE" "r", "M\xCE\\\xD3\xCE" "r",
+    "\xE5\xCE\\" "1\xCE" "r", "\xE5\xCE\\" "2\xCE" "r", "\xE5\xCE\\" "3\xCE" "r",
+    "\xE5\xCE\\" "4\xCE" "r"};
+
+}  // namespace
+
+const char* const* SchnittgroessenKuerzel = KriteriumTexte;
+
+const char* Get_Kriterium_Text(int code, int, Extremierung*) {
+    if (code < 0 || code >= NW_KRITERIEN) return nullptr;
+    return SchnittgroessenKuerzel[code];
+}
+
+int Get_Element_Info_Value(int point) {
+    const BemessungsFlags* flags = Get_Bemessung_Flags(point);
+    return flags && flags->tabellen ? flags->modus : 0;
+}
+
+Lastfall* Get_Run_Lastfall(int case_index) {
+    if (case_index < 0 || case_index >= LastfallErgebnisse.faelle ||
+        !LastfallErgebnisse.fallNummern)
+        return nullptr;
+    return Find_Lastfall_Global(LastfallErgebnisse.fallNummern[case_index]);
+}
+
+int Get_Nachweistyp_Class(int code) {
+    struct Bereich {
+        int von, bis, klasse;
+    };
+    static const Bereich kTable[] = {
+        {1, 3, 1},       {301, 301, 331}, {331, 333, 331}, {531, 533, 331}, {311, 311, 351},
+        {351, 353, 351}, {355, 355, 351}, {551, 553, 351}, {555, 555, 351}, {316, 316, 316},
+        {317, 317, 317}, {321, 324, 321}, {336, 338, 336}, {536, 538, 336}, {341, 341, 341},
+        {541, 541, 341}, {342, 343, 342}, {542, 543, 342}, {350, 350, 350}, {360, 360, 350},
+        {362, 362, 350}, {550, 550, 350}, {560, 560, 350}, {562, 562, 350}, {361, 361, 361},
+        {561, 561, 361}, {364, 364, 364}, {564, 564, 364}, {371, 373, 371}, {571, 573, 371},
+        {380, 380, 380}, {580, 580, 380}};
+    for (const Bereich& b : kTable)
+        if (code >= b.von && code <= b.bis) return b.klasse;
+    return 0;
+}

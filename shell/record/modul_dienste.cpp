@@ -1,0 +1,21 @@
+// The module's common exit routine, its exit code, the tendon-input pointer of the section sheets
+// and the trace of the library sheet.
+#include "modul_dienste.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "zelkwin.h"
+
+int ExitCode = 0;
+
+SpanngliedEingabeFct SpanngliedEingabeFkt = nullptr;
+
+void Exit_Modul(void) {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    std::fflush(stdout);
+    std::exit(ExitCode);
+}
+
+void Trace_Text(const char*) {}
