@@ -142,7 +142,7 @@ int Init_BauteilMaterial(BauteilMaterial* m, int norm) {
         Init_Beton_B_Grade(&m->betonAlt, m->betonCode);  // B55
         Init_Betonstahl_BSt_Grade(&m->biegeStahlAlt, m->biegeStahlCode);  // BSt 500 S
         Init_Betonstahl_BSt_Grade(&m->schubStahlAlt, m->schubStahlCode);
-        Init_Beton_C_Grade(&m->beton, 3, 0, 2200.0);
+        Init_Beton_C_Grade_Norm(&m->beton, 3, 0, 2200.0, norm);
         Build_Stahl(&m->biegeStahl, 3, norm);
         Build_Stahl(&m->schubStahl, 3, norm);
     }
@@ -169,7 +169,7 @@ int Read_BauteilMaterial(BauteilMaterial* m, int norm) {
             double dichte, reserve;
             if (!Read_Int(&leicht) || !Read_Real(&dichte) || !Read_Real(&reserve)) return 1;
             if (m->betonCode > 4)
-                Init_Beton_C_Grade(&m->beton, m->betonCode - 5, leicht, dichte);
+                Init_Beton_C_Grade_Norm(&m->beton, m->betonCode - 5, leicht, dichte, norm);
             else
                 Init_Beton_B_Grade_Converted(&m->beton, m->betonCode);
         }

@@ -285,7 +285,8 @@ void Interpolate_Arbeitsquerschnitt(BrueckenQuerschnitt* q, const BrueckenQuersc
                                  w.anzKragarme);
 }
 
-void Set_Materialien(NachweisMaterial* m, const MaterialNachweisOptionen& o)
+// The grades of the member options; a table concrete takes the modulus of the code family.
+void Set_Materialien(NachweisMaterial* m, const MaterialNachweisOptionen& o, int norm)
 {
     m->betonSorte = o.betonSorte;
     m->betonstahlSorte = o.betonstahlSorte;
@@ -294,7 +295,7 @@ void Set_Materialien(NachweisMaterial* m, const MaterialNachweisOptionen& o)
     if (o.betonSorte <= 4) {
         Init_Beton_B_Grade_Converted(&m->beton, o.betonSorte);
     } else if (o.betonSorte <= 19) {
-        Init_Beton_C_Grade(&m->beton, o.betonSorte - 5, 0, 25.0);
+        Init_Beton_C_Grade_Norm(&m->beton, o.betonSorte - 5, 0, 25.0, norm);
     } else {
         BetonSorte& b = m->beton;
         std::memset(&b, 0, sizeof b);
@@ -654,7 +655,7 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
         nq.faktoren.werte[i] = NachweisGlobaleinstellungen.werte.gammaBeton[i];
         nq.faktoren.werte[4 + i] = NachweisGlobaleinstellungen.werte.gammaStahl[i];
     }
-    Set_Materialien(&nq.material, o);
+    Set_Materialien(&nq.material, o, inp->norm);
     // The tendon centroid decides the minimum reinforcement of the parts: tendons first.
     Set_Spannglieder(inp);
     Calc_Nachweis_Part_Values(inp, 1);

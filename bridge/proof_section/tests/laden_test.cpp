@@ -106,6 +106,31 @@ TEST(ElementSection, EqualSectionsGiveTheStartSectionAndNoSlopes)
     EXPECT_TRUE(k.Has("BR12Brq2.tmp"));
 }
 
+TEST(ElementSection, TableConcreteTakesTheModulusOfTheSectionsFamily)
+{
+    // C30/37 (code 9): E_cm 22000 (38 / 10)^0.3 = 32836.6 MN/m² under Eurocode (EN 1992-1-1
+    // Table 3.1), (0.8 + 38 / 440) 9500 38^(1/3) = 28309.4 MN/m² under DIN Fachbericht 102.
+    const struct {
+        int norm;
+        double E;
+    } faelle[] = {{3, 32836.57}, {1, 28309.36}};
+    for (const auto& f : faelle) {
+        Komponente k;
+        Bibliotheksquerschnitt r(QUERSCHNITT_RECHTECK);
+        r.q.normFamilie = f.norm;
+        Write_Test_Brq1({&r.q});
+        Write_Test_Brgl(GlobaleinstellungenVorgabe);
+        MaterialNachweisOptionen o = Freie_Materialien();
+        o.betonSorte = 9;
+        o.betonstahlSorte = 3;
+        k.Material(o);
+        ASSERT_EQ(k.Load(0, 0, 0, 0.5), 0);
+        EXPECT_EQ(k.inp.norm, f.norm);
+        EXPECT_STREQ(k.inp.querschnitt.material.beton.name, "C30/37");
+        EXPECT_NEAR(k.inp.querschnitt.material.beton.E_cm / 1000.0, f.E, 0.01) << f.norm;
+    }
+}
+
 TEST(ElementSection, HalfwayBetweenTwoTBeams)
 {
     // T-beams 100 and 140 high (web bottom at z 100 and 140), element 10 m: at x 0.5 the outline
