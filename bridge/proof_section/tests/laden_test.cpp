@@ -180,26 +180,26 @@ TEST(ElementSection, CacheIsReadBackExceptUnderTheModuleApplications)
 {
     Komponente k;
     Bibliotheksquerschnitt b(QUERSCHNITT_HOHLKASTEN);
-    b.q.mitwBreiten1075[0].modus = 3;  // stored widths: a cut bottom slab, 37 points
+    b.q.mitwBreiten1075[0].modus = 3;  // stored widths: a cut bottom slab, 39 points
     b.q.mitwBreiten1075[0].mitwBreite[2] = 100.0;
     Write_Test_Brq1({&b.q});
     k.Material(Freie_Materialien());
     Write_Spannglied(0.0, 200.0, 1);
     setenv("ZW_CUROB_APPNR", "11", 1);
     EXPECT_EQ(k.Load(3, 0, 0, 0.5), 0);
-    std::vector<double> y1(k.inp.querschnitt.umriss[1].y, k.inp.querschnitt.umriss[1].y + 37);
+    std::vector<double> y1(k.inp.querschnitt.umriss[1].y, k.inp.querschnitt.umriss[1].y + 39);
     const NachweisWertesatz werte1 = k.inp.querschnitt.werte[1];
     const double zp = k.inp.spannstahl.zp;
     const int lagen = k.inp.querschnitt.anzLagen[0];
     const double a5 = k.inp.querschnitt.lagen[5].flaeche[0];
     EXPECT_EQ(k.inp.norm, 0);  // application 11: DIN 4227
-    ASSERT_EQ(k.inp.querschnitt.umriss[1].anzahl, 37);
+    ASSERT_EQ(k.inp.querschnitt.umriss[1].anzahl, 39);
 
     EXPECT_EQ(k.Load(3, 0, 0, 0.5), 1);
     const NachweisQuerschnitt& nq = k.inp.querschnitt;
     EXPECT_EQ(k.inp.norm, 0);
-    ASSERT_EQ(nq.umriss[1].anzahl, 37);
-    for (int i = 0; i < 37; ++i) EXPECT_EQ(nq.umriss[1].y[i], y1[i]) << i;
+    ASSERT_EQ(nq.umriss[1].anzahl, 39);
+    for (int i = 0; i < 39; ++i) EXPECT_EQ(nq.umriss[1].y[i], y1[i]) << i;
     EXPECT_EQ(std::memcmp(&nq.werte[1], &werte1, sizeof werte1), 0);
     EXPECT_EQ(k.inp.spannstahl.zp, zp);
     EXPECT_EQ(nq.anzLagen[0], lagen);
