@@ -235,6 +235,13 @@ void Kreisring_Werte(const NachweisUmriss& u, NachweisWertesatz* w, NachweisSteg
     const double r = u.anzahl > 0 ? u.y[0] : 0.0, di = w->innenDurchmesser;
     NW_A(*w, 1) = r * r * 0.0003141592653589793 - di * di * 7.853981633974483e-05;
     steg[STEG_FLAECHE] = NW_A(*w, 1);
+    // Moments of the ring, not of its outer circle, about the outline origin (m³, m⁴).
+    double iy = 0, iz = 0, iyz = 0, ys = 0, zs = 0, sy = 0, sz = 0, a = 0;
+    Calc_Kreisring_Section_Values(2.0 * r, di, r, r, &iy, &iz, &iyz, &ys, &zs, &sy, &sz, &a);
+    w->sy = sy * 1e-6;
+    w->sz = sz * 1e-6;
+    NW_Iy(*w, 1) = (iy + a * r * r) * 1e-8;
+    NW_Iz(*w, 1) = (iz + a * r * r) * 1e-8;
     NW_Ys(*w, 1) = NW_Zs(*w, 1) = r;
     w->hoehe = w->breite = 2.0 * r;
 }

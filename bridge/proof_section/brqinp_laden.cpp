@@ -497,8 +497,16 @@ int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element)
     for (int v = 0; v < varianten; ++v) {
         const NachweisUmriss& u = nq.umriss[v];
         Werte w1 = {};
-        Calc_Polygon_Section_Values(u.y, u.z, u.anzahl, &w1.iy, &w1.iz, &w1.iyz, &w1.ys, &w1.zs,
-                                    &w1.sy, &w1.sz, &w1.a);
+        // The ring's outline is its outer circle around (R, R): its values come from both
+        // diameters.
+        if (typ == QUERSCHNITT_KREISRING) {
+            const double r = u.anzahl > 0 ? u.y[0] : 0.0;
+            Calc_Kreisring_Section_Values(2.0 * r, nq.werte[v].innenDurchmesser, r, r, &w1.iy,
+                                          &w1.iz, &w1.iyz, &w1.ys, &w1.zs, &w1.sy, &w1.sz, &w1.a);
+        } else {
+            Calc_Polygon_Section_Values(u.y, u.z, u.anzahl, &w1.iy, &w1.iz, &w1.iyz, &w1.ys,
+                                        &w1.zs, &w1.sy, &w1.sz, &w1.a);
+        }
         Werte w2 = w1, w3 = w1, w4 = w1;
         if (sp.lagen && sp.typen)
             for (int i = 0; i < sp.anzahl && i < sp.allokiert; ++i) {

@@ -8,10 +8,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "br_geometrie.h"
 #include "inpdaten.h"
 #include "proof_fixture.h"
 
 namespace {
+
+const double kPi = 3.14159265358979323846;
 
 // Host record files of a component with the given library sections and settings.
 struct Komponente : ProofDir {
@@ -235,6 +238,30 @@ TEST(ElementSection, NormalStressOfTheValueKinds)
     EXPECT_EQ(Calc_Normal_Stress(6, 40.0, 120.0, 960.0, 1.0, 1.0, b, 0, 0), 0.0);
     EXPECT_EQ(Calc_Normal_Stress(0, 40.0, 120.0, 960.0, 1.0, 1.0, b, 0, 0), 0.0);
     EXPECT_EQ(Calc_Normal_Stress(1, 40.0, 120.0, 960.0, 1.0, 1.0, b, 1, 0), 0.0);  // A of block 1 0
+}
+
+TEST(ElementSection, HollowRingTakesBothDiameters)
+{
+    // D = 100, d_i = 60: A = pi (100² - 60²)/4 = 5026.548 cm², I = pi (100⁴ - 60⁴)/64 =
+    // 4 272 566.0 cm⁴ about the centre (50, 50) (the outer 32-gon would give 7803 cm²).
+    Komponente k;
+    Bibliotheksquerschnitt r(QUERSCHNITT_KREISRING);
+    r.q.werte.hoehe = 100.0;
+    r.q.werte.innenDurchmesser = 60.0;
+    Create_Circle_Polygon(32, 100.0, 50.0, 50.0, r.q.konturY, r.q.konturZ);
+    Calc_Querschnittswerte(&r.q);
+    Write_Test_Brq1({&r.q});
+    k.Material(Freie_Materialien());
+    ASSERT_EQ(k.Load(0, 0, 0, 0.0), 0);
+    const double A = kPi * (1e4 - 3600.0) / 4.0, I = kPi * (1e8 - 1.296e7) / 64.0;
+    for (const NachweisWertesatz& w : k.inp.querschnitt.werte) {
+        EXPECT_NEAR(NW_A(w, 1), A * 1e-4, 1e-10);
+        EXPECT_NEAR(NW_Iy(w, 1), I * 1e-4, 1e-6);
+        EXPECT_NEAR(NW_Iz(w, 1), I * 1e-4, 1e-6);
+        EXPECT_NEAR(NW_Ys(w, 1), 50.0, 1e-12);
+        EXPECT_NEAR(NW_Zs(w, 1), 50.0, 1e-12);
+        EXPECT_EQ(NW_Iyz(const_cast<NachweisWertesatz&>(w), 1), 0.0);
+    }
 }
 
 TEST(ElementSectionDeath, SectionOutsideTheLibraryEndsTheRun)

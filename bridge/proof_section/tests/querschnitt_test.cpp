@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "br_geometrie.h"
 #include "zw_test.h"
 
 namespace {
@@ -145,6 +146,31 @@ TEST(BridgeSection, DefaultRingAndTBeam)
     EXPECT_NEAR(w.teilDicke[0], 60.0, 1e-12);
     // Perimeter: 700 + 2 * (30 + 140 + |(110,30)| + |(25,100)|) + 150.
     EXPECT_NEAR(w.umfang, 850.0 + 2 * (170.0 + std::hypot(110, 30) + std::hypot(25, 100)), 1e-9);
+}
+
+TEST(BridgeSection, HollowRingTakesBothDiameters)
+{
+    // D = 100, d = 60: A = pi (100² - 60²)/4 = 5026.548 cm², I_y = I_z = pi (100⁴ - 60⁴)/64 =
+    // 4 272 566.0 cm⁴ about the centre (50, 50); the torsion constant as before
+    // (100⁴ - 60⁴) pi/64.
+    Querschnitt k(4);
+    QuerschnittsWerte& w = k.q.werte;
+    w.hoehe = 100.0;
+    w.innenDurchmesser = 60.0;
+    Create_Circle_Polygon(32, 100.0, 50.0, 50.0, k.q.konturY, k.q.konturZ);
+    Calc_Querschnittswerte(&k.q);
+    const double I = kPi * (1e8 - 1.296e7) / 64.0;
+    EXPECT_NEAR(w.flaeche, kPi * (1e4 - 3600.0) / 4.0 * 1e-4, 1e-12);
+    EXPECT_NEAR(w.iy, I, 1e-6);
+    EXPECT_NEAR(w.iz, I, 1e-6);
+    EXPECT_EQ(+w.iyz, 0.0);
+    EXPECT_EQ(+w.ys, 50.0);
+    EXPECT_EQ(+w.zs, 50.0);
+    EXPECT_EQ(+w.hauptachsenWinkel, 0.0);
+    EXPECT_NEAR(w.torsionskonstante, I, 1e-6);
+    // The default ring without a hole: pi 80⁴/64 = 2 010 619.3 cm⁴.
+    Querschnitt voll(4);
+    EXPECT_NEAR(voll.q.werte.iy, 2010619.3, 0.05);
 }
 
 TEST(BridgeSection, DefaultISection)

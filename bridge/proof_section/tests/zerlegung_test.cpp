@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "br_geometrie.h"
 #include "proof_fixture.h"
 
 namespace {
@@ -266,6 +267,31 @@ TEST(Decomposition, BottomSlabPartsOfTheCutLayout)
     // Uncut: 200 x 40 + 200 on each side.
     EXPECT_NEAR(b.nq.werte[0].teilFlaeche[2], 8200.0, 1e-9);
     EXPECT_NEAR(b.nq.werte[0].teilFlaeche[5], 8200.0, 1e-9);
+}
+
+TEST(Decomposition, CircularRingWithHoleTakesBothDiameters)
+{
+    // D = 100, d_i = 60 around (50, 50): A = pi (100² - 60²)/4 = 5026.548 cm², first moments
+    // A x 50 = 251 327.4 cm³, second moment about the origin pi (100⁴ - 60⁴)/64 + A 50² =
+    // 4 272 566.0 + 12 566 370.6 cm⁴ (the outer 32-gon alone would give 7803 cm²).
+    Bibliotheksquerschnitt lib(QUERSCHNITT_KREISRING);
+    lib.q.werte.hoehe = 100.0;
+    lib.q.werte.innenDurchmesser = 60.0;
+    Create_Circle_Polygon(32, 100.0, 50.0, 50.0, lib.q.konturY, lib.q.konturZ);
+    InpDatensatz inp;
+    Setup_Proof_Section(&inp, lib.q);
+    NachweisQuerschnitt& nq = inp.querschnitt;
+    Calc_Nachweis_Eckpunkte(&inp, &lib.q);
+    Decompose_NachweisQuerschnitt(nq.umriss, nq.werte, 0, nq.mitwBreite, &nq.stege);
+    const double A = kPi * (1e4 - 3600.0) / 4.0, I = kPi * (1e8 - 1.296e7) / 64.0;
+    for (const NachweisWertesatz& w : nq.werte) {
+        EXPECT_NEAR(NW_A(w, 1), A * 1e-4, 1e-9);
+        EXPECT_NEAR(w.sy, A * 50.0 * 1e-6, 1e-9);
+        EXPECT_NEAR(w.sz, A * 50.0 * 1e-6, 1e-9);
+        EXPECT_NEAR(NW_Iy(w, 1), (I + A * 2500.0) * 1e-8, 1e-9);
+        EXPECT_NEAR(NW_Iz(w, 1), (I + A * 2500.0) * 1e-8, 1e-9);
+    }
+    Free_NachweisQuerschnitt(&inp);
 }
 
 TEST(Decomposition, CircularRingValuesAndCore)
