@@ -554,9 +554,11 @@ double Calc_Normal_Stress(int kind, double y, double z, double n, double m1, dou
     NachweisWertesatz& b = blocks[j];
     const double iy = NW_Iy(b, kind), iz = NW_Iz(b, kind), iyz = NW_Iyz(b, kind);
     if (std::fabs(a) < 1e-5 || std::fabs(iy) < 1e-5 || std::fabs(iz) < 1e-5) return 0.0;
+    // The plane whose moments about the centroid are m1 (with z) and m2 (with y): the product
+    // moment I_yz = integral of y z dA couples them with a minus.
     const double d = 10.0 * (iy * iz - iyz * iyz);
-    return (m1 * iz + m2 * iyz) / d * (z - NW_Zs(b, kind)) +
-           (m2 * iy + m1 * iyz) / d * (y - NW_Ys(b, kind)) + n / (1000.0 * a);
+    return (m1 * iz - m2 * iyz) / d * (z - NW_Zs(b, kind)) +
+           (m2 * iy - m1 * iyz) / d * (y - NW_Ys(b, kind)) + n / (1000.0 * a);
 }
 
 int Interpolate_NachweisQuerschnitt(BrueckenQuerschnitt* target, const BrueckenQuerschnitt* a,

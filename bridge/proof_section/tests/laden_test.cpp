@@ -240,6 +240,41 @@ TEST(ElementSection, NormalStressOfTheValueKinds)
     EXPECT_EQ(Calc_Normal_Stress(1, 40.0, 120.0, 960.0, 1.0, 1.0, b, 1, 0), 0.0);  // A of block 1 0
 }
 
+TEST(ElementSection, NormalStressCouplesTheMomentsThroughTheProductMoment)
+{
+    // L of a leg 10 x 100 (y 0..10) and a foot 50 x 10 (y 10..60, z 90..100): A = 1500 cm²,
+    // centroid (15, 65); Iy = 10 100³/12 + 1000 15² + 50 10³/12 + 500 30² = 1 512 500,
+    // Iz = 100 10³/12 + 1000 10² + 10 50³/12 + 500 20² = 412 500, Iyz = int y'z' dA =
+    // 1000 (-10)(-15) + 500 (20)(30) = 450 000 cm⁴.
+    const double y[6] = {0, 10, 10, 60, 60, 0}, z[6] = {0, 0, 90, 90, 100, 100};
+    double iy, iz, iyz, ys, zs, sy, sz, a;
+    ASSERT_EQ(Calc_Polygon_Section_Values(y, z, 6, &iy, &iz, &iyz, &ys, &zs, &sy, &sz, &a), 1);
+    EXPECT_NEAR(a, 1500.0, 1e-9);
+    EXPECT_NEAR(iy, 1512500.0, 1e-6);
+    EXPECT_NEAR(iz, 412500.0, 1e-6);
+    EXPECT_NEAR(iyz, 450000.0, 1e-6);
+    NachweisWertesatz b[1] = {};
+    NW_A(b[0], 1) = a * 1e-4;
+    NW_Iy(b[0], 1) = iy * 1e-4;
+    NW_Iz(b[0], 1) = iz * 1e-4;
+    NW_Iyz(b[0], 1) = iyz * 1e-4;
+    NW_Ys(b[0], 1) = ys;
+    NW_Zs(b[0], 1) = zs;
+    // The stress plane sigma = s0 + g_z z' + g_y y' carries the moments: int sigma z' dA =
+    // g_z Iy + g_y Iyz must be m1 / 10 and int sigma y' dA = g_z Iyz + g_y Iz must be m2 / 10
+    // (record units, as for the rectangle: m1 Iz / (10 Iy Iz) z'); so a pure m1 leaves no
+    // moment with y.
+    const double kMomente[][2] = {{100.0, 0.0}, {0.0, 100.0}, {100.0, -50.0}};
+    for (const auto& m : kMomente) {
+        const double s0 = Calc_Normal_Stress(1, ys, zs, 150.0, m[0], m[1], b, 0, 0);
+        const double g_z = Calc_Normal_Stress(1, ys, zs + 1.0, 150.0, m[0], m[1], b, 0, 0) - s0;
+        const double g_y = Calc_Normal_Stress(1, ys + 1.0, zs, 150.0, m[0], m[1], b, 0, 0) - s0;
+        EXPECT_NEAR(s0, 1.0, 1e-12);  // N / (1000 A) = 150 / 150
+        EXPECT_NEAR(g_z * 151.25 + g_y * 45.0, m[0] / 10.0, 1e-9) << m[0] << " " << m[1];
+        EXPECT_NEAR(g_z * 45.0 + g_y * 41.25, m[1] / 10.0, 1e-9) << m[0] << " " << m[1];
+    }
+}
+
 TEST(ElementSection, HollowRingTakesBothDiameters)
 {
     // D = 100, d_i = 60: A = pi (100² - 60²)/4 = 5026.548 cm², I = pi (100⁴ - 60⁴)/64 =
