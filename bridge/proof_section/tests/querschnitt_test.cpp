@@ -265,6 +265,16 @@ TEST(BridgeSection, BoxGirderDepthIsTheWholeHeight)
     // Slab thicknesses: top z35 - z0 = 28, bottom z10 - z28 = 40.
     EXPECT_NEAR(w.randabstandDIN[0], 28.0, 1e-9);
     EXPECT_NEAR(w.randabstandDIN[2], 40.0, 1e-9);
+    // Bredt: cell 21..34 A_c = 103 170 cm², walls A_w = 90 611 - 2 x 11 227.5 (cantilevers)
+    // = 68 156 cm², A_m = A_c + A_w/2 = 137 248 cm². Midlines: top y +-261.5 at z 14, bottom
+    // y +-235 at z 291, each web sqrt(26.5² + 277²) = 278.2647 long; t_w = (68 156 - 28 x 523
+    // - 40 x 470) / (2 x 278.2647) = 62.3723 cm. S = 523/28 + 470/40 + 2 x 278.2647/62.3723 =
+    // 39.35128; I_T = 4 A_m² / S = 1 914 754 928 cm⁴.
+    EXPECT_NEAR(w.randabstandDIN[1], 62.3723, 1e-4);
+    EXPECT_NEAR(w.randabstandDIN[3], 62.3723, 1e-4);
+    EXPECT_NEAR(w.randabstandEC2[1], 62.3723, 1e-4);
+    EXPECT_NEAR(w.torsionskonstante, 1914754928.0, 1.0);
+    EXPECT_NEAR(w.stegFlaeche, 68156.0, 1e-6);
 
     // An overhang of 80 on a span of 300: 80 <= 0.3 * (z10 - z0) = 93.3 keeps the full width;
     // the depth z18 - z1 (0 on the level top) would reduce it (q = 0.267).
