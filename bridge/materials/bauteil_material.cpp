@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -422,7 +423,7 @@ void Print_Materialsicherheitsbeiwerte(FILE* fp, int level, const Materialsicher
     int n = 0, breite = 0;
     for (int i = 0; i < BEMESSUNGSSITUATIONEN; ++i) {
         if (situations && !situations[i]) continue;
-        std::strncpy(namen[n], Get_Bemessungssituation_Name(i), sizeof namen[n] - 1);
+        std::snprintf(namen[n], sizeof namen[n], "%s", Get_Bemessungssituation_Name(i));
         breite = std::max(breite, static_cast<int>(std::strlen(namen[n])));
         gc[n] = b->gamma_c[i];
         gs[n] = b->gamma_s[i];

@@ -12,6 +12,7 @@
 #include "zelkwin.h"
 #include "zw_log.h"
 #include "zw_test.h"
+#include "juv_test_paths.h"
 
 namespace {
 

@@ -73,6 +73,10 @@ bool ZW_Peek_Event(ZWEvent* ev);
 void ZW_Drop_Event(void);
 // Parses one script line and appends it; false (and a message on standard
 // error) when it cannot be read. Comment and empty lines give true.
+// Exit codes of the layer's own ends of a session: the queue stayed empty (or nothing happened)
+// too long; the event script or a line of it could not be read.
+enum { ZW_EXIT_STARVED = 3, ZW_EXIT_SCRIPT = 4 };
+
 bool ZW_Queue_Line(const char* line, int lineno);
 // Applies a mouse event to M_LEFT/M_RIGHT/M_XPOS/M_YPOS/M_SCROLL (wheel
 // also scrolls the host area under the pointer).

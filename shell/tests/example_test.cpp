@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell_test_util.h"
+#include "juv_test_paths.h"
 
 namespace {
 
