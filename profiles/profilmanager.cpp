@@ -168,14 +168,16 @@ const char* Start_Profilmanager(int select)
     Warten(title, length, handle);
 
     if (!temp) return nullptr;
-    const Dateistand nachher = Stand(answer);
-    if (!nachher.da || (vorher.da && Gleich(vorher, nachher))) return nullptr;
-    FILE* f = std::fopen(answer.c_str(), "r");
+    // The tool may have written the name in another case.
+    const std::string written = Profiles_Host_Pfad(temp, "PROFIL");
+    const Dateistand nachher = Stand(written);
+    if (!nachher.da || (written == answer && vorher.da && Gleich(vorher, nachher))) return nullptr;
+    FILE* f = std::fopen(written.c_str(), "r");
     if (!f) return nullptr;
     char line[kAntwortMax + 2];
     const bool read = std::fgets(line, sizeof line, f) != nullptr;
     std::fclose(f);
-    std::remove(answer.c_str());
+    std::remove(written.c_str());
     if (!read) return nullptr;
     size_t len = std::strlen(line);
     while (len > 0 && (line[len - 1] == '\n' || line[len - 1] == '\r')) line[--len] = '\0';

@@ -536,33 +536,38 @@ void Do_Nothing_Import(void)
 {
 }
 
-bool Profiles_Import_Knoten(const ImportQuerschnitt* s, std::vector<ImportKnoten>* out)
+namespace {
+
+// The count lines of the block behind keyword, each parsed by parse; false as the readers say.
+template <class T, class Parse>
+bool Lies_Block(const ImportQuerschnitt* s, const char* keyword, std::vector<T>* out, Parse parse)
 {
     out->clear();
     int n = 0;
-    if (!Find_Import_Abschnitt(s, "NODES", &n) || n < 0) return false;
+    if (!Find_Import_Abschnitt(s, keyword, &n) || n < 0) return false;
     for (int i = 0; i < n; ++i) {
         const char* line = Get_Import_Naechste_Zeile();
-        ImportKnoten k;
-        if (!line || std::sscanf(line, "%d%lf%lf", &k.nummer, &k.y, &k.z) != 3) return false;
-        out->push_back(k);
+        T item;
+        if (!line || !parse(line, &item)) return false;
+        out->push_back(item);
     }
     return true;
 }
 
+} // namespace
+
+bool Profiles_Import_Knoten(const ImportQuerschnitt* s, std::vector<ImportKnoten>* out)
+{
+    return Lies_Block(s, "NODES", out, [](const char* line, ImportKnoten* k) {
+        return std::sscanf(line, "%d%lf%lf", &k->nummer, &k->y, &k->z) == 3;
+    });
+}
+
 bool Profiles_Import_Linien(const ImportQuerschnitt* s, std::vector<ImportLinie>* out)
 {
-    out->clear();
-    int n = 0;
-    if (!Find_Import_Abschnitt(s, "LINES", &n) || n < 0) return false;
-    for (int i = 0; i < n; ++i) {
-        const char* line = Get_Import_Naechste_Zeile();
-        ImportLinie l;
-        if (!line || std::sscanf(line, "%d%d%d%lf", &l.nummer, &l.anfang, &l.ende, &l.dicke) != 4)
-            return false;
-        out->push_back(l);
-    }
-    return true;
+    return Lies_Block(s, "LINES", out, [](const char* line, ImportLinie* l) {
+        return std::sscanf(line, "%d%d%d%lf", &l->nummer, &l->anfang, &l->ende, &l->dicke) == 4;
+    });
 }
 
 bool Profiles_Import_Neue_Linien(const ImportQuerschnitt* s, std::vector<ImportNeueLinie>* out)

@@ -71,6 +71,21 @@ ProfilWandmodell* U_Profil(double h, double L, double s, const Flansch& f, doubl
     return Profiles_Modell(4, p, 3, l);
 }
 
+// n records in one zeroed block and the array of pointers to them; true also for n = 0 (none).
+template <class T>
+bool Block(int n, T*** zeiger)
+{
+    if (n <= 0) return true;
+    *zeiger = static_cast<T**>(JUV_CALLOC(n, sizeof(T*)));
+    T* block = static_cast<T*>(JUV_CALLOC(n, sizeof(T)));
+    if (!*zeiger || !block) {
+        JUV_FREE(block);
+        return false;
+    }
+    for (int i = 0; i < n; ++i) (*zeiger)[i] = &block[i];
+    return true;
+}
+
 } // namespace
 
 ProfilWandmodell* Profiles_Modell(int n, const double (*p)[2], int m, const ProfilesLinie* l)
@@ -91,25 +106,7 @@ ProfilWandmodell* Create_Wandmodell(int knoten, int linien)
     if (!m) return nullptr;
     m->Knotenanzahl = knoten;
     m->Linienanzahl = linien;
-    bool ok = true;
-    if (knoten > 0) {
-        m->Knoten = static_cast<WandmodellKnoten**>(JUV_CALLOC(knoten, sizeof *m->Knoten));
-        WandmodellKnoten* block = static_cast<WandmodellKnoten*>(JUV_CALLOC(knoten, sizeof *block));
-        ok = m->Knoten && block;
-        if (ok)
-            for (int i = 0; i < knoten; ++i) m->Knoten[i] = &block[i];
-        else
-            JUV_FREE(block);
-    }
-    if (ok && linien > 0) {
-        m->Linien = static_cast<WandmodellLinie**>(JUV_CALLOC(linien, sizeof *m->Linien));
-        WandmodellLinie* block = static_cast<WandmodellLinie*>(JUV_CALLOC(linien, sizeof *block));
-        ok = m->Linien && block;
-        if (ok)
-            for (int j = 0; j < linien; ++j) m->Linien[j] = &block[j];
-        else
-            JUV_FREE(block);
-    }
+    const bool ok = Block(knoten, &m->Knoten) && Block(linien, &m->Linien);
     if (!ok) {
         Free_Wandmodell(m);
         return nullptr;

@@ -169,10 +169,23 @@ Ausdehnung Modell_Ausdehnung(const ProfilWandmodell* m)
     return {m->Y_Min, m->Y_Max, m->Z_Min, m->Z_Max};
 }
 
-// Half the diameter of a round bar, or 0 for a record that is none.
-double Stab_Radius(const StahlprofilEintrag* r)
+// The profile of the name through its wall model (released afterwards), or a round bar through
+// its 60-gon; nothing for an unknown name or a profile with neither.
+template <class Modell_Fn, class Stab_Fn>
+void Mit_Profil(const char* name, Modell_Fn modell, Stab_Fn stab)
 {
-    return r && r->familie == 'O' ? r->werte[0] / 2.0 : 0.0;
+    const StahlprofilEintrag* r = Find_Profil(name);
+    if (!r) return;
+    if (r->familie == 'O') {
+        const double radius = r->werte[0] / 2.0;
+        if (!(radius > 0.0)) return;
+        const Rundstab bar(radius);
+        stab(bar.Umrisse(), Ausdehnung{-radius, radius, -radius, radius});
+        return;
+    }
+    ProfilWandmodell* m = Build_Profil_Wandmodell(r);
+    if (m) modell(m);
+    Free_Wandmodell(m);
 }
 
 } // namespace
@@ -278,18 +291,9 @@ int Draw_Wandmodell_Geprueft(ProfilWandmodell* m, int x0, int y0, int x1, int y1
 
 void Draw_Profil(const char* name, int x0, int y0, int x1, int y1)
 {
-    const StahlprofilEintrag* r = Find_Profil(name);
-    if (!r) return;
-    if (r->familie == 'O') {
-        const double radius = Stab_Radius(r);
-        if (!(radius > 0.0)) return;
-        const Rundstab stab(radius);
-        Bildschirm(stab.Umrisse(), {-radius, radius, -radius, radius}, x0, y0, x1, y1);
-        return;
-    }
-    ProfilWandmodell* m = Build_Profil_Wandmodell(r);
-    Draw_Wandmodell(m, x0, y0, x1, y1);
-    Free_Wandmodell(m);
+    Mit_Profil(
+        name, [&](ProfilWandmodell* m) { Draw_Wandmodell(m, x0, y0, x1, y1); },
+        [&](const std::vector<Umriss>& u, const Ausdehnung& a) { Bildschirm(u, a, x0, y0, x1, y1); });
 }
 
 void Write_Wandmodell_Grafik(FILE* file, ProfilWandmodell* m, double x0, double y0, double x1,
@@ -304,18 +308,9 @@ void Write_Profil_Grafik(FILE* file, const char* name, double x0, double y0, dou
                          double y1)
 {
     if (!file) return;
-    const StahlprofilEintrag* r = Find_Profil(name);
-    if (!r) return;
-    if (r->familie == 'O') {
-        const double radius = Stab_Radius(r);
-        if (!(radius > 0.0)) return;
-        const Rundstab stab(radius);
-        Listing(file, stab.Umrisse(), {-radius, radius, -radius, radius}, x0, y0, x1, y1);
-        return;
-    }
-    ProfilWandmodell* m = Build_Profil_Wandmodell(r);
-    Write_Wandmodell_Grafik(file, m, x0, y0, x1, y1);
-    Free_Wandmodell(m);
+    Mit_Profil(
+        name, [&](ProfilWandmodell* m) { Write_Wandmodell_Grafik(file, m, x0, y0, x1, y1); },
+        [&](const std::vector<Umriss>& u, const Ausdehnung& a) { Listing(file, u, a, x0, y0, x1, y1); });
 }
 
 int Calc_Lineal_Bild_X(double y)

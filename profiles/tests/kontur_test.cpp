@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kontur.h"
+#include "profil_tabellen.h"
 #include "kontur_umriss.h"
 #include "profiles_intern.h"
 #include "wandmodell.h"
@@ -40,14 +41,6 @@ double Polygonflaeche(int k, int r)
     double a = 0;
     for (int i = 0; i < n; ++i) a += y[i] * z[(i + 1) % n] - y[(i + 1) % n] * z[i];
     return a / 2;
-}
-
-std::vector<std::string> Zeilen(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
 }
 
 TEST(Kontur, PointInRingOfTheUnitSquare)
@@ -286,6 +279,11 @@ TEST(Kontur, ModelsAreReleasedByTheirCallerAndGiveTheirFaces)
     EXPECT_EQ(2, stirn);  // one start and one end face
     EXPECT_GE(seiten, 8);
     EXPECT_EQ(0, Get_Kontur_Anzahl());
+    // Segments that do not belong to the model: the chaining gives up what does not close.
+    ProfilWandmodell* blech = Build_Wandmodell_Blech(100, 10);
+    ASSERT_EQ(2, Calc_Wandmodell_Umrisssegmente(blech, 0));
+    EXPECT_EQ(0, Build_Kontur_Speicher_aus_Segmenten(m, 0));
+    Free_Wandmodell(blech);
     ProfilWandmodell* leer = Create_Wandmodell(1, 0);
     EXPECT_EQ(0, Calc_Wandmodell_Umrisssegmente(leer, 0));
     Free_Wandmodell(leer);

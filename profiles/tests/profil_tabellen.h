@@ -1,6 +1,7 @@
 // Synthetic host profile tables for the tests: records of "ProfilData.bin" (names stored
 // rotated by the record's rotation value) and of "PROFIL", written into a temporary DATA folder,
-// and a fixture that sets DATA, EXEC and TEMP to folders of its own.
+// a fixture that sets DATA, EXEC and TEMP to folders of its own and writes stand-in tools, and
+// the lines of a written text.
 #ifndef PROFILES_TESTS_PROFIL_TABELLEN_H
 #define PROFILES_TESTS_PROFIL_TABELLEN_H
 
@@ -12,10 +13,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "zw_test_files.h"
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> Zeilen(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
 
 // One record of "ProfilData.bin".
 struct ManagerSatz {

@@ -19,7 +19,7 @@
 
 namespace {
 
-std::vector<std::string> Zeilen(const std::string& path)
+std::vector<std::string> Dateizeilen(const std::string& path)
 {
     std::vector<std::string> out;
     std::ifstream in(path);
@@ -38,7 +38,7 @@ struct Profilmanager : ProfilUmgebung {
         if (answer) body += "printf '" + std::string(answer) + "' > \"$TEMP/PROFIL\"\n";
         Werkzeug(exec + "/" + name, body);
     }
-    std::vector<std::string> Args() const { return Zeilen(root.path + "/args"); }
+    std::vector<std::string> Args() const { return Dateizeilen(root.path + "/args"); }
     bool Da(const std::string& path) const { return access(path.c_str(), F_OK) == 0; }
 };
 

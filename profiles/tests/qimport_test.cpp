@@ -29,14 +29,6 @@ namespace {
 
 const std::string kName24 = "Kastenträger 1          ";  // 24 characters (ä one byte)
 
-std::vector<std::string> Zeilen(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
 // A section's transfer text: head with the quoted name, then the given blocks.
 std::string Transfer(const std::string& name, const std::string& blocks, int kind = 1)
 {
@@ -446,6 +438,16 @@ TEST_F(Import, FullLayoutBuildsTheWallModelOfItsNewLines)
     File h(std::tmpfile());
     Print_Import_Querschnitt(h.get(), t, IMPORT_MODELL);
     EXPECT_EQ(0u, All_Of(h.get()).find("#SETFLAGS\n 4295\n"));
+    // A NEWLINES block without its closing line, or with a line of an unknown node, gives no
+    // model: the simple layout again.
+    for (const char* neu : {"NEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 0 0 0\n",
+                            "NEWLINES\n1 1 9 0 0 1 1 0 0 0 0 0 0 0 0 0\n-1\n"}) {
+        ImportQuerschnitt* u = Mit_Daten(Transfer(kName24, "NODES 2\n1 0 0\n2 100 0\nLINES 1\n7 1 2 1\n" +
+                                                               std::string(neu)));
+        File e(std::tmpfile());
+        Print_Import_Querschnitt(e.get(), u, IMPORT_MODELL);
+        EXPECT_EQ(0u, All_Of(e.get()).find("#SETFLAGS\n 4295\n")) << neu;
+    }
     // Unmarked sections are not listed.
     Clear_Import_Druckmarken();
     File k(std::tmpfile());
@@ -576,6 +578,11 @@ TEST_F(Import, PreviewDrawsThePictureOfTheKindAsked)
     Draw_Import_Vorschau(s, 0, 0, 120, 120, 10, 2);  // another kind: background only
     EXPECT_EQ(0, ZW_Count_Calls("pxFill"));
     EXPECT_EQ(1, ZW_Count_Calls("pxRect"));
+    // A count beyond the lines present draws what is there.
+    ImportQuerschnitt* kurz = Mit_Daten(Transfer(kName24, "PICTURE 40\n-0.4 0 0.4 0 0.1\n"));
+    ZW_Clear_Call_Log();
+    Draw_Import_Vorschau(kurz, 0, 0, 120, 120, 10, 1);
+    EXPECT_EQ(1, ZW_Count_Calls("pxFill"));
     ImportQuerschnitt* t = Mit_Daten(Transfer(kName24,
         "PICTURE 1\n4\n-0.4 -0.4\n0.4 -0.4\n0.4 0.4\n-0.4 0.4\n4\n-0.1 -0.1\n0.1 -0.1\n0.1 0.1\n-0.1 0.1\n", 2));
     ZW_Clear_Call_Log();

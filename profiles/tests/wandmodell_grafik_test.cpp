@@ -18,14 +18,6 @@
 
 namespace {
 
-std::vector<std::string> Zeilen(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
 int Punkte(const ProfilWandmodell* m)
 {
     int n = 0;
