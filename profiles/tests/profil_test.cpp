@@ -11,6 +11,7 @@
 #include "profil.h"
 #include "profil_tabellen.h"
 #include "profiles_test.h"
+#include "zw_log.h"
 
 namespace {
 
@@ -212,6 +213,7 @@ TEST_F(Profiltabellen, PROFILValuesByNameAndTheKeyCutAtItsBlank)
     float v[35];
     char code[5];
     EXPECT_EQ(2, Get_Profil_Daten("HEB 300", v, code));  // searched as HEB
+    EXPECT_NE(std::string::npos, ZW_Last_Call("JUVGetEnv").find("\"DATA\""));  // from the host
     EXPECT_EQ(20.0f, v[0]);
     EXPECT_EQ(3, Get_Profil_Daten("heb300", v, code));
     EXPECT_EQ(0, Get_Profil_Daten("HEM", v, code));

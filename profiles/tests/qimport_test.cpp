@@ -251,6 +251,7 @@ TEST_F(Import, ProgramStartsWithItsArgumentsAndTheSectionsData)
     std::vector<std::string> args;
     for (std::string l; std::getline(in, l);) args.push_back(l);
     EXPECT_EQ((std::vector<std::string>{"1", "AB12XPRT.TMP", "Aufrufer; rm -rf /", "0"}), args);
+    EXPECT_NE(std::string::npos, ZW_Last_Call("JUVGetEnv").find("\"EXEC\""));  // from the host
     EXPECT_EQ(1, ZW_Count_Calls("Show_Message"));
     EXPECT_EQ(1, ZW_Count_Calls("Quit_Message"));
 
