@@ -3,6 +3,7 @@
 #include "tool_strings.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -145,12 +146,15 @@ double Round_Decimals(double x, int n)
         double p = kPow10[n];
         return floor(x * p + 0.5) / p;
     }
-    // Beyond 13 places the product would lose digits: round through the text form.
-    static char format[16];
-    static char text[512];
-    crt_snprintf(format, sizeof format, "%%.%dlf", n);
-    crt_snprintf(text, sizeof text, format, x + pow(10.0, -(n + 6)));
-    return atof(text);
+    // Beyond 13 places the product would lose digits: round through the text form, written and
+    // read in the C number format whatever the locale.
+    char text[512];
+    const std::to_chars_result w =
+        std::to_chars(text, text + sizeof text, x + pow(10.0, -(n + 6)), std::chars_format::fixed, n);
+    if (w.ec != std::errc()) return x;
+    double r = x;
+    std::from_chars(text, w.ptr, r);
+    return r;
 }
 
 double Pow_NonNegative(double x, double y)
