@@ -315,8 +315,8 @@ struct Sekante {
     void Schritt(double r)
     {
         double neu;
-        if (!hat_alt)  // no previous point yet: a first step of a tenth
-            neu = x != 0.0 ? 1.1 * x : 1e-6;
+        if (!hat_alt)  // no previous point yet: half way towards 0
+            neu = 0.5 * x;
         else if (std::fabs(r) < std::fabs(r_alt) && r != r_alt)
             neu = x - r * (x - x_alt) / (r - r_alt);
         else
