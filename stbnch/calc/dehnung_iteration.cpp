@@ -28,12 +28,7 @@ double Esu_Max(const QuerschnittKontext* ctx, int gesetz)
 
 // One search: the section, the forces and the evaluation count.
 struct Suche {
-    const QuerschnittKontext* ctx;
-    const double* areas;
-    const double* depths;
-    int n;
-    double N, M;
-    int gesetz;
+    QuerschnittsLast last;
     long auswertungen;
 
     // Residuals of the plane; leer: the section carries nothing there (both resultants 0 to five
@@ -42,9 +37,11 @@ struct Suche {
     {
         ++auswertungen;
         double NR, MR;
-        Calc_Schnittgroessen_Dehnungsebene(ctx, areas, depths, n, top, bottom, gesetz, &NR, &MR);
-        *rN = NR - N;
-        *rM = MR - M;
+        const QuerschnittsLast& l = last;
+        Calc_Schnittgroessen_Dehnungsebene(l.ctx, l.areas, l.depths, l.n, top, bottom, l.gesetz, &NR,
+                                           &MR);
+        *rN = NR - l.N;
+        *rM = MR - l.M;
         if (leer) *leer = Round_Decimals(NR, 5) == 0.0 && Round_Decimals(MR, 5) == 0.0;
     }
     bool Erschoepft() const { return auswertungen > kMaxAuswertungen; }
@@ -153,7 +150,7 @@ int Pruefe_Grenzen(const QuerschnittKontext* ctx, int gesetz, double top, double
 // when the evaluations are used up.
 bool Korrigiere(Suche& s, double* top, double* bottom)
 {
-    const double h = s.ctx->h, zs = s.ctx->zs;
+    const double h = s.last.ctx->h, zs = s.last.ctx->zs;
     double rN, rM;
     s.Werte(*top, *bottom, &rN, &rM);
     while (!(std::fabs(rN) < kToleranz && std::fabs(rM) < kToleranz)) {
@@ -202,7 +199,7 @@ int Iterate_Dehnungszustand(const QuerschnittKontext* ctx, const double* areas,
     *eps_top = *eps_bottom = 0.0;
     if (n < 0 || n > QS_LAGEN) return DEHNUNG_ZU_VIELE;
     const int gesetz = Gesetzwahl(flags);
-    Suche s = {ctx, areas, depths, n, N, M, gesetz, 0};
+    Suche s = {{ctx, areas, depths, n, N, M, gesetz}, 0};
     double summe = 0.0;
     for (int i = 0; i < n; ++i) summe += areas[i];
     const bool ohne = Round_Decimals(std::fabs(summe), 7) == 0.0;
@@ -270,7 +267,7 @@ int Suche_Dehnungszustand_Muster(const QuerschnittKontext* ctx, const double* ar
                                  const double* depths, int n, double N, double M, int all_law3,
                                  double* eps_top, double* eps_bottom)
 {
-    Suche s = {ctx, areas, depths, n, N, M, all_law3, 0};
+    Suche s = {{ctx, areas, depths, n, N, M, all_law3}, 0};
     const double r = Esu_Max(ctx, all_law3) - ctx->beton.eps_cu;
     double sm = 0.01 * r, sd = 0.02 * r, em = 0.0, d = 0.0;
     auto norm = [&](double m, double dd) {
@@ -334,7 +331,7 @@ int Iterate_Dehnungszustand_Sekante(const QuerschnittKontext* ctx, const double*
                                     const double* depths, int n, double N, double M,
                                     int all_law3, double* eps_top, double* eps_bottom)
 {
-    Suche s = {ctx, areas, depths, n, N, M, all_law3, 0};
+    Suche s = {{ctx, areas, depths, n, N, M, all_law3}, 0};
     const double h = ctx->h, ecu = ctx->beton.eps_cu, ec2 = ctx->beton.eps_c2;
     const double esu = Esu_Max(ctx, all_law3);
     double rN, rM;
@@ -403,7 +400,7 @@ void Dump_Dehnungszustand_Raster(const QuerschnittKontext* ctx, const double* ar
         if (f1) std::fclose(f1);
         return;
     }
-    Suche s = {ctx, areas, depths, n, N, M, all_law3, 0};
+    Suche s = {{ctx, areas, depths, n, N, M, all_law3}, 0};
     const double h = ctx->h, ecu = ctx->beton.eps_cu, esu = Esu_Max(ctx, all_law3);
     double z_unten = ctx->d_unten, z_oben = ctx->d_oben;
     if (n > 0) {

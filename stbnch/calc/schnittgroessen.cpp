@@ -5,6 +5,8 @@
 
 #include "bemessung_zustand.h"
 
+long SchnittgroessenAuswertungen = 0;
+
 namespace {
 
 const double kP5[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415,
@@ -35,6 +37,22 @@ struct Streifen {
     void Zug_Platte(double u, double v) const { Konstant(law->fct, u, v); }
     void Zug_Kurve(double u, double v) const { Kurve(law->fct, 1000.0 * law->eps_ct_spitze, u, v); }
 };
+
+// Force and moment about the depth z_ref of the fixed layers (law 4) for the plane.
+void Feste_Lagen(const QuerschnittKontext* ctx, double eps_top, double eps_bottom, double z_ref,
+                 double* N, double* M)
+{
+    *N = *M = 0.0;
+    for (int i = 0; i < ctx->feste_lagen && i < QS_FESTE_LAGEN; ++i) {
+        const double z = ctx->feste_tiefe[i];
+        const double eps = eps_top == eps_bottom ? eps_bottom
+                                                 : Calc_Dehnung_Tiefe(z, eps_top, eps_bottom, ctx->h);
+        const double F =
+            ctx->feste_flaeche[i] * Calc_Stahlspannung(&ctx->stahl[3], &ctx->beton, eps);
+        *N += F;
+        *M += F * (z - z_ref);
+    }
+}
 
 }  // namespace
 
@@ -151,18 +169,12 @@ int Calc_Schnittgroessen_Dehnungsebene(const QuerschnittKontext* ctx, const doub
                                        double eps_bottom, int all_law3, double* N, double* M)
 {
     *N = *M = 0.0;
+    ++SchnittgroessenAuswertungen;
     if (n < 0 || n > QS_LAGEN) return 0;
     const double h = ctx->h;
     const BetonGesetz* beton = &ctx->beton;
-    double nf = 0.0, mf = 0.0;
-    for (int i = 0; i < ctx->feste_lagen && i < QS_FESTE_LAGEN; ++i) {
-        const double z = ctx->feste_tiefe[i];
-        const double eps = eps_top == eps_bottom ? eps_bottom
-                                                 : Calc_Dehnung_Tiefe(z, eps_top, eps_bottom, h);
-        const double F = ctx->feste_flaeche[i] * Calc_Stahlspannung(&ctx->stahl[3], beton, eps);
-        nf += F;
-        mf += F * z;
-    }
+    double nf, mf;
+    Feste_Lagen(ctx, eps_top, eps_bottom, 0.0, &nf, &mf);
     double nc = 0.0, mc = 0.0;
     if (h > 0.0)
         Calc_Betonkraft(beton, ctx->streifen, ctx->oben, ctx->unten, ctx->steigung, ctx->achse,
@@ -189,15 +201,8 @@ double Calc_Lagenkraefte(const QuerschnittKontext* ctx, const StahlGesetz* laws,
 {
     const double h = ctx->h, zs = ctx->zs;
     const BetonGesetz* beton = &ctx->beton;
-    double nf = 0.0, mf = 0.0;
-    for (int i = 0; i < ctx->feste_lagen && i < QS_FESTE_LAGEN; ++i) {
-        const double z = ctx->feste_tiefe[i];
-        const double eps = eps_top == eps_bottom ? eps_bottom
-                                                 : Calc_Dehnung_Tiefe(z, eps_top, eps_bottom, h);
-        const double F = ctx->feste_flaeche[i] * Calc_Stahlspannung(&ctx->stahl[3], beton, eps);
-        nf += F;
-        mf += F * (z - zs);
-    }
+    double nf, mf;
+    Feste_Lagen(ctx, eps_top, eps_bottom, zs, &nf, &mf);
     const double rest = n_target - nf;
     *S0 = *S1 = *S2 = 0.0;
     for (int j = 0; j < n; ++j) {

@@ -38,6 +38,20 @@ double Calc_Lagenkraefte(const QuerschnittKontext* ctx, const StahlGesetz* laws,
 // KreisRadiusZuschlag; -1 when none is in tension.
 double Calc_Hebelarm(int n, BetonGesetz beton, double eps_top, double eps_bottom, double h);
 
+// A section with its design layers and a pair of forces, as the searches take them; gesetz is the
+// law selection of Calc_Schnittgroessen_Dehnungsebene.
+struct QuerschnittsLast {
+    const QuerschnittKontext* ctx;
+    const double* areas;
+    const double* depths;
+    int n;
+    double N, M;
+    int gesetz;
+};
+
+// Calls of Calc_Schnittgroessen_Dehnungsebene since the start (read by the benchmark).
+extern long SchnittgroessenAuswertungen;
+
 // Strain of the plane at depth z (h 0: eps_top for a uniform plane, else ±1e100 by the side of z).
 double Calc_Dehnung_Tiefe(double z, double eps_top, double eps_bottom, double h);
 

@@ -23,15 +23,7 @@ double Linie(double z1, double e1, double z2, double e2, double z)
     return e1 + (e2 - e1) * (z - z1) / (z2 - z1);
 }
 
-// The section, its layers and the load of one search.
-struct Last {
-    const QuerschnittKontext* ctx;
-    const double* areas;
-    const double* depths;
-    int n;
-    double N, M;
-    int all_law3;
-};
+typedef QuerschnittsLast Last;
 
 // One side of the walk: compressed edge a at za, other edge b at zb, steel level zs with its
 // limit, pivot zc.
@@ -40,7 +32,7 @@ struct Seite {
     double za, zb, zs, zc, eps_su;
 };
 
-bool Alle_Gesetz3(const Last& l) { return l.all_law3 || (l.n > 0 && l.n != 2); }
+bool Alle_Gesetz3(const Last& l) { return l.gesetz || (l.n > 0 && l.n != 2); }
 
 Seite Bilde_Seite(const Last& l, int seite)
 {
@@ -80,7 +72,7 @@ int Schritt(const Last& l, const Seite& s, double* a, double* b, double delta)
 // Resistance of the plane; false when it is not finite.
 bool Widerstand(const Last& l, double top, double bottom, double* NR, double* MR)
 {
-    Calc_Schnittgroessen_Dehnungsebene(l.ctx, l.areas, l.depths, l.n, top, bottom, l.all_law3,
+    Calc_Schnittgroessen_Dehnungsebene(l.ctx, l.areas, l.depths, l.n, top, bottom, l.gesetz,
                                        NR, MR);
     return std::isfinite(*NR) && std::isfinite(*MR) && std::fabs(*NR) <= 5e99 &&
            std::fabs(*MR) <= 5e99;
@@ -317,7 +309,7 @@ double Calc_Winkel_Schritt(double x, void* params)
     Schritt(l, p->seite, &a, &b, x);
     double top, bottom, NR, MR;
     Zu_Rand(p->seite, a, b, &top, &bottom);
-    Calc_Schnittgroessen_Dehnungsebene(l.ctx, l.areas, l.depths, l.n, top, bottom, l.all_law3,
+    Calc_Schnittgroessen_Dehnungsebene(l.ctx, l.areas, l.depths, l.n, top, bottom, l.gesetz,
                                        &NR, &MR);
     return Winkel(l, NR, MR);
 }

@@ -11,30 +11,11 @@
 #include "dehnung_iteration.h"
 #include "dehnungszustand.h"
 #include "querschnitt_kontext.h"
+#include "rechteck.h"
 #include "schnittgroessen.h"
 
 namespace {
 
-// Rectangle b 0.3 m, h 0.5 m, fcd 17 MN/m², steel 500/1.15 MN/m² with k 1.05, εsu 25 ‰.
-QuerschnittKontext Rechteck()
-{
-    QuerschnittKontext q;
-    Init_QuerschnittKontext(&q);
-    q.h = 0.5;
-    q.zs = 0.25;
-    q.unten[0] = 0.5;
-    q.breite_oben[0] = q.breite_unten[0] = q.achse[0] = 0.3;
-    q.d_oben = 0.05;
-    q.d_unten = 0.45;
-    q.beton.fc = 17000.0;
-    for (StahlGesetz& s : q.stahl) {
-        s.fy = s.fy_d = 500000.0 / 1.15;
-        s.k = s.k_d = 1.05;
-        s.eps_su = s.eps_su_d = 0.025;
-        s.es = s.es_d = 2e8;
-    }
-    return q;
-}
 
 const double kAreas[2] = {0.0005, 0.0015};
 const double kDepths[2] = {0.05, 0.45};
@@ -50,7 +31,7 @@ void Kraefte(const QuerschnittKontext& q, Ebene e, double* N, double* M)
 
 TEST(Dehnungszustand, RoundTripsFromChosenPlanes)
 {
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.05);
     // Bending with compression, bending with tension, cracked tension, compression, and a
     // moment of the other sign (kN, kNm from the planes themselves).
     const Ebene ebenen[] = {{-0.002, 0.004}, {-0.001, 0.012}, {0.0005, 0.006},
@@ -71,7 +52,7 @@ TEST(Dehnungszustand, RoundTripsFromChosenPlanes)
 
 TEST(Dehnungszustand, ConcreteLimitOfTheCompressedEdge)
 {
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.05);
     double N, M, t, b;
     // εcu at the top passes, 1.0011 εcu exceeds the limit by more than 0.1 %.
     Kraefte(q, {-0.0035, 0.006}, &N, &M);
@@ -92,7 +73,7 @@ TEST(Dehnungszustand, SteelLimitOfTheGoverningLayersOwnLaw)
 {
     // Law 1 (upper layer) allows 50 ‰, law 2 (the governing lower layer) 10 ‰: a plane with 20 ‰
     // in the lower layer violates its own limit.
-    QuerschnittKontext q = Rechteck();
+    QuerschnittKontext q = Rechteck(1.05);
     q.stahl[0].eps_su = 0.05;
     q.stahl[1].eps_su = 0.01;
     const Ebene e = {-0.003, -0.003 + 0.023 / 0.9};
@@ -108,7 +89,7 @@ TEST(Dehnungszustand, SteelLimitOfTheGoverningLayersOwnLaw)
 
 TEST(Dehnungszustand, ForcesBeyondTheCapacityHaveNoValidState)
 {
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.05);
     double t = 1, b = 1;
     // Twice the squash load.
     const int r = Calc_Dehnungszustand(&q, kAreas, kDepths, 2, -2.0 * (17000.0 * 0.15 + 0.002 * 434783.0), 0.0, 0, &t, &b);
@@ -120,7 +101,7 @@ TEST(Dehnungszustand, ForcesBeyondTheCapacityHaveNoValidState)
 
 TEST(Dehnungszustand, WithoutLayersTheContextsLevelsAreChecked)
 {
-    QuerschnittKontext q = Rechteck();
+    QuerschnittKontext q = Rechteck(1.05);
     q.feste_lagen = 2;
     q.feste_flaeche[0] = 0.0015;
     q.feste_tiefe[0] = 0.45;
@@ -136,7 +117,7 @@ TEST(Dehnungszustand, WithoutLayersTheContextsLevelsAreChecked)
 
 TEST(Dehnungszustand, PureTensionStartsFromTheSteelLimit)
 {
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.05);
     const double gleich[2] = {0.001, 0.001};
     double N, M, t, b;
     Calc_Schnittgroessen_Dehnungsebene(&q, gleich, kDepths, 2, 0.004, 0.004, 0, &N, &M);
@@ -148,7 +129,7 @@ TEST(Dehnungszustand, PureTensionStartsFromTheSteelLimit)
 
 TEST(Dehnungszustand, ResidualStopsTheSolverWithinTheTolerance)
 {
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.05);
     double N, M;
     Kraefte(q, {-0.001, -0.001}, &N, &M);
     DehnungszustandEingabe = {&q, kAreas, kDepths, 2, 0, N + 0.001, M, 6.25e-6, 0, 0};
@@ -171,7 +152,7 @@ TEST(Dehnungszustand, ResidualStopsTheSolverWithinTheTolerance)
 
 TEST(Dehnungszustand, StepwiseSearchesFindTheState)
 {
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.05);
     const Ebene e = {-0.0018, 0.005};
     double N, M;
     Kraefte(q, e, &N, &M);
@@ -209,7 +190,7 @@ TEST(Dehnungszustand, StepwiseSearchOnTheUltimateBoundary)
 {
     // The state lies 0.05 % beyond εcu: the search finds it, the check refuses it, and the
     // ultimate plane in the direction of the forces (λ within 0.995 .. 1.005) replaces it.
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.05);
     double N, M, t, b;
     Kraefte(q, {-0.0035 * 1.0005, 0.008}, &N, &M);
     EXPECT_EQ(DEHNUNG_BRUCHRAND, Iterate_Dehnungszustand(&q, kAreas, kDepths, 2, N, M, 0, &t, &b));
@@ -226,7 +207,7 @@ TEST(Dehnungszustand, GridDumpWritesBothFiles)
     const char* alt = std::getenv("TEMP");
     const std::string gesichert = alt ? alt : "";
     setenv("TEMP", ordner, 1);
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.05);
     testing::internal::CaptureStdout();
     Dump_Dehnungszustand_Raster(&q, kAreas, kDepths, 2, -100.0, 50.0, 0);
     const std::string summe = testing::internal::GetCapturedStdout();

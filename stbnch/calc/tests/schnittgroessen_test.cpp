@@ -6,6 +6,7 @@
 
 #include "bemessung_zustand.h"
 #include "querschnitt_kontext.h"
+#include "rechteck.h"
 #include "schnittgroessen.h"
 
 namespace {
@@ -18,12 +19,6 @@ QuerschnittKontext Vorgabe()
     Init_QuerschnittKontext(&q);
     return q;
 }
-
-// Parabola-rectangle block over a compressed depth x with εcu at the edge (εc2 -2 ‰, εcu -3.5 ‰,
-// n 2): force factor α = 1 - u/3 and the centroid distance from the edge ka · x, u = εc2/εcu.
-const double kU = 2.0 / 3.5;
-const double kAlpha = 1.0 - kU / 3.0;
-const double kKa = ((1.0 - kU) * (1.0 - kU) / 2.0 + kU * (2.0 / 3.0 - kU * 5.0 / 12.0)) / kAlpha;
 
 TEST(Schnittgroessen, UniformCompressionOfARectangle)
 {
@@ -48,14 +43,14 @@ TEST(Schnittgroessen, ParabolaRectangleBlockInBothDirections)
     // 0 at the top, εcu at the bottom (κ < 0): the block at the bottom.
     Calc_Beton_Resultierende(&q.beton, q.streifen, q.oben, q.unten, q.steigung, q.achse, 0.0,
                              -0.0035, 0.0, q.h, &N, &M);
-    EXPECT_NEAR(-kAlpha * 17500.0 * 0.2, N, 1e-6);
+    EXPECT_NEAR(-kBlockAlpha * 17500.0 * 0.2, N, 1e-6);
     EXPECT_NEAR(2833.3, std::fabs(N), 0.05);
-    EXPECT_NEAR(N * (0.2 - kKa * 0.2), M, 1e-6);
+    EXPECT_NEAR(N * (0.2 - kBlockKa * 0.2), M, 1e-6);
     // εcu at the top, tension below a neutral axis at 0.08 m: the block of depth 0.08 m.
     Calc_Beton_Resultierende(&q.beton, q.streifen, q.oben, q.unten, q.steigung, q.achse, -0.0035,
                              0.0035 * 0.12 / 0.08, 0.0, q.h, &N, &M);
-    EXPECT_NEAR(-kAlpha * 17500.0 * 0.08, N, 1e-6);
-    EXPECT_NEAR(N * kKa * 0.08, M, 1e-6);
+    EXPECT_NEAR(-kBlockAlpha * 17500.0 * 0.08, N, 1e-6);
+    EXPECT_NEAR(N * kBlockKa * 0.08, M, 1e-6);
 }
 
 TEST(Schnittgroessen, TensionBranchCurveThenPlateau)

@@ -5,37 +5,13 @@
 #include <cmath>
 
 #include "querschnitt_kontext.h"
+#include "rechteck.h"
 #include "schnittgroessen.h"
 #include "traglast.h"
 
 namespace {
 
-// Rectangle b 0.3 m, h 0.5 m; fcd 17 MN/m²; steel fyd 500/1.15 MN/m² without hardening, εsu 25 ‰,
-// Es 200000 MN/m²; layers at 0.05 m and 0.45 m (units of the engine: m, kN/m²).
-QuerschnittKontext Rechteck()
-{
-    QuerschnittKontext q;
-    Init_QuerschnittKontext(&q);
-    q.h = 0.5;
-    q.zs = 0.25;
-    q.unten[0] = 0.5;
-    q.breite_oben[0] = q.breite_unten[0] = q.achse[0] = 0.3;
-    q.d_oben = 0.05;
-    q.d_unten = 0.45;
-    q.beton.fc = 17000.0;
-    for (StahlGesetz& s : q.stahl) {
-        s.fy = s.fy_d = 500000.0 / 1.15;
-        s.k = s.k_d = 1.0;
-        s.eps_su = s.eps_su_d = 0.025;
-        s.es = s.es_d = 2e8;
-    }
-    return q;
-}
-
 const double kFyd = 500000.0 / 1.15;
-const double kU = 2.0 / 3.5;
-const double kAlpha = 1.0 - kU / 3.0;  // force factor of the block
-const double kKa = ((1.0 - kU) * (1.0 - kU) / 2.0 + kU * (2.0 / 3.0 - kU * 5.0 / 12.0)) / kAlpha;
 
 // Resistance with εcu at the top and the bottom steel yielding, for a normal force N (kN): the
 // compression depth from equilibrium and the moment about zs = 0.25 m.
@@ -43,8 +19,8 @@ void Spannungsblock(double As, double N, double* x, double* MR)
 {
     const double Fs = As * kFyd;
     const double Fc = Fs - N;  // magnitude of the concrete force
-    *x = Fc / (kAlpha * 0.3 * 17000.0);
-    *MR = Fc * (0.25 - kKa * *x) + Fs * (0.45 - 0.25);
+    *x = Fc / (kBlockAlpha * 0.3 * 17000.0);
+    *MR = Fc * (0.25 - kBlockKa * *x) + Fs * (0.45 - 0.25);
 }
 
 TEST(Traglast, StepsAlongTheDomainBoundary)
@@ -82,7 +58,7 @@ TEST(Traglast, StepsAlongTheDomainBoundary)
 
 TEST(Traglast, NoLoadGivesAnUnreachableFactorWithoutEvaluating)
 {
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.0);
     TraglastKandidaten.anzahl = 7;
     double l, t, b;
     EXPECT_EQ(TRAGLAST_OK, Calc_Traglastfaktor(&q, nullptr, nullptr, 0, 0.0, 0.0, 0, &l, &t, &b));
@@ -94,7 +70,7 @@ TEST(Traglast, NoLoadGivesAnUnreachableFactorWithoutEvaluating)
 
 TEST(Traglast, BendingWithNormalForceAgainstTheStressBlock)
 {
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.0);
     const double areas[2] = {0.0, 0.001}, depths[2] = {0.05, 0.45};
     double x, MR;
     Spannungsblock(0.001, -200.0, &x, &MR);
@@ -123,10 +99,10 @@ TEST(Traglast, BendingWithNormalForceAgainstTheStressBlock)
 TEST(Traglast, UltimateMomentOfAReinforcedRectangle)
 {
     // Pure bending: the closed form M = As fyd (d - ka x) with x = As fyd / (α b fcd).
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.0);
     const double areas[2] = {0.0, 0.0012}, depths[2] = {0.05, 0.45};
-    const double x = 0.0012 * kFyd / (kAlpha * 0.3 * 17000.0);
-    const double MRd = 0.0012 * kFyd * (0.45 - kKa * x);  // 209.67 kNm
+    const double x = 0.0012 * kFyd / (kBlockAlpha * 0.3 * 17000.0);
+    const double MRd = 0.0012 * kFyd * (0.45 - kBlockKa * x);  // 209.67 kNm
     double l, t, b;
     ASSERT_EQ(TRAGLAST_OK, Calc_Traglastfaktor(&q, areas, depths, 2, 0.0, 100.0, 0, &l, &t, &b));
     EXPECT_NEAR(MRd, 100.0 * l, MRd * 0.005);
@@ -140,7 +116,7 @@ TEST(Traglast, UltimateMomentOfAReinforcedRectangle)
 
 TEST(Traglast, PureNormalForce)
 {
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.0);
     const double areas[2] = {0.001, 0.001}, depths[2] = {0.05, 0.45};
     double l, t, b;
     // Compression: uniform εc2, the steel elastic at 2 ‰ (400 MN/m²).
@@ -156,7 +132,7 @@ TEST(Traglast, PureNormalForce)
 
 TEST(Traglast, WithoutDesignLayersTheFixedLayersCarry)
 {
-    QuerschnittKontext q = Rechteck();
+    QuerschnittKontext q = Rechteck(1.0);
     q.feste_lagen = 2;
     q.feste_flaeche[0] = 0.001;
     q.feste_tiefe[0] = 0.45;
@@ -171,7 +147,7 @@ TEST(Traglast, WithoutDesignLayersTheFixedLayersCarry)
 
 TEST(Traglast, MoreThan64LayersAreRefused)
 {
-    const QuerschnittKontext q = Rechteck();
+    const QuerschnittKontext q = Rechteck(1.0);
     double areas[65] = {}, depths[65] = {};
     double l = 1, t = 1, b = 1;
     EXPECT_EQ(TRAGLAST_KEIN_START, Calc_Traglastfaktor(&q, areas, depths, 65, -100.0, 10.0, 0, &l, &t, &b));
