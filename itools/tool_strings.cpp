@@ -573,13 +573,15 @@ const double* g_sort_values = nullptr;
 const int* g_sort_ints = nullptr;
 
 // Stable merge sort with a qsort-style comparator. The tolerant comparators are
-// not transitive; this sort never leaves the array whatever they answer.
+// not transitive; this sort never leaves the array whatever they answer. Small
+// arrays (the solvers' candidate lists) are merged on the stack, without the heap.
 void Stable_Sort(void* base, size_t n, size_t size, Comparator cmp)
 {
     if (n < 2) return;
     char* a = static_cast<char*>(base);
-    std::vector<char> buf(n * size);
-    char* b = buf.data();
+    char klein[512];
+    std::vector<char> gross(n * size > sizeof klein ? n * size : 0);
+    char* b = n * size > sizeof klein ? gross.data() : klein;
     for (size_t width = 1; width < n; width *= 2) {
         for (size_t lo = 0; lo < n; lo += 2 * width) {
             size_t mid = lo + width < n ? lo + width : n;

@@ -85,7 +85,7 @@ struct Scan {
             const Punkt q = Werte(von + (bis - von) * i / k);
             bool fein = false;
             if (feiner && p.leer && tiefe < 3) {
-                Klammer sub;
+                Klammer sub = {};
                 if (Laufen(p.x, q.x, k * 10, tiefe + 1, &sub)) {
                     *out = sub;
                     gefunden = fein = true;
@@ -106,7 +106,7 @@ struct Scan {
     // parameter found, or false without a sign change.
     bool Suchen(double von, double bis, double* x)
     {
-        Klammer k;
+        Klammer k = {};
         if (!Laufen(von, bis, 10, 0, &k)) return false;
         for (;;) {
             const Punkt& best = std::fabs(k.a.r) < std::fabs(k.b.r) ? k.a : k.b;
@@ -114,7 +114,7 @@ struct Scan {
             if (std::fabs(best.r) < std::fmax(kToleranz, 0.005 * std::fabs(best.r2))) return true;
             if (s->Erschoepft() || std::fabs(k.b.x - k.a.x) <= 1e-15 * std::fmax(1.0, std::fabs(*x)))
                 return true;
-            Klammer neu;
+            Klammer neu = {};
             if (!Laufen(k.a.x, k.b.x, 10, 0, &neu)) return true;
             k = neu;
         }

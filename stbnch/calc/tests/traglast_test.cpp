@@ -60,8 +60,10 @@ TEST(Traglast, NoLoadGivesAnUnreachableFactorWithoutEvaluating)
 {
     const QuerschnittKontext q = Rechteck(1.0);
     TraglastKandidaten.anzahl = 7;
+    const long auswertungen = SchnittgroessenAuswertungen;
     double l, t, b;
     EXPECT_EQ(TRAGLAST_OK, Calc_Traglastfaktor(&q, nullptr, nullptr, 0, 0.0, 0.0, 0, &l, &t, &b));
+    EXPECT_EQ(auswertungen, SchnittgroessenAuswertungen);
     EXPECT_EQ(1e100, l);
     EXPECT_EQ(0.0, t);
     EXPECT_EQ(0.0, b);
