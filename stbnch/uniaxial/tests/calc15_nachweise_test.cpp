@@ -232,4 +232,32 @@ TEST_F(Eingang, GivenReinforcementBecomesLayerAreas)
     EXPECT_EQ(0, Unbewehrt);
 }
 
+TEST_F(Eingang, StrainStateModeKeepsThePreviousResults)
+{
+    r_->Berechnungsart = BA_SCHNITTGROESSEN;
+    r_->Ergebnisse[0].As1 = 7.0;
+    r_->As_Summe = 3.0;
+    r_->Bewehrung_Vorgabe[0] = r_->Bewehrung_Vorgabe[1] = 10.0;
+    // -3.5 ‰ at the top edge, 5 ‰ at the bottom layer (45 cm): linear over the 50 cm.
+    r_->Dehnung_1_Am_Rand = 1;
+    r_->Dehnung_Vorgabe_1 = -3.5;
+    r_->Dehnung_Vorgabe_2 = 5.0;
+    Calc_15_Nachweise(r_.get(), nullptr);
+    EXPECT_EQ(7.0, r_->Ergebnisse[0].As1);
+    EXPECT_EQ(3.0, r_->As_Summe);
+    EXPECT_DOUBLE_EQ(-3.5, r_->Dehnung_Oben);
+    EXPECT_DOUBLE_EQ(-3.5 + 8.5 * 5.0 / 45.0, r_->Dehnung_Lage_Oben);
+    EXPECT_DOUBLE_EQ(5.0, r_->Dehnung_Lage_Unten);
+    EXPECT_DOUBLE_EQ(-3.5 + 8.5 * 50.0 / 45.0, r_->Dehnung_Unten);
+    EXPECT_EQ(90.0, r_->Dehnungszustand_Winkel);
+    EXPECT_EQ(-3.5, r_->Dehnungszustand_Rand);
+    EXPECT_EQ(5.0, r_->Dehnungszustand_Stahl);
+    // Any other mode resets the results first, with or without a listing.
+    r_->Berechnungsart = BA_NACHWEIS;
+    Calc_15_Nachweise(r_.get(), nullptr);
+    EXPECT_EQ(0.0, r_->Ergebnisse[0].As1);
+    EXPECT_EQ(-1.0, r_->Ergebnisse[0].schub_3[14]);
+    EXPECT_EQ(-1, r_->Riss_Massgebend[3]);
+}
+
 }  // namespace
