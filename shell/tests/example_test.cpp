@@ -53,6 +53,22 @@ TEST(Example, SessionComputesTheProofsAndSavesWhatItEntered) {
           "Nachweis 8:  Betonspannungen (DIN 4227, Tab. 9) IV", "Bruchsicherheitsnachweis",
           "Zusammenfassung aller Nachweise"})
         EXPECT_NE(std::string::npos, listing.find(proof)) << proof;
+    // Each proof's tables name its own extremization (the session's proof N holds extremization
+    // N, the saved input says so), and no empty "Zusammenfassung:" heading stands under a proof.
+    for (int n = 1; n <= 8; ++n) {
+        const std::string kopf = "Nachweis " + std::to_string(n) + ":  ";
+        const size_t from = listing.find(kopf);
+        ASSERT_NE(std::string::npos, from) << kopf;
+        const size_t to = listing.find("Nachweis " + std::to_string(n + 1) + ":  ", from);
+        const std::string teil = listing.substr(from, to == std::string::npos ? to : to - from);
+        int genannt = 0;
+        for (size_t p = teil.find("Extremierung "); p != std::string::npos;
+             p = teil.find("Extremierung ", p + 1), ++genannt)
+            EXPECT_EQ(std::to_string(n) + ":", teil.substr(p + 13, std::to_string(n).size() + 1))
+                << kopf << teil.substr(p, 20);
+        EXPECT_GE(genannt, 2) << kopf;  // the result table and the corner-stress table
+    }
+    EXPECT_EQ(std::string::npos, listing.find("Zusammenfassung:"));
     // The imported internal forces of load case 1 (kN, kNm) reach the listing unchanged.
     EXPECT_NE(std::string::npos, listing.find("   1       0.0     0.00  1189.12     0.00 11211.75"));
 
