@@ -21,6 +21,8 @@ const double kDefaultWidth = 0.02;
 const double kDefaultText = 0.25;
 const double kSymbol = 0.25;     // named symbols, cm on the page
 const double kPicture = 0.35;    // a picture that is not the whole figure, cm on the page
+// Bounds of the state values a block may set (paper cm).
+const double kWidest = 1.0, kTallest = 5.0, kShortestDash = 0.005;
 
 struct State {
     double width = kDefaultWidth;
@@ -212,16 +214,16 @@ void draw_code(Figure& f, const std::vector<std::string>& codes, size_t* i) {
         }
         break;
     case 6:
-        if (!v.empty() && v[0] >= 0) st.width = v[0];
+        if (!v.empty() && v[0] >= 0) st.width = std::min(v[0], kWidest);
         break;
     case 7:
-        if (!v.empty() && v[0] > 0) st.text = 0.05 * v[0] + 0.05;
+        if (!v.empty() && v[0] > 0) st.text = std::min(0.05 * v[0] + 0.05, kTallest);
         break;
     case 13:
-        if (!v.empty() && v[0] > 0) st.text = v[0];
+        if (!v.empty() && v[0] > 0) st.text = std::min(v[0], kTallest);
         break;
     case 14:
-        if (!v.empty()) st.angle = v[0];
+        if (!v.empty() && std::isfinite(v[0])) st.angle = std::fmod(v[0], 360.0);
         break;
     case 18: {
         // The points may continue on the following lines.
@@ -267,7 +269,7 @@ void draw_code(Figure& f, const std::vector<std::string>& codes, size_t* i) {
         st.dash.clear();
         const long n = v.empty() ? 0 : (long)v[0];
         for (long k = 1; k <= n && k < (long)v.size(); ++k)
-            if (v[k] > 0) st.dash.push_back(v[k]);
+            if (v[k] > 0) st.dash.push_back(std::max(std::min(v[k], kTallest), kShortestDash));
         break;
     }
     case 45:

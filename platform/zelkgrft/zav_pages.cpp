@@ -26,7 +26,6 @@ const ZgPageGeometry kGeometry = {
 
 const double kHeadingSize = 1.15;   // first caption group of a table and contents entries
 const double kSmallest = 0.5;       // wide blocks are set no smaller than this
-const double kPictureBox = 0.35;    // a picture that is not the whole figure, cm on the page
 
 std::string utf8_of(const std::string& cp850) { return Font_Text_To_Utf8(cp850.c_str()); }
 
@@ -390,7 +389,7 @@ void set_grafic(Flow& f, const ZgBlock& b) {
     const double* w = b.head.window;
     const double pw = std::fabs(w[1] - w[0]), ph = std::fabs(w[3] - w[2]);
     std::vector<SetLine> above = caption_lines(b.head, 0), under = caption_lines(b.head, 1);
-    if (!b.head.complete || pw <= 0 || ph <= 0) {
+    if (!b.head.complete || !(pw > 0) || !(ph > 0) || !std::isfinite(pw) || !std::isfinite(ph)) {
         place.page = f.at.page;
         f.doc->figures.push_back(place);
         above.insert(above.end(), under.begin(), under.end());
@@ -421,12 +420,13 @@ void set_stripe(Flow& f, const ZgBlock& b) {
     const double* w = b.head.window;
     const double uw = std::fabs(w[1] - w[0]);
     bool any = set_lines(f, caption_lines(b.head, 0), true);
-    if (b.head.complete && uw > 0) {
+    if (b.head.complete && uw > 0 && std::isfinite(uw)) {
         const double s = f.width() / uw;
         for (size_t i = 0; i < b.strips.size(); ++i) {
             const ZgStrip& strip = b.strips[i];
             double uh = i == 0 ? std::fabs(w[3] - w[2]) : (strip.head.empty() ? 0 : strip.head[0]);
-            if (uh <= 0) continue;
+            uh = std::min(uh, (f.g.bottom - f.g.top) / s);
+            if (!(uh > 0)) continue;
             f.room(uh * s);
             ZgFigureFrame frame = {{w[0], w[1], 0, uh}, f.x0(), f.at.y, s, 1.0};
             Zg_Figure_Ops(strip.codes, frame, &f.page().ops);

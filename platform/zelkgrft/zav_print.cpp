@@ -228,6 +228,18 @@ void draw_path(cairo_t* cr, const ZgOp& op) {
     cairo_new_path(cr);
 }
 
+// A number cairo can take (a damaged listing may give others): finite and within 1 km.
+bool sane(double d) { return std::isfinite(d) && std::fabs(d) < 1e5; }
+
+bool drawable(const ZgOp& op) {
+    for (double d : op.pts)
+        if (!sane(d)) return false;
+    for (double d : op.dash)
+        if (!sane(d)) return false;
+    return sane(op.x) && sane(op.y) && sane(op.size) && sane(op.angle) && sane(op.cell) &&
+           sane(op.width);
+}
+
 void draw_page(cairo_t* cr, const ZgPage& page) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_font_options_t* fo = cairo_font_options_create();
@@ -236,6 +248,7 @@ void draw_page(cairo_t* cr, const ZgPage& page) {
     cairo_set_font_options(cr, fo);
     cairo_font_options_destroy(fo);
     for (const ZgOp& op : page.ops) {
+        if (!drawable(op)) continue;
         if (op.kind == ZgOp::PATH) draw_path(cr, op);
         else if (op.kind == ZgOp::TEXT) draw_text(cr, op);
     }
@@ -265,9 +278,10 @@ bool Zg_Write_Pdf(const ZgDocument& doc, const std::string& path) {
             cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT,
                                           op.spans[0].text.c_str(), link, (cairo_pdf_outline_flags_t)0);
         }
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_finish(surface);
-    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;
 }
@@ -283,8 +297,9 @@ bool Zg_Write_Png(const ZgDocument& doc, int n, double dpi, const std::string& p
     cairo_paint(cr);
     cairo_scale(cr, k, k);
     draw_page(cr, doc.pages[n]);
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
-    bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+    ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
               cairo_surface_write_to_png(surface, Cp850_Path_To_Utf8(path.c_str()).c_str()) ==
                   CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);

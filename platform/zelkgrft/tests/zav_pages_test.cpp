@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,14 @@ namespace {
 
 const double kPxPerCm = ZG_PNG_DPI / 2.54;
 
+// A file name of the running test's own (CTest runs the tests side by side).
+std::string own(const std::string& name) {
+    return testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() +
+           "_" + name;
+}
+
 std::string temp_listing(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + name;
+    const std::string path = own(name);
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fputs(text.c_str(), f);
     std::fclose(f);
@@ -79,7 +86,7 @@ struct Picture {
 };
 
 Picture page_picture(const ZgDocument& doc, int page) {
-    const std::string png = testing::TempDir() + "zg_page.png";
+    const std::string png = own("zg_page.png");
     EXPECT_TRUE(Zg_Write_Png(doc, page, ZG_PNG_DPI, png));
     Picture pic;
     EXPECT_TRUE(pic.Load(png));
@@ -295,7 +302,8 @@ TEST(ZavPages, ViewerAndPrinterWriteThePages) {
     EXPECT_EQ(pages, 2);  // the contents entry and 67 lines fit on the first page
 
     // The viewer puts the same pages beside its text in the shot folder.
-    const std::string shots = testing::TempDir() + "zg_pages_shots";
+    const std::string shots = own("zg_pages_shots");
+    std::filesystem::remove_all(shots);
     ZW_Set_Shot_Folder(shots.c_str());
     testing::internal::CaptureStdout();
     ASSERT_EQ(Quick_ZAV_View("", path.c_str()), 0);
@@ -321,4 +329,50 @@ TEST(ZavPages, ViewerAndPrinterWriteThePages) {
     testing::internal::GetCapturedStdout();
     EXPECT_NE(testing::internal::GetCapturedStderr().find("zg_pages_08.ZAV.pdf"), std::string::npos);
     rmdir((blocked + ".pdf").c_str());
+}
+
+TEST(ZavPages, DamagedListingsLayOutWhatTheyHold) {
+    // Every block kind, then each of its line prefixes: laid out and drawn without a fault.
+    const std::string listing =
+        "#CONTENTS\n POS. 1: A\n#SETMARGINS\n1 0.4 0\n#STOREYPOS\n2\n"
+        "#SHOWTABLE\n 1 1 0\n Titel\n Untertitel\n 1 1 -1 -1 2\n 5.5 15.5\n"
+        " Pkt. \xCE{\xCER0xf00} \xCE" "bA\xCE\\s\xCE" "r\n \xCE{U1 4}  1.0\xCE{\xCEL 0 -1 -1 1 1 }\n#END_OF_TEXT\n"
+        "#RESTOREYPOS\n2\n#SETYPOS\n4 -0.2\n#RESERVESPACE\n3\n"
+        + figure("0 8 0 4", " 20  11\n 18 3 0 0 4 0 4 4\n 6 0.05\n 38 2 0.1 0.1 0\n 1  0 0 8 4\n"
+                            " 30\n 14 45 0\n 10 1 1 1 1 466 \xAE" "B\xCE/2\xCE" "r\xAF\n 31\n"
+                            " 27 0 4 %FONT%\\X.OCM\n 34 2 2 Okay_Box\n 45 1 1 0 2 1 5 1 2 9 0\n") +
+        "#STRIPEGRAFIC\n1 0 1\n Lastaufbau\n Zeile\n0 0 0\n-2\n0 2200 0 85\n7 4\n 2 10 20 \xAE" "E\xAF\n"
+        "0\n58 58\n 1 25 0 25 58\n0\n"
+        "#SHOWXYPLOT\n0 1 0\n Linie\n0 2.00 6.00 4.00\n2 0.0 3.5\n-1 0.0\n -1 2.0\n64 1\n0 1 1\n"
+        " x\n y\n61 1 0.0 25.0\n0 0 0\n0\n0.0 10.0\n10.0 25.0\n"
+        "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 1.5\n2 4\n-1\n \xCE@1.2\xCEtAbsatz\n#END_OF_TEXT\n0x0\n-1\n"
+        "#NEWPAGE\n#BOOKMARK\n1 Ende\n#SHOWTEXT\n frei\n#END_OF_TEXT\n";
+    std::vector<std::string> lines;
+    for (size_t a = 0, b; a < listing.size(); a = b + 1) {
+        b = listing.find('\n', a);
+        lines.push_back(listing.substr(a, b - a + 1));
+    }
+    std::string prefix;
+    for (const std::string& l : lines) {
+        prefix += l;
+        ZgDocument doc = layout_of(prefix);
+        ASSERT_FALSE(doc.pages.empty());
+    }
+    ZgDocument whole = layout_of(listing);
+    EXPECT_EQ(whole.pages.size(), 2u);
+    for (int p = 0; p < 2; ++p) EXPECT_TRUE(Zg_Write_Png(whole, p, 30, own("zg_whole.png")));
+
+    // Values no writer gives: not numbers, huge sizes and counts, a dash of nothing.
+    const char* const odd[] = {
+        "nan 8 0 4", "0 1e300 0 4", "0 8 0 -inf",
+    };
+    const std::string codes =
+        " 13 1e30\n 38 2 1e-300 1e-300 0\n 1  nan 0 1 1\n 1  0 0 1e300 1\n"
+        " 9 1 1 1 1 99999 \xAEx\xAF\n 18 1000000 1 2\n 19 0 0 1 0 1e300\n 6 1e9\n 1  0 0 1 1\n";
+    for (const char* window : odd) {
+        ZgDocument doc = layout_of(figure(window, codes.c_str()) + "#SETYPOS\n1 nan\n#SETMARGINS\n1 nan 1e300\n"
+                                   "#RESERVESPACE\n1e300\n" + figure("0 8 0 4", codes.c_str()));
+        EXPECT_TRUE(Zg_Write_Png(doc, 0, 30, own("zg_odd.png"))) << window;
+        EXPECT_TRUE(Zg_Write_Pdf(doc, own("zg_odd.pdf"))) << window;
+    }
 }
