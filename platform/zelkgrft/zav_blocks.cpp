@@ -3,6 +3,7 @@
 // "#INCLUDE" read in their place. A block that ends early keeps what was read of it.
 #include "zgrft_internal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,12 +30,16 @@ bool skip_lines(ZgLineReader* r, long n) {
     return true;
 }
 
-// A count line of three integers and the lines it announces, appended to `lines`.
-bool read_counted_lines(ZgLineReader* r, std::vector<std::string>* lines) {
+// A count line of three integers and the lines it announces, appended to `lines`; the counts
+// go to `counts` when given.
+bool read_counted_lines(ZgLineReader* r, std::vector<std::string>* lines,
+                        int* counts = nullptr) {
     std::string line;
     if (!block_line(r, &line)) return false;
     std::vector<long> c = Zg_Parse_Ints(line);
     if (c.size() < 3 || c[0] < 0 || c[1] < 0 || c[2] < 0) return false;
+    if (counts)
+        for (int i = 0; i < 3; ++i) counts[i] = (int)std::min<long>(c[i], 1L << 30);
     long long n = (long long)c[0] + c[1] + c[2];
     for (long long i = 0; i < n; ++i) {
         if (!block_line(r, &line)) return false;
@@ -47,7 +52,8 @@ bool read_counted_lines(ZgLineReader* r, std::vector<std::string>* lines) {
 // the optional four reals, the window, the extra value of kind 3.
 bool read_grafic_head(ZgLineReader* r, ZgFigureHead* h) {
     std::string line;
-    if (!read_counted_lines(r, &h->captions[0]) || !read_counted_lines(r, &h->captions[1]))
+    if (!read_counted_lines(r, &h->captions[0], h->counts[0]) ||
+        !read_counted_lines(r, &h->captions[1], h->counts[1]))
         return false;
     if (!block_line(r, &line)) return false;
     std::vector<long> k = Zg_Parse_Ints(line);

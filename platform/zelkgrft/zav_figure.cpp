@@ -4,7 +4,7 @@
 // colours, groups) applied in order.
 //
 // Fill patterns are shades of grey, from white (0) to black (64). Text heights are the height of
-// the capitals. Pictures of the host's files are not at hand: their place is framed. Of a colour
+// the capitals; the size code n of code 7 is a height of 0.05 n cm (4: the body text's). Pictures of the host's files are not at hand: their place is framed. Of a colour
 // pair (61 ... 59 ... 60) the colour part is drawn.
 #include "zgrft_pages.h"
 
@@ -217,7 +217,7 @@ void draw_code(Figure& f, const std::vector<std::string>& codes, size_t* i) {
         if (!v.empty() && v[0] >= 0) st.width = std::min(v[0], kWidest);
         break;
     case 7:
-        if (!v.empty() && v[0] > 0) st.text = std::min(0.05 * v[0] + 0.05, kTallest);
+        if (!v.empty() && v[0] > 0) st.text = std::min(0.05 * v[0], kTallest);
         break;
     case 13:
         if (!v.empty() && v[0] > 0) st.text = std::min(v[0], kTallest);

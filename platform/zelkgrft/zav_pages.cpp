@@ -281,42 +281,61 @@ void put_line(Flow& f, const std::string& raw, const LineStyle& st, double em, d
 struct SetLine {
     std::string raw;
     LineStyle style;
+    bool title = false;  // sized on its own, not with the block's widest line
 };
+
+// The factor by which lines of `chars` printed characters at `size` fit the width.
+double fit_of(const Flow& f, int chars) {
+    if (chars <= 0 || chars * f.g.cell <= f.width()) return 1.0;
+    return std::max(kSmallest, f.width() / (chars * f.g.cell));
+}
+
+int chars_of(const SetLine& l) {
+    return (int)std::ceil(printed_length(without_lead(l.raw)) * l.style.size);
+}
 
 bool set_lines(Flow& f, const std::vector<SetLine>& lines, bool together) {
     if (lines.empty()) return false;
-    // The widest line decides the size of the whole block.
+    // The widest line decides the size of the whole block (titles each their own).
     int chars = 0;
     for (const SetLine& l : lines)
-        chars = std::max(chars, (int)std::ceil(printed_length(without_lead(l.raw)) * l.style.size));
-    double fit = 1.0;
-    if (chars > 0 && chars * f.g.cell > f.width())
-        fit = std::max(kSmallest, f.width() / (chars * f.g.cell));
+        if (!l.title) chars = std::max(chars, chars_of(l));
+    const double fit = fit_of(f, chars);
+    std::vector<double> k;
     double total = 0;
-    for (const SetLine& l : lines) total += f.g.line * fit * l.style.size;
-    if (together && total <= f.g.bottom - f.g.top) f.room(total);
     for (const SetLine& l : lines) {
-        const double k = fit * l.style.size;
-        f.room(f.g.line * k);
-        put_line(f, l.raw, l.style, f.g.font * k, f.g.cell * k, f.g.line * k);
-        f.advance(f.g.line * k);
+        k.push_back((l.title ? fit_of(f, chars_of(l)) : fit) * l.style.size);
+        total += f.g.line * k.back();
+    }
+    if (together && total <= f.g.bottom - f.g.top) f.room(total);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        f.room(f.g.line * k[i]);
+        put_line(f, lines[i].raw, lines[i].style, f.g.font * k[i], f.g.cell * k[i], f.g.line * k[i]);
+        f.advance(f.g.line * k[i]);
     }
     return true;
+}
+
+// The title lines of a block in their three groups: a heading, bold lines, plain lines.
+void title_lines(const std::vector<std::string>& raw, const int counts[3],
+                 std::vector<SetLine>* lines) {
+    size_t k = 0;
+    for (int group = 0; group < 3; ++group)
+        for (int i = 0; i < counts[group] && k < raw.size(); ++i, ++k) {
+            SetLine l;
+            l.raw = raw[k];
+            l.title = true;
+            if (group == 0) l.style.size = kHeadingSize;
+            if (group < 2) l.style.extra = ZG_BOLD;
+            lines->push_back(l);
+        }
 }
 
 void set_table(Flow& f, const ZAVTable& t) {
     std::vector<SetLine> lines;
     int table_chars = 0;
     for (const std::string& l : t.body) table_chars = std::max(table_chars, printed_length(without_lead(l)));
-    size_t k = 0;
-    for (int group = 0; group < 3; ++group)
-        for (int i = 0; i < t.counts[group] && k < t.preface.size(); ++i, ++k) {
-            SetLine l;
-            l.raw = t.preface[k];
-            if (group == 0) l.style.size = kHeadingSize;
-            if (group < 2) l.style.extra = ZG_BOLD;
-            lines.push_back(l);
-        }
+    title_lines(t.preface, t.counts, &lines);
     for (const std::string& b : t.body) {
         SetLine l;
         l.raw = b;
@@ -376,11 +395,11 @@ void set_para(Flow& f, const ZgBlock& b) {
 
 // ---- Figures ------------------------------------------------------------------------------------
 
-// Caption lines above (group 0) or below (group 1) a figure.
+// Caption lines above (the first count line) or below (the second) a figure, styled by their
+// groups as the title lines of a table.
 std::vector<SetLine> caption_lines(const ZgFigureHead& h, int group) {
     std::vector<SetLine> lines;
-    for (const std::string& c : h.captions[group])
-        if (!Zg_Trim(Zg_Strip_Markup(c)).empty()) lines.push_back(plain(c, group == 0 ? ZG_BOLD : 0));
+    title_lines(h.captions[group], h.counts[group], &lines);
     return lines;
 }
 

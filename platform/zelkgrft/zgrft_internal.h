@@ -63,9 +63,11 @@ enum ZgBlockKind {
 };
 
 // Head of a graphics block: the lines of its two count lines (caption groups 1-3 and 4-6, as
-// read), the kind and the window x1, x2, y1, y2 in paper centimetres.
+// read, with the three counts of each), the kind and the window x1, x2, y1, y2 in paper
+// centimetres.
 struct ZgFigureHead {
     std::vector<std::string> captions[2];
+    int counts[2][3] = {{0, 0, 0}, {0, 0, 0}};
     int kind = 0;
     bool complete = false;  // kind and window were read
     double window[4] = {0, 0, 0, 0};
