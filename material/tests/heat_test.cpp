@@ -21,6 +21,16 @@ double Einheitstemperatur(double theta0, double t) { return theta0 + 345 * std::
 struct Feld {
     TemperaturfeldRecord r{};
     Feld() { Init_Temperaturfeld_Record(&r); }
+    Feld(int kind, double width, double height, int nx, int ny, int exposure)
+    {
+        Init_Temperaturfeld_Record(&r);
+        r.kind = kind;
+        r.width = width;
+        r.height = height;
+        r.nx = nx;
+        r.ny = ny;
+        r.exposure = exposure;
+    }
     ~Feld() { Init_Temperaturfeld_Record(&r); }
     const TemperaturPunkt& At(int col, int row, int cols) const { return r.points[row * cols + col]; }
 };
@@ -94,13 +104,7 @@ TEST(Heat, InitKeepsTheThreeSelectorsAndFreesPoints)
 // A strip 20 cm wide heated from both sides, surfaces following the fire curve.
 TEST(Heat, PrescribedSurfacesFollowTheFireCurveForOneStepBeyondTheDuration)
 {
-    Feld f;
-    f.r.kind = TF_RECHTECK;
-    f.r.width = 20;
-    f.r.height = 30;
-    f.r.nx = 8;  // dy 2.5 cm
-    f.r.ny = 12; // dz 2.5 cm
-    f.r.exposure = BRAND_SEITE_LINKS | BRAND_SEITE_RECHTS;
+    Feld f(TF_RECHTECK, 20, 30, 8, 12, BRAND_SEITE_LINKS | BRAND_SEITE_RECHTS);  // 2.5 cm grid
     f.r.convection = 0;
     f.r.emissivity = 0;
     ASSERT_EQ(1, Calc_Temperaturfeld(&f.r));
@@ -137,13 +141,7 @@ TEST(Heat, StripAgainstAHandSteppedExplicitScheme)
     // Constant properties: lightweight concrete above 800 °C (λ 0.5 W/(mK), cp 840 J/(kgK)),
     // density constant in the alternative model (2000 kg/m³). Nodes 2 cm apart, Δt 60 s:
     // r = λ/(ρ·cp)·Δt/Δx² = 0.5/(2000·840)·60/0.02² = 0.0446428…; faces prescribed.
-    Feld f;
-    f.r.kind = TF_RECHTECK;
-    f.r.width = 16;
-    f.r.height = 4;
-    f.r.nx = 8;
-    f.r.ny = 2;
-    f.r.exposure = BRAND_SEITE_LINKS | BRAND_SEITE_RECHTS;
+    Feld f(TF_RECHTECK, 16, 4, 8, 2, BRAND_SEITE_LINKS | BRAND_SEITE_RECHTS);
     f.r.aggregate = 2;
     f.r.propertyModel = 1;
     f.r.density = 2000;
@@ -169,13 +167,7 @@ TEST(Heat, StripAgainstAHandSteppedExplicitScheme)
 
 TEST(Heat, ConvectionAndRadiationHeatTheFaceBelowTheGas)
 {
-    Feld f;
-    f.r.kind = TF_RECHTECK;
-    f.r.width = 20;
-    f.r.height = 20;
-    f.r.nx = 8;
-    f.r.ny = 8;
-    f.r.exposure = 0x0F;
+    Feld f(TF_RECHTECK, 20, 20, 8, 8, 0x0F);
     f.r.duration = 30;
     ASSERT_EQ(1, Calc_Temperaturfeld(&f.r));
     const int cols = 9;
@@ -214,15 +206,11 @@ TEST(Heat, ConvectionAndRadiationHeatTheFaceBelowTheGas)
 TEST(Heat, TBeamFlangeEndsExchangeNoHeat)
 {
     // Web 20 wide, 30 below a flange 60 wide and 10 thick; heated from below and the sides.
-    Feld f;
-    f.r.kind = TF_PLATTENBALKEN;
-    f.r.width = 20;
-    f.r.height = 30;
+    // 2.5 cm grid.
+    Feld f(TF_PLATTENBALKEN, 20, 30, 24, 16,
+           BRAND_SEITE_LINKS | BRAND_SEITE_RECHTS | BRAND_SEITE_UNTEN);
     f.r.flangeWidth = 60;
     f.r.flangeHeight = 10;
-    f.r.nx = 24;  // dy 2.5
-    f.r.ny = 16;  // dz 2.5
-    f.r.exposure = BRAND_SEITE_LINKS | BRAND_SEITE_RECHTS | BRAND_SEITE_UNTEN;
     ASSERT_EQ(1, Calc_Temperaturfeld(&f.r));
     const int cols = 25, rows = 17;
     ASSERT_EQ(cols * rows, f.r.pointCount);
@@ -249,13 +237,7 @@ TEST(Heat, TBeamFlangeEndsExchangeNoHeat)
 
 TEST(Heat, RingGridAndInnerSurface)
 {
-    Feld f;
-    f.r.kind = TF_RING;
-    f.r.width = 40;   // outer diameter
-    f.r.height = 20;  // inner diameter
-    f.r.nx = 16;      // 2.5 cm
-    f.r.ny = 16;
-    f.r.exposure = 0x0F;
+    Feld f(TF_RING, 40, 20, 16, 16, 0x0F);  // diameters 40 and 20 cm, 2.5 cm grid
     f.r.duration = 15;
     ASSERT_EQ(1, Calc_Temperaturfeld(&f.r));
     const int cols = 17;
@@ -276,13 +258,7 @@ TEST(Heat, RingGridAndInnerSurface)
 TEST(Heat, EscWithYesCancelsAndLeavesNoPoints)
 {
     const int32_t blocks = JUVHeap_Test_Count();
-    Feld f;
-    f.r.kind = TF_RECHTECK;
-    f.r.width = 20;
-    f.r.height = 20;
-    f.r.nx = 4;
-    f.r.ny = 4;
-    f.r.exposure = 0x0F;
+    Feld f(TF_RECHTECK, 20, 20, 4, 4, 0x0F);
     ZW_Clear_Call_Log();
     ZW_Push_Event("key esc");
     ZW_Push_Event("answer yes");
@@ -376,13 +352,7 @@ TEST(Heat, FineGridShrinksTheTimeStepBelowTheStabilityLimit)
 {
     // 1 cm grid, siliceous concrete at 20 °C: Δtc = 2·1²·2300·900/(9.6e6·1.333) = 0.3235 min
     // (lower conductivity limit 1.36 - 0.136·0.2 + 0.0057·0.04 = 1.333028 W/(mK)).
-    Feld f;
-    f.r.kind = TF_RECHTECK;
-    f.r.width = 10;
-    f.r.height = 10;
-    f.r.nx = 10;
-    f.r.ny = 10;
-    f.r.exposure = 0x0F;
+    Feld f(TF_RECHTECK, 10, 10, 10, 10, 0x0F);
     f.r.duration = 5;
     f.r.conductivityMode = 1;
     ASSERT_EQ(1, Calc_Temperaturfeld(&f.r));
