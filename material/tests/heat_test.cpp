@@ -344,9 +344,6 @@ TEST(Heat, RefusedInputs)
     EXPECT_EQ(with_field, JUVHeap_Test_Count());
 }
 
-}  // namespace
-
-namespace {
 
 TEST(Heat, FineGridShrinksTheTimeStepBelowTheStabilityLimit)
 {
