@@ -162,7 +162,9 @@ TEST(BalkenMatrizen, SortOfExtremeAndManyKeys)
     Sort_Schluessel_Paare(p.data(), &n);
     for (int i = 1; i < n; ++i) {
         ASSERT_LE(p[i - 1].key, p[i].key) << i;
-        if (p[i - 1].key == p[i].key) EXPECT_LT(p[i - 1].value, p[i].value) << i;
+        if (p[i - 1].key == p[i].key) {
+            EXPECT_LT(p[i - 1].value, p[i].value) << i;
+        }
     }
     EXPECT_EQ(INT32_MIN, p.front().key);
     EXPECT_EQ(INT32_MAX - 1, p.back().key);
