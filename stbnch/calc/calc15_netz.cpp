@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "juv_heap.h"
-#include "netzkraefte.h"
+#include "bewehrungsnetz.h"
 
 namespace {
 
