@@ -237,11 +237,13 @@ TEST(ElementNachweis, PrincipalStresses4227OnForceRows)
     }
 }
 
-TEST(ElementNachweis, PrincipalStresses4227NeedTendonsAndNoBoxGirder)
+TEST(ElementNachweis, PrincipalStresses4227NeedTendonsAndProveTheBoxGirder)
 {
+    // Without tendons no row is proved; the box girder with a tendon layer is proved in its webs.
     for (int shape : {QUERSCHNITT_RECHTECK, QUERSCHNITT_HOHLKASTEN}) {
         ElementLauf e(shape);
-        if (shape == QUERSCHNITT_HOHLKASTEN) ElementLauf::Spannglied(40.0, 100.0);
+        const bool kasten = shape == QUERSCHNITT_HOHLKASTEN;
+        if (kasten) ElementLauf::Spannglied(0.0, 250.0);
         Write_Test_Brd1(0, Optionen_4227());
         for (int code : {316, 317}) {
             Reset_Bruecke_Element_Nachweis();
@@ -249,8 +251,11 @@ TEST(ElementNachweis, PrincipalStresses4227NeedTendonsAndNoBoxGirder)
             Rows r;
             Schubzeile(r, 480.0, -1.0);
             Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
-            EXPECT_EQ(0, r.z[0].bits) << shape << " " << code;
-            EXPECT_EQ(99.0, r.v[0][0]) << shape << " " << code;
+            EXPECT_EQ(kasten ? (code == 316 ? 0x61 : 0x63) : 0, r.z[0].bits) << shape << " " << code;
+            if (kasten)
+                EXPECT_GT(r.v[0][1], 0.0) << code;
+            else
+                EXPECT_EQ(99.0, r.v[0][0]) << code;
         }
     }
 }
