@@ -2,7 +2,10 @@
 // forces and proofs in the editors, calculates them and saves.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "shell_test_util.h"
@@ -19,6 +22,44 @@ std::string Text_Of(const std::string& path) {
         std::fclose(f);
     }
     return s;
+}
+
+// The numbers of the first listing line that starts (after blanks) with the given text.
+std::vector<double> Zahlen(const std::string& listing, const std::string& anfang) {
+    std::vector<double> z;
+    size_t pos = 0;
+    while ((pos = listing.find(anfang, pos)) != std::string::npos) {
+        const size_t zeile = listing.rfind('\n', pos);
+        const size_t start = zeile == std::string::npos ? 0 : zeile + 1;
+        if (listing.find_first_not_of(' ', start) == pos) break;
+        pos += anfang.size();
+    }
+    if (pos == std::string::npos) return z;
+    const size_t ende = listing.find('\n', pos);
+    std::istringstream in(listing.substr(pos + anfang.size(), ende - pos - anfang.size()));
+    for (std::string w; in >> w;) {
+        char* rest = nullptr;
+        const double d = std::strtod(w.c_str(), &rest);
+        if (rest && *rest == '\0') z.push_back(d);
+    }
+    return z;
+}
+
+// Runs an example of examples/ in a scratch folder and returns the listing the session showed.
+std::string Listing_Of_Example(const std::string& name, const char* const files[3],
+                               const std::vector<std::string>& args, TempDir& dir) {
+    const std::string example = std::string(JUV_SOURCE_ROOT) + "/examples/" + name;
+    const std::string data = std::string(JUV_SOURCE_ROOT) + "/data";
+    for (int i = 0; i < 3; ++i) fs::copy_file(example + "/" + files[i], dir.path + "/" + files[i]);
+    const std::string shots = dir.path + "/shots";
+    RunResult r = Run_Btn035(dir, args, Text_Of(example + "/session.events"), {},
+                             {{"DATA", data}, {"ZW_CUROB_DATAPATH", data}, {"ZW_SHOTS", shots}});
+    EXPECT_EQ(1, r.code) << r.err;
+    std::string listing;
+    if (fs::is_directory(shots))
+        for (const fs::directory_entry& e : fs::directory_iterator(shots))
+            if (e.path().filename().string().rfind("listing-", 0) == 0) listing = Text_Of(e.path());
+    return listing;
 }
 
 std::string Kopf(const std::string& inp) {
@@ -66,6 +107,84 @@ TEST(Example, SessionComputesTheProofsAndSavesWhatItEntered) {
     r = Run_Btn035(dir, {"BR12", "35", "07"}, "button 8\nbutton 1\nkey enter\n", {}, env);
     ASSERT_EQ(1, r.code) << r.err;
     EXPECT_EQ(saved, Kopf(dir.Read("BR12_07.INP")));
+}
+
+// Hand values of examples/BR12/README.md (section values by the polygon formulas, effective
+// widths as strips, corner stresses sigma = N/A + M z/I, the DIN 4227 creep tables).
+TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {
+    TempDir dir;
+    const char* const files[3] = {"BR12_07.INP", "BR12_07.TXT", "schnittgroessen.txt"};
+    const std::string listing = Listing_Of_Example("BR12", files, {"BR12", "35", "07"}, dir);
+    ASSERT_FALSE(listing.empty());
+    EXPECT_EQ(std::string::npos, listing.find("Fehler, der Nachweis konnte nicht"));
+    // Brutto: full section (A cm2, zs cm, Iy dm4), then the effective one.
+    const std::vector<double> brutto = Zahlen(listing, "Brutto  ");
+    ASSERT_EQ(12u, brutto.size());
+    EXPECT_NEAR(116214.93, brutto[1], 0.01);
+    EXPECT_NEAR(121.06, brutto[2], 0.05);
+    EXPECT_NEAR(90611.0, brutto[4], 0.5);
+    EXPECT_NEAR(112198.45, brutto[7], 112198.45 * 1e-5);
+    EXPECT_NEAR(122.07, brutto[8], 0.05);
+    EXPECT_NEAR(88152.8, brutto[10], 0.5);
+    const std::vector<double> netto = Zahlen(listing, "Netto  ");
+    ASSERT_EQ(12u, netto.size());
+    EXPECT_NEAR(111849.49, netto[7], 111849.49 * 1e-5);
+    EXPECT_NEAR(87898.3, netto[10], 0.5);
+    // Corner stresses (MN/m2): load case 1 at the top corner and the soffit, load case 62 (P0).
+    const size_t at = listing.find("Betoneckspannungen der Lastf");
+    ASSERT_NE(std::string::npos, at);
+    std::vector<double> s1 = Zahlen(listing.substr(at), "1 ");
+    ASSERT_GE(s1.size(), 4u);
+    EXPECT_NEAR(-1.210, s1[0], 0.005);
+    EXPECT_NEAR(1.897, s1[2], 0.005);
+    std::vector<double> s62 = Zahlen(listing.substr(at), "62 ");
+    ASSERT_GE(s62.size(), 4u);
+    EXPECT_NEAR(-2.462, s62[2], 0.005);
+    // Creep and shrinkage at 365 and 36500 days.
+    const size_t t1 = listing.find("t1  = 365 Tage"), t2 = listing.find("t2  = 36500 Tage");
+    ASSERT_NE(std::string::npos, t1);
+    ASSERT_NE(std::string::npos, t2);
+    EXPECT_NE(std::string::npos, listing.find("t = 1.03, ", t1));
+    EXPECT_NE(std::string::npos, listing.find("t = -4.83 10-5", t1));
+    EXPECT_NE(std::string::npos, listing.find("t = 2.25, ", t2));
+    EXPECT_NE(std::string::npos, listing.find("t = -23.32 10-5", t2));
+}
+
+// Hand values of examples/BR14/README.md: the Eurocode 2 rectangle 80/120 with two ducts.
+TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
+    TempDir dir;
+    const char* const files[3] = {"BR14_07.INP", "BR14_07.TXT", "schnittgroessen.txt"};
+    const std::string listing = Listing_Of_Example("BR14", files, {"BR14", "31", "07"}, dir);
+    ASSERT_FALSE(listing.empty());
+    for (const char* proof : {"Nachweis 1:  Biegebruch, st", "Nachweis 2:  Querkraft/Torsion",
+                              "Nachweis 3:  Erm", "Nachweis 4:  Mindestbewehrung und Rissbreite",
+                              "Nachweis 5:  Dekompression und Betonzugspannungen I"})
+        EXPECT_NE(std::string::npos, listing.find(proof)) << proof;
+    EXPECT_EQ(std::string::npos, listing.find("Fehler, der Nachweis konnte nicht"));
+    const std::vector<double> brutto = Zahlen(listing, "Brutto  ");
+    ASSERT_EQ(5u, brutto.size());
+    EXPECT_NEAR(1152.00, brutto[1], 0.005);   // 80 x 120^3 / 12, dm4
+    EXPECT_NEAR(60.0, brutto[2], 0.05);
+    EXPECT_NEAR(9600.0, brutto[4], 0.5);
+    const std::vector<double> netto = Zahlen(listing, "Netto  ");
+    ASSERT_EQ(5u, netto.size());
+    EXPECT_NEAR(1135.74, netto[1], 0.005);
+    EXPECT_NEAR(59.58, netto[2], 0.05);
+    EXPECT_NEAR(9499.5, netto[4], 0.5);
+    const size_t at = listing.find("Betoneckspannungen der Lastf");
+    ASSERT_NE(std::string::npos, at);
+    std::vector<double> s1 = Zahlen(listing.substr(at), "1 ");
+    ASSERT_GE(s1.size(), 4u);
+    EXPECT_NEAR(-3.147, s1[0], 0.005);
+    EXPECT_NEAR(3.192, s1[2], 0.005);
+    std::vector<double> s106 = Zahlen(listing.substr(at), "106 ");
+    ASSERT_GE(s106.size(), 4u);
+    EXPECT_NEAR(-11.70, s106[2], 0.005);
+    // Ultimate bending: eps_c -3.5, tendons at 10.98 per mille, compression depth 41.27 cm.
+    const std::vector<double> bruch = Zahlen(listing, "min N    -3.50");
+    ASSERT_GE(bruch.size(), 4u);
+    EXPECT_NEAR(10.98, bruch[0], 0.005);
+    EXPECT_NEAR(41.27, bruch[2], 0.05);
 }
 
 }  // namespace
