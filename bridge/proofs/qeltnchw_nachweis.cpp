@@ -813,6 +813,10 @@ void Listing(Lauf& l, int level)
     const int c = l.code;
     const int s = Situation(c);
     const int kategorie = Wort(l.rumpf, RUMPF_KATEGORIE);
+    if ((Liest_FB_Zustand(c) && !l.fbGefunden) || (Liest_EC_Zustand(c) && !l.ecGefunden)) {
+        Print_Nachweis_Ohne_Zustand(fp, c);
+        return;
+    }
     switch (c) {
     case 301:
         if (Wort(l.kopf, KOPF_BIEGUNG))

@@ -156,9 +156,11 @@ TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     const char* const files[3] = {"BR14_07.INP", "BR14_07.TXT", "schnittgroessen.txt"};
     const std::string listing = Listing_Of_Example("BR14", files, {"BR14", "31", "07"}, dir);
     ASSERT_FALSE(listing.empty());
-    for (const char* proof : {"Nachweis 1:  Biegebruch, st", "Nachweis 2:  Querkraft/Torsion",
-                              "Nachweis 3:  Erm", "Nachweis 4:  Mindestbewehrung und Rissbreite",
-                              "Nachweis 5:  Dekompression und Betonzugspannungen I"})
+    for (const char* proof :
+         {"Nachweis 1:  Randspannungen, charakteristische Komb.", "Nachweis 2:  Biegebruch, st",
+          "Nachweis 3:  Querkraft/Torsion", "Nachweis 4:  Erm",
+          "Nachweis 5:  Mindestbewehrung und Rissbreite", "Nachweis 6:  Zul",
+          "Nachweis 7:  Zul", "Nachweis 8:  Dekompression und Betonzugspannungen I"})
         EXPECT_NE(std::string::npos, listing.find(proof)) << proof;
     EXPECT_EQ(std::string::npos, listing.find("Fehler, der Nachweis konnte nicht"));
     const std::vector<double> brutto = Zahlen(listing, "Brutto  ");
@@ -180,11 +182,27 @@ TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     std::vector<double> s106 = Zahlen(listing.substr(at), "106 ");
     ASSERT_GE(s106.size(), 4u);
     EXPECT_NEAR(-11.70, s106[2], 0.005);
-    // Ultimate bending: eps_c -3.5, tendons at 10.98 per mille, compression depth 41.27 cm.
+    // Ultimate bending: eps_c -3.5, tendons at 10.98 per mille, compression depth 41.29 cm,
+    // Z = 5915.9 kN, lever arm 83.85 cm; the row "max M" with M_Ed = 3419.9 kNm: 0.689.
     const std::vector<double> bruch = Zahlen(listing, "min N    -3.50");
-    ASSERT_GE(bruch.size(), 4u);
+    ASSERT_GE(bruch.size(), 5u);
     EXPECT_NEAR(10.98, bruch[0], 0.005);
-    EXPECT_NEAR(41.27, bruch[2], 0.05);
+    EXPECT_NEAR(41.29, bruch[2], 0.05);
+    EXPECT_NEAR(5915.9, bruch[3], 5915.9 * 1e-4);
+    EXPECT_NEAR(83.85, bruch[4], 0.06);  // printed to 0.1 cm
+    EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.69 "));
+    // Governing: concrete fatigue at the soffit, sigma_c -6.974 / -2.606 MN/m2 (frequent
+    // combination), u = (6.974/14.91)/(0.5 + 0.45 x 2.606/14.91) = 0.808; the module's f_cd,fat
+    // of 14.81 lies 0.7 % lower (see the README).
+    const size_t erm = listing.find("Nachweis 4:  Erm");
+    ASSERT_NE(std::string::npos, erm);
+    const std::vector<double> unten = Zahlen(listing.substr(erm), "unten rechts");
+    ASSERT_GE(unten.size(), 2u);
+    EXPECT_NEAR(2.606, unten[0], 0.005);
+    EXPECT_NEAR(6.974, unten[1], 0.005);
+    const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
+    ASSERT_EQ(1u, u.size());
+    EXPECT_NEAR(0.808, u[0], 0.008);
 }
 
 }  // namespace
