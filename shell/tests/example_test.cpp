@@ -45,6 +45,23 @@ std::vector<double> Zahlen(const std::string& listing, const std::string& anfang
     return z;
 }
 
+// Corner stresses (MN/m2, printed to 0.01) of the table of the load cases against hand values:
+// load case, corner 1 to 4, value.
+struct Eckwert {
+    int lastfall, ecke;
+    double sigma;
+};
+void Pruefe_Eckspannungen(const std::string& listing, const std::vector<Eckwert>& werte) {
+    const size_t at = listing.find("Betoneckspannungen der Lastf");
+    ASSERT_NE(std::string::npos, at);
+    for (const Eckwert& w : werte) {
+        const std::vector<double> z =
+            Zahlen(listing.substr(at), std::to_string(w.lastfall) + " ");
+        ASSERT_GE(z.size(), 4u) << w.lastfall;
+        EXPECT_NEAR(w.sigma, z[(size_t)w.ecke - 1], 0.005) << w.lastfall << " " << w.ecke;
+    }
+}
+
 // Runs an example of examples/ in a scratch folder and returns the listing the session showed.
 std::string Listing_Of_Example(const std::string& name, const char* const files[3],
                                const std::vector<std::string>& args, TempDir& dir) {
@@ -131,15 +148,7 @@ TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {
     EXPECT_NEAR(111849.49, netto[7], 111849.49 * 1e-5);
     EXPECT_NEAR(87898.3, netto[10], 0.5);
     // Corner stresses (MN/m2): load case 1 at the top corner and the soffit, load case 62 (P0).
-    const size_t at = listing.find("Betoneckspannungen der Lastf");
-    ASSERT_NE(std::string::npos, at);
-    std::vector<double> s1 = Zahlen(listing.substr(at), "1 ");
-    ASSERT_GE(s1.size(), 4u);
-    EXPECT_NEAR(-1.210, s1[0], 0.005);
-    EXPECT_NEAR(1.897, s1[2], 0.005);
-    std::vector<double> s62 = Zahlen(listing.substr(at), "62 ");
-    ASSERT_GE(s62.size(), 4u);
-    EXPECT_NEAR(-2.462, s62[2], 0.005);
+    Pruefe_Eckspannungen(listing, {{1, 1, -1.210}, {1, 3, 1.897}, {62, 3, -2.462}});
     // Creep and shrinkage at 365 and 36500 days.
     const size_t t1 = listing.find("t1  = 365 Tage"), t2 = listing.find("t2  = 36500 Tage");
     ASSERT_NE(std::string::npos, t1);
@@ -173,15 +182,7 @@ TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     EXPECT_NEAR(1135.74, netto[1], 0.005);
     EXPECT_NEAR(59.58, netto[2], 0.05);
     EXPECT_NEAR(9499.5, netto[4], 0.5);
-    const size_t at = listing.find("Betoneckspannungen der Lastf");
-    ASSERT_NE(std::string::npos, at);
-    std::vector<double> s1 = Zahlen(listing.substr(at), "1 ");
-    ASSERT_GE(s1.size(), 4u);
-    EXPECT_NEAR(-3.147, s1[0], 0.005);
-    EXPECT_NEAR(3.192, s1[2], 0.005);
-    std::vector<double> s106 = Zahlen(listing.substr(at), "106 ");
-    ASSERT_GE(s106.size(), 4u);
-    EXPECT_NEAR(-11.70, s106[2], 0.005);
+    Pruefe_Eckspannungen(listing, {{1, 1, -3.147}, {1, 3, 3.192}, {106, 3, -11.70}});
     // Ultimate bending: eps_c -3.5, tendons at 10.98 per mille, compression depth 41.29 cm,
     // Z = 5915.9 kN, lever arm 83.85 cm; the row "max M" with M_Ed = 3419.9 kNm: 0.689.
     const std::vector<double> bruch = Zahlen(listing, "min N    -3.50");
