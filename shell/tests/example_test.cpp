@@ -149,6 +149,20 @@ TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {
     EXPECT_NEAR(87898.3, netto[10], 0.5);
     // Corner stresses (MN/m2): load case 1 at the top corner and the soffit, load case 62 (P0).
     Pruefe_Eckspannungen(listing, {{1, 1, -1.210}, {1, 3, 1.897}, {62, 3, -2.462}});
+    // Ultimate bending: eps_b -0.691, x = 37.16 cm, Z = 27653.8 kN, z = 229.01 cm; the row
+    // "max M" (40479.1 kNm) uses 0.639 of M_u = 63330 kNm.
+    const std::vector<double> bruch = Zahlen(listing, "min N    -0.69");
+    ASSERT_GE(bruch.size(), 5u);
+    EXPECT_NEAR(5.00, bruch[0], 0.005);
+    EXPECT_NEAR(37.16, bruch[2], 0.06);  // printed to 0.1 cm
+    EXPECT_NEAR(27653.8, bruch[3], 27653.8 * 5e-4);
+    EXPECT_NEAR(229.01, bruch[4], 0.06);
+    EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.64 "));
+    // Governing: the principal tensile stress in service, 1.835 / 2.8 from the listed
+    // sigma_x 1.52 and tau 0.67 + 0.09 (printed to 0.01, so U within 0.005).
+    const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
+    ASSERT_EQ(1u, u.size());
+    EXPECT_NEAR(0.655, u[0], 0.005);
     // Creep and shrinkage at 365 and 36500 days.
     const size_t t1 = listing.find("t1  = 365 Tage"), t2 = listing.find("t2  = 36500 Tage");
     ASSERT_NE(std::string::npos, t1);
