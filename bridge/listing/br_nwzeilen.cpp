@@ -21,6 +21,16 @@ void Print_Nachweis_Fehler(FILE* fp)
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 
+void Print_Nachweis_Ohne_Zustand(FILE* fp, int code)
+{
+    Print_Nachweis_Urteil_Kopf(fp);
+    Print_To_Stream(fp,
+                    " ╬bNicht geführt: der Spannungszustand fehlt, der Nachweis \"%s\" ist nicht gewählt╬r\n",
+                    code >= 500 ? "Randspannungen, charakteristische Komb. (EC 2)"
+                                : "Randspannungen, seltene Kombination (DIN FB 102)");
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
 void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web)
 {
     const int w = web == 1 ? 1 : 0;

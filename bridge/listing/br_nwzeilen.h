@@ -13,6 +13,9 @@
 void Print_Nachweis_Urteil_Kopf(FILE* fp);
 // The block of a proof without usable result, closed.
 void Print_Nachweis_Fehler(FILE* fp);
+// The block of a serviceability proof of `code` that reads the element's stress state while the
+// proof that determines it (350 or 550) is not chosen: one line that says so, closed.
+void Print_Nachweis_Ohne_Zustand(FILE* fp, int code);
 
 // One shear and torsion row of web `web` (0, 1); d the effective depth in cm.
 void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web);

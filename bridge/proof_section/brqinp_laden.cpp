@@ -658,6 +658,11 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
     }
     Calc_Nachweis_Eckpunkte(inp, &work);
     Decompose_NachweisQuerschnitt(nq.umriss, nq.werte, inp->norm, nq.mitwBreite, &nq.stege);
+    // A box girder carries torsion in its closed cell: W_T = 2 A_m t (Bredt), as the library
+    // section holds it for the code family.
+    if (work.typ == QUERSCHNITT_HOHLKASTEN)
+        for (NachweisWertesatz& w : nq.werte)
+            w.wt = inp->norm == 0 ? ww.torsionsWiderstandDIN : ww.torsionsWiderstandEC2;
 
     nq.buegelneigung4227 = o.buegelneigung4227;
     nq.buegelneigungFB = o.buegelneigung;

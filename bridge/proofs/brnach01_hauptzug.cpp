@@ -122,8 +122,8 @@ void Steg_Niveau(const Steg& w, double z, double* mitte, double* breite)
     *breite = std::fabs(yb - ya) * w.Kosinus();
 }
 
-// Step 7: the thin-walled box from the web records and the part table of variant 0 (cm -> m), and
-// the levels from node 3 up to node 0 (cm).
+// The thin-walled box from the web records and the part table of variant 0 (cm -> m), and the
+// levels from node 3 up to node 0 (cm).
 void Kasten(const NachweisQuerschnitt& nq, const Steg web[2], double niveaus[HAUPTZUG_NIVEAUS])
 {
     const NachweisWertesatz& w = nq.werte[0];
@@ -177,6 +177,15 @@ void Ausnutzung(HauptzugErgebnis* erg, int stege)
 }
 
 }  // namespace
+
+void Calc_Kasten_Steg_Niveaus(const NachweisQuerschnitt& nq, KastenStegNiveaus* out)
+{
+    const Steg web[2] = {Lies_Steg(nq.stege, 0), Lies_Steg(nq.stege, 1)};
+    Kasten(nq, web, out->niveaus);
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < HAUPTZUG_NIVEAUS; ++i)
+            Steg_Niveau(web[s], out->niveaus[i], &out->mitte[s][i], &out->breite[s][i]);
+}
 
 int Calc_Nachweis_Hauptzugspannungen(InpDatensatz* inp, const Abschnitt*, int, int leitgroesse,
                                      int maximum, int element, double N, double T, double My,
@@ -241,18 +250,16 @@ int Calc_Nachweis_Hauptzugspannungen(InpDatensatz* inp, const Abschnitt*, int, i
         Find_Max_Hauptzugspannung(erg->niveaus, zeile.sigma_1[0], sigma, null, tau, b, zeile.tau_T,
                                   &zeile.steg[0], Sy, Sz);
     } else {
-        const Steg web[2] = {Lies_Steg(nq.stege, 0), Lies_Steg(nq.stege, 1)};
-        Kasten(nq, web, erg->niveaus);
+        KastenStegNiveaus k;
+        Calc_Kasten_Steg_Niveaus(nq, &k);
         double zm[BR_NIVEAUS];
-        for (int i = 0; i < BR_NIVEAUS; ++i) zm[i] = erg->niveaus[i] * 0.01;
+        for (int i = 0; i < BR_NIVEAUS; ++i) erg->niveaus[i] = k.niveaus[i], zm[i] = k.niveaus[i] * 0.01;
         for (int s = 0; s < 2; ++s) {
-            for (int i = 0; i < BR_NIVEAUS; ++i) {
-                Steg_Niveau(web[s], erg->niveaus[i], &y[i], &b[i]);
-                sigma[i] = Calc_Normal_Stress(1, y[i], erg->niveaus[i], N, my, mz, nq.werte, ia, im);
-            }
+            for (int i = 0; i < BR_NIVEAUS; ++i)
+                sigma[i] = Calc_Normal_Stress(1, k.mitte[s][i], k.niveaus[i], N, my, mz, nq.werte, ia, im);
             Calc_Hauptzug_Steg_Schub(s, zm, qy, qz, tau);
-            Find_Max_Hauptzugspannung(erg->niveaus, zeile.sigma_1[s], sigma, null, tau, b, zeile.tau_T,
-                                      &zeile.steg[s], Sy, Sz);
+            Find_Max_Hauptzugspannung(erg->niveaus, zeile.sigma_1[s], sigma, null, tau, k.breite[s],
+                                      zeile.tau_T, &zeile.steg[s], Sy, Sz);
         }
     }
     Ausnutzung(erg, stege);

@@ -243,7 +243,10 @@ int Sum_Bewehrung_Rissbereich(InpDatensatz* inp, int ort, double tiefe, Rissbere
     out->phi_s = Quotient(s.phi2, s.phi);
     out->A_s = s.A;
     out->e_s = Quotient(s.M, s.A);
-    if (ort == 0 || ort == 1) Add_Spannglieder(inp, ort, satz, r, tiefe, out->phi_s, out->e_s, spannglieder, &s);
+    // Tendons count for the top and bottom places of the solid shapes; a box girder's places are
+    // slab parts beside its webs, through which the tendons run.
+    if ((ort == 0 || ort == 1) && typ != QUERSCHNITT_HOHLKASTEN)
+        Add_Spannglieder(inp, ort, satz, r, tiefe, out->phi_s, out->e_s, spannglieder, &s);
     out->A_p = s.Ap;
     out->e_p = Quotient(s.Mp, s.Ap);
     out->xi1_A_p = s.xi1;

@@ -22,11 +22,13 @@ const char* const kOrte[5][6] = {
     {"Steg         oben", "Steg        unten", "Gurt links   oben", "Gurt rechts  oben", nullptr, nullptr},
     {"Steg         oben", "Steg        unten", "Gurt links   oben", "Gurt rechts  oben",
      "Gurt links  unten", "Gurt rechts unten"},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"Kragarm links    ", "Platte links oben", "Platte li. unten ", "Platte re. oben  ",
+     "Kragarm rechts   ", "Platte re. unten "},
     {"Oben             ", "Unten            ", nullptr, nullptr, nullptr, nullptr}};
 
-// Places of a section type when the record does not give them.
-const int kOrtAnzahl[5] = {2, 4, 6, 0, 2};
+// Places of a section type when the record does not give them. The box girder's places are its
+// six slab and cantilever parts.
+const int kOrtAnzahl[5] = {2, 4, 6, 6, 2};
 
 bool Bekannt(int typ) { return typ >= 0 && typ <= 4; }
 
@@ -96,6 +98,12 @@ void Calc_Zonendicke_Riss(NachweisWertesatz w, const double* y, const double* z,
     }
     case QUERSCHNITT_KREISRING:
         *dicke = *breite = w.hoehe - w.innenDurchmesser;
+        break;
+    case QUERSCHNITT_HOHLKASTEN:
+        // A slab or cantilever part: its mean thickness (area / width) and its width.
+        if (place < 0 || place > 5) break;
+        *dicke = w.teilDicke[place];
+        *breite = w.teilBreite[place];
         break;
     default:
         break;
@@ -176,13 +184,14 @@ int Calc_Nachweis_Riss_4227(InpDatensatz* inp, const Abschnitt* row, double N,
     }
     const double rand_oben = std::fmax(sigma[0], sigma[1]), rand_unten = std::fmax(sigma[2], sigma[3]);
 
+    const bool kasten = typ == QUERSCHNITT_HOHLKASTEN;
     for (int k = 0; k < orte; ++k) {
         RissZone4227& o = z.orte[k];
-        const bool oben = k == 0 || k == 2 || k == 3;
+        const bool oben = Rissort_Oben(typ, k);
         o.x_ct = oben ? x_oben : x_unten;
         o.sigma_rand = oben ? rand_oben : rand_unten;
         if (o.sigma_rand <= -1.0) continue;
-        if (k >= 2 && Null(w1.teilFlaeche[k - 2])) continue;
+        if (kasten ? Null(w1.teilFlaeche[k]) : k >= 2 && Null(w1.teilFlaeche[k - 2])) continue;
 
         RissbereichBewehrung b = {};
         Sum_Bewehrung_Rissbereich(inp, k, o.x_ct, &b, 1, 1);
@@ -195,7 +204,7 @@ int Calc_Nachweis_Riss_4227(InpDatensatz* inp, const Abschnitt* row, double N,
         o.k_d = Calc_Dickenbeiwert_Riss(w0, u0.y, u0.z, k);
         double H = 0.0, breite = 0.0;
         Calc_Zonendicke_Riss(w1, u1.y, u1.z, k, &H, &breite);
-        o.k_c = k < 2 ? Calc_kc_Steg(sigma_N, f_ct, H) : Calc_kc_Gurt(o.x_ct, H);
+        o.k_c = k < 2 && !kasten ? Calc_kc_Steg(sigma_N, f_ct, H) : Calc_kc_Gurt(o.x_ct, H);
         o.sigma_s = Calc_Zul_Stahlspannung_Riss(b.phi_s, f_ct);
         o.rho_erf = std::fmax(0.0, 0.8 * f_ct * o.k_d * o.k_c / o.sigma_s - o.rho_p);
         if (o.rho_erf > o.rho_s) o.dA_s = (o.rho_erf - o.rho_s) * o.A_ct;

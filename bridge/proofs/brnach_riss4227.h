@@ -2,7 +2,9 @@
 // flange halves) the depth and area of the concrete tension zone, the reinforcement ratio
 // rho_erf = 0.8 f_ct k_d k_c / sigma_s - rho_p that carries the cracking force, and the
 // reinforcement still missing. Places 0 web top (rectangle and ring: top), 1 web bottom, 2 and
-// 3 the upper flange halves, 4 and 5 the lower ones; 6-9 name the flange places 2-5 again.
+// 3 the upper flange halves, 4 and 5 the lower ones; 6-9 name the flange places 2-5 again. A box
+// girder's places are its six slab and cantilever parts (0 left cantilever, 1 top slab left, 2
+// bottom slab left, 3 top slab right, 4 right cantilever, 5 bottom slab right), each a flange.
 // Stresses MN/m², lengths cm, areas cm², bar diameters mm, N kN.
 #ifndef BRNACH_RISS4227_H
 #define BRNACH_RISS4227_H
@@ -20,7 +22,7 @@ double Calc_fct_Riss(double beta);
 double Calc_Zul_Stahlspannung_Riss(double phi_s, double f_ct);
 // Thickness of the concrete at a place and, for flanges and the ring, its width (both 0 unless
 // set): rectangle the outline's third z, web places the height, flanges zone area / width,
-// ring h - inner diameter, box girder 0.
+// ring h - inner diameter, box girder the part's mean thickness and its width.
 void Calc_Zonendicke_Riss(NachweisWertesatz w, const double* y, const double* z, int place,
                           double* dicke, double* breite);
 // Thickness factor k_d: 1 up to 30 cm, 0.65 from 80 cm, linear between.

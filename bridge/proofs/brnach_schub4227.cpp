@@ -116,6 +116,56 @@ void Erforderliche_Buegel(SchubZeile4227& z, double beta_S, double A_k, double a
     z.a_summe = z.a_T < 0.0 ? -1.0 : z.a_Q + z.a_T;
 }
 
+// Levels, web centres y, cut widths and static moments of a solid section (variant 1) and the
+// shear stresses Q S / (b I) of its levels.
+void Vollquerschnitt(InpDatensatz* inp, double qy, double qz, SchubErgebnis4227* erg, double* y,
+                     double* tau, double* S_y, double* S_z, double* b_zone)
+{
+    NachweisQuerschnitt& nq = inp->querschnitt;
+    const NachweisWertesatz& w1 = nq.werte[1];
+    const NachweisUmriss& u = nq.umriss[1];
+    Calc_Stegmitte_Niveaus(inp, 1, y, erg->z);
+    Calc_Schnittbreiten_Statische_Momente(w1.typ, u.y, u.z, NW_Ys(w1, 1), NW_Zs(w1, 1), erg->z, erg->b,
+                                          S_y, S_z, nq.werte[0].hoehe, nq.werte[0].innenDurchmesser);
+    const double I_y = NW_Iy(w1, 1), I_z = NW_Iz(w1, 1);
+    for (int i = 0; i < BR_HZ_NIVEAUS; ++i) {
+        const double b = b_zone[i] = erg->b[i];
+        // Q S / (b I) with S cm³, b cm and I in the record's 1e4 cm⁴: kN/cm² x 10 / 1e4 = MN/m².
+        if (Null(I_y) || Null(I_z) || Null(b)) continue;
+        tau[i] = (-qz * S_y[i] / (b * I_y) - qy * S_z[i] / (b * I_z)) * 0.001;
+    }
+}
+
+// A box girder's web at the levels of its axis (the thin-walled box and its shear flow, as the
+// principal tensile stress proof takes them): the web with the larger shear stress governs (web 1
+// on ties). Its centres, widths and shear stresses go to the levels; S_y is the static moment that
+// gives the same stress as Q S / (b I) under Q_z alone, and zone b spreads |Q| over both webs.
+void Kastenstege(const NachweisQuerschnitt& nq, double qy, double qz, SchubErgebnis4227* erg,
+                 double* y, double* tau, double* S_y, double* b_zone)
+{
+    KastenStegNiveaus k;
+    Calc_Kasten_Steg_Niveaus(nq, &k);
+    double zm[BR_HZ_NIVEAUS], t[2][BR_HZ_NIVEAUS], einheit[2][BR_HZ_NIVEAUS];
+    for (int i = 0; i < BR_HZ_NIVEAUS; ++i) zm[i] = k.niveaus[i] * 0.01;
+    double groesste[2] = {0.0, 0.0};
+    for (int s = 0; s < 2; ++s) {
+        Calc_Hauptzug_Steg_Schub(s, zm, qy, qz, t[s]);
+        Calc_Hauptzug_Steg_Schub(s, zm, 0.0, 1.0, einheit[s]);
+        for (double v : t[s]) groesste[s] = std::max(groesste[s], v);
+    }
+    const int s = groesste[1] > groesste[0] ? 1 : 0;
+    const double I_y = NW_Iy(nq.werte[1], 1) * 1e4;  // cm⁴
+    for (int i = 0; i < BR_HZ_NIVEAUS; ++i) {
+        erg->z[i] = k.niveaus[i];
+        erg->b[i] = k.breite[s][i];
+        y[i] = k.mitte[s][i];
+        tau[i] = t[s][i];
+        // tau = Q S / (b I) x 10 (kN, cm³, cm, cm⁴ to MN/m²).
+        S_y[i] = einheit[s][i] * erg->b[i] * I_y / 10.0;
+        b_zone[i] = k.breite[0][i] + k.breite[1][i];
+    }
+}
+
 }  // namespace
 
 int Calc_Nachweis_Schub_4227(InpDatensatz* inp, const Abschnitt* row, int zustand, int zone,
@@ -154,20 +204,16 @@ int Calc_Nachweis_Schub_4227(InpDatensatz* inp, const Abschnitt* row, int zustan
     // Levels and web centres, cut widths and static moments (cm³) of variant 1.
     double y[BR_HZ_NIVEAUS] = {}, S_y[BR_HZ_NIVEAUS] = {}, S_z[BR_HZ_NIVEAUS] = {};
     double sigma[BR_HZ_NIVEAUS] = {}, tau[BR_HZ_NIVEAUS] = {};
-    const NachweisUmriss& u = nq.umriss[1];
-    Calc_Stegmitte_Niveaus(inp, 1, y, erg->z);
-    Calc_Schnittbreiten_Statische_Momente(w1.typ, u.y, u.z, NW_Ys(w1, 1), NW_Zs(w1, 1), erg->z, erg->b,
-                                          S_y, S_z, nq.werte[0].hoehe, nq.werte[0].innenDurchmesser);
+    // Width that carries |Q| in shear zone b: a box girder's two webs, else the cut width.
+    double b_zone[BR_HZ_NIVEAUS] = {};
+    if (w1.typ == QUERSCHNITT_HOHLKASTEN)
+        Kastenstege(nq, qy, qz, erg, y, tau, S_y, b_zone);
+    else
+        Vollquerschnitt(inp, qy, qz, erg, y, tau, S_y, S_z, b_zone);
     const BrueckenGlobaleinstellungen& g = NachweisGlobaleinstellungen.werte;
     const int ia = g.querschnittNormalkraft ? 1 : 0, im = g.querschnittMoment ? 1 : 0;
-    const double I_y = NW_Iy(w1, 1), I_z = NW_Iz(w1, 1);
-    for (int i = 0; i < BR_HZ_NIVEAUS; ++i) {
+    for (int i = 0; i < BR_HZ_NIVEAUS; ++i)
         sigma[i] = Calc_Normal_Stress(1, y[i], erg->z[i], N, my, mz, nq.werte, ia, im);
-        // Q S / (b I) with S cm³, b cm and I in the record's 1e4 cm⁴: kN/cm² x 10 / 1e4 = MN/m².
-        const double b = erg->b[i];
-        if (Null(I_y) || Null(I_z) || Null(b)) continue;
-        tau[i] = (-qz * S_y[i] / (b * I_y) - qy * S_z[i] / (b * I_z)) * 0.001;
-    }
 
     auto niveau = [&](int i) { return Niveau{sigma[i], S_y[i], S_z[i], z.tau_T, tau[i], erg->z[i], erg->b[i]}; };
     for (int i = 0; i < BR_HZ_NIVEAUS; ++i) {
@@ -193,7 +239,7 @@ int Calc_Nachweis_Schub_4227(InpDatensatz* inp, const Abschnitt* row, int zustan
         if (zone_b) {
             if (ta >= kTol) theta = std::atan(std::max(0.4, 1.0 - 0.6 * T3 / ta));
             // Zone b: tau = Q / (b z), kN / cm² x 10 = MN/m².
-            tau[i] = z.z > 0.0 && b > 0.0 ? z.Q * 10.0 / (z.z * b) : 0.0;
+            tau[i] = z.z > 0.0 && b_zone[i] > 0.0 ? z.Q * 10.0 / (z.z * b_zone[i]) : 0.0;
             z.tau_bue_Q[i] = tau[i];
             z.tau_bue_T[i] = std::fabs(z.tau_T);
         } else {
@@ -213,6 +259,9 @@ int Calc_Nachweis_Schub_4227(InpDatensatz* inp, const Abschnitt* row, int zustan
         Hebe(z.max[SCHUB4227_BUE_SUMME], z.tau_bue[i], niveau(i));
     }
     if (zone_b) {
+        // Cracked in bending: the shear stresses take the place of the principal tensile
+        // stresses, also in the row's maxima.
+        for (int k : {SCHUB4227_ZUG_Q, SCHUB4227_ZUG_T, SCHUB4227_ZUG_QT}) z.max[k].wert = -1e20;
         for (int i = 0; i < BR_HZ_NIVEAUS; ++i) {
             z.sigma_Q[i] = std::fabs(tau[i]);
             z.sigma_T[i] = std::fabs(z.tau_T);

@@ -1,8 +1,10 @@
 // Principal tensile stresses and stirrups after DIN 4227 over the 31 levels of the web: in the
 // service state (316) and in the ultimate state (317), where the edge stress decides the shear
 // zone and the stirrup design values, the required stirrups and the principal compressive check
-// follow. Forces kN, kNm, lengths cm, stresses MN/m² (tension positive), stirrups cm²/m
-// two-legged. The result record and its rows are in br_hauptzug.h.
+// follow. A box girder is proved in the web with the larger shear stress, at the levels of its
+// axis with the shear flow of the thin-walled box. Forces kN, kNm, lengths cm, stresses MN/m²
+// (tension positive), stirrups cm²/m two-legged. The result record and its rows are in
+// br_hauptzug.h.
 #ifndef BRNACH_SCHUB4227_H
 #define BRNACH_SCHUB4227_H
 

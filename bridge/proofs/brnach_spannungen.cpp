@@ -136,8 +136,10 @@ int Calc_Randspannung_Zustand(InpDatensatz* inp, int kontext, int code, const Ab
         if (r.sigma_max > erg->f_ctm) erg->state = 2;
         if (r.sigma_max > 0.0) erg->tension = 2;
         if (r.sigma_max > erg->sigma_max) erg->sigma_max = r.sigma_max;
+        // The largest stress of each corner over the rows; a corner compressed in every row keeps
+        // its compression, so the crack proofs can tell a compressed edge.
         for (int k = 0; k < 4; ++k)
-            if (r.sigma[k] > erg->sigma_ecke[k]) erg->sigma_ecke[k] = r.sigma[k];
+            if (i == 0 || r.sigma[k] > erg->sigma_ecke[k]) erg->sigma_ecke[k] = r.sigma[k];
         if (r.eta > erg->eta_max) erg->eta_max = r.eta, erg->governing = i;
     }
     return 0;

@@ -275,7 +275,7 @@ void Regel_311(Lauf& l, Abschnitt& a, int pass)
                                       l.element, Ecken(a));
         return;
     }
-    if (l.kasten || !Normalkraftzeile(a)) return;
+    if (!Normalkraftzeile(a)) return;
     Calc_Nachweis_Riss_4227(&l.inp, &a, a.werte[ZEILE_N], l.fb.sigma_ecke, &l.riss, a.leitgroesse,
                             a.maximum, l.element);
     if (l.riss.count == 0) {
@@ -291,10 +291,10 @@ void Regel_311(Lauf& l, Abschnitt& a, int pass)
     Setze(a, 0x25);
 }
 
-// Codes 316 and 317: tendons, the head switch, no box girder, force rows.
+// Codes 316 and 317: tendons, the head switch, force rows (a box girder through its webs).
 bool Schub4227_Laeuft(const Lauf& l, const Abschnitt& a, int schalter)
 {
-    return l.spannglieder && !l.kasten && Wort(l.kopf, schalter) && Kraftzeile(a);
+    return l.spannglieder && Wort(l.kopf, schalter) && Kraftzeile(a);
 }
 
 MaterialTeil1 Kopf(const Lauf& l)
@@ -813,6 +813,10 @@ void Listing(Lauf& l, int level)
     const int c = l.code;
     const int s = Situation(c);
     const int kategorie = Wort(l.rumpf, RUMPF_KATEGORIE);
+    if ((Liest_FB_Zustand(c) && !l.fbGefunden) || (Liest_EC_Zustand(c) && !l.ecGefunden)) {
+        Print_Nachweis_Ohne_Zustand(fp, c);
+        return;
+    }
     switch (c) {
     case 301:
         if (Wort(l.kopf, KOPF_BIEGUNG))

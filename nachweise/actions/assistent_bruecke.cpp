@@ -251,7 +251,10 @@ void Generate(const SchemaArt& s)
             restflaechen("Restflächenlasten (3.0 kN/m2)", "p=3.0 HT%d, Feld%d, links",
                          "p=3.0 HT%d, Feld%d, rechts");
         }
-        LastfallordnerKnoten* alt = Gen_Ordner(v, nullptr, 2, 14, "alternative Spuren");
+        // The EC load model chooses which lane is the main lane; DIN 1072 loads its main lanes
+        // (SLW 60 and SLW 30) together, so the DIN lanes hang under the action itself.
+        LastfallordnerKnoten* alt =
+            s.ec ? Gen_Ordner(v, nullptr, 2, 14, "alternative Spuren") : nullptr;
         const int n = Spuren(a);
         for (int l = 1; l <= n; ++l) {
             LastfallordnerKnoten* hs = Gen_Ordner(v, alt, 2, 15, "Hauptspur %d", l);

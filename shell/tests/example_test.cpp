@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,61 @@ std::string Text_Of(const std::string& path) {
         std::fclose(f);
     }
     return s;
+}
+
+// The numbers of the first listing line that starts (after blanks) with the given text.
+std::vector<double> Zahlen(const std::string& listing, const std::string& anfang) {
+    std::vector<double> z;
+    size_t pos = 0;
+    while ((pos = listing.find(anfang, pos)) != std::string::npos) {
+        const size_t zeile = listing.rfind('\n', pos);
+        const size_t start = zeile == std::string::npos ? 0 : zeile + 1;
+        if (listing.find_first_not_of(' ', start) == pos) break;
+        pos += anfang.size();
+    }
+    if (pos == std::string::npos) return z;
+    const size_t ende = listing.find('\n', pos);
+    std::istringstream in(listing.substr(pos + anfang.size(), ende - pos - anfang.size()));
+    for (std::string w; in >> w;) {
+        char* rest = nullptr;
+        const double d = std::strtod(w.c_str(), &rest);
+        if (rest && *rest == '\0') z.push_back(d);
+    }
+    return z;
+}
+
+// Corner stresses (MN/m2, printed to 0.01) of the table of the load cases against hand values:
+// load case, corner 1 to 4, value.
+struct Eckwert {
+    int lastfall, ecke;
+    double sigma;
+};
+void Pruefe_Eckspannungen(const std::string& listing, const std::vector<Eckwert>& werte) {
+    const size_t at = listing.find("Betoneckspannungen der Lastf");
+    ASSERT_NE(std::string::npos, at);
+    for (const Eckwert& w : werte) {
+        const std::vector<double> z =
+            Zahlen(listing.substr(at), std::to_string(w.lastfall) + " ");
+        ASSERT_GE(z.size(), 4u) << w.lastfall;
+        EXPECT_NEAR(w.sigma, z[(size_t)w.ecke - 1], 0.005) << w.lastfall << " " << w.ecke;
+    }
+}
+
+// Runs an example of examples/ in a scratch folder and returns the listing the session showed.
+std::string Listing_Of_Example(const std::string& name, const char* const files[3],
+                               const std::vector<std::string>& args, TempDir& dir) {
+    const std::string example = std::string(JUV_SOURCE_ROOT) + "/examples/" + name;
+    const std::string data = std::string(JUV_SOURCE_ROOT) + "/data";
+    for (int i = 0; i < 3; ++i) fs::copy_file(example + "/" + files[i], dir.path + "/" + files[i]);
+    const std::string shots = dir.path + "/shots";
+    RunResult r = Run_Btn035(dir, args, Text_Of(example + "/session.events"), {},
+                             {{"DATA", data}, {"ZW_CUROB_DATAPATH", data}, {"ZW_SHOTS", shots}});
+    EXPECT_EQ(1, r.code) << r.err;
+    std::string listing;
+    if (fs::is_directory(shots))
+        for (const fs::directory_entry& e : fs::directory_iterator(shots))
+            if (e.path().filename().string().rfind("listing-", 0) == 0) listing = Text_Of(e.path());
+    return listing;
 }
 
 std::string Kopf(const std::string& inp) {
@@ -217,6 +273,100 @@ TEST(Example, SessionComputesTheProofsAndSavesWhatItEntered) {
                    {env[0], env[1], {"ZW_SHOTS", shown}});
     ASSERT_EQ(0, r.code) << r.err;
     Section_Figure_Is_Drawn_Where_Its_Coordinates_Put_It(dir.path + "/BR12_07.ZAV", shown);
+}
+
+// Hand values of examples/BR12/README.md (section values by the polygon formulas, effective
+// widths as strips, corner stresses sigma = N/A + M z/I, the DIN 4227 creep tables).
+TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {
+    TempDir dir;
+    const char* const files[3] = {"BR12_07.INP", "BR12_07.TXT", "schnittgroessen.txt"};
+    const std::string listing = Listing_Of_Example("BR12", files, {"BR12", "35", "07"}, dir);
+    ASSERT_FALSE(listing.empty());
+    EXPECT_EQ(std::string::npos, listing.find("Fehler, der Nachweis konnte nicht"));
+    // Brutto: full section (A cm2, zs cm, Iy dm4), then the effective one.
+    const std::vector<double> brutto = Zahlen(listing, "Brutto  ");
+    ASSERT_EQ(12u, brutto.size());
+    EXPECT_NEAR(116214.93, brutto[1], 0.01);
+    EXPECT_NEAR(121.06, brutto[2], 0.05);
+    EXPECT_NEAR(90611.0, brutto[4], 0.5);
+    EXPECT_NEAR(112198.45, brutto[7], 112198.45 * 1e-5);
+    EXPECT_NEAR(122.07, brutto[8], 0.05);
+    EXPECT_NEAR(88152.8, brutto[10], 0.5);
+    const std::vector<double> netto = Zahlen(listing, "Netto  ");
+    ASSERT_EQ(12u, netto.size());
+    EXPECT_NEAR(111849.49, netto[7], 111849.49 * 1e-5);
+    EXPECT_NEAR(87898.3, netto[10], 0.5);
+    // Corner stresses (MN/m2): load case 1 at the top corner and the soffit, load case 62 (P0).
+    Pruefe_Eckspannungen(listing, {{1, 1, -1.210}, {1, 3, 1.897}, {62, 3, -2.462}});
+    // Ultimate bending: eps_b -0.691, x = 37.16 cm, Z = 27653.8 kN, z = 229.01 cm; the row
+    // "max M" (40479.1 kNm) uses 0.639 of M_u = 63330 kNm.
+    const std::vector<double> bruch = Zahlen(listing, "min N    -0.69");
+    ASSERT_GE(bruch.size(), 5u);
+    EXPECT_NEAR(5.00, bruch[0], 0.005);
+    EXPECT_NEAR(37.16, bruch[2], 0.06);  // printed to 0.1 cm
+    EXPECT_NEAR(27653.8, bruch[3], 27653.8 * 5e-4);
+    EXPECT_NEAR(229.01, bruch[4], 0.06);
+    EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.64 "));
+    // Governing: the principal tensile stress in service, 1.835 / 2.8 from the listed
+    // sigma_x 1.52 and tau 0.67 + 0.09 (printed to 0.01, so U within 0.005).
+    const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
+    ASSERT_EQ(1u, u.size());
+    EXPECT_NEAR(0.655, u[0], 0.005);
+    // Creep and shrinkage at 365 and 36500 days.
+    const size_t t1 = listing.find("t1  = 365 Tage"), t2 = listing.find("t2  = 36500 Tage");
+    ASSERT_NE(std::string::npos, t1);
+    ASSERT_NE(std::string::npos, t2);
+    EXPECT_NE(std::string::npos, listing.find("t = 1.03, ", t1));
+    EXPECT_NE(std::string::npos, listing.find("t = -4.83 10-5", t1));
+    EXPECT_NE(std::string::npos, listing.find("t = 2.25, ", t2));
+    EXPECT_NE(std::string::npos, listing.find("t = -23.32 10-5", t2));
+}
+
+// Hand values of examples/BR14/README.md: the Eurocode 2 rectangle 80/120 with two ducts.
+TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
+    TempDir dir;
+    const char* const files[3] = {"BR14_07.INP", "BR14_07.TXT", "schnittgroessen.txt"};
+    const std::string listing = Listing_Of_Example("BR14", files, {"BR14", "31", "07"}, dir);
+    ASSERT_FALSE(listing.empty());
+    for (const char* proof :
+         {"Nachweis 1:  Randspannungen, charakteristische Komb.", "Nachweis 2:  Biegebruch, st",
+          "Nachweis 3:  Querkraft/Torsion", "Nachweis 4:  Erm",
+          "Nachweis 5:  Mindestbewehrung und Rissbreite", "Nachweis 6:  Zul",
+          "Nachweis 7:  Zul", "Nachweis 8:  Dekompression und Betonzugspannungen I"})
+        EXPECT_NE(std::string::npos, listing.find(proof)) << proof;
+    EXPECT_EQ(std::string::npos, listing.find("Fehler, der Nachweis konnte nicht"));
+    const std::vector<double> brutto = Zahlen(listing, "Brutto  ");
+    ASSERT_EQ(5u, brutto.size());
+    EXPECT_NEAR(1152.00, brutto[1], 0.005);   // 80 x 120^3 / 12, dm4
+    EXPECT_NEAR(60.0, brutto[2], 0.05);
+    EXPECT_NEAR(9600.0, brutto[4], 0.5);
+    const std::vector<double> netto = Zahlen(listing, "Netto  ");
+    ASSERT_EQ(5u, netto.size());
+    EXPECT_NEAR(1135.74, netto[1], 0.005);
+    EXPECT_NEAR(59.58, netto[2], 0.05);
+    EXPECT_NEAR(9499.5, netto[4], 0.5);
+    Pruefe_Eckspannungen(listing, {{1, 1, -3.147}, {1, 3, 3.192}, {106, 3, -11.70}});
+    // Ultimate bending: eps_c -3.5, tendons at 10.98 per mille, compression depth 41.29 cm,
+    // Z = 5915.9 kN, lever arm 83.85 cm; the row "max M" with M_Ed = 3419.9 kNm: 0.689.
+    const std::vector<double> bruch = Zahlen(listing, "min N    -3.50");
+    ASSERT_GE(bruch.size(), 5u);
+    EXPECT_NEAR(10.98, bruch[0], 0.005);
+    EXPECT_NEAR(41.29, bruch[2], 0.05);
+    EXPECT_NEAR(5915.9, bruch[3], 5915.9 * 1e-4);
+    EXPECT_NEAR(83.85, bruch[4], 0.06);  // printed to 0.1 cm
+    EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.69 "));
+    // Governing: concrete fatigue at the soffit, sigma_c -6.974 / -2.606 MN/m2 (frequent
+    // combination), u = (6.974/14.91)/(0.5 + 0.45 x 2.606/14.91) = 0.808; the module's f_cd,fat
+    // of 14.81 lies 0.7 % lower (see the README).
+    const size_t erm = listing.find("Nachweis 4:  Erm");
+    ASSERT_NE(std::string::npos, erm);
+    const std::vector<double> unten = Zahlen(listing.substr(erm), "unten rechts");
+    ASSERT_GE(unten.size(), 2u);
+    EXPECT_NEAR(2.606, unten[0], 0.005);
+    EXPECT_NEAR(6.974, unten[1], 0.005);
+    const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
+    ASSERT_EQ(1u, u.size());
+    EXPECT_NEAR(0.808, u[0], 0.008);
 }
 
 }  // namespace

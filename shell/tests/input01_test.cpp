@@ -446,8 +446,10 @@ TEST_F(InputFile, ExampleInputFileRoundTripsByteForByte) {
     EXPECT_EQ(0, Read(original));
     EXPECT_EQ(0, Inp_Datei_Lesefehler());
     EXPECT_EQ(0, ZW_Count_Calls("PrintMessage"));  // the global settings were found
-    ASSERT_EQ(1, inp.spannstahl.anzahl);
-    EXPECT_DOUBLE_EQ(9360.0, inp.spannstahl.lagen[0].d9);  // 64 strands x 1.5 cm2 x 975 MN/m2
+    // Two layers of two tendons of 16 strands of 1.5 cm2 at 4.9 per mille x 195000 = 955.5 MN/m2.
+    ASSERT_EQ(2, inp.spannstahl.anzahl);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(2 * 16 * 1.5 * 955.5 / 10.0, inp.spannstahl.lagen[i].d9, 1e-9) << i;
     EXPECT_EQ(3, halter.optionen->querschnittId[0]);
     const MaterialNachweisOptionen optionen = *halter.optionen;
     const BrueckenGlobaleinstellungen global = Globaleinstellungen;
@@ -471,7 +473,7 @@ TEST_F(InputFile, ExampleInputFileRoundTripsByteForByte) {
         EXPECT_EQ(0, KriechLastfallListen[slot]->anzahl);
         EXPECT_EQ(1, KriechLastfallListen[slot]->typ);
     }
-    ASSERT_EQ(1, inp.spannstahl.anzahl);
+    ASSERT_EQ(2, inp.spannstahl.anzahl);
     MaterialNachweisOptionenHalter = nullptr;
     JUV_FREE(halter.optionen);
     Globaleinstellungen = GlobaleinstellungenVorgabe;

@@ -55,11 +55,11 @@ TEST(BetonRissLauf, ConcreteStressCodeStoresTheGoverningUtilisation)
 
 TEST(BetonRissLauf, CrackCodeStoresMissingReinforcementAndEdgeStresses)
 {
-    // Pass 0 records the largest corner stresses (compression counts as 0), pass 1 proves both
-    // places with them. Without reinforcement (sigma_s 320), N = 0: x = z_s = 60, A_ct = 60 x 80,
-    // k_d(120) = 0.65, k_c = 0.4: rho_erf = 0.8 x 2.7 x 0.65 x 0.4 / 320 = 0.001755, so
-    // dA_s = 0.001755 x 4800 = 8.424 cm² at both places. The tendons lie at the centroid, not
-    // within either tension zone.
+    // Pass 0 records the largest corner stresses, pass 1 proves the places with them: the top,
+    // compressed by 6 MN/m², needs no crack reinforcement; the bottom (2 MN/m²) does. Without
+    // reinforcement (sigma_s 320), N = 0: x = z_s = 60, A_ct = 60 x 80, k_d(120) = 0.65,
+    // k_c = 0.4: rho_erf = 0.8 x 2.7 x 0.65 x 0.4 / 320 = 0.001755, so dA_s = 0.001755 x 4800 =
+    // 8.424 cm². The tendons lie at the centroid, not within either tension zone.
     Lauf4227 t(60.0);
     BrueckenQuerschnitt& q = t.bibs[0]->q;
     const int n = q.bewehrung.anzRandlagen + q.bewehrung.anzZusatzlagen;
@@ -71,9 +71,9 @@ TEST(BetonRissLauf, CrackCodeStoresMissingReinforcementAndEdgeStresses)
     t.Write_Files();
     t.Run(311);
     EXPECT_EQ(0x25, t.zustand.bits & 0x25);
-    EXPECT_EQ(0.0, t.v[7]);
+    EXPECT_EQ(-6.0, t.v[7]);
     EXPECT_EQ(2.0, t.v[8]);
-    EXPECT_NEAR(0.001755 * 4800.0, t.v[1], 1e-9);
+    EXPECT_EQ(0.0, t.v[1]);
     EXPECT_NEAR(0.001755 * 4800.0, t.v[2], 1e-9);
 }
 

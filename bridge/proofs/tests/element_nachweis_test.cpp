@@ -237,11 +237,13 @@ TEST(ElementNachweis, PrincipalStresses4227OnForceRows)
     }
 }
 
-TEST(ElementNachweis, PrincipalStresses4227NeedTendonsAndNoBoxGirder)
+TEST(ElementNachweis, PrincipalStresses4227NeedTendonsAndProveTheBoxGirder)
 {
+    // Without tendons no row is proved; the box girder with a tendon layer is proved in its webs.
     for (int shape : {QUERSCHNITT_RECHTECK, QUERSCHNITT_HOHLKASTEN}) {
         ElementLauf e(shape);
-        if (shape == QUERSCHNITT_HOHLKASTEN) ElementLauf::Spannglied(40.0, 100.0);
+        const bool kasten = shape == QUERSCHNITT_HOHLKASTEN;
+        if (kasten) ElementLauf::Spannglied(0.0, 250.0);
         Write_Test_Brd1(0, Optionen_4227());
         for (int code : {316, 317}) {
             Reset_Bruecke_Element_Nachweis();
@@ -249,8 +251,11 @@ TEST(ElementNachweis, PrincipalStresses4227NeedTendonsAndNoBoxGirder)
             Rows r;
             Schubzeile(r, 480.0, -1.0);
             Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
-            EXPECT_EQ(0, r.z[0].bits) << shape << " " << code;
-            EXPECT_EQ(99.0, r.v[0][0]) << shape << " " << code;
+            EXPECT_EQ(kasten ? (code == 316 ? 0x61 : 0x63) : 0, r.z[0].bits) << shape << " " << code;
+            if (kasten)
+                EXPECT_GT(r.v[0][1], 0.0) << code;
+            else
+                EXPECT_EQ(99.0, r.v[0][0]) << code;
         }
     }
 }
@@ -291,6 +296,19 @@ TEST(ElementNachweis, ShearRowWithANonNumberForceIsWarned)
     EXPECT_LT(r.v[1][0], 1.0);
 }
 
+// The text of the detail file; the open detail block is ended first, so that it does not
+// outlive its file, then the file is closed.
+std::string Detailtext_Schliessen()
+{
+    End_Detail_Block(XtrAusgabe.detailDatei);
+    std::string text;
+    std::rewind(XtrAusgabe.detailDatei);
+    for (int ch; (ch = std::fgetc(XtrAusgabe.detailDatei)) != EOF;) text += static_cast<char>(ch);
+    std::fclose(XtrAusgabe.detailDatei);
+    XtrAusgabe = {};
+    return text;
+}
+
 TEST(ElementNachweis, PrincipalTensileStressUnderShearIsListed)
 {
     // Rectangle 80 x 120, Q_z = 480 kN, no normal stress: sigma_1 = tau_max = 1.5 Q / (b h)
@@ -320,16 +338,52 @@ TEST(ElementNachweis, PrincipalTensileStressUnderShearIsListed)
     EXPECT_NEAR(0.75, r.v[0][1], 1e-6);
     EXPECT_NEAR(0.75 / fctk, r.v[0][0], 1e-9);
 
-    std::string text;
-    std::rewind(XtrAusgabe.detailDatei);
-    for (int ch; (ch = std::fgetc(XtrAusgabe.detailDatei)) != EOF;) text += static_cast<char>(ch);
-    std::fclose(XtrAusgabe.detailDatei);
-    XtrAusgabe = {};
+    const std::string text = Detailtext_Schliessen();
     XtrPunkte = {};
     SchnittDetailVorgabe = gesichert;
     EXPECT_NE(std::string::npos, text.find(" Nachweis der Hauptzugspannungen aus Querkraft + Torsion \n"))
         << text;
     EXPECT_NE(std::string::npos, text.find("Nachweis der Hauptzugspannungen erfüllt")) << text;
+}
+
+TEST(ElementNachweis, MissingStoredStateIsNamedInTheListing)
+{
+    // A serviceability proof that reads the element's stress state, without the proof that
+    // determines it: the listing names the missing proof in one line instead of an error block.
+    ElementLauf e;
+    MaterialNachweisOptionen o = Optionen();
+    o.kategorie = 4;
+    o.mindestbewehrung = 1;
+    o.randStahlspannungen = 1;
+    Write_Test_Brd1(0, o);
+    int32_t detail[1] = {1}, kein[1] = {-1};
+    const Detailpunkt gesichert = SchnittDetailVorgabe;
+    SchnittDetailVorgabe.worte[11] = 1;
+    SchnittDetailVorgabe.worte[14] = 3;
+    const struct {
+        int code;
+        const char* name;
+    } faelle[] = {{353, "Randspannungen, seltene Kombination (DIN FB 102)"},
+                  {561, "Randspannungen, charakteristische Komb. (EC 2)"}};
+    for (const auto& f : faelle) {
+        XtrPunkte = {};
+        XtrPunkte.fensterAnzahl = XtrPunkte.punktAnzahl = XtrPunkte.schnittDetailAnzahl = 1;
+        XtrPunkte.fenster.detailNr = detail;
+        XtrPunkte.fenster.exportNr = kein;
+        XtrAusgabe.detailDatei = std::tmpfile();
+        Reset_Bruecke_Element_Nachweis();
+        Proof p(f.code, 1, 0);
+        Rows r;
+        r.Row(-1, 0.0, 500.0);
+        Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+        const std::string text = Detailtext_Schliessen();
+        EXPECT_NE(std::string::npos, text.find(std::string("der Spannungszustand fehlt, der Nachweis \"") +
+                                               f.name + "\" ist nicht gew"))
+            << f.code << text;
+        EXPECT_EQ(std::string::npos, text.find("Fehler, der Nachweis")) << f.code;
+    }
+    XtrPunkte = {};
+    SchnittDetailVorgabe = gesichert;
 }
 
 TEST(ElementNachweis, FailedCrackedStateWritesOnlyTheGroupsValues)

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "brnach_schub4227.h"
+#include "dwqb.h"
 #include "inpdaten.h"
 #include "juv_heap.h"
 #include "proof_fixture.h"
@@ -218,13 +219,66 @@ TEST(Schub4227, ZoneBTakesTheShearForceOverWidthAndLeverArm)
         EXPECT_NEAR(tau, b.sigma_Q[i], 1e-9) << i;
         EXPECT_NEAR(tau, b.tau_bue_Q[i], 1e-9) << i;
     }
-    // The maximum only rises: the state-I value 1.5 at mid-depth stays.
-    EXPECT_NEAR(1.5, b.max[SCHUB4227_ZUG_Q].wert, 1e-9);
+    // Cracked in bending, the shear stress takes the place of the principal tensile stress in
+    // the row's maximum too (not the state-I value 1.5 at mid-depth).
+    EXPECT_NEAR(tau, b.max[SCHUB4227_ZUG_Q].wert, 1e-9);
     EXPECT_NEAR(tau, b.max[SCHUB4227_BUE_SUMME].wert, 1e-9);
     EXPECT_NEAR(tau / 11.0, b.eta, 1e-12);
     const SchubZeile4227& a = s.Bruch(k, 2.49, 300.0);
     EXPECT_EQ(0, a.zone_b);
     EXPECT_NEAR(1.5, a.max[SCHUB4227_ZUG_Q].wert, 1e-9);
+}
+
+// Box of thin walls: webs 40 cm wide with their axes at y = -100 and 100 cm, 200 cm high; top
+// flange 25 cm with cantilevers to y = -300 and 300, bottom flange 20 cm. The centre-line model
+// (m): top walls 6.0 x 0.25 at z 0.125, bottom 2.0 x 0.2 at z 1.9, webs 1.775 x 0.4 each:
+// A = 1.5 + 0.4 + 1.42 = 3.32, z_s = 2.38525 / 3.32 = 0.718449, I_y = 1.5 x 0.593449^2 +
+// 0.4 x 1.181551^2 + 1.42 x 0.294051^2 + 2 x 0.4 x 1.775^3 / 12 = 1.582304 m⁴. Q_z = 1000 kN:
+// the shear flow is 0 on the axis of symmetry, so at the centroid of a web
+// S = 0.75 x 0.593449 + 0.4 x 0.593449^2 / 2 = 0.515523 m³ and tau = Q S / (I t) = 0.81451 MN/m².
+struct Kastensteg : Steg {
+    double uy[17] = {}, uz[17] = {};
+    Kastensteg()
+    {
+        NachweisQuerschnitt& nq = inp.querschnitt;
+        uy[4] = uy[5] = 300.0, uz[5] = 25.0;
+        uy[15] = uy[16] = -300.0, uz[15] = 25.0;
+        for (int v = 0; v < NW_VARIANTEN; ++v) {
+            nq.umriss[v] = {uy, uz, 17};
+            NachweisWertesatz& w = nq.werte[v];
+            w.typ = QUERSCHNITT_HOHLKASTEN;
+            w.hoehe = 200.0;
+            NW_Iy(w, 1) = 15823.04;  // 1e4 cm⁴
+            NW_Zs(w, 1) = 71.8449;
+            w.teilDicke[1] = w.teilDicke[3] = w.teilDicke[0] = w.teilDicke[4] = 25.0;
+            w.teilDicke[2] = w.teilDicke[5] = 20.0;
+        }
+        const double ecken[2][8] = {{-120, -80, -80, -120, 0, 0, 200, 200},
+                                    {80, 120, 120, 80, 0, 0, 200, 200}};
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < 8; ++i) nq.stege.steg[k][i] = ecken[k][i];
+        nq.stege.anzahl = 2;
+    }
+    ~Kastensteg() { Init_DWQB(); }
+};
+
+TEST(Schub4227, BoxGirderTakesTheShearFlowOfItsWeb)
+{
+    Kastensteg k;
+    const SchubZeile4227& r = k.Gebrauch(Steg::Kopf(2), 1000.0);
+    // Levels from the bottom flange axis (190 cm) up to the top one (12.5 cm); level 20 at
+    // z = 71.67 cm is a third of the web, next to the centroid.
+    EXPECT_NEAR(190.0, k.erg.z[0], 1e-9);
+    EXPECT_NEAR(12.5, k.erg.z[30], 1e-9);
+    EXPECT_NEAR(40.0, k.erg.b[20], 1e-9);
+    EXPECT_NEAR(0.81451, r.sigma_Q[20], 1e-5);
+    EXPECT_NEAR(r.sigma_Q[20], r.max[SCHUB4227_ZUG_Q].wert, 1e-12);
+    // The static moment the listing shows gives the same stress, tau b I / (10 Q): 515 523 cm³.
+    EXPECT_NEAR(515523.0, r.max[SCHUB4227_ZUG_Q].S[0], 20.0);
+    EXPECT_NEAR(r.max[SCHUB4227_ZUG_Q].wert * 40.0 * 15823.04e4 / 10000.0, r.max[SCHUB4227_ZUG_Q].S[0],
+                1e-6);
+    // Column 2, full prestressing: permissible 1.2 MN/m².
+    EXPECT_NEAR(r.max[SCHUB4227_ZUG_QT].wert / 1.2, k.erg.eta_zug, 1e-12);
 }
 
 TEST(Schub4227, TorsionStirrupsAndMissingSectionData)

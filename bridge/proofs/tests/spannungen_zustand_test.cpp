@@ -52,13 +52,16 @@ TEST(RandspannungZustand, RowsDecideStateTensionAndUtilisation)
     }
 }
 
-TEST(RandspannungZustand, CompressedRowsLeaveTheCornerMaximaAtZero)
+TEST(RandspannungZustand, CompressedCornersKeepTheirLargestCompression)
 {
+    // The crack proofs skip an edge compressed by 1 MN/m² or more: the corner maxima must not be
+    // lifted to 0.
     Zustand z;
     z.Zeile(-1.0, -2.0, -0.5, -3.0);
     z.Zeile(-4.0, -0.1, -2.0, -1.0);
     EXPECT_EQ(2, z.erg.count);
-    for (double s : z.erg.sigma_ecke) EXPECT_EQ(0.0, s);
+    const double ecke[4] = {-1.0, -0.1, -0.5, -1.0};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(ecke[k], z.erg.sigma_ecke[k]) << k;
     EXPECT_EQ(0.0, z.erg.eta_max);
     EXPECT_EQ(0, z.erg.governing);
     EXPECT_EQ(-0.1, z.erg.sigma_max);   // largest sigma_max over the rows
@@ -74,7 +77,7 @@ TEST(RandspannungZustand, ElementStateAndMaximaCoverAllRows)
     EXPECT_EQ(3, z.erg.count);
     EXPECT_EQ(2, z.erg.state);       // kept from the first row
     EXPECT_EQ(2, z.erg.tension);
-    const double ecke[4] = {0.0, 4.0, 2.0, 0.3};
+    const double ecke[4] = {-1.0, 4.0, 2.0, 0.3};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(ecke[k], z.erg.sigma_ecke[k]);
     EXPECT_NEAR(4.0 / 3.2, z.erg.eta_max, 1e-12);
     EXPECT_EQ(0, z.erg.governing);

@@ -84,6 +84,29 @@ TEST_F(Assistant, LaneAndTrackCountsAreClampedAndZeroTrackPositionsGetNoFolder)
     EXPECT_TRUE(Has_Folder("SW/0-Laststellungen Gleis 1"));
 }
 
+// DIN 1072 loads both main lanes at once (SLW 60 and SLW 30): the road DIN scheme hangs its lanes
+// under the action, while the EC scheme keeps them alternatives of "alternative Spuren".
+TEST_F(Assistant, DinMainLanesActTogetherEcLanesAreAlternatives)
+{
+    auto lanes = [](LastfallordnerKnoten** parent) {
+        int n = 0;
+        for (LastfallordnerKnoten* f = EinwirkungsListen.ordnerErster; f; f = f->nachfolger)
+            if (f->brueckentyp == 15) ++n, *parent = f->oberordner;
+        return n;
+    };
+    LastfallordnerKnoten* parent = nullptr;
+    Generate_Laststruktur_Strassenbruecke_DIN();
+    EXPECT_EQ(lanes(&parent), 2);
+    EXPECT_EQ(parent, nullptr);
+    EXPECT_FALSE(Has_Folder("alternative Spuren"));
+    EXPECT_EQ(Cases_In("SLW-Laststellungen HS2"), 20);
+    EditorTest::Reset();
+    Generate_Laststruktur_Strassenbruecke_EC();
+    EXPECT_EQ(lanes(&parent), 2);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->brueckentyp, 14);
+}
+
 TEST_F(Assistant, BuildingSchemeFormsAlternativeGroups)
 {
     HochbauSchemaAntworten.dach = 2;
