@@ -133,6 +133,38 @@ TEST(CornerStresses, BoxGirderTakesOutlinePoints16_4_9_11)
     Free_NachweisQuerschnitt(&inp);
 }
 
+// The default ring (solid circle D = 80 cm around (40, 40)): A = pi 0.8² / 4 = 0.502655 m²,
+// I_y = I_z = pi 80⁴ / 64 = 2 010 619 cm⁴ = 201.062 (10⁴ cm⁴). The corners are the top (40, 0),
+// the right (80, 40), the bottom (40, 80) and the left (0, 40) point, as the listing names them;
+// sigma = N / (1000 A) + M_y / (10 I) (z - 40) + M_z / (10 I) (y - 40) in MN/m². The second case
+// is the example's box-girder moment of 12 211.75 kNm on this ring: -242.95 at the top, +242.95 at
+// the bottom, 0 at the sides (the four points near the bottom gave +202.7 ... +243.7 before).
+TEST(CornerStresses, RingTakesTopRightBottomAndLeft)
+{
+    const double pi = 3.14159265358979323846;
+    const double a = pi * 0.8 * 0.8 / 4.0, i = pi * std::pow(80.0, 4) / 64.0 / 1e4;
+    struct Fall {
+        double n, my, mz;
+    } faelle[] = {{-1000.0, 1000.0, 500.0}, {0.0, 12211.75, 0.0}};
+    for (const Fall& f : faelle) {
+        ElementLauf e(QUERSCHNITT_KREISRING);
+        e.Fall(0, 7, e.Ordner(0));
+        double row[ZEILE_WERTE];
+        Zeile(row, f.n, f.my, f.mz);
+        EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+        auto s = [&](double y, double z) {
+            return f.n / (1000.0 * a) + f.my / (10.0 * i) * (z - 40.0) + f.mz / (10.0 * i) * (y - 40.0);
+        };
+        Erwarte(row, s(40, 0), s(80, 40), s(40, 80), s(0, 40), 1e-9);
+    }
+    double row[ZEILE_WERTE];
+    ElementLauf e(QUERSCHNITT_KREISRING);
+    e.Fall(0, 7, e.Ordner(0));
+    Zeile(row, 0.0, 12211.75, 0.0);
+    Calc_Bruecke_Eckspannungen(0, 0, row);
+    Erwarte(row, -242.95, 0.0, 242.95, 0.0, 0.005);
+}
+
 TEST(CornerStresses, CreepPassAddsTheForcesOfThePrestressingStage)
 {
     // Tendon layer at (40, 100) of bond kind 1: stage 0 holds N = -292.5 and
