@@ -613,6 +613,7 @@ int Calc_Nachweise(int argument) {
     Reset_KuS_Listentabelle();
     Reset_Teilsicherheitsbeiwerte();
     Reset_NAD_Faktoren();
+    Reset_Bruecke_Nicht_Gefuehrt();
     if (g_swapped) Restore_Modul_Baeume(kEingabeDatei);
     Remove_Prefixed_Files("*.XTR");
     if (!Write_Nachweis_Eingabe(kEingabeDatei)) {
