@@ -341,6 +341,12 @@ TEST_F(UrteilTest, Fatigue)
         Pruefe(t, "Querkraftbeanspruchung", f.erfuellt, fall);
         Pruefe(t, "Betonstahlermüdung", f.erfuellt, fall);
         Pruefe(t, "Spannstahlermüdung", f.erfuellt, fall);
+        // Stage 2 lists the same steel verdicts.
+        const std::string t2 = Text_Von([&](FILE* fp) {
+            Print_Nachweis_Ermuedung_2(fp, 3, &e, nullptr, nullptr, &sp, QUERSCHNITT_RECHTECK);
+        });
+        Pruefe(t2, "Betonstahlermüdung", f.erfuellt, "Stufe 2 " + fall);
+        Pruefe(t2, "Spannstahlermüdung", f.erfuellt, "Stufe 2 " + fall);
     }
 }
 
@@ -410,6 +416,36 @@ TEST_F(UrteilTest, PrincipalStresses)
         EXPECT_EQ(t.find("Schubbewehrung nicht erfüllt") == std::string::npos, f.erfuellt) << f.wert;
         EXPECT_EQ(t.find("Erforderliche Bügelbewehrung") == std::string::npos, f.erfuellt) << f.wert;
     }
+    // The compressive maxima against T1 = 16.0 and the service maxima against zul sigma = 1.0.
+    for (const Fall& f : Um(16.0, 0.01)) {
+        SchubZeile4227 row{};
+        Label(row, " max Vz");
+        for (SchubMaximum4227& m : row.max) m.wert = 0.5;
+        row.max[SCHUB4227_BUE_Q].wert = f.wert;
+        SchubErgebnis4227 e{};
+        e.count = 1, e.rows = &row, e.T3 = 1.4, e.T3b = 1.4, e.T2 = 1.8, e.T1 = 16.0;
+        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Hauptzug_Bruchzustand(fp, 3, &e, nullptr); });
+        const size_t druck = t.find("Nachweis der Hauptdruckspannungen aus Querkraft");
+        ASSERT_NE(druck, std::string::npos) << t;
+        const std::string z = Zeile_Mit(t.substr(druck), "╬\\max╬r╬b");
+        Pruefe_Zeichen(Lies(z), z);
+        EXPECT_EQ(Besteht(Lies(z)), f.erfuellt) << z;
+        EXPECT_EQ(t.find("Hauptdruckspannungen im Bruchzustand nicht erfüllt") == std::string::npos, f.erfuellt)
+            << f.wert;
+    }
+    for (const Fall& f : Um(1.0, 0.01)) {
+        SchubZeile4227 row{};
+        Label(row, " max Vz");
+        for (SchubMaximum4227& m : row.max) m.wert = 0.5;
+        row.max[SCHUB4227_ZUG_QT].wert = f.wert;
+        SchubErgebnis4227 e{};
+        e.count = 1, e.rows = &row, e.grenze_gebrauch = 1.0;
+        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Hauptzug_Gebrauch(fp, 3, &e, nullptr); });
+        EXPECT_EQ(t.find("Gebrauchszustand nicht erfüllt") == std::string::npos, f.erfuellt) << f.wert;
+        EXPECT_NE(t.find("Gebrauchszustand erfüllt") == std::string::npos, f.erfuellt) << f.wert;
+        // The table row marks the value above the limit.
+        EXPECT_EQ(t.find("╬u") == std::string::npos, f.erfuellt) << t;
+    }
 }
 
 TEST_F(UrteilTest, ShearAndTorsion)
@@ -447,6 +483,20 @@ TEST_F(UrteilTest, VerdictsWithoutNumbersFollowTheirRows)
         MindestbewehrungsErgebnis e{};
         e.count = 1, e.places = 1, e.rows = &row, e.eta_max = 1.0;  // the rows decide
         const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Mindestbewehrung_FB(fp, 3, &e, 0.4); });
+        EXPECT_EQ(t.find("Rissbreitenbeschränkung erfüllt") != std::string::npos, f.erfuellt) << f.wert;
+        EXPECT_EQ(Zeile_Mit(t, " Oben").find('>') == std::string::npos, f.erfuellt) << f.wert;
+    }
+    // DIN 4227: required rho A_ct against provided rho_s A_ct (A_ct 100 cm², provided 12.5 cm²).
+    for (const Fall& f : Um(12.5, 0.01)) {
+        if (f.wert < 0.0) continue;
+        RissnachweisZeile4227 row{};
+        Label(row, " max N ");
+        row.source_row = &g.ab;
+        RissZone4227& z = row.orte[0];
+        z.name = "Oben", z.sigma_rand = 2.0, z.A_ct = 100.0, z.rho_erf = f.wert / 100.0, z.rho_s = 0.125;
+        RissnachweisErgebnis4227 e{};
+        e.count = 1, e.zones = 1, e.rows = &row, e.wert = 1.0;  // the rows decide
+        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Mindestbewehrung_4227(fp, 3, &e); });
         EXPECT_EQ(t.find("Rissbreitenbeschränkung erfüllt") != std::string::npos, f.erfuellt) << f.wert;
         EXPECT_EQ(Zeile_Mit(t, " Oben").find('>') == std::string::npos, f.erfuellt) << f.wert;
     }
