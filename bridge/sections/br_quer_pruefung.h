@@ -1,6 +1,7 @@
 // Data check of the section open in the library sheet: the sheet "Überpüfung des aktuellen
 // Zustandes" lists the findings of the geometry, effective-width and torsion checks on the
-// current edit values (the checks colour their fields as on the pages).
+// current edit values (the checks colour their fields as on the pages). The plausibility checks
+// of a calculation's input, whose findings the calculation writes as warning lines.
 #ifndef BR_QUER_PRUEFUNG_H
 #define BR_QUER_PRUEFUNG_H
 
