@@ -124,7 +124,8 @@ enum {
 // One bridge proof of one element (element index of the extraction window) over its rows: the
 // rows' value vectors and state bits, the stored stress states and the listing block. A proof
 // the options ask for that gives no result row (its listing says it could not be made) sets the
-// utilisation of every active row not already negative to BRUECKE_NICHT_GEFUEHRT. 0.
+// utilisation of every active row not already negative to BRUECKE_NICHT_GEFUEHRT (state bits
+// 0x41, as a row with a utilisation). 0.
 int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsListe* rows);
 // Utilisation of a row whose proof could not be made for the element: not determinable, and
 // the accumulation names the proof in the element's summary.

@@ -891,17 +891,19 @@ int Listing(Lauf& l, int level, FILE* fp)
         }
         return n;
     }
+    // The stress proofs list their block even when switched off; only a proof switched on
+    // counts as not made without rows.
     case 360:
         if (!l.spannglieder) return -1;
         if (fp) Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &l.fb, eq, &sp);
-        return l.spannung.count;
+        return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case 361: case 362: case 561: case 562:
         if (fp) Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq, &sp);
-        return l.spannung.count;
+        return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case 364: case 564:
         if (!l.spannglieder) return -1;
         if (fp) Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp);
-        return l.spannung.count;
+        return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case 371: case 372: case 373:
         if (!l.spannglieder || !Wort(l.rumpf, RUMPF_DEKOMPRESSION) || c - 370 != kategorie) return -1;
         if (fp) Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
@@ -923,13 +925,15 @@ int Listing(Lauf& l, int level, FILE* fp)
 }
 
 // A proof the options ask for without any result row: every active row not yet marked as not
-// determinable is marked as not made.
+// determinable is marked as not made, with the bits of a row with a utilisation so that the
+// engine takes its value over.
 void Nicht_Gefuehrt(AbschnittsListe* rows)
 {
     for (int i = 0; i < rows->anzahl; ++i) {
         Abschnitt& a = rows->eintraege[i];
-        if (a.zustand && a.zustand->aktiv && a.nachweisWerte && !(a.nachweisWerte[0] < 0.0))
-            a.nachweisWerte[0] = BRUECKE_NICHT_GEFUEHRT;
+        if (!a.zustand || !a.zustand->aktiv || !a.nachweisWerte || a.nachweisWerte[0] < 0.0) continue;
+        a.nachweisWerte[0] = BRUECKE_NICHT_GEFUEHRT;
+        Setze(a, 0x41);
     }
 }
 

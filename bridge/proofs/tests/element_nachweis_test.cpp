@@ -249,9 +249,9 @@ TEST(ElementNachweis, PrincipalStresses4227NeedTendonsAndNoBoxGirder)
             Rows r;
             Schubzeile(r, 480.0, -1.0);
             Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
-            EXPECT_EQ(0, r.z[0].bits) << shape << " " << code;
             // Without tendons the proof is not asked for; the box girder asks for it and gets no
-            // result: the row counts as not proven.
+            // result: the row counts as not proven and carries the bits of a utilisation.
+            EXPECT_EQ(shape == QUERSCHNITT_HOHLKASTEN ? 0x41 : 0, r.z[0].bits) << shape << " " << code;
             EXPECT_EQ(shape == QUERSCHNITT_HOHLKASTEN ? BRUECKE_NICHT_GEFUEHRT : 99.0, r.v[0][0])
                 << shape << " " << code;
         }
@@ -543,6 +543,7 @@ TEST(BridgeHooks, ProofNotMadeCountsAsNotProven)
     Schubzeile(r, 480.0, -1.0);
     Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
     ASSERT_EQ(BRUECKE_NICHT_GEFUEHRT, r.v[0][0]);
+    EXPECT_EQ(0x41, r.z[0].bits);  // the engine takes the value of the row over
     double slots[17];
     for (double& s : slots) s = 0.4;  // an earlier proof of the element: U = 0.4
     Update_Bruecke_Ausnutzung(1, p.nd, 0, r.v[0].data(), slots, nullptr, nullptr);
