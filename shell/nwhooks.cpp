@@ -322,9 +322,13 @@ int32_t Get_Lastfall_Id(int case_index) {
 }
 
 const double* Get_Lastfall_Schnittgroessen(int case_index, int) {
+    return Get_Baum_Lastfall_Schnittgroessen(ModulEinwirkungsbaum, case_index);
+}
+
+const double* Get_Baum_Lastfall_Schnittgroessen(const Einwirkungsbaum* tree, int case_index) {
     static double zeile[NW_ZEILE_WERTE];
     std::memset(zeile, 0, sizeof zeile);
-    const Lastfall* load_case = Get_Nth_Lastfall(ModulEinwirkungsbaum, case_index);
+    const Lastfall* load_case = Get_Nth_Lastfall(tree, case_index);
     const LastfallDaten* item = load_case ? Get_LastfallDaten(load_case, 0) : nullptr;
     if (!item || !item->userData || (item->ops && item->ops->code != SCHNITTGROESSEN_CODE))
         return zeile;

@@ -13,6 +13,7 @@
 #include "dz_calcinput.h"
 #include "laufzustand.h"
 
+struct Einwirkungsbaum;
 struct Lastfall;
 struct Lastkollektiv;
 struct Extremierung;
@@ -98,6 +99,8 @@ int Get_Systempunkt_Zuordnung(int index, XtrZuordnung* pair);
 int32_t Get_Lastfall_Id(int case_index);
 // Static row of 16 values: the load case's forces in 6-11, the rest 0.
 const double* Get_Lastfall_Schnittgroessen(int case_index, int row);
+// The same for the n-th load case of the tree.
+const double* Get_Baum_Lastfall_Schnittgroessen(const Einwirkungsbaum* tree, int case_index);
 
 // ---- Accessors of the bridge proofs and hooks without a caller -----------------------------------
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "appcalc.h"
 #include "appdump.h"
@@ -14,18 +16,23 @@
 #include "appextr_viewer.h"
 #include "appresult.h"
 #include "bemessung.h"
+#include "br_dat01.h"
+#include "br_quer_pruefung.h"
 #include "qeltnchw.h"
 #include "btn035.h"
 #include "juv_files.h"
 #include "juv_param.h"
 #include "loadcase.h"
 #include "msvcrt.h"
+#include "laufzustand.h"
 #include "loadnchw.h"
+#include "modul.h"
 #include "nchwdata.h"
 #include "nachweise.h"
 #include "nwdetail.h"
 #include "nwgncalc.h"
 #include "nwhooks.h"
+#include "nwmodul.h"
 #include "nwinput.h"
 #include "nwparam.h"
 #include "zelk_workmem.h"
@@ -615,6 +622,7 @@ int Calc_Nachweise(int argument) {
     Reset_KuS_Listentabelle();
     Reset_Teilsicherheitsbeiwerte();
     Reset_NAD_Faktoren();
+    Reset_Bruecke_Nicht_Gefuehrt();
     if (g_swapped) Restore_Modul_Baeume(kEingabeDatei);
     Remove_Prefixed_Files("*.XTR");
     if (!Write_Nachweis_Eingabe(kEingabeDatei)) {
@@ -657,9 +665,34 @@ int Calc_Nachweise(int argument) {
     return ok;
 }
 
+void Pruefe_Berechnungseingabe(FILE* listing) {
+    std::vector<std::string> befunde;
+    Check_Stab_Querschnitt(ModulIndex,
+                           MaterialNachweisOptionenHalter ? MaterialNachweisOptionenHalter->optionen
+                                                          : nullptr,
+                           &befunde);
+    Check_Spannglieder_Im_Querschnitt(Get_BrueckenQuerschnitt(ModulIndex), &InpDaten.spannstahl,
+                                      &befunde);
+    // Before the run the module's trees are the current ones.
+    Einwirkungsbaum* baum = g_swapped ? ModulEinwirkungsbaum : AktuellerEinwirkungsbaum;
+    std::vector<double> kraefte;
+    const int faelle = Count_All_Lastfaelle(baum);
+    for (int i = 0; i < faelle; ++i) {
+        const double* zeile = Get_Baum_Lastfall_Schnittgroessen(baum, i);
+        kraefte.insert(kraefte.end(), zeile + NW_KRAFT_ERSTER,
+                       zeile + NW_KRAFT_ERSTER + SCHNITTGROESSEN);
+    }
+    Check_Schnittgroessen(kraefte.data(), static_cast<int>(kraefte.size()), &befunde);
+    if (befunde.empty()) return;
+    crt_fprintf(listing, "\n#SHOWTABLE\n1 0 0\n Prüfung der Eingabedaten\n0 0 -1 -1\n");
+    for (const std::string& b : befunde) Print_Eingabe_Warnung(listing, b);
+    crt_fprintf(listing, "#END_OF_TEXT\n");
+}
+
 int Run_Nachweisberechnung(void) {
     FILE* listing = Open_Listing(Position.number, Position.title, 1);
     if (!listing) return 0;
+    Pruefe_Berechnungseingabe(listing);
     std::fclose(listing);
     NachweisListingName = ProzessDateiNamen.ZavDatei;
     Calc_Nachweise(0);

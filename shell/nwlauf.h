@@ -54,6 +54,10 @@ extern NachweisGruppenLauf NachweisGruppenLaeufe[NW_BRUECKEN_GRUPPEN];
 
 // Listing head and the whole calculation: 1, or 0 when the listing head cannot be written.
 int Run_Nachweisberechnung(void);
+// The plausibility check of the calculation's input (the member's section against the one the
+// proof type computes, tendon layers outside it, internal forces all zero): a block of warning
+// lines into the listing, each line also on standard error; nothing when all is plausible.
+void Pruefe_Berechnungseingabe(FILE* listing);
 // The whole calculation (creep run, then proof run) with the given run argument.
 int Calc_Nachweise(int argument);
 // Writes the calculation input; 1 with the trees swapped, 0 on failure.

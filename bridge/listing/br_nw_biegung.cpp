@@ -34,26 +34,29 @@ namespace {
 
 const char* const kZugzone[4] = {"oben", "Steg rechts", "unten", "Steg links"};
 
+// A compressive check: its utilisation, Table 9 row, the subscript of its stress and the passing
+// and failing lines.
 struct Druckpruefung {
     int eta, zeile;
+    const char* index;
     const char* ok;
     const char* nicht;
 };
 
 const Druckpruefung kDruck[7] = {
-    {ETA_E_MIN, 4, " ╬b|%s╬\\e ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  4)  Nachweis der Eckdruckspannung erfüllt ╬r\n",
+    {ETA_E_MIN, 4, "e ,min", " ╬b|%s╬\\e ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  4)  Nachweis der Eckdruckspannung erfüllt ╬r\n",
      " ╬b|%s╬\\e ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  4) ╬u Nachweis der Eckdruckspannung nicht erfüllt!╬r\n"},
-    {ETA_R_MIN, 2, " ╬b|%s╬\\r ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  2)  Nachweis der Randdruckspannung erfüllt ╬r\n",
+    {ETA_R_MIN, 2, "r ,min", " ╬b|%s╬\\r ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  2)  Nachweis der Randdruckspannung erfüllt ╬r\n",
      " ╬b|%s╬\\r ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  2) ╬u Nachweis der Randdruckspannung nicht erfüllt!╬r\n"},
-    {ETA_M_MIN, TAB9_MITTIG_DRUCK, " ╬b|%s╬\\m ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  1)  Nachweis der mittigen Druckspannung erfüllt ╬r\n",
+    {ETA_M_MIN, TAB9_MITTIG_DRUCK, "m ,min", " ╬b|%s╬\\m ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  1)  Nachweis der mittigen Druckspannung erfüllt ╬r\n",
      " ╬b|%s╬\\m ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  1) ╬u Nachweis der mittigen Druckruckspannung nicht erfüllt!╬r\n"},
-    {ETA_VR_MIN, 6, " ╬b|%s╬\\vr,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  6)  Nachweis der Randdruckspannung in der vorgedrückten Zugzone erfüllt╬r\n",
+    {ETA_VR_MIN, 6, "vr,min", " ╬b|%s╬\\vr,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  6)  Nachweis der Randdruckspannung in der vorgedrückten Zugzone erfüllt╬r\n",
      " ╬b|%s╬\\vr,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  6) ╬u Nachweis der Randdruckspannung in der vorgedrückten Zugzone nicht erfüllt!╬r\n"},
-    {ETA_VE_MIN, 8, " ╬b|%s╬\\ve,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  8)  Nachweis der Eckdruckspannung in der vorgedrückten Zugzone erfüllt╬r\n",
+    {ETA_VE_MIN, 8, "ve,min", " ╬b|%s╬\\ve,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  8)  Nachweis der Eckdruckspannung in der vorgedrückten Zugzone erfüllt╬r\n",
      " ╬b|%s╬\\ve,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  8) ╬u Nachweis der Eckdruckspannung in der vorgedrückten Zugzone nicht erfüllt!╬r\n"},
-    {ETA_VG_MIN, 7, " ╬b|%s╬\\vG,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  7)  Nachweis der Druckspannung in der vorgedrückten Zugzone am Gurt erfüllt╬r\n",
+    {ETA_VG_MIN, 7, "vG,min", " ╬b|%s╬\\vG,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  7)  Nachweis der Druckspannung in der vorgedrückten Zugzone am Gurt erfüllt╬r\n",
      " ╬b|%s╬\\vG,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  7) ╬u Nachweis der Druckspannung in der vorgedrückten Zugzone am Gurt nicht erfüllt!╬r\n"},
-    {ETA_G_MIN, 3, " ╬b|%s╬\\G ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  3)  Nachweis der Druckspannung am Gurt erfüllt╬r\n",
+    {ETA_G_MIN, 3, "G ,min", " ╬b|%s╬\\G ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  3)  Nachweis der Druckspannung am Gurt erfüllt╬r\n",
      " ╬b|%s╬\\G ,min╬r╬b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile  3) ╬u Nachweis der Druckspannung am Gurt nicht erfüllt!╬r\n"},
 };
 
@@ -72,11 +75,35 @@ const Zugpruefung kZug[3] = {
      "  ╬b%s╬\\e ,max╬r╬b  =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile %2d) ╬u Nachweis der Eckzugspannung nicht erfüllt!╬r\n"},
 };
 
+// A least stress that is tensile has no compression to check: the line says so instead.
+const char* const kKeineDruckspannung =
+    " ╬b%s╬\\%s╬r╬b  =%+6.2lf  >   0.0 %s (Tab. 9, Zeile %2d)  keine Druckspannung, Nachweis entfällt╬r\n";
+
 const char* Marke(bool b) { return b ? "╬b" : ""; }
 
 double Zugspannung(const SpannungsnachweisZeile& r, int eta)
 {
     return eta == ETA_M_MAX ? r.sigma_m : eta == ETA_R_MAX ? r.sigma_r_max : r.sigma_e_max;
+}
+
+// The stress of a compressive check in the row (compression negative).
+double Druckspannung(const SpannungsnachweisZeile& r, int eta)
+{
+    switch (eta) {
+    case ETA_E_MIN: return r.sigma_e_min;
+    case ETA_R_MIN: return r.sigma_r_min;
+    case ETA_M_MIN: return r.sigma_m;
+    case ETA_VR_MIN: return r.sigma_vr;
+    case ETA_VE_MIN: return r.sigma_ve;
+    case ETA_VG_MIN: return r.sigma_vG;
+    default: return r.sigma_G_min;
+    }
+}
+
+const SpannungsnachweisZeile* Zeile_Von(const SpannungsnachweisErgebnis* e, int eta)
+{
+    const int r = e->zeile[eta];
+    return r >= 0 && r < e->count ? &e->rows[r] : nullptr;
 }
 
 }  // namespace
@@ -132,20 +159,27 @@ void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, Spannungsnach
             continue;
         if (d.eta == ETA_G_MIN && !gurt) continue;
         const double zul = Get_Zul_Spannung_Tab9(d.zeile, klasse);
-        const double eta = e->eta[d.eta];
-        const bool ok = eta <= 1.0;
-        Print_To_Stream(fp, ok ? d.ok : d.nicht, BR_SIGMA, zul * std::fabs(eta),
-                        ok ? BR_KLEINER_GLEICH : ">", zul, BR_FOLGERUNG);
+        const SpannungsnachweisZeile* r = Zeile_Von(e, d.eta);
+        const double sigma = r ? Druckspannung(*r, d.eta) : 0.0;
+        // The governing row holds the least stress of the check.
+        if (Br_Gedruckt(sigma, 2) > 0.0) {
+            Print_To_Stream(fp, kKeineDruckspannung, BR_SIGMA, d.index, sigma, BR_FOLGERUNG, d.zeile);
+            continue;
+        }
+        const double betrag = std::fabs(sigma);
+        const BrUrteil u = Br_Urteil(betrag, 2, zul, 1, BR_HOECHSTENS);
+        Print_To_Stream(fp, u.erfuellt ? d.ok : d.nicht, BR_SIGMA, betrag, u.zeichen, zul, BR_FOLGERUNG);
     }
     const int erste = Zugzeile_Tab9(code, volle_vorspannung);
     for (int k = 0; k < 3; ++k) {
         const Zugpruefung& z = kZug[k];
         const int zeile = erste + k;
-        const int r = e->zeile[z.eta];
-        const double wert = r >= 0 && r < e->count ? Zugspannung(e->rows[r], z.eta) : 0.0;
-        const bool ok = e->eta[z.eta] <= 1.0;
-        Print_To_Stream(fp, ok ? z.ok : z.nicht, BR_SIGMA, wert, ok ? BR_KLEINER_GLEICH : ">",
-                        Get_Zul_Spannung_Tab9(zeile, klasse), BR_FOLGERUNG, zeile);
+        const SpannungsnachweisZeile* r = Zeile_Von(e, z.eta);
+        const double wert = r ? Zugspannung(*r, z.eta) : 0.0;
+        const double zul = Get_Zul_Spannung_Tab9(zeile, klasse);
+        const BrUrteil u = Br_Urteil(wert, 2, zul, 1, BR_HOECHSTENS);
+        Print_To_Stream(fp, u.erfuellt ? z.ok : z.nicht, BR_SIGMA, wert, u.zeichen, zul,
+                        BR_FOLGERUNG, zeile);
     }
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
@@ -246,8 +280,9 @@ void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, dou
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
     const double wert = index >= 0 && index < count ? rows[index].eta_biegung : rows[best].eta_biegung;
-    const double toleranz = fb ? 1.004 : 1.0005;
-    if (eta_max <= toleranz && !traglast) {
+    // The utilisation printed with two decimals against 1, as the line shows it.
+    const BrUrteil u = Br_Urteil(wert, 2, 1.0, 0, BR_HOECHSTENS);
+    if (u.erfuellt && !traglast) {
         if (tabelle) {
             Print_To_Stream(fp, "  ╬b╬\\max╬r╬bM╬\\Ed╬r╬b / M╬\\Eds╬r╬b = %.2lf  %s  %.0lf  %s╬r\n", wert,
                             BR_KLEINER_GLEICH, 1.0, BR_FOLGERUNG);
@@ -338,7 +373,14 @@ void Print_Nachweis_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsEr
         }
     }
     Print_Nachweis_Urteil_Kopf(fp);
-    if (e->eta_max <= 1.0)
+    // The verdict follows the places the table shows; without places the utilisation decides.
+    bool erfuellt = orte > 0 || e->eta_max <= 1.0;
+    for (int i = 0; i < e->count; ++i)
+        for (int k = 0; k < orte; ++k) {
+            const Bewehrungsort& o = e->rows[i].orte[k];
+            erfuellt = erfuellt && Br_Mindestbewehrung_Erfuellt(o.sigma_rand, o.A_s_min, o.A_s_vorh);
+        }
+    if (erfuellt)
         Print_To_Stream(fp, "  ╬b Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung erfüllt ╬r\n");
     else
         Print_To_Stream(fp, "  ╬b Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung nicht erfüllt! ╬r\n");

@@ -16,36 +16,40 @@ namespace {
 const char* const kEcke[4] = {"oben  links ", "oben  rechts", "unten rechts", "unten links "};
 const char* const kRingpunkt[4] = {"oben        ", "rechts      ", "unten       ", "links       "};
 
-const char* Relation(bool groesser) { return groesser ? ">" : BR_KLEINER_GLEICH; }
 
 double Wert(const double* a, int i) { return a && i >= 0 ? a[i] : 0.0; }
 
 int Lage(int i) { return i >= 0 && i < BR_SPANNLAGEN_MAX ? i : 0; }
 
-// The stage-1 values of corner c: the eight printed values and four relations.
+// The stage-1 values of corner c: the eight printed values and the four comparisons as they
+// are printed.
 struct Stufe1 {
     double v[8];
-    bool rel[4];
+    BrUrteil rel[4];
 };
 
 Stufe1 Stufe1_Werte(const ErmuedungsErgebnis* e, int c)
 {
     const double f = e->f_cd_fat, fa = e->nu * e->f_cd_fat;
-    // sigma_c,min is the least, sigma_c,max the most compressive stress of the corner.
+    // sigma_c,min is the least, sigma_c,max the most compressive stress of the corner; a tensile
+    // stress is no compression.
     const double s_min = e->c_max[c], s_max = e->c_min[c];
-    const double r_c = std::fabs(s_max) / f, q_c = 0.45 * std::fabs(s_min) / f;
+    const double r_c = std::fmax(0.0, -s_max) / f, q_c = 0.45 * std::fmax(0.0, -s_min) / f;
     const double r_v = std::fabs(e->max_sigma_cV) / fa, q_v = 0.45 * std::fabs(e->min_sigma_cV) / fa;
     Stufe1 s{};
     const double v[8] = {-s_min, -s_max, r_c, 0.5 + q_c, e->min_sigma_cV, e->max_sigma_cV, r_v, 0.5 + q_v};
     for (int k = 0; k < 8; ++k) s.v[k] = v[k];
-    s.rel[0] = r_c > 0.5 + q_c;
-    s.rel[1] = q_c > 0.4;
-    s.rel[2] = r_v > 0.5 + q_v;
-    s.rel[3] = q_v > 0.4;
+    s.rel[0] = Br_Urteil(r_c, 2, 0.5 + q_c, 2, BR_HOECHSTENS);
+    s.rel[1] = Br_Urteil(0.5 + q_c, 2, 0.9, 1, BR_HOECHSTENS);
+    s.rel[2] = Br_Urteil(r_v, 2, 0.5 + q_v, 2, BR_HOECHSTENS);
+    s.rel[3] = Br_Urteil(0.5 + q_v, 2, 0.9, 1, BR_HOECHSTENS);
     return s;
 }
 
-bool Ueberschritten(const Stufe1& s) { return s.rel[0] || s.rel[1] || s.rel[2] || s.rel[3]; }
+bool Ueberschritten(const Stufe1& s)
+{
+    return !s.rel[0].erfuellt || !s.rel[1].erfuellt || !s.rel[2].erfuellt || !s.rel[3].erfuellt;
+}
 
 // Common beginning: the error block or the state-II failure; true when the listing goes on.
 bool Ermuedung_Anfang(FILE* fp, const ErmuedungsErgebnis* e)
@@ -68,14 +72,14 @@ bool Ermuedung_Anfang(FILE* fp, const ErmuedungsErgebnis* e)
 void Beton_Urteile(FILE* fp, const ErmuedungsErgebnis* e)
 {
     const double u = e->c_eta[e->governing_corner >= 0 && e->governing_corner < 4 ? e->governing_corner : 0];
-    if (u <= 1.0)
+    if (Br_Urteil(u, 2, 1.0, 1, BR_HOECHSTENS).erfuellt)
         Print_To_Stream(fp, " ╬bu ╬\\c ,max╬r╬b = %.2lf %s 1.0  %s  ╬u Nachweis der Betonermüdung unter Druckbeanspruchung erfüllt ╬r\n",
                         u, BR_KLEINER_GLEICH, BR_FOLGERUNG);
     else
         Print_To_Stream(fp, " ╬bu ╬\\c ,max╬r╬b = %.2lf %s 1.0  %s  ╬u Nachweis der Betonermüdung unter Druckbeanspruchung nicht erfüllt!╬r\n",
                         u, ">", BR_FOLGERUNG);
     const double v = e->eta_strut;
-    if (v <= 1.0)
+    if (Br_Urteil(v, 2, 1.0, 1, BR_HOECHSTENS).erfuellt)
         Print_To_Stream(fp, " ╬bu ╬\\cV,max╬r╬b = %.2lf %s 1.0  %s  ╬u Nachweis der Betonermüdung unter Querkraftbeanspruchung erfüllt ╬r\n",
                         v, BR_KLEINER_GLEICH, BR_FOLGERUNG);
     else
@@ -89,12 +93,13 @@ void Stahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e)
     const double range = Wert(e->s_range, p);
     const char* d = BR_DELTA;
     const char* s = BR_SIGMA;
-    if (Wert(e->s_eta, p) <= 1.0)
+    const BrUrteil u = Br_Urteil(range, 2, e->delta_sigma_s_allowed, 0, BR_HOECHSTENS);
+    if (u.erfuellt)
         Print_To_Stream(fp, " ╬b%s %s╬\\s,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\s╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Betonstahlermüdung erfüllt ╬r\n",
-                        d, s, range, BR_KLEINER_GLEICH, d, s, e->delta_sigma_s_allowed, BR_FOLGERUNG);
+                        d, s, range, u.zeichen, d, s, e->delta_sigma_s_allowed, BR_FOLGERUNG);
     else
         Print_To_Stream(fp, " ╬b%s %s╬\\s,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\s╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Betonstahlermüdung nicht erfüllt! ╬r\n",
-                        d, s, range, BR_KLEINER_GLEICH, d, s, e->delta_sigma_s_allowed, BR_FOLGERUNG);
+                        d, s, range, u.zeichen, d, s, e->delta_sigma_s_allowed, BR_FOLGERUNG);
 }
 
 void Spannstahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e)
@@ -102,13 +107,14 @@ void Spannstahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e)
     const int t = Lage(e->governing_tendon);
     const char* d = BR_DELTA;
     const char* s = BR_SIGMA;
-    if (e->p_eta[t] <= 1.0)
+    const BrUrteil u = Br_Urteil(e->p_range[t], 2, e->delta_sigma_p_allowed[t], 0, BR_HOECHSTENS);
+    if (u.erfuellt)
         Print_To_Stream(fp, " ╬b%s %s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\p╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Spannstahlermüdung erfüllt ╬r\n",
-                        d, s, e->p_range[t], BR_KLEINER_GLEICH, d, s, e->delta_sigma_p_allowed[t],
+                        d, s, e->p_range[t], u.zeichen, d, s, e->delta_sigma_p_allowed[t],
                         BR_FOLGERUNG);
     else
         Print_To_Stream(fp, " ╬b%s %s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\p╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Spannstahlermüdung nicht erfüllt! ╬r\n",
-                        d, s, e->p_range[t], BR_KLEINER_GLEICH, d, s, e->delta_sigma_p_allowed[t],
+                        d, s, e->p_range[t], u.zeichen, d, s, e->delta_sigma_p_allowed[t],
                         BR_FOLGERUNG);
 }
 
@@ -153,7 +159,7 @@ void Stahlteile(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSatz* b,
             if (!Lage_Gelistet(sp, j)) continue;
             const double zul = e->delta_sigma_p_allowed[j];
             Print_To_Stream(fp, "  %3d %9.2lf %s%7.0lf\n", j + 1, e->p_range[j],
-                            Relation(e->p_range[j] > zul), zul);
+                            Br_Urteil(e->p_range[j], 2, zul, 0, BR_HOECHSTENS).zeichen, zul);
         }
         Print_Nachweis_Urteil_Kopf(fp);
         Spannstahl_Urteil(fp, e);
@@ -191,15 +197,15 @@ void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
         const Stufe1 w = Stufe1_Werte(e, ecke);
         const double ds = Wert(e->s_range, e->governing_point);
         // Relation 5 compares the range with the permissible range it prints.
-        const bool rel5 = ds > e->delta_sigma_s_allowed;
+        const BrUrteil rel5 = Br_Urteil(ds, 2, e->delta_sigma_s_allowed, 0, BR_HOECHSTENS);
         const double dp = e->p_range[Lage(e->governing_tendon)];
         Print_To_Stream(fp,
-                        Ueberschritten(w) || rel5
+                        Ueberschritten(w) || !rel5.erfuellt
                             ? "%8.2lf%8.2lf╬u%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf╬u%9.2lf   %s%8.2lf %s 0,9%9.2lf %s %.0lf%10.2lf  ╬r\n"
                             : "%8.2lf%8.2lf%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf%9.2lf   %s%8.2lf %s 0,9%9.2lf %s %.0lf%10.2lf\n",
-                        w.v[0], w.v[1], w.v[2], Relation(w.rel[0]), w.v[3], Relation(w.rel[1]), w.v[4],
-                        w.v[5], w.v[6], Relation(w.rel[2]), w.v[7], Relation(w.rel[3]), ds,
-                        Relation(rel5), e->delta_sigma_s_allowed, dp);
+                        w.v[0], w.v[1], w.v[2], w.rel[0].zeichen, w.v[3], w.rel[1].zeichen, w.v[4],
+                        w.v[5], w.v[6], w.rel[2].zeichen, w.v[7], w.rel[3].zeichen, ds,
+                        rel5.zeichen, e->delta_sigma_s_allowed, dp);
         Print_Nachweis_Urteil_Kopf(fp);
         Beton_Urteile(fp, e);
         Stahl_Urteil(fp, e);
@@ -220,9 +226,9 @@ void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
                         Ueberschritten(w)
                             ? "  %s  %8.2lf%8.2lf╬u%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf╬u%9.2lf   %s%8.2lf %s 0,9╬r\n"
                             : "  %s  %8.2lf%8.2lf%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf%9.2lf   %s%8.2lf %s 0,9\n",
-                        namen[c], w.v[0], w.v[1], w.v[2], Relation(w.rel[0]), w.v[3],
-                        Relation(w.rel[1]), w.v[4], w.v[5], w.v[6], Relation(w.rel[2]), w.v[7],
-                        Relation(w.rel[3]));
+                        namen[c], w.v[0], w.v[1], w.v[2], w.rel[0].zeichen, w.v[3],
+                        w.rel[1].zeichen, w.v[4], w.v[5], w.v[6], w.rel[2].zeichen, w.v[7],
+                        w.rel[3].zeichen);
     }
     Print_Nachweis_Urteil_Kopf(fp);
     Beton_Urteile(fp, e);
@@ -253,6 +259,20 @@ void Print_Nachweis_Ermuedung_2(FILE* fp, int level, ErmuedungsErgebnis* e,
 
 // ---- Robustness reinforcement ------------------------------------------------------------------
 
+namespace {
+
+// Edge j of a robustness row passes as its line shows it: no tension at the edge's midpoint, or
+// the required area at most the provided one.
+bool Rand_Erfuellt(const RobustheitsZeile& r, int j)
+{
+    return Br_Urteil(r.sigma_nHP[j], 2, 0.0, 1, BR_HOECHSTENS).erfuellt ||
+           Br_Urteil(r.A_s_erf[j], 2, r.A_s_vorh[j], 2, BR_HOECHSTENS).erfuellt;
+}
+
+bool Rand_Gelistet(int auswahl, int j) { return auswahl != 0 || (j != 1 && j != 3); }
+
+}  // namespace
+
 void Print_Nachweis_Robustheit(FILE* fp, int, int auswahl, RobustheitsErgebnis* e)
 {
     if (!e || e->count < 1 || !e->rows) {
@@ -277,12 +297,12 @@ void Print_Nachweis_Robustheit(FILE* fp, int, int auswahl, RobustheitsErgebnis* 
         if (!Br_Hat_Ergebnis(r.source_row)) continue;
         Br_Gruppen_Kopf(fp, r.source_row, &last);
         for (int j = 0; j < 4; ++j) {
-            if (auswahl == 0 && (j == 1 || j == 3)) continue;
+            if (!Rand_Gelistet(auswahl, j)) continue;
             const double a = r.sigma[j], b = r.sigma[(j + 1) % 4], n = r.sigma_nHP[j];
-            if (n <= 0.0)
+            if (Br_Urteil(n, 2, 0.0, 1, BR_HOECHSTENS).erfuellt)
                 Print_To_Stream(fp, " %s  %s%7.2lf%7.2lf%7.2lf ¾  0.0    %s Nachweis erfüllt╬r\n", r.label,
                                 kRand[j], a, b, n, BR_FOLGERUNG);
-            else if (r.A_s_vorh[j] >= r.A_s_erf[j])
+            else if (Rand_Erfuellt(r, j))
                 Print_To_Stream(fp, " %s  %s%7.2lf%7.2lf%7.2lf >  0.0 %7.1lf%7.2lf%10.3lf%9.2lf %s%8.2lf╬r\n",
                                 r.label, kRand[j], a, b, n, r.z_s[j], r.f_ctk005, r.M_rep[j],
                                 r.A_s_erf[j], BR_KLEINER_GLEICH, r.A_s_vorh[j]);
@@ -293,13 +313,30 @@ void Print_Nachweis_Robustheit(FILE* fp, int, int auswahl, RobustheitsErgebnis* 
         }
     }
     Print_Nachweis_Urteil_Kopf(fp);
-    if (e->eta_max <= 1.0) {
+    // The verdict follows the listed edges; the failing line shows the governing edge when it
+    // fails, else the first failing one. Without listed rows the utilisation decides.
+    const RobustheitsZeile* fehler = nullptr;
+    int fehler_rand = 0;
+    bool gelistet = false;
+    const int g = e->governing >= 0 && e->governing < e->count ? e->governing : 0;
+    const int gr = e->rows[g].rand_eta >= 0 && e->rows[g].rand_eta < 4 ? e->rows[g].rand_eta : 0;
+    if (Br_Hat_Ergebnis(e->rows[g].source_row) && Rand_Gelistet(auswahl, gr) && !Rand_Erfuellt(e->rows[g], gr))
+        fehler = &e->rows[g], fehler_rand = gr;
+    for (int i = 0; i < e->count; ++i) {
+        const RobustheitsZeile& r = e->rows[i];
+        if (!Br_Hat_Ergebnis(r.source_row)) continue;
+        gelistet = true;
+        for (int j = 0; j < 4 && !fehler; ++j)
+            if (Rand_Gelistet(auswahl, j) && !Rand_Erfuellt(r, j)) fehler = &r, fehler_rand = j;
+    }
+    if (gelistet ? !fehler : e->eta_max <= 1.0) {
         Print_To_Stream(fp, "  ╬b Nachweis der Robustheitsbewehrung erfüllt ╬r\n");
     } else {
-        const RobustheitsZeile& g = e->rows[e->governing >= 0 && e->governing < e->count ? e->governing : 0];
-        const int j = g.rand_eta >= 0 && g.rand_eta < 4 ? g.rand_eta : 0;
+        const RobustheitsZeile& r = fehler ? *fehler : e->rows[g];
+        const int j = fehler ? fehler_rand : gr;
         Print_To_Stream(fp, " ╬b╬\\vorh╬r╬b A╬\\s╬r╬b = %.2lf cm╬/2╬r╬b %s erf╬r╬b A╬\\s╬r╬b = %.2lf cm╬/2╬r╬b  %s  ╬u Nachweis der Robustheitsbewehrung nicht erfüllt! ╬r\n",
-                        g.A_s_vorh[j], "<", g.A_s_erf[j], BR_FOLGERUNG);
+                        r.A_s_vorh[j], Br_Urteil(r.A_s_vorh[j], 2, r.A_s_erf[j], 2, BR_MINDESTENS).zeichen,
+                        r.A_s_erf[j], BR_FOLGERUNG);
     }
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }

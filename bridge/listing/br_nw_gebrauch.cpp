@@ -81,7 +81,7 @@ void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e
         [&](int i) {
             const DekompressionsZeile& r = rows[i];
             const double* c = r.sigma_ein;
-            if (r.sigma_max <= zul)
+            if (Br_Urteil(r.sigma_max, 2, zul, 2, BR_HOECHSTENS).erfuellt)
                 Print_To_Stream(fp, " %s%+8.2lf%+8.2lf%+8.2lf%+8.2lf%+8.2lf %s %.2lf\n", r.label, c[0],
                                 c[1], c[2], c[3], r.sigma_max, BR_KLEINER_GLEICH, zul);
             else
@@ -91,13 +91,13 @@ void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e
     Print_Nachweis_Urteil_Kopf(fp);
     const double wert = rows[g].sigma_max;
     if (bau) {
-        if (wert <= zul)
+        if (Br_Urteil(wert, 2, zul, 2, BR_HOECHSTENS).erfuellt)
             Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  Nachweis der Dekompression im Bauzustand erfüllt\n",
                             s, wert, BR_KLEINER_GLEICH, zul, BR_FOLGERUNG);
         else
             Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  Nachweis der Dekompression im Bauzustand nicht erfüllt\n",
                             s, wert, ">", zul, BR_FOLGERUNG);
-    } else if (wert <= 0.0) {
+    } else if (Br_Urteil(wert, 2, 0.0, 0, BR_HOECHSTENS).erfuellt) {
         Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s 0 MN/m╬/2╬r╬b  %s  Nachweis der Dekompression erfüllt\n",
                         s, wert, BR_KLEINER_GLEICH, BR_FOLGERUNG);
     } else {
@@ -134,7 +134,15 @@ void Print_Nachweis_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErgeb
         [&](int i) { return rows[i].wert; },
         [&](int i) { Print_Mindestbewehrung_4227_Rows(fp, rows[i].orte, orte); });
     Print_Nachweis_Urteil_Kopf(fp);
-    if (e->wert <= 1.0)
+    // The verdict follows the zones the table shows; without zones the utilisation decides.
+    bool erfuellt = orte > 0 || e->wert <= 1.0;
+    for (int i = 0; i < e->count; ++i)
+        for (int k = 0; k < orte; ++k) {
+            const RissZone4227& z = rows[i].orte[k];
+            erfuellt = erfuellt && Br_Mindestbewehrung_Erfuellt(z.sigma_rand, z.rho_erf * z.A_ct,
+                                                                z.rho_s * z.A_ct);
+        }
+    if (erfuellt)
         Print_To_Stream(fp, "  ╬b Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung erfüllt ╬r\n");
     else
         Print_To_Stream(fp, "  ╬b Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung nicht erfüllt! ╬r\n");
@@ -167,7 +175,14 @@ void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e)
         [&](int i) { return rows[i].eta_max; },
         [&](int i) { Print_Rissbreite_Rows(fp, rows[i].orte, orte, e->w_zul, rows[i].label); });
     Print_Nachweis_Urteil_Kopf(fp);
-    if (e->eta_max >= 0.0 && e->eta_max <= 1.0)
+    // Beyond the load capacity never passes; else the places the table shows decide.
+    bool erfuellt = e->eta_max >= 0.0 && (orte > 0 || e->eta_max <= 1.0);
+    for (int i = 0; i < e->count && erfuellt; ++i) {
+        if (orte > 0 && rows[i].orte[0].eta < 0.0) erfuellt = false;
+        for (int k = 0; k < orte; ++k)
+            erfuellt = erfuellt && Br_Urteil(rows[i].orte[k].w_k, 2, e->w_zul, 2, BR_HOECHSTENS).erfuellt;
+    }
+    if (erfuellt)
         Print_To_Stream(fp, "  ╬b Nachweis der Beschränkung der Rissbreite erfüllt ╬r\n");
     else
         Print_To_Stream(fp, "  ╬b Nachweis der Beschränkung der Rissbreite nicht erfüllt! ╬r\n");
@@ -205,7 +220,7 @@ void Print_Nachweis_Randspannungen_Selten(FILE* fp, int level, RandspannungsErge
             const RandspannungsZeile& r = rows[i];
             Print_To_Stream(fp, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf\n", r.label, r.sigma[0],
                             r.sigma[1], r.sigma[2], r.sigma[3], r.sigma_max,
-                            r.sigma_max <= f ? BR_KLEINER_GLEICH : ">", f);
+                            Br_Urteil(r.sigma_max, 2, f, 1, BR_HOECHSTENS).zeichen, f);
         });
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
@@ -300,7 +315,7 @@ void Zul_Spannungen(FILE* fp, int code, double t, int level, Spannungsberechnung
         Print_To_Stream(fp, "  ╬bTraglast überschritten, Nachweis der zulässigen Spannungen nicht erfüllt! ╬r\n");
     } else {
         const double v_c = e->sigma_c_min;
-        if (v_c >= -l_c)
+        if (Br_Urteil(v_c, 2, -l_c, 1, BR_MINDESTENS).erfuellt)
             Print_To_Stream(fp, "  ╬b%s╬\\c,min╬r╬b  = %.2lf MN/m╬/2╬r╬b %s f╬\\c╬r╬b  = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Betondruckspannungen erfüllt ╬r\n",
                             s, v_c, BR_GROESSER_GLEICH, -l_c, BR_FOLGERUNG);
         else
@@ -308,7 +323,7 @@ void Zul_Spannungen(FILE* fp, int code, double t, int level, Spannungsberechnung
                             s, v_c, "<", -l_c, BR_FOLGERUNG);
         if (stahl) {
             const double v_s = e->sigma_s_betrag;
-            if (v_s <= l_s)
+            if (Br_Urteil(v_s, 2, l_s, 1, BR_HOECHSTENS).erfuellt)
                 Print_To_Stream(fp, " |╬b%s╬\\s,max╬r╬b| = %.2lf MN/m╬/2╬r╬b %s f╬\\yk╬r╬b = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Betonstahlspannungen erfüllt ╬r\n",
                                 s, v_s, BR_KLEINER_GLEICH, l_s, BR_FOLGERUNG);
             else
@@ -355,7 +370,7 @@ void Spannstahl_Zeile(FILE* fp, const SpannungsberechnungErgebnis* e,
     const double p = ok ? r.sigma_p[lage] : 0.0;
     const double zul = ok ? e->sigma_p_zul[lage] : 0.0;
     Print_To_Stream(fp, " %s%5d %8.1lf%8.1lf%8.1f %s %.1lf\n", r.label, lage + 1, p0, p - p0, p,
-                    zul > p ? BR_KLEINER_GLEICH : ">", zul);
+                    Br_Urteil(p, 1, zul, 1, BR_HOECHSTENS).zeichen, zul);
 }
 
 void Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
@@ -409,12 +424,13 @@ void Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
     const bool ok = Lage_Gueltig(v.lage_p);
     const double p = ok ? v.sigma_p[v.lage_p] : 0.0;
     const double zul = ok ? e->sigma_p_zul[v.lage_p] : 0.0;
-    if (e->eta_p <= 1.0)
+    const BrUrteil u = Br_Urteil(p, 2, zul, 1, BR_HOECHSTENS);
+    if (u.erfuellt)
         Print_To_Stream(fp, " ╬b%s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s f╬\\pk╬r╬b = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Spannstahlspannungen erfüllt ╬r\n",
-                        s, p, BR_KLEINER_GLEICH, zul, BR_FOLGERUNG);
+                        s, p, u.zeichen, zul, BR_FOLGERUNG);
     else
         Print_To_Stream(fp, " ╬b%s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s f╬\\pk╬r╬b = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Spannstahlspannungen nicht erfüllt!╬r\n",
-                        s, p, BR_KLEINER_GLEICH, zul, BR_FOLGERUNG);
+                        s, p, u.zeichen, zul, BR_FOLGERUNG);
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 

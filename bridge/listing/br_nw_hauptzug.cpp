@@ -49,7 +49,8 @@ void Hz_Tabelle(FILE* fp, const char* art, int level, int count, int governing, 
     auto zeile = [&](int i, bool fett) {
         const HzWerte w = werte(i);
         char marke[8] = "";
-        if (std::fabs(w.max_sigma) > std::fabs(zul)) std::strcat(marke, "╬u");
+        if (!Br_Urteil(w.max_sigma, 2, zul, 2, BR_HOECHSTENS).erfuellt)
+            std::strcat(marke, "╬u");
         if (fett && i == governing) std::strcat(marke, "╬b");
         Print_To_Stream(fp, " %s%8.1lf%8.1lf%8.2lf%+8.2lf%+7.2lf%+7.2lf", name(i), w.z, w.b,
                         w.S_y * 0.001, w.sigma_x, w.tau_Q, w.tau_T);
@@ -123,16 +124,29 @@ void Titel(FILE* fp, const char* art, const char* ursache, const char* zusatz, c
     }
 }
 
+// The largest value of kind k (tensile or compressive) over the rows.
+double Hz_Maximum(const SchubErgebnis4227* e, bool druck, int k)
+{
+    const int g = Zeile(druck ? e->zeile_druck_art[k] : e->zeile_zug_art[k], e->count);
+    return e->rows[g].max[(druck ? SCHUB4227_BUE_Q : SCHUB4227_ZUG_Q) + k].wert;
+}
+
+// The three maxima of the kinds against their limits as printed: true when all three pass.
+bool Hz_Erfuellt(const SchubErgebnis4227* e, bool druck, const double zul[3])
+{
+    bool ok = true;
+    for (int k = 0; k < 3; ++k)
+        ok = ok && Br_Urteil(Hz_Maximum(e, druck, k), 2, zul[k], 2, BR_HOECHSTENS).erfuellt;
+    return ok;
+}
+
 // The three maxima of the kinds against their limits, then the conclusion sign.
 void Drei_Werte(FILE* fp, const SchubErgebnis4227* e, bool druck, const double zul[3])
 {
     double v[3];
-    for (int k = 0; k < 3; ++k) {
-        const int g = Zeile(druck ? e->zeile_druck_art[k] : e->zeile_zug_art[k], e->count);
-        v[k] = e->rows[g].max[(druck ? SCHUB4227_BUE_Q : SCHUB4227_ZUG_Q) + k].wert;
-    }
+    for (int k = 0; k < 3; ++k) v[k] = Hz_Maximum(e, druck, k);
     const char* s = BR_SIGMA;
-    auto rel = [&](int k) { return v[k] > zul[k] ? ">" : BR_KLEINER_GLEICH; };
+    auto rel = [&](int k) { return Br_Urteil(v[k], 2, zul[k], 2, BR_HOECHSTENS).zeichen; };
     Print_To_Stream(fp, " ╬b╬\\max╬r╬b%s╬\\Q╬r╬b = %.2lf %s %.2lf MN/m╬/2╬r╬b;  ╬b╬\\max╬r╬b%s╬\\T╬r╬b = %.2lf %s %.2lf MN/m╬/2╬r╬b;  ╬b╬\\max╬r╬b%s╬\\QT╬r╬b = %.2lf %s %.2lf MN/m╬/2╬r╬b;  %s\n",
                     s, v[0], rel(0), zul[0], s, v[1], rel(1), zul[1], s, v[2], rel(2), zul[2],
                     BR_FOLGERUNG);
@@ -259,7 +273,9 @@ void Print_Nachweis_Hauptzug_Gebrauch(FILE* fp, int level, SchubErgebnis4227* e,
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
-    if (e->eta_zug <= 1.0)
+    // The tables mark each value above the limit: the verdict follows the three maxima.
+    const double grenzen[3] = {zul, zul, zul};
+    if (Hz_Erfuellt(e, false, grenzen))
         Print_To_Stream(fp, " ╬bNachweis der Hauptzugspannungen im Gebrauchszustand erfüllt╬r\n");
     else
         Print_To_Stream(fp, " ╬bNachweis der Hauptzugspannungen im Gebrauchszustand nicht erfüllt!╬r\n");
@@ -292,7 +308,7 @@ void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
     Drei_Werte(fp, e, false, zug);
-    const bool zug_ok = e->eta_zug <= 1.0;
+    const bool zug_ok = Hz_Erfuellt(e, false, zug);
     if (zug_ok) {
         Print_To_Stream(fp, " ╬bNachweis der Hauptzugspannungen im Bruchzustand ohne Nachweis der Schubbewehrung erfüllt╬r\n");
         Print_To_Stream(fp, " ╬{╬R0xf00}");
@@ -311,7 +327,7 @@ void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
     Drei_Werte(fp, e, true, druck);
-    if (e->eta_druck <= 1.0)
+    if (Hz_Erfuellt(e, true, druck))
         Print_To_Stream(fp, " ╬bNachweis der Hauptdruckspannungen im Bruchzustand erfüllt╬r\n");
     else
         Print_To_Stream(fp, " ╬bNachweis der Hauptdruckspannungen im Bruchzustand nicht erfüllt!╬r\n");
@@ -352,11 +368,14 @@ void Print_Nachweis_Hauptzug_QT(FILE* fp, int level, int stege, HauptzugErgebnis
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
-    if (e->eta_max <= 1.0)
+    // The governing web of the governing row.
+    const double wert = r.steg[n == 2 && r.steg_massgebend > 0.5 ? 1 : 0].sigma_1;
+    const BrUrteil u = Br_Urteil(wert, 2, f, 2, BR_HOECHSTENS);
+    if (u.erfuellt)
         Print_To_Stream(fp, " ╬b%s╬\\ QT,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  Nachweis der Hauptzugspannungen erfüllt\n",
-                        BR_SIGMA, r.steg[0].sigma_1, BR_KLEINER_GLEICH, f, BR_FOLGERUNG);
+                        BR_SIGMA, wert, u.zeichen, f, BR_FOLGERUNG);
     else
         Print_To_Stream(fp, " ╬b%s╬\\ QT,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  Nachweis der Hauptzugspannungen nicht erfüllt!\n",
-                        BR_SIGMA, r.steg[0].sigma_1, ">", f, BR_FOLGERUNG);
+                        BR_SIGMA, wert, u.zeichen, f, BR_FOLGERUNG);
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }

@@ -68,32 +68,35 @@ void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis
             [&](int i) { Print_Querkraft_Torsion_Row(fp, rows[i], e->d, k); });
         Print_Nachweis_Urteil_Kopf(fp);
         const double v_red = e->max_ved[k], v_rd = e->min_vrdmax[k];
-        if (v_rd >= v_red) {
+        const BrUrteil uv = Br_Urteil(v_red, 1, v_rd, 1, BR_HOECHSTENS);
+        if (uv.erfuellt) {
             Print_To_Stream(fp, " ╬bV╬\\red,max╬r╬b = %.1lf kN %s V╬\\rd,max╬r╬b = %.1lf kN  %s  Querkrafttragf. %s erfüllt\n",
-                            v_red, BR_KLEINER_GLEICH, v_rd, BR_FOLGERUNG, situation);
+                            v_red, uv.zeichen, v_rd, BR_FOLGERUNG, situation);
         } else {
             Print_To_Stream(fp, " ╬bV╬\\red,max╬r╬b = %.1lf kN %s V╬\\rd,max╬r╬b = %.1lf kN  %s  Querkrafttragf. %s nicht erfüllt!\n",
-                            v_red, BR_KLEINER_GLEICH, v_rd, BR_FOLGERUNG, situation);
+                            v_red, uv.zeichen, v_rd, BR_FOLGERUNG, situation);
             erfuellt = false;
         }
-        if (e->min_trdmax >= e->max_t) {
+        const BrUrteil ut = Br_Urteil(e->max_t, 1, e->min_trdmax, 1, BR_HOECHSTENS);
+        if (ut.erfuellt) {
             Print_To_Stream(fp, " ╬bT╬\\Ed,max╬r╬b = %.1lf kNm %s T╬\\rd,max╬r╬b = %.1lf kNm  %s  Torsionstragf. %s erfüllt\n",
-                            e->max_t, BR_KLEINER_GLEICH, e->min_trdmax, BR_FOLGERUNG, situation);
+                            e->max_t, ut.zeichen, e->min_trdmax, BR_FOLGERUNG, situation);
         } else {
             Print_To_Stream(fp, " ╬bT╬\\Ed,max╬r╬b = %.1lf kNm %s T╬\\rd,max╬r╬b = %.1lf kNm  %s  Torsionstragf. %s nicht erfüllt!\n",
-                            e->max_t, BR_KLEINER_GLEICH, e->min_trdmax, BR_FOLGERUNG, situation);
+                            e->max_t, ut.zeichen, e->min_trdmax, BR_FOLGERUNG, situation);
             erfuellt = false;
         }
         const double u = e->max_interaction;
         if (u > 0.0) {
-            if (u <= 1.0) {
+            const BrUrteil ui = Br_Urteil(u, 2, 1.0, 0, BR_HOECHSTENS);
+            if (ui.erfuellt) {
                 Print_To_Stream(fp, ec ? " ╬b╬\\max╬r╬b (NA.6.29.1) = %.2lf %s 1  %s  Nachweis nach Gleichung NA.6.29.1 %s erfüllt\n"
                                        : " ╬b╬\\max╬r╬b (Gl.4.47) = %.2lf %s 1  %s  Nachweis nach Gleichung 4.47 %s erfüllt\n",
-                                u, BR_KLEINER_GLEICH, BR_FOLGERUNG, situation);
+                                u, ui.zeichen, BR_FOLGERUNG, situation);
             } else {
                 Print_To_Stream(fp, ec ? " ╬b╬\\max╬r╬b (NA.6.29.1) = %.2lf %s 1  %s  Nachweis nach Gleichung A.6.29.1 %s nicht erfüllt\n"
                                        : " ╬b╬\\max╬r╬b (Gl.4.47) = %.2lf %s 1  %s  Nachweis nach Gleichung 4.47 %s nicht erfüllt\n",
-                                u, BR_KLEINER_GLEICH, BR_FOLGERUNG, situation);
+                                u, ui.zeichen, BR_FOLGERUNG, situation);
                 erfuellt = false;
             }
         }

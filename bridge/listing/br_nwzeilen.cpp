@@ -2,9 +2,31 @@
 #include "br_nwzeilen.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "br_eingabe.h"
+#include "msvcrt.h"
 #include "tool_strings.h"
+
+double Br_Gedruckt(double wert, int stellen)
+{
+    if (!std::isfinite(wert)) return wert;
+    char text[64];
+    crt_snprintf(text, sizeof text, "%.*lf", stellen < 0 ? 0 : stellen, wert);
+    return std::strtod(text, nullptr);
+}
+
+BrUrteil Br_Urteil(double wert, int stellen_wert, double grenze, int stellen_grenze, int art)
+{
+    const double w = Br_Gedruckt(wert, stellen_wert), g = Br_Gedruckt(grenze, stellen_grenze);
+    const bool endlich = std::isfinite(w) && std::isfinite(g);
+    if (art == BR_MINDESTENS) {
+        const bool ok = endlich && w >= g;
+        return {ok, ok ? BR_GROESSER_GLEICH : "<"};
+    }
+    const bool ok = endlich && w <= g;
+    return {ok, ok ? BR_KLEINER_GLEICH : ">"};
+}
 
 void Print_Nachweis_Urteil_Kopf(FILE* fp)
 {
@@ -39,7 +61,7 @@ void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int
     if (querkraft) {
         Print_To_Stream(fp, " %s %7.1lf%8.1lf%8.1lf%9.4lf%10.1lf %s%9.1lf", row.label, d, row.x,
                         row.b_w1[w], row.rho_l[w] * 100.0, v,
-                        row.V_Rd_ct[w] >= v ? BR_KLEINER_GLEICH : ">", row.V_Rd_ct[w]);
+                        Br_Urteil(v, 1, row.V_Rd_ct[w], 1, BR_HOECHSTENS).zeichen, row.V_Rd_ct[w]);
         Print_To_Stream(fp, " %8.2lf", row.asw_v[w]);
     } else {
         Print_To_Stream(fp, "%30s", "");
@@ -49,7 +71,8 @@ void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int
         Print_To_Stream(fp, "%8.1lf%8.2lf%8.2lf", row.T, row.asw_t, row.asl_t);
         if (querkraft) {
             Print_To_Stream(fp, "%6.2lf %s 1%8.2lf╬r", row.interaction,
-                            row.interaction <= 1.0 ? BR_KLEINER_GLEICH : ">", row.asw_total[w]);
+                            Br_Urteil(row.interaction, 2, 1.0, 0, BR_HOECHSTENS).zeichen,
+                            row.asw_total[w]);
             strebe = true;
         }
     } else {
@@ -59,16 +82,22 @@ void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int
     Print_To_Stream(fp, "%6.1lf╬r\n", row.theta_deg);
 }
 
+bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh)
+{
+    return Br_Urteil(sigma_slt, 1, -1.0, 1, BR_HOECHSTENS).erfuellt ||
+           Br_Urteil(erf, 2, vorh, 2, BR_HOECHSTENS).erfuellt;
+}
+
 namespace {
 
-// The three forms of a minimum-reinforcement row; values in column order.
-void Mindestbewehrung_Zeile(FILE* fp, const char* name, double sigma_slt, const double v[12],
-                            bool ausreichend, bool genug)
+// The three forms of a minimum-reinforcement row; values in column order (v[10] the required,
+// v[11] the provided area).
+void Mindestbewehrung_Zeile(FILE* fp, const char* name, double sigma_slt, const double v[12])
 {
-    if (ausreichend) {
+    if (Br_Urteil(sigma_slt, 1, -1.0, 1, BR_HOECHSTENS).erfuellt) {
         Print_To_Stream(fp, " %s %6.1lf     ¾     -1.0                  %s        Mindestbewehrung    ausreichend",
                         name, sigma_slt, BR_FOLGERUNG);
-    } else if (genug) {
+    } else if (Br_Urteil(v[10], 2, v[11], 2, BR_HOECHSTENS).erfuellt) {
         Print_To_Stream(fp, " %s %+6.1lf%6.1lf %8.1lf%6.1lf%6.2lf%6.2lf%6.2lf%7.1lf%6.2lf%7.2lf%9.2lf %s%8.2lf",
                         name, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
                         BR_KLEINER_GLEICH, v[11]);
@@ -90,8 +119,7 @@ void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int cou
         const Bewehrungsort& r = rows[i];
         const double v[12] = {r.sigma_rand, r.h_ct, r.A_ct, r.sigma_c, r.k1, r.k_c, r.k,
                               r.sigma_s, r.xi1, r.A_p, r.A_s_min, r.A_s_vorh};
-        Mindestbewehrung_Zeile(fp, Name_Von(r.name), r.sigma_rand, v, r.sigma_rand <= -1.0,
-                               r.A_s_vorh >= r.A_s_min);
+        Mindestbewehrung_Zeile(fp, Name_Von(r.name), r.sigma_rand, v);
     }
 }
 
@@ -103,8 +131,7 @@ void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int co
         const double v[12] = {r.sigma_rand, r.x_ct, r.A_ct, r.sigma_rand, r.null1, r.k_c, r.k_d,
                               r.sigma_s, r.spannglied_faktor, r.rho_p * r.A_ct,
                               r.rho_erf * r.A_ct, r.rho_s * r.A_ct};
-        Mindestbewehrung_Zeile(fp, Name_Von(r.name), r.sigma_rand, v, r.sigma_rand <= -1.0,
-                               r.rho_s >= r.rho_erf);
+        Mindestbewehrung_Zeile(fp, Name_Von(r.name), r.sigma_rand, v);
     }
 }
 
@@ -115,9 +142,9 @@ void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const Spannungsnachwe
         Print_To_Stream(fp, " %s   Traglast überschritten!\n", row->label);
         return;
     }
-    const char* z1 = row->sigma_c_min > -l_c ? BR_GROESSER_GLEICH : "<";
-    const char* z2 = row->sigma_s_min > -l_s ? BR_GROESSER_GLEICH : "<";
-    const char* z3 = row->sigma_s_max < l_s ? BR_KLEINER_GLEICH : ">";
+    const char* z1 = Br_Urteil(row->sigma_c_min, 2, -l_c, 1, BR_MINDESTENS).zeichen;
+    const char* z2 = Br_Urteil(row->sigma_s_min, 2, -l_s, 0, BR_MINDESTENS).zeichen;
+    const char* z3 = Br_Urteil(row->sigma_s_max, 2, l_s, 0, BR_HOECHSTENS).zeichen;
     const double* s = row->sigma_c;
     if (code == 361 || code == 561)
         Print_To_Stream(fp, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf%9.2lf %s %.0lf%4d%9.2lf %s %.0lf%4d\n",
@@ -136,7 +163,7 @@ void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max)
         return;
     }
     const char* prefix = code == 360 || code == 560 ? " " : "Aus seltener Einwirkungskombination: ";
-    if (sigma_max <= f_ctm)
+    if (Br_Urteil(sigma_max, 2, f_ctm, 1, BR_HOECHSTENS).erfuellt)
         Print_To_Stream(fp, "  %s%s╬\\max╬r = %.2lf MN/m╬/2╬r %s f╬\\ctm╬r = %.1lf MN/m╬/2╬r  %s  Querschnitt ist in ╬u Zustand I  ╬r\n",
                         prefix, BR_SIGMA, sigma_max, BR_KLEINER_GLEICH, f_ctm, BR_FOLGERUNG);
     else
@@ -146,7 +173,7 @@ void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max)
 
 void Print_Zustand_Null_Row(FILE* fp, double sigma_max)
 {
-    if (sigma_max <= 0.0)
+    if (Br_Urteil(sigma_max, 2, 0.0, 2, BR_HOECHSTENS).erfuellt)
         Print_To_Stream(fp, "  %s%s╬\\max╬r = %.2lf MN/m╬/2╬r %s %.2lf MN/m╬/2╬r  %s  Querschnitt ist in ╬u Zustand I  ╬r\n",
                         " ", BR_SIGMA, sigma_max, BR_KLEINER_GLEICH, 0.0, BR_FOLGERUNG);
     else
@@ -167,9 +194,10 @@ void Print_Ermuedung_Stahl_Rows(FILE* fp, const double* range, const double* min
             const int k = 2 * i + s;
             min[s] = minimum[k] / f_min[k];
             max[s] = maximum[k] / f_max[k];
-            z[s] = range[k] <= l ? BR_KLEINER_GLEICH : ">";
+            z[s] = Br_Urteil(range[k], 2, l, 0, BR_HOECHSTENS).zeichen;
         }
-        const bool gut = range[2 * i] <= l && range[2 * i + 1] <= l;
+        const bool gut = Br_Urteil(range[2 * i], 2, l, 0, BR_HOECHSTENS).erfuellt &&
+                         Br_Urteil(range[2 * i + 1], 2, l, 0, BR_HOECHSTENS).erfuellt;
         Print_To_Stream(fp,
                         gut ? "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf %5.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf\n"
                             : "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf %5.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf╬r\n",
@@ -188,7 +216,7 @@ void Print_Rissbreite_Rows(FILE* fp, const Rissbreitenort* rows, int count, doub
     }
     for (int i = 0; i < count; ++i) {
         const Rissbreitenort& r = rows[i];
-        if (w_zul >= r.w_k)
+        if (Br_Urteil(r.w_k, 2, w_zul, 2, BR_HOECHSTENS).erfuellt)
             Print_To_Stream(fp, " %s  %s %7.1lf%8.1lf%+8.1lf%8.3lf%9.3lf%10.3lf%10.1lf  %6.2lf  %s%6.2lf",
                             name, Name_Von(r.name), r.h_c_ef, r.phi_s, r.sigma_s, r.rho_eff * 100.0,
                             r.rho_tot * 100.0, r.eps_diff * 1000.0, r.s_r_max, r.w_k,

@@ -9,6 +9,20 @@
 #include "br_ergebnisse.h"
 #include "brqinp.h"
 
+// Verdict of a comparison as the listing prints it: the value and the limit are each rounded to
+// the decimals they are printed with (the listing's number text), and those two numbers are
+// compared. BR_HOECHSTENS passes a value at most the limit (sign BR_KLEINER_GLEICH, else ">"),
+// BR_MINDESTENS a value at least the limit (BR_GROESSER_GLEICH, else "<"); equality passes. A
+// value or limit that is not a finite number never passes.
+enum { BR_HOECHSTENS = 0, BR_MINDESTENS = 1 };
+struct BrUrteil {
+    bool erfuellt;
+    const char* zeichen;  // the relation sign of the outcome
+};
+BrUrteil Br_Urteil(double wert, int stellen_wert, double grenze, int stellen_grenze, int art);
+// The number the listing shows for the value printed with the decimals.
+double Br_Gedruckt(double wert, int stellen);
+
 // "#END_OF_TEXT", "#SHOWTABLE", " 0 0 0", " 0 0 -1 -1": the verdict part opens.
 void Print_Nachweis_Urteil_Kopf(FILE* fp);
 // The block of a proof without usable result, closed.
@@ -19,6 +33,9 @@ void Print_Nachweis_Ohne_Zustand(FILE* fp, int code);
 
 // One shear and torsion row of web `web` (0, 1); d the effective depth in cm.
 void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web);
+// A place of the minimum-reinforcement tables passes as its row shows it: its edge stress at
+// most -1.0 ("ausreichend") or its required area at most the provided one.
+bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh);
 void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int count);
 void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int count);
 void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const SpannungsnachweisZeile2* row,

@@ -10,17 +10,16 @@
 #include "brnach_zeile.h"
 #include "brqinp.h"
 #include "inpdaten.h"
+#include "qeltnchw.h"
 
 namespace {
 
-// Outline points of the four stress corners per section type.
-const int kEckpunkte[5][4] = {{0, 1, 2, 3}, {0, 1, 5, 6}, {0, 1, 6, 7}, {16, 4, 9, 11}, {0, 1, 2, 3}};
-
-// Stress at the centroid of value set 1 from the plane of corners 1-3 of the outline.
+// Stress at the centroid of value set 1 from the plane of corners 1-3 of the outline (the points
+// the corner stresses were computed at).
 double Schwerpunktspannung(const NachweisUmriss& u, const NachweisWertesatz& w, const double* sigma)
 {
     if (w.typ < 0 || w.typ > 4 || !u.y || !u.z) return 0.0;
-    const int* p = kEckpunkte[w.typ];
+    const int* p = Spannungseckpunkte[w.typ];
     for (int i = 0; i < 3; ++i)
         if (p[i] >= u.anzahl) return 0.0;
     return Calc_Ebenen_Spannung(p[0], p[1], p[2], u.y, u.z, sigma, NW_Ys(w, 1), NW_Zs(w, 1));

@@ -89,8 +89,8 @@ void Verbund(const InpDatensatz* inp, ErmuedungsZeile& z)
     }
 }
 
-// Fatigue utilisation of compressed concrete: max(|s_min| / (f (0.5 + 0.45 |s_max| / f)),
-// (0.5 + 0.45 |s_max| / f) / 0.9).
+// Fatigue utilisation of compressed concrete from the largest and the least compression s_hi,
+// s_lo (>= 0): max(s_hi / (f (0.5 + 0.45 s_lo / f)), (0.5 + 0.45 s_lo / f) / 0.9).
 double Beton_Ausnutzung(double s_hi, double s_lo, double f)
 {
     if (!(f > 0.0)) return 0.0;
@@ -278,8 +278,10 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
                 erg->c_max[k] = std::fmax(erg->c_max[k], erg->rows[i].sigma_c[k]);
                 erg->c_min[k] = std::fmin(erg->c_min[k], erg->rows[i].sigma_c[k]);
             }
+            // Compression negative: a tensile corner stress is no compression (0).
             erg->c_eta[k] = erg->state2_failed ? 5.0
-                            : Beton_Ausnutzung(std::fabs(erg->c_min[k]), std::fabs(erg->c_max[k]), erg->f_cd_fat);
+                            : Beton_Ausnutzung(std::fmax(0.0, -erg->c_min[k]),
+                                               std::fmax(0.0, -erg->c_max[k]), erg->f_cd_fat);
             if (erg->c_eta[k] > beste) beste = erg->c_eta[k], erg->governing_corner = k;
         }
     }

@@ -122,8 +122,14 @@ enum {
 };
 
 // One bridge proof of one element (element index of the extraction window) over its rows: the
-// rows' value vectors and state bits, the stored stress states and the listing block. 0.
+// rows' value vectors and state bits, the stored stress states and the listing block. A proof
+// the options ask for that gives no result row (its listing says it could not be made) sets the
+// utilisation of every active row not already negative to BRUECKE_NICHT_GEFUEHRT (state bits
+// 0x41, as a row with a utilisation). 0.
 int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsListe* rows);
+// Utilisation of a row whose proof could not be made for the element: not determinable, and
+// the accumulation names the proof in the element's summary.
+constexpr double BRUECKE_NICHT_GEFUEHRT = -2.0;
 // Forgets the driver's material record (a new run).
 void Reset_Bruecke_Element_Nachweis(void);
 
@@ -138,10 +144,17 @@ enum {
 // Run hook of every bridge proof group; point_data is the engine's point record. 1.
 int Calc_Bruecke_NachweisGruppe(NachweisDaten* nd, int32_t element, void* point_data);
 // Accumulate hook: mode 0 takes the row's values over, another mode keeps the governing ones,
-// a negative value once stored stays. 1.
+// a negative value once stored stays. A utilisation BRUECKE_NICHT_GEFUEHRT notes the current
+// proof of the engine for the element's summary. 1.
 int32_t Update_Bruecke_Ausnutzung(int32_t mode, NachweisDaten* nd, int32_t element,
                                   const double* values, double* governing, ExtrInfoCell* source,
                                   ExtrInfoGrid* grid);
+// The proofs noted as not made, per element (absolute index): number and name of the proof (0
+// and the code's text "Nachweistyp <code>" when the engine names none). Reset forgets all (a
+// new pass of the proofs).
+void Note_Bruecke_Nicht_Gefuehrt(int element, int nummer, const char* name);
+int Get_Bruecke_Nicht_Gefuehrt(int element, int index, int* nummer, const char** name);
+void Reset_Bruecke_Nicht_Gefuehrt(void);
 // Per-extreme-state hook: 0.
 int32_t Bruecke_Hook_False(NachweisDaten* nd, int32_t row, int32_t* flags, double* values);
 // Per-row hook: with ABSCHNITT_WARNUNG in *flags both values become -1.0; 0.
@@ -159,8 +172,8 @@ void Print_Bruecke_Eingabedaten(int element);
 int Print_Bruecke_Nachweis_Note(int element, NachweisDaten* nd, Nachweis* proof, void* unused1,
                                 int unused2);
 int Print_Bruecke_Nachweis_Regel(int element, NachweisDaten* nd);
-// Summary lines of an element from its governing values (determinable: above -0.1). 1, 0 when
-// the listing is not open.
+// Summary lines of an element from its governing values (determinable: above -0.1), then one
+// line per proof noted as not made. 1, 0 when the listing is not open.
 int Print_Bruecke_Zusammenfassung(int element, int flags, const double* values,
                                   ExtrInfoGrid* provenance);
 // Summary hook: does nothing; 0.

@@ -17,7 +17,7 @@ const int Spannungseckpunkte[5][4] = {
     {0, 1, 5, 6},    // T-beam
     {0, 1, 6, 7},    // I-section
     {16, 4, 9, 11},  // box girder
-    {0, 1, 2, 3},    // circular ring
+    {16, 24, 0, 8},  // circular ring: top, right, bottom, left of the 32 outline points
 };
 
 // ---- Shared steps ------------------------------------------------------------------------------

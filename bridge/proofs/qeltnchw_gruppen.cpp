@@ -1,5 +1,6 @@
 // Hooks of the 14 bridge proof groups: the element run over the rows of a result point and the
 // accumulation of the governing values of an element.
+#include <string>
 #include <vector>
 
 #include "appextr_end.h"
@@ -8,6 +9,8 @@
 #include "br_eckspannungen.h"
 #include "dz_engine.h"
 #include "dz_punkte.h"
+#include "loadnchw.h"
+#include "msvcrt.h"
 #include "nchwdata.h"
 #include "detailtabellen.h"
 #include "nwgncalc.h"
@@ -85,7 +88,36 @@ int Paare(int klasse, bool kasten, Paar* out)
     return n;
 }
 
+// The proofs noted as not made: absolute element, proof number and name.
+struct NichtGefuehrt {
+    int element, nummer;
+    std::string name;
+};
+std::vector<NichtGefuehrt> g_nicht_gefuehrt;
+
 }  // namespace
+
+void Note_Bruecke_Nicht_Gefuehrt(int element, int nummer, const char* name)
+{
+    for (const NichtGefuehrt& n : g_nicht_gefuehrt)
+        if (n.element == element && n.nummer == nummer && n.name == (name ? name : "")) return;
+    g_nicht_gefuehrt.push_back({element, nummer, name ? name : ""});
+}
+
+int Get_Bruecke_Nicht_Gefuehrt(int element, int index, int* nummer, const char** name)
+{
+    int k = 0;
+    for (const NichtGefuehrt& n : g_nicht_gefuehrt) {
+        if (n.element != element) continue;
+        if (k++ != index) continue;
+        if (nummer) *nummer = n.nummer;
+        if (name) *name = n.name.c_str();
+        return 1;
+    }
+    return 0;
+}
+
+void Reset_Bruecke_Nicht_Gefuehrt(void) { g_nicht_gefuehrt.clear(); }
 
 int Calc_Bruecke_NachweisGruppe(NachweisDaten* nd, int32_t element, void* point_data)
 {
@@ -116,6 +148,13 @@ int32_t Update_Bruecke_Ausnutzung(int32_t mode, NachweisDaten* nd, int32_t eleme
     float* reals = nullptr;
     const bool kasten =
         Get_Schnitt_Nachweisparameter(element, &ints, &reals, nullptr) && ints && ints[5] == 4;
+    if (values[0] == BRUECKE_NICHT_GEFUEHRT) {
+        const Nachweis* p = Get_Aktueller_Nachweis();
+        char text[32];
+        crt_snprintf(text, sizeof text, "Nachweistyp %d", (int)nd->code);
+        Note_Bruecke_Nicht_Gefuehrt(Get_Absolute_Element_Index(element), p ? p->header.number : 0,
+                                    p && p->header.name && *p->header.name ? p->header.name : text);
+    }
     Paar paare[8];
     const int n = Paare(klasse, kasten, paare);
     for (int i = 0; i < n; ++i) {

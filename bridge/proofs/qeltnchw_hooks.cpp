@@ -237,6 +237,15 @@ int Print_Bruecke_Zusammenfassung(int element, int flags, const double* v, ExtrI
             Print_To_Stream(fp, "%smax. Ausnutzung:  U = %.3f\n", EinrueckungZwei, v[AUSNUTZUNG_U]);
         else
             Print_To_Stream(fp, "%sAusnutzung nicht ermittelbar !\n", EinrueckungZwei);
+        int nummer = 0;
+        const char* name = nullptr;
+        for (int k = 0; Get_Bruecke_Nicht_Gefuehrt(Get_Absolute_Element_Index(element), k, &nummer, &name); ++k)
+            if (nummer > 0)
+                Print_To_Stream(fp, "%sNicht nachgewiesen: Nachweis %d (%s), der Nachweis konnte nicht geführt werden\n",
+                                EinrueckungZwei, nummer, name);
+            else
+                Print_To_Stream(fp, "%sNicht nachgewiesen: %s, der Nachweis konnte nicht geführt werden\n",
+                                EinrueckungZwei, name);
         const BemessungsFlags* b = Get_Bemessung_Flags(element);
         if (b && (b->tabellen & 1)) {
             Print_To_Stream(fp, "#END_OF_TEXT\n");

@@ -799,10 +799,11 @@ HauptzugQuerschnitt Hauptzug_Skizze(const Lauf& l)
     return {w.typ, q.werte[0].hoehe, q.werte[0].innenDurchmesser, NW_Iz(w, 1), w.ak, u.y, u.z, u.anzahl};
 }
 
-// The listing writer of the code under the switches that let the proof run.
-void Listing(Lauf& l, int level)
+// The listing writer of the code under the switches that let the proof run, writing into fp
+// when it is given: the number of result rows the writer lists (0: it says the proof could not
+// be made), -1 when the options ask for no listing of the code.
+int Listing(Lauf& l, int level, FILE* fp)
 {
-    FILE* fp = ErgebnisListing;
     const NachweisQuerschnitt& q = l.inp.querschnitt;
     const int n_lagen = q.anzLagen[0] + q.anzLagen[1] + q.anzLagen[2];
     std::vector<double> zulage((size_t)(n_lagen > 0 ? n_lagen : 1), 0.0);
@@ -819,96 +820,124 @@ void Listing(Lauf& l, int level)
     }
     switch (c) {
     case 301:
-        if (Wort(l.kopf, KOPF_BIEGUNG))
+        if (!Wort(l.kopf, KOPF_BIEGUNG)) return -1;
+        if (fp)
             Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
                                                 l.biegung.governing, l.biegung.eta_max, 1,
                                                 l.p0 == 1, n1, n2, zulage.data());
-        return;
+        return l.biegung.count;
     case 311:
-        if (l.spannglieder && Wort(l.kopf, KOPF_RISS))
-            Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss);
-        return;
+        if (!l.spannglieder || !Wort(l.kopf, KOPF_RISS)) return -1;
+        if (fp) Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss);
+        return l.riss.count;
     case 316: case 317: {
+        const bool an = l.spannglieder && Wort(l.kopf, c == 316 ? KOPF_HZ_GEBRAUCH : KOPF_HZ_BRUCH);
+        if (!an) return -1;
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-        if (c == 316 && l.spannglieder && Wort(l.kopf, KOPF_HZ_GEBRAUCH))
-            Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq);
-        if (c == 317 && l.spannglieder && Wort(l.kopf, KOPF_HZ_BRUCH))
-            Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq);
-        return;
+        if (fp && c == 316) Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq);
+        if (fp && c == 317) Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq);
+        return l.schub4227.count;
     }
     case 321: case 322: case 323: case 324:
-        if (l.spannglieder && Wort(l.kopf, KOPF_BETONSPANNUNG))
+        if (!l.spannglieder || !Wort(l.kopf, KOPF_BETONSPANNUNG)) return -1;
+        if (fp)
             Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
                                            Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
-        return;
+        return l.beton.count;
     case 331: case 332: case 333: case 531: case 532: case 533:
-        if (Wort(l.rumpf, RUMPF_BIEGUNG) && Wort(l.rumpf, RUMPF_BIEGUNG_SIT + 4 * (s - 1)))
+        if (!Wort(l.rumpf, RUMPF_BIEGUNG) || !Wort(l.rumpf, RUMPF_BIEGUNG_SIT + 4 * (s - 1))) return -1;
+        if (fp)
             Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
                                              l.biegungFB.governing, l.biegungFB.eta_max, s,
                                              l.p0 == 1, n1, n2, zulage.data());
-        return;
+        return l.biegungFB.count;
     case 336: case 337: case 338: case 536: case 537: case 538:
-        if (Wort(l.rumpf, RUMPF_SCHUB) && Wort(l.rumpf, RUMPF_SCHUB_SIT + 4 * (s - 6))) {
+        if (!Wort(l.rumpf, RUMPF_SCHUB) || !Wort(l.rumpf, RUMPF_SCHUB_SIT + 4 * (s - 6))) return -1;
+        if (fp) {
             MaterialNachweisOptionen o = {};
             Join_Material_Teile(&o, g_material.teil1, g_material.teil2);
             Print_Nachweis_Querkraft_Torsion(fp, level, &l.schub, q.stege.anzahl, &o, c);
         }
-        return;
+        return l.schub.count;
     case 341: case 541: {
         const int modus = Wort(l.rumpf, RUMPF_ROBUSTHEIT);
-        if (l.spannglieder && (modus == 1 || modus == 3))
-            Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit);
-        return;
+        if (!l.spannglieder || (modus != 1 && modus != 3)) return -1;
+        if (fp) Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit);
+        return l.robustheit.count;
     }
     case 342: case 343: case 542: case 543:
-        if (Wort(l.rumpf, RUMPF_ERMUEDUNG)) {
+        if (!Wort(l.rumpf, RUMPF_ERMUEDUNG)) return -1;
+        if (fp) {
             const BewehrungsSatz b = {{q.anzLagen[0], q.anzLagen[1], q.anzLagen[2]}, q.lagen};
             if (c == 342 || c == 542)
                 Print_Nachweis_Ermuedung_1(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp, l.typ);
             else
                 Print_Nachweis_Ermuedung_2(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp, l.typ);
         }
-        return;
+        return l.ermuedung.count;
     case 350: case 550:
-        Print_Nachweis_Randspannungen_Selten(fp, level, &Zustand_Von(l), eq, &sp);
-        return;
+        if (fp) Print_Nachweis_Randspannungen_Selten(fp, level, &Zustand_Von(l), eq, &sp);
+        return Zustand_Von(l).count;
     case 351: case 352: case 353: case 355: case 551: {
-        if (!Gefunden(l)) return;
-        if (c != 551 && c != (kategorie == 4 ? 353 : 350 + kategorie)) return;
-        if (l.p0 && Wort(l.rumpf, RUMPF_MINDEST) && l.mindest.count > 0) {
-            const double kc = Wort(l.rumpf, RUMPF_KC_RECHNEN) == 1 ? -1.0 : Zahl(l.rumpf, RUMPF_KC);
-            Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc);
+        if (!Gefunden(l)) return -1;
+        if (c != 551 && c != (kategorie == 4 ? 353 : 350 + kategorie)) return -1;
+        int n = -1;
+        if (l.p0 && Wort(l.rumpf, RUMPF_MINDEST)) {
+            if (fp && l.mindest.count > 0) {
+                const double kc = Wort(l.rumpf, RUMPF_KC_RECHNEN) == 1 ? -1.0 : Zahl(l.rumpf, RUMPF_KC);
+                Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc);
+            }
+            n = l.mindest.count;
         }
-        if (l.p1 && Wort(l.rumpf, RUMPF_RISSBREITE)) Print_Nachweis_Rissbreite(fp, level, &l.rissbreite);
-        return;
+        if (l.p1 && Wort(l.rumpf, RUMPF_RISSBREITE)) {
+            if (fp) Print_Nachweis_Rissbreite(fp, level, &l.rissbreite);
+            n = n < 0 || l.rissbreite.count < n ? l.rissbreite.count : n;
+        }
+        return n;
     }
+    // The stress proofs list their block even when switched off; only a proof switched on
+    // counts as not made without rows.
     case 360:
-        if (l.spannglieder)
-            Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &l.fb, eq, &sp);
-        return;
+        if (!l.spannglieder) return -1;
+        if (fp) Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &l.fb, eq, &sp);
+        return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case 361: case 362: case 561: case 562:
-        Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq, &sp);
-        return;
+        if (fp) Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq, &sp);
+        return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case 364: case 564:
-        if (l.spannglieder)
-            Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp);
-        return;
+        if (!l.spannglieder) return -1;
+        if (fp) Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp);
+        return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case 371: case 372: case 373:
-        if (l.spannglieder && Wort(l.rumpf, RUMPF_DEKOMPRESSION) && c - 370 == kategorie)
-            Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
-        return;
+        if (!l.spannglieder || !Wort(l.rumpf, RUMPF_DEKOMPRESSION) || c - 370 != kategorie) return -1;
+        if (fp) Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
+        return l.dekompression.count;
     case 571: case 572:
-        if (l.spannglieder && Wort(l.rumpf, RUMPF_DEKOMPRESSION))
-            Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
-        return;
+        if (!l.spannglieder || !Wort(l.rumpf, RUMPF_DEKOMPRESSION)) return -1;
+        if (fp) Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
+        return l.dekompression.count;
     case 380:
-        if (l.spannglieder && Wort(l.rumpf, RUMPF_SPANNUNGEN)) {
+        if (!l.spannglieder || !Wort(l.rumpf, RUMPF_SPANNUNGEN)) return -1;
+        if (fp) {
             // The web distributions run over the section height from its base.
             const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
             Print_Nachweis_Hauptzug_QT(fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq);
         }
-        return;
-    default: return;
+        return l.hauptzug.count;
+    default: return -1;
+    }
+}
+
+// A proof the options ask for without any result row: every active row not yet marked as not
+// determinable is marked as not made, with the bits of a row with a utilisation so that the
+// engine takes its value over.
+void Nicht_Gefuehrt(AbschnittsListe* rows)
+{
+    for (int i = 0; i < rows->anzahl; ++i) {
+        Abschnitt& a = rows->eintraege[i];
+        if (!a.zustand || !a.zustand->aktiv || !a.nachweisWerte || a.nachweisWerte[0] < 0.0) continue;
+        a.nachweisWerte[0] = BRUECKE_NICHT_GEFUEHRT;
+        Setze(a, 0x41);
     }
 }
 
@@ -970,7 +999,8 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
     if (l.code == 550) Write_Br550_Record(&l.ec, l.absolut);
 
     const int info = Get_Element_Info_Value(element);
-    if (Begin_Detailpunkt_Block(element, 1) && info && ErgebnisListing) Listing(l, info);
+    const bool liste = Begin_Detailpunkt_Block(element, 1) && info && ErgebnisListing;
+    if (Listing(l, info, liste ? ErgebnisListing : nullptr) == 0) Nicht_Gefuehrt(rows);
 
     Free_Ergebnisse(l);
     Free_NachweisQuerschnitt(&l.inp);

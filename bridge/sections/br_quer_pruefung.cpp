@@ -1,11 +1,22 @@
 // The data check sheet: a legend, then one line per finding in three sections (dimensions,
-// effective widths, section values), each closed by a status line when it found no fault.
+// effective widths, section values), each closed by a status line when it found no fault; and
+// the plausibility checks of a calculation's input, reported in the listing and on standard
+// error.
 #include "br_quer_pruefung.h"
 
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+#include "br_dat01.h"
+#include "br_optionen.h"
 #include "br_quer_edit.h"
 #include "br_quer_seiten.h"
 #include "br_querschnitt.h"
+#include "cp850.h"
+#include "geo_clip.h"
 #include "msvcrt.h"
+#include "spannstahl.h"
 #include "view_area.h"
 #include "view_items.h"
 #include "zelkwin.h"
@@ -173,4 +184,95 @@ int Check_Querschnitt_Daten(int type)
     Delete_Scrollable_View_Area(b.area);
     Undefine_Prop_Sheet();
     return score;
+}
+
+// ---- Plausibility of a calculation's input ----------------------------------------------------
+
+namespace {
+
+const char* const kFormen[5] = {"Rechteck", "Plattenbalken", "Doppel-T", "Hohlkasten", "Kreisring"};
+
+const char* Form(int typ) { return typ >= 0 && typ < 5 ? kFormen[typ] : "unbekannte Form"; }
+
+// The record's name without its padding.
+std::string Name(const BrueckenQuerschnitt& q)
+{
+    std::string n(q.name, strnlen(q.name, sizeof q.name));
+    while (!n.empty() && n.back() == ' ') n.pop_back();
+    return n;
+}
+
+void Befund(std::vector<std::string>* befunde, const char* format, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    crt_vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (befunde) befunde->push_back(text);
+}
+
+}  // namespace
+
+int Check_Spannglieder_Im_Querschnitt(const BrueckenQuerschnitt* q, const Spannstahltabelle* sp,
+                                      std::vector<std::string>* befunde)
+{
+    if (!q || !sp || !sp->lagen || !q->konturY || !q->konturZ || q->anzPunkte < 3) return 0;
+    int n = 0;
+    for (int i = 0; i < sp->anzahl; ++i) {
+        const double y = sp->lagen[i].d1, z = sp->lagen[i].d2;
+        bool innen = Classify_Point_In_Polygon(q->anzPunkte, q->konturY, q->konturZ, y, z) != 0;
+        if (innen && q->typ == QUERSCHNITT_KREISRING)
+            innen = std::hypot(y - q->werte.ys, z - q->werte.zs) >= q->werte.innenDurchmesser / 2.0;
+        if (innen) continue;
+        Befund(befunde, "Spannstahllage %d (y = %.1lf cm, z = %.1lf cm) liegt außerhalb des Querschnitts \"%s\" (%s)",
+               i + 1, y, z, Name(*q).c_str(), Form(q->typ));
+        ++n;
+    }
+    return n;
+}
+
+int Check_Stab_Querschnitt(int shape, const MaterialNachweisOptionen* o,
+                           std::vector<std::string>* befunde)
+{
+    if (!o) return 0;
+    const BrueckenQuerschnitt* gerechnet = Get_BrueckenQuerschnitt(shape);
+    const bool gevoutet = o->querschnittId[0] != o->querschnittId[1];
+    int n = 0;
+    for (int k = 0; k < (gevoutet ? 2 : 1); ++k) {
+        const int id = o->querschnittId[k];
+        if (gerechnet && gerechnet->id == id && gerechnet->typ == shape) continue;
+        const char* welcher = !gevoutet ? "Querschnitt" : k == 0 ? "Anfangsquerschnitt" : "Endquerschnitt";
+        const BrueckenQuerschnitt* gewaehlt = nullptr;
+        for (int i = 0; i < BrueckenQuerschnittAnzahl && !gewaehlt; ++i)
+            if (BrueckenQuerschnitte[i].id == id) gewaehlt = &BrueckenQuerschnitte[i];
+        char was[96];
+        if (gewaehlt)
+            crt_snprintf(was, sizeof was, "%s \"%s\" (%s)", welcher, Name(*gewaehlt).c_str(), Form(gewaehlt->typ));
+        else
+            crt_snprintf(was, sizeof was, "%s Nr. %d", welcher, id);
+        if (!gerechnet)
+            Befund(befunde, "%s des Stabes: die Bibliothek enthält keinen Querschnitt der Nachweisart (%s)", was, Form(shape));
+        else
+            Befund(befunde, "%s des Stabes %s: gerechnet wird mit \"%s\" (%s) der Nachweisart (%s)", was,
+                   gewaehlt ? "passt nicht zur Nachweisart" : "fehlt in der Bibliothek",
+                   Name(*gerechnet).c_str(), Form(gerechnet->typ), Form(shape));
+        ++n;
+    }
+    return n;
+}
+
+int Check_Schnittgroessen(const double* kraefte, int anzahl, std::vector<std::string>* befunde)
+{
+    for (int i = 0; kraefte && i < anzahl; ++i)
+        if (kraefte[i] != 0.0) return 0;
+    Befund(befunde, anzahl > 0 ? "Alle Schnittgrößen der Lastfälle sind null"
+                               : "Keine Lastfälle mit Schnittgrößen");
+    return 1;
+}
+
+void Print_Eingabe_Warnung(FILE* fp, const std::string& befund)
+{
+    if (fp) crt_fprintf(fp, "  \xCE" "bWarnung:\xCE" "r %s\n", befund.c_str());
+    std::fprintf(stderr, "btn035: Warnung: %s\n", Cp850_To_Utf8(befund.c_str()).c_str());
 }

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "nwlauf.h"
 #include "nwmodul.h"
 #include "shell_test_util.h"
+#include "spannstahl.h"
 #include "zelkwin.h"
 #include "zw_test.h"
 
@@ -357,14 +359,73 @@ TEST_F(Berechnung, EmptyProofListLeavesTheHeadOnlyTwice) {
         EXPECT_EQ(0, NachweisLaufModus);  // the proof run came last
         EXPECT_EQ(0, ErsterDurchgang);
     }
-    // The listing holds only what the listing head wrote.
+    // The listing holds only what the listing head wrote and the input check's warning that no
+    // load case carries internal forces.
     FILE* head = Open_Listing(Position.number, Position.title, 1);
     ASSERT_NE(nullptr, head);
     std::fclose(head);
     const std::string only_head = dir.Read("BR12_07.ZAV");
     EXPECT_FALSE(only_head.empty());
     EXPECT_EQ(1, Run_Nachweisberechnung());
-    EXPECT_EQ(only_head, dir.Read("BR12_07.ZAV"));
+    EXPECT_EQ(only_head + "\n#SHOWTABLE\n1 0 0\n Prüfung der Eingabedaten\n0 0 -1 -1\n"
+                          "  \xCE" "bWarnung:\xCE" "r Keine Lastfälle mit Schnittgrößen\n#END_OF_TEXT\n",
+              dir.Read("BR12_07.ZAV"));
+}
+
+// The input check before the run: a box-girder member (id 3) computed as a rectangle (the
+// section at position 0), a tendon layer at z = 180 cm below the 120 cm rectangle and one load
+// case whose forces are all zero give three warning lines in the listing, each also on standard
+// error; plausible input gives none.
+TEST_F(Berechnung, InputCheckWarnsInTheListingAndOnStandardError) {
+    Free_BrueckenQuerschnitte();
+    Create_Default_BrueckenQuerschnitte();
+    MaterialNachweisOptionen o{};
+    MaterialNachweisOptionenHalterSatz halter{&o};
+    MaterialNachweisOptionenHalter = &halter;
+    ModulIndex = QUERSCHNITT_RECHTECK;
+    Spannstahllage lage{};
+    lage.d1 = 40.0, lage.d7 = 64.0;
+    InpDaten.spannstahl.anzahl = 1, InpDaten.spannstahl.lagen = &lage;
+    Init_Nachweis_Modul();
+    Einwirkung* g = Add_Einwirkung(baum, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+    LastfallSchnittgroessen* r = Create_Lastfall_Schnittgroessen(Add_Lastfall(g, 1, 1, 1, "g1", 0, nullptr, nullptr));
+    ASSERT_NE(nullptr, r);
+    const struct {
+        int id;
+        double z, my;
+        int warnungen;
+    } faelle[] = {{3, 180.0, 0.0, 3}, {0, 100.0, 1000.0, 0}};
+    for (const auto& f : faelle) {
+        o.querschnittId[0] = o.querschnittId[1] = f.id;
+        lage.d2 = f.z;
+        r->kraefte[SG_MY] = f.my;
+        char* text = nullptr;
+        size_t laenge = 0;
+        FILE* fp = open_memstream(&text, &laenge);
+        ::testing::internal::CaptureStderr();
+        Pruefe_Berechnungseingabe(fp);
+        const std::string fehler = ::testing::internal::GetCapturedStderr();
+        std::fclose(fp);
+        const std::string listing(text);
+        std::free(text);
+        int zeilen = 0;
+        for (size_t p = listing.find("Warnung:"); p != std::string::npos; p = listing.find("Warnung:", p + 1)) ++zeilen;
+        EXPECT_EQ(f.warnungen, zeilen) << listing;
+        int stderr_zeilen = 0;
+        for (size_t p = fehler.find("btn035: Warnung: "); p != std::string::npos; p = fehler.find("btn035: Warnung: ", p + 1))
+            ++stderr_zeilen;
+        EXPECT_EQ(f.warnungen, stderr_zeilen) << fehler;
+        if (f.warnungen) {
+            EXPECT_NE(std::string::npos, listing.find("Querschnitt \"Voreinstellung HK\" (Hohlkasten) des Stabes passt nicht zur Nachweisart")) << listing;
+            EXPECT_NE(std::string::npos, listing.find("Spannstahllage 1 (y = 40.0 cm, z = 180.0 cm) liegt außerhalb")) << listing;
+            EXPECT_NE(std::string::npos, listing.find("Alle Schnittgrößen der Lastfälle sind null")) << listing;
+        } else {
+            EXPECT_EQ("", listing);
+        }
+    }
+    InpDaten.spannstahl = Spannstahltabelle{};
+    MaterialNachweisOptionenHalter = nullptr;
+    Free_BrueckenQuerschnitte();
 }
 
 TEST_F(Berechnung, InputSwapsTreesAndAbortRestoresThem) {

@@ -69,7 +69,8 @@ TEST_F(NwGebrauchTest, DecompressionListingAtLevel3)
 }
 
 // Decompression verdicts: construction flag, permissible stress (0.85 f_ctk;0.05, here 2.25),
-// governing sigma_c,max; equality passes and is written plain.
+// governing sigma_c,max; equality passes and is written plain. The stress is compared as printed
+// (two decimals): 0.004 prints 0.00 and passes, 0.006 prints 0.01 and fails.
 TEST_F(NwGebrauchTest, DecompressionVerdicts)
 {
     struct Fall {
@@ -79,7 +80,8 @@ TEST_F(NwGebrauchTest, DecompressionVerdicts)
         const char* urteil;
     };
     const Fall faelle[] = {
-        {0, 0.0, 0.001, "╬b   +0.00 > 0.00╬r\n", "\xCC╬\\c,max╬r╬b = 0.00 MN/m╬/2╬r╬b > 0 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression nicht erfüllt\n"},
+        {0, 0.0, 0.004, "   +0.00 \xF3 0.00\n", "\xCC╬\\c,max╬r╬b = 0.00 MN/m╬/2╬r╬b \xF3 0 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression erfüllt\n"},
+        {0, 0.0, 0.006, "╬b   +0.01 > 0.00╬r\n", "\xCC╬\\c,max╬r╬b = 0.01 MN/m╬/2╬r╬b > 0 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression nicht erfüllt\n"},
         {1, 2.25, 2.25, "   +2.25 \xF3 2.25\n", "= 2.25 MN/m╬/2╬r╬b \xF3 2.25 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression im Bauzustand erfüllt\n"},
         {1, 2.0, 2.5, "╬b   +2.50 > 2.00╬r\n", "= 2.50 MN/m╬/2╬r╬b > 2.00 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression im Bauzustand nicht erfüllt\n"},
     };
@@ -290,8 +292,8 @@ SpannungsnachweisZeile2 Spannstahlzeile(const char* label, double eta_p, double 
 
 }  // namespace
 
-// sigma_po 1100, sigma_p 1000 against 1000: equality shows ">" (1000 - 1100 = -100.0);
-// utilisation 0.05 is beyond the capacity (threshold 0.1).
+// sigma_po 1100, sigma_p 1000 against 1000: equality passes (1000 - 1100 = -100.0); utilisation
+// 0.05 is beyond the capacity (threshold 0.1).
 TEST_F(NwGebrauchTest, TendonStressLinesAndVerdict)
 {
     NwGruppe g(4);
@@ -310,24 +312,25 @@ TEST_F(NwGebrauchTest, TendonStressLinesAndVerdict)
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, "#SHOWTABLE\n 0 1 1\n Nachweis der zulässigen Spannstahlspannungen\n  Aus seltener Einwirkungskombination: "));
     EXPECT_TRUE(Has(t, " ╬{╬R0xf00} ╬bExtremierung 4╬r\n"
-                       "  max My    1   1100.0  -100.0  1000.0 > 1000.0\n"
+                       "  max My    1   1100.0  -100.0  1000.0 \xF3 1000.0\n"
                        "  max My    2    900.0    50.0   950.0 \xF3 1150.0\n"
                        "  min My   Traglast überschritten!\n  min My   Traglast überschritten!\n#END_OF_TEXT\n"));
     EXPECT_EQ(Count(t, "Extremierung 4"), 1);
-    // Verdict value exactly 1 is fulfilled; the relation is <= in both outcomes.
+    // The verdict value equal to its limit is fulfilled.
     EXPECT_TRUE(Has(t, " ╬b\xCC╬\\p,max╬r╬b = 1000.00 MN/m╬/2╬r╬b \xF3 f╬\\pk╬r╬b = 1000.0 MN/m╬/2╬r╬b  \x88  ╬u Nachweis der zulässigen Spannstahlspannungen erfüllt ╬r\n"));
     EXPECT_EQ(rows[0].gelistet, 1);
 
     // Without tendon layers levels 1 and 2 write no lines, level 3 the governing row's layer.
+    // Above its limit the verdict fails with ">".
     sp.anzahl = 0;
-    e.eta_p = 1.01;
+    e.eta_p = 1.01, e.sigma_p_zul[0] = 999.9;
     for (int level : {1, 2, 3}) {
         ZavCapture c;
         Print_Nachweis_Spannstahlspannungen_Alt(c.f, level, &e, &sp);
         const std::string s = c.Text();
         EXPECT_EQ(Has(s, "  max My    1   1100.0"), level == 3) << level;
         EXPECT_TRUE(Has(s, "#SHOWTABLE\n 0 1 0\n Nachweis der zulässigen Spannstahlspannungen\n 1 1 -1 -1 3\n"));
-        EXPECT_TRUE(Has(s, "\xF3 f╬\\pk╬r╬b = 1000.0 MN/m╬/2╬r╬b  \x88  ╬u Nachweis der zulässigen Spannstahlspannungen nicht erfüllt!╬r\n"));
+        EXPECT_TRUE(Has(s, "= 1000.00 MN/m╬/2╬r╬b > f╬\\pk╬r╬b = 999.9 MN/m╬/2╬r╬b  \x88  ╬u Nachweis der zulässigen Spannstahlspannungen nicht erfüllt!╬r\n"));
     }
 }
 
@@ -342,6 +345,6 @@ TEST_F(NwGebrauchTest, TendonRowWithoutLayerPrintsZeros)
     e.rows = rows;
     Print_Nachweis_Spannstahlspannungen_Alt(out.f, 3, &e, nullptr);
     const std::string t = out.Text();
-    EXPECT_TRUE(Has(t, "  max My    0      0.0     0.0     0.0 > 0.0\n"));
+    EXPECT_TRUE(Has(t, "  max My    0      0.0     0.0     0.0 \xF3 0.0\n"));
     EXPECT_TRUE(Has(t, " ╬b\xCC╬\\p,max╬r╬b = 0.00 MN/m╬/2╬r╬b \xF3 f╬\\pk╬r╬b = 0.0 MN/m╬/2╬r╬b"));
 }

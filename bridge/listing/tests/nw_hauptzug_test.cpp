@@ -41,9 +41,9 @@ TEST_F(NwHauptzugTest, ServiceTablesMarkersPerLevel)
     EXPECT_TRUE(Has(t, "#END_OF_TEXT\n#SHOWTABLE\n 0 1 1\n Nachweis der Hauptzugspannungen im Gebrauchszustand\n"
                        " ╬\\zul╬r \xCC = 1.20 MN/m╬/2╬r╬b\n 0 0 -1 -1\n#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n 8.0 32.5 54.5\n"
                        "  ╬bTyp        z       b      Sy      \xCC╬\\x╬r     \xD6╬\\Q╬r     \xD6╬\\T╬r     ╬\\max╬r\xCC╬\\Q╬r\n"));
-    // Governing row bold (1.0 within 1.2), the other underlined (|-1.5| > 1.2).
+    // Governing row bold (1.0 within 1.2); -1.5 is no tension and is not marked.
     EXPECT_EQ(Count(t, "  max Vz    50.0    30.0   45.00   -2.50  +1.20  +0.30  ╬b  1.00╬r\n"), 3);
-    EXPECT_EQ(Count(t, "  min T     50.0    30.0   45.00   -2.50  +1.20  +0.30  ╬u -1.50╬r\n"), 3);
+    EXPECT_EQ(Count(t, "  min T     50.0    30.0   45.00   -2.50  +1.20  +0.30   -1.50╬r\n"), 3);
     EXPECT_FALSE(Has(t, "#SHOWGRAFIC"));
     EXPECT_TRUE(Has(t, " ╬bNachweis der Hauptzugspannungen im Gebrauchszustand erfüllt╬r\n#END_OF_TEXT\n"));
 
@@ -63,18 +63,20 @@ TEST_F(NwHauptzugTest, ServiceTablesMarkersPerLevel)
 TEST_F(NwHauptzugTest, UltimateStateTitlesAndStirrups)
 {
     struct Fall {
-        double eta_zug, T3b, a_summe;
+        double eta_zug, T3b, qt, a_summe;
         bool tabelle;
         const char* summe;
     };
-    // The stirrup table follows only a failing tensile check; its total is never below min 3.0.
-    const Fall faelle[] = {{1.0, 1.4, 2.0, false, nullptr},
-                           {1.01, 0.0, 2.0, true, "= 3.00  cm╬/2╬r╬b╬u/m (2-schnittig) ╬r\n#END_OF_TEXT\n"},
-                           {1.5, 1.4, 4.25, true, "= 4.25  cm╬/2╬r╬b╬u/m (2-schnittig) ╬r\n#END_OF_TEXT\n"}};
+    // The stirrup table follows only a failing tensile check (a printed maximum above its
+    // limit: 1.00 > 0.00 for T, 1.81 > 1.80 for QT); its total is never below min 3.0.
+    const Fall faelle[] = {{1.0, 1.4, 1.8, 2.0, false, nullptr},
+                           {1.01, 0.0, 1.0, 2.0, true, "= 3.00  cm╬/2╬r╬b╬u/m (2-schnittig) ╬r\n#END_OF_TEXT\n"},
+                           {1.5, 1.4, 1.81, 4.25, true, "= 4.25  cm╬/2╬r╬b╬u/m (2-schnittig) ╬r\n#END_OF_TEXT\n"}};
     for (const Fall& c : faelle) {
         Schub4227 f;
         f.e.eta_zug = c.eta_zug;
         f.e.T3b = c.T3b;
+        f.rows[0].max[SCHUB4227_ZUG_QT].wert = c.qt;
         f.rows[0].a_summe = c.a_summe;
         f.rows[0].theta = std::atan(0.4);  // 21.8 degrees
         f.rows[0].rand = 3.1, f.rows[0].Q = 850.0, f.rows[0].tau_max = 1.25, f.rows[0].z = 127.5;

@@ -67,8 +67,12 @@ TEST_F(NwSchubTest, TwoWebsAndVerdictsAtTheirLimits)
     };
     const Fall faelle[] = {
         {336, 1200.0, 1.0, 2.5, 2, " ╬b╬\\max╬r╬b (Gl.4.47) = 1.00 \xF3 1  \x88  Nachweis nach Gleichung 4.47 ständige u. vorüberg. Situation erfüllt\n"},
-        {536, 1200.0, 1.01, 2.5, 0, " ╬b╬\\max╬r╬b (NA.6.29.1) = 1.01 \xF3 1  \x88  Nachweis nach Gleichung A.6.29.1 ständige u. vorüberg. Situation nicht erfüllt\n"},
-        {336, 1200.1, 0.5, 0.0, 0, " ╬bV╬\\red,max╬r╬b = 1200.1 kN \xF3 V╬\\rd,max╬r╬b = 1200.0 kN  \x88  Querkrafttragf. ständige u. vorüberg. Situation nicht erfüllt!\n"},
+        {536, 1200.0, 1.01, 2.5, 0, " ╬b╬\\max╬r╬b (NA.6.29.1) = 1.01 > 1  \x88  Nachweis nach Gleichung A.6.29.1 ständige u. vorüberg. Situation nicht erfüllt\n"},
+        {336, 1200.1, 0.5, 0.0, 0, " ╬bV╬\\red,max╬r╬b = 1200.1 kN > V╬\\rd,max╬r╬b = 1200.0 kN  \x88  Querkrafttragf. ständige u. vorüberg. Situation nicht erfüllt!\n"},
+        // 1200.04 kN prints 1200.0: the printed comparison passes.
+        {336, 1200.04, 0.5, 0.0, 2, " ╬bV╬\\red,max╬r╬b = 1200.0 kN \xF3 V╬\\rd,max╬r╬b = 1200.0 kN  \x88  Querkrafttragf. ständige u. vorüberg. Situation erfüllt\n"},
+        // u = 1.004 prints 1.00 and passes against 1.
+        {336, 1200.0, 1.004, 2.5, 2, " ╬b╬\\max╬r╬b (Gl.4.47) = 1.00 \xF3 1  \x88  Nachweis nach Gleichung 4.47 ständige u. vorüberg. Situation erfüllt\n"},
         {536, 1000.0, 0.5, 0.0, 2, "(3.00 cm╬/2╬r╬b╬u/m je Stegseite) \n#END_OF_TEXT\n"},
     };
     for (const Fall& f : faelle) {

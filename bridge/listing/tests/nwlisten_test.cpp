@@ -42,7 +42,9 @@ TEST_F(NwListenTest, RecordsWithoutRowsWriteTheErrorBlock)
     EXPECT_EQ(c3.Text(), kFehler);
 }
 
-// One table of verdicts at their limits: utilisation, code family, expected verdict.
+// One table of verdicts at their limits: utilisation, code family, expected verdict. The
+// utilisation is compared as printed (two decimals) with 1: 1.0049 prints 1.00 and passes in
+// both families, 1.0051 prints 1.01 and fails.
 TEST_F(NwListenTest, BendingVerdictTolerances)
 {
     struct Fall {
@@ -50,8 +52,9 @@ TEST_F(NwListenTest, BendingVerdictTolerances)
         bool fb;
         bool erfuellt;
     };
-    const Fall faelle[] = {{1.0005, false, true}, {1.0006, false, false}, {1.004, true, true},
-                           {1.0041, true, false}, {-0.6, true, false}};
+    const Fall faelle[] = {{1.0005, false, true}, {1.0049, false, true}, {1.0051, false, false},
+                           {1.004, true, true},   {1.0049, true, true},  {1.0051, true, false},
+                           {-0.6, true, false}};
     for (const Fall& f : faelle) {
         NachweisZeile rows[1] = {Biegezeile(f.eta, nullptr)};
         ZavCapture c;
@@ -59,6 +62,9 @@ TEST_F(NwListenTest, BendingVerdictTolerances)
             c.f, 3, 1, rows, 0, f.eta, 1, 0, 0, 0, nullptr);
         const std::string t = c.Text();
         EXPECT_EQ(Has(t, "nicht erfüllt!"), !f.erfuellt) << f.eta;
+        if (f.eta > 0) {
+            EXPECT_TRUE(Has(t, f.erfuellt ? " = 1.00  \xF3  1 " : " = 1.01  >  1 ")) << f.eta;
+        }
         EXPECT_EQ(rows[0].gelistet, 1);
         if (f.fb) {
             EXPECT_TRUE(Has(t, "Biegung ständige u. vorüberg. Situation ")) << f.eta;
@@ -155,14 +161,14 @@ TEST_F(NwListenTest, ConcreteStressTable9RowsAndFlanges)
     a.zustand = &da;
     a.objekt = &a;
     rows[0].source_row = rows[1].source_row = &a;
-    rows[0].sigma_e_min = -12.0, rows[1].sigma_r_max = 0.5;
+    rows[0].sigma_e_min = -12.0, rows[1].sigma_r_max = 3.61;
     SpannungsnachweisErgebnis e{};
     e.count = 2;
     e.rows = rows;
     e.zeile[ETA_E_MIN] = 0, e.zeile[ETA_R_MIN] = 0;
     e.zeile[ETA_R_MAX] = 1, e.zeile[ETA_E_MAX] = 1, e.zeile[ETA_M_MAX] = 1;
-    e.eta[ETA_E_MIN] = 1.0;   // equality passes
-    e.eta[ETA_R_MAX] = 1.01;  // fails
+    e.eta[ETA_E_MIN] = 0.8;   // |-12.00| <= 15.0
+    e.eta[ETA_R_MAX] = 1.003;  // 3.61 > 3.6
     Spanngliedzusammenfassung sp{};
     sp.rand = 2, sp.y_s = 50.0, sp.z_s = 180.0;
     Print_Nachweis_Betonspannungen(out.f, 324, 1, &e, &sp, 2, 0, QUERSCHNITT_PLATTENBALKEN);

@@ -54,15 +54,21 @@ TEST_F(ListingTest, ShearRowWritesBlanksForNegligibleShearOrTorsion)
 
 TEST_F(ListingTest, VerdictSignsAtTheirLimits)
 {
-    // Corner stresses: sigma_c,min equal to -L_c and sigma_s,max equal to L_s fail.
+    // Corner stresses: sigma_c,min equal to -L_c and sigma_s,max equal to L_s pass, as the
+    // verdict lines pass them; beyond the printed limits they fail.
     SpannungsnachweisZeile2 z{};
     std::strcpy(z.label, " min My");
     z.sigma_c[0] = -5.0, z.sigma_c[1] = -6.0, z.sigma_c[2] = 1.0, z.sigma_c[3] = 0.5;
     z.sigma_c_min = -16.0, z.sigma_s_min = -100.0, z.sigma_s_max = 300.0, z.lage_s_min = 2,
     z.lage_s_max = 0;
     Print_Eckspannungen_Grenzwert_Row(out.f, 361, &z, 16.0, 300.0);
-    EXPECT_EQ(out.Text(), "  min My   -5.00   -6.00    1.00    0.50  -16.00 < -16.0  -100.00 ‗ -300   3"
-                          "   300.00 > 300   1\n");
+    EXPECT_EQ(out.Text(), "  min My   -5.00   -6.00    1.00    0.50  -16.00 ‗ -16.0  -100.00 ‗ -300   3"
+                          "   300.00 ¾ 300   1\n");
+    z.sigma_c_min = -16.01, z.sigma_s_min = -300.01, z.sigma_s_max = 300.01;
+    ZavCapture o0;
+    Print_Eckspannungen_Grenzwert_Row(o0.f, 361, &z, 16.0, 300.0);
+    EXPECT_EQ(o0.Text(), "  min My   -5.00   -6.00    1.00    0.50  -16.01 < -16.0  -300.01 < -300   3"
+                         "   300.01 > 300   1\n");
     z.sigma_c_min = -15.99;
     ZavCapture o1;
     Print_Eckspannungen_Grenzwert_Row(o1.f, 362, &z, 16.0, 300.0);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "br_geometrie.h"
+#include "br_querschnitt.h"
 #include "element_lauf.h"
 #include "nchwdata.h"
 
@@ -131,6 +133,62 @@ TEST(CornerStresses, BoxGirderTakesOutlinePoints16_4_9_11)
             << k;
     EXPECT_NE(row[12], row[14]);
     Free_NachweisQuerschnitt(&inp);
+}
+
+// The default ring (solid circle D = 80 cm around (40, 40)): A = pi 0.8² / 4 = 0.502655 m²,
+// I_y = I_z = pi 80⁴ / 64 = 2 010 619 cm⁴ = 201.062 (10⁴ cm⁴). The corners are the top (40, 0),
+// the right (80, 40), the bottom (40, 80) and the left (0, 40) point, as the listing names them;
+// sigma = N / (1000 A) + M_y / (10 I) (z - 40) + M_z / (10 I) (y - 40) in MN/m². The second case
+// is the example's box-girder moment of 12 211.75 kNm on this ring: -242.95 at the top, +242.95 at
+// the bottom, 0 at the sides (the four points near the bottom gave +202.7 ... +243.7 before).
+TEST(CornerStresses, RingTakesTopRightBottomAndLeft)
+{
+    const double pi = 3.14159265358979323846;
+    const double a = pi * 0.8 * 0.8 / 4.0, i = pi * std::pow(80.0, 4) / 64.0 / 1e4;
+    struct Fall {
+        double n, my, mz;
+    } faelle[] = {{-1000.0, 1000.0, 500.0}, {0.0, 12211.75, 0.0}};
+    for (const Fall& f : faelle) {
+        ElementLauf e(QUERSCHNITT_KREISRING);
+        e.Fall(0, 7, e.Ordner(0));
+        double row[ZEILE_WERTE];
+        Zeile(row, f.n, f.my, f.mz);
+        EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+        auto s = [&](double y, double z) {
+            return f.n / (1000.0 * a) + f.my / (10.0 * i) * (z - 40.0) + f.mz / (10.0 * i) * (y - 40.0);
+        };
+        Erwarte(row, s(40, 0), s(80, 40), s(40, 80), s(0, 40), 1e-9);
+    }
+    double row[ZEILE_WERTE];
+    ElementLauf e(QUERSCHNITT_KREISRING);
+    e.Fall(0, 7, e.Ordner(0));
+    Zeile(row, 0.0, 12211.75, 0.0);
+    Calc_Bruecke_Eckspannungen(0, 0, row);
+    Erwarte(row, -242.95, 0.0, 242.95, 0.0, 0.005);
+}
+
+// A hollow ring D = 100 cm, d = 60 cm about (50, 50), in metres: A = pi (1.0² - 0.6²) / 4 =
+// 0.502655 m², I = pi (1.0⁴ - 0.6⁴) / 64 = 0.0427257 m⁴, r = 0.5 m; sigma = N / A ± M r / I with
+// N, M in MN, MNm. N = -1000 kN, M_y = 1000 kNm, M_z = 500 kNm: top -1.989 - 11.703 = -13.692,
+// right -1.989 + 5.851 = +3.862, bottom +9.713, left -7.841 MN/m².
+TEST(CornerStresses, HollowRingAgainstTheClosedForm)
+{
+    const double pi = 3.14159265358979323846;
+    const double a = pi * (1.0 - 0.36) / 4.0, i = pi * (1.0 - 0.1296) / 64.0, r = 0.5;
+    const double n = -1.0, my = 1.0, mz = 0.5;
+    ElementLauf e(QUERSCHNITT_KREISRING);
+    BrueckenQuerschnitt& q = e.bibs[QUERSCHNITT_KREISRING]->q;
+    q.werte.hoehe = 100.0;
+    q.werte.innenDurchmesser = 60.0;
+    Create_Circle_Polygon(32, 100.0, 50.0, 50.0, q.konturY, q.konturZ);
+    Calc_Querschnittswerte(&q);
+    e.Write_Files();
+    e.Fall(0, 7, e.Ordner(0));
+    double row[ZEILE_WERTE];
+    Zeile(row, n * 1000.0, my * 1000.0, mz * 1000.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+    Erwarte(row, n / a - my * r / i, n / a + mz * r / i, n / a + my * r / i, n / a - mz * r / i, 1e-9);
+    Erwarte(row, -13.692, 3.862, 9.713, -7.841, 0.0005);
 }
 
 TEST(CornerStresses, CreepPassAddsTheForcesOfThePrestressingStage)

@@ -110,8 +110,9 @@ TEST(Ermuedung, EqualRowsHaveNoRangesButTheCornerFloor)
         EXPECT_EQ(0.0, e.erg.s_eta[p]);
     }
     EXPECT_NEAR(Beton(10.0, 10.0), e.erg.c_eta[0], 1e-9);   // 0.8486
-    EXPECT_NEAR(Beton(2.0, 2.0), e.erg.c_eta[2], 1e-9);     // 0.6142, above 0.5 / 0.9
-    EXPECT_GE(e.erg.c_eta[2], 0.5 / 0.9);
+    // Corner 2 is in tension (+2.0 MN/m²): no compression, the floor 0.5 / 0.9 = 0.5556 (as
+    // compression of 2.0 it would be 0.6142).
+    EXPECT_NEAR(0.5 / 0.9, e.erg.c_eta[2], 1e-12);
     EXPECT_EQ(0, e.erg.governing_corner);
     EXPECT_NEAR(0.5 / 0.9, e.erg.eta_strut, 1e-12);          // no shear: the floor
     EXPECT_NEAR(Beton(10.0, 10.0), e.erg.eta_max, 1e-9);

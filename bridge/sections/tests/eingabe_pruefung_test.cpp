@@ -1,0 +1,144 @@
+// Plausibility of a calculation's input: tendon layers outside the concrete, a member section
+// that the proof type's section replaces, internal forces all zero, and the warning line each
+// finding gives in the listing and on standard error.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "br_dat01.h"
+#include "br_optionen.h"
+#include "br_quer_pruefung.h"
+#include "br_querschnitt.h"
+#include "spannstahl.h"
+
+namespace {
+
+struct EingabePruefung : ::testing::Test {
+    void SetUp() override
+    {
+        Free_BrueckenQuerschnitte();
+        Create_Default_BrueckenQuerschnitte();  // ids 0 .. 4 at positions 0 .. 4
+    }
+    void TearDown() override { Free_BrueckenQuerschnitte(); }
+};
+
+// One tendon layer at (y, z), cm.
+struct Lage {
+    Spannstahllage lage{};
+    Spannstahltabelle tabelle{};
+    Lage(double y, double z)
+    {
+        lage.d1 = y, lage.d2 = z, lage.d7 = 64.0;
+        tabelle.anzahl = 1, tabelle.lagen = &lage;
+    }
+};
+
+}  // namespace
+
+// The default rectangle is 80 cm wide and 120 cm high (outline 0 .. 80, 0 .. 120): a layer at
+// z = 180 cm lies 60 cm below it; one at z = 100 cm and one on the bottom edge are inside.
+TEST_F(EingabePruefung, TendonLayerOutsideTheSection)
+{
+    const BrueckenQuerschnitt* rechteck = Get_BrueckenQuerschnitt(QUERSCHNITT_RECHTECK);
+    ASSERT_TRUE(rechteck);
+    const struct {
+        double y, z;
+        int befunde;
+    } faelle[] = {{40.0, 180.0, 1}, {40.0, 100.0, 0}, {40.0, 120.0, 0}, {-5.0, 60.0, 1}};
+    for (const auto& f : faelle) {
+        Lage l(f.y, f.z);
+        std::vector<std::string> b;
+        EXPECT_EQ(f.befunde, Check_Spannglieder_Im_Querschnitt(rechteck, &l.tabelle, &b)) << f.z;
+        ASSERT_EQ(static_cast<size_t>(f.befunde), b.size());
+        if (f.befunde && f.z == 180.0) {
+            EXPECT_EQ("Spannstahllage 1 (y = 40.0 cm, z = 180.0 cm) liegt außerhalb des "
+                      "Querschnitts \"Voreinstellung RE\" (Rechteck)",
+                      b[0]);
+        }
+    }
+}
+
+// A ring of D = 80 cm with a hole of d = 40 cm about its centre (40, 40): the centre and a point
+// 15 cm from it lie in the hole, 30 cm from it in the wall, 45 cm from it outside.
+TEST_F(EingabePruefung, TendonLayerInTheHoleOfARing)
+{
+    BrueckenQuerschnitt* ring = Get_BrueckenQuerschnitt(QUERSCHNITT_KREISRING);
+    ASSERT_TRUE(ring);
+    ring->werte.innenDurchmesser = 40.0;
+    ring->werte.ys = ring->werte.zs = 40.0;
+    const struct {
+        double z;
+        int befunde;
+    } faelle[] = {{40.0, 1}, {55.0, 1}, {70.0, 0}, {85.0, 1}};
+    for (const auto& f : faelle) {
+        Lage l(40.0, f.z);
+        EXPECT_EQ(f.befunde, Check_Spannglieder_Im_Querschnitt(ring, &l.tabelle, nullptr)) << f.z;
+    }
+}
+
+// The calculation of proof type "ring" takes the ring at position 4; a member whose section is
+// the box girder (id 3) or an id the library does not hold is computed on it.
+TEST_F(EingabePruefung, MemberSectionReplacedByTheProofTypesSection)
+{
+    const struct {
+        int anfang, ende, befunde;
+        const char* erster;
+    } faelle[] = {
+        {4, 4, 0, nullptr},
+        {3, 3, 1,
+         "Querschnitt \"Voreinstellung HK\" (Hohlkasten) des Stabes passt nicht zur Nachweisart: "
+         "gerechnet wird mit \"Voreinstellung KR\" (Kreisring) der Nachweisart (Kreisring)"},
+        {9, 9, 1,
+         "Querschnitt Nr. 9 des Stabes fehlt in der Bibliothek: gerechnet wird mit "
+         "\"Voreinstellung KR\" (Kreisring) der Nachweisart (Kreisring)"},
+        {4, 3, 1, nullptr},  // a haunched member ending in the box girder
+    };
+    for (const auto& f : faelle) {
+        MaterialNachweisOptionen o{};
+        o.querschnittId[0] = f.anfang, o.querschnittId[1] = f.ende;
+        std::vector<std::string> b;
+        EXPECT_EQ(f.befunde, Check_Stab_Querschnitt(QUERSCHNITT_KREISRING, &o, &b)) << f.anfang;
+        ASSERT_EQ(static_cast<size_t>(f.befunde), b.size());
+        if (f.erster) {
+            EXPECT_EQ(f.erster, b[0]);
+        }
+        if (f.anfang == 4 && f.ende == 3) {
+            EXPECT_EQ(0u, b[0].find("Endquerschnitt \"Voreinstellung HK\""));
+        }
+    }
+}
+
+TEST_F(EingabePruefung, InternalForcesAllZero)
+{
+    const double null[12] = {};
+    double eine[12] = {};
+    eine[10] = 1000.0;  // My of the second load case, kNm
+    std::vector<std::string> b;
+    EXPECT_EQ(1, Check_Schnittgroessen(null, 12, &b));
+    EXPECT_EQ(0, Check_Schnittgroessen(eine, 12, &b));
+    EXPECT_EQ(1, Check_Schnittgroessen(nullptr, 0, &b));
+    ASSERT_EQ(2u, b.size());
+    EXPECT_EQ("Alle Schnittgrößen der Lastfälle sind null", b[0]);
+    EXPECT_EQ("Keine Lastfälle mit Schnittgrößen", b[1]);
+}
+
+// The listing line in code page 850 with its bold mark, the same text on standard error in UTF-8.
+TEST_F(EingabePruefung, WarningInTheListingAndOnStandardError)
+{
+    char* text = nullptr;
+    size_t laenge = 0;
+    FILE* fp = open_memstream(&text, &laenge);
+    ::testing::internal::CaptureStderr();
+    Print_Eingabe_Warnung(fp, "Alle Schnittgrößen der Lastfälle sind null");
+    Print_Eingabe_Warnung(nullptr, "nur Fehlerkanal");
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    std::fclose(fp);
+    EXPECT_EQ("  \xCE" "bWarnung:\xCE" "r Alle Schnittgrößen der Lastfälle sind null\n", std::string(text));
+    std::free(text);
+    EXPECT_EQ("btn035: Warnung: Alle Schnittgr\xC3\xB6\xC3\x9F" "en der Lastf\xC3\xA4lle sind null\n"
+              "btn035: Warnung: nur Fehlerkanal\n",
+              fehler);
+}
