@@ -98,7 +98,6 @@ double cal_d_Schub(InpDatensatz* inp, int seite, int gruppe)
             const double s = Lagenflaeche(nq, l0) + Lagenflaeche(nq, l0 + 1) + Lagenflaeche(nq, l0 + 2);
             if (!Null(s)) d = h - Lagenabstand(nq, l0 + 1);
         }
-        crt_printf("cal_d_Schub d=%lf\n", d);
         return d;
     }
     case QUERSCHNITT_RECHTECK:

@@ -815,8 +815,11 @@ int Listing(Lauf& l, int level, FILE* fp)
     const int s = Situation(c);
     const int kategorie = Wort(l.rumpf, RUMPF_KATEGORIE);
     if ((Liest_FB_Zustand(c) && !l.fbGefunden) || (Liest_EC_Zustand(c) && !l.ecGefunden)) {
+        // A crack category other than the options' is not asked for, state or not.
+        if (c >= 351 && c <= 355 && c != 354 && c != (kategorie == 4 ? 353 : 350 + kategorie))
+            return -1;
         Print_Nachweis_Ohne_Zustand(fp, c);
-        return;
+        return 0;
     }
     switch (c) {
     case 301:

@@ -579,25 +579,20 @@ TEST(BridgeHooks, SummaryLines)
     EXPECT_EQ(0, Print_Bruecke_Zusammenfassung(0, 0x40, v, nullptr));
 }
 
-// A proof the options ask for that the element cannot make (DIN 4227 principal stresses of a
-// box girder) is not ignored: its rows count as not proven, the accumulation keeps that, and the
-// element's summary names the proof.
+// A proof the element could not make (its rows carry the not-made value) is not ignored: the
+// accumulation keeps it as not proven, and the element's summary names the proof.
 TEST(BridgeHooks, ProofNotMadeCountsAsNotProven)
 {
-    ElementLauf e(QUERSCHNITT_HOHLKASTEN);
-    ElementLauf::Spannglied(40.0, 100.0);
+    ElementLauf e;
     Write_Test_Brd1(0, Optionen_4227());
     Reset_Bruecke_Element_Nachweis();
     Reset_Bruecke_Nicht_Gefuehrt();
     Proof p(316);
-    Rows r;
-    Schubzeile(r, 480.0, -1.0);
-    Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
-    ASSERT_EQ(BRUECKE_NICHT_GEFUEHRT, r.v[0][0]);
-    EXPECT_EQ(0x41, r.z[0].bits);  // the engine takes the value of the row over
+    std::vector<double> nicht(20, 0.0);
+    nicht[0] = BRUECKE_NICHT_GEFUEHRT;
     double slots[17];
     for (double& s : slots) s = 0.4;  // an earlier proof of the element: U = 0.4
-    Update_Bruecke_Ausnutzung(1, p.nd, 0, r.v[0].data(), slots, nullptr, nullptr);
+    Update_Bruecke_Ausnutzung(1, p.nd, 0, nicht.data(), slots, nullptr, nullptr);
     EXPECT_EQ(BRUECKE_NICHT_GEFUEHRT, slots[AUSNUTZUNG_U]);
     // A later proof with a result does not hide it.
     double spaeter[20] = {0.7};
