@@ -151,7 +151,7 @@ TEST_F(WidgetText, MarkupWidth)
 
     // Measured in the current drawing font.
     Pop_RFont(0x1003);
-    EXPECT_EQ(Get_Markup_Text_Width("ab\xCE" "Bxy\xCE" "b"), 2 * (2 * 10 - 1));
+    EXPECT_EQ(Get_Markup_Text_Width("ab\xCE" "Bxy\xCE" "b"), 2 * (2 * 6 - 1));
     Push_RFont();
 }
 

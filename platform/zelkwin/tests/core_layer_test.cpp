@@ -275,9 +275,9 @@ TEST_F(Layer, MaskRowsKeepTheirBitOrder) {
 TEST_F(Layer, FontMetricTable) {
     struct {
         int code, height, ascent, width, space;
-    } cases[] = {{0, 13, 10, 5, 3},        {0x1000, 13, 10, 4, 1},  {0x1001, 15, 12, 7, 1},
-                 {0x1002, 11, 8, 5, 1},    {0x1003, 18, 14, 9, 1},  {0x11000, 13, 10, 5, 1},
-                 {0x41002, 11, 8, 5, 1},   {0x21003, 18, 14, 9, 1}, {0x1234, 13, 10, 4, 1}};
+    } cases[] = {{0, 13, 10, 5, 3},        {0x1000, 13, 10, 4, 1},  {0x1001, 14, 11, 5, 1},
+                 {0x1002, 11, 8, 5, 1},    {0x1003, 16, 12, 5, 1},  {0x11000, 13, 10, 5, 1},
+                 {0x41002, 11, 8, 5, 1},   {0x21003, 16, 12, 5, 1}, {0x1234, 13, 10, 4, 1}};
     for (const auto& c : cases) {
         ZWFontMetrics m = ZW_Font_Metrics(c.code);
         EXPECT_EQ(m.height, c.height) << std::hex << c.code;
