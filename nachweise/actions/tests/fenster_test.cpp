@@ -11,6 +11,7 @@
 #include "einwirk_typen.h"
 #include "einwirk_uebersicht.h"
 #include "nachweise_fixture.h"
+#include "zelkwin.h"
 
 namespace {
 
@@ -297,6 +298,70 @@ TEST_F(Window, BridgeFamilyLoadCaseOutsideFoldersShowsTheWarningAndNoTypeList)
     type_list_activity = ZW_Stringlist_Activity(EinwirkSeiten.l_typ);
     EXPECT_TRUE(warning);
     EXPECT_EQ(type_list_activity, 0);
+}
+
+// The controls of the shown page: no two that are not hidden overlap, and the texts of hidden
+// controls leave no grey ghost on the screen.
+struct Seitenbild {
+    int ueberlappend = -1;
+    int geister = -1;
+};
+Seitenbild g_bild;
+
+void Seite_Ansehen(void)
+{
+    // Once, when the window waits after the page of the last "tree select".
+    const std::vector<ZWItemInfo> items = ZW_Sheet_Items();
+    if (g_bild.geister >= 0 || ZW_Queued_Events() != 1 || items.empty() ||
+        items[0].text != "Verwaltung der Einwirkungen")
+        return;
+    std::vector<ZWItemInfo> controls;
+    for (const ZWItemInfo& i : items)
+        if (i.activity != 0 && (i.kind == "list" || i.kind == "choice" || i.kind == "float" ||
+                                i.kind == "edit"))
+            controls.push_back(i);
+    g_bild.ueberlappend = 0;
+    for (size_t a = 0; a < controls.size(); ++a)
+        for (size_t b = a + 1; b < controls.size(); ++b) {
+            const ZWItemInfo &p = controls[a], &q = controls[b];
+            g_bild.ueberlappend += p.x1 <= q.x2 && q.x1 <= p.x2 && p.y1 <= q.y2 && q.y1 <= p.y2;
+        }
+    // The grey pixels of a connected text whose button (left of it on its row) is hidden.
+    g_bild.geister = 0;
+    for (const ZWItemInfo& t : items) {
+        if (t.kind != "conntext" || t.text == " ") continue;
+        bool hidden_owner = false;
+        for (const ZWItemInfo& o : items)
+            if (o.activity == 0 && o.kind == "choice" && o.x1 < t.x1 && t.y1 >= o.y1 - 2 &&
+                t.y1 <= o.y2 + 2)
+                hidden_owner = true;
+        if (!hidden_owner) continue;
+        for (int y = t.y1; y <= t.y2; ++y)
+            for (int x = t.x1; x <= t.x2; ++x) g_bild.geister += ZW_Pixel(x, y) == DGREY_CI;
+    }
+}
+
+TEST_F(Window, PagesNeitherOverlapNorLeaveGhosts)
+{
+    // DIN 1055-100: the action page shows all category and type labels; the load case of the
+    // action outside folders, alternative, shows its three lists and the ten group choices.
+    EinwirkungsListen.darstellungsnorm = 0;
+    EinwirkungsKnoten* a = Action(1, 2, 1, "Nutzlast");
+    LastfallKnoten* c = Case(1, "Stellung 1", a);
+    c->typ = 2;
+    a->baumzustand = 2;
+    ZW_Push_Event(u8"tree select 1: Nutzlast");
+    ZW_Push_Event("tree select 1: Stellung 1");
+    ZW_Push_Event("wait");
+    ZW_Push_Event("button 12");
+    g_bild = Seitenbild{};
+    Define_Call_Allways_Function(Seite_Ansehen);
+    Activate_Call_Allways_Function(1);
+    Edit_Einwirkungen(nullptr);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    EXPECT_EQ(g_bild.ueberlappend, 0);
+    EXPECT_EQ(g_bild.geister, 0);
 }
 
 TEST_F(Window, SmallLookups)

@@ -712,21 +712,27 @@ TEST_F(Layer, StringListsShowTheirEntriesAndStepListsMoveTheChoice) {
             for (int x = x1; x <= x2; ++x) n += ZW_Pixel(x, y) == BLACK_CI;
         return n;
     };
-    // Three rows of 16 pixels from y + 2, the chosen second one marked.
+    // Closed, the list shows the chosen entry in one row; the rows below it stay empty.
     EXPECT_GT(ink(22, 22, 50, 37), 5);
-    EXPECT_GT(ink(22, 38, 50, 53), 5);
-    EXPECT_GT(ink(22, 54, 50, 69), 5);
-    int first_right = 0;
+    EXPECT_EQ(ink(22, 42, 50, 90), 0);
+    int first_right = 0, first_bottom = 0;
     for (const ZWItemInfo& it : ZW_Sheet_Items())
-        if (it.kind == "list" && it.y1 == 20) first_right = it.x2;
-    EXPECT_EQ(MENUE_SUN_CI, ZW_Pixel(first_right - 4, 40));
-    EXPECT_EQ(WHITE_CI, ZW_Pixel(first_right - 4, 24));
+        if (it.kind == "list" && it.y1 == 20) first_right = it.x2, first_bottom = it.y2;
+    EXPECT_EQ(40, first_bottom);
+    // A press opens it below (three rows of 16 pixels from its bottom + 3); a press on the third
+    // row picks B35.
+    ZW_Push_Event("click 30 30");
+    ZW_Push_Event("click 30 80");  // 41 + 2 + 2 x 16 = 75 .. 90
+    EXPECT_EQ(5, Edit_Prop_Sheet());
+    EXPECT_EQ(2, chosen);
+    EXPECT_EQ(0, ink(22, 42, 50, 90)) << "closed again, the sheet beneath restored";
     // The stepped list is one row high; its lower step button chooses the next entry, the
     // upper one at the first entry changes nothing.
     int top = 0, bottom = 0, right = 0;
     for (const ZWItemInfo& it : ZW_Sheet_Items())
         if (it.kind == "list" && it.y1 == 100) top = it.y1, bottom = it.y2, right = it.x2;
     EXPECT_EQ(120, bottom);
+    EXPECT_EQ(first_right, right);
     const std::string lower = "click " + std::to_string(right - 5) + " 115";
     const std::string upper = "click " + std::to_string(right - 5) + " 102";
     ZW_Push_Event(lower.c_str());
