@@ -247,7 +247,7 @@ FontMetrics metrics_of(int code) {
     switch (code & 0xFFFF) {
     case 0: m = {13, 10, 5, 3}; break;
     case 0x1001: m = {14, 11, 5, 1}; break;
-    case 0x1002: m = {11, 8, 5, 1}; break;
+    case 0x1002: m = {11, 8, 3, 1}; break;
     case 0x1003: m = {16, 12, 5, 1}; break;
     default: m = {13, 10, 4, 1}; break;
     }

@@ -1225,7 +1225,18 @@ void Change_Activity_PS(int handle, int activity) {
         if (activity == 1) draw_area(*it);
         return;
     }
-    if (activity == 0 && old != 0) erase_item(*it);
+    if (activity == 0 && old != 0) {
+        // The items the erased box covered that stay visible are drawn again (a button of
+        // another page in the same place).
+        erase_item(*it);
+        int x1, y1, x2, y2;
+        drawn_rect(*it, &x1, &y1, &x2, &y2);
+        if (Sheet* s = sheet_of(it->sheet))
+            for (int h : s->items)
+                if (Item* o = item_of(h))
+                    if (o != it && o->activity != 0 && o->kind != K_AREA && overlaps(*o, x1, y1, x2, y2))
+                        draw_item(*o);
+    }
     if (it->kind != K_ESCAPE) draw_item(*it);
     // Texts connected to the item follow its look: hidden with it, else drawn in its colour over
     // the same pixels (so that a picture beneath them stays).

@@ -289,7 +289,8 @@ void ZW_Draw_Stringlist(int list, int x1, int y1, int x2, int y2, int activity) 
     const int xr = x2 - kListButton - 1;
     zw_fill(x1, y1, xr, y2, activity == 1 ? WHITE_CI : EDIT_BG_CI);
     ZW_Draw_Frame(x1, y1, xr, y2, MENUE_SHAD_CI, MENUE_SUN_CI);
-    if (has) draw_entry(shown, x1 + 3, xr - 1, y1 + 1, activity == 1 ? std::max(shown.colour, 0) : DGREY_CI);
+    // A pixel between the text and the frame on either side.
+    if (has) draw_entry(shown, x1 + 2, xr - 2, y1 + 1, activity == 1 ? std::max(shown.colour, 0) : DGREY_CI);
     if (steps) {
         const int ym = (y1 + y2) / 2;
         ZW_Draw_Button(xr + 1, y1, x2, ym, "\x1E", nullptr, activity);

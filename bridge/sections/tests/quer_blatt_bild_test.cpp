@@ -120,8 +120,8 @@ TEST_F(BlattBild, TheListShowsTheWholeNameAndNothingStaysAfterClosing)
     ZW_Push_Event("wait");
     ZW_Push_Event("button 1");
     Define_Call_Allways_Function([] {
-        // "Voreinstellung HK": its 17th character at 5 pixels a character from x 5 + 3.
-        if (ZW_Sheet_Depth() == 1) name_ink = Count(BLACK_CI, 8 + 16 * 5, 59, 8 + 17 * 5 - 2, 74);
+        // "Voreinstellung HK": its 17th character at 5 pixels a character from x 5 + 2.
+        if (ZW_Sheet_Depth() == 1) name_ink = Count(BLACK_CI, 7 + 16 * 5, 59, 7 + 17 * 5 - 2, 74);
     });
     Activate_Call_Allways_Function(1);
     EXPECT_EQ(Edit_BrueckenQuerschnitte(QUERSCHNITT_HOHLKASTEN, 3, 3, 0, 8), 0);

@@ -391,6 +391,31 @@ TEST_F(Window, SmallLookups)
     EXPECT_EQ(EinwirkungsListen.lastfallAnzahl, 1);
 }
 
+TEST_F(Window, OverviewNumbersEndBeforeTheirNames)
+{
+    // "%3d" bold ends at x 22 of the view area (8, 40 in the sheet), the name starts at 35: on the
+    // row of baseline 42 no ink between them.
+    EinwirkungsKnoten* a = Action(1, 1, 1, "G");
+    Case(12, "Eg", a);
+    static int zwischen, nummer;
+    zwischen = nummer = -1;
+    Define_Call_Allways_Function([] {
+        const ZWItemInfo s = ZW_Sheet_Items()[0];
+        const int x0 = s.x1 + 8, y0 = s.y1 + 40;
+        zwischen = nummer = 0;
+        for (int y = y0 + 32; y <= y0 + 45; ++y) {
+            for (int x = x0 + 24; x <= x0 + 34; ++x) zwischen += ZW_Pixel(x, y) == BLACK_CI;
+            for (int x = x0 + 12; x <= x0 + 23; ++x) nummer += ZW_Pixel(x, y) == BLACK_CI;
+        }
+    });
+    Activate_Call_Allways_Function(1);
+    Show_Lastfall_Uebersicht();
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    EXPECT_GT(nummer, 5);
+    EXPECT_EQ(zwischen, 0);
+}
+
 TEST_F(Window, OverviewHeight)
 {
     int w, h;

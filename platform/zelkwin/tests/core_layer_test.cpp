@@ -276,8 +276,8 @@ TEST_F(Layer, FontMetricTable) {
     struct {
         int code, height, ascent, width, space;
     } cases[] = {{0, 13, 10, 5, 3},        {0x1000, 13, 10, 4, 1},  {0x1001, 14, 11, 5, 1},
-                 {0x1002, 11, 8, 5, 1},    {0x1003, 16, 12, 5, 1},  {0x11000, 13, 10, 5, 1},
-                 {0x41002, 11, 8, 5, 1},   {0x21003, 16, 12, 5, 1}, {0x1234, 13, 10, 4, 1}};
+                 {0x1002, 11, 8, 3, 1},    {0x1003, 16, 12, 5, 1},  {0x11000, 13, 10, 5, 1},
+                 {0x41002, 11, 8, 3, 1},   {0x21003, 16, 12, 5, 1}, {0x1234, 13, 10, 4, 1}};
     for (const auto& c : cases) {
         ZWFontMetrics m = ZW_Font_Metrics(c.code);
         EXPECT_EQ(m.height, c.height) << std::hex << c.code;
@@ -293,7 +293,7 @@ TEST_F(Layer, FontMetricTable) {
     EXPECT_EQ(RFONT_WIDTH + RFONT_SPACE, 8);
     Pop_RFont(0x11002);
     pxQTxX("abcd", -1, &left, &right);
-    EXPECT_EQ(right, 4 * 7 - 1);
+    EXPECT_EQ(right, 4 * 5 - 1);
     EXPECT_EQ(RFONT_HEIGHT, 11);
     Push_RFont();
     Push_RFont();

@@ -149,6 +149,21 @@ TEST(SheetPages, TheTextOfAHiddenItemIsHiddenAndAPictureBeneathStays)
     Undefine_Prop_Sheet();
 }
 
+TEST(SheetPages, HidingAnItemKeepsTheVisibleOneInItsPlace)
+{
+    // The OK buttons of two pages in one place: hiding the other page's leaves this page's shown.
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 1, "ORT", 0, 1);
+    const int hier = Add_Single_Button_to_PS(300, 200, 0, 101, "OK", nullptr, 0);
+    const int dort = Add_Single_Button_to_PS(300, 200, 0, 201, "OK", nullptr, 0);
+    Activate_Prop_Sheet();
+    const int ink = Count(BLACK_CI, 300, 200, 339, 223);
+    ASSERT_GT(ink, 10);
+    Change_Activity_PS(dort, 0);
+    EXPECT_EQ(ink, Count(BLACK_CI, 300, 200, 339, 223));
+    EXPECT_EQ(1, ZW_Item(hier).activity);
+    Undefine_Prop_Sheet();
+}
+
 // The colours of a screenshot's pixel.
 struct Shot {
     std::vector<unsigned char> px;
@@ -198,8 +213,9 @@ TEST(SheetPages, ListsAreDropDownsThatOpenOverWhatLiesBelow)
         if (it.kind == "list") (it.code == 31 ? i1 : it.code == 36 ? i2 : i3) = it;
     EXPECT_LT(i1.y2, i2.y1) << "closed lists do not overlap";
     EXPECT_EQ(20 + 29 * 5 + 8 + 16, i1.x2);
-    EXPECT_GT(Count(BLACK_CI, 20 + 3 + 16 * 5, 152, 20 + 3 + 17 * 5 - 2, 168), 3)
+    EXPECT_GT(Count(BLACK_CI, 20 + 2 + 16 * 5, 152, 20 + 2 + 17 * 5 - 2, 168), 3)
         << "the 17th character shows";
+    EXPECT_EQ(0, Count(BLACK_CI, 20 + 2 + 17 * 5, 152, 20 + 2 + 17 * 5, 168)) << "before the frame";
     // Open, the first list covers the second; a press on its second row picks that entry and the
     // second list is shown again as it was.
     std::vector<int> before;
