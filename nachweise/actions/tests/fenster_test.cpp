@@ -364,6 +364,48 @@ TEST_F(Window, PagesNeitherOverlapNorLeaveGhosts)
     EXPECT_EQ(g_bild.geister, 0);
 }
 
+TEST_F(Window, PageChangesInEitherOrderLeaveNoOverlapNorGhost)
+{
+    // One structure with a folder; the page shown last is looked at after the others of the
+    // sequence were shown before it, in both families.
+    struct {
+        int norm;
+        std::vector<const char*> pages;
+    } faelle[] = {
+        {0, {"1: Nutzlast", "Ordner", "1: Stellung 1"}},
+        {0, {"1: Stellung 1", "Ordner", "1: Nutzlast"}},
+        {0, {"2: Stellung 2", "1: Stellung 1", "Ordner"}},
+        {5, {"Ordner", "1: Stellung 1", "1: Nutzlast"}},
+        {5, {"1: Nutzlast", "2: Stellung 2", "Ordner"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.norm);
+        SCOPED_TRACE(f.pages.back());
+        EinwirkungsListen.darstellungsnorm = f.norm;
+        EinwirkungsKnoten* a = Action(1, 2, 1, "Nutzlast");
+        LastfallordnerKnoten* o = Folder("Ordner", 2, 1, a);
+        o->baumzustand = 2;
+        LastfallKnoten* c = Case(1, "Stellung 1", a, o);
+        c->typ = 2;
+        Case(2, "Stellung 2", a);
+        a->baumzustand = 2;
+        for (const char* seite : f.pages) ZW_Push_Event((std::string("tree select ") + seite).c_str());
+        ZW_Push_Event("wait");
+        ZW_Push_Event("button 12");
+        g_bild = Seitenbild{};
+        Define_Call_Allways_Function(Seite_Ansehen);
+        Activate_Call_Allways_Function(1);
+        Edit_Einwirkungen(nullptr);
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
+        EXPECT_EQ(g_bild.ueberlappend, 0);
+        EXPECT_EQ(g_bild.geister, 0);
+        Delete_Einwirk_Baum();
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Window, SmallLookups)
 {
     EinwirkungsKnoten* a = Action(1, 2, 8, "W");
