@@ -341,6 +341,21 @@ void Seite_Ansehen(void)
     }
 }
 
+// Shows the tree elements' pages one after the other in the management window and looks at the
+// last one (g_bild).
+void Seiten_Zeigen(const std::vector<const char*>& seiten)
+{
+    for (const char* seite : seiten) ZW_Push_Event((std::string("tree select ") + seite).c_str());
+    ZW_Push_Event("wait");
+    ZW_Push_Event("button 12");
+    g_bild = Seitenbild{};
+    Define_Call_Allways_Function(Seite_Ansehen);
+    Activate_Call_Allways_Function(1);
+    Edit_Einwirkungen(nullptr);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+}
+
 TEST_F(Window, PagesNeitherOverlapNorLeaveGhosts)
 {
     // DIN 1055-100: the action page shows all category and type labels; the load case of the
@@ -350,16 +365,7 @@ TEST_F(Window, PagesNeitherOverlapNorLeaveGhosts)
     LastfallKnoten* c = Case(1, "Stellung 1", a);
     c->typ = 2;
     a->baumzustand = 2;
-    ZW_Push_Event(u8"tree select 1: Nutzlast");
-    ZW_Push_Event("tree select 1: Stellung 1");
-    ZW_Push_Event("wait");
-    ZW_Push_Event("button 12");
-    g_bild = Seitenbild{};
-    Define_Call_Allways_Function(Seite_Ansehen);
-    Activate_Call_Allways_Function(1);
-    Edit_Einwirkungen(nullptr);
-    Activate_Call_Allways_Function(0);
-    Define_Call_Allways_Function(nullptr);
+    Seiten_Zeigen({"1: Nutzlast", "1: Stellung 1"});
     EXPECT_EQ(g_bild.ueberlappend, 0);
     EXPECT_EQ(g_bild.geister, 0);
 }
@@ -389,15 +395,7 @@ TEST_F(Window, PageChangesInEitherOrderLeaveNoOverlapNorGhost)
         c->typ = 2;
         Case(2, "Stellung 2", a);
         a->baumzustand = 2;
-        for (const char* seite : f.pages) ZW_Push_Event((std::string("tree select ") + seite).c_str());
-        ZW_Push_Event("wait");
-        ZW_Push_Event("button 12");
-        g_bild = Seitenbild{};
-        Define_Call_Allways_Function(Seite_Ansehen);
-        Activate_Call_Allways_Function(1);
-        Edit_Einwirkungen(nullptr);
-        Activate_Call_Allways_Function(0);
-        Define_Call_Allways_Function(nullptr);
+        Seiten_Zeigen(f.pages);
         EXPECT_EQ(g_bild.ueberlappend, 0);
         EXPECT_EQ(g_bild.geister, 0);
         Delete_Einwirk_Baum();
