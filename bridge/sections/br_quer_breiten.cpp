@@ -272,6 +272,18 @@ void Show_Breiten(int type, int view, bool ec2)
 {
     QuerschnittEditorZustand& e = QuerschnittEditor;
     Hide_Querschnitt_Seitenfelder(ec2 ? 3 : 2);
+    // The fields this view does not show are hidden before the pictures are drawn, so that their
+    // erased boxes lie beneath the pictures.
+    const Kragarme k = Kragarme_of(type);
+    int von = 0, bis = 0;
+    Gezeigt(type, view, &von, &bis);
+    for (int i = 0; i < k.anzahl; ++i)
+        if (i < von || i >= bis) {
+            Set_Aktiv(ec2 ? k.felder[i].bEC2 : k.felder[i].b1075, 0);
+            Set_Aktiv(ec2 ? k.felder[i].beff : k.felder[i].bm1075, 0);
+        }
+    if (type != QUERSCHNITT_DOPPELT && type != QUERSCHNITT_HOHLKASTEN) Set_Aktiv(297, 0);
+    if (type != QUERSCHNITT_DOPPELT) Set_Aktiv(298, 0);
     char bild[32];
     if (type == QUERSCHNITT_HOHLKASTEN) {
         const bool zweite = view >= 3;
@@ -290,9 +302,6 @@ void Show_Breiten(int type, int view, bool ec2)
     for (int id : {376, 131, 132, 130, 295, 296}) Set_Aktiv(id, A);
     Set_Aktiv(297, type == QUERSCHNITT_DOPPELT || type == QUERSCHNITT_HOHLKASTEN ? A : 0);
     Set_Aktiv(298, type == QUERSCHNITT_DOPPELT ? A : 0);
-    const Kragarme k = Kragarme_of(type);
-    int von = 0, bis = 0;
-    Gezeigt(type, view, &von, &bis);
     double* b = ec2 ? e.bEC2 : e.b1075;
     double* r = ec2 ? e.beffiEC2 : e.bm1075;
     for (int i = 0; i < k.anzahl; ++i) {

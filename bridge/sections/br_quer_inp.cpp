@@ -606,8 +606,9 @@ int Edit_BrueckenQuerschnitte(int type, int member_id, int start, int norm, int 
             if (!q) continue;
             Store_Querschnitt_Edit(aktuell);
             Calc_Automatische_Stegecken(q);
-            const int flag = l.anwendung == 10 ? 1 : l.spannglied ? (q->normFamilie != 0) : 0;
-            Preview_BrueckenQuerschnitt(flag, *q);
+            // The preview's heading names the code family: the member's in tendon mode.
+            const int familie = l.anwendung == 10 ? 1 : l.spannglied ? q->normFamilie : 0;
+            Preview_BrueckenQuerschnitt(familie, *q);
         } else if (code == 215) {
             if (l.fehler != 0) {
                 Check_Querschnitt_Daten(type);

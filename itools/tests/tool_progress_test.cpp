@@ -57,10 +57,10 @@ TEST_F(ToolProgress, TextWidths)
 
     EXPECT_EQ(Get_Text_Width(""), 0);
     EXPECT_EQ(Get_Text_Width("abc"), 3 * 5 - 1);  // font 0x1000: 4 + 1 a character
-    EXPECT_EQ(Get_Text_Width_In_Font("abc", 0x1003), 3 * 10 - 1);
+    EXPECT_EQ(Get_Text_Width_In_Font("abc", 0x1003), 3 * 6 - 1);
     EXPECT_EQ(Query_RFont(), 0x1000) << "previous font back";
     Pop_RFont(0x1002);
-    EXPECT_EQ(Get_Text_Width("abcd"), 4 * 6 - 1);
+    EXPECT_EQ(Get_Text_Width("abcd"), 4 * 4 - 1);  // font 0x1002: 3 + 1 a character
     Push_RFont();
 }
 

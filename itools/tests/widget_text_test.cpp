@@ -20,7 +20,7 @@ const int kOn = 1;
 const int kOff = 0;
 const int kLocked = -1;
 
-// Widths in font 0x1000 (6 + 1 a character) and 0x1002 (5 + 1).
+// Widths in font 0x1000 (4 + 1 a character) and 0x1002 (3 + 1).
 int W(const char* t)
 {
     return Get_Text_Width_In_Font(t, 0x1000);
@@ -151,7 +151,7 @@ TEST_F(WidgetText, MarkupWidth)
 
     // Measured in the current drawing font.
     Pop_RFont(0x1003);
-    EXPECT_EQ(Get_Markup_Text_Width("ab\xCE" "Bxy\xCE" "b"), 2 * (2 * 10 - 1));
+    EXPECT_EQ(Get_Markup_Text_Width("ab\xCE" "Bxy\xCE" "b"), 2 * (2 * 6 - 1));
     Push_RFont();
 }
 

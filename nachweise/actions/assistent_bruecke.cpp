@@ -60,10 +60,11 @@ struct SeitenStand {
 };
 SeitenStand g_stand[8];
 
+// A label and its number field on one baseline.
 void Zahl(int area, int y, const char* label, int x, double* value, const char* fmt)
 {
     Add_View_Text(area, 10, y + 12, label, 0x1000, BLACK_CI, 0);
-    Add_View_Float_Field(area, x, y, value, fmt, 0x1000, BLACK_CI, nullptr);
+    Add_View_Float_Field(area, x, y + 12, value, fmt, 0x1000, BLACK_CI, nullptr);
 }
 
 void Layout(int area, const SchemaArt& s)

@@ -104,6 +104,8 @@ int Farbe(int art)
 
 bool Imperfektionen_Gezeigt(void);
 
+// Rows of an answer page, 18 pixels apart: the label, the number field and the tick of a row
+// stand on one baseline, 12 pixels below the row's top.
 struct Zeile {
     int area;
     int y;
@@ -115,15 +117,16 @@ struct Zeile {
     void Zahl(double* value, const char* label, int farbe, int* tick = nullptr, int tick_x = 0)
     {
         y += 18;
-        Add_View_Float_Field(area, 16, y, value, "%3.0f", 0x1000, BLACK_CI, nullptr);
+        Add_View_Float_Field(area, 16, y + 12, value, "%3.0f", 0x1000, BLACK_CI, nullptr);
         Add_View_Text(area, 60, y + 12, label, 0x1000, Farbe(farbe), 0);
-        if (tick) Add_View_Check_Box(area, tick_x, y, "alternativ", 0x1000, BLACK_CI, tick, nullptr);
+        if (tick)
+            Add_View_Check_Box(area, tick_x, y + 12, "alternativ", 0x1000, BLACK_CI, tick, nullptr);
     }
     void Spuren(double* lanes, double* counts, int* ticks, const char* label)
     {
         y += 18;
         Add_View_Text(area, 60, y + 12, label, 0x1000, Farbe(kBlau), 0);
-        Add_View_Float_Field(area, 200, y, lanes, "%1.0f", 0x1000, BLACK_CI, nullptr);
+        Add_View_Float_Field(area, 200, y + 12, lanes, "%1.0f", 0x1000, BLACK_CI, nullptr);
         Add_View_Text(area, 223, y + 12, "Spuren", 0x1000, BLACK_CI, 0);
         const int n = Begrenzt(lanes);
         for (int l = 0; l < n; ++l) {
@@ -198,7 +201,7 @@ void Layout_Stahlbau(int area)
     z.Zahl(&a.verkehr, "allgemeine additive Verkehrslasten", kBlau);
     z.y += 18;
     Add_View_Text(area, 16, z.y + 12, "Anzahl unabhängiger Krahnbahnen", 0x1000, Farbe(kBlau), 0);
-    Add_View_Float_Field(area, 230, z.y, &a.kranbahnen, "%1.0f", 0x1000, BLACK_CI, nullptr);
+    Add_View_Float_Field(area, 230, z.y + 12, &a.kranbahnen, "%1.0f", 0x1000, BLACK_CI, nullptr);
     const int n = Begrenzt(&a.kranbahnen);
     for (int r = 0; r < n; ++r) {
         char text[48];

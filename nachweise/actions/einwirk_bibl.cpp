@@ -288,7 +288,8 @@ void Edit_Einwirk_Bibliothek(void)
     const int l_umb = Add_Stringlist_to_PS(x1 + 20, y1 + 120, 302, 23, 5, &wahl_umbenennen);
     const int f_umb = Add_Text_to_PS(x1 + 20, y1 + 200, 28, 301, umbenannt);
     const int l_loe = Add_Stringlist_to_PS(x1 + 20, y1 + 140, 402, 23, 5, &wahl_loeschen);
-    const int ok_loe = Add_Single_Button_to_PS(x2 - 50, y1 + 190, 0, 401, "entfernen", nullptr, 0);
+    // As wide as its caption, inside the sheet's right edge.
+    const int ok_loe = Add_Single_Button_to_PS(x2 - 70, y1 + 190, 0, 401, "entfernen", nullptr, 0);
     Set_Windows_Break_Button(500);
     auto fuellen = [&]() {
         for (int l : {l_laden, l_umb, l_loe}) {

@@ -398,8 +398,9 @@ void Show_Ordner_Seite(LastfallordnerKnoten* f)
     int art = w.n_ordnerarten > 0 ? w.ordnerarten[chosen] : f->art;
     S.o_art_wahl = chosen;
     if (EinwirkungsListen.darstellungsnorm == 5) {
+        // The kind is fixed: its text stands in the list's place, the list takes no input.
         art = 2;
-        Aktivitaet(S.o_art, -1);
+        Aktivitaet(S.o_art, 0);
         Draw_Seiten_Text(g_x + 272, g_y + 362, "brückenbauspezifisch", 0x1000, 0);
     } else {
         Aktivitaet(S.o_art, 1);

@@ -41,7 +41,7 @@ void Show_Lastfall_Uebersicht(void)
     for (LastfallKnoten* c = l.lastfallErster; c; c = c->nachfolger, y += 17) {
         char nr[16], name[32];
         crt_sprintf(nr, "%3d", c->nummer);
-        Add_View_Text(area, 22, y, nr, 0x11000, BLACK_CI, 2);
+        Add_View_Text(area, 22, y, nr, 0x11000, BLACK_CI, 1);  // ends at x 22
         Einwirk_Trim(c->bezeichnung, name, sizeof name);
         Add_View_Text(area, 35, y, name, 0x1000, BLACK_CI, 0);
         breite = std::max(breite, Get_Text_Width(name));

@@ -695,9 +695,10 @@ void Edit_Lkom_Generierung(GenerierungsvorschriftKnoten* rule)
     p1.push_back(Draw_Funny_Text_to_PS(x1 + 15, y1 + 170, "Überl.-Regel", 0x1000, 0));
     h.rules = Add_Stringlist_to_PS(x1 + 15, y1 + 175, kRegel, 16, 4, &LkomEinstellungen[LKOM_REGEL]);
     p1.push_back(Draw_Funny_Text_to_PS(x1 + 15, y1 + 255, "Nachweistyp", 0x1000, 0));
-    h.kinds = Add_Stringlist_to_PS(x1 + 15, y1 + 260, kKlasse, 16, 2, &LkomEinstellungen[LKOM_KLASSE]);
-    p1.push_back(Draw_Funny_Text_to_PS(x1 + 110, y1 + 255, "Kombi-typ", 0x1000, 0));
-    h.combs = Add_Stringlist_to_PS(x1 + 110, y1 + 260, kKombination, 16, 3, &LkomEinstellungen[LKOM_KOMBINATION]);
+    // Wide enough for "Gebrauchstauglichkeit" and "└(G) = 1.00 / 1.35", side by side.
+    h.kinds = Add_Stringlist_to_PS(x1 + 15, y1 + 260, kKlasse, 21, 2, &LkomEinstellungen[LKOM_KLASSE]);
+    p1.push_back(Draw_Funny_Text_to_PS(x1 + 150, y1 + 255, "Kombi-typ", 0x1000, 0));
+    h.combs = Add_Stringlist_to_PS(x1 + 150, y1 + 260, kKombination, 18, 3, &LkomEinstellungen[LKOM_KOMBINATION]);
     p1.push_back(h.rules);
     p1.push_back(h.kinds);
     p1.push_back(h.combs);

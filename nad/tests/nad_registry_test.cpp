@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include "cp850.h"
 #include "juv_heap.h"
 #include "nad_test_util.h"
@@ -131,6 +133,49 @@ TEST_F(Registry, PictureButtonOfTheWarningOpensTheSelection) {
     EXPECT_EQ(1, selections);
     EXPECT_EQ(1, Warnings());
     EXPECT_STREQ("Deutschland", Get_Active_NAD_Name());
+}
+
+// A line of the warning: its text at x 10 of the view area on the baseline y (6 pixels a
+// character of the large font).
+struct Zeile {
+    const char* text;
+    int y;
+};
+int g_letzte_tinte[4];
+
+TEST_F(Registry, WarningTextsStandWholeInsideTheSheetAndBesideItsButton) {
+    // The view area runs from x 10 to 249 of the sheet (239 pixels); the picture button stands at
+    // x 173 of the area from y 124 to 165, beside the last three lines.
+    static const Zeile zeilen[4] = {{"Das mit dem Programm verknüpfte NAD", 20},
+                                    {"umgeschaltet. Wenn Sie dies", 131},
+                                    {"nicht wünschen, wählen Sie", 147},
+                                    {"bitte ein anderes NAD aus.", 163}};
+    for (int& n : g_letzte_tinte) n = -1;
+    Define_Call_Allways_Function([] {
+        if (ZW_Sheet_Depth() != 1) return;
+        const int ax = NPIXEL_X / 2 - 130 + 10, ay = NPIXEL_Y / 2 - 112 + 40;
+        for (int i = 0; i < 4; ++i) {
+            // The last letter (a full stop has too little ink); code page 850: a byte a letter.
+            const int laenge = (int)std::strlen(zeilen[i].text);
+            int n = laenge;
+            while (zeilen[i].text[n - 1] == '.') --n;
+            const int x = ax + 10 + (n - 1) * 6, ende = ax + 10 + laenge * 6;
+            // The letter ends inside the area, before the button on the lines beside it, and
+            // nothing of the line follows the text there.
+            const int rand = i == 0 ? ax + 238 : ax + 172;
+            int ink = 0, danach = 0;
+            for (int y = ay + zeilen[i].y - 11; y <= ay + zeilen[i].y + 3; ++y) {
+                for (int k = 0; k < 5; ++k) ink += ZW_Pixel(x + k, y) == BLACK_CI;
+                for (int xx = ende; xx <= rand; ++xx) danach += ZW_Pixel(xx, y) == BLACK_CI;
+            }
+            g_letzte_tinte[i] = x + 4 <= rand && danach == 0 ? ink : 0;
+        }
+    });
+    Activate_Call_Allways_Function(1);
+    EXPECT_EQ(0, Activate_NAD_Checked("Gelöscht"));
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    for (int i = 0; i < 4; ++i) EXPECT_GT(g_letzte_tinte[i], 3) << zeilen[i].text;
 }
 
 TEST_F(Registry, GetterAfterAListBuildFillsTheStandardParameters) {

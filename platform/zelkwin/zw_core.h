@@ -36,12 +36,15 @@ int ZW_Current_Break_Code(void);
 // Menu bar items of the current sheet (sheets module): bar 0 makes the bar (drawn with the
 // text), else a menu title of that bar that returns code after a choice. 0 without a sheet.
 int ZW_Add_Menu_Item(int bar, int x1, int y1, int x2, int y2, const char* text, int code);
-// The item of a string list on the current sheet: a press on it picks the entry of the row
-// under the pointer (ZW_Stringlist_Pick) and returns code.
+// The item of a string list on the current sheet: a press on it opens the list
+// (ZW_Stringlist_Drop) or, on a stepped list's buttons, steps it, and returns code when the
+// choice changed.
 int ZW_Add_List_Item(int x1, int y1, int x2, int y2, int list, int code);
-// Sets the list's chosen index to the entry shown in that row when there is one; true then
-// (tables module).
-bool ZW_Stringlist_Pick(int list, int row);
+// Opens the list below its item (x1, y1)-(x2, y2) and waits for the press that picks an entry;
+// true when one was picked (tables module).
+bool ZW_Stringlist_Drop(int list, int x1, int y1, int x2, int y2);
+// Whether the list has step buttons (tables module).
+bool ZW_Stringlist_Stepped(int list);
 // Draws a string list into its item's rectangle (tables module), and draws the list's item
 // again when its sheet is shown (sheets module).
 void ZW_Draw_Stringlist(int list, int x1, int y1, int x2, int y2, int activity);
@@ -50,8 +53,6 @@ void ZW_Redraw_List_Item(int list);
 // module).
 void ZW_Draw_Sheet_Tables(int sheet);
 bool ZW_Current_Sheet_Active(void);
-// A stepped list shows one row: its item keeps that height (sheets module).
-void ZW_Set_List_Rows(int list, int rows);
 // Moves the list's chosen entry by step when the list is active and has that entry; true then
 // (tables module).
 bool ZW_Stringlist_Step(int list, int step);

@@ -246,9 +246,9 @@ FontMetrics metrics_of(int code) {
     FontMetrics m;
     switch (code & 0xFFFF) {
     case 0: m = {13, 10, 5, 3}; break;
-    case 0x1001: m = {15, 12, 7, 1}; break;
-    case 0x1002: m = {11, 8, 5, 1}; break;
-    case 0x1003: m = {18, 14, 9, 1}; break;
+    case 0x1001: m = {14, 11, 5, 1}; break;
+    case 0x1002: m = {11, 8, 3, 1}; break;
+    case 0x1003: m = {16, 12, 5, 1}; break;
     default: m = {13, 10, 4, 1}; break;
     }
     if (code & 0x10000) m.width += 1;

@@ -13,14 +13,19 @@
 // above the baseline. The normal font's 5 pixels a character are what the
 // sheets' layouts assume (blank-padded headings over fields 16 characters
 // apart at 80 pixels, the 51 characters of the import sheet's column line in
-// its 307 pixels).
+// its 307 pixels); the other fonts are in proportion to their height, as the
+// layouts that use them leave room for: the medium and large fonts one pixel a
+// character wider (the 35 characters of a line of the annex warning in its 229
+// pixels, the annex name after "aktuell:" in the 133 pixels left of the global
+// options), the small font one pixel narrower (the subscript "eff, i" between
+// "b" and "vorgeben" of the effective-width page).
 //
 //   font code     use                 height  ascent  width  space
 //   0             system font           13      10      5      3
 //   0x1000        normal                13      10      4      1
-//   0x1001        medium                15      12      7      1
-//   0x1002        small                 11       8      5      1
-//   0x1003        large                 18      14      9      1
+//   0x1001        medium                14      11      5      1
+//   0x1002        small                 11       8      3      1
+//   0x1003        large                 16      12      5      1
 //   any other     as 0x1000
 //
 // Style bits: 0x10000 bold (width + 1, glyphs drawn twice one pixel apart);

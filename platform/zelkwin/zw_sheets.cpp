@@ -79,6 +79,8 @@ struct Item {
 struct Sheet {
     int handle = 0;
     int saved = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the rectangle saved under the sheet
+    std::vector<int> beyond;  // saved pixels under items that reach outside the sheet
     bool active = false;
     bool has_ok = false, has_break = false;
     int ok_code = 0, break_code = 0;
@@ -118,6 +120,26 @@ bool sheet_shown(int sheet) {
     return s && s->active;
 }
 
+// The pixels an item may draw: its rectangle, for a text (which ends at its baseline) with the
+// descent of the largest font and a pixel the glyphs may reach beyond their cells.
+void drawn_rect(const Item& it, int* x1, int* y1, int* x2, int* y2) {
+    *x1 = it.x1, *y1 = it.y1, *x2 = it.x2, *y2 = it.y2;
+    if (it.kind == K_TEXT || it.kind == K_LABEL || it.kind == K_CONNTEXT) {
+        --*x1, --*y1, ++*x2;
+        *y2 += 5;
+    }
+}
+
+// An item that reaches outside its sheet (a button on the sheet's edge, a text's descent) keeps
+// the pixels it covers there, so that they go back when the sheet closes.
+void save_beyond_sheet(Sheet* s, const Item& it) {
+    if (it.kind == K_SHEET || it.kind == K_ESCAPE) return;
+    int x1, y1, x2, y2;
+    drawn_rect(it, &x1, &y1, &x2, &y2);
+    if (x1 >= s->x1 && x2 <= s->x2 && y1 >= s->y1 && y2 <= s->y2) return;
+    if (const int h = zw_save_rect(x1, y1, x2, y2)) s->beyond.push_back(h);
+}
+
 Item& new_item(Kind kind, int x1, int y1, int x2, int y2) {
     int h = g_next_handle++;
     Item& it = g_items[h];
@@ -130,8 +152,17 @@ Item& new_item(Kind kind, int x1, int y1, int x2, int y2) {
     if (Sheet* s = top_sheet()) {
         it.sheet = s->handle;
         s->items.push_back(h);
+        save_beyond_sheet(s, it);
     }
     return it;
+}
+
+// The screen under a closing sheet: first what its items covered outside it, then its own
+// rectangle.
+void restore_under_sheet(Sheet& s) {
+    for (size_t i = s.beyond.size(); i-- > 0;) zw_restore_rect(s.beyond[i]);
+    s.beyond.clear();
+    zw_restore_rect(s.saved);
 }
 
 bool inside(const Item& it, int x, int y) {
@@ -237,7 +268,9 @@ void draw_item(const Item& it) {
         break;
     }
     case K_CONNTEXT: {
+        // The text of a hidden item is hidden with it; that of a greyed one is grey.
         Item* owner = item_of(it.area);
+        if (owner && owner->activity == 0) break;
         bool active = !owner || owner->activity == 1;
         zw_text(it.x1, it.y2, it.text.c_str(), -1, it.font, active ? it.colour : DGREY_CI);
         break;
@@ -292,10 +325,67 @@ void redraw_choices(const int* shared) {
 void erase_item(const Item& it) {
     if (it.kind == K_ESCAPE || it.kind == K_AREA || it.kind == K_SHEET || it.kind == K_REGISTER)
         return;
-    zw_fill(it.x1, it.y1, it.x2, it.y2, MENUE_CI);
+    int x1, y1, x2, y2;
+    drawn_rect(it, &x1, &y1, &x2, &y2);
+    zw_fill(x1, y1, x2, y2, MENUE_CI);
 }
 
 int break_code(const Sheet* s) { return s && s->has_break ? s->break_code : 0; }
+
+bool overlaps(const Item& it, int x1, int y1, int x2, int y2) {
+    return it.x1 <= x2 && it.x2 >= x1 && it.y1 <= y2 && it.y2 >= y1;
+}
+
+// Selects a register member. On a shown sheet a change of page clears the page area of what the
+// page it replaces drew (pictures, lines, labels: the labels in it are hidden) and draws the items
+// that stay in it again; the program then draws the new page.
+void select_member(Item& member) {
+    Item* reg = item_of(member.area);
+    Sheet* s = sheet_of(member.sheet);
+    if (!reg || !s) return;
+    const int old = reg->selected;
+    reg->selected = member.handle;
+    const bool new_page = s->active && old != 0 && old != member.handle;
+    const int x1 = reg->x1 + 1, y1 = reg->tab_bottom + 1, x2 = reg->x2 - 1, y2 = reg->y2 - 1;
+    if (new_page) zw_fill(x1, y1, x2, y2, MENUE_CI);
+    for (int h : s->items) {
+        Item* it = item_of(h);
+        if (!it) continue;
+        if (it->kind == K_MEMBER && it->area == reg->handle) {
+            draw_item(*it);
+            continue;
+        }
+        if (!new_page || it->kind == K_REGISTER || it->kind == K_ESCAPE || !overlaps(*it, x1, y1, x2, y2))
+            continue;
+        if (it->kind == K_LABEL && it->x1 >= x1 && it->x2 <= x2 && it->y1 >= y1 && it->y2 <= y2)
+            it->activity = 0;
+        else
+            draw_item(*it);
+    }
+    if (new_page) ZW_Draw_Sheet_Tables(s->handle);
+}
+
+// The sheet's items that return `code` when used: 1 when one of them is active, -1 when there
+// are some but none is active (greyed or hidden), 0 when there is none.
+int code_state(const Sheet* s, int code) {
+    if (!s) return 0;
+    int state = 0;
+    for (int h : s->items) {
+        const Item* it = item_of(h);
+        if (!it || it->code != code || it->kind == K_SHEET) continue;
+        if (it->activity == 1) return 1;
+        state = -1;
+    }
+    return state;
+}
+
+Item* active_member(const Sheet* s, int code) {
+    if (!s) return nullptr;
+    for (int h : s->items)
+        if (Item* it = item_of(h))
+            if (it->kind == K_MEMBER && it->code == code && it->activity == 1) return it;
+    return nullptr;
+}
 
 void set_origin(Item& a, int sx, int sy, bool redraw) {
     int rx = std::max(0, a.cw - (a.x2 - a.x1));
@@ -494,6 +584,17 @@ int sheet_events(bool blocking, const char* who) {
         ZW_Drop_Event();
         switch (ev.kind) {
         case ZW_EV_BUTTON:
+            // A greyed or hidden button (register member, field, ...) takes no event, as it
+            // takes no press; the sheet's OK and break codes always end it.
+            if (code_state(s, ev.a) < 0 && !((s->has_ok && s->ok_code == ev.a) ||
+                                             (s->has_break && s->break_code == ev.a))) {
+                std::fprintf(stderr,
+                             "zelkwin: event \"%s\": button %d of the sheet is greyed or hidden; "
+                             "skipped\n",
+                             Cp850_To_Utf8(ev.line.c_str()).c_str(), ev.a);
+                break;
+            }
+            if (Item* m = active_member(s, ev.a)) select_member(*m);
             check_button_event(s, ev);
             return ev.a;
         case ZW_EV_PRESS:
@@ -524,10 +625,11 @@ int sheet_events(bool blocking, const char* who) {
                 break;
             }
             if (it->kind == K_LIST) {
-                // The step buttons at the right edge of a stepped list, else the row.
-                const int step = ev.a > it->x2 - 18 ? (ev.b <= (it->y1 + it->y2) / 2 ? -1 : 1) : 0;
-                if (step ? ZW_Stringlist_Step(it->area, step)
-                         : ZW_Stringlist_Pick(it->area, (ev.b - it->y1 - 2) / 16))
+                // The step buttons at the right edge of a stepped list, else the list opens.
+                const bool on_steps = ev.a > it->x2 - 16 && ZW_Stringlist_Stepped(it->area);
+                const int step = ev.b <= (it->y1 + it->y2) / 2 ? -1 : 1;
+                if (on_steps ? ZW_Stringlist_Step(it->area, step)
+                             : ZW_Stringlist_Drop(it->area, it->x1, it->y1, it->x2, it->y2))
                     return it->code;
                 break;
             }
@@ -562,12 +664,7 @@ int sheet_events(bool blocking, const char* who) {
                 return it->code;
             }
             if (it->kind == K_MEMBER) {
-                if (Item* reg = item_of(it->area)) {
-                    reg->selected = it->handle;
-                    for (int h : s->items)
-                        if (Item* m = item_of(h))
-                            if (m->kind == K_MEMBER && m->area == reg->handle) draw_item(*m);
-                }
+                select_member(*it);
                 return it->code;
             }
             return it->code;
@@ -867,11 +964,6 @@ int ZW_Add_List_Item(int x1, int y1, int x2, int y2, int list, int code) {
     return it.handle;
 }
 
-void ZW_Set_List_Rows(int list, int rows) {
-    for (auto& [h, it] : g_items)
-        if (it.kind == K_LIST && it.area == list) it.y2 = it.y1 + 16 * std::max(rows, 1) + 4;
-}
-
 void ZW_Redraw_List_Item(int list) {
     for (auto& [h, it] : g_items)
         if (it.kind == K_LIST && it.area == list) {
@@ -917,7 +1009,7 @@ void Exit_Prop_Sheets(void) {
         Sheet& s = g_sheets.back();
         for (int h : s.items) g_items.erase(h);
         g_items.erase(s.handle);
-        zw_restore_rect(s.saved);
+        restore_under_sheet(s);
         g_sheets.pop_back();
     }
 }
@@ -931,6 +1023,7 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int a, int b, const char* 
     Sheet s;
     s.handle = it.handle;
     s.saved = zw_save_rect(it.x1, it.y1, it.x2, it.y2);
+    s.x1 = it.x1, s.y1 = it.y1, s.x2 = it.x2, s.y2 = it.y2;
     g_sheets.push_back(s);
     if (g_no_frame_next)
         zw_fill(it.x1, it.y1, it.x2, it.y2, MENUE_CI);
@@ -973,7 +1066,7 @@ void Undefine_Prop_Sheet(void) {
     g_sheets.pop_back();
     for (int h : s.items) g_items.erase(h);
     g_items.erase(s.handle);
-    zw_restore_rect(s.saved);
+    restore_under_sheet(s);
 }
 
 void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2) {
@@ -1132,14 +1225,26 @@ void Change_Activity_PS(int handle, int activity) {
         if (activity == 1) draw_area(*it);
         return;
     }
-    if (activity == 0 && old != 0) erase_item(*it);
+    if (activity == 0 && old != 0) {
+        // The items the erased box covered that stay visible are drawn again (a button of
+        // another page in the same place).
+        erase_item(*it);
+        int x1, y1, x2, y2;
+        drawn_rect(*it, &x1, &y1, &x2, &y2);
+        if (Sheet* s = sheet_of(it->sheet))
+            for (int h : s->items)
+                if (Item* o = item_of(h))
+                    if (o != it && o->activity != 0 && o->kind != K_AREA && overlaps(*o, x1, y1, x2, y2))
+                        draw_item(*o);
+    }
     if (it->kind != K_ESCAPE) draw_item(*it);
-    // Texts connected to the item follow its look.
+    // Texts connected to the item follow its look: hidden with it, else drawn in its colour over
+    // the same pixels (so that a picture beneath them stays).
     if (Sheet* s = sheet_of(it->sheet))
         for (int h : s->items)
             if (Item* t = item_of(h))
                 if (t->kind == K_CONNTEXT && t->area == handle) {
-                    erase_item(*t);
+                    if (activity == 0 && old != 0) erase_item(*t);
                     draw_item(*t);
                 }
 }
@@ -1294,14 +1399,7 @@ void Set_Selected_Register_Member(int member) {
     ZW_Log_Call("Set_Selected_Register_Member", "%d", member);
     Item* m = item_of(member);
     if (!m || m->kind != K_MEMBER) return;
-    Item* reg = item_of(m->area);
-    if (!reg) return;
-    reg->selected = member;
-    Sheet* s = sheet_of(m->sheet);
-    if (!s) return;
-    for (int h : s->items)
-        if (Item* o = item_of(h))
-            if (o->kind == K_MEMBER && o->area == reg->handle) draw_item(*o);
+    select_member(*m);
 }
 
 int Get_Selected_Register_Member(int reg) {
@@ -1545,7 +1643,8 @@ bool ZW_Current_Sheet_Active(void) {
 int Add_Text_to_PS(int x, int y, int chars, int id, char* buffer) {
     ZW_Log_Call("Add_Text_to_PS", "%d,%d,%d,%d,%s", x, y, chars, id,
                 ZW_Log_Text(buffer).c_str());
-    const int adv = std::max(1, zw_text_width("0", 1, 0x1000));
+    // As wide as a number field of that many characters, so that a full buffer is shown.
+    const int adv = std::max(1, zw_text_width("XX", 2, 0x1000) - zw_text_width("X", 1, 0x1000));
     Item& it = new_item(K_EDIT, x, y, x + std::max(1, chars) * adv + 8, y + 16);
     it.code = id;
     it.buffer = buffer;

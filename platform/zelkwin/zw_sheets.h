@@ -11,7 +11,10 @@
 // returns a code:
 //   button ID              ID (any number; an ID that no button, area, field,
 //                          choice or register member of the sheet returns is
-//                          reported on standard error)
+//                          reported on standard error). An ID whose items are all
+//                          greyed or hidden is skipped with a line on standard
+//                          error, unless it is the sheet's OK or break code; the
+//                          ID of an active register member selects it as a press
 //   press/click on an active button    its code (the release is taken along)
 //   press on an active escape area     its code; M_LEFT stays 1 until a
 //                                      release event is taken
@@ -22,7 +25,8 @@
 //                                      else the sheet waits on
 //   press on an active choice button or its connected text   sets its int,
 //                                      returns its id
-//   press on an active register member selects it, returns its id
+//   press on an active register member selects it, returns its id (a new page:
+//                          see Add_Register_to_PS)
 //   key Esc                the break code, key Enter the OK code, when the
 //                          sheet has that button; other keys and typed text go
 //                          to the key buffer and 0 is returned
@@ -75,7 +79,8 @@ int Edit_Prop_Sheet(void);
 // Non-blocking form: handles the next queued event for the sheet as
 // Edit_Prop_Sheet does; 0 when nothing is queued.
 int Quick_Check_Prop_Sheet(void);
-// Removes the current sheet and restores the screen under it.
+// Removes the current sheet and restores the screen under it, and under its items
+// that reach outside it.
 void Undefine_Prop_Sheet(void);
 // Moves the rectangle onto the screen (keeping its size where it fits).
 void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2);
@@ -199,7 +204,8 @@ int Add_Alternativ_Button_to_PS(int x, int y, const void* layout, int id, int va
 int Add_Slide_Control_to_PS(int x, int y, int length, double lo, double hi, int float_button,
                             int id);
 // Text bound to an item (baseline y, font and colour index): a press on it
-// acts as a press on the item; it is greyed while the item is not active.
+// acts as a press on the item; it is greyed while the item is not active and
+// hidden while the item is hidden.
 int Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text,
                                                int font, int colour);
 // Label on the sheet at baseline y in `font`; state 1 grey, other values normal.
@@ -215,7 +221,11 @@ void Refresh_Button_of_PS(int handle);
 // Register: the tab row (x1, y1)-(x2, tab_bottom) of the pages (x1, y1)-(x2,
 // y2). Members are tabs of the row from x1 to x2; a press on an active member
 // selects it and returns its id. The selected member is drawn sunken, the
-// others raised.
+// others raised. When another member is selected on a shown sheet (a press, a
+// "button" event, Set_Selected_Register_Member), the page area below the tabs
+// is cleared of what the previous page drew: it is filled with the sheet colour,
+// the labels (Draw_Funny_Text_to_PS) inside it are hidden, and the items in it
+// that are not hidden are drawn again; the program then draws the new page.
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom);
 int Add_Member_to_Register(int reg, int x1, int x2, int id);
 void Set_Selected_Register_Member(int member);

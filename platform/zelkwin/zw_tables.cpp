@@ -10,6 +10,7 @@
 
 #include "msvcrt.h"
 #include "zw_core.h"
+#include "zw_events.h"
 #include "zw_log.h"
 #include "zw_look.h"
 #include "zw_screen.h"
@@ -47,8 +48,8 @@ struct Stringlist {
     int* chosen = nullptr;
     int activity = 1;
     int capacity = 0;
-    int rows = 1;               // rows shown
-    int top = 0;                // entry in the first shown row
+    int rows = 1;               // rows of the opened list
+    int top = 0;                // entry in the first row of the opened list
     bool steps = false;         // step buttons beside the list
     std::vector<ZWListEntry> entries;
 };
@@ -232,6 +233,30 @@ int Inquire_Tabel_Length(int table) {
     return t == g_tables.end() ? 0 : t->second.length;
 }
 
+namespace {
+
+// A list shows its chosen entry in a box of `width` characters of the normal font (5 pixels a
+// character, 4 pixels of margin each side), the drop button or the two step buttons at its
+// right; a press on the box or the drop button opens the list below it as wide as box and button
+// (above it when the screen has no room below), `rows` rows of 16 pixels (rows 1: up to 10 rows,
+// as many as it has).
+const int kListButton = 16;  // the drop or step buttons, right of the box
+const int kListHeight = 20;
+
+int list_box_width(int width) {
+    const int adv = std::max(1, zw_text_width("XX", 2, 0x1000) - zw_text_width("X", 1, 0x1000));
+    return adv * std::max(width, 1) + 8;
+}
+
+// One entry as much of it as fits from x1 to x2 (both drawn), on the row from y (16 pixels).
+void draw_entry(const ZWListEntry& e, int x1, int x2, int y, int ci) {
+    int n = (int)e.text.size();
+    while (n > 0 && zw_text_width(e.text.c_str(), n, 0x1000) > x2 - x1 + 1) --n;
+    zw_text(x1, y + 2 + zw_font_ascent(0x1000), e.text.c_str(), n, 0x1000, ci);
+}
+
+}  // namespace
+
 int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen) {
     ZW_Log_Call("Add_Stringlist_to_PS", "%d %d %d %d %d", x, y, id, width, rows);
     const int sheet = ZW_Current_Sheet();
@@ -244,63 +269,112 @@ int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen)
         g_lists[h].chosen = chosen;
         g_lists[h].rows = std::max(rows, 1);
     }
-    // Characters of the sheet font's digit width, as text fields measure them.
-    const int adv = std::max(1, zw_text_width("0", 1, 0x1000));
-    ZW_Add_List_Item(x, y, x + adv * std::max(width, 1) + 20, y + 16 * std::max(rows, 1) + 4, h, id);
+    ZW_Add_List_Item(x, y, x + list_box_width(width) + kListButton, y + kListHeight, h, id);
     return h;
 }
 
-bool ZW_Stringlist_Pick(int list, int row) {
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        auto l = g_lists.find(list);
-        if (l == g_lists.end() || l->second.activity != 1 || row < 0) return false;
-        row += l->second.top;
-        if ((size_t)row >= l->second.entries.size()) return false;
-        if (l->second.chosen) *l->second.chosen = row;
-    }
-    ZW_Redraw_List_Item(list);
-    return true;
-}
-
 void ZW_Draw_Stringlist(int list, int x1, int y1, int x2, int y2, int activity) {
-    std::vector<ZWListEntry> entries;
-    int chosen = -1, rows = 1, top = 0;
-    bool steps = false;
+    ZWListEntry shown{0, ""};
+    bool steps = false, has = false;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         auto l = g_lists.find(list);
         if (l == g_lists.end()) return;
+        const Stringlist& s = l->second;
+        const int chosen = s.chosen ? *s.chosen : -1;
+        has = chosen >= 0 && (size_t)chosen < s.entries.size();
+        if (has) shown = s.entries[(size_t)chosen];
+        steps = s.steps;
+    }
+    const int xr = x2 - kListButton - 1;
+    zw_fill(x1, y1, xr, y2, activity == 1 ? WHITE_CI : EDIT_BG_CI);
+    ZW_Draw_Frame(x1, y1, xr, y2, MENUE_SHAD_CI, MENUE_SUN_CI);
+    // A pixel between the text and the frame on either side.
+    if (has) draw_entry(shown, x1 + 2, xr - 2, y1 + 1, activity == 1 ? std::max(shown.colour, 0) : DGREY_CI);
+    if (steps) {
+        const int ym = (y1 + y2) / 2;
+        ZW_Draw_Button(xr + 1, y1, x2, ym, "\x1E", nullptr, activity);
+        ZW_Draw_Button(xr + 1, ym + 1, x2, y2, "\x1F", nullptr, activity);
+    } else {
+        ZW_Draw_Button(xr + 1, y1, x2, y2, "\x1F", nullptr, activity);
+    }
+}
+
+bool ZW_Stringlist_Stepped(int list) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto l = g_lists.find(list);
+    return l != g_lists.end() && l->second.steps;
+}
+
+bool ZW_Stringlist_Drop(int list, int x1, int y1, int x2, int y2) {
+    std::vector<ZWListEntry> entries;
+    int chosen = -1, rows = 1, top = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto l = g_lists.find(list);
+        if (l == g_lists.end() || l->second.activity != 1) return false;
         Stringlist& s = l->second;
         entries = s.entries;
         chosen = s.chosen ? *s.chosen : -1;
-        rows = s.rows;
-        steps = s.steps;
-        // The chosen entry stays in view.
+        rows = s.rows > 1 ? s.rows : std::clamp((int)entries.size(), 1, 10);
+        // The chosen entry in view, the rows filled as far as the entries go.
         if (chosen >= 0 && chosen < s.top) s.top = chosen;
         if (chosen >= s.top + rows) s.top = chosen - rows + 1;
-        if (s.top > 0 && s.top + rows > (int)entries.size()) s.top = std::max(0, (int)entries.size() - rows);
+        s.top = std::clamp(s.top, 0, std::max(0, (int)entries.size() - rows));
         top = s.top;
     }
-    const int xr = steps ? x2 - 18 : x2;
-    zw_fill(x1, y1, xr, y2, activity == 1 ? WHITE_CI : EDIT_BG_CI);
-    ZW_Draw_Frame(x1, y1, xr, y2, MENUE_SHAD_CI, MENUE_SUN_CI);
-    const int asc = zw_font_ascent(0x1000);
+    const int h = 16 * rows + 4;
+    int py1 = y2 + 1;
+    if (py1 + h > NPIXEL_Y - 1 && y1 - h - 1 >= 0) py1 = y1 - h - 1;
+    const int px1 = x1, px2 = x2, py2 = py1 + h;
+    const int saved = zw_save_rect(px1, py1, px2, py2);
+    zw_fill(px1, py1, px2, py2, WHITE_CI);
+    ZW_Draw_Frame(px1, py1, px2, py2, BLACK_CI, BLACK_CI);
     for (int r = 0; r < rows && top + r < (int)entries.size(); ++r) {
+        const int ya = py1 + 2 + 16 * r;
+        if (top + r == chosen) zw_fill(px1 + 2, ya, px2 - 2, ya + 15, MENUE_SUN_CI);
         const ZWListEntry& e = entries[(size_t)(top + r)];
-        const int ya = y1 + 2 + 16 * r;
-        if (top + r == chosen && rows > 1) zw_fill(x1 + 2, ya, xr - 2, ya + 15, MENUE_SUN_CI);
-        const int ci = activity == 1 ? std::max(e.colour, 0) : DGREY_CI;
-        // As many characters as the field holds.
-        int n = (int)e.text.size();
-        while (n > 0 && zw_text_width(e.text.c_str(), n, 0x1000) > xr - x1 - 6) --n;
-        zw_text(x1 + 4, ya + 2 + asc, e.text.c_str(), n, 0x1000, ci);
+        draw_entry(e, px1 + 4, px2 - 3, ya, std::max(e.colour, 0));
     }
-    if (steps) {
-        const int ym = (y1 + y2) / 2;
-        ZW_Draw_Button(x2 - 16, y1, x2, ym, "\x1E", nullptr, activity);
-        ZW_Draw_Button(x2 - 16, ym + 1, x2, y2, "\x1F", nullptr, activity);
+    ZW_Screen_Changed();
+    ZW_Modal_Shot(false);
+    // The next press picks the row under the pointer; a press elsewhere or Esc closes the list
+    // unchanged; other events close it and stay queued.
+    int pick = -1;
+    for (;;) {
+        ZW_Signal_Response();
+        ZWEvent ev;
+        if (!ZW_Peek_Event(&ev)) break;
+        if (ev.kind == ZW_EV_RELEASE || ev.kind == ZW_EV_MOVE || ev.kind == ZW_EV_RRELEASE) {
+            ZW_Drop_Event();
+            ZW_Apply_Mouse_Event(ev);
+            continue;
+        }
+        if (ev.kind == ZW_EV_PRESS || ev.kind == ZW_EV_RPRESS) {
+            ZW_Drop_Event();
+            ZW_Apply_Mouse_Event(ev);
+            ZWEvent next;
+            if (ZW_Peek_Event(&next) && (next.kind == ZW_EV_RELEASE || next.kind == ZW_EV_RRELEASE)) {
+                ZW_Drop_Event();
+                ZW_Apply_Mouse_Event(next);
+            }
+            const int row = (ev.b - py1 - 2) / 16;
+            if (ev.kind == ZW_EV_PRESS && ev.a > px1 && ev.a < px2 && ev.b > py1 + 1 && row < rows &&
+                top + row < (int)entries.size())
+                pick = top + row;
+            break;
+        }
+        if (ev.kind == ZW_EV_KEY && ev.a == ZW_KEY_ESC) ZW_Drop_Event();
+        break;
     }
+    zw_restore_rect(saved);
+    if (pick >= 0) {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto l = g_lists.find(list);
+        if (l != g_lists.end() && l->second.chosen) *l->second.chosen = pick;
+    }
+    ZW_Redraw_List_Item(list);
+    return pick >= 0;
 }
 
 int Fill_Stringlist_of_PS(int list, int colour, const char* text) {
@@ -389,9 +463,7 @@ void Add_SingleStep_to_Stringlist(int list) {
         auto l = g_lists.find(list);
         if (l == g_lists.end()) return;
         l->second.steps = true;
-        l->second.rows = 1;
     }
-    ZW_Set_List_Rows(list, 1);
     ZW_Redraw_List_Item(list);
 }
 

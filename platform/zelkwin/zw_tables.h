@@ -2,10 +2,10 @@
 // string lists of property sheets: coloured entries.
 //
 // The headless library keeps the cells and entries and draws them: lists as a
-// field with the shown rows (the chosen entry kept in view and marked), tables
-// as fields of 15-pixel rows below each column's position, the values of the
-// rows in use in the column's format. Tables are not edited by presses (a
-// "cell" script event fills a cell); a list entry can be picked by a press.
+// field with the chosen entry that opens to its rows, tables as fields of
+// 15-pixel rows below each column's position, the values of the rows in use in
+// the column's format. Tables are not edited by presses (a "cell" script event
+// fills a cell); a list entry can be picked by two presses (open, pick).
 // Table and column handles are numbered apart from the sheet items (from
 // 100001) and stay valid for the rest of the process. Rows count from 0.
 #ifndef ZW_TABLES_H
@@ -38,13 +38,17 @@ void Destroy_Tabel_Contents(int table);
 // last row holding a number other than 0 or a text. Returns that count.
 int Re_Check_Tabel(int table);
 
-// A string list at (x, y) with return code id, `width` characters wide and
-// `rows` rows visible; chosen is the caller's index of the chosen entry. A
-// "choose" script event sets it and returns id while the list is active on the
-// current sheet; a press on an active list picks the entry shown in the row
-// under the pointer (rows of 16 pixels from y + 2) the same way, a press below
-// the last entry changes nothing. The list handle (numbered with the
-// table handles); Change_Activity_PS works on it and on table handles.
+// A string list at (x, y) with return code id, a drop-down list: it shows the
+// chosen entry in a box `width` characters of the normal font wide (5 pixels a
+// character and 4 of margin each side, 20 pixels high) with a drop button at its
+// right. A press on an active list opens it below the box (above it when the
+// screen has no room below): `rows` rows of 16 pixels (rows 1: as many as it has
+// entries, up to 10); the next press picks the entry of the row under the
+// pointer and returns id; a press elsewhere or Esc closes it unchanged, other
+// events close it and stay queued. chosen is the caller's index of the chosen
+// entry. A "choose" script event sets it and returns id while the list is
+// active on the current sheet. The list handle (numbered with the table
+// handles); Change_Activity_PS works on it and on table handles.
 int Add_Stringlist_to_PS(int x, int y, int id, int width, int rows, int* chosen);
 // Appends an entry (colour index, copy of the text; null: empty). 1, or 0 for
 // an unknown list.
@@ -53,9 +57,9 @@ int Fill_Stringlist_of_PS(int list, int colour, const char* text);
 void Truncate_Stringlist_of_PS(int list, int keep, int capacity);
 void Resize_Stringlist_of_PS(int list, int capacity);
 
-// Step buttons at the right edge of a list: the list then shows one row (the
-// chosen entry), and a press on the upper or lower button moves the choice by
-// one and returns the list's code.
+// Step buttons at the right edge of a list in place of its drop button: a press
+// on the upper or lower button moves the choice by one and returns the list's
+// code.
 void Add_SingleStep_to_Stringlist(int list);
 // Return code of a table column (a "cell" script event fills it and returns the code) and its
 // colour while inactive.

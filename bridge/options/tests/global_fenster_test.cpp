@@ -13,6 +13,7 @@
 #include "br_optionsfenster.h"
 #include "fenster_schritte.h"
 #include "kombi_bruecke.h"
+#include "nad_registry.h"
 #include "tool_progress.h"
 #include "view_area.h"
 #include "zw_log.h"
@@ -114,6 +115,33 @@ TEST_F(GlobalFenster, CodeFamilyEnablesItsFactorButtons)
     EXPECT_EQ(0, norm);
     EXPECT_EQ(BRUECKE_EISENBAHN, +Globaleinstellungen.brueckenTyp);
     EXPECT_EQ(0, ZW_Sheet_Depth());
+}
+
+TEST_F(GlobalFenster, TheAnnexNameStandsWholeBesideItsFlag)
+{
+    // "EC-Standardparameter" after "aktuell:" at x 327 of the view area (x 10 .. 470 of the
+    // sheet): 20 characters of the large font, 6 pixels each, end at 327 + 119 = 446 inside it.
+    setenv("ZW_CUROB_APPNR", "53", 1);
+    Set_Active_NAD_Name("EC-Standardparameter");
+    auto ink = [](int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += ZW_Pixel(x, y) == BLACK_CI;
+        return n;
+    };
+    int letztes = -1, danach = -1;
+    Schritte({[&] {
+        const ZWItemInfo s = ZW_Sheet_Items()[0];
+        const int x = s.x1 + 10 + 327 + 19 * 6, y = s.y1 + 42 + 252;
+        letztes = ink(x, y - 11, x + 4, y + 3);           // the last "r"
+        danach = ink(x + 6, y - 11, s.x1 + 10 + 459, y + 3);  // nothing beyond it in the area
+        Knopf(8);
+    }});
+    int norm = 3;
+    EXPECT_EQ(1, Run(&norm));
+    EXPECT_GT(letztes, 3);
+    EXPECT_EQ(danach, 0);
+    Set_Active_NAD_Name("Deutschland");
 }
 
 TEST_F(GlobalFenster, FactorWindowsTakeTheChosenBridgeType)

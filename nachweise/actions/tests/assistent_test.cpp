@@ -6,6 +6,7 @@
 #include "assistent.h"
 #include "assistent_schemata.h"
 #include "nachweise_fixture.h"
+#include "zelkwin.h"
 
 namespace {
 
@@ -181,6 +182,65 @@ TEST_F(Assistant, ListOrderWithoutSelectionAndNoWindowWithoutSchemes)
     ZW_Clear_Call_Log();
     Run_Lastassistent();
     for (const std::string& line : ZW_Get_Call_Log()) EXPECT_NE(line.find("Define_Prop_Sheet"), 0u);
+}
+
+
+// Black pixels of a row of the screen from x1 to x2.
+int Black(int y, int x1, int x2)
+{
+    int n = 0;
+    for (int x = x1; x <= x2; ++x) n += ZW_Pixel(x, y) == BLACK_CI;
+    return n;
+}
+
+// The answer page of one scheme, seen while step 2 waits: for each label baseline (content
+// coordinates of the view area at sheet x 24, y 53) whether its field's dotted frame (from 7
+// pixels left of the field's x, 13 above to 5 below the field's baseline) stands on that row.
+struct Feldzeile {
+    int feld_x, label_y;
+};
+std::vector<int> g_auf_der_zeile;
+
+void Antwortseite(int slot, const std::vector<Feldzeile>& zeilen)
+{
+    int woerter[8] = {};
+    woerter[slot] = 1;
+    Set_Assistent_Seiten(woerter, 0, 8);
+    static std::vector<Feldzeile> z;
+    z = zeilen;
+    g_auf_der_zeile.clear();
+    Define_Call_Allways_Function([] {
+        if (!g_auf_der_zeile.empty() || ZW_Queued_Events() > 0) return;
+        const std::vector<ZWItemInfo> items = ZW_Sheet_Items();
+        bool zweiter_schritt = false;
+        for (const ZWItemInfo& i : items) zweiter_schritt |= i.kind == "escape" && i.code == 4;
+        if (!zweiter_schritt) return;
+        const int ax = items[0].x1 + 24, ay = items[0].y1 + 53;
+        for (const Feldzeile& f : z) {
+            // The frame's bottom line 5 below the label's baseline; no frame line 7 above it,
+            // where a field one row too high has its bottom.
+            const int x = ax + f.feld_x - 7, y = ay + f.label_y;
+            g_auf_der_zeile.push_back(Black(y + 5, x, x + 6) >= 3 && Black(y - 7, x + 1, x + 6) == 0);
+        }
+        ZW_Push_Event("button 1");
+    });
+    Activate_Call_Allways_Function(1);
+    ZW_Push_Event("choose 3 0");
+    ZW_Push_Event("button 2");
+    Run_Lastassistent();
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+}
+
+TEST_F(Assistant, AnswerPagesShowEachNumberFieldOnItsLabelsRow)
+{
+    // Road bridges after DIN 1072: rows 18 pixels apart from 34, labels 12 below a row's top,
+    // the counts at x 140, the two lanes' SLW positions at x 235.
+    Antwortseite(4, {{140, 46}, {140, 64}, {140, 82}, {140, 100}, {235, 118}, {235, 136}});
+    EXPECT_EQ(g_auf_der_zeile, std::vector<int>(6, 1));
+    // Buildings: the count fields at x 16 from y 48 (label baselines 60, 96, 114, 132).
+    Antwortseite(0, {{16, 60}, {16, 96}, {16, 114}, {16, 132}});
+    EXPECT_EQ(g_auf_der_zeile, std::vector<int>(4, 1));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "einwirk_typen.h"
 #include "einwirk_uebersicht.h"
 #include "nachweise_fixture.h"
+#include "zelkwin.h"
 
 namespace {
 
@@ -299,6 +300,110 @@ TEST_F(Window, BridgeFamilyLoadCaseOutsideFoldersShowsTheWarningAndNoTypeList)
     EXPECT_EQ(type_list_activity, 0);
 }
 
+// The controls of the shown page: no two that are not hidden overlap, and the texts of hidden
+// controls leave no grey ghost on the screen.
+struct Seitenbild {
+    int ueberlappend = -1;
+    int geister = -1;
+};
+Seitenbild g_bild;
+
+void Seite_Ansehen(void)
+{
+    // Once, when the window waits after the page of the last "tree select".
+    const std::vector<ZWItemInfo> items = ZW_Sheet_Items();
+    if (g_bild.geister >= 0 || ZW_Queued_Events() != 1 || items.empty() ||
+        items[0].text != "Verwaltung der Einwirkungen")
+        return;
+    std::vector<ZWItemInfo> controls;
+    for (const ZWItemInfo& i : items)
+        if (i.activity != 0 && (i.kind == "list" || i.kind == "choice" || i.kind == "float" ||
+                                i.kind == "edit"))
+            controls.push_back(i);
+    g_bild.ueberlappend = 0;
+    for (size_t a = 0; a < controls.size(); ++a)
+        for (size_t b = a + 1; b < controls.size(); ++b) {
+            const ZWItemInfo &p = controls[a], &q = controls[b];
+            g_bild.ueberlappend += p.x1 <= q.x2 && q.x1 <= p.x2 && p.y1 <= q.y2 && q.y1 <= p.y2;
+        }
+    // The grey pixels of a connected text whose button (left of it on its row) is hidden.
+    g_bild.geister = 0;
+    for (const ZWItemInfo& t : items) {
+        if (t.kind != "conntext" || t.text == " ") continue;
+        bool hidden_owner = false;
+        for (const ZWItemInfo& o : items)
+            if (o.activity == 0 && o.kind == "choice" && o.x1 < t.x1 && t.y1 >= o.y1 - 2 &&
+                t.y1 <= o.y2 + 2)
+                hidden_owner = true;
+        if (!hidden_owner) continue;
+        for (int y = t.y1; y <= t.y2; ++y)
+            for (int x = t.x1; x <= t.x2; ++x) g_bild.geister += ZW_Pixel(x, y) == DGREY_CI;
+    }
+}
+
+// Shows the tree elements' pages one after the other in the management window and looks at the
+// last one (g_bild).
+void Seiten_Zeigen(const std::vector<const char*>& seiten)
+{
+    for (const char* seite : seiten) ZW_Push_Event((std::string("tree select ") + seite).c_str());
+    ZW_Push_Event("wait");
+    ZW_Push_Event("button 12");
+    g_bild = Seitenbild{};
+    Define_Call_Allways_Function(Seite_Ansehen);
+    Activate_Call_Allways_Function(1);
+    Edit_Einwirkungen(nullptr);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+}
+
+TEST_F(Window, PagesNeitherOverlapNorLeaveGhosts)
+{
+    // DIN 1055-100: the action page shows all category and type labels; the load case of the
+    // action outside folders, alternative, shows its three lists and the ten group choices.
+    EinwirkungsListen.darstellungsnorm = 0;
+    EinwirkungsKnoten* a = Action(1, 2, 1, "Nutzlast");
+    LastfallKnoten* c = Case(1, "Stellung 1", a);
+    c->typ = 2;
+    a->baumzustand = 2;
+    Seiten_Zeigen({"1: Nutzlast", "1: Stellung 1"});
+    EXPECT_EQ(g_bild.ueberlappend, 0);
+    EXPECT_EQ(g_bild.geister, 0);
+}
+
+TEST_F(Window, PageChangesInEitherOrderLeaveNoOverlapNorGhost)
+{
+    // One structure with a folder; the page shown last is looked at after the others of the
+    // sequence were shown before it, in both families.
+    struct {
+        int norm;
+        std::vector<const char*> pages;
+    } faelle[] = {
+        {0, {"1: Nutzlast", "Ordner", "1: Stellung 1"}},
+        {0, {"1: Stellung 1", "Ordner", "1: Nutzlast"}},
+        {0, {"2: Stellung 2", "1: Stellung 1", "Ordner"}},
+        {5, {"Ordner", "1: Stellung 1", "1: Nutzlast"}},
+        {5, {"1: Nutzlast", "2: Stellung 2", "Ordner"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.norm);
+        SCOPED_TRACE(f.pages.back());
+        EinwirkungsListen.darstellungsnorm = f.norm;
+        EinwirkungsKnoten* a = Action(1, 2, 1, "Nutzlast");
+        LastfallordnerKnoten* o = Folder("Ordner", 2, 1, a);
+        o->baumzustand = 2;
+        LastfallKnoten* c = Case(1, "Stellung 1", a, o);
+        c->typ = 2;
+        Case(2, "Stellung 2", a);
+        a->baumzustand = 2;
+        Seiten_Zeigen(f.pages);
+        EXPECT_EQ(g_bild.ueberlappend, 0);
+        EXPECT_EQ(g_bild.geister, 0);
+        Delete_Einwirk_Baum();
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Window, SmallLookups)
 {
     EinwirkungsKnoten* a = Action(1, 2, 8, "W");
@@ -324,6 +429,31 @@ TEST_F(Window, SmallLookups)
     EXPECT_EQ(EinwirkungsListen.lastfallErster->markiert, 0);
     Remove_Lastfall_Extern(1, 0);
     EXPECT_EQ(EinwirkungsListen.lastfallAnzahl, 1);
+}
+
+TEST_F(Window, OverviewNumbersEndBeforeTheirNames)
+{
+    // "%3d" bold ends at x 22 of the view area (8, 40 in the sheet), the name starts at 35: on the
+    // row of baseline 42 no ink between them.
+    EinwirkungsKnoten* a = Action(1, 1, 1, "G");
+    Case(12, "Eg", a);
+    static int zwischen, nummer;
+    zwischen = nummer = -1;
+    Define_Call_Allways_Function([] {
+        const ZWItemInfo s = ZW_Sheet_Items()[0];
+        const int x0 = s.x1 + 8, y0 = s.y1 + 40;
+        zwischen = nummer = 0;
+        for (int y = y0 + 32; y <= y0 + 45; ++y) {
+            for (int x = x0 + 24; x <= x0 + 34; ++x) zwischen += ZW_Pixel(x, y) == BLACK_CI;
+            for (int x = x0 + 12; x <= x0 + 23; ++x) nummer += ZW_Pixel(x, y) == BLACK_CI;
+        }
+    });
+    Activate_Call_Allways_Function(1);
+    Show_Lastfall_Uebersicht();
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    EXPECT_GT(nummer, 5);
+    EXPECT_EQ(zwischen, 0);
 }
 
 TEST_F(Window, OverviewHeight)

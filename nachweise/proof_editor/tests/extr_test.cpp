@@ -90,10 +90,13 @@ TEST_F(Extremierung, SeismicServiceabilityWarnsOnce)
 // Screen position of the window's parts: the window is centred on its first opening.
 struct Window {
     int x1 = (NPIXEL_X - 592) / 2, y1 = (NPIXEL_Y - 344) / 2;
-    // Entry k of the superposition-rule list.
-    std::string Rule_Entry(int k) const
+    // Entry k of the superposition-rule list: a press opens the drop-down list below its 20-pixel
+    // box, a press on row k of the opened list picks it.
+    void Rule_Entry(int k) const
     {
-        return "press " + std::to_string(x1 + 20) + " " + std::to_string(y1 + 45 + 2 + 16 * k + 8);
+        ZW_Push_Event(("press " + std::to_string(x1 + 20) + " " + std::to_string(y1 + 55)).c_str());
+        ZW_Push_Event(("press " + std::to_string(x1 + 20) + " " +
+                       std::to_string(y1 + 45 + 21 + 2 + 16 * k + 8)).c_str());
     }
     std::string First_List_Entry(const char* what) const
     {
@@ -111,7 +114,7 @@ TEST_F(Extremierung, WindowRunByScript)
     const Window w;
     // "DIN 1072" is not offered (red): the message and the previous rule; then the first action
     // (selected from the rule's rows) is clicked off, the office load stays off; generate.
-    ZW_Push_Event(w.Rule_Entry(4).c_str());
+    w.Rule_Entry(4);
     ZW_Push_Event("key enter");
     ZW_Push_Event(w.First_List_Entry("press").c_str());
     ZW_Push_Event(w.First_List_Entry("release").c_str());
@@ -123,7 +126,7 @@ TEST_F(Extremierung, WindowRunByScript)
 
     // Eurocode chosen in the list, "Standard" selects every action but the accidental and seismic
     // ones, and the rule's words are stored from the lists (Standard brings back the rule's).
-    ZW_Push_Event(w.Rule_Entry(1).c_str());
+    w.Rule_Entry(1);
     ZW_Push_Event("button 20");
     ZW_Push_Event("button 32");
     Edit_Extremierung_Generierung(p, rule);
@@ -132,12 +135,12 @@ TEST_F(Extremierung, WindowRunByScript)
     EXPECT_EQ(1, rule->zeilen[0].id);
     EXPECT_EQ(5, rule->zeilen[1].id);
 
-    ZW_Push_Event(w.Rule_Entry(1).c_str());
+    w.Rule_Entry(1);
     ZW_Push_Event("button 32");
     Edit_Extremierung_Generierung(p, rule);
     EXPECT_EQ(2, rule->regel[0]);
     // Cancel leaves the rule.
-    ZW_Push_Event(w.Rule_Entry(0).c_str());
+    w.Rule_Entry(0);
     ZW_Push_Event("button 30");
     Edit_Extremierung_Generierung(p, rule);
     EXPECT_EQ(2, rule->regel[0]);
@@ -149,7 +152,7 @@ TEST_F(Extremierung, RedEntriesShowTheMessage)
     ExtremierungsKnoten* rule = Rule(p, 1, 0, {});
     rule->regel[0] = 1;
     const Window w;
-    ZW_Push_Event(w.Rule_Entry(5).c_str());
+    w.Rule_Entry(5);
     ZW_Push_Event("key enter");
     ZW_Push_Event("button 30");
     Edit_Extremierung_Generierung(p, rule);

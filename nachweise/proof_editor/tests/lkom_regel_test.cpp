@@ -189,15 +189,16 @@ TEST_F(Regeltabelle, ImperfectionsOfNonlinearTypesAndSpecialLoadTests)
 // The sheet is centred on its first opening; the rule list starts 45 pixels below its top.
 struct Blatt {
     int x1 = (NPIXEL_X - 592) / 2, y1 = (NPIXEL_Y - 344) / 2;
-    std::string Rule_Entry(int k) const
+    // Entry k of the drop-down list at (x, y): a press opens it below its 20-pixel box, a press
+    // on row k of the opened list picks it.
+    static void Pick(int x, int y, int k)
     {
-        return "press " + std::to_string(x1 + 20) + " " + std::to_string(y1 + 45 + 2 + 16 * k + 8);
+        ZW_Push_Event(("press " + std::to_string(x) + " " + std::to_string(y + 10)).c_str());
+        ZW_Push_Event(("press " + std::to_string(x) + " " + std::to_string(y + 21 + 2 + 16 * k + 8)).c_str());
     }
+    void Rule_Entry(int k) const { Pick(x1 + 20, y1 + 45, k); }
     // Entry k of the list in the shared place (combination, γ_G pair or main/secondary).
-    std::string Shared_Entry(int k) const
-    {
-        return "press " + std::to_string(x1 + 150) + " " + std::to_string(y1 + 95 + 2 + 16 * k + 8);
-    }
+    void Shared_Entry(int k) const { Pick(x1 + 150, y1 + 95, k); }
 };
 
 TEST_F(Regeltabelle, SheetWritesTheWordsAndRows)
@@ -221,14 +222,14 @@ TEST_F(Regeltabelle, SheetWritesTheWordsAndRows)
     // DIN 18800 chosen: the leading value 1 (Q's row) reads as the secondary combination, ψ_N 1.0;
     // then the main combination chosen in the shared list: stored as 0, ψ_H 0.9.
     const Blatt b;
-    ZW_Push_Event(b.Rule_Entry(2).c_str());
+    b.Rule_Entry(2);
     ZW_Push_Event("button 32");
     Edit_Lkom_Regeltabelle(p->typ, k);
     EXPECT_EQ(4, k->regel[0]);
     EXPECT_EQ(1, k->hauptkombination[0]);
     ASSERT_EQ(2, k->zeilenAnzahl);
     EXPECT_DOUBLE_EQ(1.0, k->zeilen[1].psi);
-    ZW_Push_Event(b.Shared_Entry(0).c_str());
+    b.Shared_Entry(0);
     ZW_Push_Event("button 32");
     Edit_Lkom_Regeltabelle(p->typ, k);
     EXPECT_EQ(0, k->hauptkombination[0]);
@@ -236,7 +237,7 @@ TEST_F(Regeltabelle, SheetWritesTheWordsAndRows)
     EXPECT_DOUBLE_EQ(0.9, k->zeilen[1].psi);
 
     // Cancel changes nothing.
-    ZW_Push_Event(b.Rule_Entry(0).c_str());
+    b.Rule_Entry(0);
     ZW_Push_Event("button 30");
     Edit_Lkom_Regeltabelle(p->typ, k);
     EXPECT_EQ(4, k->regel[0]);
@@ -248,7 +249,7 @@ TEST_F(Regeltabelle, RedRuleIsRefused)
     LastkollektivKnoten* k = Collective(p, 1, {});
     k->regel[0] = 2;
     const Blatt b;
-    ZW_Push_Event(b.Rule_Entry(3).c_str());
+    b.Rule_Entry(3);
     ZW_Push_Event("key enter");
     ZW_Push_Event("button 32");
     Edit_Lkom_Regeltabelle(p->typ, k);

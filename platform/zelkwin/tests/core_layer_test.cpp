@@ -275,9 +275,9 @@ TEST_F(Layer, MaskRowsKeepTheirBitOrder) {
 TEST_F(Layer, FontMetricTable) {
     struct {
         int code, height, ascent, width, space;
-    } cases[] = {{0, 13, 10, 5, 3},        {0x1000, 13, 10, 4, 1},  {0x1001, 15, 12, 7, 1},
-                 {0x1002, 11, 8, 5, 1},    {0x1003, 18, 14, 9, 1},  {0x11000, 13, 10, 5, 1},
-                 {0x41002, 11, 8, 5, 1},   {0x21003, 18, 14, 9, 1}, {0x1234, 13, 10, 4, 1}};
+    } cases[] = {{0, 13, 10, 5, 3},        {0x1000, 13, 10, 4, 1},  {0x1001, 14, 11, 5, 1},
+                 {0x1002, 11, 8, 3, 1},    {0x1003, 16, 12, 5, 1},  {0x11000, 13, 10, 5, 1},
+                 {0x41002, 11, 8, 3, 1},   {0x21003, 16, 12, 5, 1}, {0x1234, 13, 10, 4, 1}};
     for (const auto& c : cases) {
         ZWFontMetrics m = ZW_Font_Metrics(c.code);
         EXPECT_EQ(m.height, c.height) << std::hex << c.code;
@@ -293,7 +293,7 @@ TEST_F(Layer, FontMetricTable) {
     EXPECT_EQ(RFONT_WIDTH + RFONT_SPACE, 8);
     Pop_RFont(0x11002);
     pxQTxX("abcd", -1, &left, &right);
-    EXPECT_EQ(right, 4 * 7 - 1);
+    EXPECT_EQ(right, 4 * 5 - 1);
     EXPECT_EQ(RFONT_HEIGHT, 11);
     Push_RFont();
     Push_RFont();
@@ -712,21 +712,27 @@ TEST_F(Layer, StringListsShowTheirEntriesAndStepListsMoveTheChoice) {
             for (int x = x1; x <= x2; ++x) n += ZW_Pixel(x, y) == BLACK_CI;
         return n;
     };
-    // Three rows of 16 pixels from y + 2, the chosen second one marked.
+    // Closed, the list shows the chosen entry in one row; the rows below it stay empty.
     EXPECT_GT(ink(22, 22, 50, 37), 5);
-    EXPECT_GT(ink(22, 38, 50, 53), 5);
-    EXPECT_GT(ink(22, 54, 50, 69), 5);
-    int first_right = 0;
+    EXPECT_EQ(ink(22, 42, 50, 90), 0);
+    int first_right = 0, first_bottom = 0;
     for (const ZWItemInfo& it : ZW_Sheet_Items())
-        if (it.kind == "list" && it.y1 == 20) first_right = it.x2;
-    EXPECT_EQ(MENUE_SUN_CI, ZW_Pixel(first_right - 4, 40));
-    EXPECT_EQ(WHITE_CI, ZW_Pixel(first_right - 4, 24));
+        if (it.kind == "list" && it.y1 == 20) first_right = it.x2, first_bottom = it.y2;
+    EXPECT_EQ(40, first_bottom);
+    // A press opens it below (three rows of 16 pixels from its bottom + 3); a press on the third
+    // row picks B35.
+    ZW_Push_Event("click 30 30");
+    ZW_Push_Event("click 30 80");  // 41 + 2 + 2 x 16 = 75 .. 90
+    EXPECT_EQ(5, Edit_Prop_Sheet());
+    EXPECT_EQ(2, chosen);
+    EXPECT_EQ(0, ink(22, 42, 50, 90)) << "closed again, the sheet beneath restored";
     // The stepped list is one row high; its lower step button chooses the next entry, the
     // upper one at the first entry changes nothing.
     int top = 0, bottom = 0, right = 0;
     for (const ZWItemInfo& it : ZW_Sheet_Items())
         if (it.kind == "list" && it.y1 == 100) top = it.y1, bottom = it.y2, right = it.x2;
     EXPECT_EQ(120, bottom);
+    EXPECT_EQ(first_right, right);
     const std::string lower = "click " + std::to_string(right - 5) + " 115";
     const std::string upper = "click " + std::to_string(right - 5) + " 102";
     ZW_Push_Event(lower.c_str());

@@ -69,8 +69,10 @@ TEST(SheetMenu, StringListPickAndTextField)
     char name[11] = "alt";
     Add_Text_to_PS(300, 130, 10, 45, name);
     Activate_Prop_Sheet();
-    ZW_Push_Event("click 130 166");  // third row: 130 + 2 + 2 * 16
-    ZW_Push_Event("click 130 190");  // below the entries: nothing
+    ZW_Push_Event("click 130 140");  // opens the list below its box (130 .. 150)
+    ZW_Push_Event("click 130 187");  // third row: 151 + 2 + 2 * 16
+    ZW_Push_Event("click 130 140");
+    ZW_Push_Event("click 130 215");  // below the entries: closes it, nothing chosen
     ZW_Push_Event("press 305 135");
     ZW_Push_Event("value neu");
     ZW_Push_Event("press 305 135");
@@ -84,6 +86,7 @@ TEST(SheetMenu, StringListPickAndTextField)
     // An inactive list takes no press.
     Change_Activity_PS(list, -1);
     ZW_Push_Event("click 130 134");
+    ZW_Push_Event("click 130 187");
     ZW_Push_Event("button 3");
     EXPECT_EQ(3, Edit_Prop_Sheet());
     EXPECT_EQ(2, chosen);
