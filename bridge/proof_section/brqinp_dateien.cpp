@@ -107,6 +107,9 @@ int Read_Br550_Record(void* buffer, int n)
 
 int Close_Br_Record_Files(void)
 {
+    // A new calculation reads the section library of its own host record files again and
+    // builds its elements anew.
+    Free_Nachweis_Querschnitte();
     int n = 0;
     for (BrTempDatei& d : BrTempDateien) {
         if (d.handle == BR_DATEI_GESCHLOSSEN) continue;
