@@ -8,7 +8,10 @@
 // values). Each size runs in its own process and work folder.
 //   build/bench/nachweis_bench [rows]     (default: all nine rows; 1: the smallest only)
 //   build/bench/nachweis_bench E L        (E elements, L load cases)
-// NACHWEIS_BENCH_KEEP=1 keeps the work folders and their listings under /tmp.
+// NACHWEIS_BENCH_KEEP=1 keeps the work folders and their listings under /tmp;
+// NACHWEIS_BENCH_EINPROZESS=1 runs the sizes in the program's own process (for profilers);
+// NACHWEIS_BENCH_STATUS=file writes every result row of the (last) size to the file, one a line:
+// code, element, row, active word, state bits and utilisation (hexadecimal float).
 //
 // The example mode runs the session of an example component through the module (as the host
 // starts it) and compares what its calculation produced with a reference folder: the listing,
@@ -20,6 +23,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <x86intrin.h>
 
 #include <algorithm>
 #include <cctype>
@@ -65,9 +69,11 @@ double Sekunden_Seit(std::chrono::steady_clock::time_point t0)
 }
 
 // ---- Measuring points: time inside wrapped calls, the outermost call of each kind counted ----
+// Counted in processor time-stamp ticks (far cheaper than the clock for the many small stream
+// calls), converted with the ticks and the seconds of the whole pass.
 
 struct Messstelle {
-    double sekunden = 0.0;
+    uint64_t ticks = 0;
     int tiefe = 0;
 };
 Messstelle g_mathe, g_io;
@@ -76,14 +82,14 @@ bool g_messen = false;  // only the pass is measured
 struct Messung {
     Messstelle& stelle;
     bool aussen;
-    std::chrono::steady_clock::time_point t0;
+    uint64_t t0 = 0;
     explicit Messung(Messstelle& s) : stelle(s), aussen(s.tiefe++ == 0 && g_messen)
     {
-        if (aussen) t0 = std::chrono::steady_clock::now();
+        if (aussen) t0 = __rdtsc();
     }
     ~Messung()
     {
-        if (aussen) stelle.sekunden += Sekunden_Seit(t0);
+        if (aussen) stelle.ticks += __rdtsc() - t0;
         --stelle.tiefe;
     }
 };
@@ -399,10 +405,12 @@ int Run_Groesse(int elemente, int faelle)
     std::fclose(fp);
 
     NachweisListingName = ProzessDateiNamen.ZavDatei;
+    if (const char* status = std::getenv("NACHWEIS_BENCH_STATUS")) g_status = std::fopen(status, "w");
     Set_Nachweis_Berechnung_Laeuft(1);
     int ok = Read_Eingabe_Einwirkungen() == 1;
     ok = ok && Write_Exchange_Files();
     double t_lauf = 0;
+    uint64_t ticks_lauf = 0;
     const bool peak_neu = Reset_Peak();
     const long rss0 = Status_KB("VmRSS");
     try {
@@ -410,8 +418,10 @@ int Run_Groesse(int elemente, int faelle)
         ErsterDurchgang = 0;
         g_messen = true;
         const auto t0 = std::chrono::steady_clock::now();
+        const uint64_t tsc0 = __rdtsc();
         Calc_Nachweis_Durchgang();
         t_lauf = Sekunden_Seit(t0);
+        ticks_lauf = __rdtsc() - tsc0;
         g_messen = false;
     } catch (const NachweisAbbruch& a) {
         g_messen = false;
@@ -421,6 +431,8 @@ int Run_Groesse(int elemente, int faelle)
     const long peak = Status_KB("VmHWM") - rss0;
     Set_Nachweis_Berechnung_Laeuft(0);
     NachweisListingName = nullptr;
+    if (g_status) std::fclose(g_status);
+    g_status = nullptr;
 
     char zav[JUV_PATH_MAX + 1];
     Build_Prefixed_Name(zav, ProzessDateiNamen.ZavDatei, (int)sizeof zav);
@@ -436,10 +448,12 @@ int Run_Groesse(int elemente, int faelle)
     Free_Einwirkungsbaum(AktuellerEinwirkungsbaum);
 
     const double produkt = (double)elemente * faelle;
+    const double je_tick = ticks_lauf > 0 ? t_lauf / (double)ticks_lauf : 0.0;
+    const double t_mathe = je_tick * (double)g_mathe.ticks, t_io = je_tick * (double)g_io.ticks;
     std::printf("%5d %5d %7.0f %9.3f %9.1f %6.1f %8.3f %8ld %7.0f %8ld %8ld %4d  %016" PRIx64
                 " %7ld%s%s\n",
                 elemente, faelle, produkt, t_lauf, 1e6 * t_lauf / produkt,
-                t_lauf > 0 ? 100.0 * g_mathe.sekunden / t_lauf : 0.0, g_io.sekunden, peak,
+                t_lauf > 0 ? 100.0 * t_mathe / t_lauf : 0.0, t_io, peak,
                 1024.0 * peak / produkt, saetze / 1024, listing / 1024, meldungen, g_hash, g_zeilen,
                 peak_neu ? "" : "  (peak since start)", ok ? "" : "  FAILED");
     std::fflush(stdout);
@@ -592,7 +606,7 @@ int main(int argc, char** argv)
         const char* dir = mkdtemp(tmpl);
         if (!dir) return 2;
         std::fflush(stdout);
-        const pid_t pid = fork();
+        const pid_t pid = std::getenv("NACHWEIS_BENCH_EINPROZESS") ? 0 : fork();
         if (pid == 0) {
             if (chdir(dir) != 0) _exit(2);
             setenv("DRAM", dir, 1);  // the host's folders of the run
