@@ -148,6 +148,10 @@ int Compare_NAD_EC2(const NadEC2Parameter* a, const NadEC2Parameter* b);
 // fire factors K_Querschnittsreduktion and K_m become 1.0 in any case.
 int Check_NAD_EC2(NadEC2Parameter* block, int fix);
 void Set_NAD_EC2_Basis(NadEC2Parameter* block, int basis);
+// The German values of the bridge fields (EN 1992-2 with its German annex): alpha_cc, alpha_ct,
+// C_Rd,c, v_min, k1, the cot theta limits 1.0 and 1.75, alpha_cw, nu_1, the fatigue k1 and the
+// minimum column reinforcement with their three switches.
+void Set_NAD_EC2_Bruecke_Deutschland(NadEC2Parameter* block);
 
 // Text form of the "#EC2" section (always written as version 18; versions 0 to 18 read).
 void Write_NAD_EC2(FILE* fp, const NadEC2Parameter* block);

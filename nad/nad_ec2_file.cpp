@@ -118,21 +118,7 @@ bool Read_Body(Leser& in, NadEC2Parameter* b, int32_t v) {
         in.I(&b->Form_As_min_Stuetze_Bruecke).I(&b->Form_Ny_min_Bruecke)
             .I(&b->Form_Ny_1_Bruecke);
     } else if (b->Basis != 0) {
-        b->Alpha_cc_Bruecke = 0.85;
-        b->Alpha_ct_Bruecke = 1.0;
-        b->C_Rd_c_Bruecke = 0.15;
-        b->Ny_min_Bruecke = 0.0525;
-        b->K1_Querkraft_Bruecke = 0.12;
-        b->Cot_Theta_min_Bruecke = 1.0;
-        b->Cot_Theta_max_Bruecke = 1.75;
-        b->Alpha_cw_Bruecke = 1.0;
-        b->Ny_1_Bruecke = 0.75;
-        b->K1_Ermuedung_Bruecke = 1.0;
-        b->Faktor_As_min_Stuetze_Bruecke = 0.15;
-        b->Untergrenze_As_min_Stuetze_Bruecke = 0.003;
-        b->Form_As_min_Stuetze_Bruecke = 2;
-        b->Form_Ny_min_Bruecke = 2;
-        b->Form_Ny_1_Bruecke = 1;
+        Set_NAD_EC2_Bruecke_Deutschland(b);
     }
     if (!in.ok) return false;
     if (v > 15) {

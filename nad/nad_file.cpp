@@ -3,6 +3,7 @@
 #include "nad_file.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "juv_heap.h"
@@ -62,7 +63,7 @@ NadAltKnoten* Append_Old_Node(int32_t code, int32_t art, const char* name) {
     if (!k) return nullptr;
     k->code = code;
     k->art = art;
-    std::strncpy(k->name, name, NAD_ALT_NAME_LAENGE - 1);
+    std::snprintf(k->name, NAD_ALT_NAME_LAENGE, "%s", name);
     Init_NAD_EC2_Standard(&k->ec2);
     Init_NAD_EC3_Standard(&k->ec3);
     Init_NAD_EC5_Standard(&k->ec5);
@@ -118,7 +119,7 @@ bool Equal_Old_Lastfaktoren(const NadAltLastfaktoren* a, const NadAltLastfaktore
 void Set_NAD_Name(NadDatensatz* r, const char* name) {
     if (!r) return;
     std::memset(r->name, 0, sizeof r->name);
-    if (name) std::strncpy(r->name, name, NAD_NAME_LAENGE - 1);
+    if (name) std::snprintf(r->name, NAD_NAME_LAENGE, "%s", name);
 }
 
 void Write_NAD_File(FILE* fp, const NadDatensatz* r) {

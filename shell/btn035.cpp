@@ -87,6 +87,32 @@ int Get_Look_Zahl(const char* variable, int deflt) {
 }
 
 // A path from the host into its buffer; 0 when missing, empty or too long.
+// Every work file of the component goes into the current folder: one that takes no file ends the
+// session before anything is shown, with one line on standard error.
+int Is_Arbeitsordner_Beschreibbar(void) {
+    char probe[64];
+    crt_snprintf(probe, sizeof probe, ".btn035-%ld.tmp", (long)getpid());
+    FILE* f = std::fopen(probe, "w");
+    const int error = f ? 0 : errno;
+    if (f) {
+        std::fclose(f);
+        std::remove(probe);
+        return 1;
+    }
+    char cwd[UMGEBUNGS_PFAD_MAX];
+    if (!getcwd(cwd, sizeof cwd)) std::strcpy(cwd, ".");
+    std::fprintf(stderr, "btn035: Arbeitsordner %s ist nicht beschreibbar (%s)\n",
+                 Cp850_To_Utf8(cwd).c_str(), std::strerror(error));
+    return 0;
+}
+
+// A named installation folder that does not exist: one line on standard error.
+int Is_Ordner_Da(const char* path, const char* what) {
+    if (crt_is_dir(path)) return 1;
+    std::fprintf(stderr, "btn035: Ordner %s (%s) fehlt\n", Cp850_To_Utf8(path).c_str(), what);
+    return 0;
+}
+
 int Copy_Pfad(char* buf, const char* value) {
     buf[0] = '\0';
     if (!value || !*value || std::strlen(value) >= UMGEBUNGS_PFAD_MAX) return 0;
@@ -220,16 +246,27 @@ void Start_Modul(int argc, char** argv) {
         if (argc >= 4) crt_printf("%s\n", Get_Bauteilkennung_Fehler(argv[1]).c_str());
         std::exit(0);
     }
+    if (argc > 4) {
+        Print_Usage(program);
+        crt_printf("%d Argumente angegeben, erwartet werden 3\n", argc - 1);
+        std::exit(0);
+    }
     std::strcpy(Bauteilkennung, argv[1]);
     int type, nn;
     if (!Read_Int_Argument(argv[2], &type)) {
         crt_printf("Nachweistyp nicht lesbar\n");
         std::exit(0);
     }
+    if (Get_Nachweistyp_Position(type) < 0) {
+        Print_Usage(program);
+        crt_printf("Nachweistyp %d ist unbekannt, erlaubt sind 31 bis 35\n", type);
+        std::exit(0);
+    }
     if (!Read_ProzessNr(argv[3], &nn)) {
         crt_printf("ProzessNr nicht lesbar\n");
         std::exit(0);
     }
+    if (!Is_Arbeitsordner_Beschreibbar()) std::exit(0);
     Build_Prozess_Datei_Namen(Bauteilkennung, nn);
     Set_Module_File_Names(ProzessDateiNamen.TxtDatei, ProzessDateiNamen.ZavDatei);
 
@@ -277,8 +314,12 @@ int Check_Umgebung(void) {
     UmgebungsPfadeSatz& p = UmgebungsPfade;
     if (Copy_Pfad(p.PrivatDatenPfad, CurOb_Privat_Datapath()) &&
         Copy_Pfad(p.DataPfad, JUVGetEnv("DATA")) && Copy_Pfad(p.ExecPfad, JUVGetEnv("EXEC")) &&
-        Copy_Pfad(p.TempPfad, JUVGetEnv("TEMP")))
-        return 0;
+        Copy_Pfad(p.TempPfad, JUVGetEnv("TEMP"))) {
+        // Both data folders hold files every session reads (the proof definitions, the annexes).
+        const int da = Is_Ordner_Da(p.PrivatDatenPfad, "private Daten") &
+                       Is_Ordner_Da(p.DataPfad, "DATA");
+        return da ? 0 : 2;
+    }
     Init_Message();
     Fill_Message("ABBRUCH");
     Fill_Message("JUV ist nicht korrekt installiert");

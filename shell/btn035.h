@@ -73,7 +73,8 @@ void Build_Prozess_Datei_Namen(const char* id, int nn);
 int Get_Nachweistyp_Position(int type);
 
 int Ask_Bearbeitung_Abbrechen(void);
-// 0 when the private data path, DATA, EXEC and TEMP are known; 1 after the message.
+// 0 when the private data path, DATA, EXEC and TEMP are known and both data folders exist; 1
+// after the message about an unknown one, 2 after a line on standard error about a missing folder.
 int Check_Umgebung(void);
 void Init_Oberflaeche(void);
 // Draws the main sheet with its button bar.

@@ -49,13 +49,17 @@ const MaskImageLayer kTick = {
     &kTickShade,
 };
 
-// Clock ticks of 1 ms.
-int Now(void)
+// Clock ticks of 1 ms: the steady clock, or the clock a test installed.
+int Steady_Now(void)
 {
     using namespace std::chrono;
     static const steady_clock::time_point start = steady_clock::now();
     return static_cast<int>(duration_cast<milliseconds>(steady_clock::now() - start).count());
 }
+
+int (*Zelk_Uhr)(void) = Steady_Now;
+
+int Now(void) { return Zelk_Uhr(); }
 
 bool Due(const BusyButton& b)
 {
@@ -251,13 +255,15 @@ void XSHWBB(const int* button, const int* count)
         Step_Button(b, *count);
 }
 
+void Zelk_Set_Uhr(int (*now)(void)) { Zelk_Uhr = now ? now : Steady_Now; }
+
 void XWAIT(const int* t)
 {
     if (*t < 1)
         return;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(10 * *t);
+    const int end = Now() + 10 * *t;
     bool reported[BUSY_BUTTONS] = {false};
-    while (std::chrono::steady_clock::now() < end) {
+    while (Now() - end < 0) {
         for (int i = 0; i < BUSY_BUTTONS; ++i) {
             BusyButton& b = BusyButtons[i];
             if (b.state != 2 || !Due(b))

@@ -13,5 +13,7 @@ void Zelk_View_Screen(void);
 void Zelk_View_Window(int window);
 // Busy buttons and scales undefined, step interval 200 ms (XINITS).
 void Zelk_Reset_Busy(void);
+// The millisecond clock of the busy displays; null: the steady clock (tests drive their own).
+void Zelk_Set_Uhr(int (*now)(void));
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -142,7 +143,7 @@ int Init_BauteilMaterial(BauteilMaterial* m, int norm) {
         Init_Beton_B_Grade(&m->betonAlt, m->betonCode);  // B55
         Init_Betonstahl_BSt_Grade(&m->biegeStahlAlt, m->biegeStahlCode);  // BSt 500 S
         Init_Betonstahl_BSt_Grade(&m->schubStahlAlt, m->schubStahlCode);
-        Init_Beton_C_Grade(&m->beton, 3, 0, 2200.0);
+        Init_Beton_C_Grade_Norm(&m->beton, 3, 0, 2200.0, norm);
         Build_Stahl(&m->biegeStahl, 3, norm);
         Build_Stahl(&m->schubStahl, 3, norm);
     }
@@ -169,7 +170,7 @@ int Read_BauteilMaterial(BauteilMaterial* m, int norm) {
             double dichte, reserve;
             if (!Read_Int(&leicht) || !Read_Real(&dichte) || !Read_Real(&reserve)) return 1;
             if (m->betonCode > 4)
-                Init_Beton_C_Grade(&m->beton, m->betonCode - 5, leicht, dichte);
+                Init_Beton_C_Grade_Norm(&m->beton, m->betonCode - 5, leicht, dichte, norm);
             else
                 Init_Beton_B_Grade_Converted(&m->beton, m->betonCode);
         }
@@ -422,7 +423,7 @@ void Print_Materialsicherheitsbeiwerte(FILE* fp, int level, const Materialsicher
     int n = 0, breite = 0;
     for (int i = 0; i < BEMESSUNGSSITUATIONEN; ++i) {
         if (situations && !situations[i]) continue;
-        std::strncpy(namen[n], Get_Bemessungssituation_Name(i), sizeof namen[n] - 1);
+        std::snprintf(namen[n], sizeof namen[n], "%s", Get_Bemessungssituation_Name(i));
         breite = std::max(breite, static_cast<int>(std::strlen(namen[n])));
         gc[n] = b->gamma_c[i];
         gs[n] = b->gamma_s[i];

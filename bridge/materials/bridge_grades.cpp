@@ -108,6 +108,8 @@ double Calc_E_cm_DIN1045(double f_ck)
 
 double Calc_E_c_Tangent(double f_ck) { return Calc_E_cm_DIN1045(f_ck); }
 
+double Calc_E_cm_EC2(double f_ck) { return 22000000.0 * std::pow(0.1 * (f_ck / 1000.0 + 8.0), 0.3); }
+
 double Calc_E_cm(double f_ck) { return 9500.0 * std::cbrt(f_ck / 1000.0 + 8.0) * 1000.0; }
 
 double Calc_Eta1_Leichtbeton(double density) { return 0.4 + 0.6 * density / 2200.0; }
@@ -342,6 +344,14 @@ void Init_Beton_C_Grade(BetonSorte* b, int index, int lightweight, double densit
         b->eps_c1u = eps;
         b->E_cm *= density * density * 2.0661157024793388e-7;
     }
+}
+
+void Init_Beton_C_Grade_Norm(BetonSorte* b, int index, int lightweight, double density, int norm)
+{
+    Init_Beton_C_Grade(b, index, lightweight, density);
+    if (!b || index < 0 || index > 14 || norm == 0 || norm == 1) return;
+    b->E_cm = Calc_E_cm_EC2(b->f_ck);
+    if (lightweight) b->E_cm *= density * density * 2.0661157024793388e-7;
 }
 
 void Init_Betonstahl_BSt500_Grade(BetonstahlSorte* s, int index)

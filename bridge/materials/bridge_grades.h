@@ -99,5 +99,12 @@ void Init_Beton_C_Grade(BetonSorte* b, int index, int lightweight, double densit
 void Init_Betonstahl_BSt500_Grade(BetonstahlSorte* s, int index);
 // The modulus of the grade pickers: Calc_E_cm_DIN1045.
 double Calc_E_c_Tangent(double f_ck);
+// E_cm of EN 1992-1-1 Table 3.1: 22000 (f_cm / 10)^0.3 MN/m² with f_cm = f_ck / 1000 + 8;
+// f_ck and the result in kN/m².
+double Calc_E_cm_EC2(double f_ck);
+// Init_Beton_C_Grade for a code family (0 DIN 4227, 1 DIN Fachbericht 102, any other Eurocode):
+// under Eurocode the grade takes Calc_E_cm_EC2 (times (density / 2200)² for lightweight
+// concrete), the other families keep the modulus of DIN 1045-1.
+void Init_Beton_C_Grade_Norm(BetonSorte* b, int index, int lightweight, double density, int norm);
 
 #endif

@@ -563,7 +563,12 @@ void Calc_Querschnittswerte(BrueckenQuerschnitt* q)
     if (!y || !z) return;
 
     double iy = 0, iz = 0, iyz = 0, ys = 0, zs = 0, sy = 0, sz = 0, a = 0;
-    Calc_Polygon_Section_Values(y, z, n, &iy, &iz, &iyz, &ys, &zs, &sy, &sz, &a);
+    // The ring's outline is its outer circle: its values come from both diameters.
+    if (q->typ == QUERSCHNITT_KREISRING)
+        Calc_Kreisring_Section_Values(w->hoehe, w->innenDurchmesser, w->hoehe / 2.0,
+                                      w->hoehe / 2.0, &iy, &iz, &iyz, &ys, &zs, &sy, &sz, &a);
+    else
+        Calc_Polygon_Section_Values(y, z, n, &iy, &iz, &iyz, &ys, &zs, &sy, &sz, &a);
     w->iy = iy;
     w->iz = iz;
     w->iyz = iyz;

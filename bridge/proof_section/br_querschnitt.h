@@ -213,6 +213,12 @@ int Init_BrueckenQuerschnitt_Default(int shape, BrueckenQuerschnitt* q, int id);
 int Calc_Polygon_Section_Values(const double* y, const double* z, int n, double* iy, double* iz,
                                 double* iyz, double* ys, double* zs, double* sy, double* sz,
                                 double* a);
+// The same values of the ring of outer and inner diameter d_a, d_i around (yc, zc) in closed
+// form: A = pi (d_a² - d_i²)/4, I_y = I_z = pi (d_a⁴ - d_i⁴)/64, I_yz 0. 1, or 0 for no area
+// (all outputs 0).
+int Calc_Kreisring_Section_Values(double d_a, double d_i, double yc, double zc, double* iy,
+                                  double* iz, double* iyz, double* ys, double* zs, double* sy,
+                                  double* sz, double* a);
 // Adds a reinforcement area spread along a segment with the factor n - 1.
 void Add_Bewehrung_Line_Values(double* iy, double* iz, double* iyz, double* ys, double* zs,
                                double* sy, double* sz, double* a, double y1, double z1, double y2,

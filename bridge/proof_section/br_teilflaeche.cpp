@@ -13,6 +13,7 @@
 #include <boost/geometry/geometries/polygon.hpp>
 
 #include "br_geometrie.h"
+#include "br_zerlegung.h"
 #include "brqinp.h"
 #include "inpdaten.h"
 #include "nchwdata.h"
@@ -49,27 +50,6 @@ bool Build_Polygon(int n, const double* y, const double* z, Polygon* p)
     bg::correct(*p);
     if (std::fabs(bg::area(*p)) < kTol) return false;
     return bg::is_valid(*p);
-}
-
-// Part polygon of a box-girder part (the points of the table of parts); its point count.
-int Hohlkasten_Teilpolygon(const NachweisUmriss& u, int code, double* y, double* z)
-{
-    static const int kPunkte[6][6] = {{13, 14, 15, 16, 17, 18}, {19, 20, 21, 22, 23, -1},
-                                      {26, 27, 28, 10, -2, -1}, {0, 1, 33, 34, 35, -1},
-                                      {2, 3, 4, 5, 6, 7},         {30, 29, 28, 10, -2, -1}};
-    int n = 0;
-    for (int k = 0; k < 6 && kPunkte[code][k] != -1; ++k) {
-        const int i = kPunkte[code][k];
-        if (i == -2) {  // (y of the first point, z of point 10)
-            y[n] = u.y[kPunkte[code][0]];
-            z[n] = u.z[10];
-        } else {
-            y[n] = u.y[i];
-            z[n] = u.z[i];
-        }
-        ++n;
-    }
-    return n;
 }
 
 // Part minus the strip z in [z1, z2]: the area left, or -1 when the difference fails.
@@ -182,8 +162,7 @@ double Hohlkasten_Teilflaeche(const NachweisUmriss& u, const NachweisWertesatz& 
 {
     const double* z = u.z;
     if (code < 0 || code > 5) return 0.0;
-    static const int kVoll[6][2] = {{13, 0}, {23, 0}, {11, 26}, {33, 0}, {7, 0}, {10, 29}};
-    if (x >= z[kVoll[code][0]] - z[kVoll[code][1]]) return w.teilFlaeche[code];
+    if (x >= Hohlkasten_Teiltiefe(u, code)) return w.teilFlaeche[code];
     double py[kTeilPunkte], pz[kTeilPunkte];
     const int n = Hohlkasten_Teilpolygon(u, code, py, pz);
     const bool unten = code == 2 || code == 5;
@@ -343,10 +322,10 @@ int Cut_Hohlkasten_Outline(const double* y, const double* z, int anzahl, Nachwei
     bg::correct(kasten);
     if (!bg::is_valid(kasten)) return -1;
 
-    bg::model::box<Punkt> rahmen;
-    bg::envelope(kasten, rahmen);
-    const double y0 = rahmen.min_corner().x() - 1.0, y1 = rahmen.max_corner().x() + 1.0;
-    const double z0 = rahmen.min_corner().y() - 1.0, z1 = rahmen.max_corner().y() + 1.0;
+    // The frame of the outline (its 21 outer points hold the extremes), widened by 1 cm.
+    const auto ys = std::minmax_element(y, y + 21), zs = std::minmax_element(z, z + 21);
+    const double y0 = *ys.first - 1.0, y1 = *ys.second + 1.0;
+    const double z0 = *zs.first - 1.0, z1 = *zs.second + 1.0;
     // The part beyond each effective width: y from, y to, z from, z to. A width reaching the
     // axis or the section's edge removes nothing.
     const double w0 = breiten[0], w1 = breiten[1], w2 = breiten[2];

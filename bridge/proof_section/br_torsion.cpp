@@ -173,6 +173,22 @@ int Calc_Polygon_Section_Values(const double* y, const double* z, int n, double*
     return 1;
 }
 
+int Calc_Kreisring_Section_Values(double d_a, double d_i, double yc, double zc, double* iy,
+                                  double* iz, double* iyz, double* ys, double* zs, double* sy,
+                                  double* sz, double* a)
+{
+    *iy = *iz = *iyz = *ys = *zs = *sy = *sz = *a = 0.0;
+    const double flaeche = kPi / 4.0 * (d_a * d_a - d_i * d_i);
+    if (!(std::fabs(flaeche) >= BR_GEO_TOL)) return 0;
+    *a = flaeche;
+    *ys = yc;
+    *zs = zc;
+    *sy = flaeche * zc;
+    *sz = flaeche * yc;
+    *iy = *iz = kPi / 64.0 * (d_a * d_a * d_a * d_a - d_i * d_i * d_i * d_i);
+    return 1;
+}
+
 void Add_Bewehrung_Line_Values(double* iy, double* iz, double* iyz, double* ys, double* zs,
                                double* sy, double* sz, double* a, double y1, double z1, double y2,
                                double z2, double as, double n)

@@ -235,17 +235,67 @@ void Kreisring_Werte(const NachweisUmriss& u, NachweisWertesatz* w, NachweisSteg
     const double r = u.anzahl > 0 ? u.y[0] : 0.0, di = w->innenDurchmesser;
     NW_A(*w, 1) = r * r * 0.0003141592653589793 - di * di * 7.853981633974483e-05;
     steg[STEG_FLAECHE] = NW_A(*w, 1);
+    // Moments of the ring, not of its outer circle, about the outline origin (m³, m⁴).
+    double iy = 0, iz = 0, iyz = 0, ys = 0, zs = 0, sy = 0, sz = 0, a = 0;
+    Calc_Kreisring_Section_Values(2.0 * r, di, r, r, &iy, &iz, &iyz, &ys, &zs, &sy, &sz, &a);
+    w->sy = sy * 1e-6;
+    w->sz = sz * 1e-6;
+    NW_Iy(*w, 1) = (iy + a * r * r) * 1e-8;
+    NW_Iz(*w, 1) = (iz + a * r * r) * 1e-8;
     NW_Ys(*w, 1) = NW_Zs(*w, 1) = r;
     w->hoehe = w->breite = 2.0 * r;
 }
 
-// Index of a former cell point in a 37-point box outline.
-int Hk(int punkt, int n)
+}  // namespace
+
+KastenBoden Kasten_Bodenpunkte(int anzahl)
 {
-    return n > 36 && punkt >= 30 ? punkt + 1 : punkt;
+    if (anzahl >= HOHLKASTEN_PUNKTE_GESCHNITTEN) return {27, 28, 29, 30, 31, 32, 3};
+    return {27, 28, 10, 10, 28, 29, 0};
 }
 
-}  // namespace
+int Kasten_Punkt(int punkt, int anzahl)
+{
+    return punkt >= 30 ? punkt + Kasten_Bodenpunkte(anzahl).versatz : punkt;
+}
+
+int Hohlkasten_Teilpolygon(const NachweisUmriss& u, int teil, double* y, double* z)
+{
+    const int n = u.anzahl;
+    if (n < HOHLKASTEN_PUNKTE || teil < 0 || teil > 5) return 0;
+    const KastenBoden b = Kasten_Bodenpunkte(n);
+    const int p30 = Kasten_Punkt(30, n), p33 = Kasten_Punkt(33, n);
+    const int p34 = Kasten_Punkt(34, n), p35 = Kasten_Punkt(35, n);
+    // -1 ends a list; -2 is the point below the first one on the bottom face of the half.
+    const int punkte[6][6] = {{13, 14, 15, 16, 17, 18},
+                              {19, 20, 21, 22, 23, -1},
+                              {26, b.voute_links, b.oben_links, b.unten_links, -2, -1},
+                              {0, 1, p33, p34, p35, -1},
+                              {2, 3, 4, 5, 6, 7},
+                              {p30, b.voute_rechts, b.oben_rechts, b.unten_rechts, -2, -1}};
+    const int* liste = punkte[teil];
+    int m = 0;
+    for (; m < 6 && liste[m] != -1; ++m) {
+        const int i = liste[m];
+        y[m] = u.y[i == -2 ? liste[0] : i];
+        z[m] = u.z[i == -2 ? liste[3] : i];
+    }
+    return m;
+}
+
+double Hohlkasten_Teiltiefe(const NachweisUmriss& u, int teil)
+{
+    const double* z = u.z;
+    switch (teil) {
+    case 0: return z[13] - z[0];
+    case 1: return z[23] - z[0];
+    case 2: return z[11] - z[26];
+    case 3: return z[Kasten_Punkt(33, u.anzahl)] - z[0];
+    case 4: return z[7] - z[0];
+    case 5: return z[9] - z[Kasten_Punkt(30, u.anzahl)];
+    default: return 0.0;
+    }
+}
 
 int Calc_Polygon_Integrals(const double* y, const double* z, int n, double* iy, double* iz,
                            double* sy, double* sz, double* a)
@@ -389,29 +439,37 @@ void Cut_Mitwirkende_Breiten_Hohlkasten(const double* y, const double* z, Nachwe
         rb = ycr < y[34] ? cut(ycr, p[34], p[35], p[35]) : cut(ycr, p[33], p[34], p[34]);
         set(0, rt);
     }
-    // Bottom slab halves.
+    // Bottom slab halves: the cut points on the slab top and on the bottom face come beside the
+    // haunch ends, which stay unless the cut lies within the haunch (then they are the cut point).
     yc = y[26] + b_eff[2];
     const bool links = b_eff[2] > 0.0 && yc < -1.0;
-    Pkt t1 = p[28], b1 = p[10];
+    Pkt v1 = p[27], t1 = p[28], b1 = p[10];
     if (links) {
-        t1 = yc < y[27] ? cut(yc, p[26], p[27], p[27]) : cut(yc, p[27], p[28], p[28]);
+        const bool voute = yc < y[27];
+        t1 = voute ? cut(yc, p[26], p[27], p[27]) : cut(yc, p[27], p[28], p[28]);
+        if (voute) v1 = t1;
         b1 = cut(yc, p[10], p[11], p[10]);
     }
     yc = y[30] - b_eff[5];
     const bool rechts = b_eff[5] > 0.0 && yc > 1.0;
-    Pkt t2 = p[28], b2 = p[10];
+    Pkt v2 = p[29], t2 = p[28], b2 = p[10];
     if (rechts) {
-        t2 = yc < y[29] ? cut(yc, p[28], p[29], p[28]) : cut(yc, p[29], p[30], p[29]);
+        const bool voute = !(yc < y[29]);
+        t2 = voute ? cut(yc, p[29], p[30], p[29]) : cut(yc, p[28], p[29], p[28]);
+        if (voute) v2 = t2;
         b2 = cut(yc, p[9], p[10], p[10]);
     }
-    int n = 36;
+    int n = HOHLKASTEN_PUNKTE;
     if (links || rechts) {
-        for (int i = 35; i >= 30; --i) set(i + 1, p[i]);
-        set(27, t1);
-        set(28, b1);
-        set(29, b2);
-        set(30, t2);
-        n = 37;
+        const KastenBoden k = Kasten_Bodenpunkte(HOHLKASTEN_PUNKTE_GESCHNITTEN);
+        for (int i = 35; i >= 30; --i) set(i + k.versatz, p[i]);
+        set(k.voute_links, v1);
+        set(k.oben_links, t1);
+        set(k.unten_links, b1);
+        set(k.unten_rechts, b2);
+        set(k.oben_rechts, t2);
+        set(k.voute_rechts, v2);
+        n = HOHLKASTEN_PUNKTE_GESCHNITTEN;
     }
     if (rechtsOben) {
         set(n - 2, ycr < y[34] ? p[34] : rb);
@@ -470,8 +528,7 @@ void Calc_Hohlkasten_Part_Values(const NachweisUmriss* u, NachweisWertesatz* w,
     const double* y = u->y;
     const double* z = u->z;
     const int n = u->anzahl;
-    if (n < 36) return;
-    const Umrisszugriff p{y, z};
+    if (n < HOHLKASTEN_PUNKTE) return;
     double ys = 0.0, zs = 0.0, a = 0.0;
     Calc_Polygon_Area_Centroid(y, z, n, &ys, &zs, &a);
     NW_A(*w, 1) = a;
@@ -485,22 +542,25 @@ void Calc_Hohlkasten_Part_Values(const NachweisUmriss* u, NachweisWertesatz* w,
     w->anzKragarme = 6;
     stege->anzahl = 2;
 
-    const int p30 = Hk(30, n), p33 = Hk(33, n), p34 = Hk(34, n), p35 = Hk(35, n);
-    auto teil = [&](int k, double breite, double test, double tiefe,
-                    std::initializer_list<Pkt> polygon) {
-        if (!Gross(breite) || !Gross(test)) return;
-        const double f = Polygon(polygon, &ys, &zs);
-        Set_Teil(w, k, f, ys, zs, tiefe, breite);
+    const KastenBoden b = Kasten_Bodenpunkte(n);
+    const int p30 = Kasten_Punkt(30, n), p33 = Kasten_Punkt(33, n);
+    // Width, depth test and depth of each part (each only when width and test are not 0).
+    const double masse[6][3] = {
+        {y[18] - y[16], z[13] - z[18], z[13] - z[18]},
+        {y[20] - y[19], z[21] - z[20], z[23] - z[19]},
+        {y[b.oben_links] - y[26], z[b.oben_links] - z[b.unten_links], z[10] - z[26]},
+        {y[1] - y[0], z[p33] - z[1], z[p33] - z[1]},
+        {y[4] - y[2], z[7] - z[2], z[7] - z[2]},
+        {y[p30] - y[b.unten_rechts], z[b.oben_rechts] - z[b.unten_rechts], z[10] - z[p30]}};
+    for (int k = 0; k < 6; ++k) {
+        const double breite = masse[k][0];
+        if (!Gross(breite) || !Gross(masse[k][1])) continue;
+        double py[6], pz[6], f = 0.0;
+        const int m = Hohlkasten_Teilpolygon(*u, k, py, pz);
+        Calc_Polygon_Area_Centroid(py, pz, m, &ys, &zs, &f);
+        Set_Teil(w, k, f, ys, zs, masse[k][2], breite);
         w->teilBreite[k] = breite;
-    };
-    teil(0, y[18] - y[16], z[13] - z[18], z[13] - z[18], {p[13], p[14], p[15], p[16], p[17], p[18]});
-    teil(1, y[20] - y[19], z[21] - z[20], z[23] - z[19], {p[19], p[20], p[21], p[22], p[23]});
-    teil(2, y[28] - y[26], z[28] - z[10], z[10] - z[26],
-         {p[26], p[27], p[28], p[10], {y[26], z[10]}});
-    teil(3, y[1] - y[0], z[p33] - z[1], z[p33] - z[1], {p[0], p[1], p[p33], p[p34], p[p35]});
-    teil(4, y[4] - y[2], z[7] - z[2], z[7] - z[2], {p[2], p[3], p[4], p[5], p[6], p[7]});
-    teil(5, y[p30] - y[10], z[28] - z[10], z[10] - z[p30],
-         {p[p30], p[29], p[28], p[10], {y[p30], z[10]}});
+    }
 
     for (int s = 0; s < 2; ++s) {
         double* st = stege->steg[s];
@@ -639,19 +699,28 @@ double Calc_Torsion_Kernquerschnitt(const double* y, const double* z, int n,
                       10, 3, 4, 6, 7);
         break;
     case QUERSCHNITT_HOHLKASTEN: {
-        if (n < 36) break;
-        const int letzter = Hk(34, n);
+        if (n < HOHLKASTEN_PUNKTE) break;
+        // The cell with the slab between the cuts of a cut bottom slab: what the section loses
+        // the cell gains, so the core keeps its area.
+        const int letzter = Kasten_Punkt(34, n);
         double ys = 0.0, zs = 0.0, zelle = 0.0;
         Calc_Polygon_Area_Centroid(y + 21, z + 21, letzter - 21 + 1, &ys, &zs, &zelle);
         *ak = (zelle - w->teilFlaeche[0] + NW_A(*w, 1) + w->teilFlaeche[1]) / 2.0;
         double u = L(y, z, 0, 2) + L(y, z, 2, 7) + L(y, z, 13, 18) + L(y, z, 18, 20);
         for (int i = 7; i < 13; ++i) u += L(y, z, i, i + 1);
         for (int i = 21; i <= letzter; ++i) u += L(y, z, i, i + 1);
+        // The way of a cut outline down to the bottom face and back is no face of the cell.
+        const KastenBoden b = Kasten_Bodenpunkte(n);
+        if (b.versatz)
+            u += L(y, z, b.oben_links, b.oben_rechts) - L(y, z, b.oben_links, b.unten_links) -
+                 L(y, z, b.unten_links, b.unten_rechts) - L(y, z, b.unten_rechts, b.oben_rechts);
         *uk = u / 2.0;
         const double* s1 = stege->steg[0] + STEG_Y;
         const double* s2 = stege->steg[1] + STEG_Y;
         const double abstand = ((s2[0] + s2[1] + s2[2] + s2[3]) - (s1[0] + s1[1] + s1[2] + s1[3])) / 4.0;
-        d = std::min(abstand, ((z[10] - z[0]) + (z[28] - z[Hk(35, n)])) / 2.0);
+        // The bottom slab's top face: point 28, or the lower of the two cut points on it.
+        const double boden = std::max(z[b.oben_links], z[b.oben_rechts]);
+        d = std::min(abstand, ((z[10] - z[0]) + (boden - z[Kasten_Punkt(35, n)])) / 2.0);
         break;
     }
     case QUERSCHNITT_KREISRING: {

@@ -3,12 +3,39 @@
 // after DIN 4227 Tab. 4, DIN Fachbericht 102, ZTV-K 96 and DS 804.
 //
 // Lengths in cm, areas cm², minimum reinforcement cm²/m. Point numbering per shape: rectangle 4,
-// T-beam 10, I-section 12, box girder 36 (outer ring 0-20, cell 21-35; 37 once the bottom slab
-// is cut, the former points 30-35 then at 31-36), circular ring 32.
+// T-beam 10, I-section 12, box girder 36 (outer ring 0-20, cell 21-35; 39 once the bottom slab
+// is cut, see KastenBoden), circular ring 32.
 #ifndef BR_ZERLEGUNG_H
 #define BR_ZERLEGUNG_H
 
 #include "brqinp.h"
+
+// ---- Box outline ----------------------------------------------------------------------------
+
+enum { HOHLKASTEN_PUNKTE = 36, HOHLKASTEN_PUNKTE_GESCHNITTEN = 39 };
+
+// The points of a box outline that a cut of the bottom slab moves. Uncut (36 points): the lower
+// haunch ends 27 and 29, the slab top on the axis 28 (for both halves) and the bottom face on the
+// axis 10. Cut (39 points): 27 the left haunch end (the cut point when the cut lies within the
+// haunch), 28 and 29 the left cut on the slab top and on the bottom face, 30 and 31 the right cut
+// on the bottom face and on the slab top, 32 the right haunch end, 33-38 the former points 30-35;
+// a half that is not cut has points 28 and 10 as its cut points. The outline runs from the cell
+// down to the bottom face and back, so the slab between the cuts joins the cell.
+struct KastenBoden {
+    int voute_links, oben_links, unten_links;
+    int unten_rechts, oben_rechts, voute_rechts;
+    int versatz;  // added to the former cell points 30-35
+};
+KastenBoden Kasten_Bodenpunkte(int anzahl);
+// Index of point `punkt` of the uncut numbering (other than 27-29) in a box outline of `anzahl`
+// points.
+int Kasten_Punkt(int punkt, int anzahl);
+// Polygon of box part 0-5 (cantilevers, top and bottom slab halves) on an outline of either
+// layout into y, z (room for 6): its point count, 0 for another part or a short outline.
+int Hohlkasten_Teilpolygon(const NachweisUmriss& u, int teil, double* y, double* z);
+// Depth from the top (parts 0, 1, 3, 4) or from the bottom (2, 5) from which the whole part lies
+// within; a bottom half's from the start of its haunch, the same for both halves.
+double Hohlkasten_Teiltiefe(const NachweisUmriss& u, int teil);
 
 // ---- Decomposition -----------------------------------------------------------------------------
 
@@ -24,7 +51,7 @@ void Cut_Mitwirkende_Breiten_TBeam(const double* y, const double* z, NachweisUmr
 // Moves the cut points of the target (a copy of variant 0; overhangs of width <= 0 stay).
 void Cut_Mitwirkende_Breiten_ISection(const double* y, const double* z, int n,
                                       NachweisUmriss* ziel, const double b_eff[4]);
-// The cut box outline: 36 points, 37 with a cut bottom slab (room for 44 needed).
+// The cut box outline: 36 points, 39 with a cut bottom slab (KastenBoden).
 void Cut_Mitwirkende_Breiten_Hohlkasten(const double* y, const double* z, NachweisUmriss* ziel,
                                         const double b_eff[6]);
 // EC2 widths into the slot and variant 2 cut to them: 0.

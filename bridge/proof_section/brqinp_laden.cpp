@@ -378,7 +378,8 @@ void Interpolate_Arbeitsquerschnitt(BrueckenQuerschnitt* q, const BrueckenQuersc
                                  w.anzKragarme);
 }
 
-void Set_Materialien(NachweisMaterial* m, const MaterialNachweisOptionen& o)
+// The grades of the member options; a table concrete takes the modulus of the code family.
+void Set_Materialien(NachweisMaterial* m, const MaterialNachweisOptionen& o, int norm)
 {
     m->betonSorte = o.betonSorte;
     m->betonstahlSorte = o.betonstahlSorte;
@@ -387,7 +388,7 @@ void Set_Materialien(NachweisMaterial* m, const MaterialNachweisOptionen& o)
     if (o.betonSorte <= 4) {
         Init_Beton_B_Grade_Converted(&m->beton, o.betonSorte);
     } else if (o.betonSorte <= 19) {
-        Init_Beton_C_Grade(&m->beton, o.betonSorte - 5, 0, 25.0);
+        Init_Beton_C_Grade_Norm(&m->beton, o.betonSorte - 5, 0, 25.0, norm);
     } else {
         BetonSorte& b = m->beton;
         std::memset(&b, 0, sizeof b);
@@ -590,8 +591,16 @@ int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element)
     for (int v = 0; v < varianten; ++v) {
         const NachweisUmriss& u = nq.umriss[v];
         Werte w1 = {};
-        Calc_Polygon_Section_Values(u.y, u.z, u.anzahl, &w1.iy, &w1.iz, &w1.iyz, &w1.ys, &w1.zs,
-                                    &w1.sy, &w1.sz, &w1.a);
+        // The ring's outline is its outer circle around (R, R): its values come from both
+        // diameters.
+        if (typ == QUERSCHNITT_KREISRING) {
+            const double r = u.anzahl > 0 ? u.y[0] : 0.0;
+            Calc_Kreisring_Section_Values(2.0 * r, nq.werte[v].innenDurchmesser, r, r, &w1.iy,
+                                          &w1.iz, &w1.iyz, &w1.ys, &w1.zs, &w1.sy, &w1.sz, &w1.a);
+        } else {
+            Calc_Polygon_Section_Values(u.y, u.z, u.anzahl, &w1.iy, &w1.iz, &w1.iyz, &w1.ys,
+                                        &w1.zs, &w1.sy, &w1.sz, &w1.a);
+        }
         Werte w2 = w1, w3 = w1, w4 = w1;
         if (sp.lagen && sp.typen)
             for (int i = 0; i < sp.anzahl && i < sp.allokiert; ++i) {
@@ -639,9 +648,11 @@ double Calc_Normal_Stress(int kind, double y, double z, double n, double m1, dou
     NachweisWertesatz& b = blocks[j];
     const double iy = NW_Iy(b, kind), iz = NW_Iz(b, kind), iyz = NW_Iyz(b, kind);
     if (std::fabs(a) < 1e-5 || std::fabs(iy) < 1e-5 || std::fabs(iz) < 1e-5) return 0.0;
+    // The plane whose moments about the centroid are m1 (with z) and m2 (with y): the product
+    // moment I_yz = integral of y z dA couples them with a minus.
     const double d = 10.0 * (iy * iz - iyz * iyz);
-    return (m1 * iz + m2 * iyz) / d * (z - NW_Zs(b, kind)) +
-           (m2 * iy + m1 * iyz) / d * (y - NW_Ys(b, kind)) + n / (1000.0 * a);
+    return (m1 * iz - m2 * iyz) / d * (z - NW_Zs(b, kind)) +
+           (m2 * iy - m1 * iyz) / d * (y - NW_Ys(b, kind)) + n / (1000.0 * a);
 }
 
 int Interpolate_NachweisQuerschnitt(BrueckenQuerschnitt* target, const BrueckenQuerschnitt* a,
@@ -752,7 +763,7 @@ int Build_Element(InpDatensatz* inp, int vsp_element, int element, int start, in
         nq.faktoren.werte[i] = NachweisGlobaleinstellungen.werte.gammaBeton[i];
         nq.faktoren.werte[4 + i] = NachweisGlobaleinstellungen.werte.gammaStahl[i];
     }
-    Set_Materialien(&nq.material, o);
+    Set_Materialien(&nq.material, o, inp->norm);
     // The tendon centroid decides the minimum reinforcement of the parts: tendons first.
     Set_Spannglieder(inp);
     Calc_Nachweis_Part_Values(inp, 1);

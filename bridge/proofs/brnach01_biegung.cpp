@@ -143,45 +143,46 @@ int Calc_Nachweis_Biegebruch(InpDatensatz* inp, const Abschnitt* row, int32_t* c
     z->My = my;
     z->Mz = mz;
     const PluvenResultanten T = {N, my, mz, 0.0};
-    const int m = bemessung ? BR_MODELL_BEMESSUNG : modus;
     const int v = Nachweis_Biegevariante(inp);
+    // The slot keeps the plain section of the element. A design works on sections of its own,
+    // built with the raised layers and released on every way out, so that no later row meets
+    // the enlarged reinforcement in the slot.
     PluvenQuerschnitt*& slot = nq.modelle[v];
-    if (!slot) slot = Build_Pluven_Querschnitt_Element(inp, v, kombination, m);
-    PluvenIterationsErgebnis e;
-    if (!Loese(slot, T, &e)) {
-        z->eta_biegung = -1.0;
-        return BIEGEBRUCH_NICHT_BESTIMMBAR;
+    PluvenQuerschnitt* q = nullptr;
+    if (bemessung) {
+        q = Build_Pluven_Querschnitt_Element(inp, v, kombination, BR_MODELL_BEMESSUNG);
+    } else {
+        if (!slot) slot = Build_Pluven_Querschnitt_Element(inp, v, kombination, modus);
+        q = slot;
     }
+    auto ende = [&](int r) {
+        if (r == BIEGEBRUCH_NICHT_BESTIMMBAR) z->eta_biegung = -1.0;
+        if (bemessung) Pluven_Release_Querschnitt(q);
+        return r;
+    };
+    PluvenIterationsErgebnis e;
+    if (!Loese(q, T, &e)) return ende(BIEGEBRUCH_NICHT_BESTIMMBAR);
     double u = 1.0 / e.lastfaktor;
     z->eta_biegung = u;
-    int schritte = 0;
     if (bemessung && u > 1.0) {
         const Grenzen g = inp->norm != 0 ? Grenzen{nq.material.beton.eps_c2u * 1000.0, nq.material.stahl.eps_su * 1000.0}
                                          : Grenzen{-3.5, 5.0};
-        while (u > 1.0005) {
-            Extremwerte(slot, e.v, z);
+        for (int schritte = 1; u > 1.0005; ++schritte) {
+            Extremwerte(q, e.v, z);
             Erhoehe_Lagen(inp, v, e.v, *z, u, g);
-            Pluven_Release_Querschnitt(slot);
-            slot = Build_Pluven_Querschnitt_Element(inp, v, kombination, BR_MODELL_BEMESSUNG);
-            if (!Loese(slot, T, &e)) {
-                z->eta_biegung = -1.0;
-                return BIEGEBRUCH_NICHT_BESTIMMBAR;
-            }
-            ++schritte;
+            Pluven_Release_Querschnitt(q);
+            q = Build_Pluven_Querschnitt_Element(inp, v, kombination, BR_MODELL_BEMESSUNG);
+            if (!Loese(q, T, &e)) return ende(BIEGEBRUCH_NICHT_BESTIMMBAR);
             u = 1.0 / e.lastfaktor;
             z->eta_biegung = u;
             if (schritte >= kSchritteMax) {
-                if (u > 1.004) return BIEGEBRUCH_NICHT_BESTIMMBAR;
+                if (u > 1.004) return ende(BIEGEBRUCH_NICHT_BESTIMMBAR);
                 break;
             }
         }
     }
-    Endzustand(slot, e.v, nq.werte[v].hoehe, mindest, z);
-    if (schritte > 0) {
-        Pluven_Release_Querschnitt(slot);
-        slot = nullptr;
-    }
-    return 0;
+    Endzustand(q, e.v, nq.werte[v].hoehe, mindest, z);
+    return ende(0);
 }
 
 int Calc_Nachweis_Biegebruch_Element(InpDatensatz* inp, const Abschnitt* row, int leitgroesse, int maximum,

@@ -126,6 +126,30 @@ double Cot_Theta_Beton(double V, double V_Rd_c, double sigma_cd, double f_cd)
     return c < 1.75 ? c : 1.75;
 }
 
+// v_min (MN/m²) with wurzel = sqrt(kappa³ f_ck): DIN FB 102 and an annex on the German basis take
+// kappa1 / gamma_c wurzel; an annex on the recommended basis its own v_min for bridges, as the
+// coefficient of wurzel / gamma_c (function form) or as the value itself (value form).
+double V_Rd_ct_min_Spannung(const NadEC2Parameter* nad, double kappa1, double wurzel, double gc)
+{
+    if (!nad || nad->Basis != 0) return kappa1 / gc * wurzel;
+    return nad->Form_Ny_min_Bruecke == 1 ? nad->Ny_min_Bruecke : wurzel / gc * nad->Ny_min_Bruecke;
+}
+
+bool Endlich(std::initializer_list<double> werte)
+{
+    for (double w : werte)
+        if (!std::isfinite(w)) return false;
+    return true;
+}
+
+// A row that cannot be computed: utilisation -1, and so the record's.
+int Nicht_Endlich(SchubnachweisErgebnis* erg, SchubnachweisZeile& z)
+{
+    z.eta[0] = z.eta[1] = -1.0;
+    erg->max_eta = -1.0;
+    return SCHUB_NICHT_ENDLICH;
+}
+
 }  // namespace
 
 double Stab_Durchmesser(int code)
@@ -283,6 +307,7 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
         erg->max_ved[0] = erg->max_ved[1] = -1e9;
     }
     z.kind = situation;
+    if (!Endlich({N, T, My, Mz, Vy, Vz, winkel, gamma_c, gamma_ct, gamma_s})) return Nicht_Endlich(erg, z);
 
     NachweisQuerschnitt& nq = inp->querschnitt;
     const NachweisWertesatz& w0 = nq.werte[0];
@@ -401,7 +426,7 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
             const double c = (nad ? nad->C_Rd_c_Bruecke : 0.15) / gc;
             const double kappa1 = Calc_Kappa1_Schub(d_w);
             const double wurzel = std::sqrt(kappa * kappa * kappa * f_ck);
-            const double v_min = !nad || nad->Form_Ny_min ? kappa1 / gc * wurzel : wurzel / gc * nad->Ny_min_Bruecke;
+            const double v_min = V_Rd_ct_min_Spannung(nad, kappa1, wurzel, gc);
             if (!Null(rho)) z.V_Rd_ct[i] = (c * kappa * Kubik(100.0 * rho * f_ck) - k1 * sigma_cd) * 0.1 * z.b_w3[i] * d_w;
             z.V_Rd_ct_min[i] = (v_min - 0.12 * sigma_cd) * 0.1 * z.b_w3[i] * d_w;
             if (z.V_Rd_ct_min[i] > z.V_Rd_ct[i]) z.V_Rd_ct[i] = z.V_Rd_ct_min[i];
@@ -529,11 +554,16 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
         z.eta[i] = eta;
     }
     z.theta_deg = theta_T * 180.0 / kPi;
+    for (int i = 0; i < stege; ++i)
+        if (!Endlich({z.eta[i], z.V_Rd_max[i], z.V_Rd_ct[i], z.asw_v[i], z.asw_total[i]})) return Nicht_Endlich(erg, z);
+    if (!Endlich({z.V_red, z.T_Rd_max, z.asw_t, z.asl_t, z.interaction})) return Nicht_Endlich(erg, z);
 
-    // Summary over the rows.
+    // Summary over the rows; a row that could not be computed leaves the record at -1.
     erg->max_eta = 0.0;
+    bool bestimmbar = true;
     for (int r = 0; r < erg->count; ++r) {
         const SchubnachweisZeile& q = erg->rows[r];
+        if (q.eta[0] < 0.0) bestimmbar = false;
         for (int i = 0; i < stege; ++i) {
             if (!Null(q.V_Rd_max[i]) && q.V_Rd_max[i] < erg->min_vrdmax[i]) erg->min_vrdmax[i] = q.V_Rd_max[i];
             if (q.V_Rd_ct[i] < erg->min_vrdct[i]) erg->min_vrdct[i] = q.V_Rd_ct[i];
@@ -548,5 +578,6 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
         if (q.asl_t > erg->max_asl_t) erg->max_asl_t = q.asl_t;
         if (q.interaction > erg->max_interaction) erg->max_interaction = q.interaction;
     }
+    if (!bestimmbar) erg->max_eta = -1.0;
     return 0;
 }

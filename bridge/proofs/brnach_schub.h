@@ -35,10 +35,13 @@ double Calc_Kappa_Schub(double d);
 // between.
 double Calc_Kappa1_Schub(double d);
 
+// Result of a row whose forces or results are not finite numbers: the row stays appended with
+// utilisation -1 and the record's largest utilisation becomes -1.
+enum { SCHUB_NICHT_ENDLICH = 4 };
 // One row of the proof (the options tail: alpha at byte 28, theta at 104, z/d at 112, nom c at
 // 124; a non-zero override replaces its partial factor): 0; 1, 2 or 3 when a web is narrower than
-// 5 cm (the row stays appended). A damaged record or a failed allocation ends the process
-// (message 6201).
+// 5 cm (the row stays appended); SCHUB_NICHT_ENDLICH. A damaged record or a failed allocation
+// ends the process (message 6201).
 int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
                                     SchubnachweisErgebnis* erg, const MaterialTeil2* optionen,
                                     double N, double T, double My, double Mz, double Vy,

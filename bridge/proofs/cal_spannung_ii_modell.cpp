@@ -141,12 +141,14 @@ PluvenSpannungsdehnungslinie* Stahllinie(Bau& b, int norm, int kombination, bool
     PluvenLinienParameter p = Startwerte();
     if (norm != 0) {
         const BetonstahlSorte& s = m.stahl;
-        const double fyd = s.f_yk / Get_Gamma_s(kombination, NachweisGlobaleinstellungen.werte);
+        // The design line: f_yd at the yield strain, rising to f_tk / gamma_s at 25 mm/m.
+        const double gamma = Get_Gamma_s(kombination, NachweisGlobaleinstellungen.werte);
+        const double fyd = s.f_yk / gamma;
         p.betaD = p.betaZ = fyd;
         p.epsD = -fyd / s.E_s * 1000.0;
         p.epsZ = fyd / s.E_s * 1000.0;
         p.epsu = 25.0;
-        p.steigung = (s.f_tk - s.f_yk) / (25.0 - p.epsZ);
+        p.steigung = (s.f_tk - s.f_yk) / gamma / (25.0 - p.epsZ);
     } else {
         const double bs = m.stahl4227.streckgrenze, es = m.stahl4227.E_s;
         const double bd = ring ? 5.0 / 6.0 * bs : bs;
@@ -274,6 +276,15 @@ void Spannglieder(Bau& b, PluvenSpannungsdehnungslinie* beton, const Spannstahlt
 
 int Lagenzahl(const BrBewehrung& bew) { return bew.anzahl[0] + bew.anzahl[1] + bew.anzahl[2]; }
 
+// A new section of the family: DIN FB 102 and EC2 limit the total strain of a tendon, its
+// prestrain included, DIN 4227 the strain beyond the prestrain.
+PluvenQuerschnitt* Neuer_Querschnitt(int norm)
+{
+    PluvenQuerschnitt* q = Pluven_Create_Querschnitt(1, 0);
+    if (q && norm != 0) q->flags |= PLUVEN_F_HUELLE_VORDEHNUNG;
+    return q;
+}
+
 }  // namespace
 
 PluvenQuerschnitt* Build_Pluven_Querschnitt_Polygon(int32_t, const NachweisUmriss* umrisse,
@@ -284,7 +295,7 @@ PluvenQuerschnitt* Build_Pluven_Querschnitt_Polygon(int32_t, const NachweisUmris
 {
     const NachweisUmriss& u = umrisse[variante];
     if (u.anzahl < 3) return nullptr;
-    Bau b{Pluven_Create_Querschnitt(1, 0), y_ref, z_ref};
+    Bau b{Neuer_Querschnitt(norm), y_ref, z_ref};
     if (!b.q) return nullptr;
     PluvenSpannungsdehnungslinie* beton = Betonlinie(b, norm, kombination, *mat);
     PluvenSpannungsdehnungslinie* stahl = Stahllinie(b, norm, kombination, false, *mat);
@@ -308,7 +319,7 @@ PluvenQuerschnitt* Build_Pluven_Querschnitt_Kreisring(int32_t, double r_a, doubl
     const double c2 = Lagenzahl(bew) > 1 ? bew.lagen[1].randabstand : 0.0;
     if (r_a < 10.0 || r_a - c1 < 1.0) return nullptr;
     if (r_i > 0.0 && r_a - c1 < r_i + c2) return nullptr;
-    Bau b{Pluven_Create_Querschnitt(1, 0), y_ref, z_ref};
+    Bau b{Neuer_Querschnitt(norm), y_ref, z_ref};
     if (!b.q) return nullptr;
     PluvenSpannungsdehnungslinie* beton = Betonlinie(b, norm, kombination, *mat);
     PluvenSpannungsdehnungslinie* stahl = Stahllinie(b, norm, kombination, true, *mat);

@@ -234,8 +234,8 @@ extern int32_t DwqbSteuerung[2];
 enum {
     DWQB_STATUS_OK = 0,
     DWQB_STATUS_LEER = 1,        // no node or no line
-    DWQB_STATUS_LAENGE = 2,      // a line of zero length
-    DWQB_STATUS_DICKE = 3,       // a mean thickness <= 0
+    DWQB_STATUS_LAENGE = 2,      // a line of zero length, or none (a node coordinate not finite)
+    DWQB_STATUS_DICKE = 3,       // a mean thickness <= 0 or not finite
     DWQB_STATUS_TEILE = 4,       // the lines do not connect all nodes
     DWQB_STATUS_TRAEGHEIT = 5,   // |I1| or |I2| below 0.0001
     DWQB_STATUS_KNOTEN = 6,      // a line's node id is not in the node list

@@ -365,7 +365,7 @@ double Abs_Ratio(double a, double b)
 
 double Radius(double I, double A)
 {
-    return std::fabs(A) <= 0.001 ? 0.0 : std::sqrt(std::fabs(I / A));
+    return std::fabs(A) <= Dwqb_Toleranzen().flaeche ? 0.0 : std::sqrt(std::fabs(I / A));
 }
 
 double Shear_Area(double A, double term)
@@ -524,7 +524,7 @@ void Calc_DWQB_Querschnittswerte_Intern(void)
         w[DWQB_SZ] = g.summen[4];
     }
     w[DWQB_IP] = w[DWQB_I1] + w[DWQB_I2];
-    w[DWQB_IP2] = std::fabs(w[DWQB_A]) > 0.001 ? w[DWQB_IP] / w[DWQB_A] : 0.0;
+    w[DWQB_IP2] = std::fabs(w[DWQB_A]) > Dwqb_Toleranzen().flaeche ? w[DWQB_IP] / w[DWQB_A] : 0.0;
     w[DWQB_R1] = g.summen[14];
     w[DWQB_R2] = g.summen[15];
     if (!((opt & DWQB_OPT_TORSION) && given[DWQB_IT] > 0.0)) w[DWQB_IT] = slot(70);

@@ -38,7 +38,7 @@ int Export_Zentrallinie(void)
     const double c = x.cosWinkel, sn = x.sinWinkel;
     const double inv_A = Reciprocal(w[DWQB_A]), inv_I1 = Reciprocal(w[DWQB_I1]);
     const double inv_I2 = Reciprocal(w[DWQB_I2]), inv_IT = Reciprocal(w[DWQB_IT]);
-    const double inv_CM = std::fabs(w[DWQB_CM]) <= 1e-10 ? 0.0 : 1.0 / w[DWQB_CM];
+    const double inv_CM = std::fabs(w[DWQB_CM]) <= Dwqb_Toleranzen().woelb ? 0.0 : 1.0 / w[DWQB_CM];
     const double yS = w[DWQB_YS], zS = w[DWQB_ZS];
     for (int i = 0; i < x.linienAnzahl; ++i) {
         const DwqbLinie* l = Find_DWQB_Linie(x.linienId[i]);

@@ -128,6 +128,15 @@ struct DwqbZellentabelle {
 };
 extern DwqbZellentabelle Dwqb_Zellen;
 
+// Zero tolerances of the section's size L (the larger extent of its nodes in y and z; 1 when
+// they have none), so that a section gives the same results in any unit of length: a length
+// within 1e-6 L, an area within 1e-6 L², a second moment within 1e-10 L⁴ and a warping constant
+// within 1e-14 L⁶ count as zero.
+struct DwqbToleranzen {
+    double laenge, flaeche, moment, woelb;
+};
+DwqbToleranzen Dwqb_Toleranzen(void);
+
 // The given values of the block, copied at the start of every calculation.
 extern double Dwqb_Vorgaben[DWQB_QUERSCHNITTSWERTE];
 // Face extents of the centre-line rectangles: y min, y max, z min, z max.

@@ -388,9 +388,10 @@ void Correct_Warping_Flow(void)
         Subtract_Cell_Flow(i, b[i], Qqw);
 }
 
+// A coordinate within 1e-10 of the section's size of 0 is 0.
 double Tiny_To_Zero(double v)
 {
-    return std::fabs(v) < 1e-10 ? 0.0 : v;
+    return std::fabs(v) < 1e-4 * Dwqb_Toleranzen().laenge ? 0.0 : v;
 }
 
 // Area, centroid, extents and largest thickness over the centre-line rectangles.
@@ -594,11 +595,12 @@ int _Init_Result_Buffer(void)
     }
     for (DwqbLinie* l = Get_DWQB_Linien(); l; l = l->next) {
         const double dy = l->ende->y - l->anfang->y, dz = l->ende->z - l->anfang->z;
-        if (dy * dy + dz * dz == 0.0) {
+        // A node coordinate that is no finite number leaves its lines without a length.
+        if (dy * dy + dz * dz == 0.0 || !std::isfinite(dy * dy + dz * dz)) {
             Set_DWQB_Status(DWQB_STATUS_LAENGE);
             return DWQB_STATUS_LAENGE;
         }
-        if (!(l->t > 0.0)) {
+        if (!(l->t > 0.0) || !std::isfinite(l->t)) {
             Set_DWQB_Status(DWQB_STATUS_DICKE);
             return DWQB_STATUS_DICKE;
         }

@@ -33,9 +33,9 @@ struct Extreme {
     }
 };
 
-double Modulus(double I, double distance)
+double Modulus(double I, double distance, double tolerance)
 {
-    return std::fabs(distance) <= 0.001 ? 0.0 : I / distance;
+    return std::fabs(distance) <= tolerance ? 0.0 : I / distance;
 }
 
 // Integral of a (b^2 + a^2) over a line for linear a, b, times 12 / A_l.
@@ -78,6 +78,19 @@ double Cell_Sign(const DwqbZellenKante* e, const DwqbKnoten* from)
 }
 
 } // namespace
+
+DwqbToleranzen Dwqb_Toleranzen(void)
+{
+    Extreme y, z;
+    for (const DwqbKnoten* k = Get_DWQB_Knoten(); k; k = k->next) {
+        y.Add(k->y);
+        z.Add(k->z);
+    }
+    double L = std::max(y.hi - y.lo, z.hi - z.lo);
+    if (!(L > 0.0) || !std::isfinite(L)) L = 1.0;
+    const double L2 = L * L;
+    return {1e-6 * L, 1e-6 * L2, 1e-10 * L2 * L2, 1e-14 * L2 * L2 * L2};
+}
 
 void Calc_Rechteck_Momente(double y1, double z1, double y2, double z2, double t, double* szz,
                            double* syy, double* syz)
@@ -128,6 +141,7 @@ void Calc_Traegheitsmomente(void)
     const bool given = (r.optionen & DWQB_OPT_HAUPTWERTE) != 0;
     const bool own = r.eigensteifigkeit || (r.optionen & DWQB_OPT_EIGENSTEIFIGKEIT);
     const double yS = r.yS, zS = r.zS;
+    const DwqbToleranzen tol = Dwqb_Toleranzen();
     double alpha = 0.0, Ixi = 0.0, Ieta = 0.0;
 
     if (!given) {
@@ -219,12 +233,13 @@ void Calc_Traegheitsmomente(void)
         }
     }
     if (!given) {
-        w[DWQB_W1P] = Modulus(Ixi, eta.hi);
-        w[DWQB_W1N] = Modulus(Ixi, eta.lo);
-        w[DWQB_W2P] = Modulus(Ieta, xi.hi);
-        w[DWQB_W2N] = Modulus(Ieta, xi.lo);
+        w[DWQB_W1P] = Modulus(Ixi, eta.hi, tol.laenge);
+        w[DWQB_W1N] = Modulus(Ixi, eta.lo, tol.laenge);
+        w[DWQB_W2P] = Modulus(Ieta, xi.hi, tol.laenge);
+        w[DWQB_W2N] = Modulus(Ieta, xi.lo, tol.laenge);
     }
-    if (std::fabs(Ixi) < 0.0001 || std::fabs(Ieta) < 0.0001) Set_DWQB_Status(DWQB_STATUS_TRAEGHEIT);
+    if (std::fabs(Ixi) < tol.moment || std::fabs(Ieta) < tol.moment)
+        Set_DWQB_Status(DWQB_STATUS_TRAEGHEIT);
 
     double r_xi = 0.0, r_eta = 0.0;
     for (DwqbLinie* l = Get_DWQB_Linien(); l; l = l->next) {
@@ -233,8 +248,8 @@ void Calc_Traegheitsmomente(void)
         r_xi += l->flaeche / 12.0 * Wagner_Line(a->eta, b->eta, a->xi, b->xi);
         r_eta += l->flaeche / 12.0 * Wagner_Line(a->xi, b->xi, a->eta, b->eta);
     }
-    w[DWQB_R1] = std::fabs(Ixi) <= 0.001 ? 0.0 : r_xi / Ixi;
-    w[DWQB_R2] = std::fabs(Ieta) <= 0.001 ? 0.0 : r_eta / Ieta;
+    w[DWQB_R1] = std::fabs(Ixi) <= tol.moment ? 0.0 : r_xi / Ixi;
+    w[DWQB_R2] = std::fabs(Ieta) <= tol.moment ? 0.0 : r_eta / Ieta;
 }
 
 void Calc_Woelbordinaten(void)
@@ -244,6 +259,7 @@ void Calc_Woelbordinaten(void)
     const double given_cm = w[DWQB_CM];
     const double yS = r.yS, zS = r.zS, A = r.A, IT = w[DWQB_IT];
     const double yM = w[DWQB_YM], zM = w[DWQB_ZM];
+    const DwqbToleranzen tol = Dwqb_Toleranzen();
 
     for (DwqbKnoten* k = Get_DWQB_Knoten(); k; k = k->next) {
         k->omega = 0.0;
@@ -312,7 +328,7 @@ void Calc_Woelbordinaten(void)
         Iww += Al * (w1 * w1 + w1 * w2 + w2 * w2) / 3.0;
     }
     double CM = Iww + (yS - yM) * Iwz + (zM - zS) * Iwy;
-    if (std::fabs(CM) < 1e-6) CM = 0.0;
+    if (std::fabs(CM) < tol.woelb) CM = 0.0;
     auto second_value = [&] {
         return CM + (w[DWQB_ZS] - zM) * Iwy + (yM - w[DWQB_YS]) * Iwz;
     };
@@ -340,7 +356,7 @@ void Calc_Woelbordinaten(void)
                                        (b->xi * b->xi + b->eta * b->eta) * w2));
     }
 
-    if ((r.optionen & DWQB_OPT_WOELB) && given_cm > 0.0 && std::fabs(CM) > 0.001) {
+    if ((r.optionen & DWQB_OPT_WOELB) && given_cm > 0.0 && std::fabs(CM) > tol.woelb) {
         const double k = std::sqrt(std::fabs(given_cm / CM));
         for (DwqbLinie* l = Get_DWQB_Linien(); l; l = l->next) {
             l->omegaAnfang *= k;
@@ -358,8 +374,8 @@ void Calc_Woelbordinaten(void)
     w[DWQB_IOMEGA_Y] = Iwy;
     w[DWQB_CM] = CM;
     w[DWQB_CM_S] = second_value();
-    w[DWQB_ROMEGA] = std::fabs(CM) > 0.001 ? wagner / (12.0 * CM) : 0.0;
-    w[DWQB_IP2] = std::fabs(A) > 0.001 ? (w[DWQB_I1] + w[DWQB_I2]) / A : 0.0;
+    w[DWQB_ROMEGA] = std::fabs(CM) > tol.woelb ? wagner / (12.0 * CM) : 0.0;
+    w[DWQB_IP2] = std::fabs(A) > tol.flaeche ? (w[DWQB_I1] + w[DWQB_I2]) / A : 0.0;
     r.CM = CM;
 }
 
@@ -417,6 +433,7 @@ double Plastic_Modulus(int axis, double p)
 void Calc_Plastische_Achsen(double A, double y0, double z0)
 {
     double* w = Dwqb_Export.werte;
+    const double stop = Dwqb_Toleranzen().laenge;
     for (int axis = 0; axis < 2; ++axis) {
         Extreme range;
         for (DwqbKnoten* k = Get_DWQB_Knoten(); k; k = k->next) range.Add(axis ? k->z : k->y);
@@ -433,7 +450,7 @@ void Calc_Plastische_Achsen(double A, double y0, double z0)
                 hi = p;
                 f_hi = f;
             }
-            if (hi - lo < 0.001 || f_lo == f_hi) break;
+            if (hi - lo < stop || f_lo == f_hi) break;
             p = lo + (hi - lo) * (0.25 + 0.5 * f_lo / (f_lo - f_hi));
         }
         w[axis ? DWQB_ZPL : DWQB_YPL] = p;

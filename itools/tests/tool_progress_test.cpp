@@ -87,12 +87,13 @@ TEST_F(ToolProgress, BarGrowsByWholePixels)
     // 100.8 is cut to 100: nothing drawn, no pause even with a delay set.
     Set_Progress_Bar_Delay(slot, 0.5);
     int lines = ZW_Count_Calls("pxLine");
-    auto t0 = std::chrono::steady_clock::now();
+    // The pause is a busy wait on the process clock: its absence shows in the process's own
+    // time, whatever else the machine is doing.
+    std::clock_t c0 = std::clock();
     Update_Progress_Bar(slot, 0.504);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::steady_clock::now() - t0).count();
+    double cpu_ms = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
     EXPECT_EQ(ZW_Count_Calls("pxLine"), lines);
-    EXPECT_LT(ms, 100);
+    EXPECT_LT(cpu_ms, 100.0);
     Set_Progress_Bar_Delay(slot, 0.0);
 
     Update_Progress_Bar(slot, 1.7);

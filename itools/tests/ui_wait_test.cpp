@@ -66,8 +66,16 @@ TEST(Wait, BusyAnimationRunsAndIsJoined)
     EXPECT_EQ(x, NPIXEL_X / 2 - 41);
     EXPECT_EQ(y, NPIXEL_Y / 2 - 41);
     EXPECT_EQ(Start_Busy_Animation(5, 5), -1);  // one at a time
-    // The main thread stays off the layer while the animation draws.
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    // Wait for the animation's second frame, reading the log under the lock the thread draws
+    // with (the bound only guards against a thread that never draws).
+    int frames = 0;
+    for (int i = 0; i < 6000 && frames < 2; ++i) {
+        Lock_Busy_Screen();
+        frames = ZW_Count_Calls("Restore_Screen_Rectangle");
+        Unlock_Busy_Screen();
+        if (frames < 2) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(frames, 2);
     Stop_Busy_Animation();
     EXPECT_GE(ZW_Count_Calls("Restore_Screen_Rectangle"), 3);
     EXPECT_EQ(Busy_Animation_Running(), 0);

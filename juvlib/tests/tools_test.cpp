@@ -70,6 +70,12 @@ protected:
         chmod(path.c_str(), 0755);
     }
     Lines Args(const std::string& name) { return Read_Lines(exec_ + "/" + name + ".args"); }
+    // Waits until the file exists, at most a minute.
+    static bool Wait_For_File(const std::string& path)
+    {
+        for (int i = 0; i < 6000 && !fs::exists(path); ++i) usleep(10000);
+        return fs::exists(path);
+    }
     static Lines Calls(const char* name)
     {
         Lines out;
@@ -201,17 +207,20 @@ TEST_F(ToolTest, ToolsNeedTheExecDirectory)
 
 TEST_F(ToolTest, PhotoViewerIsBroughtForwardWhileItRuns)
 {
-    Tool("ZOVIKAM.EXE", "sleep 1");
+    // The viewer writes its arguments, says it has started and runs until the test lets it go.
+    Tool("ZOVIKAM.EXE", ": > \"$EXEC/started\"\n"
+                        "while [ ! -e \"$EXEC/release\" ]; do sleep 0.01; done\n"
+                        ": > \"$EXEC/done\"");
     Start_Photo_Viewer("bild 1.jpg");
     EXPECT_EQ(ZW_Count_Calls("JUVSpawnv"), 1);
     Start_Photo_Viewer("bild 2.jpg");
     EXPECT_EQ(ZW_Count_Calls("JUVSpawnv"), 1);
     EXPECT_EQ(ZW_Count_Calls("ShowJUVProcessWindow"), 1);
-    // The viewer runs on its own: wait for its arguments.
-    for (int i = 0; i < 200 && !fs::exists(exec_ + "/ZOVIKAM.EXE.args"); ++i)
-        usleep(10000);
-    usleep(20000);
+    // The bounds only guard against a viewer that never starts or ends.
+    EXPECT_TRUE(Wait_For_File(exec_ + "/started"));
     EXPECT_EQ(Args("ZOVIKAM.EXE"), Lines{"bild 1.jpg"});
+    std::ofstream(exec_ + "/release").close();
+    EXPECT_TRUE(Wait_For_File(exec_ + "/done"));
 }
 
 TEST_F(ToolTest, PlanEditingWithTwoArguments)

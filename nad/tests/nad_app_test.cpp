@@ -9,6 +9,7 @@
 #include "nad_ec69.h"
 #include "nad_registry.h"
 #include "nad_test_util.h"
+#include "juv_test_paths.h"
 
 namespace {
 

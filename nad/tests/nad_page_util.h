@@ -16,6 +16,7 @@
 #include "view_area.h"
 #include "zelkwin.h"
 #include "zw_test.h"
+#include "juv_test_paths.h"
 
 struct NadPage : testing::Test {
     TempDir exec, dram;

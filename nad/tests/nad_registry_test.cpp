@@ -12,6 +12,7 @@
 #include "zelkwin.h"
 #include "zw_log.h"
 #include "zw_test.h"
+#include "juv_test_paths.h"
 
 namespace {
 
@@ -178,6 +179,54 @@ TEST_F(Registry, BuiltInsLoadTheShippedFiles) {
 TEST_F(Registry, ShippedFilesAreTheWritersText) {
     EXPECT_EQ(Written_NAD(Standard_Record()), File_Text(Source_Data() + "/NAD/Standard.NAD"));
     EXPECT_EQ(Written_NAD(Deutschland_Record()), File_Text(Source_Data() + "/NAD/Deutschland.NAD"));
+}
+
+TEST_F(Registry, ShippedFilesCarryTheBridgeValuesOfTheirBasis) {
+    // Bridge rows of the EC2 block: EN 1992-2 recommended values in Standard.NAD, the values of
+    // the German annex to EN 1992-2 in Deutschland.NAD (cot theta 1.0 to 1.75, v_min with
+    // kappa_1 0.0525, k1 0.12, C_Rd,c 0.15, nu_1 0.75 as a value, A_s,min of columns 0.15 with
+    // the lower bound 0.003).
+    const struct {
+        const char* name;
+        double alpha_cc, alpha_ct, c_rd_c, v_min, k1, cot_min, cot_max, alpha_cw, nu_1, k1_fat,
+            as_min, as_min_unten, gamma_c_acc;
+        int form_as_min, form_v_min, form_nu_1;
+    } annexe[] = {
+        {"EC-Standardparameter", 0.85, 1.0, 0.18, 0.0525, 0.15, 1.0, 2.5, 1.0, 0.6, 0.85, 0.10, 0.002,
+         1.2, 2, 2, 2},
+        {"Deutschland", 0.85, 1.0, 0.15, 0.0525, 0.12, 1.0, 1.75, 1.0, 0.75, 1.0, 0.15, 0.003, 1.3,
+         2, 2, 1},
+    };
+    for (const auto& a : annexe) {
+        ASSERT_EQ(0, Activate_NAD_Checked(a.name));
+        const NadEC2Parameter* b = Get_NAD_EC2();
+        ASSERT_NE(nullptr, b);
+        EXPECT_DOUBLE_EQ(a.alpha_cc, b->Alpha_cc_Bruecke) << a.name;
+        EXPECT_DOUBLE_EQ(a.alpha_ct, b->Alpha_ct_Bruecke) << a.name;
+        EXPECT_DOUBLE_EQ(a.c_rd_c, b->C_Rd_c_Bruecke) << a.name;
+        EXPECT_DOUBLE_EQ(a.v_min, b->Ny_min_Bruecke) << a.name;
+        EXPECT_DOUBLE_EQ(a.k1, b->K1_Querkraft_Bruecke) << a.name;
+        EXPECT_DOUBLE_EQ(a.cot_min, b->Cot_Theta_min_Bruecke) << a.name;
+        EXPECT_DOUBLE_EQ(a.cot_max, b->Cot_Theta_max_Bruecke) << a.name;
+        EXPECT_DOUBLE_EQ(a.alpha_cw, b->Alpha_cw_Bruecke) << a.name;
+        EXPECT_DOUBLE_EQ(a.nu_1, b->Ny_1_Bruecke) << a.name;
+        EXPECT_DOUBLE_EQ(a.k1_fat, b->K1_Ermuedung_Bruecke) << a.name;
+        EXPECT_DOUBLE_EQ(a.as_min, b->Faktor_As_min_Stuetze_Bruecke) << a.name;
+        EXPECT_DOUBLE_EQ(a.as_min_unten, b->Untergrenze_As_min_Stuetze_Bruecke) << a.name;
+        EXPECT_EQ(a.form_as_min, b->Form_As_min_Stuetze_Bruecke) << a.name;
+        EXPECT_EQ(a.form_v_min, b->Form_Ny_min_Bruecke) << a.name;
+        EXPECT_EQ(a.form_nu_1, b->Form_Ny_1_Bruecke) << a.name;
+        const double gc[4] = {1.5, 1.5, 1.5, a.gamma_c_acc}, gs[4] = {1.15, 1.15, 1.15, 1.0};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_DOUBLE_EQ(gc[i], b->Gamma_c_Bruecke[i]) << a.name << " " << i;
+            EXPECT_DOUBLE_EQ(gs[i], b->Gamma_s_Bruecke[i]) << a.name << " " << i;
+        }
+        // Prestress scatter of EN 1992-1-1 5.10.9, the same in both.
+        EXPECT_DOUBLE_EQ(1.05, b->R_sup_sofort);
+        EXPECT_DOUBLE_EQ(1.10, b->R_sup_nachtraeglich);
+        EXPECT_DOUBLE_EQ(0.95, b->R_inf_sofort);
+        EXPECT_DOUBLE_EQ(0.90, b->R_inf_nachtraeglich);
+    }
 }
 
 TEST_F(Registry, DuplicateNamesTakeTheLowerEntryAndLongNamesAreCut) {

@@ -52,8 +52,9 @@ inline NadDatensatz Standard_Record(void) {
     return r;
 }
 
-// "Deutschland": code 18, basis 1; EC2 national variant, EC3, EC6 and EC9 with their German
-// values, EC0 and EC5 standard; every block carries the basis of the header.
+// "Deutschland": code 18, basis 1; EC2 national variant with the German bridge values, EC3, EC6
+// and EC9 with their German values, EC0 and EC5 standard; every block carries the basis of the
+// header.
 inline NadDatensatz Deutschland_Record(void) {
     NadDatensatz r = {};
     r.code = 18;
@@ -61,6 +62,7 @@ inline NadDatensatz Deutschland_Record(void) {
     Set_NAD_Name(&r, "Deutschland");
     Standard_Blocks(&r);
     Init_EC2_Sicherheitsbeiwerte(1, &r.ec2);
+    Set_NAD_EC2_Bruecke_Deutschland(&r.ec2);
     Init_NAD_EC3_Deutschland(&r.ec3);
     Init_NAD_EC6_Deutschland(&r.ec6);
     Init_NAD_EC9_Deutschland(&r.ec9);

@@ -34,6 +34,7 @@ struct Rect {
 
 std::deque<ZWEvent> g_queue;
 bool g_script_loaded = false;
+int g_refused_lines = 0;  // lines of the last loaded script that could not be read
 std::deque<int> g_keys;
 int (*g_close_fct)(void) = nullptr;
 bool g_in_close = false;
@@ -133,10 +134,20 @@ void load_script_once() {
     g_script_loaded = true;
     const char* path = std::getenv("ZW_EVENTS");
     if (!path || !*path) return;
-    if (!ZW_Load_Event_Script(path))
-        std::fprintf(stderr, "zelkwin: event script %s cannot be read\n", path);
-    else
+    // A script that cannot be read, or a line of it, ends the session before anything happens:
+    // a half-run script would act on a state the engineer never meant.
+    if (!ZW_Load_Event_Script(path)) {
+        std::fprintf(stderr, "zelkwin: event script %s cannot be read; ending the process\n", path);
+    } else if (g_refused_lines > 0) {
+        std::fprintf(stderr, "zelkwin: %d line%s of the event script %s cannot be read; ending the "
+                             "process\n",
+                     g_refused_lines, g_refused_lines == 1 ? "" : "s", path);
+    } else {
         std::atexit(report_left_events);
+        return;
+    }
+    std::fflush(stderr);
+    std::exit(ZW_EXIT_SCRIPT);
 }
 
 void shots_init() {
@@ -324,9 +335,9 @@ void ZW_Apply_Mouse_Event(const ZWEvent& ev) {
     M_YPOS = ev.b;
 }
 
-void ZW_Shot_Text(const char* stem, const std::string& text) {
+std::string ZW_Shot_Text(const char* stem, const std::string& text) {
     shots_init();
-    if (g_shot_folder.empty()) return;
+    if (g_shot_folder.empty()) return std::string();
     mkdir(g_shot_folder.c_str(), 0777);
     char name[96];
     std::snprintf(name, sizeof name, "/%s-%04d.txt", stem, g_shot_count + 1);
@@ -334,8 +345,12 @@ void ZW_Shot_Text(const char* stem, const std::string& text) {
     FILE* f = std::fopen(path.c_str(), "wb");
     bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
     if (f && std::fclose(f) != 0) ok = false;
-    if (ok) ++g_shot_count;
-    else std::fprintf(stderr, "zelkwin: %s cannot be written\n", path.c_str());
+    if (!ok) {
+        std::fprintf(stderr, "zelkwin: %s cannot be written\n", path.c_str());
+        return std::string();
+    }
+    ++g_shot_count;
+    return path;
 }
 
 void ZW_Modal_Shot(bool force) {
@@ -371,7 +386,7 @@ void ZW_Starved_Wait(const char* who) {
                      "the process\n",
                      who ? who : "wait", k_max_starved);
         std::fflush(stderr);
-        std::exit(3);
+        std::exit(ZW_EXIT_STARVED);
     }
 }
 
@@ -381,7 +396,7 @@ void ZW_Idle_Poll(const char* who) {
                      "zelkwin: %s: nothing happened for %ld polls in a row; ending the process\n",
                      who ? who : "poll", k_max_idle);
         std::fflush(stderr);
-        std::exit(3);
+        std::exit(ZW_EXIT_STARVED);
     }
 }
 
@@ -632,13 +647,16 @@ bool ZW_Load_Event_Script(const char* path) {
     const size_t kLineMax = 4095;
     std::string line;
     int lineno = 0;
+    g_refused_lines = 0;
     while (ZW_Read_Line(f, &line)) {
         ++lineno;
-        if (line.size() > kLineMax)
+        if (line.size() > kLineMax) {
             std::fprintf(stderr, "zelkwin: event line %d is longer than %zu characters: skipped\n",
                          lineno, kLineMax);
-        else
-            ZW_Queue_Line(line.c_str(), lineno);
+            ++g_refused_lines;
+        } else if (!ZW_Queue_Line(line.c_str(), lineno)) {
+            ++g_refused_lines;
+        }
     }
     std::fclose(f);
     return true;

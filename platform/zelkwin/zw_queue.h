@@ -73,6 +73,10 @@ bool ZW_Peek_Event(ZWEvent* ev);
 void ZW_Drop_Event(void);
 // Parses one script line and appends it; false (and a message on standard
 // error) when it cannot be read. Comment and empty lines give true.
+// Exit codes of the layer's own ends of a session: the queue stayed empty (or nothing happened)
+// too long; the event script or a line of it could not be read.
+enum { ZW_EXIT_STARVED = 3, ZW_EXIT_SCRIPT = 4 };
+
 bool ZW_Queue_Line(const char* line, int lineno);
 // Applies a mouse event to M_LEFT/M_RIGHT/M_XPOS/M_YPOS/M_SCROLL (wheel
 // also scrolls the host area under the pointer).
@@ -87,8 +91,9 @@ void ZW_Close_Request(void);
 // since the last one. Nothing when no shot folder is set.
 void ZW_Modal_Shot(bool force);
 // A text the host shows in a window of its own (a listing view): kept in the shot folder as
-// "<stem>-NNNN.txt", numbered with the shots. Nothing when no shot folder is set.
-void ZW_Shot_Text(const char* stem, const std::string& text);
+// "<stem>-NNNN.txt", numbered with the shots; returns that path. Nothing (an empty path) when
+// no shot folder is set or the file cannot be written.
+std::string ZW_Shot_Text(const char* stem, const std::string& text);
 // Writes a warning that `who` skips the event.
 void ZW_Skip_Event(const char* who, const ZWEvent& ev);
 // The events every host dialog takes the same way while it waits: a release or move is applied

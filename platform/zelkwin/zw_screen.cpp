@@ -281,13 +281,23 @@ FT_Face g_face = nullptr;
 bool g_ft_tried = false;
 std::map<long, Glyph> g_glyphs;
 
+// The outline font of every text: ZW_FONT, else DejaVu Sans of the fonts-dejavu-core package.
+// Without it texts are drawn as empty boxes, which the first text drawn reports.
 bool load_face() {
     if (!g_ft_tried) {
         g_ft_tried = true;
+        const char* env = std::getenv("ZW_FONT");
+        const char* path =
+            env && *env ? env : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         if (FT_Init_FreeType(&g_ft) == 0) {
-            if (FT_New_Face(g_ft, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, &g_face) !=
-                0)
-                g_face = nullptr;
+            if (FT_New_Face(g_ft, path, 0, &g_face) != 0) g_face = nullptr;
+        }
+        if (!g_face) {
+            std::fprintf(stderr,
+                         "zelkwin: font %s cannot be loaded: texts are drawn as empty boxes "
+                         "(install fonts-dejavu-core)\n",
+                         path);
+            std::fflush(stderr);
         }
     }
     return g_face != nullptr;

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "juv_test_paths.h"
 
 namespace {
 

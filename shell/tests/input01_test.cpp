@@ -20,6 +20,7 @@
 #include "shell_test_util.h"
 #include "zw_log.h"
 #include "zw_test.h"
+#include "juv_test_paths.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "zelkwin.h"
 #include "zw_host_ext.h"
 #include "zw_test.h"
+#include "juv_test_paths.h"
 
 namespace {
 

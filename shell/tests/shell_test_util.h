@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "zw_test_files.h"
+#include "juv_test_paths.h"
 
 // Makes a fresh folder the current directory for the test's life.
 struct WorkDir : TempDir {
@@ -34,11 +35,12 @@ struct RunResult {
 };
 
 // Runs btn035 in dir with args, the installation variables set (unless
-// listed in unset) and the event script text.
+// listed in unset) and the event script text; before_exec runs in the child in dir.
 inline RunResult Run_Btn035(const TempDir& dir, const std::vector<std::string>& args,
                             const std::string& events,
                             const std::vector<std::string>& unset = {},
-                            const std::vector<std::pair<std::string, std::string>>& set = {}) {
+                            const std::vector<std::pair<std::string, std::string>>& set = {},
+                            void (*before_exec)(void) = nullptr) {
     dir.Put("events.txt", events.c_str());
     std::string out = dir.path + "/stdout.txt", err = dir.path + "/stderr.txt";
     pid_t pid = fork();
@@ -58,6 +60,7 @@ inline RunResult Run_Btn035(const TempDir& dir, const std::vector<std::string>& 
         int fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(fo, 1);
         dup2(fe, 2);
+        if (before_exec) before_exec();
         std::vector<char*> argv;
         std::string program = BTN035_PATH;
         argv.push_back(&program[0]);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
 #include "shell_test_util.h"
+#include "juv_test_paths.h"
 
 namespace {
 
@@ -96,6 +98,10 @@ TEST(Startup, ArgumentsThatEndAtOnce) {
         {{u8"Bö", "31", "7"},
          usage + u8"Bauteilkennung \"Bö\" enthält an Stelle 2 ein Zeichen außer A-Z, a-z, "
                  u8"0-9, '_' und '-'\n"},
+        // A proof type without a section shape and an argument too many.
+        {{"BR12", "36", "7"}, usage + "Nachweistyp 36 ist unbekannt, erlaubt sind 31 bis 35\n"},
+        {{"BR12", "30", "7"}, usage + "Nachweistyp 30 ist unbekannt, erlaubt sind 31 bis 35\n"},
+        {{"BR12", "31", "7", "x"}, usage + "4 Argumente angegeben, erwartet werden 3\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -121,12 +127,53 @@ TEST(Startup, MissingInstallationShowsTheMessage) {
     }
 }
 
-TEST(Startup, UnknownProofTypeEndsWithoutMessage) {
-    TempDir dir;
-    RunResult r = Run_Btn035(dir, {"BR12", "36", "7"}, kEndeMitSpeichern);
-    EXPECT_EQ(0, r.code);
-    EXPECT_EQ("", r.out);
-    EXPECT_EQ("", Shown(r.err));
+TEST(Startup, AnUnreadableEventLineEndsAtOnceWithoutSaving) {
+    for (const char* script : {"buton 350\nbutton 8\nbutton 1\nkey enter\n",
+                               "button 8\nbutton 1\nkey enter\npress 1\n"}) {
+        TempDir dir;
+        RunResult r = Run_Btn035(dir, {"BR12", "31", "7"}, script);
+        EXPECT_EQ(4, r.code) << script;
+        EXPECT_NE(Shown(r.err).find("cannot be read; ending the process"), std::string::npos)
+            << r.err;
+        EXPECT_FALSE(dir.Read("BR12_07.INP").size()) << script;
+    }
+}
+
+// The current folder of the child is gone: no work file can be made there.
+void Remove_Current_Folder(void) {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd)) rmdir(cwd);
+}
+
+TEST(Startup, MissingFoldersAndFontAreReportedInOneLine) {
+    {
+        TempDir dir;
+        const std::string work = dir.path + "/weg";
+        ASSERT_EQ(0, mkdir(work.c_str(), 0755));
+        RunResult r = Run_Btn035(dir, {"BR12", "31", "7"}, kEndeMitSpeichern, {}, {}, [] {
+                                     if (chdir("weg") == 0) Remove_Current_Folder();
+                                 });
+        EXPECT_EQ(0, r.code);
+        EXPECT_EQ(0u, Shown(r.err).find("btn035: Arbeitsordner ")) << r.err;
+        EXPECT_NE(Shown(r.err).find("ist nicht beschreibbar"), std::string::npos) << r.err;
+        EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+    }
+    {
+        TempDir dir;
+        RunResult r = Run_Btn035(dir, {"BR12", "31", "7"}, kEndeMitSpeichern, {},
+                                 {{"ZW_CUROB_DATAPATH", "/juv-fehlt"}});
+        EXPECT_EQ(0, r.code);
+        EXPECT_EQ("btn035: Ordner /juv-fehlt (private Daten) fehlt\n", Shown(r.err));
+        EXPECT_FALSE(dir.Read("BR12_07.INP").size());
+    }
+    {
+        TempDir dir;
+        RunResult r = Run_Btn035(dir, {"BR12", "31", "7"}, kEndeOhneSpeichern, {},
+                                 {{"ZW_FONT", "/juv-fehlt.ttf"}});
+        EXPECT_NE(Shown(r.err).find("zelkwin: font /juv-fehlt.ttf cannot be loaded"),
+                  std::string::npos)
+            << r.err;
+    }
 }
 
 TEST(Startup, EndWithoutSavingLeavesTheFiles) {
@@ -140,16 +187,20 @@ TEST(Startup, EndWithoutSavingLeavesTheFiles) {
     EXPECT_EQ("", Shown(r.err));
 }
 
-// Saving deletes the old listing and the viewer's text renderings of it.
+// Saving deletes the old listing and the viewer's text renderings of it; the pages the viewer
+// and the printer wrote stay beside the component.
 TEST(Startup, SavingRemovesTheListingWithItsTextRenderings) {
     TempDir dir;
     dir.Put("BR12_07.INP", kAlteDatei);
-    for (const char* name : {"BR12_07.ZAV", "BR12_07.ZAV.txt", "BR12_07.ZAV.print.txt"})
+    for (const char* name : {"BR12_07.ZAV", "BR12_07.ZAV.txt", "BR12_07.ZAV.print.txt",
+                             "BR12_07.ZAV.pdf", "BR12_07.ZAV.print.pdf"})
         dir.Put(name, "alt\n");
     RunResult r = Run_Btn035(dir, {"BR12", "35", "07"}, kEndeMitSpeichern);
     EXPECT_EQ(1, r.code);
     for (const char* name : {"BR12_07.ZAV", "BR12_07.ZAV.txt", "BR12_07.ZAV.print.txt"})
         EXPECT_FALSE(std::filesystem::exists(dir.path + "/" + name)) << name;
+    for (const char* name : {"BR12_07.ZAV.pdf", "BR12_07.ZAV.print.pdf"})
+        EXPECT_EQ("alt\n", dir.Read(name)) << name;
 }
 
 // A save that fails keeps the old input file and the old listing.

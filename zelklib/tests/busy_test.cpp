@@ -2,13 +2,12 @@
 // wait that keeps buttons moving, and the tick of an ended button.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "zelk_busy.h"
+#include "zelk_internal.h"
 #include "zelk_status.h"
 #include "zelk_window.h"
 #include "zelkwin.h"
@@ -26,12 +25,20 @@ void Start(int n, int total, int scale) { XINIBB(&n, &total, &scale); }
 void Show(int n, int count) { XSHWBB(&n, &count); }
 void End(int n) { XEXIBB(&n); }
 
-void Sleep_Ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// The busy displays' clock in these tests: it stands still unless a test moves it or runs a
+// wait, which moves it by one millisecond per reading.
+int Uhr_Ms = 0;
+bool Uhr_Laeuft = false;
+int Test_Uhr(void) { return Uhr_Laeuft ? Uhr_Ms++ : Uhr_Ms; }
+void Advance_Ms(int ms) { Uhr_Ms += ms; }
 
 class BusyTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        Uhr_Ms = 0;
+        Uhr_Laeuft = false;
+        Zelk_Set_Uhr(Test_Uhr);
         XEXITS();
         ZW_Reset_Layer();
         setenv("ZELKDBG", "", 1);
@@ -42,7 +49,11 @@ protected:
         XINITW(&n, &type, &x1, &y1, &x2, &y2, &colour, &save);
         ZW_Clear_Call_Log();
     }
-    void TearDown() override { XEXITS(); }
+    void TearDown() override
+    {
+        XEXITS();
+        Zelk_Set_Uhr(nullptr);
+    }
     static std::vector<std::string> Messages()
     {
         std::vector<std::string> out;
@@ -77,7 +88,7 @@ TEST_F(BusyTest, StepsOnlyWhenDue)
     Start(0, 0, 0);
     Show(0, 0);
     EXPECT_EQ(BusyButtons[0].phase, 0);
-    Sleep_Ms(BusyInterval + 10);
+    Advance_Ms(BusyInterval + 10);
     Show(0, 0);
     Show(0, 0);
     EXPECT_EQ(BusyButtons[0].phase, 1);
@@ -150,15 +161,13 @@ TEST_F(BusyTest, WaitKeepsRunningButtonsMoving)
     Define_Button(1, 5, 70, 10);  // defined, not running
     Start(0, 0, 0);
     Start(9, 0, 0);
-    const auto t0 = std::chrono::steady_clock::now();
+    // 50 ticks of 10 ms; a step every 200 ms: two steps (at 200 and 400 ms) in the 500 ms.
+    Uhr_Laeuft = true;
+    const int t0 = Uhr_Ms;
     int t = 50;
     XWAIT(&t);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now() - t0)
-                        .count();
-    // 50 ticks of 10 ms; the upper bound leaves room for a loaded machine, not for a tick of 100 ms.
-    EXPECT_GE(ms, 500);
-    EXPECT_LT(ms, 2500);
+    EXPECT_GE(Uhr_Ms - t0, 500);
+    EXPECT_LT(Uhr_Ms - t0, 520);
     for (int n : {0, 9}) {
         EXPECT_GE(BusyButtons[n].phase, 2) << n;
         EXPECT_LE(BusyButtons[n].phase, 3) << n;

@@ -63,6 +63,21 @@ TEST(BauteilMaterial, DefaultsPerCodeFamily) {
     EXPECT_STREQ(m.schubStahl.name, "B500A");
 }
 
+TEST(BauteilMaterial, TableConcreteTakesTheModulusOfTheFamily) {
+    // E_cm in MN/m² of C25/30 (f_cm 33): EN 1992-1-1 Table 3.1 22000 (3.3)^0.3 = 31475.8 (31 GPa),
+    // DIN 1045-1 (0.8 + 33 / 440) 9500 33^(1/3) = 26662.6; of C30/37 (f_cm 38) 32836.6 and 28309.4.
+    BauteilMaterial m;
+    ASSERT_EQ(Init_BauteilMaterial(&m, 3), 0);
+    EXPECT_NEAR(m.beton.E_cm / 1000.0, 31475.81, 0.01);
+    ASSERT_EQ(Init_BauteilMaterial(&m, 1), 0);
+    EXPECT_NEAR(m.beton.E_cm / 1000.0, 26662.63, 0.01);
+    ASSERT_EQ(Read_Text("1.0 9 0 2200.0 0\n3 0\n3 0\n", 3, &m), 0);
+    EXPECT_STREQ(m.beton.name, "C30/37");
+    EXPECT_NEAR(m.beton.E_cm / 1000.0, 32836.57, 0.01);
+    ASSERT_EQ(Read_Text("1.0 9 0 2200.0 0\n3 0\n3 0\n", 1, &m), 0);
+    EXPECT_NEAR(m.beton.E_cm / 1000.0, 28309.36, 0.01);
+}
+
 TEST(BauteilMaterial, OlderFamilyClampsTheCodes) {
     BauteilMaterial m;
     Init_BauteilMaterial(&m, 0);

@@ -38,6 +38,37 @@ TEST(BridgeGrades, ConcreteC25AndLightweight)
     EXPECT_DOUBLE_EQ(+l.eps_c1u, l.eps_c1);
 }
 
+TEST(BridgeGrades, ModulusOfTheCodeFamily)
+{
+    // E_cm in MN/m²: EN 1992-1-1 Table 3.1, 22000 (f_cm / 10)^0.3, gives 32837 for C30/37
+    // (f_cm 38; the table rounds to 33 GPa) and 37278 for C50/60 (f_cm 58; 37 GPa); DIN 1045-1
+    // Table 9, (0.8 + f_cm / 440) 9500 f_cm^(1/3), gives 28309 for C30/37 (28.3 GPa).
+    struct {
+        int index, norm;
+        double E;
+    } faelle[] = {{4, 3, 32836.57}, {4, 2, 32836.57}, {8, 3, 37277.87},
+                  {4, 1, 28309.36}, {4, 0, 28309.36}};
+    for (const auto& f : faelle) {
+        BetonSorte b;
+        std::memset(&b, 0, sizeof b);
+        Init_Beton_C_Grade_Norm(&b, f.index, 0, 2200.0, f.norm);
+        EXPECT_NEAR(b.E_cm / 1000.0, f.E, 0.01) << f.index << " " << f.norm;
+        EXPECT_EQ(+b.e_automatic, 1);
+    }
+    EXPECT_NEAR(Calc_E_cm_EC2(30000.0) / 1000.0, 32836.57, 0.01);
+    // Lightweight LC30/33 of 1800 kg/m³ under Eurocode: eta_E = (1800 / 2200)² (EN 1992-1-1 11.3.2).
+    BetonSorte l;
+    std::memset(&l, 0, sizeof l);
+    Init_Beton_C_Grade_Norm(&l, 4, 1, 1800.0, 3);
+    EXPECT_NEAR(l.E_cm / 1000.0, 32836.57 * (1800.0 / 2200.0) * (1800.0 / 2200.0), 0.01);
+    // Above the table nothing but the weight flag and the density changes.
+    BetonSorte frei;
+    std::memset(&frei, 0, sizeof frei);
+    frei.E_cm = 12345.0;
+    Init_Beton_C_Grade_Norm(&frei, 20, 0, 2200.0, 3);
+    EXPECT_EQ(+frei.E_cm, 12345.0);
+}
+
 TEST(BridgeGrades, ConcreteIndexAboveTableKeepsValues)
 {
     BetonSorte b;

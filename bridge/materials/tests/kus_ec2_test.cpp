@@ -67,6 +67,21 @@ TEST(BridgeCreepEC2, TableOfTheDefaultsEurocode)
     EXPECT_EQ(+b.h0, 500.0);
 }
 
+TEST(BridgeCreepEC2, SizeFactorBetween300And500)
+{
+    // u = 5000 mm: h0 = 400 mm, k_h = 0.75 + (0.70 - 0.75) x (400 - 300) / 200 = 0.725 (EN
+    // 1992-1-1 Table 3.3, linear between 300 and 500). eps_cd,0 as above, drying
+    // 364 / (364 + 0.04 sqrt(400^3)): eps_cd = 13.157, autogenous 6.113 (10^-5).
+    KuSParameterEC2 b = Vorgabe();
+    Calc_KuS_Table_EC2(&b, kAc, 5000.0, 10, 0.0, 1, 3);
+    EXPECT_NEAR(b.h0, 400.0, 1e-12);
+    const double eps_cd0 = 660.0 * std::exp(-0.516) * 0.657 * 1.3175e-6;
+    const double eps_cd = eps_cd0 * 0.725 * 364.0 / (364.0 + 0.04 * std::sqrt(400.0 * 400.0 * 400.0));
+    const double eps_ca = 25.0 * 2.5e-6 * (1.0 - std::exp(-0.2 * std::sqrt(365.0)));
+    EXPECT_NEAR(13.1567, eps_cd * 1e5, 1e-4);
+    EXPECT_NEAR(b.epsCs[0], -(eps_cd + eps_ca) * 1e5, 1e-6);
+}
+
 TEST(BridgeCreepEC2, HumidityLimitsAndFachberichtShrinkage)
 {
     struct Fall {

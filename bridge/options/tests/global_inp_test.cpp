@@ -201,6 +201,46 @@ TEST_F(GlobalInp, Version1YieldsTheDefaultsOfLaterFields)
     EXPECT_EQ(0, ZW_Count_Calls("Activate_NAD_Checked"));
 }
 
+TEST_F(GlobalInp, Versions3And4ReadTheTemperatureLine)
+{
+    // Versions 3 and 4: the seven-field settings line, then the temperature line (psi0 of the
+    // ultimate and the service state per bridge type), line 4 with 3 skipped values and no
+    // earthquake factors. Entry 4 of the section kinds (subsequent bond) equals entry 3 up to
+    // version 3 and is read on its own from version 4.
+    const std::string kinds = "1 2 3 4 2 1 2 3 4 5 1 2 3 4 5 1 2 3 4 5 ";
+    for (int version : {3, 4}) {
+        SetUp();
+        FILE* fp = Text("BRIDGE_GLOBAL_BRIDGE_OPTIONS " + std::to_string(version) +
+                        "\n2 1 0 2 0.5 0.4 2.5\n 0.75 0.5 0.25 0.125 0.375 0.625\n" +
+                        Zeile4(kinds.c_str(), "3 0.1 0.2 0.3 1.2 1.3 0.8 0.85 1.6 1.4 1.7 1.2 1.1 1.3") +
+                        Werte(72, "2.0") + Werte(156, "0.3") + " 1 1\n 10 0.50 1.00\n 0 0\n");
+        Read_Global_Bridge_Options(fp);
+        std::fclose(fp);
+        const BrueckenGlobaleinstellungen& g = Globaleinstellungen;
+        EXPECT_FALSE(Fehler()) << version;
+        EXPECT_EQ(2, +g.brueckenTyp);
+        EXPECT_EQ(2, +g.relaxationsAnsatz);
+        EXPECT_EQ(2.5, +g.reserveFaktor);
+        EXPECT_EQ(1, +g.spannungsDehnungslinie);  // below version 5
+        const double tragf[3] = {0.75, 0.5, 0.25}, gebr[3] = {0.125, 0.375, 0.625};
+        for (int t = 0; t < 3; ++t) {
+            EXPECT_EQ(tragf[t], +g.psi0TemperaturTragfaehigkeit[t]) << version;
+            EXPECT_EQ(gebr[t], +g.psi0TemperaturGebrauch[t]) << version;
+        }
+        EXPECT_EQ(4, +g.querschnittswerteJeLastfall[3]);
+        EXPECT_EQ(version == 3 ? 4 : 2, +g.querschnittswerteJeLastfall[4]) << version;
+        EXPECT_EQ(3, +g.anzahlBelasteterGleise);
+        EXPECT_EQ(0.8, +g.psi1LM71[0]);  // skipped: defaults
+        EXPECT_EQ(1.2, +g.rSup[0]);
+        EXPECT_EQ(1.7, +g.gammaBeton[2]);
+        EXPECT_EQ(1.5, +g.gammaBeton[3]);
+        EXPECT_EQ(1.35, +g.teilsicherheitsbeiwerte[0][0][8]);  // set for versions up to 6
+        EXPECT_EQ(0.6, +g.abminderungSetzung);
+        EXPECT_EQ(0.3, +g.kombinationsbeiwerte[1][3][12]);
+        TearDown();
+    }
+}
+
 TEST_F(GlobalInp, VersionWithoutNumberReadsSevenSettingsFields)
 {
     const std::string kinds = "2 5 5 3 1 2 5 5 5 5 5 5 5 5 5 5 5 5 5 5 ";

@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "br_geometrie.h"
 #include "inpdaten.h"
 #include "proof_fixture.h"
 #include "zw_log.h"
 
 namespace {
+
+const double kPi = 3.14159265358979323846;
 
 // Host record files of a component with the given library sections and settings.
 struct Komponente : ProofDir {
@@ -109,6 +112,31 @@ TEST(ElementSection, EqualSectionsGiveTheStartSectionAndNoSlopes)
     EXPECT_TRUE(k.Has("BR12Brq2.tmp"));
 }
 
+TEST(ElementSection, TableConcreteTakesTheModulusOfTheSectionsFamily)
+{
+    // C30/37 (code 9): E_cm 22000 (38 / 10)^0.3 = 32836.6 MN/m² under Eurocode (EN 1992-1-1
+    // Table 3.1), (0.8 + 38 / 440) 9500 38^(1/3) = 28309.4 MN/m² under DIN Fachbericht 102.
+    const struct {
+        int norm;
+        double E;
+    } faelle[] = {{3, 32836.57}, {1, 28309.36}};
+    for (const auto& f : faelle) {
+        Komponente k;
+        Bibliotheksquerschnitt r(QUERSCHNITT_RECHTECK);
+        r.q.normFamilie = f.norm;
+        Write_Test_Brq1({&r.q});
+        Write_Test_Brgl(GlobaleinstellungenVorgabe);
+        MaterialNachweisOptionen o = Freie_Materialien();
+        o.betonSorte = 9;
+        o.betonstahlSorte = 3;
+        k.Material(o);
+        ASSERT_EQ(k.Load(0, 0, 0, 0.5), 0);
+        EXPECT_EQ(k.inp.norm, f.norm);
+        EXPECT_STREQ(k.inp.querschnitt.material.beton.name, "C30/37");
+        EXPECT_NEAR(k.inp.querschnitt.material.beton.E_cm / 1000.0, f.E, 0.01) << f.norm;
+    }
+}
+
 TEST(ElementSection, HalfwayBetweenTwoTBeams)
 {
     // T-beams 100 and 140 high (web bottom at z 100 and 140), element 10 m: at x 0.5 the outline
@@ -183,26 +211,26 @@ TEST(ElementSection, CacheIsReadBackExceptUnderTheModuleApplications)
 {
     Komponente k;
     Bibliotheksquerschnitt b(QUERSCHNITT_HOHLKASTEN);
-    b.q.mitwBreiten1075[0].modus = 3;  // stored widths: a cut bottom slab, 37 points
+    b.q.mitwBreiten1075[0].modus = 3;  // stored widths: a cut bottom slab, 39 points
     b.q.mitwBreiten1075[0].mitwBreite[2] = 100.0;
     Write_Test_Brq1({&b.q});
     k.Material(Freie_Materialien());
     Write_Spannglied(0.0, 200.0, 1);
     setenv("ZW_CUROB_APPNR", "11", 1);
     EXPECT_EQ(k.Load(3, 0, 0, 0.5), 0);
-    std::vector<double> y1(k.inp.querschnitt.umriss[1].y, k.inp.querschnitt.umriss[1].y + 37);
+    std::vector<double> y1(k.inp.querschnitt.umriss[1].y, k.inp.querschnitt.umriss[1].y + 39);
     const NachweisWertesatz werte1 = k.inp.querschnitt.werte[1];
     const double zp = k.inp.spannstahl.zp;
     const int lagen = k.inp.querschnitt.anzLagen[0];
     const double a5 = k.inp.querschnitt.lagen[5].flaeche[0];
     EXPECT_EQ(k.inp.norm, 0);  // application 11: DIN 4227
-    ASSERT_EQ(k.inp.querschnitt.umriss[1].anzahl, 37);
+    ASSERT_EQ(k.inp.querschnitt.umriss[1].anzahl, 39);
 
     EXPECT_EQ(k.Load(3, 0, 0, 0.5), 1);
     const NachweisQuerschnitt& nq = k.inp.querschnitt;
     EXPECT_EQ(k.inp.norm, 0);
-    ASSERT_EQ(nq.umriss[1].anzahl, 37);
-    for (int i = 0; i < 37; ++i) EXPECT_EQ(nq.umriss[1].y[i], y1[i]) << i;
+    ASSERT_EQ(nq.umriss[1].anzahl, 39);
+    for (int i = 0; i < 39; ++i) EXPECT_EQ(nq.umriss[1].y[i], y1[i]) << i;
     EXPECT_EQ(std::memcmp(&nq.werte[1], &werte1, sizeof werte1), 0);
     EXPECT_EQ(k.inp.spannstahl.zp, zp);
     EXPECT_EQ(nq.anzLagen[0], lagen);
@@ -299,6 +327,65 @@ TEST(ElementSection, NormalStressOfTheValueKinds)
     EXPECT_EQ(Calc_Normal_Stress(6, 40.0, 120.0, 960.0, 1.0, 1.0, b, 0, 0), 0.0);
     EXPECT_EQ(Calc_Normal_Stress(0, 40.0, 120.0, 960.0, 1.0, 1.0, b, 0, 0), 0.0);
     EXPECT_EQ(Calc_Normal_Stress(1, 40.0, 120.0, 960.0, 1.0, 1.0, b, 1, 0), 0.0);  // A of block 1 0
+}
+
+TEST(ElementSection, NormalStressCouplesTheMomentsThroughTheProductMoment)
+{
+    // L of a leg 10 x 100 (y 0..10) and a foot 50 x 10 (y 10..60, z 90..100): A = 1500 cm²,
+    // centroid (15, 65); Iy = 10 100³/12 + 1000 15² + 50 10³/12 + 500 30² = 1 512 500,
+    // Iz = 100 10³/12 + 1000 10² + 10 50³/12 + 500 20² = 412 500, Iyz = int y'z' dA =
+    // 1000 (-10)(-15) + 500 (20)(30) = 450 000 cm⁴.
+    const double y[6] = {0, 10, 10, 60, 60, 0}, z[6] = {0, 0, 90, 90, 100, 100};
+    double iy, iz, iyz, ys, zs, sy, sz, a;
+    ASSERT_EQ(Calc_Polygon_Section_Values(y, z, 6, &iy, &iz, &iyz, &ys, &zs, &sy, &sz, &a), 1);
+    EXPECT_NEAR(a, 1500.0, 1e-9);
+    EXPECT_NEAR(iy, 1512500.0, 1e-6);
+    EXPECT_NEAR(iz, 412500.0, 1e-6);
+    EXPECT_NEAR(iyz, 450000.0, 1e-6);
+    NachweisWertesatz b[1] = {};
+    NW_A(b[0], 1) = a * 1e-4;
+    NW_Iy(b[0], 1) = iy * 1e-4;
+    NW_Iz(b[0], 1) = iz * 1e-4;
+    NW_Iyz(b[0], 1) = iyz * 1e-4;
+    NW_Ys(b[0], 1) = ys;
+    NW_Zs(b[0], 1) = zs;
+    // The stress plane sigma = s0 + g_z z' + g_y y' carries the moments: int sigma z' dA =
+    // g_z Iy + g_y Iyz must be m1 / 10 and int sigma y' dA = g_z Iyz + g_y Iz must be m2 / 10
+    // (record units, as for the rectangle: m1 Iz / (10 Iy Iz) z'); so a pure m1 leaves no
+    // moment with y.
+    const double kMomente[][2] = {{100.0, 0.0}, {0.0, 100.0}, {100.0, -50.0}};
+    for (const auto& m : kMomente) {
+        const double s0 = Calc_Normal_Stress(1, ys, zs, 150.0, m[0], m[1], b, 0, 0);
+        const double g_z = Calc_Normal_Stress(1, ys, zs + 1.0, 150.0, m[0], m[1], b, 0, 0) - s0;
+        const double g_y = Calc_Normal_Stress(1, ys + 1.0, zs, 150.0, m[0], m[1], b, 0, 0) - s0;
+        EXPECT_NEAR(s0, 1.0, 1e-12);  // N / (1000 A) = 150 / 150
+        EXPECT_NEAR(g_z * 151.25 + g_y * 45.0, m[0] / 10.0, 1e-9) << m[0] << " " << m[1];
+        EXPECT_NEAR(g_z * 45.0 + g_y * 41.25, m[1] / 10.0, 1e-9) << m[0] << " " << m[1];
+    }
+}
+
+TEST(ElementSection, HollowRingTakesBothDiameters)
+{
+    // D = 100, d_i = 60: A = pi (100² - 60²)/4 = 5026.548 cm², I = pi (100⁴ - 60⁴)/64 =
+    // 4 272 566.0 cm⁴ about the centre (50, 50) (the outer 32-gon would give 7803 cm²).
+    Komponente k;
+    Bibliotheksquerschnitt r(QUERSCHNITT_KREISRING);
+    r.q.werte.hoehe = 100.0;
+    r.q.werte.innenDurchmesser = 60.0;
+    Create_Circle_Polygon(32, 100.0, 50.0, 50.0, r.q.konturY, r.q.konturZ);
+    Calc_Querschnittswerte(&r.q);
+    Write_Test_Brq1({&r.q});
+    k.Material(Freie_Materialien());
+    ASSERT_EQ(k.Load(0, 0, 0, 0.0), 0);
+    const double A = kPi * (1e4 - 3600.0) / 4.0, I = kPi * (1e8 - 1.296e7) / 64.0;
+    for (const NachweisWertesatz& w : k.inp.querschnitt.werte) {
+        EXPECT_NEAR(NW_A(w, 1), A * 1e-4, 1e-10);
+        EXPECT_NEAR(NW_Iy(w, 1), I * 1e-4, 1e-6);
+        EXPECT_NEAR(NW_Iz(w, 1), I * 1e-4, 1e-6);
+        EXPECT_NEAR(NW_Ys(w, 1), 50.0, 1e-12);
+        EXPECT_NEAR(NW_Zs(w, 1), 50.0, 1e-12);
+        EXPECT_EQ(NW_Iyz(const_cast<NachweisWertesatz&>(w), 1), 0.0);
+    }
 }
 
 TEST(ElementSectionDeath, SectionOutsideTheLibraryEndsTheRun)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "br_geometrie.h"
 #include "zw_test.h"
 
 namespace {
@@ -147,6 +148,31 @@ TEST(BridgeSection, DefaultRingAndTBeam)
     EXPECT_NEAR(w.umfang, 850.0 + 2 * (170.0 + std::hypot(110, 30) + std::hypot(25, 100)), 1e-9);
 }
 
+TEST(BridgeSection, HollowRingTakesBothDiameters)
+{
+    // D = 100, d = 60: A = pi (100² - 60²)/4 = 5026.548 cm², I_y = I_z = pi (100⁴ - 60⁴)/64 =
+    // 4 272 566.0 cm⁴ about the centre (50, 50); the torsion constant as before
+    // (100⁴ - 60⁴) pi/64.
+    Querschnitt k(4);
+    QuerschnittsWerte& w = k.q.werte;
+    w.hoehe = 100.0;
+    w.innenDurchmesser = 60.0;
+    Create_Circle_Polygon(32, 100.0, 50.0, 50.0, k.q.konturY, k.q.konturZ);
+    Calc_Querschnittswerte(&k.q);
+    const double I = kPi * (1e8 - 1.296e7) / 64.0;
+    EXPECT_NEAR(w.flaeche, kPi * (1e4 - 3600.0) / 4.0 * 1e-4, 1e-12);
+    EXPECT_NEAR(w.iy, I, 1e-6);
+    EXPECT_NEAR(w.iz, I, 1e-6);
+    EXPECT_EQ(+w.iyz, 0.0);
+    EXPECT_EQ(+w.ys, 50.0);
+    EXPECT_EQ(+w.zs, 50.0);
+    EXPECT_EQ(+w.hauptachsenWinkel, 0.0);
+    EXPECT_NEAR(w.torsionskonstante, I, 1e-6);
+    // The default ring without a hole: pi 80⁴/64 = 2 010 619.3 cm⁴.
+    Querschnitt voll(4);
+    EXPECT_NEAR(voll.q.werte.iy, 2010619.3, 0.05);
+}
+
 TEST(BridgeSection, DefaultISection)
 {
     Querschnitt d(2);
@@ -239,6 +265,16 @@ TEST(BridgeSection, BoxGirderDepthIsTheWholeHeight)
     // Slab thicknesses: top z35 - z0 = 28, bottom z10 - z28 = 40.
     EXPECT_NEAR(w.randabstandDIN[0], 28.0, 1e-9);
     EXPECT_NEAR(w.randabstandDIN[2], 40.0, 1e-9);
+    // Bredt: cell 21..34 A_c = 103 170 cm², walls A_w = 90 611 - 2 x 11 227.5 (cantilevers)
+    // = 68 156 cm², A_m = A_c + A_w/2 = 137 248 cm². Midlines: top y +-261.5 at z 14, bottom
+    // y +-235 at z 291, each web sqrt(26.5² + 277²) = 278.2647 long; t_w = (68 156 - 28 x 523
+    // - 40 x 470) / (2 x 278.2647) = 62.3723 cm. S = 523/28 + 470/40 + 2 x 278.2647/62.3723 =
+    // 39.35128; I_T = 4 A_m² / S = 1 914 754 928 cm⁴.
+    EXPECT_NEAR(w.randabstandDIN[1], 62.3723, 1e-4);
+    EXPECT_NEAR(w.randabstandDIN[3], 62.3723, 1e-4);
+    EXPECT_NEAR(w.randabstandEC2[1], 62.3723, 1e-4);
+    EXPECT_NEAR(w.torsionskonstante, 1914754928.0, 1.0);
+    EXPECT_NEAR(w.stegFlaeche, 68156.0, 1e-6);
 
     // An overhang of 80 on a span of 300: 80 <= 0.3 * (z10 - z0) = 93.3 keeps the full width;
     // the depth z18 - z1 (0 on the level top) would reduce it (q = 0.267).

@@ -75,6 +75,21 @@ Schnitt Hohlkasten()
     return s;
 }
 
+// The default box with its bottom slab cut at y -100 and +50 (39 points): the haunch ends 27
+// and 32, the cuts 28-29 (left) and 30-31 (right), the former cell points 30-35 at 33-38.
+Schnitt Geschnittener_Hohlkasten()
+{
+    Schnitt s(QUERSCHNITT_HOHLKASTEN,
+              {0,    230,  293,  500,  575,  575,  353,  293,  250,  220, 0,    -220, -250,
+               -293, -353, -575, -575, -500, -293, -230, 0,    0,    -100, -230, -230, -230,
+               -200, -180, -100, -100, 50,   50,   180,  200,  230,  230,  230,  100,  0},
+              {0,   0,   0,   0,   1,   21,  44,  91,  291, 311, 311, 311, 291,
+               91,  44,  21,  1,   0,   0,   0,   0,   28,  28,  45,  45,  91,
+               251, 271, 271, 311, 311, 271, 271, 251, 91,  45,  45,  28,  28},
+              311);
+    return s;
+}
+
 }  // namespace
 
 TEST(Teilflaeche, RectangleIsWidthTimesDepth)
@@ -157,6 +172,39 @@ TEST(Teilflaeche, BoxGirderPartsByPolygonDifference)
     for (const auto& f : kFaelle) EXPECT_NEAR(f.a, s.Flaeche(f.code, f.x), 1e-6) << f.code << " " << f.x;
     s.inp.querschnitt.stege.steg[1][STEG_FLAECHE] = 4321.0;
     EXPECT_EQ(4321.0, s.Flaeche(7, 1.0));
+}
+
+TEST(Teilflaeche, BoxPartsReadTheLayoutOfTheirOutline)
+{
+    // Bottom slab halves from the bottom face (z 311), the slab 40 thick below the cell, the
+    // lower haunches rising 20 over 20 to the webs' inner faces at -200 and 200, so that the
+    // haunch corner between z 261 and 271 adds (z - 251) dz: 150. Top slab right half from the
+    // top: 230 x 28, then the haunch (100,28)-(230,45) leaves 130 (1 - (z - 28)/17) up to z 35:
+    // 130 (7 - 49/34) = 722.647.
+    const struct {
+        bool geschnitten;
+        int code;
+        double x, a;
+    } kFaelle[] = {
+        {true, 2, 30.0, 100.0 * 30},   // -200..-100
+        {true, 2, 50.0, 4150.0},
+        {true, 2, 60.0, 1111.0},       // from z11 - z26 = 60 on the stored area
+        {true, 5, 30.0, 150.0 * 30},   // 50..200
+        {true, 5, 50.0, 6150.0},
+        {true, 5, 60.0, 2222.0},       // from z9 - z30 = 60, the mirror of part 2
+        {true, 3, 35.0, 6440.0 + 24570.0 / 34},
+        {true, 3, 45.0, 3333.0},
+        {false, 5, 50.0, 8150.0},      // uncut: 200 x 40 + 150, as part 2 below
+        {false, 2, 50.0, 8150.0},
+        {false, 3, 35.0, 6440.0 + 24570.0 / 34},
+    };
+    for (const auto& f : kFaelle) {
+        Schnitt s = f.geschnitten ? Geschnittener_Hohlkasten() : Hohlkasten();
+        s.Teil(2, 1111.0);
+        s.Teil(5, 2222.0);
+        s.Teil(3, 3333.0);
+        EXPECT_NEAR(f.a, s.Flaeche(f.code, f.x), 1e-6) << f.geschnitten << " " << f.code << " " << f.x;
+    }
 }
 
 TEST(Teilflaeche, FailedDifferenceEndsTheCalculationWithMessage9902)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "br_geometrie.h"
 #include "proof_fixture.h"
 
 namespace {
@@ -139,40 +140,158 @@ TEST(Decomposition, ISectionAndBoxOverhangsWithoutWidthStay)
     EXPECT_EQ(b.nq.stege.anzahl, 2);
 }
 
-TEST(Decomposition, CutBottomSlabGivesThe37PointBox)
+TEST(Decomposition, CutBottomSlabKeepsTheHaunchEnds)
 {
-    // Default box: bottom slab 40 cm (z 271..311), its left half from the haunch start at -200 to
-    // the axis. A width of 100 cuts at y -100 on the slab top (27-28): the strip 100 x 40 leaves,
-    // and the outline runs 26 -> T' and T'' -> old 30, past the haunch ends (-180, 271) and
-    // (180, 271): the triangles (-200,251) (-180,271) (-100,271) of 800 cm² and (0,271) (180,271)
-    // (200,251) of 1800 cm² stay concrete.
+    // Default box: bottom slab 40 cm (z 271..311), lower haunches (-200,251)-(-180,271) and
+    // (180,271)-(200,251). A width of 100 cuts the left half at y -100 on the slab top (27-28):
+    // the outline keeps the haunch end 27, goes from the cut down to the bottom face, along it
+    // to the axis (the right half is not cut: points 10 and 28) and on past the haunch end 29.
     Zerlegung b(QUERSCHNITT_HOHLKASTEN);
     b.Breiten({0.0, 0.0, 100.0, 0.0, 0.0, 0.0});
     b.Run();
     const NachweisUmriss& u = b.nq.umriss[1];
-    ASSERT_EQ(u.anzahl, 37);
-    EXPECT_NEAR(u.y[27], -100.0, 1e-9);
-    EXPECT_NEAR(u.z[27], 271.0, 1e-9);
-    EXPECT_NEAR(u.y[28], -100.0, 1e-9);
-    EXPECT_NEAR(u.z[28], 311.0, 1e-9);
-    EXPECT_EQ(u.y[29], 0.0);  // the right half is not cut: point 10 and point 28
-    EXPECT_EQ(u.z[29], 311.0);
-    EXPECT_EQ(u.z[30], 271.0);
-    for (int p = 30; p <= 35; ++p) {
-        EXPECT_EQ(u.y[p + 1], b.lib.q.konturY[p]) << p;
-        EXPECT_EQ(u.z[p + 1], b.lib.q.konturZ[p]) << p;
+    ASSERT_EQ(u.anzahl, 39);
+    const double erwartet[6][2] = {{-180, 271}, {-100, 271}, {-100, 311},
+                                   {0, 311},    {0, 271},    {180, 271}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(u.y[27 + i], erwartet[i][0], 1e-9) << 27 + i;
+        EXPECT_NEAR(u.z[27 + i], erwartet[i][1], 1e-9) << 27 + i;
     }
+    for (int p = 30; p <= 35; ++p) {
+        EXPECT_EQ(u.y[p + 3], b.lib.q.konturY[p]) << p;
+        EXPECT_EQ(u.z[p + 3], b.lib.q.konturZ[p]) << p;
+    }
+    // Only the strip 100 x 40 leaves: the gross 90 611 cm² (shoelace sum of the integer
+    // outline) less 4000.
     const NachweisWertesatz &w0 = b.nq.werte[0], &w1 = b.nq.werte[1];
-    EXPECT_NEAR(NW_A(w1, 1), NW_A(w0, 1) - 4000.0 + 800.0 + 1800.0, 1e-6);
-    // Part 3 (top slab, right half) reads the former points 33-35 at 34-36: 230 x 28 plus the
+    EXPECT_NEAR(NW_A(w0, 1), 90611.0, 1e-6);
+    EXPECT_NEAR(NW_A(w1, 1), 90611.0 - 4000.0, 1e-6);
+    // Part 3 (top slab, right half) reads the former points 33-35 at 36-38: 230 x 28 plus the
     // haunch triangle 130 x 17 / 2 = 7545 cm², depth 45, as in the uncut variant.
     EXPECT_NEAR(w0.teilFlaeche[3], 7545.0, 1e-9);
     EXPECT_NEAR(w1.teilFlaeche[3], 7545.0, 1e-9);
     EXPECT_EQ(w1.teilTiefe[3], 45.0);
     EXPECT_EQ(w1.teilBreite[3], 230.0);
-    // The core takes the 15 cell points 21-35: what the section loses the cell gains, so
-    // (A_cell + A) and the core area stay those of the uncut box.
+    // The core takes the cell points 21-38: what the section loses the cell gains, so the core
+    // area stays that of the uncut box; its perimeter runs along the slab top, not down the cut.
     EXPECT_NEAR(w1.ak, w0.ak, 1e-6);
+    EXPECT_NEAR(w1.uk, w0.uk, 1e-9);
+    EXPECT_NEAR(w1.tk, w0.tk, 1e-12);
+}
+
+TEST(Decomposition, CutBottomSlabIsTheGrossSectionLessTheClippedStrip)
+{
+    // Gross default box (shoelace sums of its integer outline, cm): A = 90 611, S = int z dA =
+    // 10 969 362, int z² dA = 2 490 099 572.83 about z = 0, int y dA = 0 (the issue lists
+    // 90 611 cm² and 116 215 dm⁴ about the centroid). The cut removes, below the cell (z 271..311):
+    // - widths 100 and 150, cuts at y -100 and +50 on the level slab top: the rectangle
+    //   -100..50: A 6000, S 6000 x 291, int z² = 150 (311³ - 271³)/3 = 508 886 000,
+    //   int y = 6000 x (-25);
+    // - width 10, cut at y -190 within the haunch (its line z = y + 451, cut point (-190, 261)):
+    //   the rectangle -190..0 (A 7600, S 2 211 600, int z² = 190 (311³ - 271³)/3, int y =
+    //   7600 x (-95)) and the haunch corner (-190,261) (-180,271) (-190,271) (A 50, centroid
+    //   (-186.667, 267.667), int z² = 3 582 550).
+    const double gA = 90611.0, gS = 10969362.0, gI = 14940597437.0 / 6.0;
+    const double streifen = (311.0 * 311 * 311 - 271.0 * 271 * 271) / 3.0;
+    const struct {
+        double links, rechts;
+        double A, S, I, Sz;
+        double voute_y, voute_z;  // point 27
+    } kFaelle[] = {
+        {100.0, 150.0, gA - 6000.0, gS - 6000.0 * 291, gI - 150.0 * streifen, 6000.0 * 25, -180, 271},
+        {10.0, 0.0, gA - 7650.0, gS - 2211600.0 - 50.0 * 803 / 3, gI - 190.0 * streifen - 3582550.0,
+         7600.0 * 95 + 50.0 * 560 / 3, -190, 261},
+    };
+    for (const auto& f : kFaelle) {
+        Zerlegung b(QUERSCHNITT_HOHLKASTEN);
+        b.Breiten({0.0, 0.0, f.links, 0.0, 0.0, f.rechts});
+        b.Run();
+        ASSERT_EQ(b.nq.umriss[2].anzahl, 39);
+        EXPECT_NEAR(b.nq.umriss[2].y[27], f.voute_y, 1e-9) << f.links;
+        EXPECT_NEAR(b.nq.umriss[2].z[27], f.voute_z, 1e-9) << f.links;
+        for (int v = 1; v < 3; ++v) {
+            const NachweisWertesatz& w = b.nq.werte[v];
+            EXPECT_NEAR(NW_A(w, 1), f.A, 1e-6) << f.links;            // cm²
+            EXPECT_NEAR(w.sy * 1e6, f.S, 1e-3) << f.links;            // m³ to cm³
+            EXPECT_NEAR(NW_Iy(w, 1) * 1e8, f.I, 1.0) << f.links;      // m⁴ to cm⁴, about z = 0
+            EXPECT_NEAR(w.sz * 1e6, f.Sz, 1e-3) << f.links;
+            EXPECT_NEAR(NW_Zs(w, 1), f.S / f.A, 1e-9) << f.links;
+        }
+    }
+}
+
+TEST(Decomposition, EffectiveBoxIsNeverLargerThanTheGrossOne)
+{
+    // The DIN 1075 widths of the default section (span 3000, field centre) cut the cantilevers
+    // and all four slab halves, the bottom halves close to the axis (196 of 200 cm); the EC2
+    // widths keep the whole section. Cutting only removes concrete: area, second moment about
+    // the centroid (I = int z² dA - S²/A) and the parts stay at most those of the full section.
+    Zerlegung b(QUERSCHNITT_HOHLKASTEN);
+    Set_Nachweis_Mitw_Breiten(&b.nq, b.lib.q);
+    b.Run();
+    auto iy = [](const NachweisWertesatz& w) { return NW_Iy(w, 1) * 1e8 - w.sy * w.sy * 1e12 / NW_A(w, 1); };
+    const NachweisWertesatz& w0 = b.nq.werte[0];
+    EXPECT_NEAR(iy(w0), 1162149294.3, 1.0);  // 116 215 dm⁴ from the shoelace sums above
+    EXPECT_EQ(b.nq.umriss[1].anzahl, 39);
+    EXPECT_LT(NW_A(b.nq.werte[1], 1), NW_A(w0, 1) - 320.0);  // at least the strip 8 x 40
+    EXPECT_LT(iy(b.nq.werte[1]), iy(w0));
+    for (int v = 1; v < 3; ++v) {
+        const NachweisWertesatz& w = b.nq.werte[v];
+        EXPECT_LE(NW_A(w, 1), NW_A(w0, 1) + 1e-6) << v;
+        EXPECT_LE(iy(w), iy(w0) + 1.0) << v;
+        for (int k = 0; k < 6; ++k) EXPECT_LE(w.teilFlaeche[k], w0.teilFlaeche[k] + 1e-9) << v << " " << k;
+        EXPECT_GT(w.teilFlaeche[2], 0.0) << v;  // the bottom slab halves keep their parts
+        EXPECT_GT(w.teilFlaeche[5], 0.0) << v;
+    }
+}
+
+TEST(Decomposition, BottomSlabPartsOfTheCutLayout)
+{
+    // Cuts at y -100 and +50 (widths 100 and 150): the left half is (-200,251) (-180,271)
+    // (-100,271) (-100,311) (-200,311): 100 x 40 + the haunch triangle 20 x 20 / 2 = 4200 cm²;
+    // the right half 150 x 40 + 200 = 6200 cm². Depth at the web z10 - z26 = 60 on both sides.
+    Zerlegung b(QUERSCHNITT_HOHLKASTEN);
+    b.Breiten({0.0, 0.0, 100.0, 0.0, 0.0, 150.0});
+    b.Run();
+    const NachweisWertesatz& w = b.nq.werte[1];
+    EXPECT_NEAR(w.teilFlaeche[2], 4200.0, 1e-9);
+    EXPECT_NEAR(w.teilFlaeche[5], 6200.0, 1e-9);
+    EXPECT_EQ(w.teilBreite[2], 100.0);
+    EXPECT_EQ(w.teilBreite[5], 150.0);
+    EXPECT_EQ(w.teilTiefe[2], 60.0);
+    EXPECT_EQ(w.teilTiefe[5], 60.0);
+    EXPECT_NEAR(w.teilDicke[2], 42.0, 1e-12);
+    // Centroid of the left half: (4000 (-150, 291) + 200 (-193.333, 264.333)) / 4200.
+    EXPECT_NEAR(w.teilYs[2], (4000.0 * -150 + 200.0 * (-580.0 / 3)) / 4200, 1e-9);
+    EXPECT_NEAR(w.teilZs[2], (4000.0 * 291 + 200.0 * (793.0 / 3)) / 4200, 1e-9);
+    // Uncut: 200 x 40 + 200 on each side.
+    EXPECT_NEAR(b.nq.werte[0].teilFlaeche[2], 8200.0, 1e-9);
+    EXPECT_NEAR(b.nq.werte[0].teilFlaeche[5], 8200.0, 1e-9);
+}
+
+TEST(Decomposition, CircularRingWithHoleTakesBothDiameters)
+{
+    // D = 100, d_i = 60 around (50, 50): A = pi (100² - 60²)/4 = 5026.548 cm², first moments
+    // A x 50 = 251 327.4 cm³, second moment about the origin pi (100⁴ - 60⁴)/64 + A 50² =
+    // 4 272 566.0 + 12 566 370.6 cm⁴ (the outer 32-gon alone would give 7803 cm²).
+    Bibliotheksquerschnitt lib(QUERSCHNITT_KREISRING);
+    lib.q.werte.hoehe = 100.0;
+    lib.q.werte.innenDurchmesser = 60.0;
+    Create_Circle_Polygon(32, 100.0, 50.0, 50.0, lib.q.konturY, lib.q.konturZ);
+    InpDatensatz inp;
+    Setup_Proof_Section(&inp, lib.q);
+    NachweisQuerschnitt& nq = inp.querschnitt;
+    Calc_Nachweis_Eckpunkte(&inp, &lib.q);
+    Decompose_NachweisQuerschnitt(nq.umriss, nq.werte, 0, nq.mitwBreite, &nq.stege);
+    const double A = kPi * (1e4 - 3600.0) / 4.0, I = kPi * (1e8 - 1.296e7) / 64.0;
+    for (const NachweisWertesatz& w : nq.werte) {
+        EXPECT_NEAR(NW_A(w, 1), A * 1e-4, 1e-9);
+        EXPECT_NEAR(w.sy, A * 50.0 * 1e-6, 1e-9);
+        EXPECT_NEAR(w.sz, A * 50.0 * 1e-6, 1e-9);
+        EXPECT_NEAR(NW_Iy(w, 1), (I + A * 2500.0) * 1e-8, 1e-9);
+        EXPECT_NEAR(NW_Iz(w, 1), (I + A * 2500.0) * 1e-8, 1e-9);
+    }
+    Free_NachweisQuerschnitt(&inp);
 }
 
 TEST(Decomposition, CircularRingValuesAndCore)

@@ -395,19 +395,58 @@ TEST(Biegebruch, DesignThatStallsEndsAfterTwoHundredSteps)
     // layer and the capacity grows slowly with it, so u is still above 1.0005 after 200 steps. With
     // My = 575 kNm u is then near 1.003 (<= 1.004: the state is taken), with 588 kNm near 1.01
     // (> 1.004: not determinable).
+    // (> 1.004: not determinable, utilisation -1).
+    //
+    // Either way the slot is left as the design found it (empty): a later plain row of the record
+    // computes the plain 40 cm2. Concrete governs (steel below its yield strain): 5100 x =
+    // 4e-3 x 2e5 x 3.5 (0.45 - x) / x -> x = 0.29331 m, eps_s = 1.870 mm/m, F_c = 5100 x kN,
+    // M_R = F_c (0.45 - 99/238 x) = 490.63 kNm.
+    const double x = (-2800.0 + std::sqrt(2800.0 * 2800.0 + 4.0 * 5100.0 * 1260.0)) / (2.0 * 5100.0);
+    const double mr = 5100.0 * x * (0.45 - 99.0 / 238.0 * x);
+    EXPECT_NEAR(490.63, mr, 0.01);
     struct { double My; int result; double lo, hi; } cases[] = {
         {575.0, 0, 1.0005, 1.004},
-        {588.0, BIEGEBRUCH_NICHT_BESTIMMBAR, 1.004, 1.05},
+        {588.0, BIEGEBRUCH_NICHT_BESTIMMBAR, -1.0, -1.0},
     };
     for (const auto& c : cases) {
         Balken t(40.0);
         Zeilen z;
         EXPECT_EQ(c.result, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 1, 0, 1, 1, 0.0,
                                                      c.My, 0.0, 0.0)) << c.My;
-        EXPECT_GT(z.rows[0].eta_biegung, c.lo) << c.My;
-        EXPECT_LE(z.rows[0].eta_biegung, c.hi) << c.My;
+        if (c.result == 0) {
+            EXPECT_GT(z.rows[0].eta_biegung, c.lo) << c.My;
+            EXPECT_LE(z.rows[0].eta_biegung, c.hi) << c.My;
+        } else {
+            EXPECT_EQ(-1.0, z.rows[0].eta_biegung) << c.My;
+        }
         EXPECT_GT(t.lage[0].bemessungsZulage, 40.0) << c.My;
+        EXPECT_EQ(nullptr, t.inp.querschnitt.modelle[1]) << c.My;
+        EXPECT_EQ(0, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, 1, 0.0,
+                                              100.0, 0.0, 0.0)) << c.My;
+        EXPECT_NEAR(100.0 / mr, z.rows[1].eta_biegung, 0.001 * 100.0 / mr) << c.My;
     }
+}
+
+TEST(Biegebruch, DesignBesideAPlainSectionInTheSlot)
+{
+    // The slot holds the plain section of an earlier row; a design row neither uses nor replaces
+    // it: the design starts from the raised layers, and the plain row after it still sees its
+    // 22 cm2 (M_R = 396.31 kNm of the stress block).
+    const double mr = Bruchmoment(22e-4, 21000.0, 500000.0, 0.3, 0.45);
+    Balken t(22.0);
+    Zeilen z;
+    ASSERT_EQ(0, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, 1, 0.0, 100.0,
+                                          0.0, 0.0));
+    PluvenQuerschnitt* plain = t.inp.querschnitt.modelle[1];
+    ASSERT_NE(nullptr, plain);
+    ASSERT_EQ(0, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 1, 0, 1, 1, 0.0, 430.0,
+                                          0.0, 0.0));
+    EXPECT_LE(z.rows[1].eta_biegung, 1.0005);
+    EXPECT_GT(t.lage[0].bemessungsZulage, 0.0);
+    EXPECT_EQ(plain, t.inp.querschnitt.modelle[1]);
+    ASSERT_EQ(0, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, 1, 0.0, 100.0,
+                                          0.0, 0.0));
+    EXPECT_NEAR(100.0 / mr, z.rows[2].eta_biegung, 0.001 * 100.0 / mr);
 }
 
 TEST(CrackedStresses, RingTendonNodesOfApplication53)
@@ -480,4 +519,130 @@ TEST(Biegebruch, PrestrainedTendonOnlyWhenBonded)
             EXPECT_EQ(-1.0, row.eta_biegung);
         }
     }
+}
+
+namespace {
+
+// Parabola-rectangle block (eps_c2 = 2, eps_cu2 = 3.5 mm/m) at an edge strain e (mm/m,
+// compression positive): fill factor alpha_R and the depth factor k_a of the resultant.
+void Block(double e, double* alpha, double* k_a)
+{
+    if (e <= 2.0) {
+        *alpha = e / 2.0 - e * e / 12.0;
+        *k_a = (8.0 - e) / (4.0 * (6.0 - e));
+    } else {
+        *alpha = 1.0 - 2.0 / (3.0 * e);
+        *k_a = (3.0 * e * e - 4.0 * e + 2.0) / (2.0 * e * (3.0 * e - 2.0));
+    }
+}
+
+}  // namespace
+
+TEST(Biegebruch, TendonStrainLimitOfTheCodeFamily)
+{
+    // The rectangle b = 30 cm, d = 45 cm without reinforcing steel, one bonded tendon of 1 cm2 at
+    // z = 45 cm with 5 mm/m prestrain, E_p = 195000, f_p0.1k = 1500, f_pk = 1770 N/mm2. The small
+    // tendon governs. DIN FB 102 / EC2 (kind 1, gamma_s 1.15, f_cd = 0.85 x 30 / 1.5 = 17 MN/m2):
+    // the law ends at 25 mm/m of total strain with f_pk / gamma_s = 1539.13 MN/m2, so the section
+    // strain at the tendon is 25 - 5 = 20 mm/m. DIN 4227 (kind 0, 0.6 beta_WN = 21 MN/m2): 5 mm/m
+    // beyond the prestrain, total 10 mm/m on the plateau of 1500 MN/m2. The edge strain e follows
+    // from alpha_R(e) b x f_c = F_t with x = d e / (e + eps_p), M_R = F_t (d - k_a x).
+    const struct {
+        int norm, kind;
+        double eps_p, sigma_p, f_c, eps_s_max;
+    } faelle[] = {{1, 1, 20.0, 1770.0 / 1.15, 17000.0, 25.0}, {0, 0, 5.0, 1500.0, 21000.0, 5.0}};
+    for (const auto& f : faelle) {
+        const double F_t = 1e-4 * f.sigma_p * 1000.0, d = 0.45, b = 0.3;
+        double lo = 1e-9, hi = 3.5, e = 0.0, alpha = 0.0, k_a = 0.0;
+        for (int i = 0; i < 200; ++i) {
+            e = 0.5 * (lo + hi);
+            Block(e, &alpha, &k_a);
+            (alpha * b * d * e / (e + f.eps_p) * f.f_c < F_t ? lo : hi) = e;
+        }
+        const double x = d * e / (e + f.eps_p), mr = F_t * (d - k_a * x);
+        ASSERT_LT(e, 3.5);  // the concrete does not reach its limit
+
+        Balken t(0.0, f.norm);
+        NachweisQuerschnitt& nq = t.inp.querschnitt;
+        nq.material.beton.f_ck = 30000.0, nq.material.beton.eps_c2 = -0.002;
+        nq.material.beton.eps_c2u = -0.0035, nq.material.beton.n = 2.0;
+        nq.material.stahl = {"B500", 500000.0, 525000.0, 0.025, 2e8};
+        NachweisGlobaleinstellungen.werte.gammaBeton[0] = 1.5;
+        NachweisGlobaleinstellungen.werte.gammaStahl[0] = 1.15;
+        Spannstahllage sl = {};
+        Spannstahltyp st = {};
+        sl.d1 = 15.0, sl.d2 = 45.0, sl.d7 = 1.0, sl.d8 = 5.0, sl.d10 = 975.0;
+        st.eModul = 195000.0, st.fp01k = 1500.0, st.fpk = 1770.0, st.flaeche = 1.0;
+        st.flags[5] = 2;
+        t.inp.spannstahl.allokiert = t.inp.spannstahl.anzahl = 1;
+        t.inp.spannstahl.lagen = &sl;
+        t.inp.spannstahl.typen = &st;
+        Zeilen z;
+        ASSERT_EQ(0, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, f.kind, 0.0,
+                                              50.0, 0.0, 0.0)) << f.norm;
+        const NachweisZeile& r = z.rows[0];
+        EXPECT_NEAR(50.0 / mr, r.eta_biegung, 1e-4 * 50.0 / mr) << f.norm;
+        EXPECT_NEAR(F_t, r.F_t, 1e-4 * F_t) << f.norm;
+        EXPECT_NEAR(-e, r.eps_c_min, 0.01) << f.norm;
+        EXPECT_NEAR(100.0 * x, r.x_druck, 0.02) << f.norm;  // cm
+        EXPECT_NEAR(f.eps_s_max, r.eps_s_max, 0.01) << f.norm;
+        NachweisGlobaleinstellungen = {};
+    }
+}
+
+TEST(CrackedSection, ReinforcingSteelHardensToTheTensileStrength)
+{
+    // DIN FB 102 / EC2 design line of B500 (f_yk 500, f_tk 525 N/mm2, E_s 200000): f_yd = f_yk /
+    // gamma_s at eps_yd = f_yd / E_s, rising linearly to f_tk / gamma_s at 25 mm/m (DIN 1045-1
+    // Bild 27, EN 1992-1-1 Fig. 3.8). Kind 1 with gamma_s 1.15: f_yd 434.78, eps_yd 2.1739 mm/m,
+    // 456.52 MN/m2 at 25 mm/m, 434.78 + 21.739 x (10 - 2.1739) / (25 - 2.1739) = 442.24 at 10;
+    // kind 0 (gamma_s 1): 500 at 2.5 mm/m, 525 at 25 mm/m.
+    Balken t(10.0, 1);
+    t.inp.querschnitt.material.stahl = {"B500", 500000.0, 525000.0, 0.025, 2e8};
+    NachweisGlobaleinstellungen.werte.gammaBeton[0] = 1.5;
+    NachweisGlobaleinstellungen.werte.gammaStahl[0] = 1.15;
+    const double fyd = 500.0 / 1.15, eyd = fyd / 200.0;
+    const struct {
+        int kind;
+        double eps, sigma;
+    } faelle[] = {{1, 25.0, 525.0 / 1.15}, {1, 10.0, fyd + 25.0 / 1.15 * (10.0 - eyd) / (25.0 - eyd)},
+                  {1, 2.0, 400.0}, {0, 25.0, 525.0}, {0, 2.5, 500.0}};
+    EXPECT_NEAR(442.24, faelle[1].sigma, 0.005);
+    for (const auto& f : faelle) {
+        PluvenQuerschnitt* q = Build_Pluven_Querschnitt_Element(&t.inp, 1, f.kind, 0);
+        ASSERT_NE(nullptr, q);
+        double s = 0.0;
+        Pluven_Calc_Spannung(Pluven_Find_Spannungsdehnungslinie_Id(q, BR_LINIE_BETONSTAHL), f.eps, &s);
+        EXPECT_NEAR(f.sigma, s * 0.001, 1e-6) << f.kind << " " << f.eps;
+        Pluven_Release_Querschnitt(q);
+    }
+    NachweisGlobaleinstellungen = {};
+}
+
+TEST(CrackedStresses, AxialForceActsAtTheCentroidOfTheVariant)
+{
+    // FB 102 rectangle 30 x 50 cm, 10 cm2 at z = 45 cm, linear law (E_c 30e6, n = 6.667). The
+    // forces of variant 2 refer to its centroid z_2 = 30 cm, the section to z_0 = 25 cm: N =
+    // -1000 kN acts at z = 0.30 m. Uncracked transformed section: A_i = 0.15 + 6.667e-3 =
+    // 0.156667 m2, z_i = 0.258511 m, I_i = 0.3 x 0.5^3 / 12 + 0.15 x 0.008511^2 + 6.667e-3 x
+    // 0.191489^2 = 3.3803e-3 m4; sigma(z) = N / A_i + N (0.30 - z_i)(z - z_i) / I_i:
+    // top -3.210, bottom -9.347 MN/m2 (without the offset -7.034 and -5.775).
+    Balken t(10.0, 1);
+    Linear_Elastisch(t);
+    NW_Zs(t.inp.querschnitt.werte[2], 1) = 30.0;
+    const double n = 2e8 / 30e6, A = 0.15 + n * 10e-4;
+    const double zi = (0.15 * 0.25 + n * 10e-4 * 0.45) / A;
+    const double I = 0.3 * 0.125 / 12.0 + 0.15 * (zi - 0.25) * (zi - 0.25) + n * 10e-4 * (0.45 - zi) * (0.45 - zi);
+    auto sigma = [&](double z) { return (-1000.0 / A - 1000.0 * (0.30 - zi) * (z - zi) / I) * 0.001; };
+    EXPECT_NEAR(-3.210, sigma(0.0), 0.001);
+    EXPECT_NEAR(-9.347, sigma(0.5), 0.001);
+    double beton[4] = {}, smin = 0, smax = 0;
+    int lmin = -1, lmax = -1;
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II(&t.inp, -1000, 0, 0, 0, beton, &smin, &smax, &lmin, &lmax, nullptr, 0));
+    EXPECT_NEAR(sigma(0.0), beton[0], 1e-3);
+    EXPECT_NEAR(sigma(0.0), beton[1], 1e-3);
+    EXPECT_NEAR(sigma(0.5), beton[2], 1e-3);
+    EXPECT_NEAR(sigma(0.5), beton[3], 1e-3);
+    EXPECT_NEAR(n * sigma(0.45), smin, 1e-3);
+    NachweisGlobaleinstellungen = {};
 }

@@ -2,6 +2,7 @@
 // (rectangle 80 x 120 cm of the library defaults).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -261,6 +262,33 @@ void Spannglied_Und_Spannungsnachweise()
     MaterialNachweisOptionen o = Optionen();
     o.randStahlspannungen = 1;
     Write_Test_Brd1(0, o);
+}
+
+TEST(ElementNachweis, ShearRowWithANonNumberForceIsWarned)
+{
+    // Code 336 on the rectangle 80 x 120: a Q_z that is no number fails its row with the shear
+    // warning (U -1 through the warning hook, message 6203); the finite row beside it is proved.
+    ElementLauf e;
+    MaterialNachweisOptionen o = Optionen();
+    o.querkraftTorsion = o.querkraftSituationen[0] = 1;
+    o.druckstrebenneigung = 40.0;
+    o.hebelarmFaktor = 0.9;
+    o.buegelneigung = 90.0;
+    Write_Test_Brd1(0, o);
+    Reset_Bruecke_Element_Nachweis();
+    Proof p(336);
+    Rows r;
+    Schubzeile(r, std::nan(""), 0.0);
+    Schubzeile(r, 480.0, 0.0);
+    Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+    EXPECT_EQ(WARNUNG_SCHUB, r.z[0].bits);
+    int32_t flags = r.z[0].bits;
+    double u = r.v[0][0], zweiter = 0.0;
+    Set_Bruecke_Warnwerte(p.nd, 0, &flags, 0, &u, &zweiter);
+    EXPECT_EQ(-1.0, u);
+    EXPECT_EQ(0, r.z[1].bits & ABSCHNITT_WARNUNG);
+    EXPECT_GT(r.v[1][0], 0.0);
+    EXPECT_LT(r.v[1][0], 1.0);
 }
 
 TEST(ElementNachweis, PrincipalTensileStressUnderShearIsListed)

@@ -9,6 +9,8 @@
 #include "brqinp.h"
 #include "inpdaten.h"
 #include "juv_heap.h"
+#include "nad_ec2.h"
+#include "nad_registry.h"
 
 namespace {
 
@@ -52,12 +54,34 @@ struct Schub {
     }
     ~Schub() { JUVFree(__FILE__, __LINE__, "test", erg.rows); }
     void Setze(int byte, double v) { std::memcpy(optionen.bytes + byte, &v, sizeof v); }
-    int Zeile(double T, double Vz, int grenze = 0)
+    int Zeile(double T, double Vz, int grenze = 0, int code = 336, double N = 0.0)
     {
         // gamma_c 1.5, gamma_ct 1.8, gamma_s 1.15 given.
-        return Calc_Nachweis_Querkraft_Torsion(&inp, nullptr, &erg, &optionen, 0.0, T, 0.0, 0.0, 0.0, Vz, 0.0,
-                                               1.5, 1.8, 1.15, 0, grenze, 3, 1, 1, 9, 336);
+        return Calc_Nachweis_Querkraft_Torsion(&inp, nullptr, &erg, &optionen, N, T, 0.0, 0.0, 0.0, Vz, 0.0,
+                                               1.5, 1.8, 1.15, 0, grenze, 3, 1, 1, 9, code);
     }
+    // Layer 2 (the bottom layer of a rectangle) of 10 cm2 at 5 cm from the bottom edge: d = d_w
+    // = 95 cm, rho_l = 10 / (40 x 95) = 0.0026316, z = 0.9 d = 85.5 cm (d - 2 nom c = 89).
+    NachweisBewehrungslage lagen[3];
+    void Untere_Lage()
+    {
+        std::memset(lagen, 0, sizeof lagen);
+        for (int v = 0; v < NW_VARIANTEN; ++v) {
+            lagen[2].flaeche[v] = 10.0;
+            lagen[2].y1[v] = 5.0, lagen[2].y2[v] = 35.0;
+            lagen[2].z1[v] = lagen[2].z2[v] = 95.0;
+        }
+        lagen[2].randabstand = 5.0;
+        inp.querschnitt.lagen = lagen;
+        inp.querschnitt.anzLagen[0] = 3;
+    }
+};
+
+// The annex block for one test, restored afterwards.
+struct Annex {
+    NadEC2Parameter* b = Get_NAD_EC2();
+    NadEC2Parameter alt = *b;
+    ~Annex() { *b = alt; }
 };
 
 TEST(Schub, SizeFactors)
@@ -181,6 +205,99 @@ TEST(Schub, DuctsReduceTheNetWebWidth)
     typen[2].flags[5] = 1;   // bonded at once: no duct
     EXPECT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 30.0, &b1, &b2, &b3));
     EXPECT_NEAR(32.0, b1, 1e-12);
+}
+
+TEST(Schub, ResistanceWithoutShearReinforcementAndItsLowerBound)
+{
+    // Web 40 cm, d_w = d = 95 cm, rho_l = 0.0026316, f_ck 35, gamma_c 1.5, N = 0:
+    // kappa = 1 + sqrt(20 / 95) = 1.45883; V_Rd,ct = C / gamma_c kappa (100 rho_l f_ck)^(1/3) b d
+    // and V_Rd,ct,min = v_min b d, with b d = 40 x 95 cm2 = 0.38 m2 (0.1 b d in kN per MN/m2).
+    // v_min: DIN FB 102 and the German basis kappa_1 / gamma_c sqrt(kappa^3 f_ck) with kappa_1
+    // 0.0375 (d_w >= 80 cm), 0.2606 MN/m2; the recommended basis 0.0525 / gamma_c sqrt(kappa^3
+    // f_ck) = 0.035 k^1.5 f_ck^0.5 of EN 1992-1-1 6.2.2, 0.3648 MN/m2, or the value itself.
+    const double kappa = 1.0 + std::sqrt(20.0 / 95.0), bd = 0.1 * 40.0 * 95.0;
+    const double wurzel = std::sqrt(kappa * kappa * kappa * 35.0);
+    const double kubik = std::pow(100.0 * 10.0 / (40.0 * 95.0) * 35.0, 0.3333333);
+    EXPECT_NEAR(0.2606, 0.0375 / 1.5 * wurzel, 1e-4);
+    EXPECT_NEAR(0.3648, 0.0525 / 1.5 * wurzel, 1e-4);
+    const struct {
+        int code, basis, form;
+        double c, v_min;
+    } faelle[] = {
+        {336, 0, 2, 0.15, 0.0375 / 1.5 * wurzel},  // no annex
+        {536, 0, 2, 0.18, 0.0525 / 1.5 * wurzel},
+        {536, 1, 2, 0.15, 0.0375 / 1.5 * wurzel},
+        {536, 0, 1, 0.18, 0.40},
+    };
+    for (const auto& f : faelle) {
+        Annex a;
+        a.b->Basis = f.basis;
+        a.b->C_Rd_c_Bruecke = f.c;
+        a.b->K1_Querkraft_Bruecke = f.basis ? 0.12 : 0.15;
+        a.b->Ny_min_Bruecke = f.form == 1 ? 0.40 : 0.0525;
+        a.b->Form_Ny_min_Bruecke = f.form;
+        a.b->Form_Ny_min = 2;
+        Schub s;
+        s.Untere_Lage();
+        ASSERT_EQ(0, s.Zeile(0.0, 100.0, 0, f.code)) << f.code << " " << f.basis;
+        const SchubnachweisZeile& r = s.erg.rows[0];
+        EXPECT_NEAR(95.0, s.erg.d, 1e-12);
+        EXPECT_NEAR(kappa, s.erg.kappa, 1e-12);
+        EXPECT_NEAR(10.0 / (40.0 * 95.0), r.rho_l[0], 1e-12);
+        const double ct = f.c / 1.5 * kappa * kubik * bd, ct_min = f.v_min * bd;
+        EXPECT_NEAR(ct_min, r.V_Rd_ct_min[0], 1e-9) << f.code << " " << f.basis << " " << f.form;
+        EXPECT_NEAR(std::fmax(ct, ct_min), r.V_Rd_ct[0], 1e-9) << f.code << " " << f.basis;
+    }
+}
+
+TEST(Schub, StrutInclinationFromTheConcreteTermAndItsLimits)
+{
+    // z = 85.5 cm, b_w1 = 40 cm, sigma_cd = 0: V_Rd,c = 2.304 f_ck^(1/3) 0.855 m x 40 cm = 257.75 kN.
+    // cot theta = 1.2 / (1 - V_Rd,c / V) below 1.75, never above cot theta of the option, never
+    // below 0.58.
+    const double vrdc = 2.304 * std::pow(35.0, 0.3333333) * 0.855 * 40.0;
+    EXPECT_NEAR(257.75, vrdc, 0.005);
+    const struct {
+        double theta, V, cot;
+    } faelle[] = {
+        {20.0, 500.0, 1.75},                           // 1.2 / (1 - 0.5156) = 2.48 capped
+        {20.0, 1000.0, 1.2 / (1.0 - vrdc / 1000.0)},   // 1.6166
+        {20.0, 200.0, 1.75},                           // V below V_Rd,c
+        {40.0, 1000.0, 1.0 / std::tan(40.0 * kPi / 180.0)},
+        {70.0, 500.0, 0.58},
+    };
+    for (const auto& f : faelle) {
+        Schub s(f.theta);
+        s.Untere_Lage();
+        ASSERT_EQ(0, s.Zeile(0.0, f.V)) << f.theta << " " << f.V;
+        EXPECT_NEAR(vrdc, s.erg.rows[0].V_Rd_c[0], 1e-9);
+        EXPECT_NEAR(1.0 / f.cot, s.erg.tan_theta, 1e-9) << f.theta << " " << f.V;
+    }
+}
+
+TEST(Schub, ForcesOrResultsThatAreNoNumbersFailTheRow)
+{
+    // A NaN or infinite force: the row stays appended, utilisation -1, result 4, and the record
+    // is not determinable even after a later finite row.
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    for (double bad : {nan, inf, -inf}) {
+        Schub s;
+        EXPECT_EQ(SCHUB_NICHT_ENDLICH, s.Zeile(0.0, bad)) << bad;
+        ASSERT_EQ(1, s.erg.count);
+        EXPECT_EQ(-1.0, s.erg.rows[0].eta[0]);
+        EXPECT_EQ(-1.0, s.erg.max_eta);
+        EXPECT_EQ(SCHUB_NICHT_ENDLICH, s.Zeile(bad, 0.0));
+        EXPECT_EQ(SCHUB_NICHT_ENDLICH, s.Zeile(0.0, 100.0, 0, 336, bad));
+        EXPECT_EQ(0, s.Zeile(0.0, 500.0));
+        EXPECT_EQ(4, s.erg.count);
+        EXPECT_GT(s.erg.rows[3].eta[0], 0.0);
+        EXPECT_EQ(-1.0, s.erg.max_eta);
+    }
+    // Finite forces with a result that is no number (a damaged strength).
+    Schub s;
+    s.inp.querschnitt.material.beton.f_ck = nan;
+    EXPECT_EQ(SCHUB_NICHT_ENDLICH, s.Zeile(0.0, 500.0));
+    EXPECT_EQ(-1.0, s.erg.rows[0].eta[0]);
 }
 
 }  // namespace

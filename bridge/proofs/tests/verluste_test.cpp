@@ -72,6 +72,15 @@ TEST(Relaxation, ClassesAndTables)
     // Class 1 at 60 %, 300 hours: 4.5 (0.65 + 0.2 / 3) = 3.225.
     EXPECT_NEAR(Relaxation_Klassen(1, 60.0, 300.0 / 24.0), 4.5 * (0.65 + 0.2 / 3.0), 1e-12);
     EXPECT_EQ(Relaxation_Klassen(4, 70.0, 10.0), 0.0);
+    // Classes 2 and 3 between 60 and 80 percent at 1000 hours (time factor 1): 1.0 + 0.175 (p - 60)
+    // and 1.5 + 0.275 (p - 60); at 500 hours the factor 0.85.
+    const struct {
+        int klasse;
+        double p, h, wert;
+    } zwischen[] = {{2, 70.0, 1000.0, 2.75}, {3, 70.0, 1000.0, 4.25}, {2, 65.0, 1000.0, 1.875},
+                    {3, 75.0, 500.0, (1.5 + 0.275 * 15.0) * 0.85}, {2, 80.0, 1000.0, 4.5}};
+    for (const auto& z : zwischen)
+        EXPECT_NEAR(Relaxation_Klassen(z.klasse, z.p, z.h / 24.0), z.wert, 1e-12) << z.klasse << " " << z.p;
     // Table A: row 0.60 at 1000 hours.
     EXPECT_NEAR(Relaxation_Tabelle_A(56.0, 1000.0 / 24.0), 4.2, 1e-12);
     // Row 0.45 below its first point, row 0.70 beyond 1e6 hours: 17 + 1 0.5e6 / 0.5e6 = 18.

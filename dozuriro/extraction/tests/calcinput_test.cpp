@@ -12,6 +12,7 @@
 #include "zw_log.h"
 #include "zw_test.h"
 #include "zw_test_files.h"
+#include "juv_test_paths.h"
 
 namespace {
 

@@ -75,6 +75,26 @@ TEST_F(Rechnung, StartChecksGiveTheirStatus)
     Add_DWQB_Knoten(3, 5, 5);  // joined by no line
     Add_DWQB_Linie_Dicke(1, 1, 2, 0.1);
     EXPECT_EQ(DWQB_STATUS_TEILE, Run_DWQB_Calculation());
+    // A coordinate or a thickness that is no finite number is refused.
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const struct {
+        double y2, z2, t;
+        int status;
+    } kUngueltig[] = {{nan, 0, 0.1, DWQB_STATUS_LAENGE},
+                      {1, nan, 0.1, DWQB_STATUS_LAENGE},
+                      {inf, 0, 0.1, DWQB_STATUS_LAENGE},
+                      {1, 0, nan, DWQB_STATUS_DICKE},
+                      {1, 0, inf, DWQB_STATUS_DICKE}};
+    for (const auto& f : kUngueltig) {
+        Init_DWQB();
+        Add_DWQB_Knoten(1, 0, 0);
+        Add_DWQB_Knoten(2, f.y2, f.z2);
+        Add_DWQB_Knoten(3, 0, 1);
+        Add_DWQB_Linie_Dicke(1, 1, 2, f.t);
+        Add_DWQB_Linie_Dicke(2, 1, 3, 0.1);
+        EXPECT_EQ(f.status, Run_DWQB_Calculation()) << f.y2 << " " << f.z2 << " " << f.t;
+        EXPECT_EQ(f.status, Get_DWQB_Status());
+    }
 }
 
 TEST_F(Rechnung, SingleLineKeepsStatusFiveAndCalculatesOnce)
@@ -175,6 +195,39 @@ TEST_F(Rechnung, ChannelShearCentreAndSymmetricIWarping)
     EXPECT_NEAR(0.0, W(DWQB_ZM), 1e-12);
     EXPECT_NEAR(0.8 / 3.0, W(DWQB_CM), 1e-9);
     EXPECT_EQ(0, Dwqb_Export.zellenAnzahl);
+}
+
+TEST_F(Rechnung, ChannelGivesTheSameValuesInEveryUnit)
+{
+    // Channel h 0.3 m, flanges b 0.1 m to +y, t 0.01 m throughout (web y = 0, z -h/2..h/2).
+    // Centre-line closed forms: A = t (h + 2b); Iy = t h² (h + 6b)/12; centroid y_s = b²/(h + 2b);
+    // Iz = h t y_s² + 2 (t b³/12 + b t (b/2 - y_s)²); shear centre e = 3 b²/(h + 6b) behind the
+    // web; warping constant C_M = t b³ h² (3b + 2h) / (12 (6b + h)). In metres: A 0.005 m²,
+    // Iy 6.75e-5 m⁴, Iz 4.6667e-6 m⁴, e 0.033333 m, C_M 7.5e-8 m⁶; each scaled by its power of
+    // the unit in cm and mm.
+    const double kEinheiten[] = {1.0, 100.0, 1000.0};
+    for (double f : kEinheiten) {
+        Init_DWQB();
+        const double h = 0.3 * f, b = 0.1 * f, t = 0.01 * f;
+        Add_DWQB_Knoten(1, b, h / 2);
+        Add_DWQB_Knoten(2, 0, h / 2);
+        Add_DWQB_Knoten(3, 0, -h / 2);
+        Add_DWQB_Knoten(4, b, -h / 2);
+        Add_DWQB_Linie_Dicke(1, 1, 2, t);
+        Add_DWQB_Linie_Dicke(2, 2, 3, t);
+        Add_DWQB_Linie_Dicke(3, 3, 4, t);
+        ASSERT_EQ(0, Run_DWQB_Calculation()) << f;
+        EXPECT_EQ(0, Get_DWQB_Status()) << f;
+        const double f2 = f * f, f4 = f2 * f2, f6 = f4 * f2;
+        EXPECT_NEAR(W(DWQB_A), 0.005 * f2, 1e-12 * f2) << f;
+        EXPECT_NEAR(W(DWQB_YS), 0.02 * f, 1e-12 * f) << f;
+        EXPECT_NEAR(W(DWQB_I1), 6.75e-5 * f4, 1e-15 * f4) << f;
+        EXPECT_NEAR(W(DWQB_I2), 1.4e-5 / 3.0 * f4, 1e-15 * f4) << f;
+        EXPECT_NEAR(W(DWQB_YM), -0.1 / 3.0 * f, 1e-12 * f) << f;
+        EXPECT_NEAR(W(DWQB_CM), 7.5e-8 * f6, 1e-18 * f6) << f;
+        // The moduli of the weak axis: I2 over the flange tips at b - y_s and the web at -y_s.
+        EXPECT_NEAR(W(DWQB_W2P), 1.4e-5 / 3.0 / 0.08 * f2 * f, 1e-14 * f2 * f) << f;
+    }
 }
 
 TEST_F(Rechnung, GivenAreaAndCentroidStayWhileFlowsUseTheComputedOnes)

@@ -63,6 +63,74 @@ TEST_F(Kombi, TablesByProofTypeAndFolderCode)
     EXPECT_Q((Q4{1, 1, 1, 1}), Ask(341, 106));
 }
 
+TEST_F(Kombi, Din4227TableB1OverEveryFolderCodeAndBridgeType)
+{
+    // Table B1 (types 301, 317) with the built-in S 0.4 and T 0.6, no load case of code 108:
+    // permanent 1.75 / 1, prestress 1 / 1, settlements S, temperature T, traffic 1.75 on its own
+    // bridge type, earthquake 1, bearing change 0; codes outside 101 .. 127 give 0.
+    const Q4 zero = {0, 0, 0, 0};
+    for (int bt = 0; bt < 3; ++bt) {
+        Bridge_Type(bt);
+        const bool road = bt == 0, foot = bt == 1, rail = bt == 2;
+        for (int code = 100; code <= 128; ++code) {
+            Q4 e = zero;
+            if (code >= 101 && code <= 104) e = {1, 1, 1.75, 1};
+            else if (code == 105 || code == 106 || code == 126 || code == 127) e = {1, 1, 1, 1};
+            else if (code == 107 || code == 108) e = {1, 1, 0.4, 0};
+            else if (code == 109) e = {1, 1, 0, 0};
+            else if (code == 110 || code == 111) e = {1, 1, 0.6, 0};
+            else if (code == 112 || code == 114 || code == 120) e = {1, 1, 1.75, 0};
+            else if (code == 113) e = foot ? zero : Q4{1, 1, 1.75, 0};
+            else if (code >= 115 && code <= 118) e = road ? Q4{1, 1, 1.75, 0} : zero;
+            else if (code == 119) e = {1, 1, 1, 0};
+            else if (code >= 122 && code <= 125) e = rail ? Q4{1, 1, 1.75, 0} : zero;
+            SCOPED_TRACE(testing::Message() << "bridge type " << bt << " code " << code);
+            EXPECT_Q(e, Ask(301, code));
+            EXPECT_Q(e, Ask(317, code));
+        }
+    }
+}
+
+TEST_F(Kombi, FachberichtPersistentTableOverEveryFolderCodeAndBridgeType)
+{
+    // Types 331 and 336 from the settings' rows of the bridge type: G1 (partial factors, columns
+    // 0/1 permanent, 2/3 earth pressure, 4 prestress, 5 settlement, 6/7 traffic, 8/9 temperature,
+    // 10/11 wind) and K1 (psi0), with S 0.4 and T 0.6; values of the built-in settings.
+    const KombiGlobaleinstellungenSatz& s = KombiGlobaleinstellungenStandard;
+    for (int bt = 0; bt < 3; ++bt) {
+        Bridge_Type(bt);
+        double G[12], K[13], psiT;  // aligned copies: the record is packed on 4 bytes
+        std::memcpy(G, s.teilsicherheitsbeiwerte[bt][0], sizeof G);
+        std::memcpy(K, s.kombinationsbeiwerte[bt][0], sizeof K);
+        std::memcpy(&psiT, &s.psi0TemperaturTragfaehigkeit[bt], sizeof psiT);
+        const bool road = bt == 0, rail = bt == 2;
+        for (int code = 100; code <= 128; ++code) {
+            Q4 e = {0, 0, 0, 0};
+            if (code < 101 || code > 127) e = {0, 0, 1.5, 1};
+            else if (code <= 103) e = {1, 1, G[0], G[1]};
+            else if (code == 104) e = {1, 1, G[2], G[3]};
+            else if (code == 105 || code == 106 || code == 126 || code == 127) e = {1, 1, G[4], G[4]};
+            else if (code == 107 || code == 108) e = {1, 1, 0.4 * G[5], 0};
+            else if (code == 110 || code == 111) e = {1, psiT, 0.6 * G[8], 0.6 * G[9]};
+            else if (code == 112) e = {1, K[11], G[10], G[11]};
+            else if (code == 113 || (code >= 115 && code <= 117)) e = road ? Q4{1, K[1], G[6], G[7]} : e;
+            else if (code == 114) e = road ? Q4{1, K[1], 0.5 * G[6], 0.5 * G[7]}
+                                     : rail ? Q4{1, K[5], G[6], G[7]} : Q4{1, K[0], G[6], G[7]};
+            else if (code == 118) e = road ? Q4{1, K[0], G[6], G[7]} : e;
+            else if (code == 119) e = {0, 0, G[6], G[7]};
+            else if (code == 120) e = {0, 0, G[10], G[10]};
+            else if (code >= 123 && code <= 125) e = rail ? Q4{1, K[code - 123], G[6], G[7]} : e;
+            SCOPED_TRACE(testing::Message() << "bridge type " << bt << " code " << code);
+            EXPECT_Q(e, Ask(331, code));
+            EXPECT_Q(e, Ask(336, code));
+        }
+    }
+    // The built-in road values: permanent 1.35 / 1.0, main lane 1.5 / 0 with psi0 0.4.
+    Bridge_Type(0);
+    EXPECT_Q((Q4{1, 1, 1.35, 1.0}), Ask(331, 101));
+    EXPECT_Q((Q4{1, 0.4, 1.5, 0}), Ask(331, 116));
+}
+
 TEST_F(Kombi, AnnexTablesOfTheEurocodeTypes)
 {
     const double* e = Get_NAD_EC0()->slot;

@@ -13,6 +13,7 @@
 #include "zelkwin.h"
 #include "zw_test.h"
 #include "zw_test_files.h"
+#include "juv_test_paths.h"
 
 namespace {
 

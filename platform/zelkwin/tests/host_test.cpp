@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "zw_test_files.h"
+#include "juv_test_paths.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -158,7 +159,7 @@ TEST(HostCurOb, DefaultsAndOverrides) {
     unsetenv("ZW_CUROB_DATAPATH");
     unsetenv("ZW_CUROB_NAME");
     EXPECT_EQ(CurOb_Application_Number(), 53);
-    EXPECT_EQ(std::string(CurOb_Privat_Datapath()), std::string(JUV_INSTALL_ROOT) + "/data");
+    EXPECT_EQ(std::string(CurOb_Privat_Datapath()), std::string(JUV_SOURCE_ROOT) + "/data");
     EXPECT_STREQ(CurOb_Basicname(), "");
     EXPECT_EQ(CurOb_Object_Id(), 0);
 
