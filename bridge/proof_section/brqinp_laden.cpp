@@ -5,6 +5,7 @@
 #include "brqinp.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -242,13 +243,20 @@ std::unordered_map<int, Gebaut>& Gebaute()
     return gebaute;
 }
 
+// A copy of the n elements of an array; an empty array is made of one element, as the build
+// makes it.
 template <typename T>
 T* Kopie(const T* von, int n)
 {
-    if (!von || n <= 0) return nullptr;
-    T* p = static_cast<T*>(JUV_CALLOC(static_cast<size_t>(n), sizeof(T)));
-    if (!p) Log_Nachweis_Message(9901, NW_MELDUNG_FEHLER, "%s %s ", "", "Nachweisinitialisierung");
-    std::memcpy(p, von, sizeof(T) * static_cast<size_t>(n));
+    if (!von) return nullptr;
+    const size_t k = n > 0 ? static_cast<size_t>(n) : 1;
+    T* p = static_cast<T*>(JUV_CALLOC(k, sizeof(T)));
+    if (!p) {
+        // As the build ends on missing memory.
+        Log_Nachweis_Message(9901, NW_MELDUNG_FEHLER, "%s %s ", "", "Nachweisinitialisierung");
+        std::exit(0);
+    }
+    std::memcpy(p, von, sizeof(T) * k);
     return p;
 }
 
