@@ -15,7 +15,7 @@
 //
 // The example mode runs the session of an example component through the module (as the host
 // starts it) and compares what its calculation produced with a reference folder: the listing,
-// the exchange files of the pass and the state bits and utilisation of every result row
+// the exchange files of the pass and the state words and utilisation of every result row
 // ("status.txt"). Exit code 0 when every file is equal byte for byte.
 //   build/bench/nachweis_bench beispiel EXAMPLE REFERENCE [neu]   ("neu" writes the reference)
 #include <dirent.h>
@@ -148,14 +148,17 @@ void Behalte(const std::string& name)
                                std::filesystem::copy_options::overwrite_existing, ec);
 }
 
-// The files of the work folder that end in `ende` (any case).
+// The files of the work folder that end in `ende` (any case), but the point records of the
+// last proof ("temp.xtr"): a scratch file whose extreme-value grids carry the process's object
+// tokens, numbered by address, so that they follow the allocator; the state words of its rows
+// are those of "status.txt".
 void Behalte_Alle(const char* ende)
 {
     if (g_behalten.empty()) return;
     DIR* d = opendir(".");
     if (!d) return;
     while (dirent* e = readdir(d))
-        if (Endet_Mit(e->d_name, ende)) Behalte(e->d_name);
+        if (Endet_Mit(e->d_name, ende) && !Endet_Mit(e->d_name, "temp.xtr")) Behalte(e->d_name);
     closedir(d);
 }
 
