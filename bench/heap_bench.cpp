@@ -1,5 +1,7 @@
-// Tracked heap: cost of its checks for many live blocks, and opening and saving a large input
-// file (actions with many load cases; then the same with proofs whose extremizations name them).
+// Tracked heap: cost of its checks for many live blocks (the checks of its operations and the
+// explicit checks of the callers), and opening and saving a large input file (actions with many
+// load cases; then the same with proofs of bending failure after DIN 4227 whose extremizations
+// name them).
 //   build/bench/heap_bench [load cases]     (default 15000: input files of about 1.3 MB)
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +41,17 @@ double Heap_Run(int n, bool oldest_first) {
     return Seconds_Since(start);
 }
 
+// `checks` explicit checks while n blocks are live.
+double Check_Run(int n, int checks) {
+    std::vector<void*> blocks(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) blocks[static_cast<size_t>(i)] = JUV_MALLOC(24 + i % 40);
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < checks; ++i) JUV_CHECK_ALLOC();
+    const double seconds = Seconds_Since(start);
+    for (int i = 0; i < n; ++i) JUV_FREE(blocks[static_cast<size_t>(i)]);
+    return seconds;
+}
+
 void Free_Trees(void) {
     for (NormSatz& s : NormSaetze) {
         Free_Einwirkungsbaum(s.einwirkungen);
@@ -65,7 +78,7 @@ void Build_Model(int cases, bool proofs) {
         Extremierung* e = nullptr;
         if (proofs) {
             Nachweis* proof =
-                Create_Nachweis_In(list, 1, 5000 + a, a + 1, pname.c_str(), 1, nullptr);
+                Create_Nachweis_In(list, 1, 5000 + a, a + 1, pname.c_str(), 301, nullptr);
             e = Create_Extremierung_In(proof, 1, 9000 + a, 1, "Extremierung");
         }
         for (int k = 0; k < per_action && a * per_action + k < cases; ++k, ++id) {
@@ -114,12 +127,18 @@ int main(int argc, char** argv) {
         std::perror("heap_bench");
         return 1;
     }
+    // The host's folders: the annex store is made under DRAM when a file is read.
+    for (const char* name : {"DATA", "DRAM", "TEMP"}) setenv(name, folder, 1);
     std::printf("| %-48s | %9s | %9s |\n", "step", "count", "seconds");
     std::printf("|%s|%s|%s|\n", std::string(50, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str());
     for (int n : {10000, 50000}) {
         Row("heap: make blocks, release oldest first", n, Heap_Run(n, true));
         Row("heap: make blocks, release newest first", n, Heap_Run(n, false));
+    }
+    for (int n : {1000, 10000, 50000}) {
+        std::string what = "heap: explicit checks, " + std::to_string(n) + " live blocks";
+        Row(what.c_str(), 10000, Check_Run(n, 10000));
     }
 
     std::strcpy(Bauteilkennung, "BENCH");

@@ -1,21 +1,41 @@
 // Whole proof calculation pass of a generated box-girder member with the DIN 4227 proofs
 // (bending failure, cracks, principal tension in service and at failure, concrete stresses
-// I-IV), for elements x load cases 10 x 10, 50 x 25 and 100 x 50: the time of the pass, per
-// element and load case, and the time of merely writing and reading the pass's exchange files
-// and a listing of the same size. Each size runs in its own process and work folder.
-//   build/bench/nachweis_bench [rows]     (default 3: all sizes; 1: the smallest only)
+// I-IV). Per size (elements x load cases: 10 x 10, 50 x 25, 100 x 50, 200 x 100, then 10
+// elements with 100 ... 1600 load cases): the time of the pass per element and load case, the
+// share of the section mathematics (time inside the solver calls of the proof routines), the
+// time of the file I/O inside the pass (record files and stdio streams), the peak memory above
+// the start of the pass, and a hash of the results (every row's state bits, utilisation and
+// values). Each size runs in its own process and work folder.
+//   build/bench/nachweis_bench [rows]     (default: all nine rows; 1: the smallest only)
 //   build/bench/nachweis_bench E L        (E elements, L load cases)
-// NACHWEIS_BENCH_KEEP=1 keeps the work folders and their listings under /tmp.
+// NACHWEIS_BENCH_KEEP=1 keeps the work folders and their listings under /tmp;
+// NACHWEIS_BENCH_EINPROZESS=1 runs the sizes in the program's own process (for profilers);
+// NACHWEIS_BENCH_STATUS=file writes every result row of the (last) size to the file, one a line:
+// code, element, row, active word, state bits and utilisation (hexadecimal float).
+//
+// The example mode runs the session of an example component through the module (as the host
+// starts it) and compares what its calculation produced with a reference folder: the listing,
+// the exchange files of the pass and the state words and utilisation of every result row
+// ("status.txt"). Exit code 0 when every file is equal byte for byte.
+//   build/bench/nachweis_bench beispiel EXAMPLE REFERENCE [neu]   ("neu" writes the reference)
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <x86intrin.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +45,7 @@
 #include "br_optionen.h"
 #include "br_querschnitt.h"
 #include "btn035.h"
+#include "detailtabellen.h"
 #include "juv_files.h"
 #include "juv_heap.h"
 #include "loadcase.h"
@@ -36,8 +57,202 @@
 #include "nwmodul.h"
 #include "nwparam.h"
 #include "qeltnchw.h"
+#include "xpluven.h"
 #include "zelkwin.h"
 #include "zw_test.h"
+
+namespace {
+
+double Sekunden_Seit(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// ---- Measuring points: time inside wrapped calls, the outermost call of each kind counted ----
+// Counted in processor time-stamp ticks (far cheaper than the clock for the many small stream
+// calls), converted with the ticks and the seconds of the whole pass.
+
+struct Messstelle {
+    uint64_t ticks = 0;
+    int tiefe = 0;
+};
+Messstelle g_mathe, g_io;
+bool g_messen = false;  // only the pass is measured
+
+struct Messung {
+    Messstelle& stelle;
+    bool aussen;
+    uint64_t t0 = 0;
+    explicit Messung(Messstelle& s) : stelle(s), aussen(s.tiefe++ == 0 && g_messen)
+    {
+        if (aussen) t0 = __rdtsc();
+    }
+    ~Messung()
+    {
+        if (aussen) stelle.ticks += __rdtsc() - t0;
+        --stelle.tiefe;
+    }
+};
+
+// ---- Results of the pass: every row the element driver leaves ----
+
+uint64_t g_hash = 1469598103934665603ull;
+long g_zeilen = 0;
+FILE* g_status = nullptr;  // example mode: one line per row
+
+void Hash(const void* p, size_t n)
+{
+    const unsigned char* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) g_hash = (g_hash ^ b[i]) * 1099511628211ull;
+}
+
+void Zeilen_Merken(const NachweisDaten* nd, int element, const AbschnittsListe* rows)
+{
+    if (!rows) return;
+    const int32_t code = nd ? nd->code : -1;
+    for (int i = 0; i < rows->anzahl; ++i) {
+        const Abschnitt& a = rows->eintraege[i];
+        const int32_t aktiv = a.zustand ? a.zustand->aktiv : -1;
+        const int32_t bits = a.zustand ? a.zustand->bits : 0;
+        const double u = a.nachweisWerte ? a.nachweisWerte[0] : 0.0;
+        const int32_t kopf[5] = {code, element, i, aktiv, bits};
+        Hash(kopf, sizeof kopf);
+        Hash(&u, sizeof u);
+        if (a.werte) Hash(a.werte, sizeof(double) * NW_ZEILE_WERTE);
+        ++g_zeilen;
+        if (g_status)
+            std::fprintf(g_status, "%d %d %d %d 0x%08x %a\n", (int)code, element, i, (int)aktiv,
+                         (unsigned)bits, u);
+    }
+}
+
+// ---- Example mode: the files of the pass kept before the module removes them ----
+
+std::string g_behalten;  // folder that receives them, empty: none kept
+
+bool Endet_Mit(const std::string& s, const char* ende)
+{
+    const size_t n = std::strlen(ende);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower((unsigned char)s[s.size() - n + i]) != std::tolower((unsigned char)ende[i]))
+            return false;
+    return true;
+}
+
+void Behalte(const std::string& name)
+{
+    if (g_behalten.empty()) return;
+    std::error_code ec;
+    std::filesystem::copy_file(name, g_behalten + "/" + name,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+}
+
+// The files of the work folder that end in `ende` (any case), but the point records of the
+// last proof ("temp.xtr"): a scratch file whose extreme-value grids carry the process's object
+// tokens, numbered by address, so that they follow the allocator; the state words of its rows
+// are those of "status.txt".
+void Behalte_Alle(const char* ende)
+{
+    if (g_behalten.empty()) return;
+    DIR* d = opendir(".");
+    if (!d) return;
+    while (dirent* e = readdir(d))
+        if (Endet_Mit(e->d_name, ende) && !Endet_Mit(e->d_name, "temp.xtr")) Behalte(e->d_name);
+    closedir(d);
+}
+
+}  // namespace
+
+// ---- Link-time wraps (bench/CMakeLists.txt): measuring points and kept files ----
+
+#define BENCH_WRAP(stelle, ret, sym, params, args) \
+    extern "C" ret __real_##sym params;               \
+    extern "C" ret __wrap_##sym params                \
+    {                                                 \
+        Messung bench_messung(stelle);                \
+        return __real_##sym args;                     \
+    }
+
+// The solvers and resultant queries of the section model that the proof routines call.
+BENCH_WRAP(g_mathe, int, _Z28Pluven_Solve_DehnungszustandP17PluvenQuerschnittPK17PluvenResultantendPK23PluvenIterationsVorgabeP24PluvenIterationsErgebnisi,
+           (PluvenQuerschnitt* q, const PluvenResultanten* t, double f, const PluvenIterationsVorgabe* v, PluvenIterationsErgebnis* e, int fl),
+           (q, t, f, v, e, fl))
+BENCH_WRAP(g_mathe, int, _Z39Pluven_Solve_Dehnungszustand_AuslastungP17PluvenQuerschnittPK17PluvenResultantendPK23PluvenIterationsVorgabeP24PluvenIterationsErgebnisid,
+           (PluvenQuerschnitt* q, const PluvenResultanten* t, double f, const PluvenIterationsVorgabe* v, PluvenIterationsErgebnis* e, int fl, double u),
+           (q, t, f, v, e, fl, u))
+BENCH_WRAP(g_mathe, int, _Z34Pluven_Solve_Dehnungszustand_RetryP17PluvenQuerschnittPK17PluvenResultantendPK23PluvenIterationsVorgabeP28PluvenGleichgewichtsErgebnisi,
+           (PluvenQuerschnitt* q, const PluvenResultanten* t, double f, const PluvenIterationsVorgabe* v, PluvenGleichgewichtsErgebnis* e, int fl),
+           (q, t, f, v, e, fl))
+BENCH_WRAP(g_mathe, int, _Z26Pluven_Solve_GleichgewichtP17PluvenQuerschnittPK17PluvenResultantenPK23PluvenIterationsVorgabedP28PluvenGleichgewichtsErgebnisi,
+           (PluvenQuerschnitt* q, const PluvenResultanten* t, const PluvenIterationsVorgabe* v, double f, PluvenGleichgewichtsErgebnis* e, int fl),
+           (q, t, v, f, e, fl))
+BENCH_WRAP(g_mathe, int, _Z25Pluven_Solve_BruchzustandP17PluvenQuerschnittPK17PluvenResultantenPK23PluvenIterationsVorgabedPKdddP24PluvenIterationsErgebnisid,
+           (PluvenQuerschnitt* q, const PluvenResultanten* t, const PluvenIterationsVorgabe* v, double f, const double* s, double y, double z, PluvenIterationsErgebnis* e, int fl, double u),
+           (q, t, v, f, s, y, z, e, fl, u))
+BENCH_WRAP(g_mathe, int, _Z41Pluven_Solve_Bruchzustand_DehnungsbereichP17PluvenQuerschnittPK17PluvenResultantenPK23PluvenIterationsVorgabedPKdddP29PluvenDehnungsbereichErgebnisi,
+           (PluvenQuerschnitt* q, const PluvenResultanten* t, const PluvenIterationsVorgabe* v, double f, const double* s, double y, double z, PluvenDehnungsbereichErgebnis* e, int fl),
+           (q, t, v, f, s, y, z, e, fl))
+BENCH_WRAP(g_mathe, int, _Z34Pluven_Solve_Bruchzustand_SkaliertP17PluvenQuerschnittPK17PluvenResultantendPK23PluvenIterationsVorgabeP29PluvenDehnungsbereichErgebnisi,
+           (PluvenQuerschnitt* q, const PluvenResultanten* t, double f, const PluvenIterationsVorgabe* v, PluvenDehnungsbereichErgebnis* e, int fl),
+           (q, t, f, v, e, fl))
+BENCH_WRAP(g_mathe, int, _Z20Pluven_Calc_TraglastP17PluvenQuerschnittPK17PluvenResultantenPKdPK23PluvenIterationsVorgabeP24PluvenIterationsErgebnis,
+           (PluvenQuerschnitt* q, const PluvenResultanten* t, const double* b, const PluvenIterationsVorgabe* v, PluvenIterationsErgebnis* e),
+           (q, t, b, v, e))
+BENCH_WRAP(g_mathe, int, _Z23Pluven_Calc_ResultantenP17PluvenQuerschnittPK20PluvenDehnungsvektordP17PluvenResultanten,
+           (PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, double x, PluvenResultanten* r), (q, v, x, r))
+BENCH_WRAP(g_mathe, int, _Z29Pluven_Calc_Extreme_DehnungenP17PluvenQuerschnittPK20PluvenDehnungsvektorP17PluvenExtremwerte,
+           (PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, PluvenExtremwerte* e), (q, v, e))
+BENCH_WRAP(g_mathe, int, _Z33Pluven_Calc_Druck_Zug_ResultantenP17PluvenQuerschnittPK20PluvenDehnungsvektordP25PluvenDruckZugResultanten,
+           (PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, double x, PluvenDruckZugResultanten* r), (q, v, x, r))
+BENCH_WRAP(g_mathe, int, _Z35Pluven_Calc_GrenzdehnungsausnutzungP17PluvenQuerschnittPK20PluvenDehnungsvektorP16PluvenAusnutzung,
+           (PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, PluvenAusnutzung* a), (q, v, a))
+
+// Record files of the host library.
+BENCH_WRAP(g_io, int, _Z7vioOpenPKcii, (const char* n, int m, int f), (n, m, f))
+BENCH_WRAP(g_io, int, _Z8vioCreatPKcii, (const char* n, int a, int b), (n, a, b))
+BENCH_WRAP(g_io, int, _Z9vioUnlinkPKc, (const char* n), (n))
+BENCH_WRAP(g_io, int, _Z8vioExistPKc, (const char* n), (n))
+BENCH_WRAP(g_io, int, _Z8vioWriteiiPKvi, (int h, int r, const void* d, int s), (h, r, d, s))
+BENCH_WRAP(g_io, int, _Z6vioAppiiPKvi, (int h, int r, const void* d, int s), (h, r, d, s))
+BENCH_WRAP(g_io, int, _Z8vioRdPrtiiiPvi, (int h, int r, int o, void* b, int s), (h, r, o, b, s))
+BENCH_WRAP(g_io, int, _Z7vioReadiiPv, (int h, int r, void* b), (h, r, b))
+BENCH_WRAP(g_io, int, _Z7vioSynci, (int h), (h))
+BENCH_WRAP(g_io, int, _Z8vioClosei, (int h), (h))
+// Streams (listing, exchange files, work files); fopen and remove carry the name conversion.
+BENCH_WRAP(g_io, size_t, fread, (void* p, size_t s, size_t n, FILE* f), (p, s, n, f))
+BENCH_WRAP(g_io, size_t, fwrite, (const void* p, size_t s, size_t n, FILE* f), (p, s, n, f))
+BENCH_WRAP(g_io, int, fputs, (const char* s, FILE* f), (s, f))
+BENCH_WRAP(g_io, char*, fgets, (char* s, int n, FILE* f), (s, n, f))
+BENCH_WRAP(g_io, int, fflush, (FILE* f), (f))
+BENCH_WRAP(g_io, int, fseek, (FILE* f, long o, int w), (f, o, w))
+BENCH_WRAP(g_io, int, fclose, (FILE* f), (f))
+
+// The element driver: its rows afterwards.
+extern "C" int __real__Z29Calc_Bruecke_Element_NachweisP13NachweisDateniP15AbschnittsListe(
+    NachweisDaten* nd, int element, AbschnittsListe* rows);
+extern "C" int __wrap__Z29Calc_Bruecke_Element_NachweisP13NachweisDateniP15AbschnittsListe(
+    NachweisDaten* nd, int element, AbschnittsListe* rows)
+{
+    const int rc =
+        __real__Z29Calc_Bruecke_Element_NachweisP13NachweisDateniP15AbschnittsListe(nd, element, rows);
+    Zeilen_Merken(nd, element, rows);
+    return rc;
+}
+
+// Removal of work files: the pass's exchange files and the listing are kept first.
+extern "C" int __real__Z21Remove_Prefixed_FilesPKc(const char* pattern);
+extern "C" int __wrap__Z21Remove_Prefixed_FilesPKc(const char* pattern)
+{
+    if (pattern && Endet_Mit(pattern, ".xtr")) Behalte_Alle(".xtr");
+    return __real__Z21Remove_Prefixed_FilesPKc(pattern);
+}
+extern "C" int __real__Z20Remove_Prefixed_FilePKc(const char* name);
+extern "C" int __wrap__Z20Remove_Prefixed_FilePKc(const char* name)
+{
+    if (name && Endet_Mit(name, ".zav")) Behalte(std::string(Get_File_Prefix()) + name);
+    return __real__Z20Remove_Prefixed_FilePKc(name);
+}
 
 namespace {
 
@@ -46,11 +261,6 @@ constexpr double kSpannweite = 30.0;  // m, member length over the elements
 
 int g_elemente = 0;
 int g_faelle = 0;
-
-double Sekunden_Seit(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
 
 // ---- Exchange-file callbacks of the generated member ----
 
@@ -101,16 +311,40 @@ long Datei_Groesse(const char* name)
     return stat(name, &st) == 0 ? (long)st.st_size : 0;
 }
 
-// Reads the whole file; its bytes.
-long Lies(const char* name)
+// Bytes of the element record files of the run in the current folder.
+long Satzdateien_Groesse(void)
 {
-    FILE* fp = std::fopen(name, "rb");
-    if (!fp) return 0;
-    char buf[65536];
     long n = 0;
-    for (size_t k; (k = std::fread(buf, 1, sizeof buf, fp)) > 0;) n += (long)k;
-    std::fclose(fp);
+    DIR* d = opendir(".");
+    if (!d) return 0;
+    while (dirent* e = readdir(d))
+        if (Endet_Mit(e->d_name, ".tmp")) n += Datei_Groesse(e->d_name);
+    closedir(d);
     return n;
+}
+
+// A field of /proc/self/status in kB, -1 when missing.
+long Status_KB(const char* feld)
+{
+    FILE* fp = std::fopen("/proc/self/status", "r");
+    if (!fp) return -1;
+    char zeile[256];
+    long kb = -1;
+    const size_t n = std::strlen(feld);
+    while (std::fgets(zeile, sizeof zeile, fp))
+        if (std::strncmp(zeile, feld, n) == 0 && zeile[n] == ':') kb = std::atol(zeile + n + 1);
+    std::fclose(fp);
+    return kb;
+}
+
+// Lets the peak resident size start again from the current one; false when the kernel refuses.
+bool Reset_Peak(void)
+{
+    const int fd = open("/proc/self/clear_refs", O_WRONLY);
+    if (fd < 0) return false;
+    const bool ok = write(fd, "5", 1) == 1;
+    close(fd);
+    return ok;
 }
 
 // The host files of the proof side: the five default sections, the settings, default options.
@@ -174,46 +408,40 @@ int Run_Groesse(int elemente, int faelle)
     std::fclose(fp);
 
     NachweisListingName = ProzessDateiNamen.ZavDatei;
+    if (const char* status = std::getenv("NACHWEIS_BENCH_STATUS")) g_status = std::fopen(status, "w");
     Set_Nachweis_Berechnung_Laeuft(1);
     int ok = Read_Eingabe_Einwirkungen() == 1;
-    auto t0 = std::chrono::steady_clock::now();
     ok = ok && Write_Exchange_Files();
-    const double t_schreiben = Sekunden_Seit(t0);
     double t_lauf = 0;
+    uint64_t ticks_lauf = 0;
+    const bool peak_neu = Reset_Peak();
+    const long rss0 = Status_KB("VmRSS");
     try {
         NachweisLaufModus = 0;
         ErsterDurchgang = 0;
-        t0 = std::chrono::steady_clock::now();
+        g_messen = true;
+        const auto t0 = std::chrono::steady_clock::now();
+        const uint64_t tsc0 = __rdtsc();
         Calc_Nachweis_Durchgang();
         t_lauf = Sekunden_Seit(t0);
+        ticks_lauf = __rdtsc() - tsc0;
+        g_messen = false;
     } catch (const NachweisAbbruch& a) {
+        g_messen = false;
         std::fprintf(stderr, "broken off with message %d\n", (int)a.nummer);
         ok = 0;
     }
+    const long peak = Status_KB("VmHWM") - rss0;
     Set_Nachweis_Berechnung_Laeuft(0);
     NachweisListingName = nullptr;
+    if (g_status) std::fclose(g_status);
+    g_status = nullptr;
 
-    // The same files once more, written and read back, with a copy of the listing.
-    char sys[JUV_PATH_MAX + 1], nwp[JUV_PATH_MAX + 1], lfr[JUV_PATH_MAX + 1];
     char zav[JUV_PATH_MAX + 1];
-    Build_Prefixed_Name(sys, "sys2.xtr", (int)sizeof sys);
-    Build_Prefixed_Name(nwp, "nwp2.xtr", (int)sizeof nwp);
-    Build_Prefixed_Name(lfr, "lfr2.xtr", (int)sizeof lfr);
     Build_Prefixed_Name(zav, ProzessDateiNamen.ZavDatei, (int)sizeof zav);
     const long listing = Datei_Groesse(zav);
-    const long xtr = Datei_Groesse(sys) + Datei_Groesse(nwp) + Datei_Groesse(lfr);
-    std::vector<char> kopie(listing > 0 ? (size_t)listing : 1, 'x');
-    t0 = std::chrono::steady_clock::now();
-    ok = ok && Write_Exchange_Files();
-    // A copy stands in for the listing, which goes first (a long listing is large).
-    if (!std::getenv("NACHWEIS_BENCH_KEEP")) std::remove(zav);
-    if (FILE* out = std::fopen("listing.kopie", "wb")) {
-        std::fwrite(kopie.data(), 1, (size_t)listing, out);
-        std::fclose(out);
-    }
-    const long gelesen = Lies(sys) + Lies(nwp) + Lies(lfr) + Lies("listing.kopie");
-    const double t_io = Sekunden_Seit(t0);
-    ok = ok && gelesen == xtr + listing && listing > 0;
+    const long saetze = Satzdateien_Groesse();
+    ok = ok && listing > 0;
 
     const std::vector<std::string> zeilen = ZW_Message_Lines();
     for (const std::string& z : zeilen) std::fprintf(stderr, "message: %s\n", z.c_str());
@@ -223,47 +451,175 @@ int Run_Groesse(int elemente, int faelle)
     Free_Einwirkungsbaum(AktuellerEinwirkungsbaum);
 
     const double produkt = (double)elemente * faelle;
-    std::printf("%5d %5d %7.0f %10.4f %10.2f %10.4f %7.3f %9ld %9ld %5d%s\n", elemente, faelle,
-                produkt, t_lauf, 1e6 * t_lauf / produkt, t_io, t_schreiben, xtr / 1024,
-                listing / 1024, meldungen, ok ? "" : "  FAILED");
+    const double je_tick = ticks_lauf > 0 ? t_lauf / (double)ticks_lauf : 0.0;
+    const double t_mathe = je_tick * (double)g_mathe.ticks, t_io = je_tick * (double)g_io.ticks;
+    std::printf("%5d %5d %7.0f %9.3f %9.1f %6.1f %8.3f %8ld %7.0f %8ld %8ld %4d  %016" PRIx64
+                " %7ld%s%s\n",
+                elemente, faelle, produkt, t_lauf, 1e6 * t_lauf / produkt,
+                t_lauf > 0 ? 100.0 * t_mathe / t_lauf : 0.0, t_io, peak,
+                1024.0 * peak / produkt, saetze / 1024, listing / 1024, meldungen, g_hash, g_zeilen,
+                peak_neu ? "" : "  (peak since start)", ok ? "" : "  FAILED");
     std::fflush(stdout);
     return ok ? 0 : 1;
+}
+
+// ---- Example mode ----
+
+std::string Lies_Datei(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Dateien_In(const std::string& ordner)
+{
+    std::vector<std::string> namen;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(ordner, ec))
+        if (e.is_regular_file()) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// The child: the module as the host starts it, in the work folder `run`.
+[[noreturn]] void Start_Beispiel(const std::string& arbeit, const std::string& daten)
+{
+    const std::string run = arbeit + "/run";
+    if (chdir(run.c_str()) != 0) _exit(120);
+    setenv("DATA", daten.c_str(), 1);
+    setenv("ZW_CUROB_DATAPATH", daten.c_str(), 1);
+    setenv("EXEC", run.c_str(), 1);
+    setenv("TEMP", (arbeit + "/temp").c_str(), 1);
+    setenv("DRAM", (arbeit + "/dram").c_str(), 1);
+    setenv("ZW_SCREEN", "792x545", 1);
+    setenv("ZW_EVENTS", (run + "/session.events").c_str(), 1);
+    unsetenv("ZW_SHOTS");
+    unsetenv("ZW_CALL_LOG");
+    const int out = open((arbeit + "/ausgabe.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0) _exit(121);
+    dup2(out, 1);
+    dup2(out, 2);
+    g_behalten = arbeit + "/behalten";
+    g_status = std::fopen((g_behalten + "/status.txt").c_str(), "w");
+    std::istringstream start(Lies_Datei("start"));
+    std::vector<std::string> args = {"btn035"};
+    for (std::string a; start >> a;) args.push_back(a);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    std::atexit([] {
+        if (g_status) std::fclose(g_status);
+        g_status = nullptr;
+    });
+    Start_Modul((int)args.size(), argv.data());
+}
+
+int Run_Beispiel(const std::string& beispiel, const std::string& referenz, bool neu)
+{
+    char tmpl[] = "/tmp/juv_beispiel_XXXXXX";
+    const char* dir = mkdtemp(tmpl);
+    if (!dir) return 2;
+    const std::string arbeit = dir;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* sub : {"/run", "/temp", "/dram", "/behalten"}) fs::create_directory(arbeit + sub, ec);
+    fs::copy(beispiel, arbeit + "/run", fs::copy_options::recursive, ec);
+    if (ec) {
+        std::fprintf(stderr, "nachweis_bench: %s cannot be copied: %s\n", beispiel.c_str(),
+                     ec.message().c_str());
+        return 2;
+    }
+    const std::string daten = std::string(JUV_INSTALL_ROOT) + "/data";
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) Start_Beispiel(arbeit, daten);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    int fehler = 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) {
+        std::printf("the session ended with status %d (saved: exit code 1); its output:\n%s\n",
+                    status, Lies_Datei(arbeit + "/ausgabe.txt").c_str());
+        fehler = 1;
+    }
+    const std::vector<std::string> erhalten = Dateien_In(arbeit + "/behalten");
+    if (neu && !fehler) {
+        fs::create_directories(referenz, ec);
+        for (const std::string& alt : Dateien_In(referenz)) fs::remove(referenz + "/" + alt, ec);
+        for (const std::string& n : erhalten)
+            fs::copy_file(arbeit + "/behalten/" + n, referenz + "/" + n, ec);
+        std::printf("reference written: %s (%zu files)\n", referenz.c_str(), erhalten.size());
+    } else if (!fehler) {
+        const std::vector<std::string> soll = Dateien_In(referenz);
+        if (soll != erhalten) {
+            std::printf("the files differ from the reference's:\n ");
+            for (const std::string& n : erhalten) std::printf(" %s", n.c_str());
+            std::printf("\n instead of\n ");
+            for (const std::string& n : soll) std::printf(" %s", n.c_str());
+            std::printf("\n");
+            fehler = 1;
+        }
+        for (const std::string& n : soll) {
+            const std::string a = Lies_Datei(referenz + "/" + n);
+            const std::string b = Lies_Datei(arbeit + "/behalten/" + n);
+            size_t k = 0;
+            while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+            const bool gleich = a == b;
+            std::printf("%-24s %9zu bytes  %s", n.c_str(), b.size(), gleich ? "equal" : "DIFFERS");
+            if (!gleich) std::printf(" from byte %zu", k);
+            std::printf("\n");
+            if (!gleich) fehler = 1;
+        }
+    }
+    if (!fehler && !std::getenv("NACHWEIS_BENCH_KEEP")) fs::remove_all(arbeit, ec);
+    else std::printf("work folder kept: %s\n", arbeit.c_str());
+    return fehler;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int sizes[][2] = {{10, 10}, {50, 25}, {100, 50}};
-    int rows = argc > 1 ? std::atoi(argv[1]) : 3;
+    if (argc > 1 && std::strcmp(argv[1], "beispiel") == 0) {
+        if (argc < 4) {
+            std::fprintf(stderr, "usage: nachweis_bench beispiel EXAMPLE REFERENCE [neu]\n");
+            return 2;
+        }
+        return Run_Beispiel(argv[2], argv[3], argc > 4 && std::strcmp(argv[4], "neu") == 0);
+    }
+    std::vector<std::pair<int, int>> sizes = {{10, 10},  {50, 25},  {100, 50},
+                                              {200, 100}, {10, 100}, {10, 200},
+                                              {10, 400},  {10, 800}, {10, 1600}};
+    int rows = argc > 1 ? std::atoi(argv[1]) : (int)sizes.size();
     if (argc > 2) {  // one size of one's own
-        sizes[0][0] = rows;
-        sizes[0][1] = std::atoi(argv[2]);
-        if (sizes[0][0] < 1 || sizes[0][1] < 1) return 2;
+        sizes = {{rows, std::atoi(argv[2])}};
+        if (sizes[0].first < 1 || sizes[0].second < 1) return 2;
         rows = 1;
     }
-    if (rows < 1 || rows > 3) rows = 3;
+    if (rows < 1 || rows > (int)sizes.size()) rows = (int)sizes.size();
     std::printf("proof pass of a box girder, DIN 4227 (%d codes)\n",
                 (int)(sizeof kCodes / sizeof kCodes[0]));
-    std::printf("%5s %5s %7s %10s %10s %10s %7s %9s %9s %5s\n", "elem", "lf", "e*lf", "pass [s]",
-                "us/(e*lf)", "io [s]", "xtr [s]", "xtr [kB]", "zav [kB]", "msgs");
+    std::printf("%5s %5s %7s %9s %9s %6s %8s %8s %7s %8s %8s %4s  %-16s %7s\n", "elem", "lf",
+                "e*lf", "pass [s]", "us/(e*lf)", "math%", "io [s]", "peak[kB]", "B/(e*lf)",
+                "rec [kB]", "zav [kB]", "msgs", "results", "rows");
     int failed = 0;
     for (int r = 0; r < rows; ++r) {
         char tmpl[] = "/tmp/juv_bench_XXXXXX";
         const char* dir = mkdtemp(tmpl);
         if (!dir) return 2;
         std::fflush(stdout);
-        const pid_t pid = fork();
+        const pid_t pid = std::getenv("NACHWEIS_BENCH_EINPROZESS") ? 0 : fork();
         if (pid == 0) {
             if (chdir(dir) != 0) _exit(2);
             setenv("DRAM", dir, 1);  // the host's folders of the run
             setenv("TEMP", dir, 1);
-            std::exit(Run_Groesse(sizes[r][0], sizes[r][1]));  // the leak check runs
+            std::exit(Run_Groesse(sizes[r].first, sizes[r].second));  // the leak check runs
         }
         int status = 0;
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::printf("%5d %5d  FAILED (status %d)\n", sizes[r][0], sizes[r][1], status);
+            std::printf("%5d %5d  FAILED (status %d)\n", sizes[r].first, sizes[r].second, status);
             failed = 1;
         }
         std::error_code ec;

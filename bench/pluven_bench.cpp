@@ -1,7 +1,9 @@
 // Nonlinear section model: the ultimate-moment search and the cracked-state stresses of a
 // reinforced rectangle and of a prestressed box girder, per call, warm (median of many calls),
 // with the solver's iterations, residual and Jacobian evaluations and the heap allocations of
-// the timed calls.
+// the timed calls. The rectangle is the reference of the hand calculation (b 0.30, h 0.50,
+// d 0.45 m, A_s 10 cm2, C30/37, B500 without hardening, N 0): its results are printed beside
+// the closed-form values (parabola-rectangle block; transformed section with n = 6.06).
 //   build/bench/pluven_bench [calls]     (default 2000)
 #include <algorithm>
 #include <chrono>
@@ -98,17 +100,34 @@ Messung Miss(int calls, F f)
     return m;
 }
 
-void Zeile(const char* querschnitt, const char* operation, const Messung& m, const char* ergebnis)
+void Zeile(const char* querschnitt, const char* operation, const Messung& m, const char* ergebnis,
+           const char* referenz = "")
 {
     char iter[16] = "-";
     if (m.iterationen >= 0) std::snprintf(iter, sizeof iter, "%d", m.iterationen);
-    std::printf("| %-14s | %-26s | %9.1f | %5s | %9d | %9d | %7ld | %-52s |\n", querschnitt, operation, m.us, iter,
-                m.residuen, m.tangenten, m.allokationen, ergebnis);
+    std::printf("| %-14s | %-26s | %9.1f | %5s | %9d | %9d | %7ld | %-58s | %-44s |\n", querschnitt, operation, m.us,
+                iter, m.residuen, m.tangenten, m.allokationen, ergebnis, referenz);
 }
+
+// Depth of the zero-strain line below the top edge z = 0 (cm), from the strains at the top and
+// at depth d of a state whose coordinates are m from the reference point at depth zs (cm).
+double Nulllinie(const PluvenDehnungsvektor& v, double zs, double d)
+{
+    const PluvenDehnungszustand s = {v.alpha, v.eps0, v.kappa};
+    double oben = 0.0, unten = 0.0;
+    Pluven_Calc_Punktdehnung(&s, 0.0, (0.0 - zs) * 0.01, &oben);
+    Pluven_Calc_Punktdehnung(&s, 0.0, (d - zs) * 0.01, &unten);
+    return unten != oben ? d * oben / (oben - unten) : 0.0;
+}
+
+// The rectangle's references: stated values and the line printed beside the results.
+const double kRechteckD = 45.0;  // cm
+const char kReferenzBruch[] = "M_Rd 176.606 kNm, x 10.531 cm";
+const char kReferenzRiss[] = "x 11.614 cm, s_c -13.957, s_s 243.139 MN/m2";
 
 // Ultimate moment: the section of the bending proof (build mode 1, basic combination), solved
 // as the proof solves it; returns the accepted iterations.
-void Traglast(Element& e, const char* name, double N, double My, int calls)
+void Traglast(Element& e, const char* name, double N, double My, int calls, const char* referenz = nullptr)
 {
     PluvenQuerschnitt* q = Build_Pluven_Querschnitt_Element(&e.inp, 1, 1, BR_MODELL_VORDEHNUNG);
     if (!q) {
@@ -125,17 +144,21 @@ void Traglast(Element& e, const char* name, double N, double My, int calls)
         return r.iterationen;
     });
     char text[96];
-    if (ok)
-        std::snprintf(text, sizeof text, "load factor %.4f, M_R = %.1f kNm", r.lastfaktor, r.lastfaktor * My);
-    else
+    if (!ok)
         std::snprintf(text, sizeof text, "no state");
-    Zeile(name, "ultimate moment search", m, text);
+    else if (referenz)
+        std::snprintf(text, sizeof text, "M_Rd %.3f kNm, x %.3f cm (load factor %.5f)", r.lastfaktor * My,
+                      Nulllinie(r.v, NW_Zs(e.inp.querschnitt.werte[0], 1), kRechteckD),
+                      r.lastfaktor);
+    else
+        std::snprintf(text, sizeof text, "load factor %.4f, M_R = %.1f kNm", r.lastfaktor, r.lastfaktor * My);
+    Zeile(name, "ultimate moment search", m, text, referenz ? referenz : "");
     Pluven_Release_Querschnitt(q);
 }
 
 // Cracked-state stresses (build mode 2, variant 2, kind 0): the whole call, then its equilibrium
 // solve alone with the solver's counters.
-void Spannungen(Element& e, const char* name, double N, double My, int calls)
+void Spannungen(Element& e, const char* name, double N, double My, int calls, const char* referenz = nullptr)
 {
     double beton[4] = {}, smin = 0, smax = 0, sp[2] = {};
     int lmin = 0, lmax = 0, r = 0;
@@ -144,16 +167,24 @@ void Spannungen(Element& e, const char* name, double N, double My, int calls)
         return -1;  // its iterations: the next row
     });
     char text[96];
-    if (r == 0)
+    PluvenQuerschnitt* q = e.inp.querschnitt.modelle[5];
+    const NachweisQuerschnitt& nq = e.inp.querschnitt;
+    if (r != 0) {
+        std::snprintf(text, sizeof text, "result %d", r);
+    } else if (referenz && q) {
+        // The state of the call's own solve: the zero-strain line of the stresses shown.
+        PluvenGleichgewichtsErgebnis g = {};
+        const PluvenResultanten T = {N, My, 0.0, 0.0};
+        const PluvenIterationsVorgabe vorgabe = {0.00001, 100, 0};
+        Pluven_Solve_Gleichgewicht_Alternativ(q, &T, 1.0, &vorgabe, &g, 0);
+        std::snprintf(text, sizeof text, "x %.3f cm, s_c %.3f, s_s %.3f MN/m2",
+                      Nulllinie(g.v, NW_Zs(nq.werte[2], 1), kRechteckD), beton[0], smax);
+    } else {
         std::snprintf(text, sizeof text, "concrete %.2f / %.2f, steel %.1f, tendon %.1f MN/m2", beton[0], beton[2], smax,
                       e.inp.spannstahl.anzahl ? sp[0] : 0.0);
-    else
-        std::snprintf(text, sizeof text, "result %d", r);
-    Zeile(name, "cracked-state stresses", m, text);
-
-    PluvenQuerschnitt* q = e.inp.querschnitt.modelle[5];
+    }
+    Zeile(name, "cracked-state stresses", m, text, referenz ? referenz : "");
     if (!q) return;
-    const NachweisQuerschnitt& nq = e.inp.querschnitt;
     const PluvenResultanten T = {N, My + 0.01 * N * (NW_Zs(nq.werte[2], 1) - NW_Zs(nq.werte[0], 1)), 0.0, 0.0};
     const PluvenIterationsVorgabe vorgabe = {0.00001, 100, 0};
     PluvenGleichgewichtsErgebnis g = {};
@@ -173,21 +204,32 @@ int main(int argc, char** argv)
     const int calls = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     NachweisGlobaleinstellungen.werte = GlobaleinstellungenVorgabe;
 
-    std::printf("%d warm calls each; time = median per call\n\n", calls);
-    std::printf("| %-14s | %-26s | %9s | %5s | %9s | %9s | %7s | %-52s |\n", "section", "operation", "us/call",
-                "iter", "residuals", "Jacobians", "allocs", "result (kNm, MN/m2, per mille)");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|\n", std::string(16, '-').c_str(), std::string(28, '-').c_str(),
+    std::printf("%d warm calls each; time = median per call; s_c concrete at the top, s_s steel\n\n", calls);
+    std::printf("| %-14s | %-26s | %9s | %5s | %9s | %9s | %7s | %-58s | %-44s |\n", "section", "operation",
+                "us/call", "iter", "residuals", "Jacobians", "allocs", "result (kNm, MN/m2, per mille)",
+                "reference (hand calculation)");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", std::string(16, '-').c_str(), std::string(28, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(7, '-').c_str(), std::string(11, '-').c_str(),
-                std::string(11, '-').c_str(), std::string(9, '-').c_str(), std::string(54, '-').c_str());
+                std::string(11, '-').c_str(), std::string(9, '-').c_str(), std::string(60, '-').c_str(),
+                std::string(46, '-').c_str());
 
-    // Rectangle 30 x 50 cm, 10 cm2 at 45 cm, My = 100 kNm.
+    // Reference rectangle 30 x 50 cm, 10 cm2 at d = 45 cm, C30/37, B500 without hardening:
+    // M_Rd at N = 0 (f_cd = 0.85 x 30 / 1.5, f_yd = 500 / 1.15); the cracked state at
+    // My = 100 kNm with the linear concrete law and n = E_s / E_c = 6.06.
     {
         static const double p[4][2] = {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
         Element e(p, 4);
         Set_Typ(e, QUERSCHNITT_RECHTECK);
-        e.Lage(5, 45, 25, 45, 10.0);
-        Traglast(e, "rectangle", 0.0, 100.0, calls);
-        Spannungen(e, "rectangle", 0.0, 100.0, calls);
+        e.inp.querschnitt.material.stahl.f_tk = e.inp.querschnitt.material.stahl.f_yk;
+        e.Lage(5, kRechteckD, 25, kRechteckD, 10.0);
+        Traglast(e, "rectangle", 0.0, 100.0, calls, kReferenzBruch);
+        BrueckenGlobaleinstellungen& g = NachweisGlobaleinstellungen.werte;
+        const BrueckenGlobaleinstellungen vorher = g;
+        g.spannungsDehnungslinie = 3;
+        g.alphaVorgabe = 2;
+        g.alphaWert = 6.06;
+        Spannungen(e, "rectangle", 0.0, 100.0, calls, kReferenzRiss);
+        g = vorher;
     }
     // Box girder 11.5 m wide, 3.11 m high (outer ring and cell as one outline), slabs reinforced,
     // two bonded tendon layers of 4 x 15 cm2 in ducts of 40 cm2 at the bottom of the webs,

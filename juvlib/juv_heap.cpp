@@ -1,15 +1,24 @@
-// Tracked heap.
+// Tracked heap: blocks with trailers in one chain, an index of the blocks with the place of their
+// allocation, the scheduled and explicit chain checks and the reports.
 #include "juv_heap.h"
 #include "juv_heap_test.h"
 
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <unordered_map>
 
 #include "msvcrt.h"
 
 namespace {
+
+// Where a block was (re)allocated: the caller's texts (literals), kept with the index.
+struct Herkunft {
+    const char* file;
+    int line;
+    const char* func;
+};
 
 struct HeapState {
     JUVHeapBlock* oldest;
@@ -21,6 +30,7 @@ struct HeapState {
     bool has_damaged;
     JUVHeapBlock damaged;           // copy of the trailer found damaged
     uintptr_t damaged_addr;         // its address
+    Herkunft damaged_origin;        // where it was allocated (file null: not known)
     int32_t mode;
     int32_t group;
     int pad;
@@ -34,20 +44,46 @@ struct HeapState {
     int64_t since_check;  // operations since the last walk of the whole chain
     int64_t visits;       // trailers visited by walks and searches (test hook)
     bool exit_check_set;
+    // Explicit checks of a long chain: the newest block at the last one (the blocks newer than
+    // it are new since), and the next block of the round through the rest (null: the oldest).
+    JUVHeapBlock* mark;
+    JUVHeapBlock* cursor;
 };
 
 HeapState H;
 
 // A chain of up to kShortChain blocks is walked at every operation; a longer one once the
 // operations since the last walk, times kVisitsPerOperation, reach its block count, so that
-// the walks cost about kVisitsPerOperation trailer visits per operation.
+// the walks cost about kVisitsPerOperation trailer visits per operation. An explicit check of a
+// longer chain checks the blocks made since the previous explicit check and the next kSlice
+// blocks of a round through the chain: its cost does not grow with the chain, and every block is
+// checked within count / kSlice explicit checks.
 const int64_t kShortChain = 64;
 const int64_t kVisitsPerOperation = 8;
+const int kSlice = 16;
+const int kBehalten = 32 * 1024 * 1024;
 
-// Trailer of each tracked begin pointer, so that a release does not search the chain.
-std::unordered_map<const void*, JUVHeapBlock*>& Index() {
-    static auto* index = new std::unordered_map<const void*, JUVHeapBlock*>();
+struct Eintrag {
+    JUVHeapBlock* trailer;
+    Herkunft herkunft;
+    size_t platz;  // bytes the run-time gave the block (a reallocation keeps room to grow)
+};
+
+// Trailer, origin and room of each tracked begin pointer, so that a release does not search the
+// chain.
+std::unordered_map<const void*, Eintrag>& Index() {
+    static auto* index = new std::unordered_map<const void*, Eintrag>();
     return *index;
+}
+
+// Origin of the block with trailer t (by its begin, else by a search of the index: only for a
+// damaged block); file null when unknown.
+Herkunft Origin_Of(const JUVHeapBlock* t, const void* begin) {
+    auto it = Index().find(begin);
+    if (it != Index().end() && it->second.trailer == t) return it->second.herkunft;
+    for (const auto& e : Index())
+        if (e.second.trailer == t) return e.second.herkunft;
+    return Herkunft{nullptr, 0, nullptr};
 }
 
 const size_t kTrailer = sizeof(JUVHeapBlock);
@@ -64,6 +100,12 @@ void Init_Stream() {
     if (!H.exit_check_set) {
         H.exit_check_set = true;
         std::atexit(Check_At_Exit);
+        // The calculation releases and takes large pools and buffers all the time: memory that
+        // went back to the system costs a page fault per page when it is taken again, so up to
+        // kBehalten bytes released stay with the process (and blocks up to that size come from
+        // its heap).
+        mallopt(M_TRIM_THRESHOLD, kBehalten);
+        mallopt(M_MMAP_THRESHOLD, kBehalten);
     }
 }
 
@@ -106,6 +148,7 @@ void Remember(JUVHeapBlock* t, const JUVHeapBlock& b) {
     H.has_damaged = true;
     H.damaged = b;
     H.damaged_addr = reinterpret_cast<uintptr_t>(t);
+    H.damaged_origin = Origin_Of(t, b.begin);
 }
 
 // Front guard length for a block of `size` bytes (size as stored, may be damaged).
@@ -150,7 +193,8 @@ void* Run_Realloc(void* p, size_t n) {
 }
 
 // Writes trailer and guards of a block of `size` bytes at `mem` and links it as the newest.
-JUVHeapBlock* Write_Block(void* mem, int32_t size, int32_t id) {
+JUVHeapBlock* Write_Block(void* mem, int32_t size, int32_t id, const Herkunft& herkunft,
+                          size_t platz) {
     char* user = static_cast<char*>(mem);
     uint32_t front = Front_Len(size);
     JUVHeapBlock* t = reinterpret_cast<JUVHeapBlock*>(user + size + front);
@@ -170,7 +214,7 @@ JUVHeapBlock* Write_Block(void* mem, int32_t size, int32_t id) {
     else
         H.oldest = t;
     H.newest = t;
-    Index()[mem] = t;
+    Index()[mem] = Eintrag{t, herkunft, platz};
     std::memset(user + size, 'v', front);
     size_t back = 0;
     Back_Len(static_cast<size_t>(size), &back);
@@ -243,6 +287,44 @@ int Run_Check() {
     return Check_Heap_Chain();
 }
 
+// Checks the blocks from t on towards the newer end, at most `limit` of them (negative: up to the
+// newest, but never more than the count, which only a damaged chain exceeds). *next receives the
+// block after the last one checked.
+int Check_From(JUVHeapBlock* t, int64_t limit, JUVHeapBlock** next) {
+    int bits = 0;
+    const int64_t most = limit < 0 ? static_cast<int64_t>(H.count) : limit;
+    for (int64_t n = 0; t; ++n) {
+        if (n == most) {
+            if (limit < 0) bits |= JUV_HEAP_ERR_CHAIN;  // more blocks than counted
+            break;
+        }
+        ++H.visits;
+        const int e = Check_Block(t);
+        bits |= e;
+        if (e & JUV_HEAP_ERR_BLOCK) break;  // the next check goes on from it (now skipped)
+        t = Newer_Of(t);
+    }
+    *next = t;
+    return bits;
+}
+
+// The check of JUVCheckAlloc: the whole chain while it is short; else the blocks made since the
+// previous explicit check and the next slice of the round through the chain.
+int Explicit_Check() {
+    if (H.count <= kShortChain) {
+        H.mark = H.newest;
+        H.cursor = nullptr;
+        return Run_Check();
+    }
+    JUVHeapBlock* next = nullptr;
+    int bits = Check_From(H.mark ? Newer_Of(H.mark) : H.oldest, -1, &next);
+    if (bits & (JUV_HEAP_ERR_BLOCK | JUV_HEAP_ERR_CHAIN)) return bits;
+    H.mark = H.newest;
+    bits |= Check_From(H.cursor ? H.cursor : H.oldest, kSlice, &next);
+    H.cursor = next;
+    return bits;
+}
+
 // The chain check of an allocation, release or reallocation, when one is due.
 int Scheduled_Check() {
     if (H.mode & JUV_HEAP_NOCHECK) return 0;
@@ -285,6 +367,12 @@ void Report_Heap_Error(int bits, const char* op, const char* file, int line, con
             if (H.has_damaged) {
                 std::fflush(f);
                 Print_Fields(H.damaged, H.damaged_addr);
+                const Herkunft& o = H.damaged_origin;
+                if (o.file) {
+                    crt_printf("        alloc: Function=\"%s\", File=\"%s\", Line=%d\n",
+                               Text(o.func), o.file, o.line);
+                    std::fflush(stdout);
+                }
             }
         }
         if (bits & JUV_HEAP_ERR_FRONT_GUARD)
@@ -326,7 +414,7 @@ JUVHeapBlock* Search_Block(const void* p, int* bits, JUVHeapBlock** newer) {
 JUVHeapBlock* Find_Block(const void* p, int* bits, JUVHeapBlock** newer) {
     auto it = Index().find(p);
     if (it != Index().end()) {
-        JUVHeapBlock* t = it->second;
+        JUVHeapBlock* t = it->second.trailer;
         JUVHeapBlock b = Load(t);
         if (b.key == JUV_HEAP_KEY && b.begin == p) {
             JUVHeapBlock* n = Newer_Of(t);
@@ -372,6 +460,9 @@ bool Unlink(JUVHeapBlock* t, JUVHeapBlock* newer, bool trust_links, JUVHeapBlock
         Set_Older(newer, older);
     else
         H.newest = older;
+    // The explicit checks' mark and cursor never point at a block out of the chain.
+    if (H.mark == t) H.mark = older;
+    if (H.cursor == t) H.cursor = newer;
     *older_out = older;
     return true;
 }
@@ -398,7 +489,7 @@ void* Alloc_Tracked(const char* op, const char* file, int line, const char* func
         Report_Heap_Error(e | JUV_HEAP_ERR_ALLOC, op, file, line, func);
         return nullptr;
     }
-    Write_Block(m, static_cast<int32_t>(size), ++H.serial);
+    Write_Block(m, static_cast<int32_t>(size), ++H.serial, Herkunft{file, line, func}, bytes);
     ++H.count;
     H.total += static_cast<uint32_t>(size);
     if (e) Report_Heap_Error(e, op, file, line, func);
@@ -447,6 +538,11 @@ void* Realloc_Tracked(const char* op, const char* file, int line, const char* fu
     JUVHeapBlock old;
     std::memset(&old, 0, sizeof old);
     bool intact = false, unlinked = false;
+    Eintrag bisher{nullptr, Herkunft{nullptr, 0, nullptr}, 0};
+    if (p) {
+        auto it = Index().find(p);
+        if (it != Index().end()) bisher = it->second;
+    }
     if (p) {
         t = Find_Block(p, &e, &newer);
         if (t) {
@@ -470,13 +566,25 @@ void* Realloc_Tracked(const char* op, const char* file, int line, const char* fu
         }
     }
     if (unlinked) Index().erase(p);
-    size_t bytes;
-    void* m = Block_Bytes(size, &bytes) ? Run_Realloc(p, bytes) : nullptr;
+    size_t bytes = 0, platz = 0;
+    void* m = nullptr;
+    if (Block_Bytes(size, &bytes)) {
+        if (intact && bytes <= bisher.platz) {
+            // Within the room the block has: it stays where it is.
+            m = p;
+            platz = bisher.platz;
+        } else {
+            // A block that grows by reallocation gets half as much again, so that a caller
+            // growing it in small steps moves it only now and then.
+            platz = intact && bytes <= SIZE_MAX / 3 ? bytes + bytes / 2 : bytes;
+            m = Run_Realloc(p, platz);
+        }
+    }
     if (!m) {
         // The old block is still valid: it stays tracked where it was.
         if (unlinked) {
             Relink(t, older, newer);
-            Index()[p] = t;
+            Index()[p] = Eintrag{t, bisher.herkunft, bisher.platz};
             if (!intact) {
                 ++H.count;
                 H.total += static_cast<uint32_t>(old.size);
@@ -485,11 +593,12 @@ void* Realloc_Tracked(const char* op, const char* file, int line, const char* fu
         Report_Heap_Error(e | JUV_HEAP_ERR_ALLOC, op, file, line, func);
         return nullptr;
     }
+    const Herkunft herkunft{file, line, func};
     if (intact) {
-        Write_Block(m, static_cast<int32_t>(size), old.id);
+        Write_Block(m, static_cast<int32_t>(size), old.id, herkunft, platz);
         H.total += static_cast<uint32_t>(size) - static_cast<uint32_t>(old.size);
     } else {
-        Write_Block(m, static_cast<int32_t>(size), ++H.serial);
+        Write_Block(m, static_cast<int32_t>(size), ++H.serial, herkunft, platz);
         ++H.count;
         H.total += static_cast<uint32_t>(size);
     }
@@ -567,7 +676,7 @@ void* Realloc_Heap_Block_Named(const char* op, const char* file, int line, const
 int JUVCheckAlloc(const char* file, int line, const char* func) {
     Init_Stream();
     if (!H.stream || (H.mode & JUV_HEAP_NOCHECK)) return 0;
-    int e = Check_Heap_Chain();
+    int e = Explicit_Check();
     if (e) Report_Heap_Error(e, "JUVCheckAlloc", file, line, func);
     return e;
 }

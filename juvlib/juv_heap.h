@@ -1,10 +1,15 @@
 // Tracked heap: every block carries a trailer behind the caller's bytes and all
 // live blocks hang in one chain. A release checks its block's trailer and guards;
 // the whole chain is walked at every operation while it is short, for a longer
-// chain at a rate that keeps the cost per operation bounded, on every explicit
-// check and once more when the process ends.
+// chain at a rate that keeps the cost per operation bounded, and once more when
+// the process ends. An explicit check walks a short chain whole; in a longer one
+// it checks the blocks made since the previous explicit check and the next slice
+// of a round through the chain, so its cost does not grow with the chain and
+// every block is checked within a bounded number of explicit checks.
 // Damage is reported on the report stream (standard output unless set) with the
-// caller's file, line and function; no operation stops the process.
+// caller's file, line and function; a damaged block also with the file, line and
+// function of its allocation (the callers' texts are literals, kept by pointer).
+// No operation stops the process.
 #ifndef JUV_HEAP_H
 #define JUV_HEAP_H
 
@@ -50,7 +55,7 @@ void* JUVRealloc(const char* file, int line, const char* func, void* ptr, size_t
 char* JUVStrdup(const char* file, int line, const char* func, const char* text);
 void JUVFree(const char* file, int line, const char* func, void* ptr);
 
-// Error bits of a chain check (0 when intact), reported when non-zero.
+// Error bits of the explicit check (0 when intact), reported when non-zero.
 int JUVCheckAlloc(const char* file, int line, const char* func);
 // Block count and byte total, then a check.
 void JUVAllocDumpState(const char* file, int line, const char* func);

@@ -308,6 +308,7 @@ void Calc_Nachweis_Eckpunkte(InpDatensatz* inp, const BrueckenQuerschnitt* secti
 
 void Free_Nachweis_Querschnitte(void)
 {
+    Free_Gebaute_Querschnitte();
     if (NachweisQuerschnitte) {
         for (int s = 0; s < NachweisQuerschnittAnzahl; ++s)
             Free_Querschnitt_Arrays(&NachweisQuerschnitte[s]);

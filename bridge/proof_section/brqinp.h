@@ -241,7 +241,7 @@ void Calc_Nachweis_Eckpunkte(InpDatensatz* inp, const BrueckenQuerschnitt* secti
 // "Brq1.ein". A section whose stored point or layer counts are not those of its type is
 // refused with a message; the library then ends before it.
 void Read_Querschnitt_Files(void);
-// Releases the proof run's section library.
+// Releases the proof run's section library and the element sections built from it.
 void Free_Nachweis_Querschnitte(void);
 // Element index within the batch of the result engine -> absolute index.
 int Get_Absolute_Element_Index(int index);
@@ -280,7 +280,8 @@ void Write_Br350_Record(const void* data, int n);
 void Write_Br550_Record(const void* data, int n);
 int Read_Br350_Record(void* buffer, int n);
 int Read_Br550_Record(void* buffer, int n);
-// Closes every open entry and marks it closed: the number of entries reset.
+// Closes every open entry and marks it closed, and releases the proof run's section library (a
+// calculation begins here and reads its own): the number of entries reset.
 int Close_Br_Record_Files(void);
 // Record n of "Brd1.ein" (the two option blocks of a member), the stirrup angles in radians:
 // 0 read (a record the file lacks leaves the buffers as they are); 1 the file does not exist;
@@ -291,9 +292,13 @@ int Read_Material_Record(int n, MaterialTeil1* teil1, MaterialTeil2* teil2);
 
 // Fills the cleared record with the element's proof section between library sections start
 // and end at x (0 .. 1): 1 from the cache "Brq2.tmp", 0 built and cached, 2 built but not cached.
+// Under the module applications an element is built once per calculation; a later load with the
+// same arguments gets an untouched copy of that build (with its result).
 int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, int start, int end,
                              double x, int side, double length, MaterialTeil1 teil1,
                              MaterialTeil2 teil2);
+// Releases the element sections built in the calculation.
+void Free_Gebaute_Querschnitte(void);
 // The five value kinds of every value block (from "Brqu.tmp" when it holds the element): 0.
 int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element);
 // Normal stress at (y, z) of value kind 1..5, A from block i, the rest from block j; 0 for another

@@ -2,6 +2,7 @@
 #include "brqinp.h"
 
 #include <cstring>
+#include <vector>
 
 #include "juv_files.h"
 #include "zelkwin.h"
@@ -63,9 +64,14 @@ int Write_Br_Record(int index, const void* data, int size, int n)
     if (h < 0) return 1;
     const int32_t leer = -1;
     for (int r = vioNumRec(h); r < n; ++r) vioWrite(h, r, &leer, 4);
+    // The number and the payload as one write; the buffer stays for the next record.
+    static std::vector<unsigned char> satz;
     const int32_t nummer = n;
-    vioWrite(h, n, &nummer, 4);
-    vioApp(h, n, data, size);
+    const size_t laenge = 4 + static_cast<size_t>(size > 0 ? size : 0);
+    if (satz.size() < laenge) satz.resize(laenge);
+    std::memcpy(satz.data(), &nummer, 4);
+    if (size > 0) std::memcpy(satz.data() + 4, data, static_cast<size_t>(size));
+    vioWrite(h, n, satz.data(), static_cast<int>(laenge));
     vioSync(h);
     return 0;
 }
@@ -101,6 +107,9 @@ int Read_Br550_Record(void* buffer, int n)
 
 int Close_Br_Record_Files(void)
 {
+    // A new calculation reads the section library of its own host record files again and
+    // builds its elements anew.
+    Free_Nachweis_Querschnitte();
     int n = 0;
     for (BrTempDatei& d : BrTempDateien) {
         if (d.handle == BR_DATEI_GESCHLOSSEN) continue;

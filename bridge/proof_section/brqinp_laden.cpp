@@ -1,10 +1,13 @@
 // Loading an element's proof section: interpolation between the element's library sections,
 // decomposition, reinforcement, materials, tendons and section values, with the per-element
-// caches "Brq2.tmp" (the whole proof section) and "Brqu.tmp" (the value blocks).
+// caches "Brq2.tmp" (the whole proof section) and "Brqu.tmp" (the value blocks), and under the
+// module applications the sections built in the calculation, of which every load gets a copy.
 #include "brqinp.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "br_geometrie.h"
@@ -183,6 +186,104 @@ bool Read_Cache_Record(InpDatensatz* inp, int element)
     r.Get(nq.kriechenEC2);
     r.Get(nq.gruppen);
     return r.gut;
+}
+
+// ---- Sections built in the calculation ---------------------------------------------------------
+
+// Lengths of the arrays of a proof section as Init_NachweisQuerschnitt allocates them (before
+// the decomposition changes the outline counts of variants 1 and 2).
+struct Feldlaengen {
+    int umriss[NW_VARIANTEN];
+    int lagen;
+    int stabgruppen;
+};
+
+Feldlaengen Feldlaengen_Von(const NachweisQuerschnitt& nq)
+{
+    Feldlaengen f;
+    for (int v = 0; v < NW_VARIANTEN; ++v) {
+        const int extra = v > 0 && nq.werte[0].typ == QUERSCHNITT_HOHLKASTEN ? NW_UMRISS_ZUSATZ : 0;
+        f.umriss[v] = (nq.umriss[v].anzahl > 0 ? nq.umriss[v].anzahl : 0) + extra;
+    }
+    const int lagen = nq.anzLagen[0] + nq.anzLagen[1] + nq.anzLagen[2];
+    f.lagen = lagen > 0 ? lagen : 1;
+    f.stabgruppen = nq.anzStabgruppen > 0 ? nq.anzStabgruppen : 0;
+    return f;
+}
+
+// The arguments a load is built from.
+struct Ladung {
+    int vsp, start, end, side, app;
+    double x, length;
+    MaterialTeil1 teil1;
+    MaterialTeil2 teil2;
+};
+
+bool Gleich(const Ladung& a, const Ladung& b)
+{
+    return a.vsp == b.vsp && a.start == b.start && a.end == b.end && a.side == b.side &&
+           a.app == b.app && std::memcmp(&a.x, &b.x, sizeof a.x) == 0 &&
+           std::memcmp(&a.length, &b.length, sizeof a.length) == 0 &&
+           std::memcmp(&a.teil1, &b.teil1, sizeof a.teil1) == 0 &&
+           std::memcmp(&a.teil2, &b.teil2, sizeof a.teil2) == 0;
+}
+
+// An element as it was built, never handed out itself: the proofs change the section they get
+// (additional reinforcement in the layers, section models, result records, the code family).
+struct Gebaut {
+    Ladung ladung;
+    Feldlaengen laengen;
+    InpDatensatz inp;
+    int ergebnis;
+};
+
+std::unordered_map<int, Gebaut>& Gebaute()
+{
+    static std::unordered_map<int, Gebaut> gebaute;
+    return gebaute;
+}
+
+// A copy of the n elements of an array; an empty array is made of one element, as the build
+// makes it.
+template <typename T>
+T* Kopie(const T* von, int n)
+{
+    if (!von) return nullptr;
+    const size_t k = n > 0 ? static_cast<size_t>(n) : 1;
+    T* p = static_cast<T*>(JUV_CALLOC(k, sizeof(T)));
+    if (!p) {
+        // As the build ends on missing memory.
+        Log_Nachweis_Message(9901, NW_MELDUNG_FEHLER, "%s %s ", "", "Nachweisinitialisierung");
+        std::exit(0);
+    }
+    std::memcpy(p, von, sizeof(T) * k);
+    return p;
+}
+
+// A copy of a freshly built section with arrays of its own; false (nothing copied) when the
+// section holds models or results, which a fresh build never has.
+bool Copy_Element(const InpDatensatz& von, const Feldlaengen& f, InpDatensatz* nach)
+{
+    const NachweisQuerschnitt& q = von.querschnitt;
+    for (const PluvenQuerschnitt* m : q.modelle)
+        if (m) return false;
+    const NachweisErgebnisse& e = q.ergebnisse;
+    for (const double* p : e.felder)
+        if (p) return false;
+    for (const double* p : e.weitere)
+        if (p) return false;
+    if (e.eintraege1 || e.eintraege2 || e.eintraege3 || e.neben3 || e.letztes) return false;
+    std::memcpy(nach, &von, sizeof von);
+    NachweisQuerschnitt& n = nach->querschnitt;
+    for (int v = 0; v < NW_VARIANTEN; ++v) {
+        n.umriss[v].y = Kopie(q.umriss[v].y, f.umriss[v]);
+        n.umriss[v].z = Kopie(q.umriss[v].z, f.umriss[v]);
+    }
+    n.lagen = Kopie(q.lagen, f.lagen);
+    n.stabgruppen = Kopie(q.stabgruppen, f.stabgruppen);
+    nach->spannstahl.lagen = Kopie(von.spannstahl.lagen, von.spannstahl.anzahl);
+    nach->spannstahl.typen = Kopie(von.spannstahl.typen, von.spannstahl.allokiert);
+    return true;
 }
 
 // ---- Building --------------------------------------------------------------------------------
@@ -572,12 +673,14 @@ int Interpolate_NachweisQuerschnitt(BrueckenQuerschnitt* target, const BrueckenQ
     return 0;
 }
 
-int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, int start, int end,
-                             double x, int side, double length, MaterialTeil1 teil1,
-                             MaterialTeil2 teil2)
+namespace {
+
+// The steps of Load_NachweisQuerschnitt; *laengen receives the array lengths of a built section.
+int Build_Element(InpDatensatz* inp, int vsp_element, int element, int start, int end, double x,
+                  int side, double length, const MaterialTeil1& teil1, const MaterialTeil2& teil2,
+                  int app, Feldlaengen* laengen)
 {
     std::memset(inp, 0, sizeof *inp);
-    const int app = CurOb_Application_Number();
     const bool modul = Modul_Anwendung(app);
     if (!modul) {
         if (Read_Cache_Record(inp, element)) {
@@ -588,7 +691,9 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
         Free_NachweisQuerschnitt(inp);
         std::memset(inp, 0, sizeof *inp);
     }
-    if (NachweisQuerschnittAnzahl == 0 || modul) Read_Querschnitt_Files();
+    // The library is read once per calculation (Close_Br_Record_Files forgets it); every load
+    // builds on a copy of its sections and leaves them untouched.
+    if (NachweisQuerschnittAnzahl == 0) Read_Querschnitt_Files();
     for (int s : {start, end})
         if (s < 0 || s >= NachweisQuerschnittAnzahl)
             Log_Nachweis_Message(9902, NW_MELDUNG_FEHLER, "%s %d ", "Querschnitt", s);
@@ -608,6 +713,7 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
 
     Set_NachweisQuerschnitt_Type(inp, &work);
     Init_NachweisQuerschnitt(inp);
+    *laengen = Feldlaengen_Von(nq);
     std::memcpy(nq.name, qa.name, sizeof nq.name);
     nq.name[21] = '\0';
 
@@ -691,4 +797,44 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
                            element) == 0
                ? 0
                : 2;
+}
+
+}  // namespace
+
+void Free_Gebaute_Querschnitte(void)
+{
+    for (auto& g : Gebaute()) Free_NachweisQuerschnitt(&g.second.inp);
+    Gebaute().clear();
+}
+
+int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, int start, int end,
+                             double x, int side, double length, MaterialTeil1 teil1,
+                             MaterialTeil2 teil2)
+{
+    const int app = CurOb_Application_Number();
+    Feldlaengen laengen = {};
+    if (!Modul_Anwendung(app))
+        return Build_Element(inp, vsp_element, element, start, end, x, side, length, teil1, teil2,
+                             app, &laengen);
+    // The module applications build an element once per calculation (the library and the
+    // files it is built from do not change within one); every load gets a copy of that build.
+    const Ladung ladung = {vsp_element, start, end, side, app, x, length, teil1, teil2};
+    auto it = Gebaute().find(element);
+    if (it != Gebaute().end() && Gleich(it->second.ladung, ladung) &&
+        Copy_Element(it->second.inp, it->second.laengen, inp))
+        return it->second.ergebnis;
+    const int ergebnis = Build_Element(inp, vsp_element, element, start, end, x, side, length,
+                                       teil1, teil2, app, &laengen);
+    Gebaut neu;
+    neu.ladung = ladung;
+    neu.laengen = laengen;
+    neu.ergebnis = ergebnis;
+    if (!Copy_Element(*inp, laengen, &neu.inp)) return ergebnis;
+    if (it != Gebaute().end()) {
+        Free_NachweisQuerschnitt(&it->second.inp);
+        it->second = neu;
+    } else {
+        Gebaute().emplace(element, neu);
+    }
+    return ergebnis;
 }

@@ -1,6 +1,6 @@
 // Tests of the tracked heap: block ids, realloc, calloc and strdup, damage past the end, failed
-// reallocs, chain errors, foreign pointers, plain mode, dumps, guards and the bounded checks of a
-// long chain.
+// reallocs, chain errors, foreign pointers, plain mode, dumps, guards, the bounded checks of a
+// long chain and the room of grown blocks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -112,7 +112,7 @@ TEST_F(Heap, CallocZeroesStrdupCopiesAndNullsChangeNothing) {
 }
 
 TEST_F(Heap, ByteWrittenPastTheEndIsReportedOnceAndAgainOnRelease) {
-    char* a = static_cast<char*>(JUV_MALLOC(10));
+    char* a = static_cast<char*>(JUV_MALLOC(10)); const int made = __LINE__;
     JUVHeapBlock ta;
     JUVHeap_Test_Block(a, &ta);
     a[10] = 0x55;  // first byte of the key (memory of the block itself)
@@ -120,7 +120,8 @@ TEST_F(Heap, ByteWrittenPastTheEndIsReportedOnceAndAgainOnRelease) {
     char* b = nullptr;
     std::string out = Capture([&] { b = static_cast<char*>(JUVMalloc("mod.cpp", 42, "null", 4)); });
     ASSERT_NE(nullptr, b);
-    char fields[400];
+    // The fields of the trailer, then where the block was allocated.
+    char fields[1000];
     crt_snprintf(fields, sizeof fields,
                  "    Speicherblock fehlerhaft\n"
                  "        Key:   0xedcba55\n"
@@ -128,8 +129,9 @@ TEST_F(Heap, ByteWrittenPastTheEndIsReportedOnceAndAgainOnRelease) {
                  "        group: %d\n"
                  "        size:  10\n"
                  "        ptr:   %s\n"
-                 "        begin: %s\n",
-                 ta.id, ta.group, Ptr(a).c_str(), Ptr(a).c_str());
+                 "        begin: %s\n"
+                 "        alloc: Function=\"null\", File=\"%s\", Line=%d\n",
+                 ta.id, ta.group, Ptr(a).c_str(), Ptr(a).c_str(), __FILE__, made);
     std::string head = "*** JUVAllocDumpState: Function=\"null\", File=\"mod.cpp\", Line=42:\n"
                        "    Anzahl Speicherbloecke = " +
                        std::to_string(JUVHeap_Test_Count()) +
@@ -372,6 +374,76 @@ TEST_F(Heap, DamageInALongChainIsReportedWithinABoundedNumberOfOperations) {
         for (char* p : blocks) JUV_FREE(p);
     });
     EXPECT_TRUE(Has(out, "(JUVFree)")) << out;  // released, it is reported again
+}
+
+// Explicit checks of a long chain: each checks the blocks made since the previous one and a
+// bounded slice of the rest, so their cost does not grow with the chain, while damage to an
+// old block is still found within count / 16 explicit checks and named with its allocation.
+TEST_F(Heap, ExplicitChecksOfALongChainAreBoundedAndStillFindDamage) {
+    const int n = 20000;
+    std::vector<char*> blocks;
+    for (int i = 0; i < n; ++i) blocks.push_back(static_cast<char*>(JUV_MALLOC(8)));
+    char* old = static_cast<char*>(JUVMalloc("alt.cpp", 17, "Make_Old", 8));
+    for (int i = 0; i < n; ++i) blocks.push_back(static_cast<char*>(JUV_MALLOC(8)));
+    EXPECT_EQ(0, JUV_CHECK_ALLOC());  // the first walks them all: all are new
+    int64_t before = JUVHeap_Test_Visits();
+    const int checks = 1000;
+    for (int i = 0; i < checks; ++i) EXPECT_EQ(0, JUV_CHECK_ALLOC());
+    EXPECT_LT(JUVHeap_Test_Visits() - before, int64_t{32} * checks);  // a walk each: 40 000 000
+
+    old[8] = 0x55;  // first byte of the key of a block deep in the chain
+    const int32_t reports = JUVHeap_Test_Reports();
+    int k = 0;
+    std::string out = Capture([&] {
+        while (JUVHeap_Test_Reports() == reports && k <= 2 * n / 16 + 2) {
+            JUV_CHECK_ALLOC();
+            ++k;
+        }
+    });
+    EXPECT_EQ(reports + 1, JUVHeap_Test_Reports());
+    EXPECT_LE(k, 2 * n / 16 + 2);
+    EXPECT_TRUE(Has(out, "(JUVCheckAlloc)")) << out;
+    EXPECT_TRUE(Has(out, "        alloc: Function=\"Make_Old\", File=\"alt.cpp\", Line=17\n")) << out;
+
+    // A block made since the last explicit check is checked by the next one.
+    char* fresh = static_cast<char*>(JUVMalloc("neu.cpp", 5, "null", 8));
+    fresh[8] = 0x55;
+    out = Capture([&] { EXPECT_NE(0, JUV_CHECK_ALLOC()); });
+    EXPECT_TRUE(Has(out, "    Speicherblock fehlerhaft\n")) << out;
+    EXPECT_TRUE(Has(out, "File=\"neu.cpp\", Line=5\n")) << out;
+    Capture([&] {
+        JUV_FREE(old);
+        JUV_FREE(fresh);
+        for (char* p : blocks) JUV_FREE(p);
+    });
+}
+
+// A block grown by reallocation in small steps keeps room to grow: it moves only now and then,
+// and keeps its contents and id.
+TEST_F(Heap, BlockGrownInSmallStepsSeldomMoves) {
+    char* p = static_cast<char*>(JUV_MALLOC(100));
+    JUVHeapBlock first;
+    JUVHeap_Test_Block(p, &first);
+    for (int i = 0; i < 100; ++i) p[i] = static_cast<char>(i);
+    int moves = 0;
+    for (int size = 200; size <= 100000; size += 100) {
+        char* q = static_cast<char*>(JUV_REALLOC(p, static_cast<size_t>(size)));
+        ASSERT_NE(nullptr, q);
+        if (q != p) ++moves;
+        p = q;
+        p[size - 1] = 1;  // the last byte is the caller's
+    }
+    EXPECT_LE(moves, 20);  // 999 steps
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(static_cast<char>(i), p[i]) << i;
+    JUVHeapBlock last;
+    EXPECT_EQ(0, JUVHeap_Test_Block(p, &last));
+    EXPECT_EQ(first.id, last.id);
+    EXPECT_EQ(100000, last.size);
+    // Shrinking stays in place.
+    char* q = static_cast<char*>(JUV_REALLOC(p, 10));
+    EXPECT_EQ(p, q);
+    EXPECT_EQ(0, JUV_CHECK_ALLOC());
+    JUV_FREE(q);
 }
 
 TEST(HeapProcess, GuardsOfABlockInALongChainAreCheckedAtItsRelease) {

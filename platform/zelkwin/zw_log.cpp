@@ -1,5 +1,6 @@
-// Call log of the platform layer: quoted argument texts, the lines in memory under a lock, the
-// optional file named by ZW_CALL_LOG, and the lookups the tests use.
+// Call log of the platform layer: quoted argument texts, the optional file named by ZW_CALL_LOG
+// (written as it goes), the lines a test holds in memory under a lock, and the lookups the tests
+// use.
 #include "zw_log.h"
 
 #include "cp850.h"
@@ -21,6 +22,11 @@ std::mutex& log_mutex() {
 std::vector<std::string>& log_lines() {
     static std::vector<std::string> lines;
     return lines;
+}
+
+bool& log_held() {
+    static bool held = false;
+    return held;
 }
 
 FILE* log_file() {
@@ -60,6 +66,11 @@ std::string ZW_Log_Text(const char* text) {
 }
 
 void ZW_Log_Call(const char* name, const char* argfmt, ...) {
+    {
+        // Nobody reads the log: nothing is formatted.
+        std::lock_guard<std::mutex> hold(log_mutex());
+        if (!log_held() && !log_file()) return;
+    }
     std::string line = name ? name : "?";
     line += '(';
     if (argfmt) {
@@ -90,11 +101,17 @@ void ZW_Log_Call(const char* name, const char* argfmt, ...) {
     // environment) stays as it is.
     line = Is_Valid_Utf8(escaped.c_str()) ? escaped : Cp850_To_Utf8(escaped.c_str());
     std::lock_guard<std::mutex> hold(log_mutex());
-    log_lines().push_back(line);
+    if (log_held()) log_lines().push_back(line);
     if (FILE* f = log_file()) {
         std::fprintf(f, "%s\n", line.c_str());
         std::fflush(f);
     }
+}
+
+void ZW_Hold_Call_Log(bool hold) {
+    std::lock_guard<std::mutex> lock(log_mutex());
+    log_held() = hold;
+    if (!hold) log_lines().clear();
 }
 
 const std::vector<std::string>& ZW_Get_Call_Log() { return log_lines(); }

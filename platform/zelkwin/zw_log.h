@@ -1,7 +1,9 @@
 // Call log of the platform layer: every platform call with its arguments, one
 // call a line, in UTF-8 (the texts of the system are code page 850; a line that
-// is UTF-8 already, such as a path from the environment, stays). Kept in
-// memory for tests; also written to the file named by ZW_CALL_LOG.
+// is UTF-8 already, such as a path from the environment, stays). Written as it
+// goes to the file named by ZW_CALL_LOG; held in memory only while a test asks
+// for it (ZW_Hold_Call_Log). Without either no call is recorded, so nothing of
+// the log grows with the number of calls.
 #ifndef ZW_LOG_H
 #define ZW_LOG_H
 
@@ -18,7 +20,10 @@ void ZW_Log_Call(const char* name, const char* argfmt, ...)
 // \xHH); null for a null pointer.
 std::string ZW_Log_Text(const char* text);
 
-// The calls recorded so far, each "Name(args)".
+// Holds the recorded calls in memory from now on (true) or no more (false); the
+// reset of the test binaries switches it on.
+void ZW_Hold_Call_Log(bool hold);
+// The calls held so far, each "Name(args)".
 const std::vector<std::string>& ZW_Get_Call_Log();
 void ZW_Clear_Call_Log();
 // Number of recorded calls whose name is `name`.

@@ -1,9 +1,11 @@
 // Record files. On disk: the 8-byte mark "ZWVIO\x1a\x01\0", then a log of entries, each
 // {record int32, kind int32 (0 write, 1 append), length uint32, the bytes}, little-endian. Opening
-// replays the log into an index of byte runs per record; a torn last entry is cut off.
+// replays the log into an index of byte runs per record; a torn last entry is cut off. The
+// stream is positioned only where a transfer does not start at its current position.
 #include "zw_vio.h"
 
 #include "zw_log.h"
+#include "zw_vio_test.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +19,7 @@ namespace {
 
 const char kMarke[8] = {'Z', 'W', 'V', 'I', 'O', '\x1a', '\x01', '\0'};
 const int kEintragKopf = 12;
+long g_seeks = 0;  // positionings for transfers (test view)
 
 struct Lauf {
     long offset;
@@ -28,10 +31,15 @@ struct Satz {
     int64_t laenge = 0;
 };
 
+// Last transfer of a stream: between reading and writing it must be positioned anew.
+enum Richtung { KEINE, LESEN, SCHREIBEN };
+
 struct VioDatei {
     FILE* fp = nullptr;
     bool schreiben = false;
     long ende = 0;  // end of the valid log
+    long pos = -1;  // position of the stream, -1 unknown
+    Richtung zuletzt = KEINE;
     std::vector<Satz> saetze;
 };
 
@@ -53,26 +61,38 @@ uint32_t Get32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
+// Positions the stream at `ziel` for a transfer in direction r; a seek only when the position
+// is another or the direction changes. False when the seek fails.
+bool Position(VioDatei* d, long ziel, Richtung r) {
+    if (d->pos == ziel && (d->zuletzt == r || d->zuletzt == KEINE)) return true;
+    ++g_seeks;
+    if (std::fseek(d->fp, ziel, SEEK_SET) != 0) {
+        d->pos = -1;
+        return false;
+    }
+    d->pos = ziel;
+    d->zuletzt = KEINE;
+    return true;
+}
+
 // Replays the log; false when the mark is missing.
 bool Read_Index(VioDatei* d) {
     char marke[8];
+    struct stat st;
     std::rewind(d->fp);
+    if (fstat(fileno(d->fp), &st) != 0) return false;
     if (std::fread(marke, 1, 8, d->fp) != 8 || std::memcmp(marke, kMarke, 8) != 0) return false;
+    const long groesse = static_cast<long>(st.st_size);
     long pos = 8;
     unsigned char kopf[kEintragKopf];
     while (std::fread(kopf, 1, kEintragKopf, d->fp) == kEintragKopf) {
         const int32_t satz = static_cast<int32_t>(Get32(kopf));
         const uint32_t art = Get32(kopf + 4), laenge = Get32(kopf + 8);
-        if (satz < 0 || art > 1 || std::fseek(d->fp, static_cast<long>(laenge), SEEK_CUR) != 0)
-            break;
         const long daten = pos + kEintragKopf;
         const long naechster = daten + static_cast<long>(laenge);
-        if (std::ftell(d->fp) != naechster) break;
         // The bytes must really be there: a torn entry ends the log.
-        if (laenge > 0) {
-            std::fseek(d->fp, naechster - 1, SEEK_SET);
-            if (std::fgetc(d->fp) == EOF) break;
-        }
+        if (satz < 0 || art > 1 || naechster > groesse) break;
+        if (laenge > 0 && std::fseek(d->fp, naechster, SEEK_SET) != 0) break;
         if (satz >= static_cast<int32_t>(d->saetze.size())) d->saetze.resize(satz + 1);
         Satz& s = d->saetze[satz];
         if (art == 0) {
@@ -85,6 +105,8 @@ bool Read_Index(VioDatei* d) {
     }
     d->ende = pos;
     std::clearerr(d->fp);
+    d->pos = -1;
+    d->zuletzt = KEINE;
     return true;
 }
 
@@ -95,12 +117,15 @@ int Add_Entry(int handle, int record, const void* data, int size, uint32_t art) 
     Put32(kopf, static_cast<uint32_t>(record));
     Put32(kopf + 4, art);
     Put32(kopf + 8, static_cast<uint32_t>(size));
-    if (std::fseek(d->fp, d->ende, SEEK_SET) != 0 ||
+    if (!Position(d, d->ende, SCHREIBEN) ||
         std::fwrite(kopf, 1, kEintragKopf, d->fp) != kEintragKopf ||
         (size > 0 && std::fwrite(data, 1, size, d->fp) != static_cast<size_t>(size))) {
         std::clearerr(d->fp);
+        d->pos = -1;
         return -1;
     }
+    d->pos = d->ende + kEintragKopf + size;
+    d->zuletzt = SCHREIBEN;
     if (record >= static_cast<int>(d->saetze.size())) d->saetze.resize(record + 1);
     Satz& s = d->saetze[record];
     if (art == 0) {
@@ -194,10 +219,15 @@ int vioRdPrt(int handle, int record, int offset, void* buffer, int size) {
             const int64_t inRun = from - start;
             int64_t n = runEnd - from;
             if (n > size - gelesen) n = size - gelesen;
-            if (std::fseek(d->fp, l.offset + static_cast<long>(inRun), SEEK_SET) != 0) break;
+            if (!Position(d, l.offset + static_cast<long>(inRun), LESEN)) break;
             const size_t got = std::fread(out + gelesen, 1, static_cast<size_t>(n), d->fp);
             gelesen += static_cast<int>(got);
-            if (got != static_cast<size_t>(n)) break;
+            d->zuletzt = LESEN;
+            if (got != static_cast<size_t>(n)) {
+                d->pos = -1;
+                break;
+            }
+            d->pos += static_cast<long>(got);
         }
         start = runEnd;
     }
@@ -220,7 +250,10 @@ int vioRead(int handle, int record, void* buffer) {
 int vioSync(int handle) {
     VioDatei* d = Get(handle);
     if (!d) return -1;
-    return std::fflush(d->fp) == 0 ? 0 : -1;
+    const int rc = std::fflush(d->fp) == 0 ? 0 : -1;
+    // A flushed stream may be read where it stands.
+    if (d->zuletzt == SCHREIBEN) d->zuletzt = KEINE;
+    return rc;
 }
 
 int vioClose(int handle) {
@@ -233,3 +266,5 @@ int vioClose(int handle) {
     ZW_Log_Call("vioClose", "%d -> %d", handle, rc);
     return rc;
 }
+
+long ZW_Vio_Seeks(void) { return g_seeks; }

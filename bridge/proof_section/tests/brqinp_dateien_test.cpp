@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "proof_fixture.h"
 
@@ -45,6 +47,19 @@ TEST(RecordFiles, WritingARecordPadsTheRecordsBeforeIt)
         EXPECT_EQ(v, -1);
     }
     EXPECT_EQ(vioRecLen(r.h, 5), 28);
+    // The record goes into the file with one write: one entry {record 5, kind 0 (write), 28
+    // bytes} behind the five padding entries of 4 bytes (12-byte heads, 8-byte file mark).
+    std::string roh;
+    if (FILE* fp = std::fopen("BR12BrKS00.tmp", "rb")) {
+        for (int c; (c = std::fgetc(fp)) != EOF;) roh += static_cast<char>(c);
+        std::fclose(fp);
+    }
+    ASSERT_EQ(roh.size(), 8u + 5 * 16 + 12 + 28);
+    int32_t kopf[3];
+    std::memcpy(kopf, roh.data() + 8 + 5 * 16, sizeof kopf);
+    EXPECT_EQ(kopf[0], 5);
+    EXPECT_EQ(kopf[1], 0);
+    EXPECT_EQ(kopf[2], 28);
 }
 
 TEST(RecordFiles, TableEntriesAndTheResultRecords)

@@ -7,10 +7,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "br_geometrie.h"
 #include "inpdaten.h"
 #include "proof_fixture.h"
+#include "zw_log.h"
 
 namespace {
 
@@ -243,6 +246,67 @@ TEST(ElementSection, CacheIsReadBackExceptUnderTheModuleApplications)
     setenv("ZW_CUROB_APPNR", "10", 1);
     EXPECT_EQ(k.Load(3, 0, 0, 0.5), 1);
     EXPECT_EQ(k.inp.norm, 3);
+}
+
+// Under the module applications the library is read once per calculation (a calculation begins
+// with Close_Br_Record_Files), and every load of an element gets a section of its own: what the
+// proofs change in a loaded section (additional reinforcement in the layers, the code family,
+// outline points, tendon values) never reaches a later load.
+TEST(ElementSection, LibraryReadOncePerCalculationAndEveryLoadGetsAnUntouchedSection)
+{
+    Komponente k;
+    Bibliotheksquerschnitt b(QUERSCHNITT_HOHLKASTEN);
+    Write_Test_Brq1({&b.q});
+    k.Material(Freie_Materialien());
+    Write_Spannglied(0.0, 200.0, 2);
+    auto brq1_opened = [] {
+        int n = 0;
+        for (const std::string& line : ZW_Get_Call_Log())
+            if (line.rfind("vioOpen(", 0) == 0 && line.find("Brq1.ein") != std::string::npos) ++n;
+        return n;
+    };
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(k.Load(3, 0, 0, 0.5), 0);
+    const NachweisQuerschnitt first = k.inp.querschnitt;  // the values; its arrays are k's
+    const std::vector<double> y1(first.umriss[1].y, first.umriss[1].y + first.umriss[1].anzahl);
+    const std::vector<NachweisBewehrungslage> lagen(first.lagen, first.lagen + first.anzLagen[0]);
+    const double d9 = k.inp.spannstahl.lagen[0].d9;
+    // What the proofs do to their section.
+    NachweisQuerschnitt& nq = k.inp.querschnitt;
+    for (int i = 0; i < nq.anzLagen[0]; ++i) nq.lagen[i].bemessungsZulage += 7.5;
+    nq.umriss[1].y[0] = 1234.0;
+    nq.werte[0].hoehe = 1.0;
+    k.inp.norm = 3;
+    k.inp.spannstahl.lagen[0].d9 = 0.0;
+    const double* vorher = nq.umriss[0].y;
+
+    for (int element : {3, 4, 3}) {
+        EXPECT_EQ(k.Load(element, 0, 0, 0.5), 0) << element;
+        const NachweisQuerschnitt& n = k.inp.querschnitt;
+        EXPECT_EQ(k.inp.norm, b.q.normFamilie) << element;
+        ASSERT_EQ(n.umriss[1].anzahl, static_cast<int32_t>(y1.size())) << element;
+        for (size_t i = 0; i < y1.size(); ++i) EXPECT_EQ(n.umriss[1].y[i], y1[i]) << i;
+        EXPECT_EQ(std::memcmp(&n.werte[0], &first.werte[0], sizeof n.werte[0]), 0) << element;
+        ASSERT_EQ(n.anzLagen[0], first.anzLagen[0]);
+        EXPECT_EQ(std::memcmp(n.lagen, lagen.data(), sizeof(NachweisBewehrungslage) * lagen.size()), 0);
+        EXPECT_EQ(k.inp.spannstahl.lagen[0].d9, d9) << element;
+        if (element == 3) {
+            // The proofs change it again: the next load of element 3 does not see it.
+            k.inp.querschnitt.lagen[0].bemessungsZulage = 99.0;
+            k.inp.querschnitt.umriss[0].y[0] = -1.0;
+        }
+    }
+    EXPECT_NE(k.inp.querschnitt.umriss[0].y, vorher);  // arrays of its own
+    EXPECT_EQ(brq1_opened(), 1);
+
+    // The next calculation reads its own library.
+    Close_Br_Record_Files();
+    b.q.konturY[0] = -10.0;
+    Write_Test_Brq1({&b.q});
+    ZW_Clear_Call_Log();  // the writer's own open
+    EXPECT_EQ(k.Load(3, 0, 0, 0.5), 0);
+    EXPECT_EQ(k.inp.querschnitt.umriss[0].y[0], -10.0);
+    EXPECT_EQ(brq1_opened(), 1);
 }
 
 TEST(ElementSection, NormalStressOfTheValueKinds)

@@ -360,11 +360,13 @@ TEST_F(Layer, CallLogIsUtf8WithOneCallALine) {
 }
 
 TEST(CallLogFile, SameLinesInTheFileOfZW_CALL_LOG) {
-    // A fresh process: the file is opened at the first call.
+    // A fresh process: the file is opened at the first call. Outside a test the lines go to the
+    // file as they come and none is held in memory.
     const std::string style = testing::FLAGS_gtest_death_test_style;
     testing::FLAGS_gtest_death_test_style = "threadsafe";
     EXPECT_EXIT(
         {
+            ZW_Hold_Call_Log(false);
             std::string dir = temp_dir("log");
             std::string path = dir + "/calls.log";
             setenv("ZW_CALL_LOG", path.c_str(), 1);
@@ -378,9 +380,28 @@ TEST(CallLogFile, SameLinesInTheFileOfZW_CALL_LOG) {
             }
             std::filesystem::remove_all(dir);
             std::fputs(text.c_str(), stderr);
-            std::exit(text == u8"Fill_Message(\"Größe\\nzwei\")\nJUVSetFrameTitle(\"a\\r\\nb\")\n"
+            const bool held = !ZW_Get_Call_Log().empty();
+            std::exit(!held && text == u8"Fill_Message(\"Größe\\nzwei\")\nJUVSetFrameTitle(\"a\\r\\nb\")\n"
                           ? 0
                           : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    testing::FLAGS_gtest_death_test_style = style;
+}
+
+TEST(CallLogFile, NothingIsKeptWithoutAFileOrATest) {
+    const std::string style = testing::FLAGS_gtest_death_test_style;
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            unsetenv("ZW_CALL_LOG");
+            ZW_Hold_Call_Log(false);
+            for (int i = 0; i < 1000; ++i) JUVSetFrameTitle("Titel");
+            const bool none = ZW_Get_Call_Log().empty() && ZW_Count_Calls("JUVSetFrameTitle") == 0;
+            // A test that holds the log again sees the calls from then on.
+            ZW_Hold_Call_Log(true);
+            JUVSetFrameTitle("zwei");
+            std::exit(none && ZW_Get_Call_Log().size() == 1 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
     testing::FLAGS_gtest_death_test_style = style;

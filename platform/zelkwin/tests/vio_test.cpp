@@ -1,5 +1,7 @@
-// Record files: numbered records of any length, partial reads, appends, replacement, reopening.
+// Record files: numbered records of any length, partial reads, appends, replacement, reopening,
+// and the positioning of their streams.
 #include "zelkwin.h"
+#include "zw_vio_test.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,54 @@ TEST(RecordFiles, RewriteReplacesAndATornTailIsCut)
     EXPECT_EQ(vioOpen(f.c(), 0, 0), -1);
     EXPECT_EQ(vioClose(-1), -1);
     EXPECT_EQ(vioWrite(12345, 0, "x", 1), -1);
+}
+
+// A transfer that starts where the stream stands is not positioned; one elsewhere, and the
+// first after a change between reading and writing, is.
+TEST(RecordFiles, TransfersSeekOnlyWhereThePositionChanges)
+{
+    TempName f("vio_c_");
+    ASSERT_EQ(vioCreat(f.c(), 0, 0), 0);
+    int h = vioOpen(f.c(), 2, 0);
+    ASSERT_GE(h, 0);
+    char block[100];
+    for (int i = 0; i < 100; ++i) block[i] = static_cast<char>(i);
+    long seeks = ZW_Vio_Seeks();
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(vioWrite(h, r, block, 100), 100);
+    EXPECT_EQ(vioApp(h, 2, "xyz", 3), 3);
+    EXPECT_EQ(ZW_Vio_Seeks() - seeks, 1);  // to the end of the log, once
+    // The first read after the writes is positioned, even where the stream stands.
+    char buf[110] = {};
+    seeks = ZW_Vio_Seeks();
+    EXPECT_EQ(vioRdPrt(h, 2, 100, buf, 3), 3);
+    EXPECT_STREQ(buf, "xyz");
+    EXPECT_EQ(ZW_Vio_Seeks() - seeks, 1);
+    EXPECT_EQ(vioClose(h), 0);
+
+    h = vioOpen(f.c(), 0, 0);
+    ASSERT_GE(h, 0);
+    // Record 0 in four parts one after the other: positioned once.
+    seeks = ZW_Vio_Seeks();
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_EQ(vioRdPrt(h, 0, 25 * k, buf + 25 * k, 25), 25);
+    }
+    EXPECT_EQ(std::memcmp(buf, block, 100), 0);
+    EXPECT_EQ(ZW_Vio_Seeks() - seeks, 1);
+    // Record 1 lies behind the header of its entry; record 0 again lies before the stream.
+    seeks = ZW_Vio_Seeks();
+    EXPECT_EQ(vioRead(h, 1, buf), 100);
+    EXPECT_EQ(vioRdPrt(h, 0, 0, buf, 10), 10);
+    EXPECT_EQ(vioRdPrt(h, 0, 10, buf + 10, 90), 90);
+    EXPECT_EQ(ZW_Vio_Seeks() - seeks, 2);
+    EXPECT_EQ(std::memcmp(buf, block, 100), 0);
+    // Record 2: its two runs, written and appended, are positioned each.
+    seeks = ZW_Vio_Seeks();
+    std::memset(buf, 0, sizeof buf);
+    EXPECT_EQ(vioRead(h, 2, buf), 103);
+    EXPECT_EQ(std::memcmp(buf, block, 100), 0);
+    EXPECT_STREQ(buf + 100, "xyz");
+    EXPECT_EQ(ZW_Vio_Seeks() - seeks, 2);
+    EXPECT_EQ(vioClose(h), 0);
 }
 
 }  // namespace
