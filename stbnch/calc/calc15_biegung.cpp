@@ -1,7 +1,11 @@
-// Safety factor of the old codes and the variant of the bending design.
+// Safety factor of the old codes, the variant of the bending design and the strain state of a
+// given reinforcement with added steel.
 #include "calc15_biegung.h"
 
 #include <cmath>
+
+#include "calc15_querschnitt.h"
+#include "dehnungszustand.h"
 
 namespace {
 const double kEps = 1.1920928955078125e-07;
@@ -38,4 +42,28 @@ int Select_Biege_Variante(int design_mode, double N, double M, double h, double 
         }
     }
     return symmetrisch;
+}
+
+int Calc_Dehnung_Mit_Zuwachs_15(const QuerschnittKontext* ctx, double* areas,
+                                const double* depths, int n, bool kreis, bool netz, double N,
+                                double M, double* eps_top, double* eps_bottom, bool* zuwachs)
+{
+    const double schritt = 0.00001;
+    *zuwachs = false;
+    for (int versuch = 0;; ++versuch) {
+        if (Calc_Dehnungszustand(ctx, areas, depths, n, N, M, 0, eps_top, eps_bottom) == 0)
+            return 0;
+        if (versuch == DEHNUNG_ZUWACHS_VERSUCHE || netz) return 1;
+        bool mehr = false;
+        if (kreis) {
+            for (int i = n - KREIS_STAEBE; i < n; ++i)
+                if (i >= 0) areas[i] += schritt / KREIS_STAEBE, mehr = true;
+        } else {
+            if (n > 0 && *eps_bottom > 0.001) areas[0] += schritt, mehr = true;
+            if (n > 1 && *eps_top > 0.001) areas[1] += schritt, mehr = true;
+        }
+        // Without added steel every further attempt would repeat the last one.
+        if (!mehr) return 1;
+        *zuwachs = true;
+    }
 }
