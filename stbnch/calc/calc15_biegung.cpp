@@ -2,6 +2,7 @@
 // given reinforcement with added steel.
 #include "calc15_biegung.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc15_querschnitt.h"
@@ -65,5 +66,95 @@ int Calc_Dehnung_Mit_Zuwachs_15(const QuerschnittKontext* ctx, double* areas,
         // Without added steel every further attempt would repeat the last one.
         if (!mehr) return 1;
         *zuwachs = true;
+    }
+}
+
+void Set_Biege_Dehnungen_15(const BiegeZustand15& z, double h, double d_b, double d_t, bool kreis,
+                            Calc15Ergebnis* e)
+{
+    const double et = z.eps_oben, eb = z.eps_unten;
+    double d;
+    if (std::fabs(et) < kEps && std::fabs(eb) < kEps) {
+        e->eps_c_min = e->eps_c_max = e->eps_s_max = e->eps_s_min = 0.0;
+        d = kreis ? h / 2.0 : h - std::max(d_b, d_t);
+        e->druckseite = 0;
+        e->a = 0.0;
+    } else if (et > 0.0 && eb > 0.0) {
+        e->eps_c_min = std::min(et, eb) * 1000.0;
+        e->eps_c_max = std::max(et, eb) * 1000.0;
+        e->eps_s_max = std::max(z.eps_lage_oben, z.eps_lage_unten) * 1000.0;
+        e->eps_s_min = std::min(z.eps_lage_oben, z.eps_lage_unten) * 1000.0;
+        d = kreis ? h / 2.0 : h - (d_b + d_t);
+        e->a = 0.0;
+        e->druckseite = z.As_unten < z.As_oben ? 1 : 0;
+    } else {
+        // The compressed edge c, the stretched edge t and their steel strains.
+        const bool oben = et <= eb;
+        const double ec = oben ? et : eb, ezug = oben ? eb : et;
+        const double sz = oben ? z.eps_lage_unten : z.eps_lage_oben;
+        const double sc = oben ? z.eps_lage_oben : z.eps_lage_unten;
+        e->eps_c_min = ec * 1000.0;
+        e->eps_c_max = ezug * 1000.0;
+        e->eps_s_max = sz * 1000.0;
+        e->eps_s_min = sc * 1000.0;
+        if (sz >= kEps && z.d >= 0.0)
+            d = oben ? 100.0 * z.d : h - 100.0 * z.d;
+        else if (sz >= kEps)
+            d = h - (oben ? d_b : d_t);
+        else
+            d = ec - ezug < 0.0 ? ec / (ec - ezug) * h : h;
+        e->druckseite = oben ? 0 : 1;
+        e->a = oben ? 100.0 * z.a : h - 100.0 * z.a;
+    }
+    e->d = d >= 0.001 ? std::min(d, h) : h - (d_b + d_t) / 2.0;
+}
+
+void Set_Relative_Werte_15(const Calc15Record* r, double h, Calc15Ergebnis* e)
+{
+    const int typ = r->Querschnittstyp;
+    const double d = e->d;
+    const double c1 = e->eps_c_min, c2 = e->eps_c_max;
+    double xd;
+    if (c1 == c2)
+        xd = e->eps_s_max >= kEps ? 0.0 : h / d;
+    else
+        xd = c1 / (c1 - c2) * h / d;
+    const double g = r->Grenz_Druckzonenhoehe;
+    if (r->Materialien.Normfamilie && g > 0.001 && g < 1.0 &&
+        std::fabs(xd - r->Materialien.Grenz_xd) < 0.001)
+        e->flags |= 0x1;
+    e->xd = std::min(std::max(xd, 0.0), 99.0);
+
+    double zd = (d - e->a) / d;
+    if (zd < 0.001) zd = 0.0;
+    if (c1 < 0.0 && e->eps_s_max < kEps) {
+        if (typ == QT_KREIS) {
+            const double ra = h / 2.0, ri = r->Gurtdicke;
+            zd = ri >= 0.001 ? 1.1780972450961724 * (std::pow(ra, 4) - std::pow(ri, 4)) /
+                                   (std::pow(ra, 3) - std::pow(ri, 3)) / d
+                             : 1.1780972450961724 * ra / d;
+        } else {
+            zd = 2.0 / 3.0 * h / d;
+        }
+        if (typ == QT_SCHEIBE) {
+            if (zd < 0.001) zd = 0.0;
+        } else {
+            e->flags |= 0x400000;
+        }
+    }
+    e->zd = zd;
+}
+
+void Set_Exzentrizitaet_15(double N, double M, double h, double k, double zug_grenze,
+                           Calc15Ergebnis* e)
+{
+    const double ex = std::fabs(N) <= 0.001 ? 10.0 : 100.0 / h * std::fabs(M / N);
+    if (N < -0.001 && ex < k) {
+        e->flags |= 0x4000000;
+        e->flags2 |= 0x2000;
+    } else if (N < -0.001 && ex < 10.0 * k) {
+        e->flags2 |= 0x2000;
+    } else if (N > 0.001 && ex < zug_grenze) {
+        e->flags |= 0x20000000;
     }
 }

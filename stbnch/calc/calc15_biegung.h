@@ -1,11 +1,14 @@
 // Pieces of the bending stage of the uniaxial core: the global safety factor of the old codes from
 // the largest steel strain, the variant of the bending design (asymmetric, symmetric) chosen by
-// the eccentricity of the design forces, with the flags that mark it, and the strain state of a
-// given reinforcement that adds steel until the section carries the forces.
+// the eccentricity of the design forces, with the flags that mark it, the strains, depths and
+// relative values of a record's result, and the strain state of a given reinforcement that adds
+// steel until the section carries the forces.
 #ifndef CALC15_BIEGUNG_H
 #define CALC15_BIEGUNG_H
 
 #include <cstdint>
+
+#include "calc15_record.h"
 
 struct QuerschnittKontext;
 
@@ -19,6 +22,33 @@ double Calc_Gamma_Stahldehnung(double eps_permille);
 // flags and flags2. *zwischen is set when a tension force lies between the layers.
 int Select_Biege_Variante(int design_mode, double N, double M, double h, double d_t, double d_b,
                           double zs, double k, uint32_t* flags, uint32_t* flags2, int* zwischen);
+
+// The ultimate state of a section as the bending design or the check leaves it: edge strains and
+// strains at the top and bottom layer (plain numbers), the depth a of the concrete resultant and
+// the effective depth d (m, from the top edge; d < 0: not known), the layer areas (m²).
+struct BiegeZustand15 {
+    double eps_oben, eps_unten;
+    double eps_lage_oben, eps_lage_unten;
+    double a, d;
+    double As_oben, As_unten;
+};
+
+// Strains (per mille), compression side, d and a (cm, a from the compressed edge) of e from the
+// state z of a section of height h (cm; a circle's diameter) with the bottom and top axis
+// distances d_b, d_t (cm; a circle's ring distance twice).
+void Set_Biege_Dehnungen_15(const BiegeZustand15& z, double h, double d_b, double d_t, bool kreis,
+                            Calc15Ergebnis* e);
+
+// x/d and z/d of e (after Set_Biege_Dehnungen_15) for the record's shape; h the height (cm, a
+// circle's diameter). Partial-factor codes (P) mark x/d at the record's prescribed limit (0x1);
+// a fully compressed section takes the assumed lever arm (0x400000, not for the membrane).
+void Set_Relative_Werte_15(const Calc15Record* r, double h, Calc15Ergebnis* e);
+
+// Eccentricity class of the design forces N, M (kN, kNm) on height h (cm): 0x4000000 and
+// flags2 0x2000 for compression within k, flags2 0x2000 within 10 k, 0x20000000 for tension
+// within the tension limit.
+void Set_Exzentrizitaet_15(double N, double M, double h, double k, double zug_grenze,
+                           Calc15Ergebnis* e);
 
 enum { DEHNUNG_ZUWACHS_VERSUCHE = 1000 };
 

@@ -1,0 +1,109 @@
+// Strains, depths, relative values and the eccentricity class of a record's bending result,
+// against hand values of a 50 cm section with axis distances of 5 cm (strains per mille, cm).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "calc15_biegung.h"
+
+namespace {
+
+TEST(Calc15Ergebnis, StrainsAndDepthsOfEachStrainCase)
+{
+    struct Fall {
+        const char* name;
+        BiegeZustand15 z;
+        double c_min, c_max, s_max, s_min, d, a, xd, zd;
+        int seite;
+    } faelle[] = {
+        // εc -3.5, εs 16 at the edges: x = 3.5 / 19.5 · 50 = 8.974 cm, x/d = 0.19943,
+        // z/d = (45 - 3.66) / 45 = 0.91867.
+        {"top", {-0.0035, 0.016, -0.00155, 0.01405, 0.0366, 0.45, 0.0, 5e-4},
+         -3.5, 16.0, 14.05, -1.55, 45.0, 3.66, 0.19943, 0.91867, 0},
+        // The mirror: d and a measured from the bottom edge.
+        {"bottom", {0.016, -0.0035, 0.01405, -0.00155, 0.4634, 0.05, 5e-4, 0.0},
+         -3.5, 16.0, 14.05, -1.55, 45.0, 3.66, 0.19943, 0.91867, 1},
+        // Both edges stretched: d = h - 10, a 0, the compression side by the larger layer,
+        // x/d 0 (negative), z/d 1; the top layer is the larger: side 1.
+        {"tension", {0.002, 0.010, 0.0028, 0.0092, 0.0, 0.45, 5e-4, 2e-4},
+         2.0, 10.0, 9.2, 2.8, 40.0, 0.0, 0.0, 1.0, 1},
+        // No strain: d = h - 5; equal edges without steel strain give x/d = h / d.
+        {"none", {0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, 45.0, 0.0, 50.0 / 45.0, 1.0, 0},
+        // Fully compressed -2 / -1: no stretched steel, the depth of the zero line 100 cm is
+        // capped at h; x/d = 2, lever arm assumed 2/3 h.
+        {"compressed", {-0.002, -0.001, -0.0019, -0.0011, 0.2, -1.0, 1e-4, 1e-4},
+         -2.0, -1.0, -1.1, -1.9, 50.0, 20.0, 2.0, 2.0 / 3.0, 0},
+    };
+    auto r = std::make_unique<Calc15Record>();
+    std::memset(r.get(), 0, sizeof *r);
+    for (const Fall& f : faelle) {
+        Calc15Ergebnis e{};
+        Set_Biege_Dehnungen_15(f.z, 50.0, 5.0, 5.0, false, &e);
+        Set_Relative_Werte_15(r.get(), 50.0, &e);
+        EXPECT_NEAR(f.c_min, e.eps_c_min, 1e-9) << f.name;
+        EXPECT_NEAR(f.c_max, e.eps_c_max, 1e-9) << f.name;
+        EXPECT_NEAR(f.s_max, e.eps_s_max, 1e-9) << f.name;
+        EXPECT_NEAR(f.s_min, e.eps_s_min, 1e-9) << f.name;
+        EXPECT_NEAR(f.d, e.d, 1e-9) << f.name;
+        EXPECT_NEAR(f.a, e.a, 1e-9) << f.name;
+        EXPECT_NEAR(f.xd, e.xd, 1e-5) << f.name;
+        EXPECT_NEAR(f.zd, e.zd, 1e-5) << f.name;
+        EXPECT_EQ(f.seite, e.druckseite) << f.name;
+        EXPECT_EQ(std::string(f.name) == "compressed" ? 0x400000u : 0u, e.flags) << f.name;
+    }
+}
+
+TEST(Calc15Ergebnis, RelativeValuesAtTheirLimits)
+{
+    auto r = std::make_unique<Calc15Record>();
+    std::memset(r.get(), 0, sizeof *r);
+    // x/d at the prescribed limit 0.45 of a partial-factor code: εc -3.5, εs at the edge 3.5 · 50
+    // / 22.5 - 3.5 = 4.2778 puts the zero line at 22.5 cm = 0.45 · 50 cm (d = 50).
+    r->Materialien.Normfamilie = 1;
+    r->Materialien.Grenz_xd = 0.45;
+    r->Grenz_Druckzonenhoehe = 0.45;
+    Calc15Ergebnis e{};
+    e.eps_c_min = -3.5, e.eps_c_max = 3.5 * 50.0 / 22.5 - 3.5, e.eps_s_max = 1.0, e.d = 50.0;
+    Set_Relative_Werte_15(r.get(), 50.0, &e);
+    EXPECT_NEAR(0.45, e.xd, 1e-12);
+    EXPECT_EQ(0x1u, e.flags);
+    // Beyond 99 the value is clamped; the membrane takes the assumed lever arm without the flag.
+    r->Querschnittstyp = QT_SCHEIBE;
+    e = Calc15Ergebnis{};
+    e.eps_c_min = -2.0, e.eps_c_max = -1.99999, e.eps_s_max = -1.0, e.d = 45.0;
+    Set_Relative_Werte_15(r.get(), 50.0, &e);
+    EXPECT_EQ(99.0, e.xd);
+    EXPECT_NEAR(2.0 / 3.0 * 50.0 / 45.0, e.zd, 1e-12);
+    EXPECT_EQ(0u, e.flags);
+    // A compressed solid circle r 30 (d 60): lever arm 3π/8 · r / d.
+    r->Querschnittstyp = QT_KREIS;
+    e = Calc15Ergebnis{};
+    e.eps_c_min = -2.0, e.eps_c_max = -1.0, e.eps_s_max = -1.0, e.d = 60.0;
+    Set_Relative_Werte_15(r.get(), 60.0, &e);
+    EXPECT_NEAR(3.0 * 3.141592653589793 / 8.0 * 30.0 / 60.0, e.zd, 1e-12);
+    EXPECT_EQ(0x400000u, e.flags);
+}
+
+TEST(Calc15Ergebnis, EccentricityClass)
+{
+    struct {
+        double N, M;
+        uint32_t flags, flags2;
+    } faelle[] = {
+        {-1000.0, 50.0, 0x4000000, 0x2000},  // e = 100 / 50 · 0.05 = 0.1 < 0.35
+        {-1000.0, 200.0, 0, 0x2000},         // 0.4: within 3.5
+        {-1000.0, 2000.0, 0, 0},             // 4.0
+        {500.0, 10.0, 0x20000000, 0},        // 0.04 < 0.2
+        {500.0, 100.0, 0, 0},                // 0.4
+        {0.0, 100.0, 0, 0},                  // no normal force: 10
+    };
+    for (const auto& f : faelle) {
+        Calc15Ergebnis e{};
+        Set_Exzentrizitaet_15(f.N, f.M, 50.0, 0.35, 0.2, &e);
+        EXPECT_EQ(f.flags, e.flags) << f.N << " " << f.M;
+        EXPECT_EQ(f.flags2, e.flags2) << f.N << " " << f.M;
+    }
+}
+
+}  // namespace
