@@ -158,3 +158,46 @@ void Set_Exzentrizitaet_15(double N, double M, double h, double k, double zug_gr
         e->flags |= 0x20000000;
     }
 }
+
+Umschnuerung15 Calc_Umschnuerung_15(Calc15Record* r)
+{
+    static const double c1[] = {1.6, 1.7, 1.8, 1.9}, c2[] = {0.42, 0.39, 0.37, 0.36};
+    static const double c3[] = {220.0, 420.0, 420.0, 0.0}, f_link[] = {220.0, 420.0, 500.0};
+    const MaterialSet& m = r->Materialien;
+    const int klasse = m.Anzahl_Beton > 0 && m.Beton ? m.Beton[0].Klassenindex : 0;
+    const double fcd = m.Anzahl_Beton > 0 && m.Beton ? m.Beton[0].Fcd : 0.0;
+    // Outside the old classes 1 .. 4 and the three link steels the tables give nothing.
+    const bool k_ok = klasse >= 1 && klasse <= 4;
+    const int sorte = r->Buegelstahl_Index;
+    const double lambda = std::min(std::max(200.0 * r->Untergurtdicke / r->Hoehe, 10.0), 20.0);
+    Umschnuerung15 u;
+    u.dk = r->Breite;
+    u.k1 = k_ok ? c1[klasse - 1] * 0.05 * (30.0 - lambda) : 0.0;
+    u.Ak = u.dk * u.dk * 0.0003141592653589793;
+    const double ds = r->Gurtbreite, sw = r->Untergurtbreite;
+    const double fl = sorte >= 0 && sorte <= 2 ? f_link[sorte] : 0.0;
+    r->Umschnuerung_Werte[0] =
+        sw > 0.0 ? fl * 1000.0 * (ds * ds * 0.02 * u.dk * 2.4674011002723398e-06) / (sw * 0.01)
+                 : 0.0;
+    const double c2k = k_ok ? c2[klasse - 1] : 0.0;
+    r->Umschnuerung_Werte[1] = c2k * fcd * 1000.0 * (2.3 * r->Betonflaeche - 1.4 * u.Ak);
+    r->Umschnuerung_Werte[2] = (sorte >= 0 && sorte <= 3 ? c3[sorte] : 0.0) * 1000.0 * c2k;
+    return u;
+}
+
+double Calc_Umschnuerung_Zuschlag_15(const Calc15Record* r, const Umschnuerung15& u,
+                                     const Calc15Kraft& k)
+{
+    const double f2 = k.w[3];
+    const double n21 = k.w[4] * f2 + 2.1 * k.w[1];
+    if (n21 >= -0.001) return 0.0;
+    const double e8 = 8.0 * std::fabs(k.w[5] * f2 + 2.1 * k.w[2]) / -n21;
+    const double grenze = 0.02 * u.dk;
+    if (e8 >= grenze) return 0.0;
+    const double fcd = r->Materialien.Anzahl_Beton > 0 && r->Materialien.Beton
+                           ? r->Materialien.Beton[0].Fcd
+                           : 0.0;
+    const double S = r->Umschnuerung_Werte[0];
+    return std::max(0.0, (1.0 - e8 / grenze) *
+                             (u.k1 * S + (u.Ak - r->Betonflaeche) * fcd * 1000.0) / 2.1);
+}

@@ -1,7 +1,8 @@
 // Pieces of the bending stage of the uniaxial core: the global safety factor of the old codes from
 // the largest steel strain, the variant of the bending design (asymmetric, symmetric) chosen by
 // the eccentricity of the design forces, with the flags that mark it, the strains, depths and
-// relative values of a record's result, and the strain state of a given reinforcement that adds
+// relative values of a record's result, the confined compression member of the old codes, and the
+// strain state of a given reinforcement that adds
 // steel until the section carries the forces.
 #ifndef CALC15_BIEGUNG_H
 #define CALC15_BIEGUNG_H
@@ -49,6 +50,21 @@ void Set_Relative_Werte_15(const Calc15Record* r, double h, Calc15Ergebnis* e);
 // within the tension limit.
 void Set_Exzentrizitaet_15(double N, double M, double h, double k, double zug_grenze,
                            Calc15Ergebnis* e);
+
+// Confined compression member of the old codes (circle): k1, the core area Ak (m²) and the
+// record's three Umschnuerung_Werte from the buckling length l (m, in Untergurtdicke), the radius
+// r (Hoehe, cm), the core dk (Breite, cm, the core radius by its formulas: Ak = π dk² · 1e-4,
+// spiral circle 0.02 dk m), the spiral bar ds (Gurtbreite, mm) and pitch sw (Untergurtbreite, cm),
+// the concrete class (1 .. 4) and the link steel (Buegelstahl_Index).
+struct Umschnuerung15 {
+    double k1, Ak, dk;
+};
+Umschnuerung15 Calc_Umschnuerung_15(Calc15Record* r);
+
+// Additional resistance ΔN (kN) of a confined member for the record k (load factor 2.1 on N, M;
+// N2, M2 with their factor).
+double Calc_Umschnuerung_Zuschlag_15(const Calc15Record* r, const Umschnuerung15& u,
+                                     const Calc15Kraft& k);
 
 enum { DEHNUNG_ZUWACHS_VERSUCHE = 1000 };
 

@@ -1,5 +1,6 @@
 // Strains, depths, relative values and the eccentricity class of a record's bending result,
-// against hand values of a 50 cm section with axis distances of 5 cm (strains per mille, cm).
+// against hand values of a 50 cm section with axis distances of 5 cm (strains per mille, cm), and
+// the confined compression member of the old codes.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -104,6 +105,38 @@ TEST(Calc15Ergebnis, EccentricityClass)
         EXPECT_EQ(f.flags, e.flags) << f.N << " " << f.M;
         EXPECT_EQ(f.flags2, e.flags2) << f.N << " " << f.M;
     }
+}
+
+TEST(Calc15Ergebnis, ConfinedCompressionMember)
+{
+    // Circle r 25 cm (A = π · 0.25² = 0.19635 m²), l 3 m: λ = 200 · 3 / 25 = 24 → 20; class 2:
+    // k1 = 1.7 · 0.05 · 10 = 0.85. Core radius 20 cm: Ak = π · 0.2² = 0.125664 m². Spiral ø16
+    // at 4 cm, steel 420: 201.06 mm² · π · 0.4 m / 0.04 m · 420 MN/m² = 2652.95 kN.
+    auto r = std::make_unique<Calc15Record>();
+    std::memset(r.get(), 0, sizeof *r);
+    BetonKlasse beton{};
+    beton.Klassenindex = 2, beton.Fcd = 17.5;
+    r->Materialien.Anzahl_Beton = 1, r->Materialien.Beton = &beton;
+    r->Querschnittstyp = QT_KREIS;
+    r->Hoehe = 25.0, r->Betonflaeche = 0.19634954084936207;
+    r->Untergurtdicke = 3.0, r->Breite = 20.0, r->Gurtbreite = 16.0, r->Untergurtbreite = 4.0;
+    r->Buegelstahl_Index = 1;
+    const Umschnuerung15 u = Calc_Umschnuerung_15(r.get());
+    EXPECT_NEAR(0.85, u.k1, 1e-12);
+    EXPECT_NEAR(0.125664, u.Ak, 1e-6);
+    EXPECT_NEAR(2652.95, r->Umschnuerung_Werte[0], 0.01);
+    // 0.39 · 17.5e3 · (2.3 · 0.19635 - 1.4 · 0.125664) = 1881.49; 420e3 · 0.39.
+    EXPECT_NEAR(1881.49, r->Umschnuerung_Werte[1], 0.01);
+    EXPECT_NEAR(163800.0, r->Umschnuerung_Werte[2], 1e-9);
+    // N -1000, M 10: 2.1 N = -2100, 8 e = 8 · 21 / 2100 = 0.08 m < 0.4 m; ΔN = 0.8 · (0.85 ·
+    // 2652.95 - 0.070686 · 17500) / 2.1 = 387.8 kN. A larger moment (8 e 0.48 m) or tension: 0.
+    Calc15Kraft k{};
+    k.w[1] = -1000.0, k.w[2] = 10.0;
+    EXPECT_NEAR(387.8, Calc_Umschnuerung_Zuschlag_15(r.get(), u, k), 0.05);
+    k.w[2] = 60.0;
+    EXPECT_EQ(0.0, Calc_Umschnuerung_Zuschlag_15(r.get(), u, k));
+    k.w[1] = 1000.0, k.w[2] = 0.0;
+    EXPECT_EQ(0.0, Calc_Umschnuerung_Zuschlag_15(r.get(), u, k));
 }
 
 }  // namespace
