@@ -2,8 +2,7 @@
 // the largest steel strain, the variant of the bending design (asymmetric, symmetric) chosen by
 // the eccentricity of the design forces, with the flags that mark it, the strains, depths and
 // relative values of a record's result, the confined compression member of the old codes, and the
-// strain state of a given reinforcement that adds
-// steel until the section carries the forces.
+// strain state of a given reinforcement that adds steel until the section carries the forces.
 #ifndef CALC15_BIEGUNG_H
 #define CALC15_BIEGUNG_H
 
