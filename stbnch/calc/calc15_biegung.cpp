@@ -7,6 +7,7 @@
 
 #include "calc15_querschnitt.h"
 #include "dehnungszustand.h"
+#include "querschnitt_kontext.h"
 
 namespace {
 const double kEps = 1.1920928955078125e-07;
@@ -200,4 +201,33 @@ double Calc_Umschnuerung_Zuschlag_15(const Calc15Record* r, const Umschnuerung15
     const double S = r->Umschnuerung_Werte[0];
     return std::max(0.0, (1.0 - e8 / grenze) *
                              (u.k1 * S + (u.Ak - r->Betonflaeche) * fcd * 1000.0) / 2.1);
+}
+
+bool Set_Zentrischer_Druck_15(const Calc15Record* r, QuerschnittKontext* ctx, double eps_c2_start,
+                              double N, double M, double h, Calc15Ergebnis* e)
+{
+    const MaterialSet& m = r->Materialien;
+    const bool leicht = m.Anzahl_Beton > 0 && m.Beton && m.Beton[0].Leichtbeton;
+    // The annex block carries no switch that reopens this case under the Eurocode flags.
+    if (!m.Normfamilie || m.Normkennung_EC2 || m.Normkennung_21 || m.Normkennung_Oenorm || leicht)
+        return false;
+    if (N < -0.001 && std::fabs(M / N) / h < 0.001) {
+        e->flags |= 0x100000;
+        if (std::fabs(1000.0 * ctx->beton.eps_c2 + 2.0) < 0.001) ctx->beton.eps_c2 = -0.0022;
+        return true;
+    }
+    ctx->beton.eps_c2 = eps_c2_start;
+    return false;
+}
+
+void Set_Druckbewehrung_15(const Calc15Record* r, double N, double M, double b, double h,
+                           Calc15Ergebnis* e)
+{
+    if (r->Querschnittstyp == QT_KREIS) return;
+    const bool unten = e->druckseite == 1;
+    const double druck = unten ? e->As1 : e->As2, zug = unten ? e->As2 : e->As1;
+    if (druck > zug + 0.001 ||
+        (!r->Materialien.Normfamilie && druck > b * h * 0.01 + 0.001 && std::fabs(N) > 0.001 &&
+         std::fabs(M / N) / h > 0.0035))
+        e->flags |= 0x20;
 }

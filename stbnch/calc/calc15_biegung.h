@@ -1,7 +1,8 @@
 // Pieces of the bending stage of the uniaxial core: the global safety factor of the old codes from
 // the largest steel strain, the variant of the bending design (asymmetric, symmetric) chosen by
 // the eccentricity of the design forces, with the flags that mark it, the strains, depths and
-// relative values of a record's result, the confined compression member of the old codes, and the
+// relative values of a record's result, the centric compression limit, the compression
+// reinforcement mark, the confined compression member of the old codes, and the
 // strain state of a given reinforcement that adds steel until the section carries the forces.
 #ifndef CALC15_BIEGUNG_H
 #define CALC15_BIEGUNG_H
@@ -48,6 +49,19 @@ void Set_Relative_Werte_15(const Calc15Record* r, double h, Calc15Ergebnis* e);
 // flags2 0x2000 for compression within k, flags2 0x2000 within 10 k, 0x20000000 for tension
 // within the tension limit.
 void Set_Exzentrizitaet_15(double N, double M, double h, double k, double zug_grenze,
+                           Calc15Ergebnis* e);
+
+// Centric compression of the partial-factor codes (not under the Eurocode flags, ÖNORM or with
+// lightweight concrete): a record with N < -0.001 (kN) and |M / N| / h < 0.001 (h cm) gets flag
+// 0x100000 and the context's εc2 of -2 per mille becomes -2.2; any other record of such a case
+// gets back eps_c2_start. True for a centric record.
+bool Set_Zentrischer_Druck_15(const Calc15Record* r, QuerschnittKontext* ctx, double eps_c2_start,
+                              double N, double M, double h, Calc15Ergebnis* e);
+
+// Flag 0x20 (not for the circle) when the compressed side's layer needs more than the other's,
+// or, under the old codes, exceeds 1 % of b · h (cm²) at an eccentricity |M / N| / h above 0.0035
+// (forces kN, kNm; b, h cm).
+void Set_Druckbewehrung_15(const Calc15Record* r, double N, double M, double b, double h,
                            Calc15Ergebnis* e);
 
 // Confined compression member of the old codes (circle): k1, the core area Ak (m²) and the

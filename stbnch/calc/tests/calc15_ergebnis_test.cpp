@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "calc15_biegung.h"
+#include "querschnitt_kontext.h"
 
 namespace {
 
@@ -137,6 +138,64 @@ TEST(Calc15Ergebnis, ConfinedCompressionMember)
     EXPECT_EQ(0.0, Calc_Umschnuerung_Zuschlag_15(r.get(), u, k));
     k.w[1] = 1000.0, k.w[2] = 0.0;
     EXPECT_EQ(0.0, Calc_Umschnuerung_Zuschlag_15(r.get(), u, k));
+}
+
+TEST(Calc15Ergebnis, CentricCompressionAndCompressionReinforcement)
+{
+    auto r = std::make_unique<Calc15Record>();
+    std::memset(r.get(), 0, sizeof *r);
+    BetonKlasse beton{};
+    r->Materialien.Normfamilie = 1;
+    r->Materialien.Anzahl_Beton = 1, r->Materialien.Beton = &beton;
+    QuerschnittKontext q;
+    Init_QuerschnittKontext(&q);
+    q.beton.eps_c2 = -0.002;
+    Calc15Ergebnis e{};
+    // N -1000 kN, M 0.1 kNm on h 50 cm: 1e-4 m / 50 < 0.001: εc2 -2.2 per mille.
+    EXPECT_TRUE(Set_Zentrischer_Druck_15(r.get(), &q, -0.002, -1000.0, 0.1, 50.0, &e));
+    EXPECT_EQ(0x100000u, e.flags);
+    EXPECT_EQ(-0.0022, q.beton.eps_c2);
+    // M 100 kNm: 0.1 m / 50 = 0.002, not centric: the start value comes back.
+    e = Calc15Ergebnis{};
+    EXPECT_FALSE(Set_Zentrischer_Druck_15(r.get(), &q, -0.002, -1000.0, 100.0, 50.0, &e));
+    EXPECT_EQ(0u, e.flags);
+    EXPECT_EQ(-0.002, q.beton.eps_c2);
+    // ÖNORM and lightweight concrete leave the limit alone.
+    q.beton.eps_c2 = -0.0022;
+    r->Materialien.Normkennung_Oenorm = 1;
+    EXPECT_FALSE(Set_Zentrischer_Druck_15(r.get(), &q, -0.002, -1000.0, 100.0, 50.0, &e));
+    EXPECT_EQ(-0.0022, q.beton.eps_c2);
+    r->Materialien.Normkennung_Oenorm = 0, beton.Leichtbeton = 1;
+    EXPECT_FALSE(Set_Zentrischer_Druck_15(r.get(), &q, -0.002, -1000.0, 0.1, 50.0, &e));
+    EXPECT_EQ(0u, e.flags);
+
+    // Compression reinforcement on 30 × 50 cm (1 % of b h = 15 cm²), top compressed.
+    struct {
+        int familie, typ;
+        double As1, As2, N, M;
+        uint32_t flags;
+    } faelle[] = {
+        {1, QT_RECHTECK, 2.0, 3.0, -100.0, 50.0, 0x20},   // top needs more than the bottom
+        {1, QT_RECHTECK, 3.0, 2.0, -100.0, 50.0, 0},
+        {0, QT_RECHTECK, 20.0, 16.0, -100.0, 50.0, 0x20}, // old codes: 16 > 15, e/h 0.01
+        {0, QT_RECHTECK, 20.0, 16.0, -100.0, 0.1, 0},     // e/h 2e-5
+        {1, QT_RECHTECK, 20.0, 16.0, -100.0, 50.0, 0},
+        {1, QT_KREIS, 2.0, 3.0, -100.0, 50.0, 0},
+    };
+    for (const auto& f : faelle) {
+        r->Materialien.Normfamilie = f.familie;
+        r->Querschnittstyp = f.typ;
+        e = Calc15Ergebnis{};
+        e.As1 = f.As1, e.As2 = f.As2;
+        Set_Druckbewehrung_15(r.get(), f.N, f.M, 30.0, 50.0, &e);
+        EXPECT_EQ(f.flags, e.flags) << f.familie << " " << f.As2 << " " << f.M;
+    }
+    // Bottom compressed: the bottom layer is the compressed one.
+    r->Materialien.Normfamilie = 1, r->Querschnittstyp = QT_RECHTECK;
+    e = Calc15Ergebnis{};
+    e.druckseite = 1, e.As1 = 3.0, e.As2 = 2.0;
+    Set_Druckbewehrung_15(r.get(), -100.0, -50.0, 30.0, 50.0, &e);
+    EXPECT_EQ(0x20u, e.flags);
 }
 
 }  // namespace

@@ -224,19 +224,16 @@ TEST(Calc15Querschnitt, RobustnessOfANetPerDirection)
     // Merge: the robustness results raise the maxima of their direction; with a secondary
     // factor only those of the main direction (maxima 10/1 for layer 1, 1/10 for layer 2).
     for (int i = 4; i < 8; ++i) f.e[i].As1 = f.e[i].As2 = 5.0;
-    double m[4] = {10.0, 1.0, 1.0, 10.0};
-    Merge_Robustheit_15(f.r.get(), 4, m);
-    EXPECT_EQ(10.0, m[0]);
-    EXPECT_EQ(5.0, m[1]);
-    EXPECT_EQ(5.0, m[2]);
-    EXPECT_EQ(10.0, m[3]);
-    f.r->Netz_Schubanteil = 0.2;
-    double n[4] = {10.0, 1.0, 1.0, 10.0};
-    Merge_Robustheit_15(f.r.get(), 4, n);
-    EXPECT_EQ(10.0, n[0]);
-    EXPECT_EQ(1.0, n[1]);
-    EXPECT_EQ(1.0, n[2]);
-    EXPECT_EQ(10.0, n[3]);
+    struct {
+        double f;
+        double maxima[4];
+    } faelle[] = {{0.0, {10.0, 5.0, 5.0, 10.0}}, {0.2, {10.0, 1.0, 1.0, 10.0}}};
+    for (const auto& c : faelle) {
+        f.r->Netz_Schubanteil = c.f;
+        double m[4] = {10.0, 1.0, 1.0, 10.0};
+        Merge_Robustheit_15(f.r.get(), 4, m);
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(c.maxima[j], m[j]) << c.f << " " << j;
+    }
     // A beam: layers 1 and 2, and the maxima of a design record.
     Robustheit b(QT_RECHTECK, 2);
     b.e[0].As1 = 3.0, b.e[1].As2 = 4.0;
