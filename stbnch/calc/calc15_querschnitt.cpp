@@ -1,6 +1,8 @@
-// Section values, the bar layout of circles and rings, and the merge of a net's layer maxima.
+// Section values, the bar layout of circles and rings, the robustness records and the merge of a
+// net's layer maxima.
 #include "calc15_querschnitt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "querschnitt_kontext.h"
@@ -97,5 +99,99 @@ void Merge_Netz_Maxima_15(double* maxima, double f)
             b = a * f;
         else if (b * f > a)
             a = b * f;
+    }
+}
+
+void Raise_Lagen_Maxima_15(double* maxima, int richtung, double As1, double As2)
+{
+    double* m = maxima + (richtung == 2 ? 2 : 0);
+    m[0] = std::max(m[0], As1);
+    m[1] = std::max(m[1], As2);
+}
+
+bool Robustheit_Aktiv_15(const Calc15Record* r, int T)
+{
+    const MaterialSet& m = r->Materialien;
+    // The annex block carries no switch that allows robustness records under the Eurocode flags.
+    return (T == 1 || T == 2) && !m.Normkennung_EC2 && !m.Normkennung_21 &&
+           !m.Normkennung_Oenorm;
+}
+
+namespace {
+
+bool Netz_Zwei_Richtungen(int typ) { return typ == QT_PLATTE || typ == QT_SCHALE; }
+
+}  // namespace
+
+void Setup_Robustheit_15(Calc15Record* r, int nLagen)
+{
+    Calc15Lastsatz& s = r->Schnittgroessen;
+    if (nLagen < 2 || s.Anzahl < nLagen || !s.Kraefte) return;
+    const MaterialSet& m = r->Materialien;
+    const double fctm = m.Anzahl_Beton > 0 && m.Beton ? m.Beton[0].Fctm : 0.0;
+    const double h = r->Querschnittstyp == QT_KREIS ? 2.0 * r->Hoehe : r->Hoehe;
+    const double zs = r->Schwerpunktabstand, I = r->Traegheitsmoment;
+    const double m_pos = h - zs > 0.0 ? fctm * 10.0 * I / (h - zs) : 0.0;
+    const double m_neg = zs > 0.0 ? -fctm * 10.0 * I / zs : 0.0;
+    Calc15Kraft* k = s.Kraefte + s.Anzahl - nLagen;
+    const int n = Netz_Zwei_Richtungen(r->Querschnittstyp) && nLagen >= 4 ? 4 : 2;
+    for (int i = 0; i < n; ++i) {
+        k[i].w[1] = 0.0;
+        k[i].w[2] = i % 2 == 0 ? m_pos : m_neg;
+    }
+}
+
+void Prune_Robustheit_15(Calc15Record* r, int T, int erster, int nLagen, int pro_punkt)
+{
+    Calc15Lastsatz& s = r->Schnittgroessen;
+    if (!s.Kraefte || erster < 0 || erster + nLagen > s.Anzahl) return;
+    if (erster == 0) {
+        s.Anzahl -= nLagen;
+        return;
+    }
+    const bool netz = Netz_Zwei_Richtungen(r->Querschnittstyp);
+    bool pos[2] = {false, false}, neg[2] = {false, false};
+    for (int i = 0; i < erster; ++i) {
+        const Calc15Ergebnis& e = r->Ergebnisse[i];
+        if (e.flags & 0x200000) continue;
+        if (std::max(e.As1, e.As2) <= 0.005) continue;
+        if (T != 2 && ((e.flags & (0x4000000 | 0x20000000)) || e.eps_s_max <= 0.001)) continue;
+        const int dir = netz && pro_punkt >= 2 && i % pro_punkt >= pro_punkt / 2 ? 1 : 0;
+        const double M = s.Kraefte[i].w[2];
+        if (M > -0.001) {
+            pos[dir] = true;
+            if (std::fabs(M) < 0.001) neg[dir] = true;
+        } else {
+            neg[dir] = true;
+        }
+    }
+    Calc15Kraft* k = s.Kraefte + erster;
+    if (netz) {
+        for (int i = 0; i < nLagen && i < 4; ++i) {
+            const int dir = i / 2;
+            if (!(i % 2 == 0 ? pos[dir] : neg[dir])) k[i].w[2] = 0.0;
+        }
+        return;
+    }
+    if (!pos[0]) {
+        k[0].w[2] = k[1].w[2];
+        --s.Anzahl;
+    }
+    if (!neg[0]) --s.Anzahl;
+}
+
+void Merge_Robustheit_15(const Calc15Record* r, int erster, double* maxima)
+{
+    const bool netz = Netz_Zwei_Richtungen(r->Querschnittstyp);
+    const bool haupt = netz && r->Netz_Schubanteil >= 0.001;
+    for (int i = erster; i < r->Schnittgroessen.Anzahl; ++i) {
+        const Calc15Ergebnis& e = r->Ergebnisse[i];
+        const int dir = netz && i - erster >= 2 ? 1 : 0;
+        const double as[2] = {e.As1, e.As2};
+        for (int j = 0; j < 2; ++j) {
+            double& mx = maxima[2 * dir + j];
+            if (haupt && mx < maxima[2 * (1 - dir) + j] - 0.001) continue;
+            mx = std::max(mx, as[j]);
+        }
     }
 }

@@ -1,6 +1,8 @@
 // Section values and reinforcement layers of the uniaxial core: the second moment and centroid of
-// each shape, the bar layout of a circle or ring on one or two bar circles, and the merge of the
-// per-layer maxima of a reinforcement net with its secondary-direction factor.
+// each shape, the bar layout of a circle or ring on one or two bar circles, the robustness records
+// (cracking moments, pruned by the signs of the designed moments, merged into the layer maxima)
+// and the merge of the per-layer maxima of a reinforcement net with its secondary-direction
+// factor.
 #ifndef CALC15_QUERSCHNITT_H
 #define CALC15_QUERSCHNITT_H
 
@@ -25,5 +27,28 @@ int Setup_Kreis_Lagen_15(double zc, double r1, double r2, double As1, double As2
 // Layer maxima [1, 2, 3, 4] of a net: with f > 0.001 each layer of a pair (1, 3), (2, 4) is
 // raised to f times the other direction's.
 void Merge_Netz_Maxima_15(double* maxima, double f);
+
+// Raises the maxima [1, 2, 3, 4] of direction richtung (1 or 2) with As1 and As2 (cm²).
+void Raise_Lagen_Maxima_15(double* maxima, int richtung, double As1, double As2);
+
+// True when the case designs robustness records: minimum-reinforcement type T 1 or 2, neither
+// an Eurocode flag nor the ÖNORM flag set (T is already 0 outside the partial-factor codes, mode 0
+// and the column mode).
+bool Robustheit_Aktiv_15(const Calc15Record* r, int T);
+
+// The last nLagen force records get N 0 and the cracking moments fctm · 10 · I / (h - zs) and
+// -fctm · 10 · I / zs (kNm; fctm MN/m², I cm⁴ · 1e-4, h zs cm; a circle's h is its diameter); the
+// nets 5 and 7 the same pair for direction 2. Needs the section values of the record.
+void Setup_Robustheit_15(Calc15Record* r, int nLagen);
+
+// At the first reserved record (index erster): drops the robustness records whose moment sign
+// no record designed so far needs (T the minimum-reinforcement type, pro_punkt the records per
+// design point). Beams lower the count of force records; nets 5 and 7 set the moment of each
+// record not needed in its direction to 0; without designed records all reserved records go.
+void Prune_Robustheit_15(Calc15Record* r, int T, int erster, int nLagen, int pro_punkt);
+
+// Merges the robustness results from index erster to the end of the force records into the
+// layer maxima; a net with a secondary-direction factor raises only its main direction's layers.
+void Merge_Robustheit_15(const Calc15Record* r, int erster, double* maxima);
 
 #endif

@@ -8,6 +8,7 @@
 
 #include "calc15_biegung.h"
 #include "calc15_querschnitt.h"
+#include "calc15_record.h"
 #include "querschnitt_kontext.h"
 
 namespace {
@@ -111,6 +112,138 @@ TEST(Calc15Biegung, VariantByEccentricity)
     EXPECT_EQ(0u, f | f2);
     EXPECT_EQ(1, Select_Biege_Variante(3, 500, 50, 50, 5, 5, 25, 0.35, &f, &f2, &zw));
     EXPECT_EQ(0, Select_Biege_Variante(2, -1000, 100, 50, 5, 5, 25, 0.35, &f, &f2, &zw));
+}
+
+// A beam with two designed records and the two reserved robustness records behind them.
+struct Robustheit {
+    std::unique_ptr<Calc15Record> r{new Calc15Record()};
+    Calc15Kraft k[8]{};
+    Calc15Ergebnis e[8]{};
+    BetonKlasse beton{};
+
+    explicit Robustheit(int typ, int n)
+    {
+        std::memset(r.get(), 0, sizeof *r);
+        r->Querschnittstyp = typ;
+        r->Schnittgroessen.Anzahl = n;
+        r->Schnittgroessen.Kraefte = k;
+        r->Ergebnisse = e;
+        beton.Fctm = 2.9;
+        r->Materialien.Anzahl_Beton = 1;
+        r->Materialien.Beton = &beton;
+    }
+    // Designed record i: moment M (kNm), As1 and As2 (cm²), largest steel strain 5 per mille.
+    void Bemessen(int i, double M, double As = 2.0)
+    {
+        k[i].w[2] = M;
+        e[i].As1 = e[i].As2 = As;
+        e[i].eps_s_max = 5.0;
+    }
+};
+
+TEST(Calc15Querschnitt, RobustnessRecordsCarryTheCrackingMoments)
+{
+    // Rectangle 30 × 50, fctm 2.9 MN/m²: W = 30 · 50² / 6 = 12500 cm³, M = 2.9e3 kN/m² · 0.0125
+    // m³ = 36.25 kNm on either side.
+    Robustheit f(QT_RECHTECK, 4);
+    f.r->Hoehe = 50.0, f.r->Breite = 30.0;
+    Calc_Querschnittswerte_15(f.r.get(), nullptr);
+    f.k[2].w[0] = f.k[3].w[0] = 1.0;
+    f.k[2].w[1] = 7.0;
+    Setup_Robustheit_15(f.r.get(), 2);
+    EXPECT_NEAR(36.25, f.k[2].w[2], 1e-12);
+    EXPECT_NEAR(-36.25, f.k[3].w[2], 1e-12);
+    EXPECT_EQ(0.0, f.k[2].w[1]);
+    EXPECT_EQ(1.0, f.k[3].w[0]);
+    // T-beam h 60 (zs 18.75, I 686250 cm⁴): 2.9 · 10 · 68.625 / 41.25 and / 18.75.
+    Robustheit t(QT_PLATTENBALKEN, 2);
+    t.r->Hoehe = 60.0, t.r->Breite = 20.0, t.r->Gurtbreite = 100.0, t.r->Gurtdicke = 15.0;
+    Calc_Querschnittswerte_15(t.r.get(), nullptr);
+    Setup_Robustheit_15(t.r.get(), 2);
+    EXPECT_NEAR(48.245, t.k[0].w[2], 1e-3);
+    EXPECT_NEAR(-106.14, t.k[1].w[2], 1e-2);
+    // The plate's third and fourth reserved records repeat the pair for direction 2.
+    Robustheit p(QT_PLATTE, 8);
+    p.r->Hoehe = 50.0, p.r->Breite = 30.0;
+    Calc_Querschnittswerte_15(p.r.get(), nullptr);
+    Setup_Robustheit_15(p.r.get(), 4);
+    EXPECT_NEAR(36.25, p.k[6].w[2], 1e-12);
+    EXPECT_NEAR(-36.25, p.k[7].w[2], 1e-12);
+}
+
+TEST(Calc15Querschnitt, RobustnessRecordsFollowTheDesignedMoments)
+{
+    struct Fall {
+        double M0, M1;
+        int T, anzahl;
+        double erster;  // moment of the first reserved record after the pruning
+    } faelle[] = {
+        {50.0, 60.0, 1, 3, 36.25},     // only positive moments: the positive record stays
+        {-50.0, -60.0, 1, 3, -36.25},  // only negative: it takes the first reserved place
+        {50.0, -60.0, 1, 4, 36.25},    // both stay
+        {0.0, 0.0, 1, 4, 36.25},       // a moment of 0 needs both sides
+    };
+    for (const Fall& c : faelle) {
+        Robustheit f(QT_RECHTECK, 4);
+        f.Bemessen(0, c.M0), f.Bemessen(1, c.M1);
+        f.k[2].w[2] = 36.25, f.k[3].w[2] = -36.25;
+        Prune_Robustheit_15(f.r.get(), c.T, 2, 2, 1);
+        EXPECT_EQ(c.anzahl, f.r->Schnittgroessen.Anzahl) << c.M0;
+        EXPECT_EQ(c.erster, f.k[2].w[2]) << c.M0;
+    }
+    // Records raised to the minimum, with no reinforcement or (type 1) of small eccentricity do
+    // not count; type 2 counts the small eccentricity.
+    Robustheit f(QT_RECHTECK, 5);
+    f.Bemessen(0, 50.0), f.Bemessen(1, 50.0, 0.004), f.Bemessen(2, -50.0);
+    f.e[0].flags = 0x200000;
+    f.e[2].flags = 0x4000002;
+    Prune_Robustheit_15(f.r.get(), 1, 3, 2, 1);
+    EXPECT_EQ(3, f.r->Schnittgroessen.Anzahl);
+    f.r->Schnittgroessen.Anzahl = 5;
+    f.k[3].w[2] = 36.25, f.k[4].w[2] = -36.25;
+    Prune_Robustheit_15(f.r.get(), 2, 3, 2, 1);
+    EXPECT_EQ(4, f.r->Schnittgroessen.Anzahl);
+    EXPECT_EQ(-36.25, f.k[3].w[2]);
+    // No designed record: all reserved records go.
+    Robustheit leer(QT_RECHTECK, 2);
+    Prune_Robustheit_15(leer.r.get(), 1, 0, 2, 1);
+    EXPECT_EQ(0, leer.r->Schnittgroessen.Anzahl);
+}
+
+TEST(Calc15Querschnitt, RobustnessOfANetPerDirection)
+{
+    // Plate point of 4 records: 0, 1 direction 1 (positive moments), 2, 3 direction 2 (negative).
+    Robustheit f(QT_PLATTE, 8);
+    f.Bemessen(0, 10.0), f.Bemessen(1, 20.0), f.Bemessen(2, -10.0), f.Bemessen(3, -20.0);
+    for (int i = 4; i < 8; ++i) f.k[i].w[2] = i % 2 == 0 ? 36.25 : -36.25;
+    Prune_Robustheit_15(f.r.get(), 1, 4, 4, 4);
+    EXPECT_EQ(8, f.r->Schnittgroessen.Anzahl);
+    const double erwartet[4] = {36.25, 0.0, 0.0, -36.25};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(erwartet[i], f.k[4 + i].w[2]) << i;
+
+    // Merge: the robustness results raise the maxima of their direction; with a secondary
+    // factor only those of the main direction (maxima 10/1 for layer 1, 1/10 for layer 2).
+    for (int i = 4; i < 8; ++i) f.e[i].As1 = f.e[i].As2 = 5.0;
+    struct {
+        double f;
+        double maxima[4];
+    } faelle[] = {{0.0, {10.0, 5.0, 5.0, 10.0}}, {0.2, {10.0, 1.0, 1.0, 10.0}}};
+    for (const auto& c : faelle) {
+        f.r->Netz_Schubanteil = c.f;
+        double m[4] = {10.0, 1.0, 1.0, 10.0};
+        Merge_Robustheit_15(f.r.get(), 4, m);
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(c.maxima[j], m[j]) << c.f << " " << j;
+    }
+    // A beam: layers 1 and 2, and the maxima of a design record.
+    Robustheit b(QT_RECHTECK, 2);
+    b.e[0].As1 = 3.0, b.e[1].As2 = 4.0;
+    double mb[4] = {1.0, 1.0, 0.0, 0.0};
+    Raise_Lagen_Maxima_15(mb, 1, 2.0, 0.5);
+    EXPECT_EQ(2.0, mb[0]);
+    Merge_Robustheit_15(b.r.get(), 0, mb);
+    EXPECT_EQ(3.0, mb[0]);
+    EXPECT_EQ(4.0, mb[1]);
+    EXPECT_EQ(0.0, mb[2]);
 }
 
 }  // namespace
