@@ -106,6 +106,16 @@ int Naechste_Gruppen_Id(const PluvenQuerschnitt* q)
     return id + 1;
 }
 
+// The line of the first group with a concrete line, or null.
+PluvenSpannungsdehnungslinie* Erste_Betonlinie(const PluvenQuerschnitt* q)
+{
+    for (int i = 0; i < Pluven_Count_Querschnittsgruppen(q); ++i) {
+        PluvenQuerschnittsgruppe* g = Pluven_Get_Querschnittsgruppe(q, i);
+        if (Ist_Beton(g->linie)) return g->linie;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 PluvenSpannungsdehnungslinie* Create_Pluven_Beton_Linie(int newer, int klasse, double fcd, double eps_c,
@@ -203,11 +213,7 @@ int Add_Pluven_Verdraengter_Beton(PluvenQuerschnittsgruppe** slots, PluvenQuersc
 {
     if (!q) return 0;
     const int n = Pluven_Count_Querschnittsgruppen(q);
-    PluvenSpannungsdehnungslinie* beton = nullptr;
-    for (int i = 0; i < n && !beton; ++i) {
-        PluvenQuerschnittsgruppe* g = Pluven_Get_Querschnittsgruppe(q, i);
-        if (Ist_Beton(g->linie)) beton = g->linie;
-    }
+    PluvenSpannungsdehnungslinie* beton = Erste_Betonlinie(q);
     if (!beton) return n;
     const PluvenGruppenHook standard = {0, 0, 1.0};
     int slot = erster_slot;
@@ -259,11 +265,7 @@ int Link_Pluven_Stahl_Beton(PluvenQuerschnitt* q)
 {
     if (!q) return 0;
     const int n = Pluven_Count_Querschnittsgruppen(q);
-    PluvenSpannungsdehnungslinie* beton = nullptr;
-    for (int i = 0; i < n && !beton; ++i) {
-        PluvenQuerschnittsgruppe* g = Pluven_Get_Querschnittsgruppe(q, i);
-        if (Ist_Beton(g->linie)) beton = g->linie;
-    }
+    PluvenSpannungsdehnungslinie* beton = Erste_Betonlinie(q);
     for (int i = 0; i < n && beton; ++i) {
         PluvenQuerschnittsgruppe* g = Pluven_Get_Querschnittsgruppe(q, i);
         if (Ist_Stahl(g->linie) && Hat_Eintraege(g)) Pluven_Link_Spannungsdehnungslinie(g->linie, beton, -1.0);
