@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "biegung.h"
+#include "brent.h"
 #include "schnittgroessen.h"
 #include "traglast.h"
 
@@ -330,6 +331,33 @@ int Biegefall(double N, double M, double gamma, double e, BemessungsErgebnis* r)
     return 0;
 }
 
+// Tension with a small eccentricity: both layers at their limit strains, the lever rule.
+int Zugfall(BemessungsErgebnis* r, double N, double M, double gamma)
+{
+    const QuerschnittKontext* ctx = &BemessungsKontext;
+    const double z1 = ctx->d_oben, z2 = ctx->d_unten, zs = ctx->zs;
+    const double g = std::fabs(gamma) > 1e-5 ? gamma : 1.75;
+    r->sicherheit = g;
+    const StahlGesetz& l1 = ctx->stahl[0];
+    const StahlGesetz& l2 = ctx->stahl[1];
+    r->eps_oben = r->eps_lage1 = l1.eps_su;
+    r->eps_unten = r->eps_lage2 = l2.eps_su;
+    const double s1 = Calc_Stahlspannung(&l1, &ctx->beton, l1.eps_su);
+    const double s2 = Calc_Stahlspannung(&l2, &ctx->beton, l2.eps_su);
+    double Fe = 0.0, Me = 0.0;
+    const double s4 = Calc_Stahlspannung(&ctx->stahl[3], &ctx->beton, ctx->stahl[3].eps_su);
+    for (int i = 0; i < ctx->feste_lagen && i < QS_FESTE_LAGEN; ++i) {
+        Fe += s4 * ctx->feste_flaeche[i];
+        Me += s4 * ctx->feste_flaeche[i] * (ctx->feste_tiefe[i] - zs);
+    }
+    const double Nr = g * N - Fe;
+    const double er = Nr != 0.0 ? (g * M - Me) / Nr + zs : 99999999.0;
+    r->flaeche1 = Nr / s1 * (z2 - er) / (z2 - z1);
+    r->flaeche2 = Nr / s2 * (er - z1) / (z2 - z1);
+    r->flaeche = r->flaeche1 + r->flaeche2;
+    return 0;
+}
+
 }  // namespace
 
 int Calc_Bemessung_Lagen(BemessungsErgebnis* r, double N, double M, double gamma)
@@ -337,32 +365,116 @@ int Calc_Bemessung_Lagen(BemessungsErgebnis* r, double N, double M, double gamma
     const QuerschnittKontext* ctx = &BemessungsKontext;
     const double z1 = ctx->d_oben, z2 = ctx->d_unten, zs = ctx->zs;
     const double e = N != 0.0 ? zs + M / N : (M >= 0.0 ? 1e100 : -1e100);
-    if (N > 0.0 && z1 <= e && e <= z2) {
-        const double g = std::fabs(gamma) > 1e-5 ? gamma : 1.75;
-        r->sicherheit = g;
-        const StahlGesetz& l1 = ctx->stahl[0];
-        const StahlGesetz& l2 = ctx->stahl[1];
-        r->eps_oben = r->eps_lage1 = l1.eps_su;
-        r->eps_unten = r->eps_lage2 = l2.eps_su;
-        const double s1 = Calc_Stahlspannung(&l1, &ctx->beton, l1.eps_su);
-        const double s2 = Calc_Stahlspannung(&l2, &ctx->beton, l2.eps_su);
-        double Fe = 0.0, Me = 0.0;
-        const double s4 = Calc_Stahlspannung(&ctx->stahl[3], &ctx->beton, ctx->stahl[3].eps_su);
-        for (int i = 0; i < ctx->feste_lagen && i < QS_FESTE_LAGEN; ++i) {
-            Fe += s4 * ctx->feste_flaeche[i];
-            Me += s4 * ctx->feste_flaeche[i] * (ctx->feste_tiefe[i] - zs);
-        }
-        const double Nr = g * N - Fe;
-        const double er = Nr != 0.0 ? (g * M - Me) / Nr + zs : 99999999.0;
-        r->flaeche1 = Nr / s1 * (z2 - er) / (z2 - z1);
-        r->flaeche2 = Nr / s2 * (er - z1) / (z2 - z1);
-        r->flaeche = r->flaeche1 + r->flaeche2;
-        return 0;
-    }
+    if (N > 0.0 && z1 <= e && e <= z2) return Zugfall(r, N, M, gamma);
     const bool druck_zuerst = N < 0.0 && z1 <= e && e <= z2;
     for (int versuch = 0; versuch < 2; ++versuch) {
         const bool druck = (versuch == 0) == druck_zuerst;
         if (druck ? Druckfall(N, M, gamma, r) == 0 : Biegefall(N, M, gamma, e, r) == 0) return 0;
+    }
+    return 1;
+}
+
+// ---- Two-layer design by minimum total area --------------------------------------------------
+
+namespace {
+
+// Geometry of an orientation for the walk: compressed edge za, opposite edge zb, tension layer
+// zt, pivot zc.
+void Minimal_Seite(const QuerschnittKontext* c, int oben, MinimalParameter* p)
+{
+    const double u = c->beton.eps_c2 / c->beton.eps_cu;
+    p->oben = oben;
+    p->za = oben ? 0.0 : c->h;
+    p->zb = oben ? c->h : 0.0;
+    p->zt = oben ? c->d_unten : c->d_oben;
+    p->zc = oben ? (1.0 - u) * c->h : u * c->h;
+    p->eps_su = c->stahl[oben ? 1 : 0].eps_su;
+}
+
+// Strains at z1 and z2 and the safety factor of the plane (εa at za, εb at zb).
+void Minimal_Ebene(const MinimalParameter* p, double ea, double eb, double* e1, double* e2,
+                   double* g)
+{
+    const QuerschnittKontext* c = p->ctx;
+    *e1 = Linie(p->za, ea, p->zb, eb, c->d_oben);
+    *e2 = Linie(p->za, ea, p->zb, eb, c->d_unten);
+    *g = Select_Gamma(p->gamma, p->oben ? *e2 : *e1);
+}
+
+}  // namespace
+
+double Calc_Bewehrungssumme_Schritt(double x, void* record)
+{
+    const MinimalParameter* p = static_cast<const MinimalParameter*>(record);
+    const QuerschnittKontext* c = p->ctx;
+    double ea = p->eps_a, eb = p->eps_b;
+    Step_Dehnungsebene_Bruch(&ea, &eb, p->za, p->zt, p->zb, p->zc, p->eps_su, c->beton.eps_c2,
+                             c->beton.eps_cu, x);
+    double e1, e2, g, Fc, Mc, A1, A2;
+    Minimal_Ebene(p, ea, eb, &e1, &e2, &g);
+    Calc_Bewehrung_Dehnungen(c, g * p->M, g * p->N, e1, e2, &Fc, &Mc, &A1, &A2);
+    return std::fabs(A1) + std::fabs(A2);
+}
+
+int Calc_Bemessung_Minimal(BemessungsErgebnis* r, double N, double M, double gamma)
+{
+    const QuerschnittKontext* c = &BemessungsKontext;
+    const double z1 = c->d_oben, z2 = c->d_unten;
+    const double e = N != 0.0 ? c->zs + M / N : (M >= 0.0 ? 1e100 : -1e100);
+    if (N > 0.0 && z1 <= e && e <= z2) return Zugfall(r, N, M, gamma);
+    const double cu = c->beton.eps_cu, c2 = c->beton.eps_c2;
+    MinimalParameter p{};
+    p.ctx = c;
+    p.gamma = gamma;
+    p.N = N;
+    p.M = M;
+    const int erste = M > 0.0 || (M == 0.0 && N < 0.0) ? 1 : 0;
+    long schritte_gesamt = 0;
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        if (versuch == 1 && c->streifen < 2) break;
+        Minimal_Seite(c, versuch == 0 ? erste : 1 - erste, &p);
+        // Path from uniform tension to uniform compression along the domain boundary.
+        const double rand = Linie(p.za, cu, p.zt, p.eps_su, p.zb);
+        const double laenge = 1.11 * (c2 + cu - 2.0 * rand);
+        for (int n = 5; n <= 500000 && schritte_gesamt <= 1500000; n *= 10) {
+            const double schritt = laenge / n;
+            double ea = p.eps_su, eb = p.eps_su;
+            p.eps_a = ea;
+            p.eps_b = eb;
+            double vor2 = 1e300, vor = Calc_Bewehrungssumme_Schritt(0.0, &p);
+            for (int k = 0; k < n + 1 && schritte_gesamt <= 1500000; ++k, ++schritte_gesamt) {
+                const int rc = Step_Dehnungsebene_Bruch(&ea, &eb, p.za, p.zt, p.zb, p.zc,
+                                                        p.eps_su, c2, cu, schritt);
+                p.eps_a = ea;
+                p.eps_b = eb;
+                const double jetzt = Calc_Bewehrungssumme_Schritt(0.0, &p);
+                if (vor < vor2 && jetzt > vor) {
+                    // Bracketed between the plane before the previous one and this one: refine
+                    // over the two steps back.
+                    double x = 0.0, fx = 0.0;
+                    Find_Minimum_Brent(Calc_Bewehrungssumme_Schritt, &p, -2.0 * schritt, 0.0,
+                                       1e-10 / n, 1000, &x, &fx, nullptr, nullptr, nullptr);
+                    double ra = ea, rb = eb;
+                    Step_Dehnungsebene_Bruch(&ra, &rb, p.za, p.zt, p.zb, p.zc, p.eps_su, c2, cu,
+                                             x);
+                    double e1, e2, g, Fc, Mc, A1, A2;
+                    Minimal_Ebene(&p, ra, rb, &e1, &e2, &g);
+                    Calc_Bewehrung_Dehnungen(c, g * M, g * N, e1, e2, &Fc, &Mc, &A1, &A2);
+                    r->eps_oben = p.oben ? ra : rb;
+                    r->eps_unten = p.oben ? rb : ra;
+                    r->eps_lage1 = e1;
+                    r->eps_lage2 = e2;
+                    r->flaeche1 = A1;
+                    r->flaeche2 = A2;
+                    r->flaeche = A1 + A2;
+                    r->sicherheit = g;
+                    return 0;
+                }
+                vor2 = vor;
+                vor = jetzt;
+                if (rc == BRUCH_DRUCK_GRENZE) break;
+            }
+        }
     }
     return 1;
 }

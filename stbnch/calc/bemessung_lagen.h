@@ -18,4 +18,20 @@ int Calc_Bemessung_Druck(const QuerschnittKontext* ctx, double N, double M, doub
 double Calc_Bewehrung_Dehnungen(const QuerschnittKontext* ctx, double M, double N, double eps1,
                                 double eps2, double* Fc, double* Mc, double* A1, double* A2);
 
+// The alternative two-layer design (not selected in this module): the ultimate plane of the
+// smallest total |A1| + |A2|; codes as Calc_Bemessung_Lagen.
+int Calc_Bemessung_Minimal(BemessungsErgebnis* result, double N, double M, double gamma);
+
+// Objective record of the minimal design: the start plane at the compressed edge za and the
+// opposite edge zb, the orientation, the given safety factor (or 0), N and M.
+struct MinimalParameter {
+    double eps_a, eps_b;
+    const QuerschnittKontext* ctx;
+    int oben;  // 1 top edge compressed
+    double gamma, N, M;
+    double za, zb, zt, zc, eps_su;
+};
+// |A1| + |A2| of the start plane advanced by x along the ultimate planes.
+double Calc_Bewehrungssumme_Schritt(double x, void* record);
+
 #endif

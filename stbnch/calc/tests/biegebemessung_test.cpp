@@ -183,6 +183,26 @@ TEST(Biegebemessung, RingOfBarsCarriesPureTension)
     EXPECT_NEAR(0.05, q.d_oben, 1e-12);  // reference depth - outer radius
 }
 
+TEST(Biegebemessung, MinimalTotalAgreesWithTheStrainDomainDesign)
+{
+    // Pure bending below the single-layer capacity: the smallest |A1| + |A2| is the plane where
+    // the upper layer drops out, the hand design of one tension layer.
+    for (double M : {120.0, 200.0}) {
+        const QuerschnittKontext q = Rechteck(1.0);
+        BemessungsKontext = q;
+        BemessungsErgebnis r{};
+        ASSERT_EQ(0, Calc_Bemessung_Minimal(&r, 0.0, M, 1.0)) << M;
+        const double hand = Hand_Einlagig(M);
+        EXPECT_NEAR(hand, r.flaeche2, 0.01 * hand) << M;
+        EXPECT_NEAR(0.0, r.flaeche1, 0.01 * hand) << M;
+    }
+    // Tension with a small eccentricity: the lever rule, as the strain-domain design.
+    BemessungsKontext = Rechteck(1.0);
+    BemessungsErgebnis r{};
+    ASSERT_EQ(0, Calc_Bemessung_Minimal(&r, 600.0, 60.0, 1.0));
+    EXPECT_NEAR(600.0 * 0.1 / 0.4 / kFyd, r.flaeche1, 1e-9);
+}
+
 TEST(Biegebemessung, BendingWithNothingToDesign)
 {
     BiegungErgebnis b;
