@@ -191,35 +191,29 @@ int Calc_Bemessung_Druck(const QuerschnittKontext* ctx, double N, double M, doub
     double best = 1e10, best_v = 0.0;
     int best_fall = 0;
     int rc = 0;
+    // One plane of a scan: kept when admissible and smaller; true when the plain section ends
+    // the design.
+    auto pruefe = [&](int fall, double v) {
+        Ebene e;
+        double g;
+        if (bewerte(fall, v, &e, &g)) {
+            if (e.A1 + e.A2 < best) {
+                best = e.A1 + e.A2;
+                best_v = v;
+                best_fall = fall;
+            }
+            return false;
+        }
+        return ohne_bewehrung(e, g, &rc);
+    };
     for (double e2 = ctx->stahl[1].eps_su;; e2 -= 0.0001) {
         double et, eb;
         Plane(ctx, 4, e2, &et, &eb);
         if (!(eb > 0.0)) break;
-        Ebene e;
-        double g;
-        if (bewerte(4, e2, &e, &g)) {
-            if (e.A1 + e.A2 < best) {
-                best = e.A1 + e.A2;
-                best_v = e2;
-                best_fall = 4;
-            }
-        } else if (ohne_bewehrung(e, g, &rc)) {
-            return rc;
-        }
+        if (pruefe(4, e2)) return rc;
     }
-    for (double eb = 0.0; eb > c2 - 0.00005; eb -= 0.0001) {
-        Ebene e;
-        double g;
-        if (bewerte(5, eb, &e, &g)) {
-            if (e.A1 + e.A2 < best) {
-                best = e.A1 + e.A2;
-                best_v = eb;
-                best_fall = 5;
-            }
-        } else if (ohne_bewehrung(e, g, &rc)) {
-            return rc;
-        }
-    }
+    for (double eb = 0.0; eb > c2 - 0.00005; eb -= 0.0001)
+        if (pruefe(5, eb)) return rc;
     if (best_fall == 0) {
         r->flaeche = r->flaeche1 + r->flaeche2;
         return 1;
@@ -382,12 +376,12 @@ namespace {
 // zt, pivot zc.
 void Minimal_Seite(const QuerschnittKontext* c, int oben, MinimalParameter* p)
 {
-    const double u = c->beton.eps_c2 / c->beton.eps_cu;
+    const BemessungsSeite g = Calc_Bemessung_Seite(c, oben);
     p->oben = oben;
-    p->za = oben ? 0.0 : c->h;
-    p->zb = oben ? c->h : 0.0;
-    p->zt = oben ? c->d_unten : c->d_oben;
-    p->zc = oben ? (1.0 - u) * c->h : u * c->h;
+    p->za = g.za;
+    p->zb = g.zb;
+    p->zt = g.zs;
+    p->zc = g.zc;
     p->eps_su = c->stahl[oben ? 1 : 0].eps_su;
 }
 

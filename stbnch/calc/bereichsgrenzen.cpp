@@ -34,13 +34,12 @@ double Linie(double z1, double e1, double z2, double e2, double z)
 
 void Seite_Setzen(Suche* s, int seite)
 {
-    const QuerschnittKontext* c = s->ctx;
-    const double u = c->beton.eps_c2 / c->beton.eps_cu;
+    const BemessungsSeite g = Calc_Bemessung_Seite(s->ctx, seite);
     s->seite = seite;
-    s->za = seite ? 0.0 : c->h;
-    s->zb = seite ? c->h : 0.0;
-    s->zt = seite ? c->d_unten : c->d_oben;
-    s->zc = seite ? (1.0 - u) * c->h : u * c->h;
+    s->za = g.za;
+    s->zb = g.zb;
+    s->zt = g.zs;
+    s->zc = g.zc;
 }
 
 Ebene Start(const Suche* s, int index)

@@ -13,17 +13,7 @@ namespace {
 StahlGesetz StablagenGesetze[QS_LAGEN];
 double StablagenTiefen[QS_LAGEN];
 
-// Geometry of a side: edges za (compressed) and zb, steel level zs, other level zo, pivot zc.
-struct Seite {
-    double za, zb, zs, zo, zc;
-};
 
-Seite Seite_Von(const QuerschnittKontext* ctx, int seite)
-{
-    const double h = ctx->h, u = ctx->beton.eps_c2 / ctx->beton.eps_cu;
-    if (seite == 1) return {0.0, h, ctx->d_unten, ctx->d_oben, (1.0 - u) * h};
-    return {h, 0.0, ctx->d_oben, ctx->d_unten, u * h};
-}
 
 double Linie(double z1, double e1, double z2, double e2, double z)
 {
@@ -34,7 +24,7 @@ double Linie(double z1, double e1, double z2, double e2, double z)
     return e1 + (e2 - e1) * (z - z1) / (z2 - z1);
 }
 
-double Gamma_Ebene(const StablagenParameter* p, const Seite& s, double ea, double eb)
+double Gamma_Ebene(const StablagenParameter* p, const BemessungsSeite& s, double ea, double eb)
 {
     return Select_Gamma(p->gamma, Linie(s.za, ea, s.zb, eb, s.zs));
 }
@@ -44,7 +34,7 @@ struct Auswertung {
     double gamma, rN, rM, As, Nc, Mc;
 };
 
-Auswertung Auswerten(const StablagenParameter* p, const Seite& s, double ea, double eb)
+Auswertung Auswerten(const StablagenParameter* p, const BemessungsSeite& s, double ea, double eb)
 {
     Auswertung a;
     a.gamma = Gamma_Ebene(p, s, ea, eb);
@@ -58,7 +48,7 @@ Auswertung Auswerten(const StablagenParameter* p, const Seite& s, double ea, dou
 
 bool Vorzeichenwechsel(double a, double b) { return (a < 0.0) != (b < 0.0); }
 
-void Ergebnis_Schreiben(const QuerschnittKontext* ctx, const Seite& s, int seite, double ea,
+void Ergebnis_Schreiben(const QuerschnittKontext* ctx, const BemessungsSeite& s, int seite, double ea,
                         double eb, double As, int n, double sicherheit, BemessungsErgebnis* r)
 {
     r->eps_oben = seite == 1 ? ea : eb;
@@ -85,7 +75,7 @@ bool Kleine_Flaeche(const StablagenParameter* p, int n, BemessungsErgebnis* r)
                                 &et, &eb) != TRAGLAST_OK)
             continue;
         const int seite = p->seite;
-        const Seite s = Seite_Von(ctx, seite);
+        const BemessungsSeite s = Calc_Bemessung_Seite(ctx, seite);
         const double ea = seite == 1 ? et : eb, eb2 = seite == 1 ? eb : et;
         const double noetig = Gamma_Ebene(p, s, ea, eb2);
         if (Round_Decimals(lambda - noetig, 2) >= 0.0) {
@@ -101,7 +91,7 @@ bool Kleine_Flaeche(const StablagenParameter* p, int n, BemessungsErgebnis* r)
 double Calc_Momentenrest_Gamma(double x, void* params)
 {
     const StablagenParameter* p = static_cast<const StablagenParameter*>(params);
-    const Seite s = Seite_Von(p->ctx, p->seite);
+    const BemessungsSeite s = Calc_Bemessung_Seite(p->ctx, p->seite);
     double ea = p->eps_a, eb = p->eps_b;
     const BetonGesetz& b = p->ctx->beton;
     Step_Dehnungsebene_Bruch(&ea, &eb, s.za, s.zs, s.zb, s.zc, p->gesetze[0].eps_su, b.eps_c2,
@@ -129,7 +119,7 @@ int Calc_Bemessung_Stablagen(int n, BemessungsErgebnis* result, double N, double
                          M >= 0.0 ? 1 : 0};
     bool andere_versucht = false;
     for (;;) {  // one side
-        const Seite s = Seite_Von(ctx, p.seite);
+        const BemessungsSeite s = Calc_Bemessung_Seite(ctx, p.seite);
         double e;
         if (s.zs == s.za)
             e = eps_su == eps_cu ? eps_cu : (s.zb >= s.za ? 1e100 : -1e100);
