@@ -1,5 +1,6 @@
 // Section numerics of the reinforced-concrete engine: the strain state for given N and M and the
-// ultimate load factor of a reinforced rectangle, per call, warm (median of many calls), with the
+// ultimate load factor of a reinforced rectangle, and the bending design of a rectangle and of a
+// T-beam, per call, warm (median of many calls), with the
 // evaluations of the section resultants and the heap allocations of the timed calls; the same
 // table as the section-solver benchmark (pluven_bench).
 //   build/bench/stbnch_bench [calls]     (default 2000)
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "biegebemessung.h"
 #include "dehnung_iteration.h"
 #include "dehnungszustand.h"
 #include "querschnitt_kontext.h"
@@ -49,9 +51,10 @@ Messung Miss(int calls, F f)
     return {t[static_cast<size_t>(calls / 2)], SchnittgroessenAuswertungen - e0, allok};
 }
 
-void Zeile(const char* operation, const Messung& m, const char* ergebnis)
+void Zeile(const char* operation, const Messung& m, const char* ergebnis,
+           const char* section = "rectangle")
 {
-    std::printf("| %-14s | %-26s | %9.1f | %9ld | %7.2f | %-44s |\n", "rectangle", operation, m.us,
+    std::printf("| %-14s | %-26s | %9.1f | %9ld | %7.2f | %-44s |\n", section, operation, m.us,
                 m.auswertungen, m.allokationen, ergebnis);
 }
 
@@ -98,6 +101,29 @@ int main(int argc, char** argv)
     z = Miss(calls, [&] { r = Iterate_Dehnungszustand(&q, areas, depths, 2, -300.0, 150.0, 0, &t, &b); });
     std::snprintf(text, sizeof text, "N -300, M 150: %d, %.4f / %.4f", r, t * 1000, b * 1000);
     Zeile("  step-wise fallback", z, text);
+
+    BemessungsErgebnis e;
+    QuerschnittKontext w;
+    z = Miss(calls, [&] { w = q; r = Calc_Biegebemessung(&w, -300.0, 250.0, 0.0, 0, &e); });
+    std::snprintf(text, sizeof text, "N -300, M 250: %d, As %.2f / %.2f cm2", r, e.flaeche1 * 1e4,
+                  e.flaeche2 * 1e4);
+    Zeile("bending design, 2 layers", z, text);
+    z = Miss(calls, [&] { w = q; r = Calc_Biegebemessung(&w, -300.0, 250.0, 0.0, 1, &e); });
+    std::snprintf(text, sizeof text, "N -300, M 250: %d, As %.2f + %.2f cm2", r, e.flaeche1 * 1e4,
+                  e.flaeche2 * 1e4);
+    Zeile("  symmetric layers", z, text);
+    // T-beam: web 30 cm, height 70 cm, flange 120 × 15 cm.
+    QuerschnittKontext tb;
+    Init_QuerschnittKontext(&tb);
+    Setup_QuerschnittKontext(&tb, 1, 70, 30, 15, 120, 0, 0, 5, 5, 25, &m);
+    z = Miss(calls, [&] { w = tb; r = Calc_Biegebemessung(&w, 0.0, 600.0, 0.0, 0, &e); });
+    std::snprintf(text, sizeof text, "M 600: %d, As %.2f / %.2f cm2", r, e.flaeche1 * 1e4,
+                  e.flaeche2 * 1e4);
+    Zeile("bending design, 2 layers", z, text, "T-beam");
+    z = Miss(calls, [&] { w = tb; r = Calc_Biegebemessung(&w, 0.0, 600.0, 0.0, 1, &e); });
+    std::snprintf(text, sizeof text, "M 600: %d, As %.2f + %.2f cm2", r, e.flaeche1 * 1e4,
+                  e.flaeche2 * 1e4);
+    Zeile("  symmetric layers", z, text, "T-beam");
     Free_Material_Set(&m);
     return 0;
 }

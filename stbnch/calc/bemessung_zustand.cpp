@@ -21,6 +21,13 @@ double Select_Gamma(double gamma, double eps)
     return std::fabs(gamma) <= 1e-5 ? Calc_Gamma_Dehnung(eps) : gamma;
 }
 
+BemessungsSeite Calc_Bemessung_Seite(const QuerschnittKontext* ctx, int oben)
+{
+    const double h = ctx->h, u = ctx->beton.eps_c2 / ctx->beton.eps_cu;
+    if (oben) return {0.0, h, ctx->d_unten, ctx->d_oben, (1.0 - u) * h};
+    return {h, 0.0, ctx->d_oben, ctx->d_unten, u * h};
+}
+
 void Reset_BemessungsErgebnis(BemessungsErgebnis* r)
 {
     r->eps_oben = r->eps_unten = r->eps_lage1 = r->eps_lage2 = 0.0;

@@ -50,6 +50,14 @@ double Calc_Gamma_Dehnung(double eps);
 // The given factor, or γ(ε) when it lies within ±1e-5.
 double Select_Gamma(double gamma, double eps);
 
+// Geometry of the ultimate strain planes of one orientation: compressed edge za, opposite edge
+// zb, tension layer zs, the other layer zo, the pivot zc of the fully compressed domain.
+struct BemessungsSeite {
+    double za, zb, zs, zo, zc;
+};
+// oben 1: compression at the top (tension layer the bottom layer depth), 0: at the bottom.
+BemessungsSeite Calc_Bemessung_Seite(const QuerschnittKontext* ctx, int oben);
+
 // Start of a design: the first eleven fields and the flags 0.
 void Reset_BemessungsErgebnis(BemessungsErgebnis* r);
 // A failed design: strains 0, depth, lever arm and areas -1, safety factor 0.
