@@ -3,6 +3,7 @@
 #include "tool_strings.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -145,12 +146,15 @@ double Round_Decimals(double x, int n)
         double p = kPow10[n];
         return floor(x * p + 0.5) / p;
     }
-    // Beyond 13 places the product would lose digits: round through the text form.
-    static char format[16];
-    static char text[512];
-    crt_snprintf(format, sizeof format, "%%.%dlf", n);
-    crt_snprintf(text, sizeof text, format, x + pow(10.0, -(n + 6)));
-    return atof(text);
+    // Beyond 13 places the product would lose digits: round through the text form, written and
+    // read in the C number format whatever the locale.
+    char text[512];
+    const std::to_chars_result w =
+        std::to_chars(text, text + sizeof text, x + pow(10.0, -(n + 6)), std::chars_format::fixed, n);
+    if (w.ec != std::errc()) return x;
+    double r = x;
+    std::from_chars(text, w.ptr, r);
+    return r;
 }
 
 double Pow_NonNegative(double x, double y)
@@ -569,13 +573,15 @@ const double* g_sort_values = nullptr;
 const int* g_sort_ints = nullptr;
 
 // Stable merge sort with a qsort-style comparator. The tolerant comparators are
-// not transitive; this sort never leaves the array whatever they answer.
+// not transitive; this sort never leaves the array whatever they answer. Small
+// arrays (the solvers' candidate lists) are merged on the stack, without the heap.
 void Stable_Sort(void* base, size_t n, size_t size, Comparator cmp)
 {
     if (n < 2) return;
     char* a = static_cast<char*>(base);
-    std::vector<char> buf(n * size);
-    char* b = buf.data();
+    char klein[512];
+    std::vector<char> gross(n * size > sizeof klein ? n * size : 0);
+    char* b = n * size > sizeof klein ? gross.data() : klein;
     for (size_t width = 1; width < n; width *= 2) {
         for (size_t lo = 0; lo < n; lo += 2 * width) {
             size_t mid = lo + width < n ? lo + width : n;

@@ -322,10 +322,10 @@ int Cut_Hohlkasten_Outline(const double* y, const double* z, int anzahl, Nachwei
     bg::correct(kasten);
     if (!bg::is_valid(kasten)) return -1;
 
-    bg::model::box<Punkt> rahmen;
-    bg::envelope(kasten, rahmen);
-    const double y0 = rahmen.min_corner().x() - 1.0, y1 = rahmen.max_corner().x() + 1.0;
-    const double z0 = rahmen.min_corner().y() - 1.0, z1 = rahmen.max_corner().y() + 1.0;
+    // The frame of the outline (its 21 outer points hold the extremes), widened by 1 cm.
+    const auto ys = std::minmax_element(y, y + 21), zs = std::minmax_element(z, z + 21);
+    const double y0 = *ys.first - 1.0, y1 = *ys.second + 1.0;
+    const double z0 = *zs.first - 1.0, z1 = *zs.second + 1.0;
     // The part beyond each effective width: y from, y to, z from, z to. A width reaching the
     // axis or the section's edge removes nothing.
     const double w0 = breiten[0], w1 = breiten[1], w2 = breiten[2];

@@ -10,7 +10,9 @@
 #include "loadnchw.h"
 #include "juv_param.h"
 #include "msvcrt.h"
-#include "profiles_notbuilt.h"
+#include "profil.h"
+#include "qimport.h"
+#include "wandmodell.h"
 #include "zelkgpfc.h"
 
 namespace {
@@ -575,11 +577,10 @@ void Store_Line(int32_t id, int32_t start, int32_t end, double t)
     e.anzahl[1] = e.linienAnzahl;
 }
 
-// A line of constant thickness with a stress point at each of its ends.
-void Model_Line(int32_t id, int32_t start, int32_t end, double t)
+// The store's side of a wall line: its table row and a stress point at each of its ends.
+void Store_Line_Points(int32_t id, int32_t start, int32_t end, double t1, double t2)
 {
-    Add_DWQB_Linie_Dicke(id, start, end, t);
-    Store_Line(id, start, end, t);
+    Store_Line(id, start, end, (t1 + t2) / 2);
     ProfilErgebnisSpeicher& e = ProfilErgebnis;
     for (int k = 0; k < 2 && e.anzahl[2] < PROFIL_PUNKTE_MAX; ++k) {
         ProfilSpannungspunkt& p = e.punkte[e.anzahl[2]++];
@@ -587,9 +588,35 @@ void Model_Line(int32_t id, int32_t start, int32_t end, double t)
         p.linienArt = 0;
         p.faktor = 1.0;
         p.verhaeltnis[0] = p.verhaeltnis[1] = k;
-        p.wandAnfang[0] = p.wandAnfang[1] = t;
-        p.wandEnde[0] = p.wandEnde[1] = t;
+        p.wandAnfang[0] = p.wandAnfang[1] = t1;
+        p.wandEnde[0] = p.wandEnde[1] = t2;
     }
+}
+
+// A line of constant thickness with a stress point at each of its ends.
+void Model_Line(int32_t id, int32_t start, int32_t end, double t)
+{
+    Add_DWQB_Linie_Dicke(id, start, end, t);
+    Store_Line_Points(id, start, end, t, t);
+}
+
+// The wall-centre-line model of a rolled profile (nodes and lines numbered from 1); false when
+// the profile has none.
+bool Model_Profil(const StahlprofilEintrag* record)
+{
+    ProfilWandmodell* m = Build_Profil_Wandmodell(record);
+    if (!m) return false;
+    for (int i = 0; i < m->Knotenanzahl; ++i)
+        if (m->Knoten[i]->Linienzahl != 0) Model_Node(i + 1, m->Knoten[i]->Y, m->Knoten[i]->Z);
+    for (int j = 0; j < m->Linienanzahl; ++j) {
+        const WandmodellLinie* l = m->Linien[j];
+        double w[DWQB_LINIE_WERTE];
+        Get_Wandmodell_DWQB_Werte(l, w);
+        Add_DWQB_Linie(j + 1, 0, l->Anfangsknoten + 1, l->Endknoten + 1, w);
+        Store_Line_Points(j + 1, l->Anfangsknoten + 1, l->Endknoten + 1, w[0], w[1]);
+    }
+    Free_Wandmodell(m);
+    return true;
 }
 
 struct Knoten2 {
@@ -1017,8 +1044,8 @@ int Calc_Profil_Querschnittswerte(const double* reference, const ProfilParameter
             Store_Line(l.id, l.anfang, l.ende, l.dicke);
         }
     } else {
-        ProfilDatensatz* record = r.anzahl >= 1 ? Find_Profil(profile) : nullptr;
-        bool built = record && Build_Profil_Wandmodell(record);
+        const StahlprofilEintrag* record = r.anzahl >= 1 ? Find_Profil(profile) : nullptr;
+        bool built = record && Model_Profil(record);
         if (!built && r.anzahl >= 1) {
             int32_t known = 0;
             Build_Profil_Wandlinien(r.anzahl, profile, r.werte, &known);

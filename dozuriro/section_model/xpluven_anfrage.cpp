@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "profiles_notbuilt.h"
+#include "pluven_anfragen.h"
 #include "xpluven.h"
 
 namespace {

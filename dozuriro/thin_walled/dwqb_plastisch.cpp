@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "dwqb_intern.h"
-#include "profiles_notbuilt.h"
+#include "stguete.h"
 #include "xpluven.h"
 
 namespace {
@@ -29,8 +29,8 @@ const PluvenLinienParameter& Stahl_Gesetz(void)
         g_stahl.par = first->par;
     const double* summen = Dwqb_Detail_Summen();
     const double t = summen && Dwqb_Wurzel ? Dwqb_Wurzel->werte[DWQB_E_TMAX] : 0.0;
-    if (const double* grade = Get_Stahlguete_Name(STAHLGUETE))
-        Calc_DWQB_Stahl_Gesetz(Get_Stahlguete_Festigkeit(STAHLGUETE, t), grade[0], &g_stahl.par);
+    if (const Stahlguete* grade = Get_Stahlguete_Name(STAHLGUETE))
+        Calc_DWQB_Stahl_Gesetz(Get_Stahlguete_Festigkeit(STAHLGUETE, t), grade->E, &g_stahl.par);
     return g_stahl.par;
 }
 

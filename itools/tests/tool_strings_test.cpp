@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +70,20 @@ TEST(ToolNumbers, RoundDecimalsBeyondThirteenPlacesGoesThroughText)
     EXPECT_NEAR(Round_Decimals(0.123456789012345678, 15), 0.123456789012346, 1e-16);
     EXPECT_DOUBLE_EQ(Round_Decimals(2.5, 15), 2.5);
     EXPECT_DOUBLE_EQ(Round_Decimals(-1e300, 16), -1e300);
+}
+
+TEST(ToolNumbers, RoundDecimalsBeyondThirteenPlacesIgnoresTheLocale)
+{
+    // A locale with a decimal comma must not cut the read-back number at the point.
+    const char* const kKomma[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR"};
+    const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
+    const char* gesetzt = nullptr;
+    for (const char* name : kKomma)
+        if ((gesetzt = std::setlocale(LC_NUMERIC, name))) break;
+    if (!gesetzt) GTEST_SKIP() << "no locale with a decimal comma installed";
+    const double r = Round_Decimals(3.14159265358979, 14);
+    std::setlocale(LC_NUMERIC, vorher.c_str());
+    EXPECT_NEAR(r, 3.14159265358979, 1e-14);
 }
 
 TEST(ToolNumbers, MinMaxOfMarkersAreTheMarkers)

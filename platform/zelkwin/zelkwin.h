@@ -5,6 +5,7 @@
 
 #include "zw_stdio.h"
 #include "zw_screen.h"
+#include "zw_lineal.h"
 #include "zw_events.h"
 #include "zw_sheets.h"
 #include "zw_sheet_menu.h"

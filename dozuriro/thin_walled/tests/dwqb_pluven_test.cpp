@@ -182,6 +182,16 @@ TEST_F(DwqbPluvenSection, PlasticStatesNeedTheDetailedModel)
     }
     ASSERT_EQ(1, Calc_DWQB_Plastische_Zustaende(&r));
     EXPECT_EQ(q, Dwqb_Pluven[0]);
+
+    // The law of the plastic states is grade 5 at the wall's 1 (<= 40): fy 240 N/mm2, E 210000
+    // N/mm2, so B = 240 x 10000 / 11, G = B / 150000, H = (B - 150 G) / (210000 - G).
+    const double B = 2400000.0 / 11.0, G = B / 150000.0, H = (B - 150.0 * G) / (210000.0 - G);
+    ASSERT_EQ(1, Pluven_Count_Spannungsdehnungslinien(q));
+    const PluvenLinienParameter& p = Pluven_Get_Spannungsdehnungslinie(q, 0)->par;
+    EXPECT_NEAR(210000.0 * H, p.betaZ, 1e-6);
+    EXPECT_NEAR(H, p.epsZ, 1e-12);
+    EXPECT_NEAR(G, p.steigung, 1e-12);
+    EXPECT_EQ(150.0, p.epsu);
 }
 
 TEST_F(DwqbPluvenSection, WallReachesItsPlasticMomentUnderPureBending)

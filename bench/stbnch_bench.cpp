@@ -1,0 +1,122 @@
+// Section numerics of the reinforced-concrete engine: the strain state for given N and M and the
+// ultimate load factor of a reinforced rectangle, per call, warm (median of many calls), with the
+// evaluations of the section resultants and the heap allocations of the timed calls; the same
+// table as the section-solver benchmark (pluven_bench).
+//   build/bench/stbnch_bench [calls]     (default 2000)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "dehnung_iteration.h"
+#include "dehnungszustand.h"
+#include "querschnitt_kontext.h"
+#include "schnittgroessen.h"
+#include "stbmat.h"
+#include "stbmat_gesetze.h"
+#include "traglast.h"
+
+// ---- Allocation counter: malloc, calloc and realloc are wrapped at link time, new here. ----
+namespace {
+long Allokationen = 0;
+}
+extern "C" {
+void* __real_malloc(size_t);
+void* __real_calloc(size_t, size_t);
+void* __real_realloc(void*, size_t);
+void* __wrap_malloc(size_t n) { ++Allokationen; return __real_malloc(n); }
+void* __wrap_calloc(size_t n, size_t s) { ++Allokationen; return __real_calloc(n, s); }
+void* __wrap_realloc(void* p, size_t n) { ++Allokationen; return __real_realloc(p, n); }
+}
+void* operator new(size_t n)
+{
+    ++Allokationen;
+    if (void* p = __real_malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Messung {
+    double us;
+    long auswertungen;
+    double allokationen;  // per call
+};
+
+// Median time per call of f over `calls` warm calls; evaluations of one more call.
+template <typename F>
+Messung Miss(int calls, F f)
+{
+    f();
+    std::vector<double> t(static_cast<size_t>(calls));
+    const long a0 = Allokationen;
+    for (int i = 0; i < calls; ++i) {
+        const auto s = std::chrono::steady_clock::now();
+        f();
+        t[static_cast<size_t>(i)] =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - s).count();
+    }
+    const double allok = static_cast<double>(Allokationen - a0) / calls;
+    std::nth_element(t.begin(), t.begin() + calls / 2, t.end());
+    const long e0 = SchnittgroessenAuswertungen;
+    f();
+    return {t[static_cast<size_t>(calls / 2)], SchnittgroessenAuswertungen - e0, allok};
+}
+
+void Zeile(const char* operation, const Messung& m, const char* ergebnis)
+{
+    std::printf("| %-14s | %-26s | %9.1f | %9ld | %7.2f | %-44s |\n", "rectangle", operation, m.us,
+                m.auswertungen, m.allokationen, ergebnis);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int calls = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+    // Rectangle 30 × 50 cm, C30/37 and B500B under DIN 1045-1, 15 cm² at 45 cm, 5 cm² at 5 cm.
+    MaterialSet m;
+    Clear_Material_Set(&m);
+    if (Create_Material_Set(&m, 1, 2)) return 1;
+    m.Normfamilie = 1;
+    m.Gamma_C = 1.5;
+    m.Gamma_S = 1.15;
+    m.Beton[0].Klassenindex = 9;
+    m.Beton[0].Rohdichte = 2200.0;
+    m.Stahl[0].Klassenindex = m.Stahl[1].Klassenindex = 4;
+    Calc_Materialgesetze(&m, 0);
+    QuerschnittKontext q;
+    Init_QuerschnittKontext(&q);
+    Setup_QuerschnittKontext(&q, 0, 50, 30, 0, 0, 0, 0, 5, 5, 25, &m);
+    const double areas[2] = {0.0005, 0.0015}, depths[2] = {0.05, 0.45};
+
+    std::printf("%d warm calls each; time = median per call\n\n", calls);
+    std::printf("| %-14s | %-26s | %9s | %9s | %7s | %-44s |\n", "section", "operation", "us/call",
+                "sections", "allocs", "result (kN, kNm, per mille)");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(16, '-').c_str(), std::string(28, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(9, '-').c_str(), std::string(46, '-').c_str());
+
+    char text[96];
+    double l = 0, t = 0, b = 0;
+    int r = 0;
+    Messung z = Miss(calls, [&] { r = Calc_Traglastfaktor(&q, areas, depths, 2, -300.0, 150.0, 0, &l, &t, &b); });
+    std::snprintf(text, sizeof text, "N -300, M 150: %d, lambda %.4f, %.3f / %.3f", r, l, t * 1000, b * 1000);
+    Zeile("ultimate load factor", z, text);
+    z = Miss(calls, [&] { r = Calc_Traglastfaktor(&q, areas, depths, 2, 0.0, 150.0, 0, &l, &t, &b); });
+    std::snprintf(text, sizeof text, "M 150: %d, MRd %.2f kNm", r, 150.0 * l);
+    Zeile("  pure bending", z, text);
+    z = Miss(calls, [&] { r = Calc_Dehnungszustand(&q, areas, depths, 2, -300.0, 150.0, 0, &t, &b); });
+    std::snprintf(text, sizeof text, "N -300, M 150: %d, %.4f / %.4f", r, t * 1000, b * 1000);
+    Zeile("strain state for N, M", z, text);
+    z = Miss(calls, [&] { r = Iterate_Dehnungszustand(&q, areas, depths, 2, -300.0, 150.0, 0, &t, &b); });
+    std::snprintf(text, sizeof text, "N -300, M 150: %d, %.4f / %.4f", r, t * 1000, b * 1000);
+    Zeile("  step-wise fallback", z, text);
+    Free_Material_Set(&m);
+    return 0;
+}

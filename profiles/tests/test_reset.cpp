@@ -1,0 +1,19 @@
+// Every test starts with a fresh platform layer and the library's state as at the start: no
+// loaded profiles, registered profiles, user grades, imported sections or contours.
+#include "dwqb.h"
+#include "profiles_test.h"
+#include "stguete.h"
+#include "zw_test_reset.h"
+
+namespace {
+
+void Reset_Steuerung(void)
+{
+    DwqbSteuerung[0] = DwqbSteuerung[1] = 0;
+    Init_DWQB();
+}
+
+const bool kReset =
+    ZW_Reset_Before_Each_Test({Reset_Profil_Zustand, Reset_Profilmanager_Zustand, Reset_Import_Zustand,
+                               Reset_Kontur_Zustand, Clear_Benutzer_Stahlgueten, Reset_Steuerung});
+}

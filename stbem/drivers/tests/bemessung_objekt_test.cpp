@@ -1,0 +1,56 @@
+// Output options of a result point and the driver entries that are not built yet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "appdump.h"
+#include "bemessung_objekt.h"
+#include "juv_notbuilt.h"
+
+namespace {
+
+TEST(BemessungObjekt, OptionsFollowTheDetailRecordOfEachQuestion)
+{
+    const Detailpunkt gesichert = SchnittDetailVorgabe;
+    SchnittDetailVorgabe.worte[11] = 1;
+    SchnittDetailVorgabe.worte[12] = 1;
+    SchnittDetailVorgabe.worte[13] = 0;
+    SchnittDetailVorgabe.worte[14] = 4;
+    SchnittDetailVorgabe.worte[18] = 1;
+    const BemessungsFlags* b = Get_Bemessung_Object_Flags(3);
+    EXPECT_EQ(3, b->punkt);
+    EXPECT_EQ(3, b->tabellen);
+    EXPECT_EQ(0x10000, b->flags);
+    EXPECT_EQ(4, b->modus);
+    // The detail records are read again for a new run (or a moved window): the same point asked
+    // again shows the record as it is now.
+    SchnittDetailVorgabe.worte[11] = 0;
+    b = Get_Bemessung_Object_Flags(3);
+    EXPECT_EQ(0, b->tabellen);
+    EXPECT_EQ(0, b->flags);
+    EXPECT_EQ(4, b->modus);
+    SchnittDetailVorgabe = gesichert;
+}
+
+TEST(BemessungObjekt, EntriesOfTheDriversReportAndFail)
+{
+    Reset_Not_Yet_Built_Reports();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(-1, Calc_Stahlbeton_Bemessung(nullptr, 0, nullptr));
+    const int32_t code = 31;
+    int32_t flags = 0;
+    double r[36] = {};
+    EXPECT_EQ(1, Clear_Failed_Bemessung_Results(&code, 0, &flags, r));
+    EXPECT_EQ(0, Calc_Bewehrungsgrad(&code, 0, &flags, 36, r, r));
+    EXPECT_EQ(0, Print_Gesamtbewehrung(0, 0, r, nullptr));
+    double s[4] = {1, 1, 1, 1};
+    EXPECT_EQ(0, Calc_Eckspannungen(1, 2, 3, nullptr, nullptr, nullptr, nullptr, &s[0], &s[1], &s[2], &s[3]));
+    for (double v : s) EXPECT_EQ(0.0, v);
+    EXPECT_EQ(0, Calc_Eckspannungen(1, 2, 3, nullptr, nullptr, nullptr, nullptr, &s[0], &s[1], &s[2], &s[3]));
+    EXPECT_EQ(2, Count_Not_Yet_Built("Calc_Eckspannungen"));
+    const std::string text = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, text.find("Calc_Stahlbeton_Bemessung"));
+    Reset_Not_Yet_Built_Reports();
+}
+
+}  // namespace
