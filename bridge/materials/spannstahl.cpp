@@ -290,6 +290,9 @@ int Read_Spannstahl_Table(FILE* fp, Spannstahltabelle* table) {
     for (int i = 0; i < table->anzahl; ++i) {
         const long layer = std::ftell(fp);
         if (!Read_Spannstahl_Lage(fp, table->typen[i], table->lagen[i])) {
+            // The layers that broke off keep what was read, with the fatigue values a read
+            // gives them, so that they read back as they are written.
+            for (int k = i; k < table->anzahl; ++k) Calc_Spannstahl_Ermuedung(&table->typen[k]);
             Skip_Spannstahl_Zeilen(fp, layer);
             return Show_Read_Error();
         }

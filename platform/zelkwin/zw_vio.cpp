@@ -1,6 +1,8 @@
 // Record files. On disk: the 8-byte mark "ZWVIO\x1a\x01\0", then a log of entries, each
 // {record int32, kind int32 (0 write, 1 append), length uint32, the bytes}, little-endian. Opening
-// replays the log into an index of byte runs per record; a torn last entry is cut off.
+// replays the log into an index of byte runs per record; a torn last entry is cut off. The index
+// holds the records the log names (not one slot per number below the highest), so a record
+// number the file cannot fill costs nothing; the number 2^31 - 1 is refused as damage.
 #include "zw_vio.h"
 
 #include "zw_log.h"
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,8 +35,20 @@ struct VioDatei {
     FILE* fp = nullptr;
     bool schreiben = false;
     long ende = 0;  // end of the valid log
-    std::vector<Satz> saetze;
+    std::map<int32_t, Satz> saetze;
+    int32_t anzahl = 0;  // the highest record number + 1
 };
+
+// The record, made when missing.
+Satz& Record(VioDatei* d, int32_t satz) {
+    if (satz >= d->anzahl) d->anzahl = satz + 1;
+    return d->saetze[satz];
+}
+
+const Satz* Find(const VioDatei* d, int record) {
+    const auto it = d->saetze.find(record);
+    return it == d->saetze.end() ? nullptr : &it->second;
+}
 
 std::vector<std::unique_ptr<VioDatei>>& Dateien() {
     static std::vector<std::unique_ptr<VioDatei>> table;
@@ -63,7 +78,8 @@ bool Read_Index(VioDatei* d) {
     while (std::fread(kopf, 1, kEintragKopf, d->fp) == kEintragKopf) {
         const int32_t satz = static_cast<int32_t>(Get32(kopf));
         const uint32_t art = Get32(kopf + 4), laenge = Get32(kopf + 8);
-        if (satz < 0 || art > 1 || std::fseek(d->fp, static_cast<long>(laenge), SEEK_CUR) != 0)
+        if (satz < 0 || satz == INT32_MAX || art > 1 ||
+            std::fseek(d->fp, static_cast<long>(laenge), SEEK_CUR) != 0)
             break;
         const long daten = pos + kEintragKopf;
         const long naechster = daten + static_cast<long>(laenge);
@@ -73,8 +89,7 @@ bool Read_Index(VioDatei* d) {
             std::fseek(d->fp, naechster - 1, SEEK_SET);
             if (std::fgetc(d->fp) == EOF) break;
         }
-        if (satz >= static_cast<int32_t>(d->saetze.size())) d->saetze.resize(satz + 1);
-        Satz& s = d->saetze[satz];
+        Satz& s = Record(d, satz);
         if (art == 0) {
             s.laeufe.clear();
             s.laenge = 0;
@@ -90,7 +105,9 @@ bool Read_Index(VioDatei* d) {
 
 int Add_Entry(int handle, int record, const void* data, int size, uint32_t art) {
     VioDatei* d = Get(handle);
-    if (!d || !d->schreiben || record < 0 || size < 0 || (size > 0 && !data)) return -1;
+    if (!d || !d->schreiben || record < 0 || record == INT32_MAX || size < 0 ||
+        (size > 0 && !data))
+        return -1;
     unsigned char kopf[kEintragKopf];
     Put32(kopf, static_cast<uint32_t>(record));
     Put32(kopf + 4, art);
@@ -101,8 +118,7 @@ int Add_Entry(int handle, int record, const void* data, int size, uint32_t art) 
         std::clearerr(d->fp);
         return -1;
     }
-    if (record >= static_cast<int>(d->saetze.size())) d->saetze.resize(record + 1);
-    Satz& s = d->saetze[record];
+    Satz& s = Record(d, record);
     if (art == 0) {
         s.laeufe.clear();
         s.laenge = 0;
@@ -168,7 +184,7 @@ int vioExist(const char* name) {
 
 int vioNumRec(int handle) {
     VioDatei* d = Get(handle);
-    return d ? static_cast<int>(d->saetze.size()) : -1;
+    return d ? d->anzahl : -1;
 }
 
 int vioWrite(int handle, int record, const void* data, int size) {
@@ -182,11 +198,12 @@ int vioApp(int handle, int record, const void* data, int size) {
 int vioRdPrt(int handle, int record, int offset, void* buffer, int size) {
     VioDatei* d = Get(handle);
     if (!d || offset < 0 || size < 0 || (size > 0 && !buffer)) return -1;
-    if (record < 0 || record >= static_cast<int>(d->saetze.size())) return 0;
+    const Satz* satz = Find(d, record);
+    if (!satz) return 0;
     unsigned char* out = static_cast<unsigned char*>(buffer);
     int gelesen = 0;
     int64_t start = 0;  // record offset of the current run
-    for (const Lauf& l : d->saetze[record].laeufe) {
+    for (const Lauf& l : satz->laeufe) {
         if (gelesen >= size) break;
         const int64_t runEnd = start + l.laenge;
         const int64_t from = offset + gelesen;
@@ -207,8 +224,9 @@ int vioRdPrt(int handle, int record, int offset, void* buffer, int size) {
 
 int vioRecLen(int handle, int record) {
     VioDatei* d = Get(handle);
-    if (!d || record < 0 || record >= static_cast<int>(d->saetze.size())) return -1;
-    return static_cast<int>(d->saetze[record].laenge);
+    if (!d || record < 0 || record >= d->anzahl) return -1;
+    const Satz* satz = Find(d, record);
+    return satz ? static_cast<int>(satz->laenge) : 0;
 }
 
 int vioRead(int handle, int record, void* buffer) {
