@@ -6,8 +6,20 @@
 
 #include <cctype>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
+
+// The bytes of a file, empty when it does not open.
+inline std::string JUV_Read_File(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
 
 struct JUVDamagedCopy {
     std::string what;  // how the copy was made, for the failure message

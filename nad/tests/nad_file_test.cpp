@@ -133,12 +133,7 @@ TEST(NadFile, DamagedHeadRefusesTheFileAndDamagedFactorsKeepTheirValues) {
 // and read again, is written the same.
 TEST(NadFile, DamagedCopiesOfTheShippedFileReadOrAreRefused) {
     const std::string path = std::string(JUV_SOURCE_ROOT) + "/data/NAD/Deutschland.NAD";
-    std::string shipped;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) shipped.append(buf, n);
-        std::fclose(f);
-    }
+    const std::string shipped = JUV_Read_File(path);
     ASSERT_FALSE(shipped.empty());
     int ok = 0;
     Read_Text(shipped, &ok);

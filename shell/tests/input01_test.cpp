@@ -460,14 +460,7 @@ namespace {
 
 // The example component's input file as shipped.
 std::string Example_Inp() {
-    const std::string path = std::string(JUV_SOURCE_ROOT) + "/examples/BR12/BR12_07.INP";
-    FILE* src = std::fopen(path.c_str(), "rb");
-    std::string text;
-    if (!src) return text;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, src)) > 0;) text.append(buf, n);
-    std::fclose(src);
-    return text;
+    return JUV_Read_File(std::string(JUV_SOURCE_ROOT) + "/examples/BR12/BR12_07.INP");
 }
 
 // The member record the reader fills, for the time of a test.

@@ -188,12 +188,7 @@ TEST_F(Definitions, ColourValuesOutsideTheirRangeAreRefused)
 TEST_F(Definitions, DamagedCopiesOfTheShippedFileReadOrReport)
 {
     const std::string path = std::string(JUV_SOURCE_ROOT) + "/data/NACH0035.DEF";
-    std::string shipped;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) shipped.append(buf, n);
-        std::fclose(f);
-    }
+    const std::string shipped = JUV_Read_File(path);
     ASSERT_FALSE(shipped.empty());
     ASSERT_EQ(1, Load(shipped));
     const int types = NachweisTypListe.anzahl;
