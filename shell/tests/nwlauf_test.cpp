@@ -367,6 +367,28 @@ TEST_F(Berechnung, EmptyProofListLeavesTheHeadOnlyTwice) {
     EXPECT_EQ(only_head, dir.Read("BR12_07.ZAV"));
 }
 
+// An exchange file on a full disk (each in turn a link to /dev/full, which takes no byte): the
+// pass ends with the message that names the file, not with a listing that looks complete.
+TEST_F(Berechnung, ExchangeFileOnAFullDiskEndsThePassWithItsMessage) {
+    for (const char* datei : {"sys2.xtr", "nwp2.xtr", "lfr2.xtr"}) {
+        const std::string link = dir.path + "/BR12" + datei;
+        ASSERT_EQ(0, symlink("/dev/full", link.c_str()));
+        std::string text;
+        Set_Nachweis_Berechnung_Laeuft(1);
+        try {
+            Run_Nachweisberechnung();
+        } catch (const NachweisAbbruch& a) {
+            text = a.text;
+        }
+        Set_Nachweis_Berechnung_Laeuft(0);
+        Abort_Nachweis_Lauf();
+        Close_Nachweis_Message_Log();
+        EXPECT_EQ(std::string("Schreibfehler in der Datei ") + datei + " !!!", text) << datei;
+        EXPECT_EQ(baum, AktuellerEinwirkungsbaum) << datei;
+        unlink(link.c_str());
+    }
+}
+
 TEST_F(Berechnung, InputSwapsTreesAndAbortRestoresThem) {
     ASSERT_EQ(1, Write_Nachweis_Eingabe("NWIN.TMP"));
     EXPECT_TRUE(dir.Has("BR12NWIN.TMP"));
