@@ -492,6 +492,32 @@ TEST_F(Berechnung, ProofRunReachesTheListing) {
     }
 }
 
+// The listing on a full disk (a link to /dev/full): the proof run ends with the message that
+// names it instead of a listing that breaks off unnoticed.
+TEST_F(Berechnung, ListingOnAFullDiskEndsThePassWithItsMessage) {
+    Add_Nachweis(1, "Spannungen", 301);
+    Write_Host_Dateien();
+    Write_Eingabe("");
+    const std::string link = dir.path + "/BR12_07.ZAV";
+    std::remove(link.c_str());
+    ASSERT_EQ(0, symlink("/dev/full", link.c_str()));
+    NachweisListingName = ProzessDateiNamen.ZavDatei;
+    std::string text;
+    Set_Nachweis_Berechnung_Laeuft(1);
+    try {
+        Run_Durchgang();
+    } catch (const NachweisAbbruch& a) {
+        text = a.text;
+    }
+    Set_Nachweis_Berechnung_Laeuft(0);
+    Abort_Nachweis_Lauf();
+    Close_Nachweis_Message_Log();
+    EXPECT_EQ(std::string("Schreibfehler in der Datei ") + ProzessDateiNamen.ZavDatei + " !!!",
+              text);
+    EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
+    unlink(link.c_str());
+}
+
 // The module's code filter (DIN 4227 here) refuses the Fachbericht code 331: the run skips that
 // proof and computes the others (codes of the module's definition file, which the exchange with
 // the proofs editor keeps).
