@@ -342,7 +342,8 @@ TEST_F(Driver, BrokenOffPassGivesBackTheValueFormat) {
     Set_Kaldoren_Wertformat(format);
     std::vector<std::string> lines = ZW_Message_Lines();
     ASSERT_EQ(2u, lines.size());
-    EXPECT_EQ("Fehler beim Lesen der Nachweisinformationen !!!", lines[1]);
+    // The write of the exchange file fails first and names it.
+    EXPECT_EQ("Schreibfehler in der Datei sys2.xtr !!!", lines[1]);
     EXPECT_EQ(0, Are_Baeume_Getauscht());
     EXPECT_EQ(NormSaetze[NORMSATZ_DIN4227].nachweise, AktuelleNachweisliste);
 }

@@ -323,6 +323,22 @@ struct Berechnung : ::testing::Test {
         EXPECT_TRUE(ZW_Message_Lines().empty());
         return dir.Read("BR12_07.ZAV");
     }
+    // Runs a step of the calculation and aborts the run: the message that broke it off, empty
+    // when it ran to its end.
+    template <typename Step>
+    static std::string Abbruch_Text(Step step) {
+        std::string text;
+        Set_Nachweis_Berechnung_Laeuft(1);
+        try {
+            step();
+        } catch (const NachweisAbbruch& a) {
+            text = a.text;
+        }
+        Set_Nachweis_Berechnung_Laeuft(0);
+        Abort_Nachweis_Lauf();
+        Close_Nachweis_Message_Log();
+        return text;
+    }
     // Names of the folder's files that end with ".xtr" in any case, or are the run's files.
     std::string Work_Files() const {
         std::string out;
@@ -373,16 +389,7 @@ TEST_F(Berechnung, ExchangeFileOnAFullDiskEndsThePassWithItsMessage) {
     for (const char* datei : {"sys2.xtr", "nwp2.xtr", "lfr2.xtr"}) {
         const std::string link = dir.path + "/BR12" + datei;
         ASSERT_EQ(0, symlink("/dev/full", link.c_str()));
-        std::string text;
-        Set_Nachweis_Berechnung_Laeuft(1);
-        try {
-            Run_Nachweisberechnung();
-        } catch (const NachweisAbbruch& a) {
-            text = a.text;
-        }
-        Set_Nachweis_Berechnung_Laeuft(0);
-        Abort_Nachweis_Lauf();
-        Close_Nachweis_Message_Log();
+        const std::string text = Abbruch_Text([] { Run_Nachweisberechnung(); });
         EXPECT_EQ(std::string("Schreibfehler in der Datei ") + datei + " !!!", text) << datei;
         EXPECT_EQ(baum, AktuellerEinwirkungsbaum) << datei;
         unlink(link.c_str());
@@ -502,16 +509,7 @@ TEST_F(Berechnung, ListingOnAFullDiskEndsThePassWithItsMessage) {
     std::remove(link.c_str());
     ASSERT_EQ(0, symlink("/dev/full", link.c_str()));
     NachweisListingName = ProzessDateiNamen.ZavDatei;
-    std::string text;
-    Set_Nachweis_Berechnung_Laeuft(1);
-    try {
-        Run_Durchgang();
-    } catch (const NachweisAbbruch& a) {
-        text = a.text;
-    }
-    Set_Nachweis_Berechnung_Laeuft(0);
-    Abort_Nachweis_Lauf();
-    Close_Nachweis_Message_Log();
+    const std::string text = Abbruch_Text([this] { Run_Durchgang(); });
     EXPECT_EQ(std::string("Schreibfehler in der Datei ") + ProzessDateiNamen.ZavDatei + " !!!",
               text);
     EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
