@@ -155,7 +155,8 @@ void Set_NAD_EC2_Bruecke_Deutschland(NadEC2Parameter* block);
 
 // Text form of the "#EC2" section (always written as version 18; versions 0 to 18 read).
 void Write_NAD_EC2(FILE* fp, const NadEC2Parameter* block);
-void Read_NAD_EC2(FILE* fp, NadEC2Parameter* block);
+// 1 when the section was read whole; else the block holds the standard values and what was read.
+int Read_NAD_EC2(FILE* fp, NadEC2Parameter* block);
 // Verbose reading: a line per EC2 body read on standard output (off by default).
 void Set_NAD_Verbose(int on);
 

@@ -216,8 +216,8 @@ void Write_NAD_EC2(FILE* fp, const NadEC2Parameter* b) {
     crt_fprintf(fp, " %lf\n", b->Theta_0_Nenner);
 }
 
-void Read_NAD_EC2(FILE* fp, NadEC2Parameter* b) {
-    if (!fp || !b) return;
+int Read_NAD_EC2(FILE* fp, NadEC2Parameter* b) {
+    if (!fp || !b) return 0;
     Init_NAD_EC2_Standard(b);
     b->Version = 0;
     Leser in{fp, true};
@@ -228,9 +228,10 @@ void Read_NAD_EC2(FILE* fp, NadEC2Parameter* b) {
     if (ok) ok = Read_Body(in, b, v);
     if (!ok) {
         if (Verbose) crt_printf(" EC2:              (failed)\n");
-        return;
+        return 0;
     }
     if (v != 0) b->Version = v;
     Check_NAD_EC2(b, 0);
     if (Verbose) crt_printf(" EC2: version=%2d  (ok)\n", v);
+    return 1;
 }

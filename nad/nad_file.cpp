@@ -144,14 +144,52 @@ int Read_NAD_File(FILE* fp, NadDatensatz* r) {
     if (!fp || !r) return 0;
     int frame = 0;
     if (std::fscanf(fp, "NAD/Version %d", &frame) != 1) return 0;
-    Scan_NAD_Int(fp, &r->code);
-    char name[QUOTED_NAME];
-    Read_Quoted_Name(fp, name);
+    // The head line " code «name» basis", read as one line: a damaged one (a » missing, a
+    // number that does not read) refuses the file before any value is taken.
+    char line[TITEL_ZEILE];
+    bool head = false;
+    while (crt_fgets_line(line, sizeof line, fp)) {
+        if (std::strspn(line, " \t\r\n") == std::strlen(line)) continue;
+        head = true;
+        break;
+    }
+    int code = 0, basis = 0, used = 0;
+    char name[QUOTED_NAME] = "";
+    const char* open = head ? std::strchr(line, '\xAE') : nullptr;
+    const char* close = open ? std::strchr(open + 1, '\xAF') : nullptr;
+    char rest = 0;
+    if (!close || close - open - 1 >= QUOTED_NAME || std::sscanf(line, "%d%n", &code, &used) != 1 ||
+        std::strspn(line + used, " \t") != static_cast<size_t>(open - line - used) ||
+        std::sscanf(close + 1, "%d %c", &basis, &rest) != 1) {
+        PrintMessage("Fehler in der Datei des nationalen Anhangs: die Kopfzeile ist unlesbar, "
+                     "die Datei wird nicht gelesen");
+        return 0;
+    }
+    std::memcpy(name, open + 1, static_cast<size_t>(close - open - 1));
+    name[close - open - 1] = '\0';
+    r->code = code;
     Set_NAD_Name(r, name);
-    Scan_NAD_Int(fp, &r->basis);
-    // Every section is sought from the start of the file, so their order does not matter.
-    if (Find_Keyword_Line("#EC0", fp, nullptr)) Read_NAD_Lastfaktoren(fp, &r->ec0, 1);
-    if (Find_Keyword_Line("#EC2", fp, nullptr)) Read_NAD_EC2(fp, &r->ec2);
+    r->basis = basis;
+    // Every section is sought from the start of the file, so their order does not matter. A
+    // load-factor block that does not read whole keeps the values it had.
+    if (Find_Keyword_Line("#EC0", fp, nullptr)) {
+        NadLastfaktoren ec0 = r->ec0;
+        if (Read_NAD_Lastfaktoren(fp, &ec0, 1))
+            r->ec0 = ec0;
+        else
+            PrintMessage("Fehler in der Datei des nationalen Anhangs %s: die Lastfaktoren sind "
+                         "unlesbar, die bisherigen gelten",
+                         r->name);
+    }
+    if (Find_Keyword_Line("#EC2", fp, nullptr)) {
+        NadEC2Parameter ec2 = r->ec2;
+        if (Read_NAD_EC2(fp, &ec2))
+            r->ec2 = ec2;
+        else
+            PrintMessage("Fehler in der Datei des nationalen Anhangs %s: die EC2-Werte sind "
+                         "unlesbar, die bisherigen gelten",
+                         r->name);
+    }
     if (Find_Keyword_Line("#EC3", fp, nullptr)) Read_NAD_EC3(fp, &r->ec3, 1);
     if (Find_Keyword_Line("#EC5", fp, nullptr)) Read_NAD_EC5(fp, &r->ec5, 1);
     if (Find_Keyword_Line("#EC6", fp, nullptr)) Read_NAD_EC6(fp, &r->ec6);

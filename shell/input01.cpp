@@ -150,7 +150,8 @@ int Read_Inp_Datei(FILE* fp, InpDatensatz* inp) {
     }
 
     int shape = Shape_Index(inp);
-    Read_BrueckenQuerschnitt_Lib(fp);
+    // A damaged library section is read as far as it goes; the save keeps the old file.
+    if (Read_BrueckenQuerschnitt_Lib(fp) != 0) g_lesefehler = 1;
     if (const BrueckenQuerschnitt* section = Get_BrueckenQuerschnitt(shape)) {
         Set_NachweisQuerschnitt_Type(inp, section);
         Init_NachweisQuerschnitt(inp);
@@ -160,8 +161,9 @@ int Read_Inp_Datei(FILE* fp, InpDatensatz* inp) {
     bool optionen = false;
     if (Read_Optionen(fp, inp, &optionen) != 0) return Lese_Fehler();
     // The member options follow the tendon table; without it they keep their defaults.
-    if (Read_Spannstahl(fp, &inp->spannstahl, optionen))
-        Read_MaterialNachweisOptionen(fp, shape, Optionen());
+    if (Read_Spannstahl(fp, &inp->spannstahl, optionen) &&
+        Read_MaterialNachweisOptionen(fp, shape, Optionen()) != 0)
+        g_lesefehler = 1;
     Read_Global_Bridge_Options(fp);
     return 0;
 }

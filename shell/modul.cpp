@@ -141,6 +141,24 @@ int Save_Inp_Datei(void) {
 const char* const kLaufDateien[] = {"NWIN.TMP", "KLEP.TMP", "NWDP.TMP", "NWND.TMP",
                                     "EXND.TMP", "NWLB.ZAV", "LGRP.TMP"};
 
+// Host record files that each calculation writes anew.
+const char* const kRecordDateien[] = {"Br_350.tmp", "Brqu.tmp", "BrKS00.tmp", "BrKS01.tmp",
+                                      "BrfakP.tmp", "Brq2.tmp", "Brq1.ein",   "Brgl.ein",
+                                      "BrAp.tmp"};
+
+// Further files of a calculation's run: the member's record file, the proof data blocks, the
+// result table and the listing index.
+const char* const kWeitereLaufDateien[] = {"Brd1.ein", "NWEP.TMP", "ZELKNWER.TMP", "KuS.tmp"};
+
+// The run files a calculation killed with the module left in the work folder (every file of
+// this component that only a calculation writes).
+void Remove_Abgebrochene_Berechnung(void) {
+    Remove_Prefixed_Files("*.XTR");
+    for (const char* name : kLaufDateien) Remove_Prefixed_File(name);
+    for (const char* name : kRecordDateien) Remove_Prefixed_File(name);
+    for (const char* name : kWeitereLaufDateien) Remove_Prefixed_File(name);
+}
+
 // The box after a broken-off calculation: the message that ended it.
 void Show_Berechnung_Abgebrochen(const NachweisAbbruch& abbruch) {
     char fallback[64];
@@ -174,6 +192,7 @@ void Set_Aktuellen_NormSatz(int norm) {
 int Run_Modul(int position) {
     Set_File_Prefix(Bauteilkennung);
     Remove_Abgebrochene_Speicherung();
+    Remove_Abgebrochene_Berechnung();
     int shape = position == 3 ? 4 : position == 4 ? 3 : position;
     Init_Nachweis_Modul();
     Globaleinstellungen = GlobaleinstellungenVorgabe;
@@ -288,9 +307,6 @@ int Edit_Hauptfenster(void) {
 }
 
 int Run_Berechnung(int button, int (*calculation)(void)) {
-    static const char* const kRecordDateien[] = {"Br_350.tmp", "Brqu.tmp", "BrKS00.tmp",
-                                                 "BrKS01.tmp", "BrfakP.tmp", "Brq2.tmp",
-                                                 "Brq1.ein",   "Brgl.ein",   "BrAp.tmp"};
     Set_Querschnitt_Norm();
     Close_Br_Record_Files();
     for (const char* name : kRecordDateien) Remove_Prefixed_File(name);

@@ -601,6 +601,11 @@ int Begin_Nachweis_Lauf(int argument) {
 
 namespace {
 
+// A run file that could not be written: the error that ends the pass.
+void Melde_Schreibfehler(const char* datei) {
+    Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Schreibfehler in der Datei %s !!!", datei);
+}
+
 // Gives the viewer back the value format the run found.
 void Restore_Wertformat(void) {
     if (g_wertformat_gesetzt) Set_Kaldoren_Wertformat(g_wertformat);
@@ -642,9 +647,10 @@ int Calc_Nachweise(int argument) {
         Set_Kaldoren_Wertformat(6);
         Reset_Ergebnisdateien_Modus();
 
-        Write_Xtr_Systempunkt();
-        Write_Xtr_Nachweisparameter();
-        Write_Xtr_Lastfallergebnisse();
+        // An exchange file that cannot be written whole (a full disk) ends the pass.
+        if (!Write_Xtr_Systempunkt()) Melde_Schreibfehler("sys2.xtr");
+        if (!Write_Xtr_Nachweisparameter()) Melde_Schreibfehler("nwp2.xtr");
+        if (!Write_Xtr_Lastfallergebnisse()) Melde_Schreibfehler("lfr2.xtr");
 
         ErsterDurchgang = 1;
         NachweisLaufModus = argument | NW_LAUF_KRIECHEN;

@@ -3,6 +3,7 @@
 #include "spannstahl.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -203,44 +204,98 @@ int Write_Spannstahl_Section(FILE* fp, Spannstahltabelle* table, int norm) {
     return 0;
 }
 
+namespace {
+
+// Tokens of the line from here (the line end consumed), and whether the first is a number.
+int Line_Tokens(FILE* fp, bool* first_number) {
+    int tokens = 0, c;
+    bool in_token = false;
+    std::string first;
+    while ((c = std::getc(fp)) != EOF && c != '\n') {
+        const bool blank = c == ' ' || c == '\t' || c == '\r';
+        if (!blank && !in_token) ++tokens;
+        if (!blank && tokens == 1) first += static_cast<char>(c);
+        in_token = !blank;
+    }
+    char* end = nullptr;
+    std::strtod(first.c_str(), &end);
+    *first_number = !first.empty() && *end == '\0';
+    return c == EOF && tokens == 0 ? -1 : tokens;
+}
+
+// Goes back to `from` and over every line that has the shape of a tendon line (4, 20 or 15
+// values, or 12 behind a name), so that what follows the table is read from its own line.
+void Skip_Spannstahl_Zeilen(FILE* fp, long from) {
+    if (from < 0 || std::fseek(fp, from, SEEK_SET) != 0) return;
+    for (;;) {
+        const long here = std::ftell(fp);
+        bool number = false;
+        const int n = Line_Tokens(fp, &number);
+        const bool tendon = n == 4 || n == 20 || n == 15 || (n == 12 && !number);
+        if (!tendon) {
+            std::fseek(fp, here, SEEK_SET);
+            return;
+        }
+    }
+}
+
+// One layer in its four lines: false when it breaks off.
+bool Read_Spannstahl_Lage(FILE* fp, Spannstahltyp& t, Spannstahllage& l) {
+    if (std::fscanf(fp, "%d%d%d%27s", &t.kopf[0], &t.kopf[1], &t.kopf[2], t.kopfName) != 4)
+        return false;
+    Untoken(t.kopfName);
+    if (std::fscanf(fp, "%d%d%d%27s%lf%lf%lf%lf%lf%lf%lf%lf%d%d%d%lf%d%d%d%d", &t.verfahren[0],
+                    &t.verfahren[1], &t.verfahren[2], t.typName, &t.zulKraft4227, &t.zulKraftFB,
+                    &t.eModul, &t.fp01k, &t.fpk, &t.flaeche, &t.ermuedung[0], &t.weitererWert,
+                    &t.flags[0], &t.flags[1], &t.flags[2], &t.nullWert, &t.flags[6], &t.flags[7],
+                    &t.flags[8], &t.flags[5]) != 20)
+        return false;
+    Untoken(t.typName);
+    Calc_Spannstahl_Ermuedung(&t);
+    if (t.flaeche <= 0.0 || t.eModul <= 0.0)
+        Log_Nachweis_Message(0, NW_MELDUNG_WARNUNG,
+                             "Spannglied %s hat Fläche = %.2lf und E-Modul = %.1lf", t.typName,
+                             t.flaeche, t.eModul);
+    double* w = t.hullrohrWerte;
+    if (std::fscanf(fp, "%d%d%23s%d%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &t.hullrohr[0],
+                    &t.hullrohr[1], t.hullrohrName, &t.hullrohr2[0], &t.hullrohr2[1], &w[0], &w[9],
+                    &w[1], &w[2], &w[3], &w[4], &w[5], &w[6], &w[7], &w[8]) != 15)
+        return false;
+    Untoken(t.hullrohrName);
+    if (std::fscanf(fp, "%31s%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", l.name, &l.index, &l.d7, &l.d6,
+                    &l.d1, &l.d3, &l.d2, &l.d8, &l.d4, &l.d5, &l.d9, &l.d10) != 12)
+        return false;
+    Untoken(l.name);
+    return true;
+}
+
+}  // namespace
+
 int Read_Spannstahl_Table(FILE* fp, Spannstahltabelle* table) {
     Free_Spannstahllagen(table);
     if (table->anzahl < 0) table->anzahl = 0;
-    // Four lines of 51 values per layer, at most as many layers as the sheet takes.
+    // The rest of the count line, then the layers.
+    for (int c; (c = std::getc(fp)) != EOF && c != '\n';) {
+    }
+    const long start = std::ftell(fp);
+    // Four lines of 51 values per layer, at most as many layers as the sheet takes. A count
+    // the file cannot hold is refused; the lines of the layers are passed over all the same.
     if (!Count_Fits_File(fp, table->anzahl, 2 * 51, SPANNSTAHL_ZEILEN_MAX)) {
         table->anzahl = table->allokiert = 0;
+        Skip_Spannstahl_Zeilen(fp, start);
         return Show_Read_Error();
     }
     table->allokiert = table->anzahl;
     Alloc_Spannstahllagen(table);
     for (int i = 0; i < table->anzahl; ++i) {
-        Spannstahltyp& t = table->typen[i];
-        Spannstahllage& l = table->lagen[i];
-        if (std::fscanf(fp, "%d%d%d%27s", &t.kopf[0], &t.kopf[1], &t.kopf[2], t.kopfName) != 4)
+        const long layer = std::ftell(fp);
+        if (!Read_Spannstahl_Lage(fp, table->typen[i], table->lagen[i])) {
+            // The layers that broke off keep what was read, with the fatigue values a read
+            // gives them, so that they read back as they are written.
+            for (int k = i; k < table->anzahl; ++k) Calc_Spannstahl_Ermuedung(&table->typen[k]);
+            Skip_Spannstahl_Zeilen(fp, layer);
             return Show_Read_Error();
-        Untoken(t.kopfName);
-        if (std::fscanf(fp, "%d%d%d%27s%lf%lf%lf%lf%lf%lf%lf%lf%d%d%d%lf%d%d%d%d",
-                        &t.verfahren[0], &t.verfahren[1], &t.verfahren[2], t.typName,
-                        &t.zulKraft4227, &t.zulKraftFB, &t.eModul, &t.fp01k, &t.fpk, &t.flaeche,
-                        &t.ermuedung[0], &t.weitererWert, &t.flags[0], &t.flags[1], &t.flags[2],
-                        &t.nullWert, &t.flags[6], &t.flags[7], &t.flags[8], &t.flags[5]) != 20)
-            return Show_Read_Error();
-        Untoken(t.typName);
-        Calc_Spannstahl_Ermuedung(&t);
-        if (t.flaeche <= 0.0 || t.eModul <= 0.0)
-            Log_Nachweis_Message(0, NW_MELDUNG_WARNUNG,
-                                 "Spannglied %s hat Fläche = %.2lf und E-Modul = %.1lf",
-                                 t.typName, t.flaeche, t.eModul);
-        double* w = t.hullrohrWerte;
-        if (std::fscanf(fp, "%d%d%23s%d%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &t.hullrohr[0],
-                        &t.hullrohr[1], t.hullrohrName, &t.hullrohr2[0], &t.hullrohr2[1], &w[0],
-                        &w[9], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6], &w[7], &w[8]) != 15)
-            return Show_Read_Error();
-        Untoken(t.hullrohrName);
-        if (std::fscanf(fp, "%31s%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", l.name, &l.index, &l.d7,
-                        &l.d6, &l.d1, &l.d3, &l.d2, &l.d8, &l.d4, &l.d5, &l.d9, &l.d10) != 12)
-            return Show_Read_Error();
-        Untoken(l.name);
+        }
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "juv_heap.h"
 #include "msvcrt.h"
+#include "nchwdata.h"
 #include "zelkwin.h"
 
 namespace {
@@ -111,7 +112,38 @@ int Scan(FILE* fp, const char* format, std::initializer_list<Wert> werte)
 Wert I(void* p) { return {true, p}; }
 Wert D(void* p) { return {false, p}; }
 
+// A grade or kind of the record and the range of its table; grades index the grade tables.
+struct Sorte {
+    const char* name;
+    int32_t MaterialNachweisOptionen::*feld;
+    int32_t kleinste, groesste, vorgabe;
+    bool grade;
+};
+
+const Sorte kSorten[] = {
+    {"Betonsorte (DIN 4227)", &MaterialNachweisOptionen::betonsorte4227, 0, 4, 2, true},
+    {"Betonstahlsorte (DIN 4227)", &MaterialNachweisOptionen::betonstahl4227, 0, 2, 2, true},
+    {"Betonsorte", &MaterialNachweisOptionen::betonSorte, 0, 20, 8, true},
+    {"Betonstahlsorte", &MaterialNachweisOptionen::betonstahlSorte, 0, 5, 4, true},
+    {"Anforderungsklasse", &MaterialNachweisOptionen::kategorie, 1, 5, 3, false},
+};
+
 }  // namespace
+
+int Check_Material_Sorten(MaterialNachweisOptionen* o, char* text, int size, bool nur_sorten)
+{
+    if (!o) return 0;
+    int refused = 0;
+    for (const Sorte& s : kSorten) {
+        if (nur_sorten && !s.grade) continue;
+        const int32_t v = o->*s.feld;
+        if (v >= s.kleinste && v <= s.groesste) continue;
+        if (refused++ == 0 && text && size > 0)
+            crt_snprintf(text, size, "%s %d ist unbekannt, die Voreinstellung gilt", s.name, v);
+        o->*s.feld = s.vorgabe;
+    }
+    return refused;
+}
 
 void Join_Material_Teile(MaterialNachweisOptionen* o, const MaterialTeil1& teil1,
                          const MaterialTeil2& teil2)
@@ -119,6 +151,11 @@ void Join_Material_Teile(MaterialNachweisOptionen* o, const MaterialTeil1& teil1
     unsigned char* b = reinterpret_cast<unsigned char*>(o);
     std::memcpy(b + MATERIAL_TEIL1, teil1.bytes, MATERIAL_TEIL1_BYTES);
     std::memcpy(b + MATERIAL_TEIL2, teil2.bytes, MATERIAL_TEIL2_BYTES);
+    // The proof side reads the grades from the record file: a grade outside its table ends
+    // the run. The requirement class indexes nothing there (no proof of an unknown class).
+    char text[160];
+    if (Check_Material_Sorten(o, text, sizeof text, true) > 0)
+        Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Fehler! Materialdatei BRD1: %s", text);
 }
 
 MaterialNachweisOptionen* Create_MaterialNachweisOptionen(void)
@@ -179,11 +216,11 @@ void Write_MaterialNachweisOptionen(FILE* fp, int, const MaterialNachweisOptione
                 m.freierStahl.fyk, m.freierStahl.ftk, m.freierStahl.epsSu, m.freierStahl.Es);
 }
 
-void Read_MaterialNachweisOptionen(FILE* fp, int, MaterialNachweisOptionen* o)
+int Read_MaterialNachweisOptionen(FILE* fp, int, MaterialNachweisOptionen* o)
 {
-    if (!fp || !o) return;
+    if (!fp || !o) return 0;
     int f = 0;
-    if (std::fscanf(fp, "%d", &f) != 1) return;
+    if (std::fscanf(fp, "%d", &f) != 1) return 0;
     // An unknown format would be read from the wrong place on.
     if (f < 0 || f > kFormat) Lesefehler("0");
     MaterialNachweisOptionen& m = *o;
@@ -266,4 +303,8 @@ void Read_MaterialNachweisOptionen(FILE* fp, int, MaterialNachweisOptionen* o)
         for (int i = 0; i < 33; ++i)
             if (!std::fgets(zeile, sizeof zeile, fp)) break;
     }
+    char text[160];
+    if (Check_Material_Sorten(&m, text, sizeof text, false) == 0) return 0;
+    PrintMessage("Fehler beim Einlesen der Materialeinstellungen: %s", text);
+    return 1;
 }

@@ -99,7 +99,12 @@ struct MaterialTeil1 {
 struct MaterialTeil2 {
     unsigned char bytes[MATERIAL_TEIL2_BYTES];
 };
-// The two parts into the option blocks of a record (the member part stays).
+// Grades and kinds of the record against their tables (concrete and reinforcing steel of both
+// code families, and unless nur_sorten the requirement class A..E): each outside its table
+// takes its default. The number of refused values; text tells of the first.
+int Check_Material_Sorten(MaterialNachweisOptionen* o, char* text, int size, bool nur_sorten);
+// The two parts into the option blocks of a record (the member part stays); a grade outside
+// its table is refused with a severity-3 proof message.
 void Join_Material_Teile(MaterialNachweisOptionen* o, const MaterialTeil1& teil1,
                          const MaterialTeil2& teil2);
 
@@ -113,8 +118,9 @@ void Copy_Nachweisoptionen(const MaterialNachweisOptionen* source, MaterialNachw
 // Input-file form: the format number 8 and six lines. The shape index is not used; a null
 // record writes and reads nothing. The reader takes formats 0 to 8; a short read, or a format
 // number outside 0..8, shows "Fehler N beim Einlesen der Materialeinstellungen" and ends the
-// process with exit code 0. A position without a number leaves the record as it is.
+// process with exit code 0. A position without a number leaves the record as it is. A grade or
+// kind outside its table is refused with its message and takes its default: 1 then, else 0.
 void Write_MaterialNachweisOptionen(FILE* fp, int shape, const MaterialNachweisOptionen* o);
-void Read_MaterialNachweisOptionen(FILE* fp, int shape, MaterialNachweisOptionen* o);
+int Read_MaterialNachweisOptionen(FILE* fp, int shape, MaterialNachweisOptionen* o);
 
 #endif

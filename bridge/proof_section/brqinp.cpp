@@ -2,6 +2,7 @@
 // of the section library and the global settings read back from the host record files.
 #include "brqinp.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -331,6 +332,18 @@ void Read_Querschnitt_Files(void)
     int32_t anzahl = 0;
     if (vioRdPrt(h, 0, 0, &anzahl, 4) != 4 || anzahl < 0) anzahl = 0;
     if (anzahl > vioNumRec(h) - 1) anzahl = vioNumRec(h) > 0 ? vioNumRec(h) - 1 : 0;
+    // Each section is a record of at least its name and head (46 bytes): a count the file
+    // cannot hold is cut to what it can before the library is allocated.
+    long fasst = 0;
+    if (FILE* f = std::fopen(name, "rb")) {
+        if (std::fseek(f, 0, SEEK_END) == 0) fasst = std::ftell(f) / (22 + 6 * 4);
+        std::fclose(f);
+    }
+    if (anzahl > fasst) {
+        PrintMessage("Fehler! Die Querschnittsdatei BRQ1 nennt %d Querschnitte und fasst %ld",
+                     anzahl, fasst);
+        anzahl = static_cast<int32_t>(fasst);
+    }
     if (anzahl > 0) {
         NachweisQuerschnitte = Alloc<BrueckenQuerschnitt>(anzahl, "Querschnittsbibliothek");
         for (int s = 0; s < anzahl; ++s) {

@@ -1,8 +1,16 @@
 // The bridge cross-section library and its input-file section "BRIDGE_QUERSCHNITTS_LIB".
 #include "br_dat01.h"
 
+#include <cerrno>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "modul_dienste.h"
 #include "juv_files.h"
@@ -181,8 +189,9 @@ bool Read_KuS_EC2(FILE* fp, KuSParameterEC2* block)
     return true;
 }
 
-// Both creep blocks; a short one gets its defaults, with a message naming the section.
-void Read_KuS_Bloecke(FILE* fp, BrueckenQuerschnitt* q)
+// Both creep blocks; a short one gets its defaults, with a message naming the section: false
+// then.
+bool Read_KuS_Bloecke(FILE* fp, BrueckenQuerschnitt* q)
 {
     const bool ok4227 = Read_KuS_4227(fp, &q->kriechen4227);
     const bool okEC2 = ok4227 && Read_KuS_EC2(fp, &q->kriechenEC2);
@@ -192,10 +201,12 @@ void Read_KuS_Bloecke(FILE* fp, BrueckenQuerschnitt* q)
         PrintMessage("Querschnitt %s: Kriech- und Schwinddaten unvollständig, "
                      "Voreinstellungen verwendet",
                      Get_Trimmed_Copy(q->name));
+    return ok4227 && okEC2;
 }
 
-// Record i of the section into the zeroed slot q: 0, or the failure code of the read.
-int Read_Record(FILE* fp, int version, BrueckenQuerschnitt* q)
+// Record i of the section into the zeroed slot q: 0, or the failure code of the read. A short
+// creep block gets its defaults and sets *kus_vorgaben.
+int Read_Record(FILE* fp, int version, BrueckenQuerschnitt* q, bool* kus_vorgaben)
 {
     char name[22] = {0};
     int typ, aktiv, id, symmetrisch, punkte;
@@ -332,7 +343,7 @@ int Read_Record(FILE* fp, int version, BrueckenQuerschnitt* q)
     }
 
     if (version >= 3) {
-        Read_KuS_Bloecke(fp, q);
+        if (!Read_KuS_Bloecke(fp, q)) *kus_vorgaben = true;
     } else {
         Init_KuS_Parameter_4227(&q->kriechen4227);
         Init_KuS_Parameter_EC2(&q->kriechenEC2);
@@ -341,34 +352,323 @@ int Read_Record(FILE* fp, int version, BrueckenQuerschnitt* q)
     return 0;
 }
 
-// Reads the records of the section after its keyword line: 0, or the failure code.
+// ---- Records of the section -------------------------------------------------------------------
+
+// One line of the file without its end (CR LF or LF); false at the end of the file. *cut tells
+// that the line ends with the file, without its line end.
+bool Read_Line(FILE* fp, std::string* line, bool* cut = nullptr)
+{
+    line->clear();
+    int c;
+    while ((c = std::getc(fp)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
+    if (cut) *cut = c == EOF;
+    if (!line->empty() && line->back() == '\r') line->pop_back();
+    return c != EOF || !line->empty();
+}
+
+std::vector<std::string> Tokens(const std::string& line)
+{
+    std::vector<std::string> t;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) t.push_back(w);
+    return t;
+}
+
+bool Is_Blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The values of one line, counted without taking them apart.
+size_t Token_Count(const char* from, const char* to)
+{
+    size_t n = 0;
+    for (bool in_token = false; from < to; ++from) {
+        const bool blank = Is_Blank(*from);
+        if (!blank && !in_token) ++n;
+        in_token = !blank;
+    }
+    return n;
+}
+
+std::string First_Token(const std::string& line)
+{
+    size_t a = 0;
+    while (a < line.size() && Is_Blank(line[a])) ++a;
+    size_t b = a;
+    while (b < line.size() && !Is_Blank(line[b])) ++b;
+    return line.substr(a, b - a);
+}
+
+bool Is_Number(const std::string& token)
+{
+    char* end = nullptr;
+    std::strtod(token.c_str(), &end);
+    return end != token.c_str() && *end == '\0';
+}
+
+bool Is_Int(const std::string& token, long* value)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(token.c_str(), &end, 10);
+    if (end == token.c_str() || *end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX)
+        return false;
+    *value = v;
+    return true;
+}
+
+// The head line of a record: the name token, then shape, status, id, symmetry and point count.
+bool Is_Record_Head(const std::vector<std::string>& t, int* typ)
+{
+    if (t.size() != 6 || Is_Number(t[0])) return false;
+    long v[5];
+    for (int i = 0; i < 5; ++i)
+        if (!Is_Int(t[i + 1], &v[i])) return false;
+    if (v[0] < 0 || v[0] >= BRUECKEN_QUERSCHNITTS_FORMEN) return false;
+    *typ = static_cast<int>(v[0]);
+    return true;
+}
+
+// The keyword line of the next section of the input file ("OPTIONEN 2"): a word of capitals,
+// digits, '_' and '-', with or without a number.
+bool Is_Section_Keyword(const std::vector<std::string>& t)
+{
+    if (t.empty() || t.size() > 2 || !std::isupper(static_cast<unsigned char>(t[0][0])))
+        return false;
+    for (char c : t[0])
+        if (!std::isupper(static_cast<unsigned char>(c)) &&
+            !std::isdigit(static_cast<unsigned char>(c)) && c != '_' && c != '-')
+            return false;
+    long v;
+    return t.size() == 1 || Is_Int(t[1], &v);
+}
+
+// The lines of one record of the section, from its head line on.
+struct RecordText {
+    std::string text;
+    int typ = -1;      // from its head; -1 without a head
+    bool cut = false;  // its last line lacks the line end: the file was cut there
+};
+
+// The records of the section up to the next section's keyword line or the end of the file.
+std::vector<RecordText> Split_Records(FILE* fp)
+{
+    std::vector<RecordText> records;
+    std::string line;
+    bool cut = false;
+    while (Read_Line(fp, &line, &cut)) {
+        // A line of numbers goes on the record (most lines: read without taking them apart).
+        const std::string first = First_Token(line);
+        if (!records.empty() && (first.empty() || Is_Number(first))) {
+            records.back().text += line + "\n";
+            records.back().cut = cut;
+            continue;
+        }
+        const std::vector<std::string> t = Tokens(line);
+        int typ = -1;
+        if (Is_Record_Head(t, &typ)) {
+            records.push_back(RecordText{});
+            records.back().typ = typ;
+        } else if (Is_Section_Keyword(t)) {
+            break;
+        } else if (records.empty() || (!t.empty() && !Is_Number(t[0]))) {
+            // Only a head begins with a word: a damaged head, or lines before the first head,
+            // begin a record without one.
+            if (t.empty()) continue;
+            records.push_back(RecordText{});
+        }
+        records.back().text += line + "\n";
+        records.back().cut = cut;
+    }
+    return records;
+}
+
+// Record i (from 1) of the library section could not be read.
+void Show_Record_Error(int i, const char* name, bool replaced)
+{
+    if (replaced)
+        PrintMessage("Fehler in der Querschnittsbibliothek: Querschnitt %d (%s) ist fehlerhaft "
+                     "und erhält die Voreinstellungen seiner Form",
+                     i, name);
+    else
+        PrintMessage("Fehler in der Querschnittsbibliothek: Querschnitt %d ist fehlerhaft und "
+                     "wird nicht gelesen",
+                     i);
+}
+
+// Every value of the record behind its name is a finite number, and one without a point or an
+// exponent fits into an int.
+bool Values_Are_Numbers(const std::string& text)
+{
+    bool name = true;
+    for (size_t at = 0; at < text.size();) {
+        while (at < text.size() && Is_Blank(text[at])) ++at;
+        size_t end = at;
+        while (end < text.size() && !Is_Blank(text[end])) ++end;
+        if (end == at) break;
+        const std::string token = text.substr(at, end - at);
+        at = end;
+        if (name) {
+            name = false;
+            continue;
+        }
+        char* stop = nullptr;
+        errno = 0;
+        const double v = std::strtod(token.c_str(), &stop);
+        if (stop == token.c_str() || *stop != '\0' || errno == ERANGE || !std::isfinite(v))
+            return false;
+        long i;
+        if (token.find_first_of(".eE") == std::string::npos && !Is_Int(token, &i)) return false;
+    }
+    return true;
+}
+
+// Values per line of a text.
+std::vector<size_t> Line_Widths(const std::string& text)
+{
+    std::vector<size_t> widths;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        widths.push_back(Token_Count(text.data() + at, text.data() + end));
+        at = end + 1;
+    }
+    return widths;
+}
+
+// The record as the writer writes it; false when that failed.
+bool Written_Record(const BrueckenQuerschnitt* q, std::string* text)
+{
+    char* buf = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&buf, &size);
+    if (!out) return false;
+    const bool written = Write_Record(out, q);
+    std::fclose(out);
+    if (written) text->assign(buf, size);
+    std::free(buf);
+    return written;
+}
+
+// Reads the record q from text: the failure code of the read, 14 for lines left over.
+int Read_Record_From(const std::string& text, int version, BrueckenQuerschnitt* q,
+                     bool* kus_vorgaben)
+{
+    std::string copy = text;
+    FILE* mem = fmemopen(&copy[0], copy.size(), "r");
+    if (!mem) return 2;
+    int rc = Read_Record(mem, version, q, kus_vorgaben);
+    char rest;
+    if (rc == 0 && std::fscanf(mem, " %c", &rest) == 1) rc = 14;
+    std::fclose(mem);
+    return rc;
+}
+
+// Reads one record from its own lines: 0, or the failure code; a record without its head, lines
+// left over (14), a record cut with the file (15), a value that is no number (17) and lines of
+// another layout than the writer gives a record of the current version (18: a value read in
+// two parts, or two lines read as one) are failures. A record whose text is not the one the
+// writer gives it (values finer than the file holds, an older version) is read again from the
+// written text, so that what is read, written and read again is the same.
+int Read_Record_Text(const RecordText& r, int version, BrueckenQuerschnitt* q, bool* kus_vorgaben)
+{
+    if (r.typ < 0) return 1;
+    int rc = Read_Record_From(r.text, version, q, kus_vorgaben);
+    if (rc == 0 && r.cut) rc = 15;
+    if (rc == 0 && !Values_Are_Numbers(r.text)) rc = 17;
+    std::string written;
+    if (rc != 0 || !Written_Record(q, &written)) return rc;
+    if (!*kus_vorgaben && version == QUERSCHNITT_LIB_VERSION &&
+        Line_Widths(written) != Line_Widths(r.text))
+        return 18;
+    if (written == r.text) return 0;
+    char name[sizeof q->name];
+    std::memcpy(name, q->name, sizeof name);  // as read: the writer pads it
+    Free_Querschnitt_Arrays(q);
+    std::memset(q, 0, sizeof *q);
+    bool vorgaben = false;
+    rc = Read_Record_From(written, QUERSCHNITT_LIB_VERSION, q, &vorgaben);
+    std::memcpy(q->name, name, sizeof name);
+    return rc;
+}
+
+// Reads the records of the section after its keyword line: 0, or the code of the first record
+// that failed. A damaged record is reported; with its head it keeps its place with the defaults
+// of its shape and its name, id and status, without one it is left out. The other records are
+// read as they stand.
 int Read_Records(FILE* fp, int version)
 {
-    int anzahl = 0, zaehler = 0;
-    if (std::fscanf(fp, "%d%d", &anzahl, &zaehler) != 2) return 0;
-    BrueckenQuerschnittZaehler = zaehler;
-    if (anzahl <= 0 || !Count_Fits_File(fp, anzahl, 20, 1000000)) {
-        BrueckenQuerschnittZaehler = anzahl == 0 ? 0 : zaehler;
-        return 0;
+    std::string line;
+    long anzahl = 0, zaehler = 0;
+    const long vor_kopf = std::ftell(fp);
+    Read_Line(fp, &line);
+    const std::vector<std::string> kopf = Tokens(line);
+    const bool kopfOk = kopf.size() == 2 && Is_Int(kopf[0], &anzahl) && Is_Int(kopf[1], &zaehler) &&
+                        anzahl >= 0;
+    int rc = 0;
+    if (kopfOk) {
+        BrueckenQuerschnittZaehler = static_cast<int>(zaehler);
+        if (anzahl == 0) return 0;
+    } else {
+        // The records are read all the same; a lost count line leaves the first head in place.
+        PrintMessage("Fehler in der Querschnittsbibliothek: die Anzahl der Querschnitte ist "
+                     "unlesbar");
+        rc = 1;
+        int typ;
+        if (Is_Record_Head(kopf, &typ) && vor_kopf >= 0) std::fseek(fp, vor_kopf, SEEK_SET);
     }
+    const std::vector<RecordText> records = Split_Records(fp);
+    if (kopfOk && static_cast<long>(records.size()) != anzahl) {
+        PrintMessage("Fehler in der Querschnittsbibliothek: %ld Querschnitte angegeben, %d "
+                     "vorhanden",
+                     anzahl, static_cast<int>(records.size()));
+        rc = 1;
+    }
+    if (records.empty()) return rc;
     JUV_CHECK_ALLOC();
-    BrueckenQuerschnitte =
-        static_cast<BrueckenQuerschnitt*>(JUV_CALLOC(anzahl, sizeof(BrueckenQuerschnitt)));
+    BrueckenQuerschnitte = static_cast<BrueckenQuerschnitt*>(
+        JUV_CALLOC(records.size(), sizeof(BrueckenQuerschnitt)));
     if (!BrueckenQuerschnitte) {
         Show_Memory_Error(1);
         return 2;
     }
-    for (int i = 0; i < anzahl; ++i) {
-        BrueckenQuerschnitt* q = &BrueckenQuerschnitte[i];
-        const int rc = Read_Record(fp, version, q);
-        if (rc != 0) {
+    int hoechsteId = -1;
+    for (size_t i = 0; i < records.size(); ++i) {
+        BrueckenQuerschnitt* q = &BrueckenQuerschnitte[BrueckenQuerschnittAnzahl];
+        bool kus_vorgaben = false;
+        const int code = Read_Record_Text(records[i], version, q, &kus_vorgaben);
+        // Creep blocks with their defaults: the record stays, the read counts as damaged.
+        if (code == 0 && kus_vorgaben && rc == 0) rc = 16;
+        if (code != 0) {
             Free_Querschnitt_Arrays(q);
             std::memset(q, 0, sizeof *q);
-            return rc;
+            if (rc == 0) rc = code;
+            const int typ = records[i].typ;
+            if (typ < 0 || Init_BrueckenQuerschnitt_Default(typ, q, 0) != 0) {
+                Free_Querschnitt_Arrays(q);
+                std::memset(q, 0, sizeof *q);
+                Show_Record_Error(static_cast<int>(i) + 1, "", false);
+                continue;
+            }
+            // Name, status and id as the head gave them.
+            long v[5] = {};
+            const std::vector<std::string> t = Tokens(records[i].text.substr(0, records[i].text.find('\n')));
+            for (int k = 0; k < 5; ++k) Is_Int(t[k + 1], &v[k]);
+            std::string name = t[0].substr(0, 20);
+            for (char& c : name)
+                if (static_cast<unsigned char>(c) == kLeerzeichenErsatz) c = ' ';
+            std::snprintf(q->name, sizeof q->name, "%-20.20s", name.c_str());
+            q->aktiv = static_cast<int>(v[1]);
+            q->id = static_cast<int>(v[2]);
+            Show_Record_Error(static_cast<int>(i) + 1, Get_Trimmed_Copy(q->name), true);
         }
-        BrueckenQuerschnittAnzahl = i + 1;
+        if (q->id > hoechsteId) hoechsteId = q->id;
+        ++BrueckenQuerschnittAnzahl;
     }
-    return 0;
+    // Without the count line the next id follows the highest one read.
+    if (!kopfOk) BrueckenQuerschnittZaehler = hoechsteId + 1;
+    return rc;
 }
 
 }  // namespace

@@ -42,8 +42,11 @@ void Create_Default_BrueckenQuerschnitte(void);
 int Find_BrueckenQuerschnitt(int type, int id, int* position);
 
 // Reads the input-file section into the library (the defaults when the file holds none): 0, or
-// the code of the failing read (the records before it are kept). Every shape has a record
-// afterwards. A section version above 5 ends the process with exit code 0 after the message.
+// the code of the first damaged record. Each record is read from its own lines, up to the next
+// section's keyword line; a damaged one is reported and keeps its place with the defaults of its
+// shape (left out when its head is damaged too), the others are read as they stand. Every shape
+// has a record afterwards. A section version above 5 ends the process with exit code 0 after the
+// message.
 int Read_BrueckenQuerschnitt_Lib(FILE* fp);
 // Writes the section (version 5), then "Brq1.ein": 0, 1 when a write failed (no record file).
 int Write_BrueckenQuerschnitt_Lib(FILE* fp);

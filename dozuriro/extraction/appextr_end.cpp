@@ -262,24 +262,33 @@ int Listing_Teil(int broken_off)
 {
     if (!Get_NWDP_File()) return 0;
     const ErgebnisausgabeZustand& z = XtrAusgabe;
+    const char* name = NachweisListingName ? NachweisListingName : kListingTeil;
+    bool written = true;
     if (z.schnittDetail.anzahl + z.knotenDetail.anzahl > 0) {
         FILE* target = NachweisListingName
                            ? Open_Prefixed_File(NachweisListingName, "a")
                            : Open_Prefixed_File(kListingTeil, ErgebnisAnhaengen ? "a" : "w");
+        written = target != nullptr;
         if (target) {
             End_NWDP_Block();
-            std::fflush(Get_NWDP_File());
+            FILE* blocks = Get_NWDP_File();
+            // The blocks as written (a full disk shows in their file too), then the listing.
+            written = std::fflush(blocks) == 0 && !std::ferror(blocks);
             for (int k = 0; k < z.schnittDetail.anzahl; ++k)
                 Copy_NWDP_Block(target, z.schnittDetail.nummern[k], 0, DETAIL_KIND_SCHNITT);
             for (int k = 0; k < z.knotenDetail.anzahl; ++k)
                 Copy_NWDP_Block(target, z.knotenDetail.nummern[k], 0, DETAIL_KIND_KNOTEN);
             if (broken_off) std::fputs(kAbbruch, target);
-            std::fclose(target);
+            written = std::fflush(target) == 0 && !std::ferror(target) && written;
+            written = std::fclose(target) == 0 && written;
         }
     }
     int result = Close_NWDP_File();
     XtrAusgabe.detailAktiv = 0;
-    return result;
+    // A listing that is not written whole ends the pass (not a pass already broken off).
+    if (!written && !broken_off)
+        Log_Nachweis_Message(0, NW_MELDUNG_FEHLER, "Schreibfehler in der Datei %s !!!", name);
+    return written ? result : 0;
 }
 
 void Copy_Export_Liste(FILE* target, const ErgebnisReihenfolge& list, int kind)

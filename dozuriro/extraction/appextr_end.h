@@ -82,7 +82,8 @@ extern int32_t ErgebnisAnhaengen;
 
 // Copies the detail blocks in detail-number order (section points, then nodes) into the
 // target, then closes and removes the store. Nothing (0) when the store is closed; else the
-// result of closing it.
+// result of closing it. A target that cannot be written whole (a full disk) gives 0 and the
+// error "Schreibfehler in der Datei <name> !!!", which ends a running calculation.
 int Write_Nachweis_Listing_Teil(void);
 // ".EX2": header, action tree and proof list, export objects, export blocks; then the store is
 // closed and removed. Nothing (0) when the store is closed; else the result of closing it.

@@ -1,6 +1,7 @@
 // The action tree as "EINWIRK-2003" section of the editors' system file.
 #include "zelknchw.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -443,6 +444,63 @@ bool Parse(FILE* fp, Section* s)
     return true;
 }
 
+// ---- Reading: load-case numbers ------------------------------------------------------------
+
+// The number of a case line, either of its two columns.
+typedef int32_t CaseLine::*CaseNumber;
+
+// A load case numbered 0 (or below) or a second time in the column gets the next number above
+// the column's highest; the renumbered cases are appended to `changed`.
+// A number beyond the load-case range leaves the line out of the read (kind 0).
+void Renumber_Column(Section* s, CaseNumber column, bool zero_too, std::string* changed)
+{
+    int32_t highest = 0;
+    for (const CaseLine& c : s->cases)
+        if (c.*column > highest && c.*column < IMPERFEKTION_ID_OFFSET)
+            highest = c.*column;
+    std::vector<int32_t> seen;
+    for (CaseLine& c : s->cases) {
+        const int32_t n = c.*column;
+        const bool twice = std::find(seen.begin(), seen.end(), n) != seen.end();
+        if (!twice && (n > 0 || !zero_too)) {
+            seen.push_back(n);
+            continue;
+        }
+        char line[160];
+        if (highest + 1 >= IMPERFEKTION_ID_OFFSET) {
+            c.kind = 0;
+            crt_snprintf(line, sizeof line, "LF %d «%s» entfällt", c.id, c.name.c_str());
+        } else {
+            c.*column = ++highest;
+            seen.push_back(highest);
+            if (column == &CaseLine::id)
+                crt_snprintf(line, sizeof line, "LF %d «%s» wird LF %d", n, c.name.c_str(),
+                             highest);
+            else
+                crt_snprintf(line, sizeof line, "LF %d «%s» (Satz %d wird %d)", c.id,
+                             c.name.c_str(), n, highest);
+        }
+        *changed += changed->empty() ? "" : ", ";
+        *changed += line;
+    }
+}
+
+// Renumbers the load cases that are numbered 0 or twice, with one warning naming them: their
+// shown number (the second column) goes into the calculation input, where each must be unique
+// and positive; a repeated first column would make the later line take over the earlier case.
+void Renumber_Cases(Section* s)
+{
+    std::string changed;
+    Renumber_Column(s, &CaseLine::id, true, &changed);
+    Renumber_Column(s, &CaseLine::number, false, &changed);
+    if (changed.empty())
+        return;
+    if (changed.size() > 300)
+        changed = changed.substr(0, 300) + " ...";
+    Output_Warning(-1, "Lastfälle mit Nummer 0 oder doppelter Nummer neu nummeriert: %s",
+                   changed.c_str());
+}
+
 // ---- Reading: the lines into the tree ----------------------------------------------------
 
 void Mark_Stale(Einwirkungsbaum* tree)
@@ -839,6 +897,7 @@ int Read_Einwirkungsbaum_2003(FILE* fp)
     Section section;
     if (!Parse(fp, &section))
         return 0;
+    Renumber_Cases(&section);
     if (!AktuellerEinwirkungsbaum && !(AktuellerEinwirkungsbaum = Create_Einwirkungsbaum()))
         return 0;
     Einwirkungsbaum* tree = AktuellerEinwirkungsbaum;

@@ -3,6 +3,7 @@
 // the listings of both trees and the two picture buttons of the main window.
 #include "zelknchw_edit.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -45,6 +46,31 @@ void End_Arbeitsdatei(Arbeitsdatei* file) {
 int Begin_Arbeitsdatei(Arbeitsdatei* file) {
     file->fp = nullptr;
     return Build_Prefixed_Name(file->name, SystemTempDateiName, sizeof file->name) != nullptr;
+}
+
+// Why a file could not be made, as the boxes say it.
+const char* Grund(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return "der Ordner ist schreibgeschützt";
+    case ENOSPC: return "der Datenträger ist voll";
+    case EISDIR: return "ein Ordner trägt ihren Namen";
+    case ENOENT: return "der Ordner fehlt";
+    default: return "Systemfehler";
+    }
+}
+
+// Opens the work file of an editor for writing; when it cannot be made, a box names the editor,
+// the file and why (a folder read-only from the start), and 0.
+int Open_Arbeitsdatei_Fuer(Arbeitsdatei* file, const char* editor) {
+    errno = 0;
+    if (Open_Arbeitsdatei(file, "w+")) return 1;
+    const int error = errno;
+    PrintMessage("Der %s kann nicht geöffnet werden:\ndie Arbeitsdatei %s\nkann nicht angelegt "
+                 "werden, %s (%d).",
+                 editor, file->name, Grund(error), error);
+    return 0;
 }
 
 // Closes the stream; 0 when it showed an error.
@@ -313,7 +339,7 @@ int Run_Einwirkungen_Editor(EinwirkAuswahl* selection) {
         Free_Einwirkungen();
         return 0;
     }
-    if (!Open_Arbeitsdatei(&file, "w+")) return fail();
+    if (!Open_Arbeitsdatei_Fuer(&file, "Einwirkungseditor")) return fail();
     if (external) Write_Einwirk_Zustand(file.fp);
     if (!Write_Einwirkungsbaum_2003(file.fp)) return fail();
 

@@ -2,6 +2,8 @@
 // entries through a checked copy renamed over the library; and the sheet "Import / Export".
 #include "einwirk_bibl.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -44,7 +46,10 @@ void Zeile_Ueberspringen(FILE* fp)
     }
 }
 
-bool Zahl_Lesen(FILE* fp, int* value)
+// A number of the entry header: 1 read, 0 none there, -1 digits that no entry number can be
+// (beyond the int range, or INT_MAX, which leaves no number for the next entry); its digits are
+// read all the same and the first 40 characters of it kept in text.
+int Zahl_Lesen(FILE* fp, int* value, char* text = nullptr)
 {
     int c;
     while ((c = Zeichen(fp)) == ' ' || c == '\t') {
@@ -56,13 +61,23 @@ bool Zahl_Lesen(FILE* fp, int* value)
     }
     if (c < '0' || c > '9') {
         if (c != EOF) std::ungetc(c, fp);
-        return false;
+        return 0;
     }
-    long v = 0;
-    for (; c >= '0' && c <= '9'; c = Zeichen(fp)) v = v * 10 + (c - '0');
+    int64_t v = 0;
+    bool zu_lang = false;
+    int n = 0;
+    if (text && neg) text[n++] = '-';
+    for (; c >= '0' && c <= '9'; c = Zeichen(fp)) {
+        if (text && n < 40) text[n++] = static_cast<char>(c);
+        if (v > (int64_t{INT_MAX} + 1) / 10) zu_lang = true;
+        else v = v * 10 + (c - '0');
+    }
+    if (text) text[n] = '\0';
     if (c != EOF) std::ungetc(c == ' ' ? ' ' : c, fp);
-    *value = static_cast<int>(neg ? -v : v);
-    return true;
+    if (neg) v = -v;
+    if (zu_lang || v < INT_MIN || v >= INT_MAX) return -1;
+    *value = static_cast<int>(v);
+    return 1;
 }
 
 // «name», blanks and line ends skipped before «; the name cut to 31 characters.
@@ -147,6 +162,7 @@ int Read_Einwirk_Def_Index(void)
     if (lib.empty()) return 0;
     FILE* fp = std::fopen(lib.c_str(), "rb");
     if (!fp) return 0;
+    std::string uebergangen;  // numbers of the entries left out
     int c;
     while ((c = Zeichen(fp)) != EOF) {
         if (c == '\n') continue;
@@ -157,13 +173,25 @@ int Read_Einwirk_Def_Index(void)
         EinwirkDefEintrag e;
         std::memset(&e, 0, sizeof e);
         e.offset = std::ftell(fp);
-        if (!Zahl_Lesen(fp, &e.nummer)) break;
-        if (!Zahl_Lesen(fp, &e.version)) e.version = 1;
+        char nummer[41];
+        const int gelesen = Zahl_Lesen(fp, &e.nummer, nummer);
+        if (gelesen == 0) break;
+        if (gelesen < 0) {
+            // The entry cannot be numbered: it is left out, the others are read.
+            uebergangen += uebergangen.empty() ? "" : ", ";
+            uebergangen += nummer;
+            Zeile_Ueberspringen(fp);
+            continue;
+        }
+        if (Zahl_Lesen(fp, &e.version) != 1) e.version = 1;
         if (!Name_Lesen(fp, e.name) || !e.name[0]) break;
         x.eintraege.push_back(e);
         Zeile_Ueberspringen(fp);
     }
     std::fclose(fp);
+    if (!uebergangen.empty())
+        PrintMessage("Einwirkungsbibliothek: Einträge mit zu großer Nummer werden übergangen:\n%s",
+                     uebergangen.c_str());
     x.anzahl = (int)x.eintraege.size();
     return x.anzahl;
 }

@@ -24,7 +24,8 @@ extern EinwirkDefIndexSatz EinwirkDefIndex;
 
 // The library's path, empty when DRAM is not set.
 std::string Einwirk_Def_Pfad(void);
-// Rebuilds the index; the number of entries.
+// Rebuilds the index; the number of entries. An entry whose number is no int (or INT_MAX, which
+// leaves no number for the next) is left out with a message.
 int Read_Einwirk_Def_Index(void);
 // Appends the current structure as an entry named name (number: the highest + 1, 0 for the
 // first); 1 on success.

@@ -2,12 +2,14 @@
 // older versions), "EINWIRK-ARGS" and "EINWIRK-STATE".
 #include "einwirk_io.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "assistent.h"
 #include "einwirk.h"
+#include "juv_files.h"
 #include "msvcrt.h"
 #include "nchw_hooks.h"
 #include "nchw_names.h"
@@ -214,6 +216,8 @@ bool Read_Imperfections(Reader* r, int count)
         m->kriechzahl = kriechzahl;
         Set_Stored_Name(m->bezeichnung, EINWIRKUNG_NAME_LAENGE, name);
         if (v[3] <= 0) continue;
+        // An entry is two numbers with their blanks.
+        if (!Count_Fits_File(r->fp, v[3], 2 * 2, INT32_MAX)) return Fail(r);
         m->eintraege = static_cast<KollektivEintrag*>(
             std::calloc(static_cast<size_t>(v[3]), sizeof(KollektivEintrag)));
         if (!m->eintraege) {

@@ -2,10 +2,12 @@
 // proof, the factor tables and the rule's factor block.
 #include "lkom.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "extr_generierung.h"
+#include "juv_files.h"
 #include "msvcrt.h"
 #include "nchw_names.h"
 #include "nchw_settings.h"
@@ -470,7 +472,10 @@ int Read_Lkom_Faktoren(FILE* fp, GenerierungsvorschriftKnoten* rule)
     int h[5];
     if (!fp || std::fscanf(fp, "%d %d %d %d %d", &h[0], &h[1], &h[2], &h[3], &h[4]) != 5)
         return 0;
-    if (h[0] < 0 || h[1] < 0 || h[4] < 0) return 0;
+    // A row is six numbers with their blanks: the tables together must fit into the file.
+    if (h[0] < 0 || h[1] < 0 || h[4] < 0 ||
+        !Count_Fits_File(fp, int64_t{h[0]} + h[1] + h[4], 6 * 2, INT64_MAX))
+        return 0;
     rule->standardFaktoren = h[2];
     rule->situationOderBasis = h[3];
     const int32_t counts[3] = {h[0], h[1], h[4]};

@@ -2,12 +2,14 @@
 // and "NACHWEISE-STATE" of the system file, and the mapping of a proof's option values.
 #include "nchw_io.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "lkom.h"
+#include "juv_files.h"
 #include "msvcrt.h"
 #include "nad_ec0.h"
 #include "nchw_hooks.h"
@@ -190,7 +192,8 @@ void Type_Values(const NachweisTyp* t, int32_t* regel, int32_t* klasse, int32_t*
 bool Read_Objects(Reader& r, NachweisKnoten* p, int slot)
 {
     int32_t n = 0;
-    if (!Int(r, &n) || n < 0) return Stop(r);
+    // Each object is a number and its blank.
+    if (!Int(r, &n) || !Count_Fits_File(r.fp, n, 2, INT32_MAX - 1)) return Stop(r);
     if (n == 0) return true;
     ObjektAuswahl* objects =
         static_cast<ObjektAuswahl*>(std::calloc(static_cast<size_t>(n) + 1, sizeof(ObjektAuswahl)));
@@ -239,7 +242,9 @@ bool Read_Rule(Reader& r, NachweisKnoten* p, bool* skip)
     Type_Values(p->typ, e->regel, e->klasse, e->kombination);
     e->automatikart = 0;
     e->baumelement = nullptr;
-    if (v[1] <= 0) return v[1] == 0 || Stop(r);
+    // A row is five numbers with their blanks.
+    if (!Count_Fits_File(r.fp, v[1], 5 * 2, INT32_MAX)) return Stop(r);
+    if (v[1] == 0) return true;
     e->zeilen = static_cast<LastfallFaktorZeile*>(
         std::calloc(static_cast<size_t>(v[1]), sizeof(LastfallFaktorZeile)));
     if (!e->zeilen) return Stop(r);
@@ -274,7 +279,9 @@ bool Read_Collective(Reader& r, NachweisKnoten* p, bool* skip)
     k->teilfaktorwahl[0] = v[10], k->teilfaktorwahl[1] = v[11];
     Set_Stored_Name(k->name, KIND_NAME_LAENGE, name);
     Type_Values(p->typ, k->regel, k->klasse, k->kombination);
-    if (v[1] <= 0) return v[1] == 0 || Stop(r);
+    // A row is four numbers with their blanks.
+    if (!Count_Fits_File(r.fp, v[1], 4 * 2, INT32_MAX)) return Stop(r);
+    if (v[1] == 0) return true;
     k->zeilen = static_cast<LastkollektivZeile*>(
         std::calloc(static_cast<size_t>(v[1]), sizeof(LastkollektivZeile)));
     if (!k->zeilen) return Stop(r);
@@ -307,7 +314,8 @@ bool Read_Generation(Reader& r, NachweisKnoten* p, bool* skip)
     s[0] = v[3], s[1] = v[4], s[2] = v[5], s[3] = v[6], s[4] = v[7], s[6] = v[8], s[7] = v[9];
     s[5] = v[10];
     Set_Stored_Name(g->name, KIND_NAME_LAENGE, name);
-    if (v[2] < 0) return Stop(r);
+    // A row is four numbers with their blanks.
+    if (!Count_Fits_File(r.fp, v[2], 4 * 2, INT32_MAX)) return Stop(r);
     if (v[2] > 0) {
         g->zeilen = static_cast<GenerierungsZeile*>(
             std::calloc(static_cast<size_t>(v[2]), sizeof(GenerierungsZeile)));

@@ -2,6 +2,8 @@
 // table and the structure tree; the lookup of a type and the texts of materials, rules and modes.
 #include "nchw_typ.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -214,13 +216,39 @@ void Read_Records(FILE* fp)
     }
 }
 
+// The first n integers of a line, read checked (a number outside the long range reads as
+// LONG_MAX or LONG_MIN, which no table holds); false when the line begins otherwise.
+bool Line_Longs(const char* line, long* v, int n)
+{
+    const char* p = line;
+    for (int i = 0; i < n; ++i) {
+        char* end = nullptr;
+        errno = 0;
+        v[i] = std::strtol(p, &end, 10);
+        if (end == p || (*end && !std::isspace(static_cast<unsigned char>(*end)))) return false;
+        p = end;
+    }
+    return true;
+}
+
+// Lines "index red green blue" up to the first other line; a line whose index or values lie
+// outside their tables (0..255 a value) is refused with its message.
 void Read_Colours(FILE* fp)
 {
     char line[512];
     while (Read_Text_Line(line, sizeof line, fp)) {
-        int index = 0, r = 0, g = 0, b = 0;
-        if (std::sscanf(line, "%d%d%d%d", &index, &r, &g, &b) != 4 || index < 0) return;
-        if (index < NACHWEIS_FARBEN) NachweisFarben[index] = Nearest_Color_Index(r, g, b);
+        long v[4];
+        if (!Line_Longs(line, v, 4) || v[0] < 0) return;
+        if (v[1] < 0 || v[1] > 255 || v[2] < 0 || v[2] > 255 || v[3] < 0 || v[3] > 255) {
+            crt_printf("Formatfehler in Nachweis.def (Kap. COLORS); Farbe %ld wird nicht "
+                       "gelesen\n",
+                       v[0]);
+            continue;
+        }
+        if (v[0] < NACHWEIS_FARBEN)
+            NachweisFarben[v[0]] = Nearest_Color_Index(static_cast<int>(v[1]),
+                                                       static_cast<int>(v[2]),
+                                                       static_cast<int>(v[3]));
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include <sys/stat.h>
 
+#include "juv_damage_test.h"
+#include "juv_test_paths.h"
 #include "nad_test_util.h"
+#include "zw_log.h"
 
 namespace {
 
@@ -78,6 +81,74 @@ TEST(NadFile, HeaderOnlyFilesAndForeignFiles) {
     EXPECT_STREQ("EC-Standard", r.name);
     Read_Text("NAD/Version\n", &ok);
     EXPECT_EQ(0, ok);
+}
+
+bool Logged(const char* text) {
+    for (const std::string& line : ZW_Get_Call_Log())
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// A damaged head line (the closing » missing, a number that does not read, a value too many)
+// refuses the file with its message before any value is taken; a load-factor block that does
+// not read whole keeps the factors the record had.
+TEST(NadFile, DamagedHeadRefusesTheFileAndDamagedFactorsKeepTheirValues) {
+    NadDatensatz d = Deutschland_Record();
+    d.ec0.slot[NAD_EC0_Hochbau_Gamma(0, 1)] = 1.60;
+    const std::string good = Written_NAD(d);
+    const std::string head = " 18 «Deutschland» 1\n";
+    const size_t at = good.find(head);
+    ASSERT_NE(std::string::npos, at);
+    const char* const heads[] = {" 18 «Deutschland 1\n", " 18 Deutschland» 1\n", " x «Deutschland» 1\n",
+                                 " 18 «Deutschland» x\n", " 18 «Deutschland» 1 2\n", ""};
+    for (const char* h : heads) {
+        SCOPED_TRACE(h);
+        std::string text = good;
+        text.replace(at, head.size(), h);
+        ZW_Clear_Call_Log();
+        int ok = 1;
+        NadDatensatz r = Read_Text(text, &ok);
+        EXPECT_EQ(0, ok);
+        EXPECT_TRUE(Logged("die Kopfzeile ist unlesbar"));
+        EXPECT_EQ(77, r.code);
+        EXPECT_EQ(0, r.basis);
+        EXPECT_STREQ("EC-Standard", r.name);
+        EXPECT_DOUBLE_EQ(1.50, r.ec0.slot[NAD_EC0_Hochbau_Gamma(0, 1)]);
+    }
+    // A load factor that is no number: the header is read, the factors stay.
+    std::string text = good;
+    const size_t ec0 = text.find("#EC0\n") + 5;
+    text.replace(text.find('\n', ec0) + 1, 0, " 1.60 x\n");
+    ZW_Clear_Call_Log();
+    int ok = 0;
+    NadDatensatz r = Read_Text(text, &ok);
+    EXPECT_EQ(1, ok);
+    EXPECT_EQ(18, r.code);
+    EXPECT_TRUE(Logged("die Lastfaktoren sind unlesbar"));
+    EXPECT_DOUBLE_EQ(1.50, r.ec0.slot[NAD_EC0_Hochbau_Gamma(0, 1)]);
+}
+
+// Every prefix, every single-line deletion and bad values at every 7th line of the shipped
+// annex file (241 lines): each read ends with the file read or refused; a read file, written
+// and read again, is written the same.
+TEST(NadFile, DamagedCopiesOfTheShippedFileReadOrAreRefused) {
+    const std::string path = std::string(JUV_SOURCE_ROOT) + "/data/NAD/Deutschland.NAD";
+    const std::string shipped = JUV_Read_File(path);
+    ASSERT_FALSE(shipped.empty());
+    int ok = 0;
+    Read_Text(shipped, &ok);
+    ASSERT_EQ(1, ok);
+    int read = 0;
+    for (const JUVDamagedCopy& c : JUV_Damaged_Copies(shipped, 7)) {
+        const NadDatensatz r = Read_Text(c.text, &ok);
+        if (!ok) continue;
+        ++read;
+        const std::string once = Written_NAD(r);
+        const NadDatensatz back = Read_Text(once, &ok);
+        EXPECT_EQ(1, ok) << c.what;
+        EXPECT_TRUE(Written_NAD(back) == once) << c.what;
+    }
+    EXPECT_GT(read, 0);
 }
 
 struct Dirs : testing::Test {

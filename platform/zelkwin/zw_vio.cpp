@@ -1,6 +1,8 @@
 // Record files. On disk: the 8-byte mark "ZWVIO\x1a\x01\0", then a log of entries, each
 // {record int32, kind int32 (0 write, 1 append), length uint32, the bytes}, little-endian. Opening
-// replays the log into an index of byte runs per record; a torn last entry is cut off. The
+// replays the log into an index of byte runs per record; a torn last entry is cut off. The index
+// holds the records the log names (not one slot per number below the highest), so a record
+// number the file cannot fill costs nothing; the number 2^31 - 1 is refused as damage. The
 // stream is positioned only where a transfer does not start at its current position.
 #include "zw_vio.h"
 
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,8 +43,20 @@ struct VioDatei {
     long ende = 0;  // end of the valid log
     long pos = -1;  // position of the stream, -1 unknown
     Richtung zuletzt = KEINE;
-    std::vector<Satz> saetze;
+    std::map<int32_t, Satz> saetze;
+    int32_t anzahl = 0;  // the highest record number + 1
 };
+
+// The record, made when missing.
+Satz& Record(VioDatei* d, int32_t satz) {
+    if (satz >= d->anzahl) d->anzahl = satz + 1;
+    return d->saetze[satz];
+}
+
+const Satz* Find(const VioDatei* d, int record) {
+    const auto it = d->saetze.find(record);
+    return it == d->saetze.end() ? nullptr : &it->second;
+}
 
 std::vector<std::unique_ptr<VioDatei>>& Dateien() {
     static std::vector<std::unique_ptr<VioDatei>> table;
@@ -91,10 +106,9 @@ bool Read_Index(VioDatei* d) {
         const long daten = pos + kEintragKopf;
         const long naechster = daten + static_cast<long>(laenge);
         // The bytes must really be there: a torn entry ends the log.
-        if (satz < 0 || art > 1 || naechster > groesse) break;
+        if (satz < 0 || satz == INT32_MAX || art > 1 || naechster > groesse) break;
         if (laenge > 0 && std::fseek(d->fp, naechster, SEEK_SET) != 0) break;
-        if (satz >= static_cast<int32_t>(d->saetze.size())) d->saetze.resize(satz + 1);
-        Satz& s = d->saetze[satz];
+        Satz& s = Record(d, satz);
         if (art == 0) {
             s.laeufe.clear();
             s.laenge = 0;
@@ -112,7 +126,9 @@ bool Read_Index(VioDatei* d) {
 
 int Add_Entry(int handle, int record, const void* data, int size, uint32_t art) {
     VioDatei* d = Get(handle);
-    if (!d || !d->schreiben || record < 0 || size < 0 || (size > 0 && !data)) return -1;
+    if (!d || !d->schreiben || record < 0 || record == INT32_MAX || size < 0 ||
+        (size > 0 && !data))
+        return -1;
     unsigned char kopf[kEintragKopf];
     Put32(kopf, static_cast<uint32_t>(record));
     Put32(kopf + 4, art);
@@ -126,8 +142,7 @@ int Add_Entry(int handle, int record, const void* data, int size, uint32_t art) 
     }
     d->pos = d->ende + kEintragKopf + size;
     d->zuletzt = SCHREIBEN;
-    if (record >= static_cast<int>(d->saetze.size())) d->saetze.resize(record + 1);
-    Satz& s = d->saetze[record];
+    Satz& s = Record(d, record);
     if (art == 0) {
         s.laeufe.clear();
         s.laenge = 0;
@@ -193,7 +208,7 @@ int vioExist(const char* name) {
 
 int vioNumRec(int handle) {
     VioDatei* d = Get(handle);
-    return d ? static_cast<int>(d->saetze.size()) : -1;
+    return d ? d->anzahl : -1;
 }
 
 int vioWrite(int handle, int record, const void* data, int size) {
@@ -207,11 +222,12 @@ int vioApp(int handle, int record, const void* data, int size) {
 int vioRdPrt(int handle, int record, int offset, void* buffer, int size) {
     VioDatei* d = Get(handle);
     if (!d || offset < 0 || size < 0 || (size > 0 && !buffer)) return -1;
-    if (record < 0 || record >= static_cast<int>(d->saetze.size())) return 0;
+    const Satz* satz = Find(d, record);
+    if (!satz) return 0;
     unsigned char* out = static_cast<unsigned char*>(buffer);
     int gelesen = 0;
     int64_t start = 0;  // record offset of the current run
-    for (const Lauf& l : d->saetze[record].laeufe) {
+    for (const Lauf& l : satz->laeufe) {
         if (gelesen >= size) break;
         const int64_t runEnd = start + l.laenge;
         const int64_t from = offset + gelesen;
@@ -237,8 +253,9 @@ int vioRdPrt(int handle, int record, int offset, void* buffer, int size) {
 
 int vioRecLen(int handle, int record) {
     VioDatei* d = Get(handle);
-    if (!d || record < 0 || record >= static_cast<int>(d->saetze.size())) return -1;
-    return static_cast<int>(d->saetze[record].laenge);
+    if (!d || record < 0 || record >= d->anzahl) return -1;
+    const Satz* satz = Find(d, record);
+    return satz ? static_cast<int>(satz->laenge) : 0;
 }
 
 int vioRead(int handle, int record, void* buffer) {

@@ -12,6 +12,7 @@
 #include "btn035.h"
 #include "dz_model.h"
 #include "input01.h"
+#include "juv_damage_test.h"
 #include "juv_files.h"
 #include "juv_heap_test.h"
 #include "modul.h"
@@ -271,6 +272,36 @@ TEST_F(InputFile, DamagedTendonLinesAreReadErrors) {
     }
 }
 
+// Every prefix, every single-line deletion and bad values at every line of the tendon file of
+// three example layers: each read ends with the layers read or "Lesefehler"; what was read,
+// written and read again is written the same.
+TEST_F(InputFile, DamagedCopiesOfTheTendonFileReadOrReport) {
+    const std::string section = Beispiel_Abschnitt();
+    const size_t body = section.find('\n', section.find('\n') + 1) + 1;
+    std::string good = "SPANNSTAHL 1\n3 1 \n";
+    for (int i = 0; i < 3; ++i) good += section.substr(body);
+    for (const JUVDamagedCopy& c : JUV_Damaged_Copies(good, 1)) {
+        dir.Put("BR12BrAp.tmp", c.text.c_str());
+        ZW_Clear_Call_Log();
+        Spannstahltabelle back{};
+        EXPECT_EQ(0, Read_Spannstahl_File("BrAp.tmp", &back)) << c.what;
+        EXPECT_LE(back.anzahl, 3) << c.what;
+        FILE* fp = Open_Prefixed_File("BrAp.tmp", "w");
+        ASSERT_NE(nullptr, fp);
+        Write_Spannstahl_Section(fp, &back, NORM_DIN4227);
+        std::fclose(fp);
+        const std::string once = dir.Read("BR12BrAp.tmp");
+        Spannstahltabelle again{};
+        EXPECT_EQ(0, Read_Spannstahl_File("BrAp.tmp", &again));
+        fp = Open_Prefixed_File("BrAp.tmp", "w");
+        Write_Spannstahl_Section(fp, &again, NORM_DIN4227);
+        std::fclose(fp);
+        EXPECT_EQ(dir.Read("BR12BrAp.tmp"), once) << c.what;
+        Free_Spannstahllagen(&back);
+        Free_Spannstahllagen(&again);
+    }
+}
+
 TEST_F(InputFile, OptionsGiveCodeFamilyAndCoordinateSystem) {
     struct Fall {
         const char* section;
@@ -423,6 +454,94 @@ TEST(TendonArrays, MissingMemoryIsShownBeforeTheSessionEnds) {
             std::_Exit(7);
         },
         testing::ExitedWithCode(0), "Die Aktion erfordert eine Speicherkapazit");
+}
+
+namespace {
+
+// The example component's input file as shipped.
+std::string Example_Inp() {
+    return JUV_Read_File(std::string(JUV_SOURCE_ROOT) + "/examples/BR12/BR12_07.INP");
+}
+
+// The member record the reader fills, for the time of a test.
+struct Halter {
+    MaterialNachweisOptionenHalterSatz satz = {Create_MaterialNachweisOptionen()};
+    Halter() { MaterialNachweisOptionenHalter = &satz; }
+    ~Halter() {
+        MaterialNachweisOptionenHalter = nullptr;
+        JUV_FREE(satz.optionen);
+        Globaleinstellungen = GlobaleinstellungenVorgabe;
+    }
+};
+
+}  // namespace
+
+// A damaged line in the middle of the library section (the ring's values of the example): the
+// section is reported, the sections behind it (tendons, member options) are read as they
+// stand, and the first save keeps the damaged file as the backup.
+TEST_F(InputFile, DamagedLibrarySectionIsReportedAndTheSaveKeepsTheOldFile) {
+    std::string file = Example_Inp();
+    ASSERT_FALSE(file.empty());
+    const size_t ring = file.find("Voreinstellung\xFE" "RE");
+    ASSERT_NE(std::string::npos, ring);
+    const size_t line = file.find('\n', file.find('\n', ring) + 1) + 1;  // its second point
+    file.replace(line, file.find('\n', line) - line, "80.0 x");
+    Halter h;
+    for (NachweisWertesatz& w : inp.querschnitt.werte) w.typ = 3;
+    ZW_Clear_Call_Log();
+    EXPECT_EQ(0, Read(file));
+    EXPECT_EQ(1, Inp_Datei_Lesefehler());
+    EXPECT_EQ(1, Count_Logged("Fehler in der Querschnittsbibliothek"));
+    ASSERT_EQ(1, inp.spannstahl.anzahl);
+    EXPECT_DOUBLE_EQ(9360.0, inp.spannstahl.lagen[0].d9);
+    EXPECT_EQ(3, h.satz.optionen->querschnittId[0]);
+    Set_Aktuellen_NormSatz(inp.norm);
+    EXPECT_EQ(0, Write("_07.neu"));
+    EXPECT_EQ(file, dir.Read("BR12_07.INP.bak"));
+}
+
+// A tendon count the file cannot hold is refused; the member options behind the table are
+// read from their own place, and the component opens.
+TEST_F(InputFile, TendonCountTheFileCannotHoldIsRefusedAndTheRestRead) {
+    for (const char* count : {"2000000", "7"}) {
+        TearDown();
+        SetUp();
+        std::string file = Example_Inp();
+        const size_t at = file.find("SPANNSTAHL");
+        ASSERT_NE(std::string::npos, at);
+        const size_t line = file.find('\n', at) + 1;
+        file.replace(line, file.find(' ', line) - line, count);
+        Halter h;
+        for (NachweisWertesatz& w : inp.querschnitt.werte) w.typ = 3;
+        ZW_Clear_Call_Log();
+        EXPECT_EQ(0, Read(file)) << count;
+        EXPECT_EQ(1, Inp_Datei_Lesefehler()) << count;
+        EXPECT_EQ(1, Count_Logged("Lesefehler !!!")) << count;
+        EXPECT_EQ(3, h.satz.optionen->querschnittId[0]) << count;
+    }
+}
+
+// A component without a library gets the default sections; saved, read and saved again it is
+// byte for byte the same (the ring's values included).
+TEST_F(InputFile, DefaultLibrarySavedTwiceIsTheSame) {
+    std::string file = Example_Inp();
+    const size_t from = file.find("BRIDGE_QUERSCHNITTS_LIB");
+    const size_t to = file.find("\nOPTIONEN");
+    ASSERT_NE(std::string::npos, from);
+    file.erase(from, to + 1 - from);
+    std::string saved[3];
+    for (std::string& s : saved) {
+        TearDown();
+        SetUp();
+        Halter h;
+        for (NachweisWertesatz& w : inp.querschnitt.werte) w.typ = 3;
+        EXPECT_EQ(0, Read(&s == &saved[0] ? file : saved[&s - saved - 1]));
+        Set_Aktuellen_NormSatz(inp.norm);
+        EXPECT_EQ(0, Write("_07.neu"));
+        s = dir.Read("BR12_07.neu");
+    }
+    EXPECT_TRUE(saved[1] == saved[0]);
+    EXPECT_TRUE(saved[2] == saved[1]);
 }
 
 // The example component's input file, every section filled (action trees and proof lists of

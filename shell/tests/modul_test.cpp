@@ -150,6 +150,21 @@ TEST_F(Driver, PartialNewFileOfAKilledSaveIsRemovedAtTheStart) {
     EXPECT_FALSE(dir.Has("BR12_07.INP.neu"));
 }
 
+// The run files a killed calculation left in the work folder go at the next start, in either
+// case of their names; the component's own files and those of another component stay.
+TEST_F(Driver, RunFilesOfAKilledCalculationAreRemovedAtTheStart) {
+    const char* const run[] = {"BR12NWIN.TMP", "BR12KLEP.TMP", "BR12NWLB.ZAV", "BR12sys2.xtr",
+                               "BR12LFR2.XTR", "BR12temp.xtr", "BR12Brq1.ein", "BR12Brd1.ein",
+                               "BR12BrAp.tmp", "BR12NWEP.TMP", "BR12ZELKNWER.TMP", "BR12KuS.tmp"};
+    const char* const kept[] = {"BR12_07.ZAV", "BR12_07.TXT", "BR13NWIN.TMP", "BR13sys2.xtr"};
+    for (const char* name : run) dir.Put(name, "x");
+    for (const char* name : kept) dir.Put(name, "x");
+    Push_Ende_Ohne_Speichern();
+    EXPECT_EQ(0, Run_Modul(0));
+    for (const char* name : run) EXPECT_FALSE(dir.Has(name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(dir.Has(name)) << name;
+}
+
 TEST_F(Driver, CancelledEndGoesBackToTheLoop) {
     const char* const events[] = {"button 8", "button 3", "button 0", "button 11"};
     Push(events);
@@ -327,7 +342,8 @@ TEST_F(Driver, BrokenOffPassGivesBackTheValueFormat) {
     Set_Kaldoren_Wertformat(format);
     std::vector<std::string> lines = ZW_Message_Lines();
     ASSERT_EQ(2u, lines.size());
-    EXPECT_EQ("Fehler beim Lesen der Nachweisinformationen !!!", lines[1]);
+    // The write of the exchange file fails first and names it.
+    EXPECT_EQ("Schreibfehler in der Datei sys2.xtr !!!", lines[1]);
     EXPECT_EQ(0, Are_Baeume_Getauscht());
     EXPECT_EQ(NormSaetze[NORMSATZ_DIN4227].nachweise, AktuelleNachweisliste);
 }

@@ -325,6 +325,22 @@ struct Berechnung : ::testing::Test {
         EXPECT_TRUE(ZW_Message_Lines().empty());
         return dir.Read("BR12_07.ZAV");
     }
+    // Runs a step of the calculation and aborts the run: the message that broke it off, empty
+    // when it ran to its end.
+    template <typename Step>
+    static std::string Abbruch_Text(Step step) {
+        std::string text;
+        Set_Nachweis_Berechnung_Laeuft(1);
+        try {
+            step();
+        } catch (const NachweisAbbruch& a) {
+            text = a.text;
+        }
+        Set_Nachweis_Berechnung_Laeuft(0);
+        Abort_Nachweis_Lauf();
+        Close_Nachweis_Message_Log();
+        return text;
+    }
     // Names of the folder's files that end with ".xtr" in any case, or are the run's files.
     std::string Work_Files() const {
         std::string out;
@@ -428,6 +444,19 @@ TEST_F(Berechnung, InputCheckWarnsInTheListingAndOnStandardError) {
     Free_BrueckenQuerschnitte();
 }
 
+// An exchange file on a full disk (each in turn a link to /dev/full, which takes no byte): the
+// pass ends with the message that names the file, not with a listing that looks complete.
+TEST_F(Berechnung, ExchangeFileOnAFullDiskEndsThePassWithItsMessage) {
+    for (const char* datei : {"sys2.xtr", "nwp2.xtr", "lfr2.xtr"}) {
+        const std::string link = dir.path + "/BR12" + datei;
+        ASSERT_EQ(0, symlink("/dev/full", link.c_str()));
+        const std::string text = Abbruch_Text([] { Run_Nachweisberechnung(); });
+        EXPECT_EQ(std::string("Schreibfehler in der Datei ") + datei + " !!!", text) << datei;
+        EXPECT_EQ(baum, AktuellerEinwirkungsbaum) << datei;
+        unlink(link.c_str());
+    }
+}
+
 TEST_F(Berechnung, InputSwapsTreesAndAbortRestoresThem) {
     ASSERT_EQ(1, Write_Nachweis_Eingabe("NWIN.TMP"));
     EXPECT_TRUE(dir.Has("BR12NWIN.TMP"));
@@ -529,6 +558,23 @@ TEST_F(Berechnung, ProofRunReachesTheListing) {
         at = listing.find(want, at);
         ASSERT_NE(std::string::npos, at) << want << "\n" << listing;
     }
+}
+
+// The listing on a full disk (a link to /dev/full): the proof run ends with the message that
+// names it instead of a listing that breaks off unnoticed.
+TEST_F(Berechnung, ListingOnAFullDiskEndsThePassWithItsMessage) {
+    Add_Nachweis(1, "Spannungen", 301);
+    Write_Host_Dateien();
+    Write_Eingabe("");
+    const std::string link = dir.path + "/BR12_07.ZAV";
+    std::remove(link.c_str());
+    ASSERT_EQ(0, symlink("/dev/full", link.c_str()));
+    NachweisListingName = ProzessDateiNamen.ZavDatei;
+    const std::string text = Abbruch_Text([this] { Run_Durchgang(); });
+    EXPECT_EQ(std::string("Schreibfehler in der Datei ") + ProzessDateiNamen.ZavDatei + " !!!",
+              text);
+    EXPECT_EQ(baum, AktuellerEinwirkungsbaum);
+    unlink(link.c_str());
 }
 
 // The module's code filter (DIN 4227 here) refuses the Fachbericht code 331: the run skips that

@@ -10,6 +10,8 @@
 
 #include "juv_heap.h"
 #include "proof_fixture.h"
+#include "nchwdata.h"
+#include "zw_log.h"
 
 namespace {
 
@@ -269,4 +271,69 @@ TEST(MemberRecordDeath, ShortReadsAndUnknownFormatsEndTheProcess)
             },
             ::testing::ExitedWithCode(0), f.message + " Einlesen der Materialeinstellungen")
             << f.text;
+}
+
+// A grade or kind outside its table (-1, far below, one past the end) is refused with its
+// message and takes its default; the other values of the record are read as they stand.
+TEST(MemberRecord, GradesOutsideTheirTablesAreRefused)
+{
+    struct Fall {
+        int32_t MaterialNachweisOptionen::*feld;
+        int32_t wert, vorgabe;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {&MaterialNachweisOptionen::betonstahlSorte, -1, 4, "Betonstahlsorte -1 ist unbekannt"},
+        {&MaterialNachweisOptionen::betonstahlSorte, 6, 4, "Betonstahlsorte 6 ist unbekannt"},
+        {&MaterialNachweisOptionen::betonSorte, -1000000, 8, "Betonsorte -1000000 ist unbekannt"},
+        {&MaterialNachweisOptionen::betonSorte, 21, 8, "Betonsorte 21 ist unbekannt"},
+        {&MaterialNachweisOptionen::betonsorte4227, 5, 2, "Betonsorte (DIN 4227) 5 ist unbekannt"},
+        {&MaterialNachweisOptionen::betonstahl4227, -1, 2, "Betonstahlsorte (DIN 4227) -1 ist"},
+        {&MaterialNachweisOptionen::kategorie, 0, 3, "Anforderungsklasse 0 ist unbekannt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        Optionen a, b;
+        a.o->*f.feld = f.wert;
+        a.o->kzt = 0.75;
+        File out(std::tmpfile());
+        Write_MaterialNachweisOptionen(out.get(), 0, a.o);
+        std::rewind(out.get());
+        ZW_Clear_Call_Log();
+        EXPECT_EQ(Read_MaterialNachweisOptionen(out.get(), 0, b.o), 1);
+        EXPECT_EQ(b.o->*f.feld, f.vorgabe);
+        EXPECT_EQ(b.o->kzt, 0.75);
+        bool logged = false;
+        for (const std::string& line : ZW_Get_Call_Log())
+            logged = logged || line.find(f.meldung) != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+    // The defaults themselves read without a message.
+    Optionen a, b;
+    File out(std::tmpfile());
+    Write_MaterialNachweisOptionen(out.get(), 0, a.o);
+    std::rewind(out.get());
+    EXPECT_EQ(Read_MaterialNachweisOptionen(out.get(), 0, b.o), 0);
+}
+
+// The proof side takes the grades from the record file: one outside its table ends the run
+// with its message instead of reading outside the grade table.
+TEST(MemberRecord, RecordFileGradeOutsideItsTableEndsTheRun)
+{
+    Optionen a;
+    a.o->betonstahlSorte = -1000000;
+    MaterialTeil1 t1;
+    MaterialTeil2 t2;
+    std::memcpy(t1.bytes, reinterpret_cast<unsigned char*>(a.o) + MATERIAL_TEIL1, sizeof t1);
+    std::memcpy(t2.bytes, reinterpret_cast<unsigned char*>(a.o) + MATERIAL_TEIL2, sizeof t2);
+    MaterialNachweisOptionen o = {};
+    Set_Nachweis_Berechnung_Laeuft(1);
+    std::string text;
+    try {
+        Join_Material_Teile(&o, t1, t2);
+    } catch (const NachweisAbbruch& e) {
+        text = e.text;
+    }
+    Set_Nachweis_Berechnung_Laeuft(0);
+    EXPECT_NE(text.find("Betonstahlsorte -1000000 ist unbekannt"), std::string::npos) << text;
 }

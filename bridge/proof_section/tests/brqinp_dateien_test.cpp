@@ -182,6 +182,26 @@ TEST(ProofLibrary, SectionsAndSettingsAreReadBack)
     EXPECT_EQ(NachweisGlobaleinstellungen.werte.brueckenTyp, 2);
 }
 
+// A 40-byte "Brq1.ein" that names 100 000 000 sections, one of them under its number: the count
+// is cut to what the file can hold before the library is allocated, with a message.
+TEST(ProofLibrary, CountTheFileCannotHoldIsCutBeforeTheAllocation)
+{
+    ProofDir dir;
+    ASSERT_EQ(vioCreat("BR12Brq1.ein", 0, 0), 0);
+    const int h = vioOpen("BR12Brq1.ein", 2, 0);
+    const int32_t n = 100000000;
+    vioWrite(h, 0, &n, 4);
+    vioWrite(h, n, "x", 1);
+    vioClose(h);
+    ZW_Reset_Layer();
+    Read_Querschnitt_Files();
+    EXPECT_EQ(NachweisQuerschnittAnzahl, 0);
+    bool gemeldet = false;
+    for (const std::string& l : ZW_Message_Lines())
+        gemeldet = gemeldet || l.find("nennt 100000000 Querschnitte und fasst 0") != std::string::npos;
+    EXPECT_TRUE(gemeldet);
+}
+
 TEST(ProofLibrary, RecordsOfAnotherLayoutAreRefused)
 {
     ProofDir dir;

@@ -12,10 +12,12 @@
 #include "br_dat01.h"
 #include "br_global.h"
 #include "br_optionen.h"
+#include "juv_damage_test.h"
 #include "juv_heap.h"
 #include "proof_fixture.h"
 #include "zw_log.h"
 #include "zw_test.h"
+#include "juv_test_paths.h"
 
 namespace {
 
@@ -258,7 +260,7 @@ TEST_F(Bibliothek, OlderVersionsFillWhatTheyLack)
     }
 }
 
-TEST_F(Bibliothek, FailedReadKeepsTheRecordsBeforeItWithItsCode)
+TEST_F(Bibliothek, DamagedRecordIsReportedAndTheOthersReadAsTheyStand)
 {
     const std::vector<std::string> lines = Lines_Of(Default_Section());
     const std::vector<int> s = Record_Starts(lines);
@@ -271,10 +273,26 @@ TEST_F(Bibliothek, FailedReadKeepsTheRecordsBeforeItWithItsCode)
     // Record 2 lines: 0 head, 1..12 points, 13 values, 14/15 webs, 16..19 overhang rows, 20 web
     // pairs, then 40 cases of 5 lines, the layer-count line and 18 layers.
     const int lagen = 21 + 200;
-    const Fall faelle[] = {
+    // A record whose head cannot be read is left out; the others keep their places.
+    const Fall ohne_kopf[] = {
         {"short head", 0, "Kaputt 2 1", 1},
-        {"name token over 21", 0, "Einsehrlangername_0123456789 2 1 2 0 12", 1},
         {"unknown shape", 0, "Voreinstellung\xFE" "DT 7 1 2 0 12", 1},
+    };
+    for (const Fall& f : ohne_kopf) {
+        SCOPED_TRACE(f.was);
+        std::vector<std::string> l = lines;
+        l[s[2] + f.zeile] = f.text;
+        ZW_Clear_Call_Log();
+        EXPECT_EQ(Read_Text(Join(l)), f.code);
+        EXPECT_TRUE(Logged("Querschnitt 3 ist fehlerhaft und wird nicht gelesen"));
+        ASSERT_EQ(BrueckenQuerschnittAnzahl, 5);
+        const int typen[5] = {0, 1, 3, 4, 2};  // the I-section's default comes last
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(BrueckenQuerschnitte[i].typ, typen[i]) << i;
+        EXPECT_EQ(BrueckenQuerschnitte[2].id, 3);
+        EXPECT_EQ(BrueckenQuerschnitte[4].id, 5);  // the counter read from the head
+        EXPECT_EQ(BrueckenQuerschnittZaehler, 6);
+    }
+    const Fall faelle[] = {
         {"outline point", 3, "300 x", 2},
         {"sixteen values", 13, "4 8 0 10 x", 3},
         {"seven overhangs", 13, "7 8 0 10 0 0 10 0 0 0.5 0 0 0 0 0 0 130 0", 3},
@@ -284,25 +302,43 @@ TEST_F(Bibliothek, FailedReadKeepsTheRecordsBeforeItWithItsCode)
         {"overhang pair", 16, "4 10 x", 5},
         {"web pair", 20, "3 1 x", 6},
         {"DIN 1075 case head", 21, "1 x", 7},
-        {"DIN 1075 overhang line", 22, "x", 8},
+        {"DIN 1075 overhang line", 22, "5 -", 8},
         {"EC2 case head", 121, "1 x", 9},
-        {"EC2 overhang line", 122, "x", 10},
+        {"EC2 overhang line", 122, "5 5 -", 10},
         {"layer counts of another shape", lagen, "12 2 0 1 15 15 3 5", 12},
         {"short layer", lagen + 1, "15 20 245", 13},
+        {"value that is no number", 3, "300 1e999", 17},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         std::vector<std::string> l = lines;
         l[s[2] + f.zeile] = f.text;
+        l[s[2] + 1] = "290.000000 0.000000";  // a value the defaults do not have
+        ZW_Clear_Call_Log();
         EXPECT_EQ(Read_Text(Join(l)), f.code);
-        // The first two records stay at their places; the missing shapes come behind them.
+        EXPECT_TRUE(Logged("Querschnitt 3 (Voreinstellung DT) ist fehlerhaft und erh"));
+        // Every record keeps its place; the damaged one has the defaults of its shape with the
+        // name and id of its head, the ones behind it are read as they stand.
         ASSERT_EQ(BrueckenQuerschnittAnzahl, 5);
-        EXPECT_EQ(BrueckenQuerschnitte[0].id, 0);
-        EXPECT_EQ(BrueckenQuerschnitte[1].id, 1);
-        EXPECT_EQ(BrueckenQuerschnitte[2].typ, 2);
-        EXPECT_EQ(BrueckenQuerschnitte[2].id, 5);  // the counter read from the head
-        EXPECT_EQ(BrueckenQuerschnittZaehler, 8);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(BrueckenQuerschnitte[i].typ, i);
+            EXPECT_EQ(BrueckenQuerschnitte[i].id, i);
+        }
+        EXPECT_STREQ(BrueckenQuerschnitte[2].name, kNamen[2]);
+        EXPECT_NE(BrueckenQuerschnitte[2].konturY[0], 290.0);
+        EXPECT_EQ(BrueckenQuerschnittZaehler, 5);
     }
+    // A line left over behind the record.
+    std::vector<std::string> l = lines;
+    l[s[3] - 1] += "\n1 2";
+    EXPECT_EQ(Read_Text(Join(l)), 14);
+    EXPECT_EQ(BrueckenQuerschnitte[3].typ, 3);
+    // A name token over 21 characters: the record gets the defaults and the name cut to 20.
+    l = lines;
+    l[s[2]] = "Einsehrlangername_0123456789 2 1 2 0 12";
+    EXPECT_EQ(Read_Text(Join(l)), 1);
+    EXPECT_STREQ(BrueckenQuerschnitte[2].name, "Einsehrlangername_01");
+    EXPECT_EQ(BrueckenQuerschnitte[3].typ, 3);
     // Version 1 layer-count line of another shape: code 11.
     std::vector<std::string> rect(lines.begin() + s[0], lines.begin() + s[1]);
     rect = Downgrade(rect, 4, 2);
@@ -310,14 +346,71 @@ TEST_F(Bibliothek, FailedReadKeepsTheRecordsBeforeItWithItsCode)
     EXPECT_EQ(Read_Text("BRIDGE_QUERSCHNITTS_LIB 1\n1 1\n" + Join(rect)), 11);
 }
 
+// The section as the writer writes the library now.
+std::string Written_Section()
+{
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Write_BrueckenQuerschnitt_Lib(f), 0);
+    const std::string s = Text_Of(f);
+    std::fclose(f);
+    return s;
+}
+
+// Every single-line deletion, bad values at every 11th line and prefixes cut at every 10th line
+// of the example's library section (974 lines: the strides bound the test's time): each read
+// ends with the records read or its message, every shape keeps a record, and what was read,
+// written and read again is written the same.
+TEST_F(Bibliothek, DamagedCopiesOfTheExampleSectionReadOrReport)
+{
+    const std::string path = std::string(JUV_SOURCE_ROOT) + "/examples/BR12/BR12_07.INP";
+    FILE* src = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(src, nullptr) << path;
+    const std::string file = Text_Of(src);
+    std::fclose(src);
+    const size_t from = file.find("BRIDGE_QUERSCHNITTS_LIB");
+    const size_t to = file.find("\nOPTIONEN");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const std::string before = file.substr(0, from), section = file.substr(from, to + 1 - from),
+                      after = file.substr(to + 1);
+    EXPECT_EQ(Read_Text(file), 0);
+    ASSERT_EQ(BrueckenQuerschnittAnzahl, 5);
+
+    std::vector<JUVDamagedCopy> copies = JUV_Line_Deletions(section);
+    for (JUVDamagedCopy& c : JUV_Bad_Values(section, 11)) copies.push_back(c);
+    for (JUVDamagedCopy& c : copies) c.text = before + c.text + after;
+    for (const JUVDamagedCopy& c : JUV_Prefixes(file.substr(0, to + 1), 10))
+        if (c.text.size() > from + 30) copies.push_back(c);  // cut inside the section
+    int damaged = 0;
+    Set_File_Prefix("fehlt/BR12");  // the record file beside each write is not needed here
+    for (const JUVDamagedCopy& c : copies) {
+        ZW_Reset_Layer();  // the messages of the copies before
+        const int rc = Read_Text(c.text);
+        const bool reported = Logged("Querschnittsbibliothek") || Logged("Kriech- und Schwind");
+        if (rc != 0) {
+            ++damaged;
+            EXPECT_TRUE(reported) << c.what;
+        }
+        ASSERT_GE(BrueckenQuerschnittAnzahl, 5) << c.what;
+        bool shapes[5] = {};
+        for (int i = 0; i < BrueckenQuerschnittAnzahl; ++i) shapes[BrueckenQuerschnitte[i].typ] = true;
+        for (bool b : shapes) EXPECT_TRUE(b) << c.what;
+        const std::string once = Written_Section();
+        EXPECT_EQ(Read_Text(once), 0) << c.what;
+        EXPECT_TRUE(Written_Section() == once) << c.what;
+    }
+    Set_File_Prefix("BR12");
+    EXPECT_GT(damaged, static_cast<int>(copies.size()) / 2);
+}
+
 TEST_F(Bibliothek, ShortCreepBlockGetsItsDefaultsAndAMessage)
 {
     std::vector<std::string> lines = Lines_Of(Default_Section());
-    lines[lines.size() - 3] = "x";  // the ring's EC2 temperature table, last rows
+    lines[lines.size() - 3] = "1";  // the ring's EC2 temperature table, last rows
     lines.resize(lines.size() - 2);
     BrueckenQuerschnitte[4].kriechenEC2.rh = 55.0;
     ZW_Clear_Call_Log();
-    EXPECT_EQ(Read_Text(Join(lines)), 0);
+    EXPECT_EQ(Read_Text(Join(lines)), 16);  // read, but not as it stands: the save keeps a backup
     ASSERT_EQ(BrueckenQuerschnittAnzahl, 5);
     EXPECT_DOUBLE_EQ(+BrueckenQuerschnitte[4].kriechenEC2.rh, 70.0);
     EXPECT_TRUE(Logged("Kriech- und Schwinddaten unvollst"));

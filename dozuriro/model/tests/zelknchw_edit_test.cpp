@@ -239,6 +239,42 @@ TEST_F(EditorExchange, FailuresLeaveTheTreesAndNoWorkFile) {
     EXPECT_EQ(3, Count_Einwirkungen(AktuellerEinwirkungsbaum));
 }
 
+// A work file that cannot be made: in a folder read-only from the start (not for root, who
+// writes there all the same) and where a folder bears its name. The editor does not open, a box
+// says why and names the file, and the tree stays.
+TEST_F(EditorExchange, WorkFileThatCannotBeMadeIsExplained) {
+    Build(AktuellerEinwirkungsbaum);
+    const std::string folder = dir.path + "/nur_lesen";
+    ASSERT_EQ(0, mkdir(folder.c_str(), 0555));
+    const std::string probe = folder + "/probe";
+    FILE* writable = std::fopen(probe.c_str(), "w");
+    if (writable) {
+        std::fclose(writable);
+        std::remove(probe.c_str());
+    }
+    const struct {
+        std::string prefix;
+        const char* why;
+    } cases[] = {
+        {folder + "/B001", writable ? nullptr : "schreibgeschützt"},
+        {dir.path + "/B002", "Ordner trägt ihren Namen"},
+    };
+    ASSERT_EQ(0, mkdir((dir.path + "/B002KLEP.TMP").c_str(), 0755));
+    for (const auto& c : cases) {
+        if (!c.why) continue;
+        Set_File_Prefix(c.prefix.c_str());
+        Init_Message();
+        EXPECT_EQ(0, Run_Einwirkungen_Editor(nullptr));
+        std::string text;
+        for (const std::string& l : ZW_Message_Lines()) text += l + "\n";
+        EXPECT_NE(std::string::npos, text.find("Einwirkungseditor")) << text;
+        EXPECT_NE(std::string::npos, text.find(c.prefix + "KLEP.TMP")) << text;
+        EXPECT_NE(std::string::npos, text.find(c.why)) << text;
+        EXPECT_EQ(3, Count_Einwirkungen(AktuellerEinwirkungsbaum));
+    }
+    chmod(folder.c_str(), 0755);
+}
+
 TEST_F(EditorExchange, DefinitionFileHandedOverOnce) {
     NachweisModulParameter.defDateiName = "NACH0035.DEF";
     NachweisModulParameter.defDateiGemeldet = 0;

@@ -3,12 +3,15 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "zelknchw_edit.h"
 #include "juv_heap_test.h"
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "zelknchw.h"
+#include "zw_messages.h"
+#include "zw_test.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -236,6 +239,40 @@ TEST_F(Section2003, OlderVersionsAndSkippedLines)
     ASSERT_EQ(1, Count_Lastfaelle(a));
     EXPECT_STREQ("Z", Get_Lastfall(a, 0)->header.name);
     EXPECT_EQ(0, NachweisModulParameter.einwirkTyp);
+}
+
+// Load cases numbered 0 and twice: each gets the next number above the highest, in the order of
+// the lines, with one warning naming them; a record number given twice would make the later
+// line take over the earlier load case, so it is renumbered too.
+TEST_F(Section2003, LoadCasesNumberedZeroOrTwiceAreRenumberedWithTheirMessage)
+{
+    ASSERT_EQ(1, Read("EINWIRK-2003 4\n 1 1 4 1 0 0 0 0\n 4 40 1 2 1 2 «A»\n -1\n -1\n"
+                      " 1 0 1 1 0 0 «X»\n 2 5 1 1 0 0 «Y»\n 3 5 1 1 0 0 «Z»\n"
+                      " 3 9 1 1 0 0 «W»\n -1\n -1\n"));
+    Einwirkung* a = Get_Einwirkung(AktuellerEinwirkungsbaum, 0);
+    ASSERT_NE(nullptr, a);
+    ASSERT_EQ(4, Count_Lastfaelle(a));
+    const struct {
+        const char* name;
+        int32_t shown, record;
+    } expected[] = {{"Y", 5, 2}, {"W", 9, 4}, {"X", 10, 1}, {"Z", 11, 3}};  // by shown number
+    for (int k = 0; k < 4; ++k) {
+        const Lastfall* lf = Get_Lastfall(a, k);
+        EXPECT_STREQ(expected[k].name, lf->header.name);
+        EXPECT_EQ(expected[k].shown, lf->header.id) << expected[k].name;
+        EXPECT_EQ(expected[k].record, lf->header.number) << expected[k].name;
+    }
+    std::string text;
+    for (const std::string& l : ZW_Message_Lines())
+        text += l;
+    for (const char* named : {"LF 0 «X» wird LF 10", "LF 5 «Z» wird LF 11", "LF 9 «W» (Satz 3 wird 4)"})
+        EXPECT_NE(std::string::npos, text.find(named)) << named << " in " << text;
+    // Numbers that are unique and positive are read without a message.
+    const std::string again = Written();
+    Init_Message();
+    Fill_Message("-");
+    ASSERT_EQ(1, Read(again));
+    EXPECT_EQ(std::vector<std::string>{"-"}, ZW_Message_Lines());
 }
 
 } // namespace

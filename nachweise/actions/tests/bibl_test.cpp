@@ -6,6 +6,7 @@
 #include "einwirk_bibl.h"
 #include "einwirk_print.h"
 #include "nachweise_fixture.h"
+#include "zw_test.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -83,6 +84,28 @@ TEST_F(Library, LoadingDropsImperfectionsOfTypesNotAllowedAndRenameKeepsTheBody)
     EXPECT_EQ(EinwirkungsListen.einwirkungAnzahl, 1);
     ASSERT_EQ(EinwirkungsListen.imperfektionAnzahl, 1);
     EXPECT_EQ(EinwirkungsListen.imperfektionErster->typ, 1);
+}
+
+// Entry numbers that no int holds (one far beyond, one one beyond INT_MAX) and INT_MAX itself,
+// which leaves no number for a saved entry: each is left out with a message naming it, the
+// entries around them are read and a save numbers its entry one above the highest read.
+TEST_F(Library, EntryNumbersNoIntHoldsAreLeftOutWithTheirMessage)
+{
+    dir.Put("Einwirk.def", "\n#5 7 \xAE" "a\xAF\nbody\n#99999999999999999999999 7 \xAE" "b\xAF\n"
+                           "#2147483648 7 \xAE" "c\xAF\n#2147483647 7 \xAE" "d\xAF\n"
+                           "#-2147483649 7 \xAE" "e\xAF\n#6 7 \xAE" "f\xAF\n");
+    ZW_Message_Lines();
+    ASSERT_EQ(Read_Einwirk_Def_Index(), 2);
+    EXPECT_EQ(EinwirkDefIndex.eintraege[0].nummer, 5);
+    EXPECT_EQ(EinwirkDefIndex.eintraege[1].nummer, 6);
+    EXPECT_EQ(std::string(EinwirkDefIndex.eintraege[1].name), "f");
+    std::string lines;
+    for (const std::string& l : ZW_Message_Lines()) lines += l + "\n";
+    for (const char* n : {"99999999999999999999999", "2147483648", "2147483647", "-2147483649"})
+        EXPECT_NE(lines.find(n), std::string::npos) << n << " in " << lines;
+    Action(1, 1, 1, "G");
+    ASSERT_EQ(Save_Einwirk_Def_Eintrag("neu"), 1);
+    EXPECT_EQ(EinwirkDefIndex.eintraege.back().nummer, 7);
 }
 
 TEST_F(Library, WithoutDramNothingHappens)

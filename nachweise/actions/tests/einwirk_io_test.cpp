@@ -299,6 +299,19 @@ TEST_F(Sections, SectionThatBreaksOffKeepsWhatWasReadAndSaysSo)
     EXPECT_NE(std::string::npos, lines[0].find("EINWIRK-2003"));
 }
 
+// An imperfection of 2 147 483 646 load-case entries (34 GB) in a section of 120 bytes: the
+// count is refused before anything is allocated, the reading stops there and says so.
+TEST_F(Sections, EntryCountTheSectionCannotHoldStopsTheReading)
+{
+    File file("\nEINWIRK-2003 7\n 0 0 0 0 1 1 0 0\n -1\n -1\n -1\n"
+              " 1 1 1 2147483646 0 0 0.0 0.0 \xAEI\xAF\n 1 1.0\n -1\n -1\n -1\n");
+    Read_EINWIRK_2003(file.fp);
+    ASSERT_EQ(1, EinwirkungsListen.imperfektionAnzahl);
+    EXPECT_EQ(0, EinwirkungsListen.imperfektionErster->anzahl);
+    EXPECT_EQ(nullptr, EinwirkungsListen.imperfektionErster->eintraege);
+    EXPECT_EQ(1, Warnings());
+}
+
 TEST_F(Sections, FolderLinksThatCannotHoldAreDropped)
 {
     // Parents by running number: 2, 1 (would close a cycle), 3 (itself), -5 (the first), 9

@@ -184,6 +184,45 @@ TEST_F(ProofSections, ABrokenSectionKeepsWhatWasRead)
     EXPECT_EQ(0, UeberNN1000m) << "the settings lines are skipped";
 }
 
+// Counts that size an allocation (objects of a slot, rows of a rule, of a collective, of a
+// generation rule and its factor tables) at 2 147 483 646 in a section of a few hundred bytes:
+// each stops the reading before anything is allocated (2 147 483 646 rows of 36 bytes would be
+// 77 GB); the proof read before the count stays.
+TEST_F(ProofSections, CountsTheSectionCannotHoldStopTheReading)
+{
+    // Head of proof 1 of type 20 with its counts of rules, collectives and generation rules,
+    // its three object slots and options empty.
+    auto head = [](int rules, int collectives, int generations) {
+        return "\nNACHWEISE-2003 4\n5\n 1 20 1 " + std::to_string(rules) + " " +
+               std::to_string(collectives) + " " + std::to_string(generations) +
+               " 0 0 0 \xAEP\xAF\n";
+    };
+    const std::string huge = "2147483646", empty = " 0\n 0\n 0\n 0\n";
+    const std::string cases[] = {
+        head(0, 0, 0) + " " + huge + " 1 2 3\n",
+        head(1, 0, 0) + empty + "  1 " + huge + " 1 2 2 0 0 1 1 2 2 0 0 \xAER\xAF\n 10 1 1 1 1\n",
+        head(0, 1, 0) + empty + "  2 " + huge + " 1 1 1 1 1 1 1 1 1 1 \xAEK\xAF\n 10 0 1 1\n",
+        head(0, 0, 1) + empty + "  3 6 " + huge + " 1 2 3 4 5 7 8 6 \xAEG\xAF\n 2 10 3 0\n",
+        head(0, 0, 1) + empty + "  3 6 0 1 2 3 4 5 7 8 6 \xAEG\xAF\n" + huge +
+            " 1 0 0 1\n 10 1 1 0.5 1.5 0\n",
+    };
+    for (const std::string& text : cases) {
+        Free_Nachweise();
+        Read(text);
+        ASSERT_EQ(1, Count_Nachweise()) << text;
+        const NachweisKnoten* p = NachweisKnotenListe.erster;
+        EXPECT_EQ(nullptr, p->objekte[0]) << text;
+        for (const ExtremierungsKnoten* e = p->extremierungErste; e; e = e->nachfolger)
+            EXPECT_EQ(0, e->zeilenAnzahl) << text;
+        for (const LastkollektivKnoten* k = p->lastkollektivErstes; k; k = k->nachfolger)
+            EXPECT_EQ(0, k->zeilenAnzahl) << text;
+        for (const GenerierungsvorschriftKnoten* g = p->generierungErste; g; g = g->nachfolger) {
+            EXPECT_EQ(0, g->zeilenAnzahl) << text;
+            EXPECT_EQ(0, g->tabellenAnzahl[0] + g->tabellenAnzahl[1] + g->tabellenAnzahl[2]);
+        }
+    }
+}
+
 TEST_F(ProofSections, WithoutDefinitionsTheProofsStay)
 {
     Proof(1, 20);

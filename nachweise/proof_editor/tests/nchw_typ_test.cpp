@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "juv_damage_test.h"
 #include "nachweise_fixture.h"
 #include "tool_progress.h"
 #include "view_area.h"
@@ -163,6 +164,43 @@ TEST_F(Definitions, ColoursAndTree)
     ASSERT_NE(nullptr, group->naechster);
     EXPECT_STREQ("zweite", group->naechster->text);
     EXPECT_EQ("", out);
+}
+
+// A colour value no screen holds (beyond 255, beyond the int range) is refused with its message
+// before it reaches the palette search; the lines around it are read.
+TEST_F(Definitions, ColourValuesOutsideTheirRangeAreRefused)
+{
+    for (int i = 0; i < NACHWEIS_FARBEN; ++i) NachweisFarben[i] = -7;
+    ASSERT_EQ(1, Load("\xAE\xAF\n" + Record("301 16 1 1 1 1 1 1 16 16 1") +
+                      "\n#COLORS\n6 99999999999 0 0\n7 0 -2147483648 0\n8 0 0 256\n"
+                      "5 255 0 0\n\n#STRUCTURE\n#\n"));
+    for (int i : {6, 7, 8}) {
+        EXPECT_EQ(-7, NachweisFarben[i]) << i;
+        EXPECT_NE(std::string::npos, out.find("Farbe " + std::to_string(i) + " wird nicht gelesen"))
+            << out;
+    }
+    EXPECT_EQ(Nearest_Color_Index(255, 0, 0), NachweisFarben[5]);
+}
+
+// Every single-line deletion of the shipped file, its prefixes cut at every third line (496
+// lines: the stride bounds the test's time) and bad values at every 7th line: each read ends,
+// with at most the shipped types and a tree only when its end mark was read.
+TEST_F(Definitions, DamagedCopiesOfTheShippedFileReadOrReport)
+{
+    const std::string path = std::string(JUV_SOURCE_ROOT) + "/data/NACH0035.DEF";
+    const std::string shipped = JUV_Read_File(path);
+    ASSERT_FALSE(shipped.empty());
+    ASSERT_EQ(1, Load(shipped));
+    const int types = NachweisTypListe.anzahl;
+    EXPECT_EQ(1, NachweisStrukturGelesen);
+    for (const JUVDamagedCopy& c : JUV_Damaged_Copies(shipped, 7, 3)) {
+        Free_Nachweis_Typen();
+        EXPECT_EQ(1, Load(c.text)) << c.what;
+        EXPECT_LE(NachweisTypListe.anzahl, types) << c.what;
+        if (NachweisStrukturGelesen) {
+            EXPECT_NE(nullptr, NachweisStruktur) << c.what;
+        }
+    }
 }
 
 TEST_F(Definitions, FormatErrorsOfTheTree)

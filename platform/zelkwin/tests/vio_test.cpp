@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -147,6 +148,47 @@ TEST(RecordFiles, TransfersSeekOnlyWhereThePositionChanges)
     EXPECT_STREQ(buf + 100, "xyz");
     EXPECT_EQ(ZW_Vio_Seeks() - seeks, 2);
     EXPECT_EQ(vioClose(h), 0);
+}
+
+// A record number far beyond what the file fills (a damaged 36-byte file) costs no index slots
+// for the numbers below it; the number 2^31 - 1, whose count would overflow, ends the log as
+// damage, the entries before it kept.
+TEST(RecordFiles, HugeRecordNumbersAreNoIndexSize)
+{
+    TempName f("vio_c_");
+    for (uint32_t satz : {100000000u, 0x7FFFFFFFu}) {
+        FILE* fp = std::fopen(f.c(), "wb");
+        ASSERT_NE(fp, nullptr);
+        std::fwrite("ZWVIO\x1a\x01\0", 1, 8, fp);
+        const unsigned char first[12] = {0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0};
+        std::fwrite(first, 1, 12, fp);
+        std::fwrite("good", 1, 4, fp);
+        unsigned char kopf[12] = {0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0};
+        for (int i = 0; i < 4; ++i) kopf[i] = static_cast<unsigned char>(satz >> (8 * i));
+        std::fwrite(kopf, 1, 12, fp);
+        std::fwrite("huge", 1, 4, fp);
+        std::fclose(fp);
+        const int h = vioOpen(f.c(), 0, 0);
+        ASSERT_GE(h, 0) << satz;
+        char buf[8] = {};
+        EXPECT_EQ(vioRead(h, 0, buf), 4);
+        EXPECT_STREQ(buf, "good");
+        if (satz == 100000000u) {
+            EXPECT_EQ(vioNumRec(h), 100000001);
+            EXPECT_EQ(vioRecLen(h, 5000), 0);  // a number below without an entry: empty
+            std::memset(buf, 0, sizeof buf);
+            EXPECT_EQ(vioRead(h, 100000000, buf), 4);
+            EXPECT_STREQ(buf, "huge");
+        } else {
+            EXPECT_EQ(vioNumRec(h), 1);
+        }
+        vioClose(h);
+    }
+    ASSERT_EQ(vioCreat(f.c(), 0, 0), 0);
+    const int h = vioOpen(f.c(), 2, 0);
+    EXPECT_EQ(vioWrite(h, 0x7FFFFFFF, "x", 1), -1);
+    EXPECT_EQ(vioNumRec(h), 0);
+    vioClose(h);
 }
 
 }  // namespace
