@@ -28,5 +28,7 @@ double Get_Buegel_Fywk(int grade, const MaterialSet* set);
 // after the entry step of Calc_Schubbemessung.
 int32_t Calc_Schub_Schubspannungen(SchubbemessungRecord* r);
 int32_t Calc_Schub_Unbewehrt(SchubbemessungRecord* r);
+// The design of the current codes, after the entry step.
+int32_t Calc_Schub_Neu(SchubbemessungRecord* r);
 
 #endif
