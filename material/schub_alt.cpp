@@ -101,13 +101,7 @@ int32_t Calc_Schub_Schubspannungen(SchubbemessungRecord* r)
     int32_t bits = 0;
 
     if (r->form == 4) {
-        if (r->wand[0] > 0.001 && r->wand[1] > 0.001 && r->wand[2] > 0.001 && r->wand[3] > 0.001) {
-            r->bw = r->wand[0] + r->wand[1];
-        } else {
-            const double lo = std::min(r->bw, r->b_oben), hi = std::max(r->bw, r->b_oben);
-            r->bw = std::max(lo, std::min(hi, r->bw + (r->b_oben - r->bw) * (1.0 - r->xi)));
-            for (double& w : r->wand) w = 0.0;
-        }
+        Kasten_Stegbreite(r);
         if (r->bw < 0.001) {
             bits = SCHUB_FEHLER | SCHUB_STREBE;
             if (std::fabs(r->VEd) > 0.001 && std::fabs(r->TEd) > 0.001) bits |= 0x60;

@@ -55,6 +55,24 @@ double Get_Buegel_Fywk(int grade, const MaterialSet* set)
     }
 }
 
+bool Kasten_Vier_Waende(const SchubbemessungRecord* r)
+{
+    return r->form == 4 && r->wand[0] > 0.001 && r->wand[1] > 0.001 && r->wand[2] > 0.001 &&
+           r->wand[3] > 0.001;
+}
+
+void Kasten_Stegbreite(SchubbemessungRecord* r)
+{
+    if (r->form != 4) return;
+    if (Kasten_Vier_Waende(r)) {
+        r->bw = r->wand[0] + r->wand[1];
+        return;
+    }
+    const double lo = std::min(r->bw, r->b_oben), hi = std::max(r->bw, r->b_oben);
+    r->bw = std::max(lo, std::min(hi, r->bw + (r->b_oben - r->bw) * (1.0 - r->xi)));
+    for (double& w : r->wand) w = 0.0;
+}
+
 double Calc_Buegel_Tragfaehigkeit(SchubbemessungRecord* r, double a, int fuge)
 {
     const MaterialSet* m = r ? r->material : nullptr;

@@ -24,6 +24,12 @@ SchubFamilie Get_Schub_Familie(const MaterialSet* set);
 // 0 for an unknown grade.
 double Get_Buegel_Fywk(int grade, const MaterialSet* set);
 
+// A box (form 4) with all four walls above 0.001 cm.
+bool Kasten_Vier_Waende(const SchubbemessungRecord* r);
+// The web width of a box: its two webs together, or without four walls the width interpolated
+// between web and upper width at 1 - ξ (the walls are then cleared). Other forms unchanged.
+void Kasten_Stegbreite(SchubbemessungRecord* r);
+
 // The design by shear stresses of DIN 1045 (1988) and the check of an unreinforced section, each
 // after the entry step of Calc_Schubbemessung.
 int32_t Calc_Schub_Schubspannungen(SchubbemessungRecord* r);

@@ -132,13 +132,7 @@ bool Querschnitt(Arbeit& a)
     SchubbemessungRecord* r = a.r;
     a.b_mittel = r->form == 4 ? (r->bw + r->b_oben) / 2.0 : r->bw;
     if (r->form == 4) {
-        if (r->wand[0] > 0.001 && r->wand[1] > 0.001 && r->wand[2] > 0.001 && r->wand[3] > 0.001) {
-            r->bw = r->wand[0] + r->wand[1];
-        } else {
-            const double lo = std::min(r->bw, r->b_oben), hi = std::max(r->bw, r->b_oben);
-            r->bw = std::max(lo, std::min(hi, r->bw + (r->b_oben - r->bw) * (1.0 - r->xi)));
-            for (double& w : r->wand) w = 0.0;
-        }
+        Kasten_Stegbreite(r);
         if (r->bw < 0.001) return false;
     }
     a.kreis = r->form == 3;
@@ -281,8 +275,7 @@ void Torsionsquerschnitt(Arbeit& a, int32_t& bits)
         hoehe = kPi * rk;
     } else {
         const double b = r->form == 4 ? 10.0 * a.b_mittel : a.bw;
-        if (r->form == 4 && r->wand[0] > 0.001 && r->wand[1] > 0.001 && r->wand[2] > 0.001 &&
-            r->wand[3] > 0.001) {
+        if (Kasten_Vier_Waende(r)) {
             double tmin = r->wand[0];
             for (double w : r->wand) tmin = std::min(tmin, w);
             tef = std::min(tef, 10.0 * tmin);
@@ -846,8 +839,7 @@ Weiter Torsion(Arbeit& a, int32_t& bits, bool wiederholt)
         r->Asl_T[0] = r->asw_T[0] * a.cot_t * a.cot_t * a.uk / 1000.0;
         if (!(bits & (SCHUB_STREBE | SCHUB_TORSION_FEHLER))) {
             const bool ring = a.kreis && r->hf_unten > 0.0;
-            const bool kasten = r->form == 4 && r->wand[0] > 0.001 && r->wand[1] > 0.001 &&
-                                r->wand[2] > 0.001 && r->wand[3] > 0.001;
+            const bool kasten = Kasten_Vier_Waende(r);
             const bool quadrat = (f.din || f.de) && !ring && !kasten;
             const double vmax = 1000.0 * r->VRd_max;
             for (int i = 0; i < a.teile; ++i) {
