@@ -36,6 +36,17 @@ struct Fall {
         r.buegelstahl = 4;
         r.As1 = r.As2 = 10.0;
     }
+    // States with shear forces, links of 5 cm²/m and the link proof.
+    void mit_buegeln(std::vector<double> n, std::vector<double> m, std::vector<double> v,
+                     int modus)
+    {
+        N = n;
+        M = m;
+        V = v;
+        r.buegel_nachweis = 1;
+        r.a_sw = 5.0;
+        r.bemessungsmodus = modus;
+    }
     int run(int code = 1)
     {
         r.anzahl = static_cast<int>(std::max(N.size(), V.size()));
@@ -184,24 +195,15 @@ TEST(Ermuedung, LinkStressAndGrowthOfTheLinks)
     // θ 45° given: k = (cot 90° + cot 45°) z with z = 0.9 · 55 cm; σsw = V / (asw z):
     // 100 kN / (5 cm²/m · 0.495 m) = 404.04 MN/m², 50 kN: 202.02.
     Fall f;
-    f.N = {0.0, 0.0};
-    f.M = {50.0, 100.0};
-    f.V = {50.0, 100.0};
-    f.r.buegel_nachweis = 1;
+    f.mit_buegeln({0.0, 0.0}, {50.0, 100.0}, {50.0, 100.0}, 0);
     f.r.theta_vorgabe = 45;
-    f.r.a_sw = 5.0;
-    f.r.bemessungsmodus = 0;
     EXPECT_EQ(0, f.run());
     EXPECT_NEAR(404.04, f.r.sigma_sw_max, 0.01);
     EXPECT_NEAR(202.02, f.r.sigma_sw_min, 0.01);
     // A range ratio of 1.3 in design mode raises the links by 1.3 in one step.
     Fall g;
-    g.N = {0.0, 0.0};
-    g.M = {50.0, 100.0};
-    g.V = {50.0, 100.0};
-    g.r.buegel_nachweis = 1;
+    g.mit_buegeln({0.0, 0.0}, {50.0, 100.0}, {50.0, 100.0}, 1);
     g.r.theta_vorgabe = 45;
-    g.r.a_sw = 5.0;
     g.r.delta_sigma_Rsk_buegel = 202.02 / 1.3;
     EXPECT_EQ(0, g.run());
     EXPECT_NEAR(6.5, g.r.a_sw, 0.001);
@@ -237,12 +239,7 @@ TEST(Ermuedung, CallersMomentsStayAndAFlatStrutFails)
 {
     // A tensile state with |M| ≤ 0.001 is designed with M 0, but the caller's list keeps its value.
     Fall f;
-    f.N = {100.0, 300.0};
-    f.M = {0.0005, 0.0005};
-    f.V = {50.0, 100.0};
-    f.r.buegel_nachweis = 1;
-    f.r.a_sw = 5.0;
-    f.r.bemessungsmodus = 0;
+    f.mit_buegeln({100.0, 300.0}, {0.0005, 0.0005}, {50.0, 100.0}, 0);
     f.run();
     EXPECT_EQ(0.0005, f.M[0]);
     EXPECT_EQ(0.0005, f.M[1]);
@@ -250,12 +247,7 @@ TEST(Ermuedung, CallersMomentsStayAndAFlatStrutFails)
     // (VRd,max 0.17 N is not exceeded by more than 1 N): the links have no lever, a failure.
     Fall g;
     g.s.m.Nad->Cot_Theta_max = 1e7;
-    g.N = {0.0, 0.0};
-    g.M = {50.0, 100.0};
-    g.V = {0.001, 0.0025};
-    g.r.buegel_nachweis = 1;
-    g.r.a_sw = 5.0;
-    g.r.bemessungsmodus = 0;
+    g.mit_buegeln({0.0, 0.0}, {50.0, 100.0}, {0.001, 0.0025}, 0);
     EXPECT_EQ(1, g.run());
     EXPECT_EQ(-1.0, g.r.a_sw);
     EXPECT_EQ(0.0, g.r.sigma_sw_max);
