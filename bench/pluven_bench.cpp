@@ -18,26 +18,7 @@
 #include "inpdaten.h"
 #include "xpluven.h"
 
-// ---- Allocation counter: malloc, calloc and realloc are wrapped at link time, new here. ----
-namespace {
-long Allokationen = 0;
-}
-extern "C" {
-void* __real_malloc(size_t);
-void* __real_calloc(size_t, size_t);
-void* __real_realloc(void*, size_t);
-void* __wrap_malloc(size_t n) { ++Allokationen; return __real_malloc(n); }
-void* __wrap_calloc(size_t n, size_t s) { ++Allokationen; return __real_calloc(n, s); }
-void* __wrap_realloc(void* p, size_t n) { ++Allokationen; return __real_realloc(p, n); }
-}
-void* operator new(size_t n)
-{
-    ++Allokationen;
-    if (void* p = __real_malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+#include "allokationen.h"
 
 namespace {
 

@@ -119,7 +119,7 @@ bool Equal_Old_Lastfaktoren(const NadAltLastfaktoren* a, const NadAltLastfaktore
 void Set_NAD_Name(NadDatensatz* r, const char* name) {
     if (!r) return;
     std::memset(r->name, 0, sizeof r->name);
-    if (name) std::snprintf(r->name, NAD_NAME_LAENGE, "%s", name);
+    if (name) std::snprintf(r->name, NAD_NAME_LAENGE, "%.*s", NAD_NAME_LAENGE - 1, name);
 }
 
 void Write_NAD_File(FILE* fp, const NadDatensatz* r) {

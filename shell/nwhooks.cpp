@@ -98,7 +98,9 @@ int Write_Zusammenfassung_Element(int point, NachweisDaten*, Nachweis*, void*, i
     if (ErsterDurchgang || !ErgebnisListing) return 0;
     const BemessungsFlags* flags = Get_Bemessung_Flags(point);
     if (!flags || !(flags->tabellen & 4)) return 0;
-    crt_fprintf(ErgebnisListing, "  \xCE" "bZusammenfassung:\xCE" "r\n");
+    // The heading "Zusammenfassung:" belongs above summary lines of the proof, and there are
+    // none: the bridge summary hook writes nothing (an element's utilisation and reinforcement
+    // stand in "Zusammenfassung aller Nachweise"). So no empty heading is written.
     if (Parameter_Art(point) == 7) Bruecke_Summary_Hook(point);
     return 0;
 }

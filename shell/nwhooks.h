@@ -29,7 +29,8 @@ int Get_Detailpunkt_Tabellen(int point);
 // Slot 33: summary table of all proofs of the point.
 int Write_Zusammenfassung_Nachweise(int point, int flags, const double* values,
                                     ExtrInfoGrid* provenance);
-// Slot 34: summary heading of an element; 0.
+// Slot 34: the summary of a proof of an element: its heading stands only above summary lines,
+// and the bridge proofs have none (nothing is written); 0.
 int Write_Zusammenfassung_Element(int point, NachweisDaten* nd, Nachweis* proof, void* u, int x,
                                   int row_flag, int n1, const double* minimum,
                                   const double* maximum, int d1, const double* proof_minimum,

@@ -13,6 +13,7 @@
 #include "appextr_run.h"
 #include "appextr_viewer.h"
 #include "appresult.h"
+#include "bemessung.h"
 #include "qeltnchw.h"
 #include "btn035.h"
 #include "juv_files.h"
@@ -504,6 +505,7 @@ int Calc_Nachweis_Durchgang(void) {
     }
 
     Read_Detailpunkte(fp, nullptr, &DetailVorgabeSchnitt, &DetailVorgabeKnoten);
+    Reset_Bemessung_Object_Flags();  // the output options follow the detail records read now
     if (!(NachweisLaufModus & NW_LAUF_OHNE_RECHENLASTFAELLE))
         Read_Rechenlastfaelle(fp, AktuellerEinwirkungsbaum);
     Close_Eingabe();

@@ -32,11 +32,13 @@ const JUVParamHeader* Gruppe(const Abschnitt* e)
     return &static_cast<const Extremierung*>(e->objekt)->header;
 }
 
+// The group by the number the engineer sees (the one the result tables of the proof name too);
+// its id is only the key by which other records refer to it.
 void Gruppen_Kopf(FILE* fp, const Abschnitt* e)
 {
     const JUVParamHeader* h = Gruppe(e);
     Print_To_Stream(fp, e->leitgroesse == -1 ? " ╬{╬R0xf00} ╬bLastkollektiv %d" : " ╬{╬R0xf00} ╬bExtremierung %d",
-                    h->id);
+                    h->number);
     if (h->name && *h->name) Print_To_Stream(fp, ": %s", h->name);
     Print_To_Stream(fp, "╬r\n");
 }

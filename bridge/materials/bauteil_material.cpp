@@ -423,7 +423,8 @@ void Print_Materialsicherheitsbeiwerte(FILE* fp, int level, const Materialsicher
     int n = 0, breite = 0;
     for (int i = 0; i < BEMESSUNGSSITUATIONEN; ++i) {
         if (situations && !situations[i]) continue;
-        std::snprintf(namen[n], sizeof namen[n], "%s", Get_Bemessungssituation_Name(i));
+        std::snprintf(namen[n], sizeof namen[n], "%.*s", static_cast<int>(sizeof namen[n]) - 1,
+                      Get_Bemessungssituation_Name(i));
         breite = std::max(breite, static_cast<int>(std::strlen(namen[n])));
         gc[n] = b->gamma_c[i];
         gs[n] = b->gamma_s[i];

@@ -84,6 +84,7 @@ TEST(BemessungFlags, OptionsFromTheDetailWords)
         SchnittDetailVorgabe.worte[13] = f.w13;
         SchnittDetailVorgabe.worte[14] = f.w14;
         SchnittDetailVorgabe.worte[18] = f.w18;
+        Reset_Bemessung_Object_Flags();  // the options are kept per point
         const BemessungsFlags* b = Get_Bemessung_Flags(0);
         ASSERT_NE(nullptr, b);
         EXPECT_EQ(&BemessungObjektFlags, b);
@@ -268,11 +269,13 @@ TEST_F(Glue, RunCallbackAndForwarders)
     Reset_Not_Yet_Built_Reports();
     testing::internal::CaptureStderr();
     EXPECT_EQ(1, Run_Bemessung_Element(nullptr, 0, nullptr));
-    EXPECT_EQ(1, Count_Not_Yet_Built("Calc_Stahlbeton_Bemessung"));
+    EXPECT_EQ(1, Count_Not_Yet_Built("Calc_Bemessung_15"));  // the uniaxial driver
     const int32_t code = 1;
     int32_t flags = 0x80;
     double werte[36] = {};
-    EXPECT_EQ(1, Bemessung_Clear_Failed_Results(&code, 0, &flags, werte));
+    EXPECT_EQ(0, Bemessung_Clear_Failed_Results(&code, 0, &flags, werte));
+    EXPECT_EQ(-1.0, werte[8]);  // a failed design: the main slots are not determinable
+    EXPECT_EQ(1, Bemessung_Clear_Failed_Results(&code, 0, &flags, nullptr));
     EXPECT_EQ(0, Bemessung_Calc_Bewehrungsgrad(&code, 0, &flags, 36, werte, werte));
     EXPECT_EQ(0, Bemessung_Print_Bewehrung_Section(0, nullptr, nullptr, nullptr, 0, 0, 36, werte,
                                                    werte, 36, werte, werte, nullptr));

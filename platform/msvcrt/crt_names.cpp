@@ -23,7 +23,7 @@ int __wrap_remove(const char* name) {
     if (!name) return __real_remove(name);
     std::string path = Cp850_Path_To_Utf8(name);
     int rc = __real_remove(path.c_str());
-    // The viewer's text renderings of a listing go with it (zelkgrft.h).
+    // The viewer's text renderings of a listing go with it (zelkgrft.h); its pages (PDF) stay.
     size_t n = path.size();
     if (rc == 0 && n >= 4 && strcasecmp(path.c_str() + n - 4, ".ZAV") == 0) {
         __real_remove((path + ".txt").c_str());

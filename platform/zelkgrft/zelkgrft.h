@@ -86,12 +86,17 @@ int setZAVTableColours(const int colours[8]);
 // listing (beside the listing when not found as named; 8 levels at most);
 // layout records are skipped.
 // Renders a listing as UTF-8 text into <listing> + ".txt" (view) or
-// <listing> + ".print.txt" (print) and prints that path on standard output.
-// Removing the listing (remove) removes these renderings too.
+// <listing> + ".print.txt" (print), and as printed pages (DIN A4, headings,
+// tables, markup and every drawing code of its figures drawn) into
+// <listing> + ".pdf" or <listing> + ".print.pdf"; prints both paths on standard
+// output (the text first). With a shot folder (ZW_SHOTS) the text is kept there
+// too as "listing-NNNN.txt", numbered with the screenshots, and the viewer puts
+// the pages beside it as "listing-NNNN-p01.png", ... Removing the listing (remove) removes
+// the text renderings; the PDF pages stay.
 // The listing is `path` as named, or prefix + path when only that exists
 // (callers pass the file prefix with either the prefixed or the bare name).
-// 0 on success, 1 when the listing cannot be read, 2 when the text cannot be
-// written.
+// 0 on success, 1 when the listing cannot be read, 2 when the text or the
+// pages cannot be written.
 int Quick_ZAV_View(const char* prefix, const char* path);
 int Quick_ZAV_Print(const char* prefix, const char* path);
 

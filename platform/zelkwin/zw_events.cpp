@@ -335,9 +335,9 @@ void ZW_Apply_Mouse_Event(const ZWEvent& ev) {
     M_YPOS = ev.b;
 }
 
-void ZW_Shot_Text(const char* stem, const std::string& text) {
+std::string ZW_Shot_Text(const char* stem, const std::string& text) {
     shots_init();
-    if (g_shot_folder.empty()) return;
+    if (g_shot_folder.empty()) return std::string();
     mkdir(g_shot_folder.c_str(), 0777);
     char name[96];
     std::snprintf(name, sizeof name, "/%s-%04d.txt", stem, g_shot_count + 1);
@@ -345,8 +345,12 @@ void ZW_Shot_Text(const char* stem, const std::string& text) {
     FILE* f = std::fopen(path.c_str(), "wb");
     bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
     if (f && std::fclose(f) != 0) ok = false;
-    if (ok) ++g_shot_count;
-    else std::fprintf(stderr, "zelkwin: %s cannot be written\n", path.c_str());
+    if (!ok) {
+        std::fprintf(stderr, "zelkwin: %s cannot be written\n", path.c_str());
+        return std::string();
+    }
+    ++g_shot_count;
+    return path;
 }
 
 void ZW_Modal_Shot(bool force) {

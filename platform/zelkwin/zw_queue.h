@@ -91,8 +91,9 @@ void ZW_Close_Request(void);
 // since the last one. Nothing when no shot folder is set.
 void ZW_Modal_Shot(bool force);
 // A text the host shows in a window of its own (a listing view): kept in the shot folder as
-// "<stem>-NNNN.txt", numbered with the shots. Nothing when no shot folder is set.
-void ZW_Shot_Text(const char* stem, const std::string& text);
+// "<stem>-NNNN.txt", numbered with the shots; returns that path. Nothing (an empty path) when
+// no shot folder is set or the file cannot be written.
+std::string ZW_Shot_Text(const char* stem, const std::string& text);
 // Writes a warning that `who` skips the event.
 void ZW_Skip_Event(const char* who, const ZWEvent& ev);
 // The events every host dialog takes the same way while it waits: a release or move is applied

@@ -187,16 +187,20 @@ TEST(Startup, EndWithoutSavingLeavesTheFiles) {
     EXPECT_EQ("", Shown(r.err));
 }
 
-// Saving deletes the old listing and the viewer's text renderings of it.
+// Saving deletes the old listing and the viewer's text renderings of it; the pages the viewer
+// and the printer wrote stay beside the component.
 TEST(Startup, SavingRemovesTheListingWithItsTextRenderings) {
     TempDir dir;
     dir.Put("BR12_07.INP", kAlteDatei);
-    for (const char* name : {"BR12_07.ZAV", "BR12_07.ZAV.txt", "BR12_07.ZAV.print.txt"})
+    for (const char* name : {"BR12_07.ZAV", "BR12_07.ZAV.txt", "BR12_07.ZAV.print.txt",
+                             "BR12_07.ZAV.pdf", "BR12_07.ZAV.print.pdf"})
         dir.Put(name, "alt\n");
     RunResult r = Run_Btn035(dir, {"BR12", "35", "07"}, kEndeMitSpeichern);
     EXPECT_EQ(1, r.code);
     for (const char* name : {"BR12_07.ZAV", "BR12_07.ZAV.txt", "BR12_07.ZAV.print.txt"})
         EXPECT_FALSE(std::filesystem::exists(dir.path + "/" + name)) << name;
+    for (const char* name : {"BR12_07.ZAV.pdf", "BR12_07.ZAV.print.pdf"})
+        EXPECT_EQ("alt\n", dir.Read(name)) << name;
 }
 
 // A save that fails keeps the old input file and the old listing.

@@ -1,5 +1,5 @@
 // Output options of a result point for the reinforced-concrete engine, from the point's detail
-// record, and the entries of the design drivers that are not built yet.
+// record; the engine's run callback over its drivers; the entries not built yet.
 #include "bemessung_objekt.h"
 
 #include <initializer_list>
@@ -14,11 +14,12 @@ BemessungsFlags Satz = {-1, 0, 0, 0};
 }  // namespace
 
 const BemessungsFlags& BemessungObjektFlags = Satz;
+FILE* Engine_Listing = nullptr;
+BemessungsTreiber BemessungTreiber = {Calc_Bemessung_15, Calc_Bemessung_21};
 
-// The detail records of a window index change with the window and with every reading of the
-// detail points, so the record is filled at every question rather than kept per point.
 const BemessungsFlags* Get_Bemessung_Object_Flags(int point)
 {
+    if (point == Satz.punkt) return &Satz;
     const Detailpunkt* d = Get_Schnitt_Detailpunkt(point);
     Satz.punkt = point;
     Satz.tabellen = 0;
@@ -32,22 +33,33 @@ const BemessungsFlags* Get_Bemessung_Object_Flags(int point)
     return &Satz;
 }
 
-int Calc_Stahlbeton_Bemessung(Bemessungsfall*, int, AbschnittsListe*)
+void Reset_Bemessung_Object_Flags(void) { Satz.punkt = -1; }
+
+int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* list)
+{
+    const int r1 = BemessungTreiber.uniaxial(fall, point, list, 0, Engine_Listing);
+    if (r1 < 0) return r1;
+    const int r2 = BemessungTreiber.uniaxial(fall, point, list, 1, Engine_Listing);
+    if (r2 < 0) return r2;
+    const int r3 = BemessungTreiber.biaxial(fall, point, list, Engine_Listing);
+    if (r3 < 0) return r3;
+    Round_Bemessung_Results(fall, point, list);
+    int r = 0;
+    for (int c : {r1, r2, r3})
+        if (c > 0 && (r == 0 || c < r)) r = c;
+    return r;
+}
+
+int Calc_Bemessung_15(Bemessungsfall*, int, AbschnittsListe*, int, FILE*)
 {
     JUV_NOT_YET_BUILT();
     return -1;
 }
 
-int Clear_Failed_Bemessung_Results(const int32_t*, int, int32_t*, double*)
+int Calc_Bemessung_21(Bemessungsfall*, int, AbschnittsListe*, FILE*)
 {
     JUV_NOT_YET_BUILT();
-    return 1;
-}
-
-int Calc_Bewehrungsgrad(const int32_t*, int, int32_t*, int, double*, double*)
-{
-    JUV_NOT_YET_BUILT();
-    return 0;
+    return -1;
 }
 
 int Print_Bewehrung_Section(int, NachweisDaten*, Nachweis*, void*, int, int, int, const double*,

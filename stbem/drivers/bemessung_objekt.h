@@ -1,10 +1,14 @@
-// Output options of a result point for the reinforced-concrete engine, and the engine's run
-// callback and result hooks that the engine glue forwards to (the drivers themselves are not built
-// yet: those entries report so and return their failure value).
+// Output options of a result point for the reinforced-concrete engine, the engine's run callback
+// over the uniaxial and biaxial drivers (the drivers are not built yet and report so), and the
+// printing and corner-stress hooks that the engine glue forwards to (not built yet).
 #ifndef BEMESSUNG_OBJEKT_H
 #define BEMESSUNG_OBJEKT_H
 
 #include <cstdint>
+#include <cstdio>
+
+#include "bemessung_abschnitte.h"
+#include "bemessung_parameter.h"
 
 struct AbschnittsListe;
 struct Bemessungsfall;
@@ -27,20 +31,40 @@ static_assert(sizeof(BemessungsFlags) == 16, "four int32");
 // The one record of the options, as the last question left it.
 extern const BemessungsFlags& BemessungObjektFlags;
 
-// The options of the point from its detail record (window index), filled afresh at every
-// question. Never null.
+// The options of the point from its detail record; the record is kept for the last point asked,
+// and a question for that point again answers it without reading the detail record. Never null.
 const BemessungsFlags* Get_Bemessung_Object_Flags(int point);
+// Forgets the kept point (the detail records were read anew).
+void Reset_Bemessung_Object_Flags(void);
 
-// ---- Entries of the design drivers (not built yet) -------------------------------------------
+// ---- Run callback ------------------------------------------------------------------------------
 
-// Run callback of one element: -1.
+// Listing stream for the drivers' abort messages; null unless the host sets it.
+extern FILE* Engine_Listing;
+
+// The design drivers the run callback calls: uniaxial for axis mode 0 and 1, then biaxial. Each
+// returns 0, an error class 2 .. 6 or a negative code that stops the run.
+typedef int (*UniaxialTreiberFct)(Bemessungsfall* fall, int point, AbschnittsListe* list,
+                                  int mode, FILE* listing);
+typedef int (*BiaxialTreiberFct)(Bemessungsfall* fall, int point, AbschnittsListe* list,
+                                 FILE* listing);
+struct BemessungsTreiber {
+    UniaxialTreiberFct uniaxial;
+    BiaxialTreiberFct biaxial;
+};
+// Calc_Bemessung_15 and Calc_Bemessung_21 unless replaced.
+extern BemessungsTreiber BemessungTreiber;
+
+// Run callback of one element: a negative driver code as it came (the later drivers and the
+// post-processing are skipped), else the smallest positive code of the three calls, else 0.
 int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* list);
-// Result hook on one result vector: 1.
-int Clear_Failed_Bemessung_Results(const int32_t* code, int point, int32_t* flags,
-                                   double* results);
-// Ratio hook on the two extremization matrices of a point: 0.
-int Calc_Bewehrungsgrad(const int32_t* code, int point, int32_t* flags, int n, double* first,
-                        double* second);
+
+// ---- Not built yet -------------------------------------------------------------------------------
+
+// Uniaxial and biaxial design drivers: -1.
+int Calc_Bemessung_15(Bemessungsfall* fall, int point, AbschnittsListe* list, int mode,
+                      FILE* listing);
+int Calc_Bemessung_21(Bemessungsfall* fall, int point, AbschnittsListe* list, FILE* listing);
 // Reinforcement of a point in the result block (the section-values hook's arguments): 0.
 int Print_Bewehrung_Section(int point, NachweisDaten* nd, Nachweis* proof, void* user, int part,
                             int flags, int n, const double* minimum, const double* maximum,

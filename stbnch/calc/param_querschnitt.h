@@ -1,20 +1,26 @@
-// State-I values of a parametric section (rectangle, T-beam, I-section, circle or ring): the gross
-// section values and the extreme principal and shear stresses over the depth. Lengths in cm (the
-// section values in any consistent unit), forces in kN and kNm, stresses in N/mm².
+// Gross (state I) values of a parametric concrete section: area, centroid depth and the two second
+// moments; the normal stress at a point; the extreme principal and shear stresses over the height.
+// Shape codes: 0 rectangle (h, b), 1 T-section (h, web b, flange hf × bf at the top), 2 I-section
+// (also the second flange hu × bu at the bottom), 3 circle or ring (outer radius R = h, inner
+// radius r = hf), 4 general section (no values). Depths z run down from the flange edge. The
+// stresses take cm, kN and kNm and give MN/m².
 #ifndef PARAM_QUERSCHNITT_H
 #define PARAM_QUERSCHNITT_H
 
-// Shape 0 rectangle (h, b), 1 T-beam (flange bf x hf on top), 2 I-section (and the bottom flange
-// bu x hu), 3 circle or ring (outer radius h, inner radius hf), 4 general (no values): area,
-// second moments about the horizontal and the vertical centroidal axis, centroid depth below the
-// top edge; the spare output stays 0. All outputs start at 0; 0 for shape 4, else 1.
-int Calc_Param_Querschnittswerte(int form, double h, double b, double hf, double bf, double hu,
+// A, Iy (horizontal axis), zs, Iz in any consistent length unit; fifth stays 0. 1, or 0 for code
+// 4 (outputs 0); an unknown code gives 1 and zeros. Null outputs are skipped.
+int Calc_Param_Querschnittswerte(int shape, double h, double b, double hf, double bf, double hu,
                                  double bu, double* A, double* Iy, double* zs, double* Iz,
-                                 double* spare);
-// Largest principal tension, smallest principal compression, largest shear stress and largest sum
-// of the magnitudes of the two principal stresses; outputs cleared first. 1, 0 for form 4.
-int Calc_Hauptspannungen(int form, double h, double b, double hf, double bf, double hu, double bu,
-                         double N, double M, double V, double* sigma1_max, double* sigma2_min,
-                         double* tau_max, double* summe_max);
+                                 double* fifth);
+// σ = (My · (z − zs) / Iy − y · Mz / Iz) · 1000 + N / A · 10 at the point (y, z); 0 without area.
+// 1, or 0 with σ = 0 for code 4.
+int Calc_Param_Randspannung(int shape, double h, double b, double hf, double bf, double hu,
+                            double bu, double N, double My, double Mz, double y, double z,
+                            double* sigma);
+// Largest σ1, smallest σ2, largest τ and largest |σ1| + |σ2| over 11 depths under N, My and the
+// shear force V. 1, or 0 for code 4 (outputs 0).
+int Calc_Hauptspannungen(int shape, double h, double b, double hf, double bf, double hu,
+                         double bu, double N, double My, double V, double* sigma1_max,
+                         double* sigma2_min, double* tau_max, double* sum_max);
 
 #endif

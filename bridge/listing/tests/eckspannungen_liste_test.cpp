@@ -18,8 +18,9 @@ struct Kombinationen {
     char name[8] = "Feld";
     Kombinationen()
     {
-        ex.header.id = 4, ex.header.name = name;
-        lk.header.id = 7;
+        // Numbers as the engineer sees them; the ids (the editor's keys) differ from them.
+        ex.header.number = 4, ex.header.id = 1, ex.header.name = name;
+        lk.header.number = 7, lk.header.id = 1;
         for (int k = 0; k < 4; ++k) werte[12 + k] = -1.5 * (k + 1);
     }
     void Dazu(int code, int maximum, void* objekt)

@@ -13,9 +13,11 @@ struct NwGruppe {
     Extremierung ex{};
     AbschnittZustand flag = {1, 0};
     Abschnitt ab{};
-    explicit NwGruppe(int id, int ergebnis = 1)
+    // The listings name the group by its number; its id (1 in every proof of the editor) differs.
+    explicit NwGruppe(int number, int ergebnis = 1)
     {
-        ex.header.id = id;
+        ex.header.number = number;
+        ex.header.id = 1;
         flag.aktiv = ergebnis;
         ab.zustand = &flag;
         ab.objekt = &ex;

@@ -119,10 +119,13 @@ TEST(CrtFiles, CodePageNamesAreUtf8OnDisk) {
 
 TEST(CrtFiles, RemovingAListingRemovesItsTextRenderings) {
     TempDir d;
-    for (const char* n : {"B_07.ZAV", "B_07.ZAV.txt", "B_07.ZAV.print.txt", "B_07.TXT"})
+    for (const char* n : {"B_07.ZAV", "B_07.ZAV.txt", "B_07.ZAV.print.txt", "B_07.TXT",
+                          "B_07.ZAV.pdf", "B_07.ZAV.print.pdf"})
         d.Put(n, "x");
     EXPECT_EQ(std::remove((d.path + "/B_07.ZAV").c_str()), 0);
-    EXPECT_EQ(Entries(d.path), (std::set<std::string>{"B_07.TXT"}));
+    // The printed pages stay beside the component.
+    EXPECT_EQ(Entries(d.path),
+              (std::set<std::string>{"B_07.TXT", "B_07.ZAV.pdf", "B_07.ZAV.print.pdf"}));
     EXPECT_NE(std::remove((d.path + "/B_07.ZAV").c_str()), 0);  // gone already
 }
 

@@ -253,7 +253,7 @@ TEST(ZavView, RendersListingAsText) {
 
     testing::internal::CaptureStdout();
     ASSERT_EQ(Quick_ZAV_View("", path.c_str()), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), path + ".txt\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), path + ".txt\n" + path + ".pdf\n");
     // (Kept out of the macro: its text is stringified in the execution character set.)
     const std::string expected =
               u8"POS. 12: Stütze links γαζ⇒\n"  // the symbol font's glyphs
@@ -275,7 +275,7 @@ TEST(ZavView, RendersListingAsText) {
 
     testing::internal::CaptureStdout();
     EXPECT_EQ(Quick_ZAV_Print("pre", path.c_str()), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), path + ".print.txt\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), path + ".print.txt\n" + path + ".print.pdf\n");
     EXPECT_EQ(file_text(path + ".print.txt"), file_text(path + ".txt"));
     EXPECT_EQ(ZW_Last_Call("Quick_ZAV_Print"), "Quick_ZAV_Print(\"pre\", \"" + path + "\")");
 
@@ -287,7 +287,8 @@ TEST(ZavView, RendersListingAsText) {
     write_file(dir + "B001_07.ZAV", "#CONTENTS\n POS. 1: A\n");
     testing::internal::CaptureStdout();
     EXPECT_EQ(Quick_ZAV_View((dir + "B001").c_str(), "_07.ZAV"), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), dir + "B001_07.ZAV.txt\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              dir + "B001_07.ZAV.txt\n" + dir + "B001_07.ZAV.pdf\n");
 
     // With a shot folder the shown text is kept there too, numbered with the screenshots.
     const std::string shots = dir + "zav_shots";

@@ -9,9 +9,10 @@
 
 namespace {
 
-TEST(BemessungObjekt, OptionsFollowTheDetailRecordOfEachQuestion)
+TEST(BemessungObjekt, OptionsAreKeptForTheLastPoint)
 {
     const Detailpunkt gesichert = SchnittDetailVorgabe;
+    Reset_Bemessung_Object_Flags();
     SchnittDetailVorgabe.worte[11] = 1;
     SchnittDetailVorgabe.worte[12] = 1;
     SchnittDetailVorgabe.worte[13] = 0;
@@ -22,14 +23,22 @@ TEST(BemessungObjekt, OptionsFollowTheDetailRecordOfEachQuestion)
     EXPECT_EQ(3, b->tabellen);
     EXPECT_EQ(0x10000, b->flags);
     EXPECT_EQ(4, b->modus);
-    // The detail records are read again for a new run (or a moved window): the same point asked
-    // again shows the record as it is now.
+    // The same point asked again: the kept record, the detail record is not read again.
     SchnittDetailVorgabe.worte[11] = 0;
     b = Get_Bemessung_Object_Flags(3);
+    EXPECT_EQ(3, b->tabellen);
+    EXPECT_EQ(0x10000, b->flags);
+    // Another point, or the same one after the detail records were read anew, reads it.
+    b = Get_Bemessung_Object_Flags(4);
+    EXPECT_EQ(4, b->punkt);
     EXPECT_EQ(0, b->tabellen);
     EXPECT_EQ(0, b->flags);
     EXPECT_EQ(4, b->modus);
+    SchnittDetailVorgabe.worte[11] = 1;
+    Reset_Bemessung_Object_Flags();
+    EXPECT_EQ(3, Get_Bemessung_Object_Flags(4)->tabellen);
     SchnittDetailVorgabe = gesichert;
+    Reset_Bemessung_Object_Flags();
 }
 
 TEST(BemessungObjekt, EntriesOfTheDriversReportAndFail)
@@ -37,11 +46,8 @@ TEST(BemessungObjekt, EntriesOfTheDriversReportAndFail)
     Reset_Not_Yet_Built_Reports();
     testing::internal::CaptureStderr();
     EXPECT_EQ(-1, Calc_Stahlbeton_Bemessung(nullptr, 0, nullptr));
-    const int32_t code = 31;
-    int32_t flags = 0;
     double r[36] = {};
-    EXPECT_EQ(1, Clear_Failed_Bemessung_Results(&code, 0, &flags, r));
-    EXPECT_EQ(0, Calc_Bewehrungsgrad(&code, 0, &flags, 36, r, r));
+    EXPECT_EQ(-1, Calc_Bemessung_21(nullptr, 0, nullptr, nullptr));
     EXPECT_EQ(0, Print_Gesamtbewehrung(0, 0, r, nullptr));
     double s[4] = {1, 1, 1, 1};
     EXPECT_EQ(0, Calc_Eckspannungen(1, 2, 3, nullptr, nullptr, nullptr, nullptr, &s[0], &s[1], &s[2], &s[3]));
@@ -49,7 +55,7 @@ TEST(BemessungObjekt, EntriesOfTheDriversReportAndFail)
     EXPECT_EQ(0, Calc_Eckspannungen(1, 2, 3, nullptr, nullptr, nullptr, nullptr, &s[0], &s[1], &s[2], &s[3]));
     EXPECT_EQ(2, Count_Not_Yet_Built("Calc_Eckspannungen"));
     const std::string text = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, text.find("Calc_Stahlbeton_Bemessung"));
+    EXPECT_NE(std::string::npos, text.find("Calc_Bemessung_15"));
     Reset_Not_Yet_Built_Reports();
 }
 

@@ -1,0 +1,263 @@
+// Entry of the uniaxial calculation: the checks and corrections of a case with their listing
+// lines, the notional size, the given reinforcement and the messages of the core's codes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "calc15_nachweise.h"
+#include "juv_notbuilt.h"
+#include "zw_test_files.h"
+
+namespace {
+
+class Eingang : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        r_ = std::make_unique<Calc15Record>();
+        std::memset(r_.get(), 0, sizeof *r_);
+        ASSERT_EQ(0, Create_Material_Set(&r_->Materialien, 1, 2));
+        Init_Calc15_Record(r_.get());
+        // Rectangle 30 × 50 cm, axis distances 5 cm, old codes, design mode.
+        r_->Querschnittstyp = QT_RECHTECK;
+        r_->Breite = 30.0;
+        r_->Hoehe = 50.0;
+        r_->Betonflaeche = 0.15;
+        r_->Achsabstand_Oben = r_->Achsabstand_Unten = 5.0;
+        r_->Hoechstbewehrung = 9.0;
+        r_->Hoechstgrad_In_Prozent = 1;
+        Kraefte(1);
+        listing_.reset(std::tmpfile());
+        Reset_Not_Yet_Built_Reports();
+        testing::internal::CaptureStderr();
+    }
+    void TearDown() override
+    {
+        testing::internal::GetCapturedStderr();
+        Reset_Not_Yet_Built_Reports();
+        Free_Calc15_Lastsatz(&r_->Schnittgroessen);
+        for (Calc15Lastsatz* s : {&r_->Lastsatz_Riss, &r_->Lastsatz_Ermuedung,
+                                  &r_->Lastsatz_Spannung, &r_->Lastsatz_Dichtheit,
+                                  &r_->Lastsatz_Brand})
+            Free_Calc15_Lastsatz(s);
+        Free_Calc15_Ergebnisse(&r_->Ergebnisse);
+        Free_Material_Set(&r_->Materialien);
+    }
+    // n force records with N -100 kN and M 50 kNm.
+    void Kraefte(int n)
+    {
+        ASSERT_EQ(-1, Alloc_Calc15_Schnittgroessen(&r_->Schnittgroessen.Kraefte, n));
+        ASSERT_EQ(-1, Alloc_Calc15_Ergebnisse(&r_->Ergebnisse, n));
+        r_->Schnittgroessen.Anzahl = n;
+        for (int i = 0; i < n; ++i) {
+            r_->Schnittgroessen.Kraefte[i].w[0] = 1.0;
+            r_->Schnittgroessen.Kraefte[i].w[1] = -100.0;
+            r_->Schnittgroessen.Kraefte[i].w[2] = 50.0;
+        }
+    }
+    std::string Listing() { return All_Of(listing_.get()); }
+    std::unique_ptr<Calc15Record> r_;
+    File listing_;
+};
+
+TEST_F(Eingang, NotionalSizeOfTheSectionsExposedToDrying)
+{
+    BetonKlasse& b = r_->Materialien.Beton[0];
+    // 30 × 50: Ac 1500 cm², u = 2 (50 + 30) = 160 cm, h0 = 2 Ac / u = 18.75 cm.
+    EXPECT_DOUBLE_EQ(18.75, Calc_Wirksame_Dicke_15(r_.get()));
+    EXPECT_DOUBLE_EQ(1500.0, b.Flaeche);
+    EXPECT_DOUBLE_EQ(160.0, b.Umfang);
+    // A ring R 30, ri 20 cm dries on its outer surface: u = 2π · 30, h0 = (R² - ri²) / R.
+    r_->Querschnittstyp = QT_KREIS;
+    r_->Hoehe = 30.0;
+    r_->Gurtdicke = 20.0;
+    r_->Betonflaeche = 3.141592653589793 * (0.09 - 0.04);
+    EXPECT_NEAR(500.0 / 30.0, Calc_Wirksame_Dicke_15(r_.get()), 1e-9);
+    // A negative size keeps a given area and perimeter; a positive one stands as given.
+    b.Wirksame_Dicke = -1.0;
+    b.Flaeche = 1000.0;
+    b.Umfang = 100.0;
+    EXPECT_DOUBLE_EQ(20.0, Calc_Wirksame_Dicke_15(r_.get()));
+    b.Wirksame_Dicke = 12.0;
+    EXPECT_DOUBLE_EQ(12.0, Calc_Wirksame_Dicke_15(r_.get()));
+}
+
+TEST_F(Eingang, CodesOfTheCore)
+{
+    struct Fall {
+        int code, result;
+        const char* text;
+    } faelle[] = {
+        {0, 0, ""},
+        {10, -1, " Programmabbruch durch den Anwender !\n"},
+        {1, 1, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n"},
+        {4, 1, " Fehler beim Dehnungszustand !\n !!! Programmabbruch !!!\n"},
+        {6, 1, " Fehler bei der Bemessung !\n !!! Programmabbruch !!!\n"},
+        // codes the core passes on from the proof routines, or any other: failures
+        {7, 1, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n"},
+        {9, 1, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n"},
+        {12, 1, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n"},
+        {-2, 1, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n"},
+    };
+    for (const Fall& f : faelle) {
+        File fp(std::tmpfile());
+        EXPECT_EQ(f.result, Map_Kern_Ergebnis_15(f.code, fp.get())) << f.code;
+        EXPECT_EQ(f.text, All_Of(fp.get())) << f.code;
+        EXPECT_EQ(f.result, Map_Kern_Ergebnis_15(f.code, nullptr));
+    }
+}
+
+TEST_F(Eingang, DesignWithoutLayersEndsBeforeTheCore)
+{
+    Kraefte(4);
+    r_->Schnittgroessen.Kraefte[1].w[8] = 2.0;  // a torsion moment only: not empty
+    for (int i : {2, 3}) r_->Schnittgroessen.Kraefte[i] = Calc15Kraft{{1.5, 0, 0, 3, 0, 0, 2}};
+    r_->Achsabstand_Oben = r_->Achsabstand_Unten = 0.0;
+    EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), listing_.get()));
+    EXPECT_EQ(" Bemessung: Eingabeparameter überprüfen !\n", Listing());
+    EXPECT_EQ(2, r_->Schnittgroessen.Anzahl);  // the two empty records at the end dropped
+    EXPECT_EQ(0, Count_Not_Yet_Built("Calc_Kern_15"));
+}
+
+TEST_F(Eingang, OldCodeCrackWidthFromTheClassRow)
+{
+    r_->Rissnachweis = 1;
+    r_->Riss_Verfahren = 1;
+    r_->Riss_Klasse = 2;
+    r_->Rissbreite_Vorgabe = 0.3;
+    Calc_15_Nachweise(r_.get(), listing_.get());
+    EXPECT_EQ(0.25, r_->Rissbreite);
+    EXPECT_EQ(0.25, r_->Rissbreite_Vorgabe);
+    EXPECT_EQ(1, Count_Not_Yet_Built("Calc_Kern_15"));  // the checks passed
+
+    // Row -1 keeps the given width and ends the case before the core.
+    Reset_Not_Yet_Built_Reports();
+    r_->Riss_Klasse = -1;
+    r_->Rissbreite_Vorgabe = 0.3;
+    EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), nullptr));
+    EXPECT_EQ(0.3, r_->Rissbreite);
+    EXPECT_EQ(0, Count_Not_Yet_Built("Calc_Kern_15"));
+}
+
+TEST_F(Eingang, ElementsAndTheirTransformation)
+{
+    r_->Querschnittstyp = QT_SCHALE;
+    r_->Breite = 100.0;
+    r_->Achsabstand_Oben_2 = r_->Achsabstand_Unten_2 = 6.0;
+    r_->Netzoeffnungswinkel = 90.0;
+    ASSERT_EQ(-1, Alloc_Calc15_Elementkraefte(&r_->Schnittgroessen.Elementkraefte, 1));
+    r_->Schnittgroessen.Anzahl_Elemente = 1;
+    r_->Schnittgroessen.Elementkraefte[0].w[8] = 3.0;  // transverse shear only
+    Calc_15_Nachweise(r_.get(), listing_.get());
+    EXPECT_EQ(2, r_->Transformationsverfahren);
+    EXPECT_EQ(0u, Listing().find(" Transformation der Schnittgrößen nur nach 'Thürlimann' möglich !\n"));
+    EXPECT_EQ(8, r_->Schnittgroessen.Anzahl);  // eight records of the element
+
+    // A membrane on method 1: a skew opening angle becomes 90° with one line; a net through two
+    // points of direction 2 ends the case at once.
+    r_->Querschnittstyp = QT_SCHEIBE;
+    r_->Transformationsverfahren = 1;
+    r_->Netzoeffnungswinkel = 75.0;
+    listing_.reset(std::tmpfile());
+    Calc_15_Nachweise(r_.get(), listing_.get());
+    EXPECT_EQ(90.0, r_->Netzoeffnungswinkel);
+    EXPECT_EQ(0u, Listing().find(" Transformationsverfahren gilt nur für ein orthogonales "
+                                 "Bewehrungsnetz !\n Allgemeiner"));
+    Reset_Not_Yet_Built_Reports();
+    r_->Netzgeometrie = 2;
+    listing_.reset(std::tmpfile());
+    EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), listing_.get()));
+    EXPECT_EQ(" Transformationsverfahren gilt nur für ein orthogonales Bewehrungsnetz !\n",
+              Listing());
+    EXPECT_EQ(0, Count_Not_Yet_Built("Calc_Kern_15"));
+}
+
+TEST_F(Eingang, CircularSectionsInDesignMode)
+{
+    r_->Querschnittstyp = QT_KREIS;
+    r_->Hoehe = 30.0;
+    r_->Bemessungsmodus = 2;
+    Calc_15_Nachweise(r_.get(), listing_.get());
+    EXPECT_EQ(0, r_->Bemessungsmodus);  // a solid circle: reset and run
+    EXPECT_EQ(0u, Listing().find(" Kreis-Querschnitt: Bemessungsmodus überprüfen !\n"));
+
+    r_->Gurtdicke = 20.0;
+    r_->Bemessungsmodus = 2;
+    r_->Achsabstand_Oben = r_->Achsabstand_Unten = 0.0;
+    listing_.reset(std::tmpfile());
+    EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), listing_.get()));
+    EXPECT_EQ(0u, Listing().find(" Kreisring-Querschnitt: Achsabstände für zweilagigen\n"
+                                 " Berechnungsmodus überprüfen !\n"));
+}
+
+TEST_F(Eingang, PartialFactorCodesClampHumidityAndSwitchOffWhatTheyCannotRun)
+{
+    MaterialSet& m = r_->Materialien;
+    m.Normfamilie = 1;
+    m.Normkennung_Oenorm = 1;
+    m.Beton[0].Kriechen_Ein = 1;
+    m.Beton[0].Luftfeuchte = 35.0;
+    r_->Ermuedungsnachweis = 1;
+    r_->Spannungsnachweis = 1;
+    Calc_15_Nachweise(r_.get(), listing_.get());
+    EXPECT_EQ(40.0, m.Beton[0].Luftfeuchte);
+    EXPECT_DOUBLE_EQ(160.0, m.Beton[0].Umfang);
+    EXPECT_EQ(0, r_->Ermuedungsnachweis);
+    EXPECT_EQ(0, r_->Spannungsnachweis);
+    EXPECT_EQ(0u, Listing().find(" Önorm B 4700: Ermüdungsnachweis nicht implentiert !\n"
+                                 " Önorm B 4700: Spannungsnachweis nicht erforderlich !\n"));
+    m.Beton[0].Luftfeuchte = 120.0;
+    Calc_15_Nachweise(r_.get(), nullptr);
+    EXPECT_EQ(100.0, m.Beton[0].Luftfeuchte);
+}
+
+TEST_F(Eingang, GivenReinforcementBecomesLayerAreas)
+{
+    r_->Berechnungsart = BA_NACHWEIS;
+    r_->Bewehrung_Vorgabeart = 2;  // bars: 3 Ø 20 top, 4 Ø 25 bottom
+    r_->Stabdurchmesser_Index[0] = 8;
+    r_->Stabdurchmesser_Index[1] = 9;
+    r_->Bewehrung_Vorgabe[0] = 3.0;
+    r_->Bewehrung_Vorgabe[1] = 4.0;
+    r_->Buegel_Vorgabeart = 1;  // Ø 10 every 20 cm, two legs
+    r_->Buegeldurchmesser_Index = 4;
+    r_->Buegel_Vorgabe = 20.0;
+    Calc_15_Nachweise(r_.get(), nullptr);
+    // 4 · π/4 · 25² mm² = 1963.5 mm² = 19.635 cm² bottom; 3 · π/4 · 20² = 9.4248 cm² top.
+    EXPECT_NEAR(19.635e-4, r_->Bewehrung_Lage[0], 1e-8);
+    EXPECT_NEAR(9.4248e-4, r_->Bewehrung_Lage[1], 1e-8);
+    EXPECT_NEAR(2.0 * 78.5398 / 20.0, r_->Buegelbewehrung, 1e-9);
+    EXPECT_EQ(0, Unbewehrt);
+}
+
+TEST_F(Eingang, StrainStateModeKeepsThePreviousResults)
+{
+    r_->Berechnungsart = BA_SCHNITTGROESSEN;
+    r_->Ergebnisse[0].As1 = 7.0;
+    r_->As_Summe = 3.0;
+    r_->Bewehrung_Vorgabe[0] = r_->Bewehrung_Vorgabe[1] = 10.0;
+    // -3.5 ‰ at the top edge, 5 ‰ at the bottom layer (45 cm): linear over the 50 cm.
+    r_->Dehnung_1_Am_Rand = 1;
+    r_->Dehnung_Vorgabe_1 = -3.5;
+    r_->Dehnung_Vorgabe_2 = 5.0;
+    Calc_15_Nachweise(r_.get(), nullptr);
+    EXPECT_EQ(7.0, r_->Ergebnisse[0].As1);
+    EXPECT_EQ(3.0, r_->As_Summe);
+    EXPECT_DOUBLE_EQ(-3.5, r_->Dehnung_Oben);
+    EXPECT_DOUBLE_EQ(-3.5 + 8.5 * 5.0 / 45.0, r_->Dehnung_Lage_Oben);
+    EXPECT_DOUBLE_EQ(5.0, r_->Dehnung_Lage_Unten);
+    EXPECT_DOUBLE_EQ(-3.5 + 8.5 * 50.0 / 45.0, r_->Dehnung_Unten);
+    EXPECT_EQ(90.0, r_->Dehnungszustand_Winkel);
+    EXPECT_EQ(-3.5, r_->Dehnungszustand_Rand);
+    EXPECT_EQ(5.0, r_->Dehnungszustand_Stahl);
+    // Any other mode resets the results first, with or without a listing.
+    r_->Berechnungsart = BA_NACHWEIS;
+    Calc_15_Nachweise(r_.get(), nullptr);
+    EXPECT_EQ(0.0, r_->Ergebnisse[0].As1);
+    EXPECT_EQ(-1.0, r_->Ergebnisse[0].schub_3[14]);
+    EXPECT_EQ(-1, r_->Riss_Massgebend[3]);
+}
+
+}  // namespace
