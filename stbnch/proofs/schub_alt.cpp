@@ -97,7 +97,6 @@ int32_t Calc_Schub_Schubspannungen(SchubbemessungRecord* r)
     const double Vred = std::fabs(r->VEd_red) * f / kGlobal;
     const double ratio = std::fabs(r->VEd_red) > 0.0 && V > 0.0 ? Vred / V : 1.0;
     const double T = std::fabs(r->TEd) * f / kGlobal;
-    const double N = r->N * f / kGlobal, M = r->M * f / kGlobal;
     int32_t bits = 0;
 
     if (r->form == 4) {
@@ -170,11 +169,12 @@ int32_t Calc_Schub_Schubspannungen(SchubbemessungRecord* r)
         const bool platte = r->form == 0 && r->bauteilart >= 1;
         double grenze = 0.0;
         if (gedrueckt) {
-            // Members in compression: the principal stresses decide.
+            // Members in compression: the principal stresses decide, under the shear V' and the
+            // normal force and moment as given (a prestress is not divided by the global factor).
             bits |= SCHUB_MINDESTBUEGEL;
             double s1 = 0.0, s2 = 0.0, tmax = 0.0, summe = 0.0;
-            Calc_Hauptspannungen(r->form, r->h, r->bw, r->hf_oben, r->b_oben, 0.0, 0.0, N, M, V,
-                                 &s1, &s2, &tmax, &summe);
+            Calc_Hauptspannungen(r->form, r->h, r->bw, r->hf_oben, r->b_oben, 0.0, 0.0, r->N, r->M,
+                                 V, &s1, &s2, &tmax, &summe);
             r->bereich[0] = 0;
             t[0] = ratio * std::max(s1, 0.4 * tau0[0]);
             if (platte) {

@@ -1,9 +1,9 @@
 // The design by shear stresses of DIN 1045 (1988) against hand calculations: τ0 = V / (1.75 bw z)
 // with z = 0.875 d, the shear ranges of the class table, links asw = τ bw / (βs / 1.75), torsion
-// τT = T / WT and asw,T = T / (2 Ak βs / 1.75); and the entry's checks of invalid input.
+// τT = T / WT and asw,T = T / (2 Ak βs / 1.75), members in compression by their state-I principal
+// stresses, the unreinforced section; and the entry's checks of invalid input.
 #include <gtest/gtest.h>
 
-#include "juv_notbuilt.h"
 #include "schub_satz.h"
 
 namespace {
@@ -112,46 +112,99 @@ TEST(SchubAlt, TorsionOfTheRectangle)
 
 TEST(SchubAlt, MemberInCompression)
 {
+    // Compression zone over the whole depth: z = ⅔ h = 40 cm, τ0 = 10 V' / (bw z) with
+    // V' = 100 / 1.75 = 57.14 kN: 0.4762 N/mm², range 0, τ = max(σI, 0.4 τ0). State-I stresses of
+    // the 30 × 60 cm rectangle at mid-depth (N in kN, V' in kN, A 1800 cm²): σN = 10 N / A,
+    // τ = 1.5 · 10 V' / A = 0.4762, σI,II = σN / 2 ± √(σN² / 4 + τ²), sum |σI| + |σII| = √(σN² + 4τ²).
+    struct Fall {
+        double N;
+        double tau, asw, summe;
+    } faelle[] = {
+        // N -500: σN -2.778, σI 0.079 below 0.4 τ0 = 0.1905: asw = 175 · 30 · 0.1905 / 500 = 2.0;
+        // sum 2.937 capped at 2.9 τ0 = 1.381.
+        {-500.0, 0.1905, 2.0, 1.381},
+        // N -50: σN -0.278, σI 0.3571 governs: asw = 175 · 30 · 0.3571 / 500 = 3.750 cm²/m;
+        // sum 0.9921 below the cap.
+        {-50.0, 0.3571, 3.750, 0.9921},
+    };
     AltSatz a;
-    // N -500 kN with the compression zone over the whole depth: z = ⅔ h = 40 cm, τ0 = 0.476,
-    // τ = max(σI, 0.4 τ0); the principal stresses are not built yet (0 here), so 0.4 τ0 = 0.190
-    // and asw = 175 · 30 · 0.190 / 500 = 2.0 cm²/m.
-    SchubbemessungRecord r = a.rechteck(100);
-    r.N = -500.0;
-    EXPECT_EQ(0x2, Calc_Schubbemessung(0, &r));
-    EXPECT_NEAR(40.0, r.z, 1e-9);
-    EXPECT_NEAR(0.4762, r.VRd_ct[0], 0.0001);
-    EXPECT_NEAR(0.1905, r.rho_l[0], 0.0001);
-    EXPECT_NEAR(2.0, r.asw[0], 1e-9);
-    EXPECT_EQ(8.0, r.VRd_max);  // 2 τ03
-    EXPECT_EQ(0, r.bereich[0]);
-    // Prestressed: without principal stresses θ = 21.80° (tan θ 0.4), strut stress
-    // τ0 / (sin θ cos θ) = 1.4286 / 0.3448 = 4.143 against 0.25 fck = 8.75.
-    r = a.rechteck(300);
-    r.N = -500.0;
-    r.bewehrungsmodus = 1;
-    EXPECT_EQ(0x2, Calc_Schubbemessung(0, &r));
-    EXPECT_NEAR(21.80140948635181, r.theta, 1e-9);
-    EXPECT_NEAR(4.143, r.dFtd, 0.0005);
-    EXPECT_EQ(8.75, r.VRd_max);
-    EXPECT_GE(Count_Not_Yet_Built("Calc_Hauptspannungen"), 1);
+    for (const Fall& f : faelle) {
+        SchubbemessungRecord r = a.rechteck(100);
+        r.N = f.N;
+        EXPECT_EQ(0x2, Calc_Schubbemessung(0, &r)) << f.N;
+        EXPECT_NEAR(40.0, r.z, 1e-9);
+        EXPECT_NEAR(0.4762, r.VRd_ct[0], 0.0001);
+        EXPECT_NEAR(f.tau, r.rho_l[0], 0.0001) << f.N;
+        EXPECT_NEAR(f.asw, r.asw[0], 0.001) << f.N;
+        EXPECT_NEAR(f.summe, r.dFtd, 0.0005) << f.N;
+        EXPECT_EQ(8.0, r.VRd_max);  // 2 τ03
+        EXPECT_EQ(0, r.bereich[0]);
+        EXPECT_EQ(0.0, r.theta);
+    }
 }
 
-TEST(SchubAlt, UnreinforcedSectionNeedsThePrincipalStresses)
+TEST(SchubAlt, PrestressedMemberInCompression)
 {
+    // Strut angle from q = σI / τmax, tan θ = (1 - 0.6 τ02 / τmax) q, against 0.25 fck = 8.75.
+    // The shear is V' = V / 1.75, the normal force enters as given.
+    struct Fall {
+        double N, V;
+        double theta, strebe;
+        int32_t bits;
+    } faelle[] = {
+        // N -500, V 300: τmax = τ0 = 1.4286, σI 0.6036, q 0.4225, tan θ = -0.0034 < 0.4 and
+        // q ≥ 0.4: tan θ 0.4 (21.80°), strut 1.4286 / 0.3448 = 4.143 N/mm².
+        {-500.0, 300.0, 21.80140948635181, 4.143, 0x2},
+        // N -2000, V 600: σN -11.11, τmax = τ0 = 2.857, σI 0.6916, q 0.2421 < 0.4: tan θ = q,
+        // θ 13.61°, strut 2.857 · (1 + q²) / q = 12.49 above 8.75.
+        {-2000.0, 600.0, 13.608, 12.49, 0xb},
+    };
     AltSatz a;
-    SchubbemessungRecord r = a.rechteck(50);
-    r.bewehrungsmodus = -1;
-    r.N = -100.0;
-    r.M = 20.0;
-    // The limit fcd / 2.1 under DIN 1045 is stored; without the principal stresses (not built
-    // yet) the section is not shown to hold.
-    EXPECT_EQ(9, Calc_Schubbemessung(1, &r));
-    EXPECT_NEAR(23.0 / 2.1, r.VRd_max, 1e-12);
-    a.s.m.Normfamilie = 1;
-    r.unbewehrt_faktor = 0.5;
-    EXPECT_EQ(9, Calc_Schubbemessung(0, &r));
-    EXPECT_NEAR(0.5 * 23.0, r.VRd_max, 1e-12);
+    for (const Fall& f : faelle) {
+        SchubbemessungRecord r = a.rechteck(f.V);
+        r.N = f.N;
+        r.bewehrungsmodus = 1;
+        EXPECT_EQ(f.bits, Calc_Schubbemessung(0, &r)) << f.N;
+        EXPECT_NEAR(f.theta, r.theta, 0.0005) << f.N;
+        EXPECT_NEAR(f.strebe, r.dFtd, 0.005) << f.N;
+        EXPECT_EQ(8.75, r.VRd_max);
+    }
+}
+
+TEST(SchubAlt, UnreinforcedSection)
+{
+    // 30 × 60 cm under N -100 kN, M 20 kNm (A 1800 cm², Iy 540000 cm⁴): the compressed edge
+    // carries σ = 10 · 100 / 1800 + 1000 · 20 · 30 / 540000 = 0.556 + 1.111 = 1.667 N/mm² with
+    // no shear there; at mid-depth (τ 1.5 · 10 · 50 / 1800 = 0.417) |σII| is only 0.778.
+    struct Fall {
+        int familie;
+        double faktor;
+        double grenze, sigma;
+        int32_t bits;
+    } faelle[] = {
+        {0, 1.0, 23.0 / 2.1, 1.667, 0},  // DIN 1045: fcd / 2.1 = 10.95
+        {1, 1.0, 17.0, 1.667, 0},        // η1 fcd = 17
+        // 17 · 0.098 = 1.666: less than 0.01 above the limit counts as the limit.
+        {1, 0.098, 1.666, 1.666, 0},
+        {1, 0.09, 1.53, 1.667, 9},
+    };
+    for (const Fall& f : faelle) {
+        SchubSatz s;
+        s.m.Normfamilie = f.familie;
+        s.m.Beton[0].Fcd = f.familie == 0 ? 23.0 : 17.0;
+        SchubbemessungRecord r = Rechteck_30_60(&s.m, 50);
+        r.bewehrungsmodus = -1;
+        r.N = -100.0;
+        r.M = 20.0;
+        r.unbewehrt_faktor = f.faktor;
+        // Whatever the new-codes flag.
+        for (int neu = 0; neu <= 1; ++neu) {
+            SchubbemessungRecord k = r;
+            EXPECT_EQ(f.bits, Calc_Schubbemessung(neu, &k)) << f.faktor;
+            EXPECT_NEAR(f.grenze, k.VRd_max, 1e-9) << f.faktor;
+            EXPECT_NEAR(f.sigma, k.dFtd, 0.0005) << f.faktor;
+        }
+    }
 }
 
 TEST(SchubEntry, InvalidInput)

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "juv_notbuilt.h"
 #include "schub_hilfen.h"
 #include "schub_satz.h"
 
@@ -123,18 +122,59 @@ TEST(SchubHilfen, TorsionTableOfARectangle)
     EXPECT_NEAR(0.14 * 810000, IT, 1e-9);
 }
 
-TEST(SchubHilfen, UncrackedResistanceNeedsThePrincipalStresses)
+TEST(SchubHilfen, UncrackedResistance)
 {
-    // The state-I principal stresses belong to a subsystem not built yet: the section cannot be
-    // shown to be uncracked, and a reinforced section never is.
+    // DIN 1045-1, C30/37: fctd = 0.7 · 2.9 / 1.5 = 1.3533 N/mm² (below 2.7 / 1.5), accepted
+    // principal tension 1.0. Rectangle 30 × 60 cm without Asl under N -500 kN: σcp = -2.778.
+    // State-I principal tension at mid-depth: τ = 1.5 · 10 V / 1800, σI = σcp / 2 + √(σcp² / 4 + τ²).
     SchubSatz s;
-    SchubbemessungRecord r = Rechteck_30_60(&s.m, 100.0);
+    s.din();
+    struct Fall {
+        double V, M, xi;
+        int32_t bits;
+        double z, VRd_ct;
+    } faelle[] = {
+        // V 120: σI 0.3225 uncracked; z = ⅔ · 60 = 40 cm,
+        // VRd,ct = √((1.3533 + 2.778) · 1.3533) · 300 · 400 / 1000 = 283.74 kN.
+        {120.0, 0.0, 0.0, 0, 40.0, 283.74},
+        // x = 0.5 · 55 = 27.5 cm with M 50 kNm (σI stays below 0.37): the section is cut at x,
+        // Ac 825 cm², σcp -6.061, z 18.33 cm, VRd,ct = √(7.414 · 1.3533) · 300 · 183.3 / 1000
+        // = 174.22 kN.
+        {120.0, 50.0, 0.5, 0x2000, 18.333, 174.22},
+        // V 300: σI 1.471 above 1.0, cracked.
+        {300.0, 0.0, 0.0, 9, 0.0, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        SchubbemessungRecord r = Rechteck_30_60(&s.m, f.V);
+        r.Asl = 0.0;
+        r.N = -500.0;
+        r.M = f.M;
+        r.xi = f.xi;
+        EXPECT_EQ(f.bits, Calc_VRd_ct_Zustand_I(&r)) << f.V << " " << f.M;
+        if (f.bits == 9) continue;
+        EXPECT_NEAR(f.z, r.z, 0.001) << f.M;
+        EXPECT_NEAR(f.VRd_ct, r.VRd_ct[0], 0.01) << f.M;
+        EXPECT_NEAR(1.35333, r.fctd, 1e-5);
+    }
+    // A reinforced section is never taken as uncracked.
+    SchubbemessungRecord r = Rechteck_30_60(&s.m, 120.0);
+    r.N = -500.0;
     EXPECT_EQ(9, Calc_VRd_ct_Zustand_I(&r));
-    r.Asl = 0.0;
-    EXPECT_EQ(9, Calc_VRd_ct_Zustand_I(&r));
-    EXPECT_GE(Count_Not_Yet_Built("Calc_Hauptspannungen"), 1);
+}
+
+TEST(SchubHilfen, CheckedPrincipalStressesExchangeTheSecondAndFourthOutput)
+{
+    // 30 × 60 cm, N -100 kN, V -50 kN: σN -0.5556, τmax 1.5 · 10 · 50 / 1800 = 0.4167 at
+    // mid-depth, √(σN² + 4τ²) = 1.0015: σI 0.2230, σII -0.7785.
     double a = 1, b = 1, c = 1, d = 1;
-    EXPECT_EQ(0, Calc_Hauptspannungen_Geprueft(0, 60, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -100, 0,
+    EXPECT_EQ(1, Calc_Hauptspannungen_Geprueft(0, 60, 30, 0, 0, 7, 7, 7, 7, 7, 7, 7, 7, -100, 0,
                                                -50, &a, &b, &c, &d));
-    EXPECT_EQ(0.0, a + b + c + d);
+    EXPECT_NEAR(0.2230, a, 0.0001);
+    EXPECT_NEAR(1.0015, b, 0.0001);  // the largest sum of magnitudes
+    EXPECT_NEAR(0.4167, c, 0.0001);
+    EXPECT_NEAR(-0.7785, d, 0.0001);  // the smallest principal stress
+    // The general section has no principal stresses: 0, outputs cleared.
+    EXPECT_EQ(0, Calc_Hauptspannungen_Geprueft(4, 60, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -100, 0,
+                                               -50, &a, &b, &c, &d));
+    EXPECT_EQ(0.0, std::fabs(a) + std::fabs(b) + std::fabs(c) + std::fabs(d));
 }

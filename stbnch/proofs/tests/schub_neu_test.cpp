@@ -304,3 +304,45 @@ TEST(SchubNeu, TensionAcrossTheJointIsFlaggedExceptInApplication50)
     }
     unsetenv("ZW_CUROB_APPNR");
 }
+
+TEST(SchubNeu, StateICheckFindsTheUncrackedSection)
+{
+    // DIN 1045-1, C30/37 (fctd 0.7 · 2.9 / 1.5 = 1.3533 N/mm²), 30 × 60 cm without Asl,
+    // N -500 kN (σcp -2.778). Principal tension at mid-depth σI = σcp / 2 + √(σcp² / 4 + τ²) with
+    // τ = 1.5 · 10 V / 1800.
+    SchubSatz s;
+    s.din();
+    auto satz = [&](double V, double M, double xi) {
+        SchubbemessungRecord r = Rechteck_30_60(&s.m, V);
+        r.Asl = 0.0;
+        r.N = -500.0;
+        r.M = M;
+        r.xi = xi;
+        r.zustand_I = 1;
+        return r;
+    };
+    // V 120, compression zone over the whole depth (x = h): σI 0.3225 below 1.0: uncracked,
+    // z = ⅔ · 60 = 40 cm, VRd,ct = √((1.3533 + 2.778) · 1.3533) · 300 · 400 / 1000 = 283.74 kN
+    // > 120: no links.
+    const double ganz = 60.0 / 55.0;
+    SchubbemessungRecord r = satz(120.0, 0.0, ganz);
+    EXPECT_EQ(0x8000, Calc_Schubbemessung(1, &r));
+    EXPECT_NEAR(40.0, r.z, 1e-9);
+    EXPECT_NEAR(283.74, r.VRd_ct[0], 0.01);
+    EXPECT_EQ(0.0, r.asw[0]);
+    // x = 27.5 cm with M 50 kNm: cut at x, z = ⅔ · 27.5 = 18.33 cm,
+    // VRd,ct = √((1.3533 + 6.061) · 1.3533) · 300 · 183.3 / 1000 = 174.22 kN.
+    r = satz(120.0, 50.0, 0.5);
+    EXPECT_EQ(0xa000, Calc_Schubbemessung(1, &r));
+    EXPECT_NEAR(18.333, r.z, 0.001);
+    EXPECT_NEAR(174.22, r.VRd_ct[0], 0.01);
+    // V 300: σI 1.471 above 1.0: designed as cracked.
+    r = satz(300.0, 0.0, ganz);
+    const int32_t bits = Calc_Schubbemessung(1, &r);
+    EXPECT_EQ(0, bits & 0xa000);
+    EXPECT_GT(r.asw[0], 0.0);
+    // Without the check the same section is not taken as uncracked.
+    r = satz(120.0, 0.0, ganz);
+    r.zustand_I = 0;
+    EXPECT_EQ(0, Calc_Schubbemessung(1, &r) & 0x8000);
+}
