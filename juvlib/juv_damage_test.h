@@ -1,6 +1,7 @@
 // Damaged copies of a file for the readers' bad-input tests: every prefix (cut behind each line
 // and inside it), every single-line deletion, and a handful of over-long lines, huge counts and
-// non-numbers put in place of lines of the file. For tests only.
+// non-numbers put in place of lines of the file; prefixes and bad words of a binary file. For
+// tests only.
 #ifndef JUV_DAMAGE_TEST_H
 #define JUV_DAMAGE_TEST_H
 
@@ -114,6 +115,27 @@ inline std::vector<JUVDamagedCopy> JUV_Damaged_Copies(const std::string& text, s
     std::vector<JUVDamagedCopy> out = JUV_Prefixes(text, prefix_stride);
     for (JUVDamagedCopy& c : JUV_Line_Deletions(text)) out.push_back(std::move(c));
     for (JUVDamagedCopy& c : JUV_Bad_Values(text, stride)) out.push_back(std::move(c));
+    return out;
+}
+
+// Damaged copies of a binary file: prefixes cut every stride bytes (and one byte short of the
+// whole), and at every stride-th 4-byte word the largest and smallest counts, -1 and the high
+// half of a NaN put in place of its bytes (little-endian).
+inline std::vector<JUVDamagedCopy> JUV_Binary_Damaged_Copies(const std::string& bytes,
+                                                             size_t stride = 16) {
+    std::vector<JUVDamagedCopy> out;
+    if (stride == 0) stride = 1;
+    for (size_t cut = 0; cut < bytes.size(); cut += stride)
+        out.push_back({"first " + std::to_string(cut) + " bytes", bytes.substr(0, cut)});
+    if (!bytes.empty())
+        out.push_back({"one byte short", bytes.substr(0, bytes.size() - 1)});
+    const unsigned long words[] = {0x7FFFFFFFul, 0x80000000ul, 0xFFFFFFFFul, 0x7FF80000ul};
+    for (size_t at = 0; at + 4 <= bytes.size(); at += 4 * stride)
+        for (unsigned long w : words) {
+            std::string t = bytes;
+            for (int k = 0; k < 4; ++k) t[at + k] = static_cast<char>((w >> (8 * k)) & 0xFF);
+            out.push_back({"word " + std::to_string(w) + " at byte " + std::to_string(at), t});
+        }
     return out;
 }
 

@@ -125,7 +125,9 @@ void Set_Inp_Datei_Lesefehler(int error) { g_lesefehler = error != 0; }
 int Read_Inp_Datei(FILE* fp, InpDatensatz* inp) {
     g_lesefehler = 0;
     std::rewind(fp);
-    if (std::fscanf(fp, "%lf", &InpVersion) != 1) return 0;
+    // A version line that is no number (or no finite one) cannot say how the file is laid out.
+    if (std::fscanf(fp, "%lf", &InpVersion) != 1 || !std::isfinite(InpVersion))
+        return Lese_Fehler();
     int trees = InpVersion > INP_VERSION_EURO ? NORMSAETZE : NORMSATZ_EUROCODE;
 
     for (int i = 0; i < trees; ++i) {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "cp850.h"
+#include "juv_damage_test.h"
 #include "juv_heap.h"
 #include "nad_test_util.h"
 #include "zelkwin.h"
@@ -76,6 +77,30 @@ TEST_F(Registry, ListStopsAtTheFirstMissingNumber) {
     EXPECT_EQ(nullptr, Build_NAD_List());
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(2, l.anzahl);
+}
+
+// Every prefix, every single-line deletion and bad values at every 7th line of a user annex
+// file (the list reads only its head: code and name): the list is built every time, the damaged
+// file keeps its place, its name fits its field, and the file behind it is listed as it stands.
+TEST_F(Registry, DamagedUserFileKeepsTheListWhole) {
+    Put_User(1, 30, "Eins");
+    Put_User(2, 31, "Zwei");
+    const std::string path = dram.path + "/NADS/1.NAD";
+    const std::string good = JUV_Read_File(path);
+    ASSERT_FALSE(good.empty());
+    const NadListe& l = NadListeAktiv;
+    for (const JUVDamagedCopy& c : JUV_Damaged_Copies(good, 7)) {
+        File f(std::fopen(path.c_str(), "wb"));
+        std::fputs(c.text.c_str(), f.get());
+        f.reset();
+        Build_NAD_List();
+        ASSERT_EQ(4, l.anzahl) << c.what;
+        EXPECT_EQ(1, l.nummer[2]) << c.what;
+        ASSERT_NE(nullptr, l.name[2]) << c.what;
+        EXPECT_GT(100u, std::strlen(l.name[2])) << c.what;
+        EXPECT_STREQ("Zwei", l.name[3]) << c.what;
+        EXPECT_EQ(31, l.code[3]) << c.what;
+    }
 }
 
 TEST_F(Registry, ListHoldsThreeHundredEntries) {

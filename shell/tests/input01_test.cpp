@@ -9,6 +9,8 @@
 #include "bridge_dienste.h"
 #include "br_global.h"
 #include "kriech.h"
+#include "loadnchw.h"
+#include "loadcase.h"
 #include "btn035.h"
 #include "dz_model.h"
 #include "input01.h"
@@ -16,6 +18,7 @@
 #include "juv_files.h"
 #include "juv_heap_test.h"
 #include "modul.h"
+#include "nwmodul.h"
 #include "nachweise.h"
 #include "nad_registry.h"
 #include "shell_test_util.h"
@@ -621,3 +624,80 @@ TEST(LastfallZeilen, BridgeFoldersOfTheSplitKindsAddFiveRows) {
 }
 
 }  // namespace
+
+// The example component with the shipped DIN 4227 action tree (9 actions, 245 lines) in its
+// first family and two proofs over its load cases, as the writer writes it, without the
+// library section (its own test damages that; the writer writes the default one).
+static std::string InputFile_With_Actions_And_Proofs(InputFile* t) {
+    std::string file = Example_Inp();
+    const size_t from = file.find("BRIDGE_QUERSCHNITTS_LIB");
+    file.erase(from, file.find("\nOPTIONEN") + 1 - from);
+    std::string tree = JUV_Read_File(std::string(JUV_SOURCE_ROOT) + "/data/4227einw.inp");
+    if (tree.empty() || tree.back() != '\n') return "";
+    tree.pop_back();
+    file = JUV_Replace_Line(file, 1, tree);
+    if (t->Read(file) != 0) return "";
+    Set_Aktuellen_NormSatz(t->inp.norm);
+    Init_Nachweis_Modul();
+    Lastfall* a = Find_Lastfall_ByNr(AktuellerEinwirkungsbaum, 1);
+    Lastfall* b = Find_Lastfall_ByNr(AktuellerEinwirkungsbaum, 3);
+    if (!a || !b) return "";
+    for (int32_t n = 1; n <= 2; ++n) {
+        Nachweis* p = Create_Nachweis_In(AktuelleNachweisliste, 0, n, n, "Spannungen", 301, nullptr);
+        Extremierung* e = Create_Extremierung_In(p, NW_EINTRAG_LASTFALL, 11, 1, "max");
+        Add_Extremierung_Eintrag(e, NW_EINTRAG_LASTFALL, a, 1.35, 1.0, 1.0, 1.0);
+        Add_Extremierung_Eintrag(e, NW_EINTRAG_LASTFALL, b, 1.0, 1.0, 1.0, 1.0);
+        Lastkollektiv* c = Create_Lastkollektiv_In(p, 2, 1000000 + n, 1000000 + n, "LK");
+        Add_Lastkollektiv_Eintrag(c, NW_EINTRAG_LASTFALL, a, 1.35, 0.8);
+    }
+    if (t->Write("_07.INP") != 0) return "";
+    return t->dir.Read("BR12_07.INP");
+}
+
+// Every prefix (cut at every line), every single-line deletion and bad values at every 5th line
+// of the action trees and proof lists (from the version line to the library section): each read ends
+// with the component read or "Lesefehler !!!"; a component read without error is written, read
+// and written again the same; one read with an error keeps the damaged file as the backup on
+// its save.
+TEST_F(InputFile, DamagedActionsAndProofsReadOrReport) {
+    const std::string good = InputFile_With_Actions_And_Proofs(this);
+    ASSERT_FALSE(good.empty());
+    const size_t to = good.find("BRIDGE_QUERSCHNITTS_LIB");
+    ASSERT_NE(std::string::npos, to);
+    ASSERT_NE(std::string::npos, good.find("Spannungen"));
+    const std::string section = good.substr(0, to), after = good.substr(to);
+    std::vector<JUVDamagedCopy> copies = JUV_Line_Deletions(section);
+    for (JUVDamagedCopy& c : JUV_Bad_Values(section, 5)) copies.push_back(c);
+    for (JUVDamagedCopy& c : copies) c.text += after;
+    for (JUVDamagedCopy& c : JUV_Prefixes(section)) copies.push_back(c);
+    int reported = 0;
+    for (const JUVDamagedCopy& c : copies) {
+        TearDown();
+        SetUp();
+        Halter h;
+        ZW_Clear_Call_Log();
+        const int rc = Read(c.text);
+        if (rc != 0 || Inp_Datei_Lesefehler()) {
+            ++reported;
+            EXPECT_EQ(1, Inp_Datei_Lesefehler()) << c.what;
+            EXPECT_LE(1, Count_Logged("Lesefehler")) << c.what;
+            if (rc != 0) continue;
+            std::remove("BR12_07.INP.bak");
+            Set_Aktuellen_NormSatz(inp.norm);
+            EXPECT_EQ(0, Write("_07.neu")) << c.what;
+            EXPECT_TRUE(c.text == dir.Read("BR12_07.INP.bak")) << c.what;
+            continue;
+        }
+        Set_Aktuellen_NormSatz(inp.norm);
+        ASSERT_EQ(0, Write("_07.neu")) << c.what;
+        const std::string once = dir.Read("BR12_07.neu");
+        TearDown();
+        SetUp();
+        EXPECT_EQ(0, Read(once)) << c.what;
+        EXPECT_EQ(0, Inp_Datei_Lesefehler()) << c.what;
+        Set_Aktuellen_NormSatz(inp.norm);
+        ASSERT_EQ(0, Write("_07.neu")) << c.what;
+        EXPECT_TRUE(once == dir.Read("BR12_07.neu")) << c.what;
+    }
+    EXPECT_GT(reported, 0);
+}

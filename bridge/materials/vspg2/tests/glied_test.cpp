@@ -8,6 +8,7 @@
 
 #include "glied.h"
 #include "glied_db.h"
+#include "juv_damage_test.h"
 #include "msvcrt.h"
 #include "tool_datafile.h"
 #include "view_area.h"
@@ -127,6 +128,55 @@ TEST_F(Glied, BadFilesGiveAMessageAndAnEmptyDatabase) {
     ZW_Push_Event("key 13");
     EXPECT_EQ(Read_Spannverfahren_Database(), 0);
     EXPECT_EQ(Spannverfahrensdaten.anzahl, 0);
+}
+
+// The user file of two makers' procedures and ducts and a maker of its own.
+const char kNutzerdatei[] = "3\n"
+                            "1 31 benutzerdefinierte Hersteller\n"
+                            "1 30 5 Eigene\n"
+                            "2 301 benutzerdefinierte Spannglieder\n"
+                            "1 Spannglied 1 220 20 U1 1 1 1 1 1 1 0 1 1 1 1 0 0 0.0 3 1 0 0\n"
+                            "1 Spannglied 1 31 30 U2 1 1 1 1 1 1 0 1 1 1 1 0 0 0.0 3 1 0 0\n"
+                            "2 benutzerdefinierte Huellrohre\n"
+                            "0 Huellrohr 1 100 R1 1 1 0 0 0 1 1 1 1 1 1 1\n"
+                            "0 Huellrohr 1 31 R3 1 3 0 0 0 1 1 1 1 1 1 1\n";
+
+// One read of a damaged database: the makers with their procedures and ducts, within their
+// counts and names within their fields, or an empty database and "Formatfehler".
+void Expect_Read_Or_Refused(const char* maker, const char* user, const std::string& what) {
+    GliedDatenbank db(maker, user);
+    ZW_Reset_Layer();
+    ZW_Push_Event("key 13");  // closes the message, when there is one
+    const int ok = Read_Spannverfahren_Database();
+    const SpannverfahrenDatenbank& d = Spannverfahrensdaten;
+    if (!ok) {
+        EXPECT_EQ(d.anzahl, 0) << what;
+        EXPECT_EQ(d.hersteller, nullptr) << what;
+        EXPECT_EQ(ZW_Message_Title(), "Formatfehler") << what;
+    } else {
+        ASSERT_GT(d.anzahl, 0) << what;
+        EXPECT_LE(d.anzahl, 3) << what;
+        for (int h = 0; h < d.anzahl; ++h) {
+            EXPECT_LT(std::strlen(d.hersteller[h].name), sizeof d.hersteller[h].name) << what;
+            EXPECT_LE(d.hersteller[h].anzahl, 4) << what;
+            for (int v = 0; v < d.hersteller[h].anzahl; ++v) {
+                const Spannverfahren& sv = Verf(h, v);
+                EXPECT_LT(std::strlen(sv.name), sizeof sv.name) << what;
+                EXPECT_GE(sv.ganzzahlen[SV_HUELLROHRE], 0) << what;
+                EXPECT_LE(sv.ganzzahlen[SV_HUELLROHRE], 3) << what;
+            }
+        }
+    }
+    Free_Spannverfahren_Database();
+}
+
+// Every prefix, every single-line deletion and bad values at every line of the maker's file and
+// of the user file (the other file kept whole): each read ends with the database or its message.
+TEST_F(Glied, DamagedMakersAndUserFilesReadOrAreRefused) {
+    for (const JUVDamagedCopy& c : JUV_Damaged_Copies(Glied_Herstellerdatei(), 1))
+        Expect_Read_Or_Refused(c.text.c_str(), kNutzerdatei, "maker's file, " + c.what);
+    for (const JUVDamagedCopy& c : JUV_Damaged_Copies(kNutzerdatei, 1))
+        Expect_Read_Or_Refused(Glied_Herstellerdatei(), c.text.c_str(), "user file, " + c.what);
 }
 
 TEST_F(Glied, MissingMakersFileNamesThePath) {
