@@ -495,8 +495,8 @@ TEST_F(InputFile, DamagedLibrarySectionIsReportedAndTheSaveKeepsTheOldFile) {
     EXPECT_EQ(0, Read(file));
     EXPECT_EQ(1, Inp_Datei_Lesefehler());
     EXPECT_EQ(1, Count_Logged("Fehler in der Querschnittsbibliothek"));
-    ASSERT_EQ(1, inp.spannstahl.anzahl);
-    EXPECT_DOUBLE_EQ(9360.0, inp.spannstahl.lagen[0].d9);
+    ASSERT_EQ(2, inp.spannstahl.anzahl);  // the example's two tendon layers, 2 x 16 strands each
+    EXPECT_NEAR(2 * 16 * 1.5 * 955.5 / 10.0, inp.spannstahl.lagen[1].d9, 1e-9);
     EXPECT_EQ(3, h.satz.optionen->querschnittId[0]);
     Set_Aktuellen_NormSatz(inp.norm);
     EXPECT_EQ(0, Write("_07.neu"));
