@@ -156,8 +156,9 @@ TEST_F(BlattBild, ThePreviewOfAEurocodeMemberNamesItsCode)
             std::fclose(in);
         }
         EXPECT_NE(text.find(f.zeile), std::string::npos) << f.norm;
-        for (const auto& g : faelle)
+        for (const auto& g : faelle) {
             if (g.norm != f.norm) EXPECT_EQ(text.find(g.zeile), std::string::npos) << f.norm;
+        }
     }
     Set_File_Prefix("");
     EXPECT_EQ(chdir(old), 0);
