@@ -157,7 +157,9 @@ TEST_F(BlattBild, ThePreviewOfAEurocodeMemberNamesItsCode)
         }
         EXPECT_NE(text.find(f.zeile), std::string::npos) << f.norm;
         for (const auto& g : faelle) {
-            if (g.norm != f.norm) EXPECT_EQ(text.find(g.zeile), std::string::npos) << f.norm;
+            if (g.norm != f.norm) {
+                EXPECT_EQ(text.find(g.zeile), std::string::npos) << f.norm;
+            }
         }
     }
     Set_File_Prefix("");
