@@ -435,3 +435,59 @@ TEST(Riss, NegativeEnvironmentIndexFails)
     EXPECT_EQ(0.0, f.r.A_ct1);
     EXPECT_EQ(0.0, f.r.k_zwang);
 }
+
+// The other methods and families on the slab strip (ds 12 mm, w 0.3 mm, k_t 0.4 unless short-term;
+// class strength 37 MN/m², the cube strength of C30/37):
+// - DIN 1045-1, method 1: k 0.8, As = 0.4 · 0.8 · 2.9 · √(12 · 3 / 2.9 / (18 · Es · 0.3)) · 1500.
+// - DIN 1045-1, method 4, short-term: F_cr = 0.4 · 0.8 · 2.9 · 1500 = 1392 kN/10,
+//   As² = 0.4 · F_cr² · 12 / (3.6 · 2.9 · Es · 0.3).
+// - Eurocode, method 4: A_eff = 100 · 15 / 3 = 500,
+//   As² = 0.4 · 0.425 · 500 · 12 · 2.9 · (0.4 · 1500 − 0.4 · 500) / (Es · 0.3).
+// - ÖNORM, method 1: ds' = 12 · 37 / 30 = 14.8 mm, ρ = 0.348 % (0.30 table), As = 0.348 · 0.8 /
+//   100 · 1500.
+// - Schießl: f_t = 0.3 · 37^(2/3) · 0.8, B = −25 · 0.2 · f_t, h_eff 12.5 cm,
+//   D = B² + 5/17 · 12 · 0.8/3000 · 0.5 · 0.8 · 0.2 · f_t · Es · 0.3 · 12.5 · 100,
+//   As = (√D − B) · 0.85 / (0.3 · Es) · 3000.
+// - Noakowski: f = 42^(2/3), k_h 0.79, g = 9.8 / 13, S = g · 0.79 · f · 0.46,
+//   As = S · 0.22 · (12 / f · (2.046 / (0.3 · Es))^1.12)^(1/2) · 3000.
+TEST(RissMindest, MethodsAndFamilies)
+{
+    struct {
+        int familie, verfahren, kurz;
+        double as, k;
+    } faelle[] = {
+        {1, 1, 0, 4.719322, 0.8},  {1, 4, 1, 3.853310, 0.8}, {4, 4, 0, 4.440721, 1.0},
+        {3, 1, 0, 4.176, 0.8},     {4, 2, 0, 5.810576, 0.8}, {4, 3, 0, 6.858478, 0.79},
+    };
+    for (const auto& f : faelle) {
+        RissSatz s(f.familie);
+        Zwangsfall z(&s.m, 0.3);
+        z.z.verfahren = f.verfahren;
+        z.z.kurzzeitig = f.kurz;
+        z.run();
+        EXPECT_NEAR(f.as, z.asmin[0], 1e-5) << f.familie << " " << f.verfahren;
+        EXPECT_NEAR(f.as, z.asmin[1], 1e-5) << f.familie << " " << f.verfahren;
+        EXPECT_NEAR(f.k, z.z.k, 1e-12) << f.familie << " " << f.verfahren;
+    }
+}
+
+// Circle of radius 30 cm: the restraint takes the square of equal area, side h_r = √π · 30 =
+// 53.17 cm, k = 1 − 0.007 · (h_r − 30), and the two sides' minimum is summed into layer 1:
+// 2 · 0.4 · k · 2.9 · h_r² / 2 / 280 = 9.8135 cm². The unreinforced circle under a moment gets
+// 1 cm² as its first reinforcement.
+TEST(Riss, CircleSection)
+{
+    RissSatz s(4);
+    Rissfall f(&s.m, 0.0, 30.0, 0.0, 1.0);
+    f.r.querschnittstyp = 3;
+    f.r.zwangsart = 0;
+    f.r.bemessungsmodus = 0;
+    f.r.grenz1 = f.r.grenz2 = 12.0;
+    EXPECT_EQ(0, f.run());
+    EXPECT_EQ(1.0, f.r.As1);
+    EXPECT_EQ(0.0, f.r.As2);
+    EXPECT_GT(f.r.sigma_s1, 0.0);
+    EXPECT_NEAR(9.813519, f.r.As_min1, 1e-5);
+    EXPECT_EQ(0.0, f.r.As_min2);
+    EXPECT_NEAR(1.0 - 0.007 * (std::sqrt(3.14159265358979) * 30.0 - 30.0), f.r.k_zwang, 1e-12);
+}
