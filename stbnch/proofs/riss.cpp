@@ -57,37 +57,18 @@ struct Lauf {
     double eo, eu, el[2];           // edge strains and the layers' strains
 };
 
-double* Feld(RissnachweisRecord* r, double RissnachweisRecord::*a1, double RissnachweisRecord::*a2,
-             int i)
-{
-    return i == 0 ? &(r->*a1) : &(r->*a2);
-}
-double& As(Lauf& L, int i) { return *Feld(L.r, &RissnachweisRecord::As1, &RissnachweisRecord::As2, i); }
-double& Sigma(Lauf& L, int i)
-{
-    return *Feld(L.r, &RissnachweisRecord::sigma_s1, &RissnachweisRecord::sigma_s2, i);
-}
-double& Grenz(Lauf& L, int i)
-{
-    return *Feld(L.r, &RissnachweisRecord::grenz1, &RissnachweisRecord::grenz2, i);
-}
-double& SigmaSr(Lauf& L, int i)
-{
-    return *Feld(L.r, &RissnachweisRecord::sigma_sr1, &RissnachweisRecord::sigma_sr2, i);
-}
-double& W(Lauf& L, int i) { return *Feld(L.r, &RissnachweisRecord::w1, &RissnachweisRecord::w2, i); }
-double& SMax(Lauf& L, int i)
-{
-    return *Feld(L.r, &RissnachweisRecord::s_max1, &RissnachweisRecord::s_max2, i);
-}
-double& SRMax(Lauf& L, int i)
-{
-    return *Feld(L.r, &RissnachweisRecord::s_rmax1, &RissnachweisRecord::s_rmax2, i);
-}
-double& EpsDiff(Lauf& L, int i)
-{
-    return *Feld(L.r, &RissnachweisRecord::eps_diff1, &RissnachweisRecord::eps_diff2, i);
-}
+// The paired fields of the two layers.
+using Glied = double RissnachweisRecord::*;
+const Glied kAs[2] = {&RissnachweisRecord::As1, &RissnachweisRecord::As2};
+const Glied kSigma[2] = {&RissnachweisRecord::sigma_s1, &RissnachweisRecord::sigma_s2};
+const Glied kGrenz[2] = {&RissnachweisRecord::grenz1, &RissnachweisRecord::grenz2};
+const Glied kSigmaSr[2] = {&RissnachweisRecord::sigma_sr1, &RissnachweisRecord::sigma_sr2};
+const Glied kW[2] = {&RissnachweisRecord::w1, &RissnachweisRecord::w2};
+const Glied kSMax[2] = {&RissnachweisRecord::s_max1, &RissnachweisRecord::s_max2};
+const Glied kSRMax[2] = {&RissnachweisRecord::s_rmax1, &RissnachweisRecord::s_rmax2};
+const Glied kEpsDiff[2] = {&RissnachweisRecord::eps_diff1, &RissnachweisRecord::eps_diff2};
+
+double& Feld(Lauf& L, const Glied* g, int i) { return L.r->*g[i]; }
 double Wk(const Lauf& L, int i) { return i == 0 ? L.r->wk1 : L.r->wk2; }
 double Cover(const Lauf& L, int i) { return i == 0 ? L.r->c1 : L.r->c2; }
 
@@ -114,7 +95,7 @@ Ausgang Anheben(Lauf& L, int i, double sigma, double sigma_l)
         L.r->As1 = -6.0;
         return ENDE;
     }
-    As(L, i) *= std::max(sigma / sigma_l, 1.001);
+    Feld(L, kAs, i) *= std::max(sigma / sigma_l, 1.001);
     return NEUSTART;
 }
 
@@ -258,9 +239,10 @@ double Oe_Tabelle(const double (*t)[8], double rho, double sigma)
         a = b - 1;
     }
     double ya, yb;
-    Interpolate_Linear_Checked(kOeSpannung[j - 1], t[a][j - 1], kOeSpannung[j], t[a][j], sigma, &ya);
+    const double s0 = kOeSpannung[j - 1], s1 = kOeSpannung[j];
+    Interpolate_Linear_Checked(s0, t[a][j - 1], s1, t[a][j], sigma, &ya);
     if (a == b) return ya;
-    Interpolate_Linear_Checked(kOeSpannung[j - 1], t[b][j - 1], kOeSpannung[j], t[b][j], sigma, &yb);
+    Interpolate_Linear_Checked(s0, t[b][j - 1], s1, t[b][j], sigma, &yb);
     double y;
     Interpolate_Linear_Checked(kOeRho[a], ya, kOeRho[b], yb, rho, &y);
     return y;
@@ -276,7 +258,7 @@ Ausgang Methode1_Oenorm(Lauf& L, int i, double sigma, double* ds)
         const double sl = sigma > 380.0 ? 380.0 : (sigma > 340.0 ? 340.0 : 300.0);
         return Anheben(L, i, sigma, sl);
     }
-    const double rho = 100.0 * As(L, i) / L.aeff[i] / std::sqrt(r->k_zt0);
+    const double rho = 100.0 * Feld(L, kAs, i) / L.aeff[i] / std::sqrt(r->k_zt0);
     double g;
     if (w100 == 15.0) {
         g = Oe_Tabelle(kOe15, rho, sigma);
@@ -327,7 +309,7 @@ Ausgang Methode1_Eurocode(Lauf& L, int i, double sigma, double* ds)
     }
     double g = dss * r->f_cteff / 2.9;
     if (L.aeff[i] > 0.001)
-        g *= std::max(1.0, (As(L, i) / L.aeff[i]) * (1.0 - L.kt) * sigma / r->f_cteff);
+        g *= std::max(1.0, (Feld(L, kAs, i) / L.aeff[i]) * (1.0 - L.kt) * sigma / r->f_cteff);
     *ds = g;
     return WEITER;
 }
@@ -335,8 +317,8 @@ Ausgang Methode1_Eurocode(Lauf& L, int i, double sigma, double* ds)
 Ausgang Methode1_Din1045(Lauf& L, int i, double* ds)
 {
     RissnachweisRecord* r = L.r;
-    double sigma = std::min(Sigma(L, i), 0.8 * L.fyd[i]);
-    Sigma(L, i) = sigma;
+    double sigma = std::min(Feld(L, kSigma, i), 0.8 * L.fyd[i]);
+    Feld(L, kSigma, i) = sigma;
     if (L.zeile < 0) {
         r->As1 = -6.0;
         return ENDE;
@@ -370,7 +352,7 @@ Ausgang Methode1_Din1045(Lauf& L, int i, double* ds)
         smax = s[n - 1];
     else
         Interpolate_Linear_Checked(row[k - 1], s[k - 1], row[k], s[k], g, &smax);
-    SMax(L, i) = smax;
+    Feld(L, kSMax, i) = smax;
     *ds = g;
     return WEITER;
 }
@@ -380,8 +362,8 @@ Ausgang Methode(Lauf& L, int i)
 {
     RissnachweisRecord* r = L.r;
     const int v = r->verfahren;
-    const double sigma = Sigma(L, i);
-    Grenz(L, i) = 0.0;
+    const double sigma = Feld(L, kSigma, i);
+    Feld(L, kGrenz, i) = 0.0;
     if (sigma < 0.001) return WEITER;
     if ((v == 1 || v == 2 || v == 4) && L.aeff[i] < 0.001) return WEITER;
     const double w = Wk(L, i);
@@ -389,7 +371,7 @@ Ausgang Methode(Lauf& L, int i)
     const double k1 = r->verbund ? 1.6 : 0.8;
     double ds = 0.0;
     if (v == 0) {
-        Grenz(L, i) = sigma / es * 1000.0;
+        Feld(L, kGrenz, i) = sigma / es * 1000.0;
         return WEITER;
     }
     if (v == 1) {
@@ -399,7 +381,8 @@ Ausgang Methode(Lauf& L, int i)
         } else if (L.familie == 1) {
             r->f_cteff = r->k_zt0 * L.fctm;
             const double dss = 18.0 * es * w / (sigma * sigma);
-            ds = dss * std::max(r->f_cteff, (As(L, i) / L.aeff[i]) * (1.0 - L.kt) * sigma) / 3.0;
+            const double rho = Feld(L, kAs, i) / L.aeff[i];
+            ds = dss * std::max(r->f_cteff, rho * (1.0 - L.kt) * sigma) / 3.0;
         } else if (L.familie == 4) {
             r->f_cteff = r->k_zt0 * L.fctm;
             a = Methode1_Eurocode(L, i, sigma, &ds);
@@ -410,7 +393,7 @@ Ausgang Methode(Lauf& L, int i)
     } else if (v == 2) {
         r->f_cteff = 0.24 * r->k_zt0 * std::pow(L.fw, 2.0 / 3.0);
         const double k = L.k[i];
-        double rho = As(L, i) / L.A;
+        double rho = Feld(L, kAs, i) / L.A;
         if (k < 0.001 || rho <= kRissEpsilon) return WEITER;
         const double c = k > 0.99 ? 0.5 : 0.2;
         double ssr = L.fr * c * r->f_cteff / rho;
@@ -423,20 +406,20 @@ Ausgang Methode(Lauf& L, int i)
             ssr = sigma;
             quote = 1.0;
         }
-        SigmaSr(L, i) = ssr;
+        Feld(L, kSigmaSr, i) = ssr;
         const double b1 = r->verbund ? 0.5 : 1.0;
         const double b2 = r->kurzzeitig ? 1.0 : 0.5;
         const double beta = std::min(0.6, b1 * b2 * (ssr / sigma) * (ssr / sigma));
         const double V = es / (1.7 * sigma * (1.0 - beta));
         ds = (w * V - 50.0) * quote * rho / (0.25 * k * k1);
-        W(L, i) = (k * L.ds[i] * 0.25 * k1 / (quote * rho) + 50.0) / V;
+        Feld(L, kW, i) = (k * L.ds[i] * 0.25 * k1 / (quote * rho) + 50.0) / V;
     } else if (v == 3) {
         const double k = L.k[i];
         if (std::fabs(6.0 * k + 1.0) <= 0.001) return WEITER;
         const double f = std::pow(L.fw + 5.0, 2.0 / 3.0);
         const double sr = ((L.lambda * k + 0.6) / (6.0 * k + 1.0)) * f * L.eta;
         r->f_cteff = i == 0 || r->f_cteff == 0.0 ? sr : std::min(r->f_cteff, sr);
-        const double rho = As(L, i) / L.A;
+        const double rho = Feld(L, kAs, i) / L.A;
         if (rho <= kRissEpsilon) return WEITER;
         const double c = k < 0.01 ? 0.5 : 0.22;
         double ssr = c * L.fr * sr / rho;
@@ -450,18 +433,18 @@ Ausgang Methode(Lauf& L, int i)
             sm = 0.75 * ssr;
             D = 3.4875;
         }
-        SigmaSr(L, i) = ssr;
+        Feld(L, kSigmaSr, i) = ssr;
         const double dsig = sigma - 0.56 * sm;
         if (dsig <= 0.001) return WEITER;
         const double e1 = r->verbund ? 1.02 : 1.12;
         const double e2 = r->verbund ? 0.98 : 0.88;
         const double Es = es / D;
         ds = std::pow(w * Es / dsig, e1) * std::pow(ssr, -e2) * f;
-        W(L, i) = (dsig / Es) * std::pow(std::pow(ssr, e2) * L.ds[i] / f, 1.0 / e1);
+        Feld(L, kW, i) = (dsig / Es) * std::pow(std::pow(ssr, e2) * L.ds[i] / f, 1.0 / e1);
     } else if (v == 4) {
         r->f_cteff = r->k_zt0 * L.fctm;
-        if (As(L, i) / L.A <= kRissEpsilon) return WEITER;
-        double rho = As(L, i) / L.aeff[i];
+        if (Feld(L, kAs, i) / L.A <= kRissEpsilon) return WEITER;
+        double rho = Feld(L, kAs, i) / L.aeff[i];
         const double ae = es / L.ecm;
         const double F = (r->f_cteff / rho) * (1.0 + ae * rho);
         const double dsig = std::max(sigma - L.kt * F, (1.0 - L.kt) * sigma);
@@ -474,19 +457,19 @@ Ausgang Methode(Lauf& L, int i)
             const double k2 = L.eo > 0.0 && L.eu > 0.0 ? ((L.eo + L.eu) / 2.0) / mx : 0.5;
             const double K = k4 * k1 * k2;
             ds = X * rho / K;
-            SRMax(L, i) = k3 * c + K * L.ds[i] / rho;
+            Feld(L, kSRMax, i) = k3 * c + K * L.ds[i] / rho;
         } else {
             if (rho * sigma < r->f_cteff) rho = r->f_cteff / sigma;
             ds = L.familie == 4 ? X * rho / k4 : w * rho * es * 3.6 / dsig;
-            SRMax(L, i) = L.ds[i] / (3.6 * rho);
+            Feld(L, kSRMax, i) = L.ds[i] / (3.6 * rho);
         }
-        EpsDiff(L, i) = dsig / es * 1000.0;
-        SigmaSr(L, i) = L.kt * F * L.ecm / es;
-        W(L, i) = EpsDiff(L, i) * 0.001 * SRMax(L, i);
+        Feld(L, kEpsDiff, i) = dsig / es * 1000.0;
+        Feld(L, kSigmaSr, i) = L.kt * F * L.ecm / es;
+        Feld(L, kW, i) = Feld(L, kEpsDiff, i) * 0.001 * Feld(L, kSRMax, i);
     } else {
         return WEITER;
     }
-    Grenz(L, i) = Klemmen(ds);
+    Feld(L, kGrenz, i) = Klemmen(ds);
     return WEITER;
 }
 
@@ -531,8 +514,10 @@ void Stahlspannungen(Lauf& L)
     if (!L.kreis) {
         L.el[0] = Dehnung(L, ctx->d_unten);
         L.el[1] = Dehnung(L, ctx->d_oben);
-        if (r->As1 > 0.001) r->sigma_s1 = 0.001 * Calc_Stahlspannung(&ctx->stahl[1], &ctx->beton, L.el[0]);
-        if (r->As2 > 0.001) r->sigma_s2 = 0.001 * Calc_Stahlspannung(&ctx->stahl[0], &ctx->beton, L.el[1]);
+        if (r->As1 > 0.001)
+            r->sigma_s1 = 0.001 * Calc_Stahlspannung(&ctx->stahl[1], &ctx->beton, L.el[0]);
+        if (r->As2 > 0.001)
+            r->sigma_s2 = 0.001 * Calc_Stahlspannung(&ctx->stahl[0], &ctx->beton, L.el[1]);
         return;
     }
     const double c = ctx->zs;
@@ -574,7 +559,7 @@ bool Bemessen(Lauf& L, bool* ende)
     bool gehoben = false;
     for (int i = 0; i < 2; ++i) {
         if (L.kreis && i == 1) break;
-        const double g = Grenz(L, i);
+        const double g = Feld(L, kGrenz, i);
         if (g <= 0.001) continue;
         if (r->verfahren != 0 && g < 1.0) {
             r->As1 = -1.0;
@@ -583,7 +568,7 @@ bool Bemessen(Lauf& L, bool* ende)
         }
         const double u = r->verfahren == 0 ? g / L.ds[i] : L.ds[i] / g;
         if (u <= 1.0000001) continue;
-        double& a = As(L, i);
+        double& a = Feld(L, kAs, i);
         if (a < 0.001) {
             a = L.dA;
         } else {
@@ -737,7 +722,8 @@ void Zwang(Lauf& L)
     } else {
         r->As_min1 = asmin[0];
         r->As_min2 = asmin[1];
-        if (r->symmetrisch && r->As_min1 > -0.1) r->As_min1 = r->As_min2 = std::max(asmin[0], asmin[1]);
+        if (r->symmetrisch && r->As_min1 > -0.1)
+            r->As_min1 = r->As_min2 = std::max(asmin[0], asmin[1]);
     }
     r->k_zwang = z.k;
     r->f_cteff_zwang = z.f_cteff;

@@ -206,17 +206,38 @@ bool Oe_Rho(const double* ds_t, const double* rho_t, double ds, double* rho)
     return true;
 }
 
+// Tensile zone A_ct (halved when the whole section is in tension), its depth and k_c of the code
+// rules of families 1 and 4.
+void Zugbereich(const MindestbewehrungRecord* r, const Lage& L, double ft, double* Act, double* ht,
+                double* kc)
+{
+    const double s0 = 10.0 * L.N / r->A;
+    double sm;
+    Zugzone(r, L, ft, s0, ht, &sm);
+    *Act = *ht * L.b;
+    if (s0 > ft - 0.001) *Act /= 2.0;
+    *kc = K_c(r, ft, sm);
+}
+
+// Ratio of the code rules of families 1 and 4 after the common factors, with the layer's outputs.
+double Regel_Ausgabe(MindestbewehrungRecord* r, int i, double ratio, double Act, double kc,
+                     double Aeff, bool faktor)
+{
+    if (faktor && r->langsam_erhaertend) ratio *= 0.85;
+    if (ratio < kRissEpsilon) ratio = 0.0;
+    r->A_ct[i] = Act;
+    r->k_c[i] = kc;
+    r->A_ceff[i] = Aeff;
+    return ratio;
+}
+
 // Eurocode family, methods 1 and 4.
 double Ratio_Eurocode(MindestbewehrungRecord* r, const Lage& L, double ft, double kt, int i)
 {
     const bool var = Riss_Variante(r->material_set);
     const bool zug = r->zwangsart == 1;
-    double ht, sm;
-    const double s0 = 10.0 * L.N / r->A;
-    Zugzone(r, L, ft, s0, &ht, &sm);
-    double Act = ht * L.b;
-    if (s0 > ft - 0.001) Act /= 2.0;
-    const double kc = K_c(r, ft, sm);
+    double Act, ht, kc;
+    Zugbereich(r, L, ft, &Act, &ht, &kc);
     const double k = r->k;
     const double w100 = 100.0 * L.w;
     double ratio = 0.0, Aeff = 0.0;
@@ -265,24 +286,15 @@ double Ratio_Eurocode(MindestbewehrungRecord* r, const Lage& L, double ft, doubl
         const double as2 = K * k4 * Aeff * L.ds * ft * (kc * Act - kt * Aeff) / (L.es * L.w);
         ratio = as2 > 0.0 && Act > 0.001 ? std::sqrt(as2) / Act : 0.0;
     }
-    if (r->langsam_erhaertend) ratio *= 0.85;
-    if (ratio < kRissEpsilon) ratio = 0.0;
-    r->A_ct[i] = Act;
-    r->k_c[i] = kc;
-    r->A_ceff[i] = Aeff;
-    return ratio;
+    return Regel_Ausgabe(r, i, ratio, Act, kc, Aeff, true);
 }
 
 // DIN 1045-1, methods 1 and 4.
 double Ratio_Din1045_1(MindestbewehrungRecord* r, const Lage& L, double ft, double kt, int i)
 {
     const bool zug = r->zwangsart == 1;
-    double ht, sm;
-    const double s0 = 10.0 * L.N / r->A;
-    Zugzone(r, L, ft, s0, &ht, &sm);
-    double Act = ht * L.b;
-    if (s0 > ft - 0.001) Act /= 2.0;
-    const double kc = K_c(r, ft, sm);
+    double Act, ht, kc;
+    Zugbereich(r, L, ft, &Act, &ht, &kc);
     const double k = r->k;
     const double f = r->zwangsart <= 1 && L.d > 0.001 ? Phi_h(r->h_ref, L.d, zug) : 2.5;
     double Aeff = 0.0;
@@ -305,12 +317,7 @@ double Ratio_Din1045_1(MindestbewehrungRecord* r, const Lage& L, double ft, doub
         const double as2 = (Fcr - kt * F) * F * L.ds / (3.6 * ft * L.es * L.w);
         ratio = as2 > 0.0 && Act > 0.001 ? std::sqrt(as2) / Act : 0.0;
     }
-    if (Get_Norm_Variante() == 0 && r->langsam_erhaertend) ratio *= 0.85;
-    if (ratio < kRissEpsilon) ratio = 0.0;
-    r->A_ct[i] = Act;
-    r->k_c[i] = kc;
-    r->A_ceff[i] = Aeff;
-    return ratio;
+    return Regel_Ausgabe(r, i, ratio, Act, kc, Aeff, Get_Norm_Variante() == 0);
 }
 
 // ÖNORM B 4700, methods 1 and 4.
