@@ -399,6 +399,15 @@ TEST(Riss, TableStressLimitRaisesFirst)
         EXPECT_NEAR(10.0 * c.faktor, f.r.As1, 1e-6) << c.familie << " " << c.w;
         EXPECT_NEAR(f.r.As1, f.r.As2, 1e-12);
         EXPECT_NEAR(c.grenz, f.r.grenz1, 1e-4) << c.familie << " " << c.w;
+        // In proof mode the area stays: the table's limit cannot be reached.
+        Rissfall p(&s.m, 30.0, 50.0, c.N, 0.0);
+        p.r.bemessungsmodus = 0;
+        p.r.wk1 = p.r.wk2 = c.w;
+        p.r.As1 = p.r.As2 = 10.0;
+        p.r.grenz1 = p.r.grenz2 = c.ds;
+        EXPECT_EQ(1, p.run());
+        EXPECT_EQ(-6.0, p.r.As1);
+        EXPECT_EQ(10.0, p.r.As2);
     }
 }
 
