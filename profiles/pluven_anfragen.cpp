@@ -172,13 +172,18 @@ double Pluven_Sicherheitsbeiwert_Stahldehnung(double eps_s_max)
     return 2.1 - t;
 }
 
+int Count_Pluven_Auswertepunkte(const PluvenQuerschnitt* q)
+{
+    int anzahl = 0;
+    if (!q || !Auswertepunkte(q, [&](const PluvenQuerschnittsgruppe*, double, double) { ++anzahl; })) return -1;
+    return anzahl;
+}
+
 int Calc_Pluven_Punktwerte(PluvenQuerschnitt* q, const PluvenDehnungszustand* z, double* e)
 {
     if (!q || !z || !e) return 0;
-    int anzahl = 0;
-    if (!Auswertepunkte(q, [&](const PluvenQuerschnittsgruppe*, double, double) { ++anzahl; }))
-        return 0;
-    if (anzahl > PLUVEN_MAX_AUSWERTEPUNKTE) return 0;
+    const int anzahl = Count_Pluven_Auswertepunkte(q);
+    if (anzahl < 0 || anzahl > PLUVEN_MAX_AUSWERTEPUNKTE) return 0;
     int k = 0;
     return Auswertepunkte(q, [&](const PluvenQuerschnittsgruppe* g, double y, double zz) {
         double eps = 0.0, sigma = 0.0;

@@ -47,6 +47,9 @@ int Pluven_Calc_Bewehrungsfaktor(PluvenQuerschnitt* q, const double* kraefte, co
 // strain, 1.75 from 3 mm/m on, linear between.
 double Pluven_Sicherheitsbeiwert_Stahldehnung(double eps_s_max);
 
+// Number of evaluation points of the section, -1 for a group of another kind, an empty entry
+// list or a missing entry.
+int Count_Pluven_Auswertepunkte(const PluvenQuerschnitt* q);
 // Stresses and strains at the evaluation points (positions 22 and 278 on).
 int Calc_Pluven_Punktwerte(PluvenQuerschnitt* q, const PluvenDehnungszustand* z, double* ergebnis);
 // Compression edge point (smallest strain of the area and circle groups) to 13-14 and tension

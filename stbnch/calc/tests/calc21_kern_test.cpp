@@ -1,0 +1,208 @@
+// The biaxial core on a 30 x 50 cm rectangle with four corner groups: a design under biaxial
+// bending checked by an own fibre integration of the designed bars, the old code's safety
+// factor, the raised forces of a level without solution. Units: record cm and cm², model m,
+// strains per mille, stresses kN/m², forces kN and kNm.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "calc21_kern.h"
+#include "calc21_modell.h"
+#include "calc21_record.h"
+
+namespace {
+
+// B35 of the section model: parabola to -2, plateau fcd to -3.5; BSt 500 S: elastic to 2.381,
+// fy = 500000 kN/m², limit 5.
+const double FCD = 23000.0, FY = 500000.0, EPS_Y = 2.381, EPS_CU = -3.5, EPS_SU = 5.0;
+
+struct Kern21 {
+    std::unique_ptr<Calc21Record> r = std::make_unique<Calc21Record>();
+    PluvenQuerschnitt* q = nullptr;
+    PluvenQuerschnittsgruppe* slots[CALC21_MAX_SLOTS] = {};
+
+    explicit Kern21(int normfamilie)
+    {
+        Init_Calc21_Record(r.get());
+        r->Querschnittstyp = Q21_RECHTECK;
+        r->Hoehe = 50, r->Breite = 30;
+        r->Achsabstand_Oben = r->Achsabstand_Unten = r->Achsabstand_YP = r->Achsabstand_YM = 5;
+        r->Materialien.Normfamilie = normfamilie;
+        r->Gruppe_Beton = 0, r->Gruppe_Punktstahl = 1, r->Gruppe_Linienstahl = 5;
+        r->Gruppe_Zusatzbeton = r->Gruppe_Ende = 5;
+        r->Gruppen_Anzahl = 4;
+        for (int i = 0; i < 4; ++i) {
+            r->Gruppen[i].Klasse = r->Gruppen[i].Klasse_Wirksam = 1;
+            r->Gruppen[i].As_max = 200.0;
+            r->Gruppen[i].Startflaeche = 0.0001;
+        }
+        r->Bewehrungsgrad_Max = 9.0;
+        PluvenSpannungsdehnungslinie* s[4];
+        for (auto& l : s) l = Kopie("BSt 500 S");
+        q = Create_Calc21_Querschnittsmodell(r.get(), Kopie("B35"), s, 4, slots);
+    }
+    ~Kern21()
+    {
+        Pluven_Release_Current_Querschnitt();
+        Pluven_Release_Querschnitt(q);
+        Free_Calc21_Schnittgroessen(&r->Schnittgroessen);
+        Free_Calc21_Ergebnisse(&r->Ergebnisse);
+    }
+    static PluvenSpannungsdehnungslinie* Kopie(const char* n)
+    {
+        return Pluven_Clone_Spannungsdehnungslinie(Pluven_Find_Predefined_Spannungsdehnungslinie(n));
+    }
+    int Rechnen(double gamma, double N, double My, double Mz)
+    {
+        Alloc_Calc21_Schnittgroessen(&r->Schnittgroessen, 1);
+        Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r->Schnittgroessen);
+        k[0].w[0] = gamma, k[0].w[1] = N, k[0].w[2] = My, k[0].w[3] = Mz;
+        Alloc_Calc21_Ergebnisse(&r->Ergebnisse, 1);
+        Pluven_Select_Current_Querschnitt(0, 0, 0, q, 1, 1);
+        return Calc_Kern_21(r.get(), q, slots, nullptr, 0);
+    }
+};
+
+double Beton(double e) { return e >= 0.0 ? 0.0 : e > -2.0 ? -FCD * (1.0 - (1.0 + e / 2.0) * (1.0 + e / 2.0)) : -FCD; }
+double Stahl(double e) { return std::max(-FY, std::min(FY, FY / EPS_Y * e)); }
+
+// Own fibre integration of the rectangle (y -0.15..0.15, z 0..0.5; 60 x 100 fibres) with bars
+// {y, z, area m²}: the forces of the plane e0 + k (y cos t + z sin t).
+struct Fasern {
+    double bars[4][3];
+    void Kraefte(double t, double e0, double k, double* R) const
+    {
+        R[0] = R[1] = R[2] = 0.0;
+        const int ny = 60, nz = 100;
+        const double dy = 0.3 / ny, dz = 0.5 / nz;
+        for (int i = 0; i < ny; ++i)
+            for (int j = 0; j < nz; ++j) {
+                const double y = -0.15 + (i + 0.5) * dy, z = (j + 0.5) * dz;
+                const double s = Beton(e0 + k * (y * std::cos(t) + z * std::sin(t))) * dy * dz;
+                R[0] += s, R[1] += s * z, R[2] -= s * y;
+            }
+        for (const auto& b : bars) {
+            const double s = Stahl(e0 + k * (b[0] * std::cos(t) + b[1] * std::sin(t))) * b[2];
+            R[0] += s, R[1] += s * b[1], R[2] -= s * b[0];
+        }
+    }
+    // The ultimate plane of direction t with N = 0 (concrete edge at -3.5 or steel at 5).
+    void Bruch(double t, double* R) const
+    {
+        double uc = 1e9, us = -1e9;
+        for (double y : {-0.15, 0.15})
+            for (double z : {0.0, 0.5}) uc = std::min(uc, y * std::cos(t) + z * std::sin(t));
+        for (const auto& b : bars) us = std::max(us, b[0] * std::cos(t) + b[1] * std::sin(t));
+        double lo = -1.0, hi = 1.0;
+        for (int it = 0; it < 50; ++it) {
+            const double m = 0.5 * (lo + hi);
+            const double ec = m <= 0.0 ? EPS_CU : EPS_CU * (1.0 - m), es = m <= 0.0 ? EPS_SU * (1.0 + m) : EPS_SU;
+            const double k = (es - ec) / (us - uc);
+            Kraefte(t, ec - k * uc, k, R);
+            (R[0] < 0.0 ? lo : hi) = m;
+        }
+    }
+    // Load factor of the moments (My, Mz) at N = 0: the ultimate moment along them over theirs.
+    double Lastfaktor(double My, double Mz) const
+    {
+        double R[3];
+        auto f = [&](double t) {
+            Bruch(t, R);
+            return R[1] * Mz - R[2] * My;
+        };
+        double t0 = 0.0, f0 = f(t0);
+        for (int i = 1; i <= 72; ++i) {
+            double t1 = i * 2.0 * M_PI / 72;
+            const double f1 = f(t1);
+            const bool gleich = R[1] * My + R[2] * Mz > 0.0;
+            if (gleich && (f0 <= 0.0) != (f1 <= 0.0)) {
+                double a = t0;
+                const bool fa = f0 <= 0.0;
+                for (int it = 0; it < 40; ++it) {
+                    const double tm = 0.5 * (a + t1);
+                    ((f(tm) <= 0.0) == fa ? a : t1) = tm;
+                }
+                Bruch(0.5 * (a + t1), R);
+                return std::hypot(R[1], R[2]) / std::hypot(My, Mz);
+            }
+            t0 = t1, f0 = f1;
+        }
+        return -1.0;
+    }
+};
+
+}  // namespace
+
+TEST(Calc21Kern, BiaxialDesignCarriesItsForcesByAnOwnFibreIntegration)
+{
+    // Mode 0 designs the four groups in one level; mode 3 under My alone turns into mode 1
+    // (the z sides): the bottom groups first, the top ones keep their start areas.
+    struct Fall {
+        int modus;
+        double My, Mz;
+    } faelle[] = {{0, 150.0, 80.0}, {0, -60.0, 120.0}, {3, 150.0, 0.0}};
+    for (const Fall& f : faelle) {
+        Kern21 k(1);
+        ASSERT_NE(nullptr, k.q);
+        k.r->Gruppen_Modus = f.modus;
+        ASSERT_EQ(K21_OK, k.Rechnen(1.0, 0.0, f.My, f.Mz));
+        const Calc21Ergebnis& e = k.r->Ergebnisse[0];
+        EXPECT_EQ(0u, e.flags & (E21_KEINE_LOESUNG | E21_HOECHST));
+        Fasern fa = {{{0.10, 0.45, e.As[0] * 1e-4},
+                      {-0.10, 0.45, e.As[1] * 1e-4},
+                      {-0.10, 0.05, e.As[2] * 1e-4},
+                      {0.10, 0.05, e.As[3] * 1e-4}}};
+        double summe = 0.0;
+        for (int i = 0; i < 4; ++i) summe += e.As[i];
+        EXPECT_GT(summe, 4.0) << f.My;  // more than the start areas
+        if (f.modus == 3) {
+            EXPECT_EQ(1.0, e.As[2]);
+            EXPECT_EQ(1.0, e.As[3]);
+            EXPECT_GT(e.As[0], 2.0);
+            EXPECT_DOUBLE_EQ(e.As[0], e.As[1]);
+        }
+        EXPECT_NEAR(1.0, fa.Lastfaktor(f.My, f.Mz), 0.005) << f.My << " " << f.Mz;
+        EXPECT_NEAR(0.15, k.r->Betonflaeche, 1e-12);
+        EXPECT_NEAR(25.0, k.r->Schwerpunkt_Z, 1e-9);
+        EXPECT_NEAR(0.3 * 0.125 / 12 * 1e4, k.r->Traegheit_Y, 1e-9);
+        EXPECT_GT(e.z, 0.0);
+        EXPECT_LT(e.z, 50.0);
+    }
+}
+
+// Zero forces leave the groups at their start areas: 1 cm² each.
+TEST(Calc21Kern, ZeroForcesKeepTheStartAreas)
+{
+    Kern21 k(1);
+    ASSERT_EQ(K21_OK, k.Rechnen(1.0, 0.0, 0.0, 0.0));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(1.0, k.r->Ergebnisse[0].As[i]);
+    EXPECT_EQ(1.0, k.r->Ergebnisse[0].z);
+    EXPECT_EQ(50.0, k.r->Ergebnisse[0].d);
+}
+
+TEST(Calc21Kern, OldCodeSafetyFactorAndRaisedForces)
+{
+    const double werte[][2] = {{1.5, 1.925}, {-0.1, 2.1}, {3.5, 1.75}, {3.0, 1.75}};
+    for (const auto& w : werte) EXPECT_NEAR(w[1], Calc21_Gamma_Stahldehnung(w[0]), 1e-12) << w[0];
+    // 5/9 raises the magnitude: -9, 18, -27 become -14, 28, -42.
+    const double F[3] = {-9.0, 18.0, -27.0};
+    double G[3];
+    Erhoehe_Calc21_Kraefte(F, G);
+    EXPECT_NEAR(-14.0, G[0], 1e-12);
+    EXPECT_NEAR(28.0, G[1], 1e-12);
+    EXPECT_NEAR(-42.0, G[2], 1e-12);
+}
+
+// Given reinforcement 4 x 10 cm² under My = 100 kNm with the old code's global factor 1.75:
+// the check reports the capacity factor of 175 kNm against the own fibre integration.
+TEST(Calc21Kern, CheckOfGivenReinforcementAgainstTheFibreIntegration)
+{
+    Kern21 k(1);
+    k.r->Berechnungsart = B21_NACHWEIS;
+    for (int i = 0; i < 4; ++i) k.r->Gruppen[i].Startflaeche = 0.001;
+    ASSERT_EQ(K21_OK, k.Rechnen(1.75, 0.0, 100.0, 0.0));
+    Fasern fa = {{{0.10, 0.45, 0.001}, {-0.10, 0.45, 0.001}, {-0.10, 0.05, 0.001}, {0.10, 0.05, 0.001}}};
+    EXPECT_NEAR(fa.Lastfaktor(175.0, 0.0), k.r->Ergebnisse[0].t, 0.005 * k.r->Ergebnisse[0].t);
+}
