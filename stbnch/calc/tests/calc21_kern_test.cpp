@@ -11,12 +11,13 @@
 #include "calc21_kern.h"
 #include "calc21_modell.h"
 #include "calc21_record.h"
+#include "fasern21.h"
 
 namespace {
 
-// B35 of the section model: parabola to -2, plateau fcd to -3.5; BSt 500 S: elastic to 2.381,
-// fy = 500000 kN/m², limit 5.
-const double FCD = 23000.0, FY = 500000.0, EPS_Y = 2.381, EPS_CU = -3.5, EPS_SU = 5.0;
+// B35 of the section model: parabola to -2, plateau 23000 kN/m² to -3.5; BSt 500 S: elastic
+// to 2.381, fy = 500000 kN/m², limit 5.
+const Gesetze21 B35_BST500 = {23000.0, -2.0, -3.5, 2.0, 500000.0, 2.381, 500000.0, 5.0};
 
 struct Kern21 {
     std::unique_ptr<Calc21Record> r = std::make_unique<Calc21Record>();
@@ -65,74 +66,6 @@ struct Kern21 {
     }
 };
 
-double Beton(double e) { return e >= 0.0 ? 0.0 : e > -2.0 ? -FCD * (1.0 - (1.0 + e / 2.0) * (1.0 + e / 2.0)) : -FCD; }
-double Stahl(double e) { return std::max(-FY, std::min(FY, FY / EPS_Y * e)); }
-
-// Own fibre integration of the rectangle (y -0.15..0.15, z 0..0.5; 60 x 100 fibres) with bars
-// {y, z, area m²}: the forces of the plane e0 + k (y cos t + z sin t).
-struct Fasern {
-    double bars[4][3];
-    void Kraefte(double t, double e0, double k, double* R) const
-    {
-        R[0] = R[1] = R[2] = 0.0;
-        const int ny = 60, nz = 100;
-        const double dy = 0.3 / ny, dz = 0.5 / nz;
-        for (int i = 0; i < ny; ++i)
-            for (int j = 0; j < nz; ++j) {
-                const double y = -0.15 + (i + 0.5) * dy, z = (j + 0.5) * dz;
-                const double s = Beton(e0 + k * (y * std::cos(t) + z * std::sin(t))) * dy * dz;
-                R[0] += s, R[1] += s * z, R[2] -= s * y;
-            }
-        for (const auto& b : bars) {
-            const double s = Stahl(e0 + k * (b[0] * std::cos(t) + b[1] * std::sin(t))) * b[2];
-            R[0] += s, R[1] += s * b[1], R[2] -= s * b[0];
-        }
-    }
-    // The ultimate plane of direction t with N = 0 (concrete edge at -3.5 or steel at 5).
-    void Bruch(double t, double* R) const
-    {
-        double uc = 1e9, us = -1e9;
-        for (double y : {-0.15, 0.15})
-            for (double z : {0.0, 0.5}) uc = std::min(uc, y * std::cos(t) + z * std::sin(t));
-        for (const auto& b : bars) us = std::max(us, b[0] * std::cos(t) + b[1] * std::sin(t));
-        double lo = -1.0, hi = 1.0;
-        for (int it = 0; it < 50; ++it) {
-            const double m = 0.5 * (lo + hi);
-            const double ec = m <= 0.0 ? EPS_CU : EPS_CU * (1.0 - m), es = m <= 0.0 ? EPS_SU * (1.0 + m) : EPS_SU;
-            const double k = (es - ec) / (us - uc);
-            Kraefte(t, ec - k * uc, k, R);
-            (R[0] < 0.0 ? lo : hi) = m;
-        }
-    }
-    // Load factor of the moments (My, Mz) at N = 0: the ultimate moment along them over theirs.
-    double Lastfaktor(double My, double Mz) const
-    {
-        double R[3];
-        auto f = [&](double t) {
-            Bruch(t, R);
-            return R[1] * Mz - R[2] * My;
-        };
-        double t0 = 0.0, f0 = f(t0);
-        for (int i = 1; i <= 72; ++i) {
-            double t1 = i * 2.0 * M_PI / 72;
-            const double f1 = f(t1);
-            const bool gleich = R[1] * My + R[2] * Mz > 0.0;
-            if (gleich && (f0 <= 0.0) != (f1 <= 0.0)) {
-                double a = t0;
-                const bool fa = f0 <= 0.0;
-                for (int it = 0; it < 40; ++it) {
-                    const double tm = 0.5 * (a + t1);
-                    ((f(tm) <= 0.0) == fa ? a : t1) = tm;
-                }
-                Bruch(0.5 * (a + t1), R);
-                return std::hypot(R[1], R[2]) / std::hypot(My, Mz);
-            }
-            t0 = t1, f0 = f1;
-        }
-        return -1.0;
-    }
-};
-
 }  // namespace
 
 TEST(Calc21Kern, BiaxialDesignCarriesItsForcesByAnOwnFibreIntegration)
@@ -150,10 +83,11 @@ TEST(Calc21Kern, BiaxialDesignCarriesItsForcesByAnOwnFibreIntegration)
         ASSERT_EQ(K21_OK, k.Rechnen(1.0, 0.0, f.My, f.Mz));
         const Calc21Ergebnis& e = k.r->Ergebnisse[0];
         EXPECT_EQ(0u, e.flags & (E21_KEINE_LOESUNG | E21_HOECHST));
-        Fasern fa = {{{0.10, 0.45, e.As[0] * 1e-4},
-                      {-0.10, 0.45, e.As[1] * 1e-4},
-                      {-0.10, 0.05, e.As[2] * 1e-4},
-                      {0.10, 0.05, e.As[3] * 1e-4}}};
+        Fasern21 fa = {B35_BST500,
+                        {{0.10, 0.45, e.As[0] * 1e-4},
+                         {-0.10, 0.45, e.As[1] * 1e-4},
+                         {-0.10, 0.05, e.As[2] * 1e-4},
+                         {0.10, 0.05, e.As[3] * 1e-4}}};
         double summe = 0.0;
         for (int i = 0; i < 4; ++i) summe += e.As[i];
         EXPECT_GT(summe, 4.0) << f.My;  // more than the start areas
@@ -203,6 +137,6 @@ TEST(Calc21Kern, CheckOfGivenReinforcementAgainstTheFibreIntegration)
     k.r->Berechnungsart = B21_NACHWEIS;
     for (int i = 0; i < 4; ++i) k.r->Gruppen[i].Startflaeche = 0.001;
     ASSERT_EQ(K21_OK, k.Rechnen(1.75, 0.0, 100.0, 0.0));
-    Fasern fa = {{{0.10, 0.45, 0.001}, {-0.10, 0.45, 0.001}, {-0.10, 0.05, 0.001}, {0.10, 0.05, 0.001}}};
+    Fasern21 fa = {B35_BST500, {{0.10, 0.45, 0.001}, {-0.10, 0.45, 0.001}, {-0.10, 0.05, 0.001}, {0.10, 0.05, 0.001}}};
     EXPECT_NEAR(fa.Lastfaktor(175.0, 0.0), k.r->Ergebnisse[0].t, 0.005 * k.r->Ergebnisse[0].t);
 }
