@@ -8,8 +8,10 @@
 #include <cstring>
 
 #include "calc21_modell.h"
+#include "ctools.h"
 #include "juv_heap.h"
 #include "juv_notbuilt.h"
+#include "nad_ec2.h"
 #include "pluven_anfragen.h"
 
 namespace {
@@ -27,6 +29,8 @@ struct Kern {
     double druckglied;        // relative eccentricity limit of a compression member
     double h, w;              // height and eccentricity width, cm
     int n;                    // reinforcement groups
+    int robust;               // robustness mode: 1, 2 cracking moments, 3 compression members
+    bool robust_saetze;       // the last four force records hold the cracking moments
     int32_t klassen[CALC21_MAX_GRUPPEN];
     double start[CALC21_MAX_GRUPPEN];    // cm²
     double flaeche[CALC21_MAX_GRUPPEN];  // cm²
@@ -452,6 +456,130 @@ int Abfrage(Kern& k)
     return K21_OK;
 }
 
+// The cracking moments of the four appended force records (step 6).
+void Rissmomente(Kern& k)
+{
+    Calc21Record* r = k.r;
+    Calc21Schnittgroesse* s = Get_Calc21_Schnittgroessen(&r->Schnittgroessen);
+    const int n = r->Schnittgroessen.Anzahl;
+    if (!s || n < 4 || r->Materialien.Anzahl_Beton < 1) return;
+    const double fctm = r->Materialien.Beton[0].Fctm, ys = r->Schwerpunkt_Y, zs = r->Schwerpunkt_Z;
+    double y_min = -r->Breite / 2.0, y_max = r->Breite / 2.0, z_min = 0.0, z_max = k.h;
+    if (r->Querschnittstyp == Q21_POLYGON) y_min = -k.w / 2.0, y_max = k.w / 2.0;
+    auto moment = [&](double I, double abstand) { return abstand != 0.0 ? fctm * I / abstand * 10.0 : 0.0; };
+    for (int i = n - 4; i < n; ++i)
+        for (int j = 1; j < 12; ++j) s[i].w[j] = 0.0;
+    s[n - 4].w[2] = moment(r->Traegheit_Y, z_max - zs);
+    s[n - 3].w[3] = moment(r->Traegheit_Z, ys - y_min);
+    s[n - 2].w[2] = moment(r->Traegheit_Y, z_min - zs);
+    s[n - 1].w[3] = moment(r->Traegheit_Z, ys - y_max);
+    if (r->Querschnittstyp == Q21_PLATTENBALKEN || r->Querschnittstyp == Q21_I) {
+        const double I = k.h * k.w * k.w * k.w * 8.333333333333334e-6;
+        s[n - 3].w[3] = s[n - 1].w[3] = moment(I, ys - k.w / 2.0);
+    }
+    k.robust_saetze = true;
+}
+
+// The steel lines at the characteristic strength (symmetric bilinear) or back.
+void Charakteristischer_Stahl(Kern& k, PluvenLinienParameter* alt, bool an)
+{
+    const MaterialSet& m = k.r->Materialien;
+    for (int i = 0; i < k.n; ++i) {
+        PluvenQuerschnittsgruppe* g = Stahlgruppe(k, i);
+        if (!g) continue;
+        if (!an) {
+            Pluven_Swap_Gruppe_Linienparameter(g, &alt[i]);
+            continue;
+        }
+        const MaterialKlasse& s = m.Stahl[std::min(i, m.Anzahl_Stahl - 1)];
+        PluvenLinienParameter p = Pluven_Get_Gruppe_Linienparameter(g);
+        const double fy = m.Gamma_S * 1000.0 * s.Fyd, ey = s.Es != 0.0 ? fy / s.Es : 0.0;
+        p.betaD = p.betaZ = fy;
+        p.epsD = -ey;
+        p.epsZ = ey;
+        p.exponent = 1.0;
+        p.steigung = 0.0;
+        alt[i] = Pluven_Swap_Gruppe_Linienparameter(g, &p);
+    }
+}
+
+// Raises the groups that take part by the share of the missing area per entry over their start
+// areas, so that the groups together reach As_min (step 16).
+bool Verteilen(Kern& k, double As_min, bool (*nimmt_teil)(const Kern&, int), uint32_t flag, Calc21Ergebnis* e)
+{
+    double start = 0.0;
+    int eintraege = 0;
+    for (int i = 0; i < k.n; ++i) {
+        start += k.start[i];
+        if (nimmt_teil(k, i) && Stahlgruppe(k, i)) eintraege += Eintraege(Stahlgruppe(k, i));
+    }
+    const double fehlt = As_min - start;
+    if (fehlt <= 0.0 || eintraege <= 0) return false;
+    const double anteil = fehlt / eintraege;
+    bool erhoeht = false;
+    for (int i = 0; i < k.n; ++i) {
+        if (!nimmt_teil(k, i) || !Stahlgruppe(k, i)) continue;
+        const double mindest = k.start[i] + Eintraege(Stahlgruppe(k, i)) * anteil;
+        if (e->As[i] < mindest) {
+            e->As[i] = mindest;
+            erhoeht = true;
+        }
+    }
+    if (erhoeht) e->flags |= flag;
+    return erhoeht;
+}
+
+bool Klasse_Positiv(const Kern& k, int i) { return k.klassen[i] > 0; }
+bool Mit_Flaeche(const Kern& k, int i) { return k.flaeche[i] > 0.01; }
+
+// Minimum reinforcement of compression members and in bending (step 16).
+void Mindestbewehrung(Kern& k, const Calc21Schnittgroesse& kraft, Calc21Ergebnis* e)
+{
+    const Calc21Record* r = k.r;
+    const MaterialSet& m = r->Materialien;
+    if (k.robust <= 0 || m.Anzahl_Stahl < 1 || m.Anzahl_Beton < 1) return;
+    const double N = kraft.w[1], fyd = m.Stahl[0].Fyd, Ac = r->Betonflaeche;
+    if (fyd <= 0.0) return;
+    bool flaeche = false;
+    for (int i = 0; i < k.n; ++i) flaeche = flaeche || e->As[i] > 0.005;
+    const bool druck = r->Bewehrung_Option == 2 || k.robust == 3 ||
+                       (k.robust == 1 && ((e->flags2 & 0x4) || (N < -0.001 && !flaeche)));
+    if (druck) {
+        double As_min = 0.0;
+        if ((m.Normkennung_EC2 || m.Normkennung_21) && m.Nad) {
+            const bool fb = m.Normkennung_21 && !m.Normkennung_EC2;
+            const double f = fb ? m.Nad->Faktor_As_min_Stuetze_Bruecke : m.Nad->Faktor_As_min_Stuetze;
+            const double rho = fb ? m.Nad->Untergrenze_As_min_Stuetze_Bruecke : m.Nad->Untergrenze_As_min_Stuetze;
+            const int form = fb ? m.Nad->Form_As_min_Stuetze_Bruecke : m.Nad->Form_As_min_Stuetze;
+            As_min = std::max(form == 1 ? f : f * std::fabs(N) * 10.0 / fyd, rho * Ac * 1e4);
+        } else if (!m.Normkennung_EC2 && !m.Normkennung_21) {
+            As_min = 0.15 * std::fabs(N) / fyd;
+            if (m.Normkennung_Oenorm) As_min = std::max(As_min, 28.0 * Ac);
+            if (m.Normkennung_Variante) As_min = std::max(As_min, 30.0 * Ac);
+        }
+        Verteilen(k, As_min, Klasse_Positiv, E21_MINDEST_DRUCKGLIED, e);
+        return;
+    }
+    const bool biegung = r->Bewehrung_Option == 1 ||
+                         ((k.robust == 1 || k.robust == 2) && !(e->flags2 & 0x4) && !(e->flags & E21_KLEINE_AUSMITTE_ZUG));
+    if (!biegung) return;
+    double As_min = 0.0;
+    if (k.ec2 && m.Nad) {
+        const double a_y = kraft.w[3] < 0.001 ? r->Achsabstand_YP : r->Achsabstand_YM;
+        const double a_z = kraft.w[2] < 0.001 ? r->Achsabstand_Oben : r->Achsabstand_Unten;
+        const double rho = std::max(m.Nad->Untergrenze_As_min_Balken, m.Nad->Faktor_As_min_Balken * m.Beton[0].Fctm / fyd);
+        As_min = m.Nad->Form_As_min_Balken == 1 ? m.Nad->Faktor_As_min_Balken
+                                                : rho * 0.5 * (k.h * (k.w - a_y) + (k.h - a_z) * k.w);
+    } else if (m.Normkennung_Oenorm) {
+        double rho = std::max(1.22 / fyd, 0.0028), faktor = 1.0;
+        if (m.Beton[0].Fck > 40.0 && !Interpolate_Linear_Checked(40.0, 1.0, 60.0, 1.3, m.Beton[0].Fck, &faktor))
+            faktor = 1.3;
+        rho *= faktor;
+        As_min = rho * 0.5 * k.h * k.w;
+    }
+    if (As_min > 0.0) Verteilen(k, As_min, Mit_Flaeche, E21_MINDEST, e);
+}
+
 // Centric compression under the current codes: a concrete law with the peak strain -2.0 takes
 // -2.2 for the record; the returned flag says whether the law was changed.
 bool Zentrisch(Kern& k, const double* F, PluvenLinienParameter* alt)
@@ -541,6 +669,14 @@ int Calc_Kern_21(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe
     }
     if (!Ausdehnung(k)) return K21_ALLGEMEIN;
     if (!Querschnittswerte(k)) return K21_RESULTANTEN;
+    bool unbewehrt = true;
+    for (int i = 0; i < k.n; ++i) unbewehrt = unbewehrt && k.klassen[i] == 0 && k.start[i] < 0.001;
+    if (!k.alt && r->Berechnungsart == B21_BEMESSUNG && !unbewehrt && r->Mindestbewehrung > 0.1)
+        k.robust = static_cast<int>(r->Mindestbewehrung);
+    // The entry appends the four records of the cracking moments only where the codes allow them.
+    const MaterialSet& m = r->Materialien;
+    if ((k.robust == 1 || k.robust == 2) && !m.Normkennung_Oenorm && !k.ec2) Rissmomente(k);
+    PluvenLinienParameter stahl_alt[CALC21_MAX_GRUPPEN] = {};
 
     int code = K21_OK;
     if (r->Berechnungsart == B21_ABFRAGE) {
@@ -556,14 +692,20 @@ int Calc_Kern_21(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe
             for (int i = 0; i < 3; ++i) F[i] = gamma * kraft.w[1 + i] + (k.alt ? kraft.w[4] * kraft.w[5 + i] : 0.0);
             PluvenLinienParameter law = {};
             const bool zentrisch = Zentrisch(k, F, &law);
+            const bool riss = k.robust_saetze && j >= r->Schnittgroessen.Anzahl - 4;
+            if (riss) Charakteristischer_Stahl(k, stahl_alt, true);
             switch (r->Berechnungsart) {
             case B21_DEHNUNG: code = Dehnung(k, kraft, gamma, F, e); break;
             case B21_NACHWEIS:
                 code = Tragfaehigkeit(k, kraft, gamma, F, e);
                 if (e->t > 0.0) kleinste = std::min(kleinste, e->t);
                 break;
-            default: code = Bemessen(k, kraft, gamma, F, e); break;
+            default:
+                code = Bemessen(k, kraft, gamma, F, e);
+                if (code == K21_OK) Mindestbewehrung(k, kraft, e);
+                break;
             }
+            if (riss) Charakteristischer_Stahl(k, stahl_alt, false);
             if (zentrisch) Pluven_Swap_Gruppe_Linienparameter(k.slots[r->Gruppe_Beton], &law);
             double summe = 0.0;
             for (int i = 0; i < k.n; ++i) {

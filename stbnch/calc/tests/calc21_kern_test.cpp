@@ -12,6 +12,7 @@
 #include "calc21_modell.h"
 #include "calc21_record.h"
 #include "fasern21.h"
+#include "stbmat.h"
 
 namespace {
 
@@ -139,4 +140,26 @@ TEST(Calc21Kern, CheckOfGivenReinforcementAgainstTheFibreIntegration)
     ASSERT_EQ(K21_OK, k.Rechnen(1.75, 0.0, 100.0, 0.0));
     Fasern21 fa = {B35_BST500, {{0.10, 0.45, 0.001}, {-0.10, 0.45, 0.001}, {-0.10, 0.05, 0.001}, {0.10, 0.05, 0.001}}};
     EXPECT_NEAR(fa.Lastfaktor(175.0, 0.0), k.r->Ergebnisse[0].t, 0.005 * k.r->Ergebnisse[0].t);
+}
+
+// ÖNORM compression member, N = -1000 kN on 30 x 50 cm (capacity of the concrete alone
+// 23000 x 0.15 = 3450 kN): no steel is needed, the minimum max(0.15 x 1000 / 434.78, 28 x 0.15)
+// = 4.2 cm² governs; over the start areas of 4 x 1 cm² the missing 0.2 cm² go 0.05 to each
+// group.
+TEST(Calc21Kern, MinimumReinforcementOfACompressionMember)
+{
+    Kern21 k(1);
+    ASSERT_EQ(0, Create_Material_Set(&k.r->Materialien, 1, 1));
+    MaterialSet& m = k.r->Materialien;
+    m.Normfamilie = 1;
+    m.Normkennung_Oenorm = 1;
+    m.Beton[0].Fck = 30.0;
+    m.Stahl[0].Fyd = 500.0 / 1.15;
+    k.r->Mindestbewehrung = 3.0;
+    ASSERT_EQ(K21_OK, k.Rechnen(1.0, -1000.0, 0.0, 0.0));
+    const Calc21Ergebnis& e = k.r->Ergebnisse[0];
+    EXPECT_NE(0u, e.flags & E21_DRUCKGLIED);
+    EXPECT_NE(0u, e.flags & E21_MINDEST_DRUCKGLIED);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(1.05, e.As[i], 1e-9) << i;
+    Free_Material_Set(&m);
 }
