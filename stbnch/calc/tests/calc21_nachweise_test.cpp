@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "biegebemessung.h"
 #include "calc21_modell.h"
 #include "calc21_nachweise.h"
 #include "fasern21.h"
@@ -204,4 +205,26 @@ TEST_F(Eingang21, BiaxialDesignOfARectangleCarriesItsForces)
                              {-0.10, 0.05, e.As[2] * 1e-4}, {0.10, 0.05, e.As[3] * 1e-4}}};
     EXPECT_NEAR(1.0, fa.Lastfaktor(150.0, 80.0), 0.005);
     EXPECT_EQ(nullptr, r_->Polygonmodell);  // the parametric model lives for the call only
+}
+
+// Uniaxial input: My = 150 kNm alone with the top groups fixed at 0 gives the bottom area of the
+// uniaxial bending design of the same section and materials within 1 %; by hand (parabola-
+// rectangle block, mu = 0.150 / (0.3 x 0.45² x 17) = 0.1452, xi = 0.195, steel strain 14.4
+// per mille on the hardening branch) about 8.0 cm².
+TEST_F(Eingang21, UniaxialInputGivesTheUniaxialArea)
+{
+    for (int i = 2; i < 4; ++i) r_->Gruppen[i].Klasse = 0, r_->Gruppen[i].As_max = 0.0;
+    Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+    k[0].w[0] = 1.0, k[0].w[2] = 150.0;
+    ASSERT_EQ(0, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << Listing();
+    const Calc21Ergebnis& e = r_->Ergebnisse[0];
+    const double biaxial = e.As[0] + e.As[1];
+    EXPECT_EQ(0.0, e.As[2] + e.As[3]);
+    QuerschnittKontext q;
+    Init_QuerschnittKontext(&q);
+    ASSERT_EQ(1, Setup_QuerschnittKontext(&q, 0, 50, 30, 0, 0, 0, 0, 5, 5, 25, &r_->Materialien));
+    BemessungsErgebnis u = {};
+    ASSERT_EQ(BIEGUNG_OK, Calc_Biegebemessung(&q, 0.0, 150.0, 1.0, 0, &u));
+    EXPECT_NEAR(u.flaeche2 * 1e4, biaxial, 0.01 * biaxial);
+    EXPECT_NEAR(8.0, biaxial, 0.15);
 }
