@@ -18,7 +18,8 @@ namespace {
 
 // B35 of the section model: parabola to -2, plateau 23000 kN/m² to -3.5; BSt 500 S: elastic
 // to 2.381, fy = 500000 kN/m², limit 5.
-const Gesetze21 B35_BST500 = {23000.0, -2.0, -3.5, 2.0, 500000.0, 2.381, 500000.0, 5.0};
+const double FY_BST500 = 500000.0;
+const Gesetze21 B35_BST500 = {23000.0, -2.0, -3.5, 2.0, FY_BST500, 2.381, FY_BST500, 5.0};
 
 struct Kern21 {
     std::unique_ptr<Calc21Record> r = std::make_unique<Calc21Record>();
@@ -162,4 +163,37 @@ TEST(Calc21Kern, MinimumReinforcementOfACompressionMember)
     EXPECT_NE(0u, e.flags & E21_MINDEST_DRUCKGLIED);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(1.05, e.As[i], 1e-9) << i;
     Free_Material_Set(&m);
+}
+
+// Given bars 4 x 10 cm² in tension N = 800 kN (no concrete in tension): 200 MN/m² in every bar,
+// elastic strain 200000 / (500000 / 2.381) = 0.952 per mille.
+TEST(Calc21Kern, StrainStateOfGivenReinforcement)
+{
+    Kern21 k(1);
+    k.r->Berechnungsart = B21_DEHNUNG;
+    for (int i = 0; i < 4; ++i) k.r->Gruppen[i].Startflaeche = 0.001;
+    ASSERT_EQ(K21_OK, k.Rechnen(1.0, 800.0, 0.0, 0.0));
+    const Calc21Ergebnis& e = k.r->Ergebnisse[0];
+    EXPECT_NEAR(200000.0 / (FY_BST500 / 2.381), e.eps[2], 0.001);
+    EXPECT_NEAR(e.eps[2], e.eps[1], 1e-6);  // uniform
+}
+
+// The strain-plane query at 90 degrees through -3.5 per mille at the top concrete edge and 10 at
+// the bottom bars (z = 0.45): the point lists hold the four outline nodes, then the four bars:
+// strains -3.5 + 30 z.
+TEST(Calc21Kern, StrainPlaneQueryWithItsPointLists)
+{
+    Kern21 k(1);
+    k.r->Berechnungsart = B21_ABFRAGE;
+    k.r->Abfrage_Winkel = 90.0, k.r->Abfrage_Y = -3.5, k.r->Abfrage_Z = 10.0;
+    for (int i = 0; i < 4; ++i) k.r->Gruppen[i].Startflaeche = 0.001;
+    ASSERT_EQ(K21_OK, k.Rechnen(1.0, 0.0, 0.0, 0.0));
+    EXPECT_NEAR(90.0, k.r->Summenwerte[7], 1e-9);
+    EXPECT_NEAR(-3.5, k.r->Summenwerte[8], 1e-9);
+    const Calc21Feld& d = k.r->Kernfelder[0];
+    ASSERT_EQ(8, d.Anzahl);
+    const double* eps = static_cast<const double*>(d.Daten);
+    const double z[8] = {0.5, 0.5, 0.0, 0.0, 0.45, 0.45, 0.05, 0.05};
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(-3.5 + 30.0 * z[i], eps[i], 1e-9) << i;
+    for (Calc21Feld& f : k.r->Kernfelder) Free_Calc21_Feld(&f.Daten);
 }
