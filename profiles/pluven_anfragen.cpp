@@ -71,36 +71,54 @@ int Zustand_Eintragen(PluvenQuerschnitt* q, const PluvenDehnungsvektor& v, doubl
     return Calc_Pluven_Punktwerte(q, &z, e);
 }
 
+// Calls f(group, y, z) at the nodes that knoten(j, out) gives for each of the m entries of a
+// group; 0 on an empty list or a missing entry.
+template <class Knoten, class F>
+int Jeder_Eintrag(const PluvenQuerschnittsgruppe* g, int m, Knoten knoten, F& f)
+{
+    if (m <= 0) return 0;
+    for (int j = 0; j < m; ++j) {
+        const PluvenQuerschnittsknoten* k[2] = {nullptr, nullptr};
+        if (!knoten(j, k)) return 0;
+        for (const PluvenQuerschnittsknoten* x : k)
+            if (x) f(g, x->y, x->z);
+    }
+    return 1;
+}
+
 // Calls f(group, y, z) for every evaluation point in order; 0 on a group of another kind, an
 // empty entry list or a missing entry.
 template <class F>
 int Auswertepunkte(const PluvenQuerschnitt* q, F f)
 {
+    using Paar = const PluvenQuerschnittsknoten* [2];
     const int n = Pluven_Count_Querschnittsgruppen(q);
     for (int i = 0; i < n; ++i) {
         const PluvenQuerschnittsgruppe* g = Pluven_Get_Querschnittsgruppe(q, i);
         if (!g) return 0;
+        int ok = 1;
         switch (g->art) {
-        case PLUVEN_PUNKTE: {
-            const int m = Pluven_Count_Querschnittspunkte(g);
-            if (m <= 0) return 0;
-            for (int j = 0; j < m; ++j) {
+        case PLUVEN_PUNKTE:
+            ok = Jeder_Eintrag(g, Pluven_Count_Querschnittspunkte(g), [&](int j, Paar& k) {
                 const PluvenPunktEintrag* p = Pluven_Get_Querschnittspunkt(g, j);
-                if (!p || !p->knoten) return 0;
-                f(g, p->knoten->y, p->knoten->z);
-            }
+                return p && (k[0] = p->knoten);
+            }, f);
             break;
-        }
-        case PLUVEN_FLAECHE: {
-            const int m = Pluven_Count_Querschnittsflaeche_Kanten(g);
-            if (m <= 0) return 0;
-            for (int j = 0; j < m; ++j) {
-                const PluvenQuerschnittskante* k = Pluven_Get_Querschnittsflaeche_Kante(g, j);
-                if (!k || !k->anfang) return 0;
-                f(g, k->anfang->y, k->anfang->z);
-            }
+        case PLUVEN_FLAECHE:
+            ok = Jeder_Eintrag(g, Pluven_Count_Querschnittsflaeche_Kanten(g), [&](int j, Paar& k) {
+                const PluvenQuerschnittskante* e = Pluven_Get_Querschnittsflaeche_Kante(g, j);
+                return e && (k[0] = e->anfang);
+            }, f);
             break;
-        }
+        case PLUVEN_LINIEN:
+            ok = Jeder_Eintrag(g, Pluven_Count_Querschnittslinien(g), [&](int j, Paar& k) {
+                const PluvenLinienEintrag* l = Pluven_Get_Querschnittslinie(g, j);
+                if (!l || !l->kante || !l->kante->anfang || !l->kante->ende) return false;
+                k[0] = l->kante->anfang;
+                k[1] = l->kante->ende;
+                return true;
+            }, f);
+            break;
         case PLUVEN_KREIS: {
             if (!g->mitte) return 0;
             double phi = 2.0 * M_PI / 32.0, R = g->radius * std::sqrt(phi / std::sin(phi));
@@ -112,19 +130,9 @@ int Auswertepunkte(const PluvenQuerschnitt* q, F f)
                 f(g, g->mitte->y + R * std::cos(k * phi), g->mitte->z + R * std::sin(k * phi));
             break;
         }
-        case PLUVEN_LINIEN: {
-            const int m = Pluven_Count_Querschnittslinien(g);
-            if (m <= 0) return 0;
-            for (int j = 0; j < m; ++j) {
-                const PluvenLinienEintrag* l = Pluven_Get_Querschnittslinie(g, j);
-                if (!l || !l->kante || !l->kante->anfang || !l->kante->ende) return 0;
-                f(g, l->kante->anfang->y, l->kante->anfang->z);
-                f(g, l->kante->ende->y, l->kante->ende->z);
-            }
-            break;
-        }
         default: return 0;
         }
+        if (!ok) return 0;
     }
     return 1;
 }
