@@ -361,10 +361,11 @@ int Bemessen(Kern& k, const Calc21Schnittgroesse& kraft, double gamma, const dou
         if (k.alt) {
             Flaechen_Setzen(k, k.flaeche);
             PluvenRequestErgebnis a = {};
-            const int c = Calc_Sicherheitsbeiwert_21(&kraft, gamma, kraft.w[4], e, &a);
+            const int c = Calc_Sicherheitsbeiwert_21(&kraft, kraft.w[0], kraft.w[4], e, &a);
             if (c == 3) return K21_SICHERHEIT;
             if (c == 1 && klassiert) nochmal = true;
             else if (c == 2) e->flags |= E21_KEINE_LOESUNG;
+            else if (c == 0) e->gamma *= a.werte[6];
         }
         const int r = Ergebnis_Ablegen(k, F, e);
         if (r != K21_OK) return r;
@@ -403,7 +404,7 @@ int Dehnung(Kern& k, const Calc21Schnittgroesse& kraft, double gamma, const doub
             if (Null_Antwort(k.a)) return K21_DEHNUNG;
         }
     } else {
-        const int c = Calc_Sicherheitsbeiwert_21(&kraft, gamma, kraft.w[4], e, &k.a);
+        const int c = Calc_Sicherheitsbeiwert_21(&kraft, kraft.w[0], kraft.w[4], e, &k.a);
         if (c == 3) return K21_SICHERHEIT;
         if (c == 1 || c == 2) e->flags |= E21_KEINE_LOESUNG;
         else e->gamma *= k.a.werte[6];
@@ -418,7 +419,7 @@ int Tragfaehigkeit(Kern& k, const Calc21Schnittgroesse& kraft, double gamma, con
     Flaechen_Setzen(k, k.flaeche);
     e->gamma = gamma;
     if (k.alt) {
-        const int c = Calc_Sicherheitsbeiwert_21(&kraft, gamma, kraft.w[4], e, &k.a);
+        const int c = Calc_Sicherheitsbeiwert_21(&kraft, kraft.w[0], kraft.w[4], e, &k.a);
         if (c == 3) return K21_SICHERHEIT;
     } else {
         Anfrage(3, F, 0.0, 0.0, 0.0, &k.a);

@@ -197,3 +197,20 @@ TEST(Calc21Kern, StrainPlaneQueryWithItsPointLists)
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(-3.5 + 30.0 * z[i], eps[i], 1e-9) << i;
     for (Calc21Feld& f : k.r->Kernfelder) Free_Calc21_Feld(&f.Daten);
 }
+
+// Old code, no factor given: My = 100 kNm is designed for 1.75 x 100 (the steel strain at failure
+// exceeds 3 per mille, so the factor stays 1.75); the bars carry 175 kNm by the fibre
+// integration.
+TEST(Calc21Kern, OldCodeDesignWithTheGlobalSafetyFactor)
+{
+    Kern21 k(0);
+    ASSERT_EQ(K21_OK, k.Rechnen(0.0, 0.0, 100.0, 0.0));
+    const Calc21Ergebnis& e = k.r->Ergebnisse[0];
+    EXPECT_EQ(0u, e.flags & (E21_KEINE_LOESUNG | E21_NICHT_KONVERGIERT | E21_FAKTOR_KLEIN));
+    EXPECT_NEAR(1.75, e.gamma, 0.01);
+    EXPECT_GT(e.eps[2], 3.0);
+    Fasern21 fa = {B35_BST500,
+                   {{0.10, 0.45, e.As[0] * 1e-4}, {-0.10, 0.45, e.As[1] * 1e-4},
+                    {-0.10, 0.05, e.As[2] * 1e-4}, {0.10, 0.05, e.As[3] * 1e-4}}};
+    EXPECT_NEAR(1.0, fa.Lastfaktor(175.0, 0.0), 0.005);
+}
