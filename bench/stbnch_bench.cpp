@@ -1,6 +1,6 @@
 // Section numerics of the reinforced-concrete engine: the strain state for given N and M and the
-// ultimate load factor of a reinforced rectangle, and the bending design of a rectangle and of a
-// T-beam, per call, warm (median of many calls), with the
+// ultimate load factor of a reinforced rectangle, the bending design of a rectangle and of a
+// T-beam, and the biaxial design of a rectangle through its entry, per call, warm (median of many calls), with the
 // evaluations of the section resultants and the heap allocations of the timed calls; the same
 // table as the section-solver benchmark (pluven_bench).
 //   build/bench/stbnch_bench [calls]     (default 2000)
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "biegebemessung.h"
+#include "calc21_nachweise.h"
 #include "dehnung_iteration.h"
 #include "dehnungszustand.h"
 #include "querschnitt_kontext.h"
@@ -124,6 +125,34 @@ int main(int argc, char** argv)
     std::snprintf(text, sizeof text, "M 600: %d, As %.2f + %.2f cm2", r, e.flaeche1 * 1e4,
                   e.flaeche2 * 1e4);
     Zeile("  symmetric layers", z, text, "T-beam");
+
+    // Biaxial design of the rectangle with four corner groups under My 150, Mz 80 kNm.
+    static Calc21Record r21;
+    Init_Calc21_Record(&r21);
+    if (Create_Material_Set(&r21.Materialien, 1, 64)) return 1;
+    r21.Materialien.Normfamilie = 1;
+    r21.Materialien.Beton[0].Klassenindex = 9;
+    r21.Materialien.Stahl[0].Klassenindex = 4;
+    r21.Hoehe = 50, r21.Breite = 30;
+    r21.Achsabstand_Oben = r21.Achsabstand_Unten = r21.Achsabstand_YP = r21.Achsabstand_YM = 5;
+    r21.Betonflaeche = 0.15;
+    r21.Hoechstbewehrung = 9.0;
+    r21.Hoechstbewehrung_Prozent = 1;
+    r21.Gruppen_Anzahl = 4;
+    for (int i = 0; i < 4; ++i) r21.Gruppen[i].Klasse = 1, r21.Gruppen[i].As_max = 100.0;
+    Alloc_Calc21_Schnittgroessen(&r21.Schnittgroessen, 1);
+    Alloc_Calc21_Ergebnisse(&r21.Ergebnisse, 1);
+    r21.Schnittgroessen.Art = 1;
+    Calc21Schnittgroesse* k21 = Get_Calc21_Schnittgroessen(&r21.Schnittgroessen);
+    k21[0].w[0] = 1.0, k21[0].w[2] = 150.0, k21[0].w[3] = 80.0;
+    z = Miss(calls, [&] { r = Calc_21_Nachweise(&r21, nullptr, 0); });
+    const double* As21 = r21.Ergebnisse[0].As;
+    std::snprintf(text, sizeof text, "My 150, Mz 80: %d, As %.2f %.2f %.2f %.2f cm2", r, As21[0], As21[1], As21[2],
+                  As21[3]);
+    Zeile("biaxial design, 4 groups", z, text);
+    Free_Calc21_Schnittgroessen(&r21.Schnittgroessen);
+    Free_Calc21_Ergebnisse(&r21.Ergebnisse);
+    Free_Material_Set(&r21.Materialien);
     Free_Material_Set(&m);
     return 0;
 }

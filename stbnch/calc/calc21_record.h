@@ -1,0 +1,214 @@
+// The record of one biaxial design case of the reinforced-concrete engine (Calc21Record): the
+// section (parametric rectangle, T- or I-section, or a polygon section as a section model), the
+// single bars, the reinforcement groups with their limits, the material set, the force records,
+// the options of the design, of the serviceability proofs, of the shear and the fire design, the
+// working values of the core and the results; its force and result arrays on the tracked heap
+// (source name "calc_21"). Units: dimensions, axis distances and bar coordinates cm (z from the
+// upper edge, bars from mid-height), given areas cm², areas handed to the model m², forces kN
+// and kNm, stresses MN/m².
+#ifndef CALC21_RECORD_H
+#define CALC21_RECORD_H
+
+#include <cstdint>
+
+#include "stbmat.h"
+
+struct PluvenQuerschnitt;
+
+enum { CALC21_MAX_GRUPPEN = 64, CALC21_MAX_STAEBE = 64 };
+
+// Section types and calculation kinds.
+enum { Q21_RECHTECK = 0, Q21_PLATTENBALKEN = 1, Q21_I = 2, Q21_POLYGON = 3 };
+enum { B21_BEMESSUNG = 0, B21_NACHWEIS = 1, B21_DEHNUNG = 2, B21_ABFRAGE = 3, B21_GEBRAUCH = 4 };
+
+// Status flags of a result record.
+enum {
+    E21_MINDEST = 0x1,
+    E21_HOECHST = 0x2,
+    E21_NICHT_KONVERGIERT = 0x08,
+    E21_KEINE_LOESUNG = 0x10,
+    E21_HOECHST_LETZTE_STUFE = 0x40,
+    E21_FAKTOR_KLEIN = 0x80,
+    E21_MINDEST_DRUCKGLIED = 0x10000,
+    E21_DRUCKGLIED = 0x40000,
+    E21_ZUGGURT = 0x80000,
+    E21_ZWEIACHSIG = 0x100000,
+    E21_OHNE_KLASSEN_DRUCK = 0x200000,
+    E21_KLEINE_AUSMITTE_ZUG = 0x400000,
+    E21_OHNE_KLASSEN_ZUG = 0x1000000,
+    E21_SCHUB = 0x4000000
+};
+
+// Single bar: group number (1-based), y, z from mid-height (cm), diameter (0.1 or less: absent).
+struct Calc21Stab {
+    int32_t Gruppe;
+    double y, z, Durchmesser;
+};
+
+struct Calc21Gruppe {
+    int32_t Klasse;              // design class, 0 not designed
+    double As_min;               // cm²; the given area of a fixed group
+    double As_max;               // cm²
+    double Gewicht;              // driver's factor; polygons: negative means 1
+    double Grenzdurchmesser;     // crack proof
+    double Brandwert;
+    int32_t Klasse_Wirksam;      // set by the entry
+    double Startflaeche;         // m²; -0.0001 marks to be designed
+    double Startgewicht;         // of a designed group
+};
+
+// Force record: 0 load factor (the core's gamma), 1..3 N, My, Mz, 4 factor of the second part,
+// 5..7 its N, My, Mz, 8 global safety factor of the case, 9..11 Vy, Vz, T.
+struct Calc21Schnittgroesse {
+    double w[12];
+};
+static_assert(sizeof(Calc21Schnittgroesse) == 96, "twelve doubles");
+
+// Owned array: kind word, count, elements.
+struct Calc21Feld {
+    int32_t Art;
+    int32_t Anzahl;
+    void* Daten;
+};
+
+struct Calc21Ergebnis {
+    uint32_t flags;
+    uint32_t flags2;  // bit 2: compression member or maximum reinforcement exceeded
+    double gamma;
+    double eps[4];  // per mille: first-pair min, second-pair min, second-pair max, first-pair max
+    double winkel;  // direction of the strain plane, degrees 0..360
+    double As[CALC21_MAX_GRUPPEN];  // cm²
+    double t, z, x, d;              // relative capacity; lever arm, compression and total depth (cm)
+    double schub[9];                // the two strut angles (2, 3) start at -1
+    int32_t worte[2];
+    double werte[9];
+    double As_2[CALC21_MAX_GRUPPEN];
+    double brand_ausnutzung;
+    double As_brand[CALC21_MAX_GRUPPEN];
+};
+
+struct Calc21Gruppenergebnis {
+    double werte[3];
+    double flaechen[4];
+    int32_t worte[2];  // start at -1
+    double weitere[8];
+};
+
+struct Calc21Brandergebnis {
+    int32_t anzahl[4];
+    double* feld[2];
+    double abminderung[6];
+    char* puffer[2];
+    double werte[19];
+};
+
+struct Calc21Meldungen {
+    int32_t Anzahl;
+    char Text[15][101];
+};
+
+struct Calc21Stabzahl {
+    int32_t Anzahl;
+    int32_t reserve[3];
+};
+
+struct Calc21Record {
+    // Section
+    int32_t Querschnittstyp;
+    int32_t Bewehrungsanordnung;
+    double Hoehe;               // polygon: additional concrete part groups
+    double Flanschdicke_Oben;   // polygon: point-steel groups
+    double Flanschdicke_Unten;  // polygon: line-steel groups
+    double Breite;              // polygon: 1 when a concrete group follows the steel groups
+    double Flanschbreite_Oben, Flanschbreite_Unten;
+    double Achsabstand_Oben, Achsabstand_Unten, Achsabstand_YP, Achsabstand_YM;
+    PluvenQuerschnitt* Polygonmodell;
+    int32_t Reserve_Querschnitt[6];
+    int32_t Gruppe_Beton, Gruppe_Betonteile, Gruppe_Punktstahl, Gruppe_Linienstahl,
+        Gruppe_Zusatzbeton, Gruppe_Ende;
+    double Reserve_Werte[5];
+    double Betonflaeche;  // m²
+    double Traegheit_Y, Traegheit_Z;
+    double Schwerpunkt_Y, Schwerpunkt_Z;  // cm
+    int32_t Stab_Anzahl;
+    Calc21Stab Staebe[CALC21_MAX_STAEBE];
+    // Materials, forces, calculation kind, limits
+    MaterialSet Materialien;
+    Calc21Feld Schnittgroessen;  // Calc21Schnittgroesse
+    int32_t Berechnungsart;
+    int32_t Treiber_Option;
+    int32_t Mindestbewehrung_Prozent, Hoechstbewehrung_Prozent;
+    int32_t Bewehrung_Option;
+    double Mindestbewehrung, Hoechstbewehrung, Grenz_Druckzonenhoehe, Schub_Wert;
+    // Fire settings
+    double Brand_Wert, Brand_Lastniveau, Brand_Faktor, Brand_Knicklaenge;
+    int32_t Brand_Tabellen, Brand_Bauteil, Brand_Klasse, Brand_Tabelle, Brandbemessung,
+        Brand_Verfahren, Brand_Flags;
+    int32_t Brand_Zonen, Brand_Zonenoption, Brand_Dauer, Brand_Seiten, Brand_Zuschlag,
+        Brand_Stahlart, Brand_Leitfaehigkeit_Grenze, Brand_Schaden_Rand, Brand_Unwirksam_Rand,
+        Brand_Worte[6];
+    double Brand_Feuchte, Brand_Temperatur, Brand_Stahltemperatur, Brand_Kritische_Temperatur,
+        Brand_Rohdichte, Brand_Seitenabminderung[4], Brand_Verhaeltnis, Brand_Grenzwert,
+        Brand_Reserve;
+    int32_t Abfrage_Variante;
+    int32_t Gruppen_Anzahl;
+    Calc21Gruppe Gruppen[CALC21_MAX_GRUPPEN];
+    // Proof settings
+    double Buegel_Bestand;
+    int32_t Gruppen_Modus;
+    int32_t Rissnachweis, Riss_Verfahren, Riss_Klasse, Riss_Treiberoption, Riss_Option;
+    int32_t Riss_Worte[6];  // [3] starts at 1
+    double Riss_Treiberwerte[2], Riss_Zul_Dehnung, Riss_Breite, Riss_Wert;
+    int32_t Ermuedungsnachweis, Ermuedung_Variante, Ermuedung_Pruefen, Ermuedung_Reserve[2],
+        Ermuedung_Querkraft, Ermuedung_Option;
+    double Ermuedung_Gamma_S, Ermuedung_Gamma_C;
+    double Schwingbreite_Alt, Schwingbreite_1, Schwingbreite_2, Schwingbreite_Q1, Schwingbreite_Q2;
+    int32_t Schubbemessung;
+    int32_t Schub_Schalter, Schub_Verfahren, Buegel_Stahlklasse, Schub_Optionen[8];
+    double Schub_Winkel, Schub_Werte[3], Schub_Wert_2, Schub_Breite, Schub_Hoehe,
+        Schub_Achsabstaende[4], Schub_Hohlwerte[4];
+    int32_t Spannungsnachweis, Spannung_Optionen[4], Spannung_Beton_Relativ,
+        Spannung_Stahl_Relativ, Spannung_Option;
+    double Spannung_Stahl_Grenze, Spannung_Beton_Grenze, Spannung_Beton_Faktor,
+        Spannung_Stahl_Faktor;
+    double Abfrage_Y, Abfrage_Z, Abfrage_Winkel;
+    int32_t Abfrage_Modus;
+    Calc21Feld Riss_Schnittgroessen, Ermuedung_Schnittgroessen, Spannung_Schnittgroessen,
+        Zusatz_Schnittgroessen;
+    double Bewehrungsgrad_Min, Bewehrungsgrad_Max;
+    double Schwingbreite_Stahl, Schwingbreite_Querkraft;
+    int32_t Fall_Wort, Reserve_Wort;
+    Calc21Ergebnis* Ergebnisse;
+    // Working values and results
+    double Gruppenwerte[CALC21_MAX_GRUPPEN][8];
+    double Summenwerte[31];
+    Calc21Brandergebnis Brand_Ergebnis;
+    Calc21Gruppenergebnis Gruppenergebnisse[CALC21_MAX_GRUPPEN];
+    int32_t Kern_Worte[5];
+    Calc21Stabzahl Gruppen_Stabzahl[CALC21_MAX_GRUPPEN];
+    Calc21Feld Kernfelder[3];
+    double Kernwert;
+    Calc21Meldungen Meldungen_1, Meldungen_2;
+};
+
+// Every field zero, the start weights of the 64 groups 1.0, the crack, fatigue and stress
+// options that start at 1 set, message lists, owned arrays and proof force descriptors empty.
+void Init_Calc21_Record(Calc21Record* r);
+// The same for the next case, keeping the polygon model, the material set, the force records,
+// the four proof force descriptors, the results, the working values and the tail.
+void Reset_Calc21_Record(Calc21Record* r);
+
+// Frees the array of the slot and clears it; 0.
+int Free_Calc21_Feld(void** slot);
+// Frees the old array and allocates max(n, 1) zeroed force records; -1 on success, 1 on failure.
+int Alloc_Calc21_Schnittgroessen(Calc21Feld* f, int n);
+// Allocates max(n, 1) reset result records, then frees the old ones; -1, or 1 keeping the old.
+int Alloc_Calc21_Ergebnisse(Calc21Ergebnis** slot, int n);
+void Free_Calc21_Schnittgroessen(Calc21Feld* f);
+void Free_Calc21_Ergebnisse(Calc21Ergebnis** slot);
+// Zero, the two strut angles -1; null is ignored.
+void Reset_Calc21_Ergebnis(Calc21Ergebnis* e);
+// The force records of a descriptor.
+Calc21Schnittgroesse* Get_Calc21_Schnittgroessen(const Calc21Feld* f);
+
+#endif

@@ -1,0 +1,230 @@
+// Entry of the biaxial calculation: the refusals and messages of the input check, the drying
+// perimeter and the creep call, the messages of the core's codes, and a whole design of a
+// rectangle under biaxial bending checked by an own fibre integration of its bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "biegebemessung.h"
+#include "calc21_modell.h"
+#include "calc21_nachweise.h"
+#include "fasern21.h"
+#include "juv_notbuilt.h"
+#include "kriechen.h"
+#include "stbmat.h"
+#include "zw_test_files.h"
+
+namespace {
+
+class Eingang21 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        r_ = std::make_unique<Calc21Record>();
+        Init_Calc21_Record(r_.get());
+        ASSERT_EQ(0, Create_Material_Set(&r_->Materialien, 1, 64));
+        r_->Materialien.Normfamilie = 1;
+        r_->Materialien.Beton[0].Klassenindex = 9;  // C30/37
+        r_->Materialien.Stahl[0].Klassenindex = 4;  // B500B
+        r_->Querschnittstyp = Q21_RECHTECK;
+        r_->Hoehe = 50, r_->Breite = 30;
+        r_->Achsabstand_Oben = r_->Achsabstand_Unten = r_->Achsabstand_YP = r_->Achsabstand_YM = 5;
+        r_->Betonflaeche = 0.15;
+        r_->Hoechstbewehrung = 9.0;
+        r_->Hoechstbewehrung_Prozent = 1;
+        r_->Gruppen_Anzahl = 4;
+        for (int i = 0; i < 4; ++i) {
+            r_->Gruppen[i].Klasse = 1;
+            r_->Gruppen[i].As_max = 100.0;
+        }
+        ASSERT_EQ(-1, Alloc_Calc21_Schnittgroessen(&r_->Schnittgroessen, 1));
+        r_->Schnittgroessen.Art = 1;
+        ASSERT_EQ(-1, Alloc_Calc21_Ergebnisse(&r_->Ergebnisse, 1));
+        listing_.reset(std::tmpfile());
+        Reset_Not_Yet_Built_Reports();
+    }
+    void TearDown() override
+    {
+        Reset_Not_Yet_Built_Reports();
+        for (Calc21Feld* f : {&r_->Schnittgroessen, &r_->Ermuedung_Schnittgroessen, &r_->Spannung_Schnittgroessen})
+            Free_Calc21_Schnittgroessen(f);
+        Free_Calc21_Ergebnisse(&r_->Ergebnisse);
+        Pluven_Release_Querschnitt(r_->Polygonmodell);
+        Free_Material_Set(&r_->Materialien);
+    }
+    std::string Listing() { return All_Of(listing_.get()); }
+    std::unique_ptr<Calc21Record> r_;
+    File listing_;
+};
+
+}  // namespace
+
+TEST_F(Eingang21, NoSteelEntryGivesOnlyTheMaterialMessage)
+{
+    r_->Materialien.Anzahl_Stahl = 0;
+    r_->Ermuedungsnachweis = 1;  // would give a message of its own
+    EXPECT_EQ(1, Check_Calc21_Eingaben(r_.get(), listing_.get()));
+    EXPECT_EQ(" Fehler bei der Materialzuordnung !\n", Listing());
+    r_->Materialien.Anzahl_Stahl = 64;
+}
+
+TEST_F(Eingang21, FatigueWithOneForceRecordAndServiceabilityWithoutProof)
+{
+    r_->Ermuedungsnachweis = 1;
+    r_->Schwingbreite_1 = 175.0;
+    ASSERT_EQ(-1, Alloc_Calc21_Schnittgroessen(&r_->Ermuedung_Schnittgroessen, 1));
+    EXPECT_EQ(1, Check_Calc21_Eingaben(r_.get(), listing_.get()));
+    EXPECT_EQ(" Schwingnachweis: Anzahl Lastf\x84lle \xF2 2 !\n", Listing());
+    EXPECT_EQ(4, r_->Materialien.Anzahl_Stahl);  // one steel entry per group
+
+    listing_.reset(std::tmpfile());
+    r_->Ermuedungsnachweis = 0;
+    r_->Berechnungsart = B21_GEBRAUCH;
+    EXPECT_EQ(1, Check_Calc21_Eingaben(r_.get(), listing_.get()));
+    EXPECT_EQ(" Kein Nachweis im Gebrauchszustand definiert !\n", Listing());
+}
+
+// Single bars of group 65, or a polygon whose slots go beyond 135, are refused; 64 groups and
+// 135 slots are taken.
+TEST_F(Eingang21, GroupNumbersBeyondTheSlotsAreRefused)
+{
+    const char abbruch[] = " Abbruch: Bewehrungsgruppen \x81" "berpr\x81" "fen !\n";
+    struct Fall {
+        int typ, wert;
+        bool abgewiesen;
+    } faelle[] = {{Q21_RECHTECK, 65, true}, {Q21_RECHTECK, 64, false}, {Q21_POLYGON, 136, true},
+                  {Q21_POLYGON, 135, false}};
+    for (const Fall& f : faelle) {
+        listing_.reset(std::tmpfile());
+        r_->Querschnittstyp = f.typ;
+        if (f.typ == Q21_RECHTECK) {
+            r_->Bewehrungsanordnung = 3;
+            r_->Stab_Anzahl = 2;
+            r_->Staebe[0] = {1, 0.0, 0.0, 2.0};
+            r_->Staebe[1] = {f.wert, 0.0, 0.0, 2.0};
+        } else {
+            // 1 part group, 30 point groups, the rest line groups, one concrete group after them:
+            // slots 0 .. Gruppe_Ende - 1.
+            r_->Hoehe = 1, r_->Flanschdicke_Oben = 30, r_->Breite = 1;
+            r_->Flanschdicke_Unten = f.wert - 1 - 1 - 30 - 1;
+        }
+        Check_Calc21_Eingaben(r_.get(), listing_.get());
+        EXPECT_EQ(f.abgewiesen, Listing().find(abbruch) != std::string::npos) << f.typ << " " << f.wert;
+        if (!f.abgewiesen && f.typ == Q21_POLYGON) {
+            EXPECT_EQ(135, r_->Gruppe_Ende);
+        }
+        Create_Material_Set(&r_->Materialien, 1, 64);
+        r_->Materialien.Normfamilie = 1;
+    }
+}
+
+// 30 x 50 cm: Ac 1500 cm², u = 160 cm, h0 = 18.75 cm; a polygon model of the same rectangle has
+// the same perimeter from its outline (the rule u = 0.1333 Ac would give 200 cm and 15 cm).
+// The creep call takes humidity, cement class, h0 (mm), age at loading, age considered, fcm.
+TEST_F(Eingang21, DryingPerimeterAndTheCreepCall)
+{
+    BetonKlasse& b = r_->Materialien.Beton[0];
+    b.Kriechen_Ein = 1;
+    b.Kriechbeiwert = 1.0;
+    b.Luftfeuchte = 70.0;
+    b.Zementklasse = 2;
+    b.Belastungsalter = 28.0;
+    EXPECT_DOUBLE_EQ(160.0, Calc21_Umfang(r_.get()));
+    ASSERT_EQ(0, Check_Calc21_Eingaben(r_.get(), listing_.get()));
+    EXPECT_DOUBLE_EQ(1500.0, b.Flaeche);
+    EXPECT_DOUBLE_EQ(160.0, b.Umfang);
+    Set_Kriech_Normtyp(1);
+    const double phi = Calc_Kriechzahl(70.0, 2, 187.5, 28.0, 25550.0, b.Fcm);
+    EXPECT_GT(phi, 1.0);
+    EXPECT_DOUBLE_EQ(phi, b.Kriechzahl);
+
+    const double ys[4] = {-0.15, 0.15, 0.15, -0.15}, zs[4] = {0, 0, 0.5, 0.5};
+    PluvenQuerschnitt* q = Pluven_Create_Querschnitt(1, 0);
+    PluvenSpannungsdehnungslinie* l =
+        Pluven_Clone_Spannungsdehnungslinie(Pluven_Find_Predefined_Spannungsdehnungslinie("B35"));
+    Pluven_Add_Spannungsdehnungslinie(q, l);
+    PluvenQuerschnittsgruppe* g = Pluven_Create_Querschnittsflaeche(1, l);
+    Pluven_Add_Querschnittsgruppe(q, g);
+    PluvenQuerschnittsknoten* k[4];
+    for (int i = 0; i < 4; ++i) {
+        k[i] = Pluven_Create_Querschnittsknoten(i + 1, ys[i], zs[i]);
+        Pluven_Add_Querschnittsknoten(q, k[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        PluvenQuerschnittskante* e = Pluven_Create_Querschnittskante(10 + i, k[i], k[(i + 1) % 4], 0.0);
+        Pluven_Add_Querschnittskante(q, e);
+        Pluven_Add_Querschnittsflaeche_Kante(g, e);
+    }
+    r_->Querschnittstyp = Q21_POLYGON;
+    r_->Polygonmodell = q;
+    EXPECT_NEAR(160.0, Calc21_Umfang(r_.get()), 1e-9);
+}
+
+TEST_F(Eingang21, CodesOfTheCore)
+{
+    struct Fall {
+        int code, result;
+        const char* text;
+    } faelle[] = {
+        {0, 0, ""},
+        {10, -1, " Programmabbruch durch den Anwender !\n"},
+        {3, 1, " Fehler beim Sicherheitsnachweis !\n !!! Programmabbruch !!!\n"},
+        {5, 1, " Fehler bei der Berechnung der Spannungsresultierenden !\n !!! Programmabbruch !!!\n"},
+        {8, 0, ""},
+        {12, 0, ""},
+        {-2, 0, ""},
+    };
+    for (const Fall& f : faelle) {
+        listing_.reset(std::tmpfile());
+        EXPECT_EQ(f.result, Map_Kern_Ergebnis_21(f.code, listing_.get())) << f.code;
+        EXPECT_EQ(f.text, Listing()) << f.code;
+    }
+}
+
+// C30/37 and B500B on 30 x 50 cm under My = 150 kNm, Mz = 80 kNm, N = 0: the four designed corner
+// groups carry the moments by an own fibre integration with the laws of the material set
+// (load factor 1.0 within 0.5 %).
+TEST_F(Eingang21, BiaxialDesignOfARectangleCarriesItsForces)
+{
+    Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+    k[0].w[0] = 1.0, k[0].w[2] = 150.0, k[0].w[3] = 80.0;
+    ASSERT_EQ(0, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << Listing();
+    EXPECT_EQ("", Listing());
+    const Calc21Ergebnis& e = r_->Ergebnisse[0];
+    EXPECT_EQ(0u, e.flags & (E21_KEINE_LOESUNG | E21_HOECHST));
+    const BetonKlasse& b = r_->Materialien.Beton[0];
+    const MaterialKlasse& s = r_->Materialien.Stahl[0];
+    const Gesetze21 g = {b.Fcd * 1000.0, b.Eps_c, b.Eps_cu, 2.0, s.Fyd * 1000.0, s.Fyd * 1000.0 / s.Es,
+                         s.Ftd * 1000.0, s.Eps_uk};
+    EXPECT_NEAR(0.85 * 30.0 / 1.5, b.Fcd, 1e-9);  // alpha_cc fck / gamma_c, MN/m²
+    const Fasern21 fa = {g, {{0.10, 0.45, e.As[0] * 1e-4}, {-0.10, 0.45, e.As[1] * 1e-4},
+                             {-0.10, 0.05, e.As[2] * 1e-4}, {0.10, 0.05, e.As[3] * 1e-4}}};
+    EXPECT_NEAR(1.0, fa.Lastfaktor(150.0, 80.0), 0.005);
+    EXPECT_EQ(nullptr, r_->Polygonmodell);  // the parametric model lives for the call only
+}
+
+// Uniaxial input: My = 150 kNm alone with the top groups fixed at 0 gives the bottom area of the
+// uniaxial bending design of the same section and materials within 1 %; by hand (parabola-
+// rectangle block, mu = 0.150 / (0.3 x 0.45² x 17) = 0.1452, xi = 0.195, steel strain 14.4
+// per mille on the hardening branch) about 8.0 cm².
+TEST_F(Eingang21, UniaxialInputGivesTheUniaxialArea)
+{
+    for (int i = 2; i < 4; ++i) r_->Gruppen[i].Klasse = 0, r_->Gruppen[i].As_max = 0.0;
+    Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+    k[0].w[0] = 1.0, k[0].w[2] = 150.0;
+    ASSERT_EQ(0, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << Listing();
+    const Calc21Ergebnis& e = r_->Ergebnisse[0];
+    const double biaxial = e.As[0] + e.As[1];
+    EXPECT_EQ(0.0, e.As[2] + e.As[3]);
+    QuerschnittKontext q;
+    Init_QuerschnittKontext(&q);
+    ASSERT_EQ(1, Setup_QuerschnittKontext(&q, 0, 50, 30, 0, 0, 0, 0, 5, 5, 25, &r_->Materialien));
+    BemessungsErgebnis u = {};
+    ASSERT_EQ(BIEGUNG_OK, Calc_Biegebemessung(&q, 0.0, 150.0, 1.0, 0, &u));
+    EXPECT_NEAR(u.flaeche2 * 1e4, biaxial, 0.01 * biaxial);
+    EXPECT_NEAR(8.0, biaxial, 0.15);
+}
