@@ -126,6 +126,9 @@ const Sorte kSorten[] = {
     {"Betonsorte", &MaterialNachweisOptionen::betonSorte, 0, 20, 8, true},
     {"Betonstahlsorte", &MaterialNachweisOptionen::betonstahlSorte, 0, 5, 4, true},
     {"Anforderungsklasse", &MaterialNachweisOptionen::kategorie, 1, 5, 3, false},
+    {"Vorspanngrad", &MaterialNachweisOptionen::vorspanngrad, 0, 1, 0, false},
+    {"Ermittlung von kc", &MaterialNachweisOptionen::kcArt, 1, 2, 1, false},
+    {"Ermittlung des Hebelarms", &MaterialNachweisOptionen::hebelarmArt, 1, 2, 2, false},
 };
 
 }  // namespace

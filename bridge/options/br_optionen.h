@@ -100,7 +100,8 @@ struct MaterialTeil2 {
     unsigned char bytes[MATERIAL_TEIL2_BYTES];
 };
 // Grades and kinds of the record against their tables (concrete and reinforcing steel of both
-// code families, and unless nur_sorten the requirement class A..E): each outside its table
+// code families, and unless nur_sorten the requirement class A..E, the degree of prestress and
+// the ways of finding kc and the lever arm): each outside its table
 // takes its default. The number of refused values; text tells of the first.
 int Check_Material_Sorten(MaterialNachweisOptionen* o, char* text, int size, bool nur_sorten);
 // The two parts into the option blocks of a record (the member part stays); a grade outside

@@ -339,7 +339,11 @@ int Run_Einwirkungen_Editor(EinwirkAuswahl* selection) {
         Free_Einwirkungen();
         return 0;
     }
-    if (!Open_Arbeitsdatei_Fuer(&file, "Einwirkungseditor")) return fail();
+    // What stands in the work file's place when it cannot be made is not removed.
+    if (!Open_Arbeitsdatei_Fuer(&file, "Einwirkungseditor")) {
+        Free_Einwirkungen();
+        return 0;
+    }
     if (external) Write_Einwirk_Zustand(file.fp);
     if (!Write_Einwirkungsbaum_2003(file.fp)) return fail();
 
@@ -381,9 +385,12 @@ int Run_Nachweise_Editor(NachweisAuswahl* selection) {
         return 0;
     };
     if (!Begin_Arbeitsdatei(&file)) return 0;
+    // A work file that cannot be made is explained before anything is handed over.
+    if (!Open_Arbeitsdatei_Fuer(&file, "Nachweiseditor")) return 0;
+    Close_Arbeitsdatei(&file);
 
     if (!external) {
-        if (!Pass_Einwirkungen(&file) || !Pass_Nachweise(&file, false)) return 0;
+        if (!Pass_Einwirkungen(&file) || !Pass_Nachweise(&file, false)) return fail();
         Register_Nachweis_Knoepfe();
         if (!Edit_Nachweise(selection ? &args : nullptr)) return fail();
         if (!Open_Arbeitsdatei(&file, "w")) return fail();

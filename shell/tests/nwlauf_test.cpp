@@ -19,6 +19,7 @@
 #include "qeltnchw.h"
 #include "btn035.h"
 #include "juv_heap.h"
+#include "juv_damage_test.h"
 #include "juv_files.h"
 #include "loadcase.h"
 #include "loadnchw.h"
@@ -589,6 +590,66 @@ TEST_F(Berechnung, ProofOfARefusedCodeIsSkipped) {
     EXPECT_NE(std::string::npos, listing.find(" Nachweis 1:  Spannungen\n")) << listing;
     EXPECT_NE(std::string::npos, listing.find(" Nachweis 3:  Zweite\n")) << listing;
     EXPECT_EQ(std::string::npos, listing.find("Abgelehnt")) << listing;
+}
+
+}  // namespace
+
+namespace {
+
+// Replaces a file's bytes.
+void Put_Bytes(const std::string& name, const std::string& bytes) {
+    FILE* f = std::fopen(name.c_str(), "wb");
+    ASSERT_NE(nullptr, f) << name;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// The exchange files of a proof run over one proof, damaged one at a time (the system points,
+// the proof parameters and the load-case results: prefixes and bad words at every 32nd byte and
+// word; the calculation input: its lines at a stride of 3), each read by the proof pass: the
+// pass ends, or breaks off with its message, every time; the whole files read again run through.
+TEST_F(Berechnung, DamagedExchangeFilesEndThePassOrAreReported) {
+    Add_Nachweis(1, "Spannungen", 301);
+    Write_Host_Dateien();
+    Write_Eingabe("");
+    NachweisListingName = ProzessDateiNamen.ZavDatei;
+    Set_Nachweis_Berechnung_Laeuft(1);
+    ASSERT_EQ(1, Read_Eingabe_Einwirkungen());
+    ASSERT_NE(0, Write_Xtr_Systempunkt());
+    ASSERT_NE(0, Write_Xtr_Nachweisparameter());
+    ASSERT_NE(0, Write_Xtr_Lastfallergebnisse());
+    struct Datei {
+        const char* name;
+        bool text;
+    };
+    const Datei dateien[] = {{"BR12sys2.xtr", false}, {"BR12nwp2.xtr", false},
+                             {"BR12lfr2.xtr", false}, {"BR12NWIN.TMP", true}};
+    for (const Datei& d : dateien) {
+        const std::string good = JUV_Read_File(d.name);
+        ASSERT_FALSE(good.empty()) << d.name;
+        const std::vector<JUVDamagedCopy> copies =
+            d.text ? JUV_Damaged_Copies(good, 3, 3) : JUV_Binary_Damaged_Copies(good, 32);
+        for (const JUVDamagedCopy& c : copies) {
+            Put_Bytes(d.name, c.text);
+            Set_Nachweis_Berechnung_Laeuft(1);  // a break-off clears it
+            NachweisLaufModus = 0;
+            ErsterDurchgang = 0;
+            try {
+                Calc_Nachweis_Durchgang();
+            } catch (const NachweisAbbruch& a) {
+                EXPECT_NE('\0', a.text[0]) << d.name << ", " << c.what;
+            }
+        }
+        Put_Bytes(d.name, good);
+    }
+    // The whole files again: the pass runs through.
+    Set_Nachweis_Berechnung_Laeuft(1);
+    NachweisLaufModus = 0;
+    ErsterDurchgang = 0;
+    EXPECT_NO_THROW(Calc_Nachweis_Durchgang());
+    Set_Nachweis_Berechnung_Laeuft(0);
+    NachweisListingName = nullptr;
+    Restore_Modul_Baeume("NWIN.TMP");
 }
 
 }  // namespace

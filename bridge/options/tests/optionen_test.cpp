@@ -290,6 +290,9 @@ TEST(MemberRecord, GradesOutsideTheirTablesAreRefused)
         {&MaterialNachweisOptionen::betonsorte4227, 5, 2, "Betonsorte (DIN 4227) 5 ist unbekannt"},
         {&MaterialNachweisOptionen::betonstahl4227, -1, 2, "Betonstahlsorte (DIN 4227) -1 ist"},
         {&MaterialNachweisOptionen::kategorie, 0, 3, "Anforderungsklasse 0 ist unbekannt"},
+        {&MaterialNachweisOptionen::vorspanngrad, 2, 0, "Vorspanngrad 2 ist unbekannt"},
+        {&MaterialNachweisOptionen::kcArt, 0, 1, "Ermittlung von kc 0 ist unbekannt"},
+        {&MaterialNachweisOptionen::hebelarmArt, 3, 2, "Ermittlung des Hebelarms 3 ist"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

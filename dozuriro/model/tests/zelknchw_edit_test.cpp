@@ -240,7 +240,7 @@ TEST_F(EditorExchange, FailuresLeaveTheTreesAndNoWorkFile) {
 }
 
 // A work file that cannot be made: in a folder read-only from the start (not for root, who
-// writes there all the same) and where a folder bears its name. The editor does not open, a box
+// writes there all the same) and where a folder bears its name. Neither editor opens, a box
 // says why and names the file, and the tree stays.
 TEST_F(EditorExchange, WorkFileThatCannotBeMadeIsExplained) {
     Build(AktuellerEinwirkungsbaum);
@@ -260,17 +260,30 @@ TEST_F(EditorExchange, WorkFileThatCannotBeMadeIsExplained) {
         {dir.path + "/B002", "Ordner trägt ihren Namen"},
     };
     ASSERT_EQ(0, mkdir((dir.path + "/B002KLEP.TMP").c_str(), 0755));
-    for (const auto& c : cases) {
-        if (!c.why) continue;
-        Set_File_Prefix(c.prefix.c_str());
-        Init_Message();
-        EXPECT_EQ(0, Run_Einwirkungen_Editor(nullptr));
-        std::string text;
-        for (const std::string& l : ZW_Message_Lines()) text += l + "\n";
-        EXPECT_NE(std::string::npos, text.find("Einwirkungseditor")) << text;
-        EXPECT_NE(std::string::npos, text.find(c.prefix + "KLEP.TMP")) << text;
-        EXPECT_NE(std::string::npos, text.find(c.why)) << text;
-        EXPECT_EQ(3, Count_Einwirkungen(AktuellerEinwirkungsbaum));
+    const struct {
+        const char* name;
+        int (*run)();
+    } editors[] = {
+        {"Einwirkungseditor", [] { return Run_Einwirkungen_Editor(nullptr); }},
+        {"Nachweiseditor", [] { return Run_Nachweise_Editor(nullptr); }},
+    };
+    for (const auto& e : editors) {
+        for (const auto& c : cases) {
+            if (!c.why) continue;
+            Set_File_Prefix(c.prefix.c_str());
+            Init_Message();
+            EXPECT_EQ(0, e.run());
+            std::string text;
+            for (const std::string& l : ZW_Message_Lines()) text += l + "\n";
+            EXPECT_NE(std::string::npos, text.find(e.name)) << text;
+            EXPECT_NE(std::string::npos, text.find(c.prefix + "KLEP.TMP")) << text;
+            EXPECT_NE(std::string::npos, text.find(c.why)) << text;
+            EXPECT_EQ(3, Count_Einwirkungen(AktuellerEinwirkungsbaum));
+        }
+        // The folder in the work file's place stays.
+        struct stat st = {};
+        EXPECT_EQ(0, stat((dir.path + "/B002KLEP.TMP").c_str(), &st));
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
     }
     chmod(folder.c_str(), 0755);
 }
