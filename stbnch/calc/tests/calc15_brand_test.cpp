@@ -12,6 +12,7 @@
 #include "calc15_record.h"
 #include "juv_heap.h"
 #include "stbmat.h"
+#include "stbnch_testhilfen.h"
 
 namespace {
 
@@ -21,22 +22,7 @@ Temperaturfeld g_feld{};
 void Feld(int cols, int rows, double d, const std::function<double(double, double)>& T)
 {
     Clear_Temperaturfeld(&g_feld);
-    g_feld.pointCount = cols * rows;
-    g_feld.points = (TemperaturPunkt*)JUV_CALLOC(g_feld.pointCount, sizeof(TemperaturPunkt));
-    g_feld.dy = g_feld.dz = d;
-    g_feld.status = 1;
-    for (int j = 0; j < rows; ++j)
-        for (int i = 0; i < cols; ++i) {
-            TemperaturPunkt& p = g_feld.points[j * cols + i];
-            p.state = 1;
-            p.y = i * d;
-            p.z = j * d;
-            p.temperature = T(p.y, p.z);
-            p.left = i > 0 ? j * cols + i - 1 : -1;
-            p.right = i < cols - 1 ? j * cols + i + 1 : -1;
-            p.down = j > 0 ? (j - 1) * cols + i : -1;
-            p.up = j < rows - 1 ? (j + 1) * cols + i : -1;
-        }
+    g_feld = Test_Temperaturgitter(cols, rows, d, d, T);
 }
 
 int Finden(BrandRecord* r)
@@ -58,26 +44,7 @@ struct Brand15 : ::testing::Test {
     void SetUp() override
     {
         Register_Brand_Profilspeicher(Finden, nullptr);
-        Clear_Material_Set(&r.Materialien);
-        Create_Material_Set(&r.Materialien, 1, 2);
-        MaterialSet& m = r.Materialien;
-        m.Normfamilie = 1;
-        m.Beton[0].Klassenindex = 9;
-        m.Beton[0].Fck = 30;
-        m.Beton[0].Fcd = 17;
-        m.Beton[0].Ecm = 33000;
-        m.Beton[0].Fctm = 2.9;
-        m.Beton[0].Eps_c = -2.0;
-        m.Beton[0].Eps_cu = -3.5;
-        m.Beton[0].Exponent = 2.0;
-        for (int i = 0; i < 2; ++i) {
-            m.Stahl[i].Klassenindex = 8;
-            m.Stahl[i].Fyk = 500;
-            m.Stahl[i].Fyd = 435;
-            m.Stahl[i].Ftd = 465;
-            m.Stahl[i].Eps_uk = 25;
-            m.Stahl[i].Es = 200000;
-        }
+        Fill_Test_Materialsatz(&r.Materialien, 2);
         // Rectangle b 30, h 60, axis distances 5, fired from below for 90 min, zone method.
         r.Querschnittstyp = QT_RECHTECK;
         r.Breite = 30;

@@ -9,6 +9,7 @@
 #include "calc15_pluven.h"
 #include "calc15_record.h"
 #include "stbmat.h"
+#include "stbnch_testhilfen.h"
 #include "xpluven.h"
 
 namespace {
@@ -18,21 +19,7 @@ struct Fall {
     MaterialSet m{};
     Fall(int typ, int stahl)
     {
-        Clear_Material_Set(&m);
-        Create_Material_Set(&m, 1, stahl);
-        m.Normfamilie = 1;
-        m.Beton[0].Klassenindex = 9;
-        m.Beton[0].Fcd = 17.0;
-        m.Beton[0].Eps_c = -2.0;
-        m.Beton[0].Eps_cu = -3.5;
-        m.Beton[0].Exponent = 2.0;
-        for (int i = 0; i < stahl; ++i) {
-            m.Stahl[i].Klassenindex = 8;
-            m.Stahl[i].Fyd = 435.0;
-            m.Stahl[i].Ftd = 465.0;
-            m.Stahl[i].Eps_uk = 25.0;
-            m.Stahl[i].Es = 200000.0;
-        }
+        Fill_Test_Materialsatz(&m, stahl);
         r.Querschnittstyp = typ;
     }
     ~Fall() { Free_Material_Set(&m); }

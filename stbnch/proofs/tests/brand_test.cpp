@@ -12,40 +12,16 @@
 #include "brand.h"
 #include "brand_abminderung.h"
 #include "juv_heap.h"
+#include "stbnch_testhilfen.h"
 #include "xpluven.h"
 #include "zw_log.h"
 
 namespace {
 
-// A regular grid of cols × rows points with spacings dy, dz and temperatures T(y, z).
 Temperaturfeld Gitter(int cols, int rows, double dy, double dz,
                       const std::function<double(double, double)>& T)
 {
-    Temperaturfeld f{};
-    f.pointCount = cols * rows;
-    f.points = (TemperaturPunkt*)JUV_CALLOC(f.pointCount, sizeof(TemperaturPunkt));
-    f.dy = dy;
-    f.dz = dz;
-    f.status = 1;
-    for (int j = 0; j < rows; ++j)
-        for (int i = 0; i < cols; ++i) {
-            TemperaturPunkt& p = f.points[j * cols + i];
-            p.number = j * cols + i + 1;
-            p.state = 1;
-            p.y = i * dy;
-            p.z = j * dz;
-            p.temperature = T(p.y, p.z);
-            p.left = i > 0 ? j * cols + i - 1 : -1;
-            p.right = i < cols - 1 ? j * cols + i + 1 : -1;
-            p.down = j > 0 ? (j - 1) * cols + i : -1;
-            p.up = j < rows - 1 ? (j + 1) * cols + i : -1;
-            if (i == 0) p.flags |= TP_RAND_LINKS;
-            if (i == cols - 1) p.flags |= TP_RAND_RECHTS;
-            if (j == 0) p.flags |= TP_RAND_UNTEN;
-            if (j == rows - 1) p.flags |= TP_RAND_OBEN;
-            if ((i == 0 || i == cols - 1) && (j == 0 || j == rows - 1)) p.flags |= TP_AUSSENECKE;
-        }
-    return f;
+    return Test_Temperaturgitter(cols, rows, dy, dz, T);
 }
 
 // Fixture store: one field, handed out on every look-up; counts its calls.
@@ -89,6 +65,11 @@ struct Brand : ::testing::Test {
         g_vorrat = Vorrat{};
         Register_Brand_Profilspeicher(Vorrat_Finden, Vorrat_Speichern);
         Clear_Brand_Ausschluss();
+        Neu();
+    }
+    // A fresh case: a rectangle with the standard fire inputs.
+    void Neu()
+    {
         Free_Brand_Record(&r);
         r.field.status = -1;
         r.sectionKind = 0;
@@ -157,12 +138,10 @@ TEST_F(Brand, ZoneMethodOnALinearFieldGivesTheHandValues)
     EXPECT_EQ(0, g_vorrat.gespeichert);
 
     // Exponent 4/3 of the zone method for walls and slabs in EN 1992-1-2 (B.12).
-    Free_Brand_Record(&r);
-    r.field.status = -1;
+    Neu();
     r.dimension1 = 30;
     r.dimension2 = 20;
     r.exposure = BRAND_SEITE_LINKS;
-    r.zoneCount = 3;
     r.concreteModel = 2;
     r.zoneExponent = 1;
     r.governingMode = 1;
@@ -181,8 +160,7 @@ TEST_F(Brand, IsothermDepthIsInterpolatedAndScaledForHighStrength)
         double faktor, tiefe;
     } faelle[] = {{0, 1.1, 7.5}, {1, 1.1, 8.25}};
     for (const Fall& f : faelle) {
-        Free_Brand_Record(&r);
-        r.field.status = -1;
+        Neu();
         Linker_Rand();
         r.method = 1;
         r.isothermTemperature = 550;
@@ -205,12 +183,10 @@ TEST_F(Brand, GoverningTemperatureOfMethodsTwoAndThreeHasItsFloor)
         double theta, kc;
     } faelle[] = {{2, 0, 75, 1.0}, {2, 1, 100, 0.95}, {3, 0, 100, 1.0}};
     for (const Fall& f : faelle) {
-        Free_Brand_Record(&r);
-        r.field.status = -1;
+        Neu();
         r.dimension1 = 30;
         r.dimension2 = 20;
         r.exposure = BRAND_SEITE_LINKS;
-        r.zoneCount = 3;
         r.method = f.methode;
         r.concreteModel = f.modell;
         g_vorrat.feld = Gitter(7, 5, 5, 5, [](double, double) { return 50.0; });
@@ -227,17 +203,10 @@ TEST_F(Brand, StoredFieldIsReusedAndWithoutAStoreComputedEachTime)
 {
     // Rectangle 20 × 20 cm fired on all four sides for 30 min.
     auto Fall = [this]() {
-        Free_Brand_Record(&r);
-        r.field.status = -1;
+        Neu();
         r.dimension1 = 20;
         r.dimension2 = 20;
         r.exposure = 0x0F;
-        r.zoneCount = 3;
-        r.duration = 30;
-        r.density = 2300;
-        r.convection = 25;
-        r.emissivity = 0.7;
-        r.moisture = 1.5;
         r.governingMode = 1;
         return Calc_Brandbemessung(&r);
     };
@@ -277,8 +246,7 @@ TEST_F(Brand, RefusedCasesComputeNoField)
                   {0, BRAND_SEITE_LINKS, 4, 30, 0},     // method
                   {3, BRAND_SEITE_LINKS, 0, 30, 0}};    // kind
     for (const Fall& f : faelle) {
-        Free_Brand_Record(&r);
-        r.field.status = -1;
+        Neu();
         r.sectionKind = f.kind;
         r.exposure = f.exposure;
         r.method = f.method;
