@@ -6,6 +6,7 @@
 
 #include "appdump.h"
 #include "juv_notbuilt.h"
+#include "temperaturprofile.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void Reset_Bemessung_Object_Flags(void) { Satz.punkt = -1; }
 
 int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* list)
 {
+    Register_Temperaturprofilspeicher();
     const int r1 = BemessungTreiber.uniaxial(fall, point, list, 0, Engine_Listing);
     if (r1 < 0) return r1;
     const int r2 = BemessungTreiber.uniaxial(fall, point, list, 1, Engine_Listing);

@@ -57,6 +57,7 @@ extern BemessungsTreiber BemessungTreiber;
 
 // Run callback of one element: a negative driver code as it came (the later drivers and the
 // post-processing are skipped), else the smallest positive code of the three calls, else 0.
+// It first hands the store of temperature fields to the fire design.
 int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* list);
 
 // ---- Not built yet -------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "brand.h"
 #include "heat.h"
 #include "juv_heap.h"
 #include "msvcrt.h"
@@ -287,4 +288,9 @@ int Copy_Temperaturfeld(Temperaturfeld* d, const Temperaturfeld* s)
     }
     Copy_Feld_Werte(d, *s);
     return 1;
+}
+
+void Register_Temperaturprofilspeicher(void)
+{
+    Register_Brand_Profilspeicher(Find_Temperaturprofil, Store_Temperaturprofil);
 }

@@ -44,4 +44,7 @@ int Read_Temperaturfeld(FILE* stream, Temperaturfeld* field);
 // 1, or 0 for a null pointer or lack of memory.
 int Copy_Temperaturfeld(Temperaturfeld* destination, const Temperaturfeld* source);
 
+// Hands the look-up and the storing of this store to the fire design of a section.
+void Register_Temperaturprofilspeicher(void);
+
 #endif

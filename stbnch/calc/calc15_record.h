@@ -78,10 +78,27 @@ struct Calc15Ergebnis {
     double As1_heiss, As2_heiss;
 };
 
-// Temperature field copied by the section fire design: four owned arrays.
+// Results of the section fire design. Four owned arrays: 0 the grid points of the field
+// (`TemperaturPunkt` records), 1 the zone temperatures, 2 the zone reductions, 3 unused; the
+// values after them are rewritten by every fire design.
 struct Calc15Brandergebnis {
     int32_t anzahl[4];
     double* feld[4];
+    int32_t feld_art;            // section kind of the field
+    double feld_dy, feld_dz;     // grid spacings, cm
+    int32_t feld_winkel;         // orientation of the grid
+    int32_t stab_anzahl;         // bars: id (101, 102, …), y, z (cm, grid frame), temperature
+    int32_t stab_id[128];
+    double stab_y[128], stab_z[128], stab_temperatur[128];
+    double tiefe, zonenlaenge;   // damaged depth and zone length of the fire record
+    double temperatur_M, faktor_M;  // θM and kc(θM) (methods 0 and 2)
+    double reduktion_oben, reduktion_unten, reduktion_seite, reduktion_max;  // cm
+    double betontemperatur, betonfaktor;
+    double breite, hoehe;        // reduced section, cm (circle: reduced radius in both)
+    double fc, steifigkeit, fct, eps_c1, eps_cu1;  // hot concrete (MN/m², per mille)
+    double vordehnung, kruemmung, richtung;        // free thermal strain (‰), curvature, angle
+    double lagentemperatur[2];
+    double fy_1[4], fy_2[4], es[4], vordehnung_stahl[4];  // hot steel of the first four entries
 };
 
 struct Calc15Record {

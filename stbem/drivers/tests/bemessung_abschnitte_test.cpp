@@ -8,9 +8,11 @@
 
 #include "appextr_results.h"
 #include "bemessung_objekt.h"
+#include "brand.h"
 #include "detailtabellen.h"
 #include "juv_files.h"
 #include "nchwdata.h"
+#include "temperaturprofile.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -126,6 +128,16 @@ TEST_F(Sections, DriversNotBuiltStopTheRun)
 {
     Element e;
     EXPECT_EQ(-1, Calc_Stahlbeton_Bemessung(nullptr, 0, e.List()));
+}
+
+TEST_F(Sections, RunCallbackRegistersTheStoreOfTemperatureFields)
+{
+    Register_Brand_Profilspeicher(nullptr, nullptr);
+    Element e;
+    Calc_Stahlbeton_Bemessung(nullptr, 0, e.List());
+    EXPECT_EQ(&Find_Temperaturprofil, Get_Brand_Profilspeicher()->finden);
+    EXPECT_EQ(&Store_Temperaturprofil, Get_Brand_Profilspeicher()->speichern);
+    Register_Brand_Profilspeicher(nullptr, nullptr);
 }
 
 TEST_F(Sections, RoundingOfTheLayerAndShearSlots)

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "juv_heap.h"
+#include "brand.h"
 #include "juv_heap_test.h"
 #include "temperaturprofile.h"
+#include "zw_log.h"
 #include "zw_test.h"
 
 namespace {
@@ -360,6 +362,40 @@ TEST_F(Temperaturprofile, CopyGrowsTheDestination)
     EXPECT_EQ(90, small.orientation);
     EXPECT_DOUBLE_EQ(2.5, small.dy);
     Clear_Temperaturfeld(&small);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Temperaturprofile, FireDesignStoresAndReusesItsFieldThroughTheRegistration)
+{
+    Register_Temperaturprofilspeicher();
+    auto Bemessung = [](BrandRecord* r) {
+        Free_Brand_Record(r);
+        r->field.status = -1;
+        r->dimension1 = 20;
+        r->dimension2 = 20;
+        r->exposure = 0x0F;
+        r->zoneCount = 3;
+        r->duration = 30;
+        r->density = 2300;
+        r->convection = 25;
+        r->emissivity = 0.7;
+        r->moisture = 1.5;
+        r->governingMode = 1;
+        return Calc_Brandbemessung(r);
+    };
+    BrandRecord& a = Record(1, 0);
+    BrandRecord& b = Record(1, 0);
+    ASSERT_EQ(1, Bemessung(&a));
+    EXPECT_EQ(1, Get_Temperaturprofil_Anzahl());
+    ASSERT_EQ(1, Bemessung(&b));
+    EXPECT_EQ(1, Get_Temperaturprofil_Anzahl());
+    EXPECT_EQ(1, ZW_Count_Calls("Init_Message"));  // one computation
+    ASSERT_EQ(a.field.pointCount, b.field.pointCount);
+    EXPECT_DOUBLE_EQ(a.temperatureM, b.temperatureM);
+    Register_Brand_Profilspeicher(nullptr, nullptr);
 }
 
 }  // namespace

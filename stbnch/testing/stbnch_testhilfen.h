@@ -1,0 +1,21 @@
+// Fixtures shared by the test programs of the engine's numerics and proofs: a regular
+// temperature grid with its neighbours and boundary flags, and a material set of one concrete
+// and n reinforcing-steel entries.
+#ifndef STBNCH_TESTHILFEN_H
+#define STBNCH_TESTHILFEN_H
+
+#include <functional>
+
+#include "brand_record.h"
+
+struct MaterialSet;
+
+// cols × rows points at spacings dy, dz (row by row from z 0), all active, temperatures T(y, z);
+// the points are owned (free with Clear_Temperaturfeld).
+Temperaturfeld Test_Temperaturgitter(int cols, int rows, double dy, double dz,
+                                     const std::function<double(double, double)>& T);
+// C30/37-like concrete (fcd 17, εc -2, εcu -3.5 ‰, Ecm 33000, fctm 2.9) and steel entries
+// B500 (fyk 500, fyd 435, Es 200000) under the partial-factor codes.
+void Fill_Test_Materialsatz(MaterialSet* m, int stahl);
+
+#endif
