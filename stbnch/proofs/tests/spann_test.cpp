@@ -1,39 +1,23 @@
 // Stress proof against hand values: the cracked tie σs = N / (As1 + As2), the cracked rectangle
 // σs = M / (z As) with k from the transformed section, the centric compression ε = -1 ‰ of the
 // parabola (σc = -0.75 fcd), the uncracked section by its transformed second moment; the growth
-// rules of the layers and the failures. Rectangle 30 × 60 cm, layers 5 cm from the edges; concrete
-// fcd 17, εc2 -2 ‰, εcu -3.5 ‰, n 2, Ecm 33000, no tension; steel Es 200000, fyd 435, ftd 460,
-// εuk 25 ‰ (MN/m²).
+// rules of the layers and the failures. Rectangle 30 × 60 cm, layers 5 cm from the edges, the
+// plain laws of spann_satz.h.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
-#include "schub_satz.h"
+#include "spann_satz.h"
 #include "spann.h"
 
 namespace {
 
 struct Fall {
-    SchubSatz s;
+    SpannSatz s;
     SpannungsnachweisRecord r;
     Fall()
     {
-        BetonKlasse& c = s.m.Beton[0];
-        c.Fcd = 17.0;
-        c.Eps_c = -2.0;
-        c.Eps_cu = -3.5;
-        c.Exponent = 2.0;
-        c.Ecm = 33000.0;
-        c.Eps_ct_Grenze = c.Eps_ct_Spitze = 0.0;
-        c.Nichtlinear = 0;
-        for (int i = 0; i < 2; ++i) {
-            MaterialKlasse& st = s.m.Stahl[i];
-            st.Es = 200000.0;
-            st.Fyd = 435.0;
-            st.Ftd = 460.0;
-            st.Eps_uk = 25.0;
-        }
         Init_Spannungsnachweis_Record(&r);
         r.querschnittstyp = 0;
         r.b = 30.0;
