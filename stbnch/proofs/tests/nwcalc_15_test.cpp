@@ -248,3 +248,101 @@ TEST(Nachweisschritte, WatertightnessByTheCompressionZone)
                                             s.bew, nullptr, nullptr, nullptr));
     EXPECT_EQ(5.0, s.bew[0]);
 }
+
+namespace {
+
+// The crack tests' set: Eurocode 2 with the recommended rules, fctm 2.9, Ecm 33000, Es 200000.
+void Eurocode_Empfohlen(Calc15Record* r)
+{
+    MaterialSet& m = r->Materialien;
+    Init_EC2_Sicherheitsbeiwerte(4, m.Nad);
+    m.Nad->Basis = 0;
+    m.Beton[0].Fctm = 2.9;
+    r->Riss_Schalter = 0;
+    r->Nachweiswerte.k_zt = r->Nachweiswerte.k_zt0 = 1.0;
+    r->Nachweiswerte.wk1 = r->Nachweiswerte.wk2 = 0.3;
+}
+
+int Riss(Schritt& s, double* grenz, double* zwang, double* last)
+{
+    double f[2] = {0.0, 0.0};
+    return Calc_Rissnachweis_15(s.rec.get(), &s.liste, 30.0, 60.0, 0.0, nullptr, nullptr, 1, 2,
+                                s.bew, grenz, zwang, last, f, nullptr, nullptr);
+}
+
+}  // namespace
+
+TEST(Nachweisschritte, CrackRestraintMinimumRaisesALayer)
+{
+    // Slab strip 100 × 30 cm, bending restraint, wk 0.3 mm: EN 1992-1-1 (7.1) with kc 0.4, k 1,
+    // Act 1500 cm² and Table 7.2N (12 mm: 280, 14 mm: 260 MN/m²): 6.2143 and 6.6923 cm². The
+    // bottom layer (3 cm²) is raised to its minimum with item 0, the top (8 cm²) keeps its area.
+    Schritt s;
+    Calc15Record* r = s.rec.get();
+    Eurocode_Empfohlen(r);
+    r->Breite = 100.0;
+    r->Hoehe = 30.0;
+    r->Betonflaeche = 0.3;
+    r->Rissnachweis = 2;
+    r->Riss_Verfahren = 1;
+    r->Riss_Durchmesser_Unten = 12.0;
+    r->Riss_Durchmesser_Oben = 14.0;
+    r->Nachweiswerte.zwangsart = 0;
+    s.bew[0] = 3.0;
+    s.bew[1] = 8.0;
+    s.lasten({{0.0, 0.0}});
+    double grenz[2], zwang[2], last[2];
+    EXPECT_EQ(0, Riss(s, grenz, zwang, last));
+    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / 280.0, s.bew[0], 1e-9);
+    EXPECT_EQ(8.0, s.bew[1]);
+    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / 260.0, r->As_Riss_Minimum[1], 1e-9);
+    EXPECT_EQ(0, r->Riss_Massgebend[0]);
+    EXPECT_EQ(-1, r->Riss_Massgebend[1]);
+    EXPECT_NEAR(1500.0, r->Nachweiswerte.A_ct_15[0], 1e-9);
+}
+
+TEST(Nachweisschritte, CrackWidthOfATieFromTheDesignForces)
+{
+    // Tie 30 × 50 cm, 10 + 10 cm², 16 mm bars, N 400 kN after the crack force factor 0.7
+    // (design force 571.43 kN): σs 200 MN/m², ρeff 10 / 375, cover min(5 - 0.8, 3) = 3 cm;
+    // EN 1992-1-1 (7.11) sr,max = 3.4 · 30 + 0.425 · 0.8 · 1.0 · 16 / ρ = 306 mm, (7.9)
+    // εsm − εcm = (200 − 0.4 · 2.9 / ρ · (1 + 6.06 ρ)) / 200000 = 149.47 / 200000, w = 0.2287 mm.
+    Schritt s;
+    Calc15Record* r = s.rec.get();
+    Eurocode_Empfohlen(r);
+    r->Hoehe = 50.0;
+    r->Rissnachweis = 1;
+    r->Riss_Verfahren = 4;
+    r->Riss_Durchmesser_Unten = r->Riss_Durchmesser_Oben = 16.0;
+    r->Nachweiswerte.zwangsart = 2;
+    r->Nachweiswerte.riss_lastnachweis = 1;
+    Calc15Kraft k = {};
+    k.w[0] = 1.0;
+    k.w[1] = 400.0 / 0.7;
+    r->Schnittgroessen.Anzahl = 1;
+    r->Schnittgroessen.Kraefte = &k;
+    s.bew[0] = s.bew[1] = 10.0;
+    Rissnachweis_Kraftfaktor_15 = 0.7;
+    double grenz[2], zwang[2], last[2];
+    EXPECT_EQ(0, Riss(s, grenz, zwang, last));
+    r->Schnittgroessen.Anzahl = 0;
+    r->Schnittgroessen.Kraefte = nullptr;
+    const Calc15Nachweiswerte& w = r->Nachweiswerte;
+    EXPECT_NEAR(200.0, w.sigma_s_riss_15[0], 1e-3);
+    EXPECT_NEAR(306.0, w.s_rmax_15[0], 1e-6);
+    EXPECT_NEAR(306.0 * 149.470 / 200000.0, w.w_15[0], 1e-4);
+    EXPECT_NEAR(w.w_15[0], w.w_15[1], 1e-9);
+    EXPECT_EQ(10.0, s.bew[0]);
+    EXPECT_EQ(-1, r->Riss_Massgebend[0]);
+    // Both bar diameters below 0.001: the combination is skipped.
+    Schritt t;
+    Eurocode_Empfohlen(t.rec.get());
+    t.rec->Rissnachweis = 2;
+    t.rec->Riss_Verfahren = 4;
+    t.rec->Nachweiswerte.zwangsart = 2;
+    t.rec->Nachweiswerte.riss_lastnachweis = 1;
+    t.lasten({{400.0, 0.0}});
+    EXPECT_EQ(0, Riss(t, grenz, zwang, last));
+    EXPECT_EQ(0.0, t.rec->Nachweiswerte.w_15[0]);
+    EXPECT_EQ(5.0, t.bew[0]);
+}
