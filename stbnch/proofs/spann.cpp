@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc15_querschnitt.h"
 #include "dehnungszustand.h"
 #include "juv_heap.h"
 #include "param_querschnitt.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const double kDelta = 0.1;  // reinforcement increment (cm²); ten times that for the circle
-const double kPi = 3.14159265358979323846;
 const double kKlein = 1.4210854715202004e-14;
 
 // Bar layers handed to the strain-state solver: areas (m²) and depths below the top fibre (m).
@@ -50,14 +50,9 @@ void Stab_Tiefen(Lauf& l)
         return;
     }
     const double mitte = c->h / 2.0;
-    const double R_s = (r->h - r->d1) * 0.01, r_s = (r->h_o + r->d2) * 0.01;
-    l.n_innen = 0;
-    if (r->h_o > 0.0 && r->As2 > 0.00001 && r->As1 > r->As2 - 0.001)
-        l.n_innen = std::min(32, static_cast<int>(32.0 * r->As2 / r->As1));
-    for (int k = 0; k < l.n_innen; ++k)
-        BarTiefe[k] = mitte + r_s * std::sin(2.0 * kPi * k / l.n_innen);
-    for (int k = 0; k < 32; ++k) BarTiefe[l.n_innen + k] = mitte + R_s * std::sin(k * kPi / 16.0);
-    l.n_bars = l.n_innen + 32;
+    const double R_s = c->ring_aussen;
+    l.n_bars = Setup_Kreis_Lagen_15(mitte, R_s, c->ring_innen, r->As1, r->As2, r->h_o > 0.0,
+                                    BarFlaeche, BarTiefe, &l.n_innen);
     c->d_oben = mitte - R_s;
     c->d_unten = mitte + R_s;
 }
