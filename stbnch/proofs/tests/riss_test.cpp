@@ -399,6 +399,15 @@ TEST(Riss, TableStressLimitRaisesFirst)
         EXPECT_NEAR(10.0 * c.faktor, f.r.As1, 1e-6) << c.familie << " " << c.w;
         EXPECT_NEAR(f.r.As1, f.r.As2, 1e-12);
         EXPECT_NEAR(c.grenz, f.r.grenz1, 1e-4) << c.familie << " " << c.w;
+        // In proof mode the area stays: the table's limit cannot be reached.
+        Rissfall p(&s.m, 30.0, 50.0, c.N, 0.0);
+        p.r.bemessungsmodus = 0;
+        p.r.wk1 = p.r.wk2 = c.w;
+        p.r.As1 = p.r.As2 = 10.0;
+        p.r.grenz1 = p.r.grenz2 = c.ds;
+        EXPECT_EQ(1, p.run());
+        EXPECT_EQ(-6.0, p.r.As1);
+        EXPECT_EQ(10.0, p.r.As2);
     }
 }
 
@@ -490,4 +499,39 @@ TEST(Riss, CircleSection)
     EXPECT_NEAR(9.813519, f.r.As_min1, 1e-5);
     EXPECT_EQ(0.0, f.r.As_min2);
     EXPECT_NEAR(1.0 - 0.007 * (std::sqrt(3.14159265358979) * 30.0 - 30.0), f.r.k_zwang, 1e-12);
+}
+
+// Schießl on a symmetric rectangle 30 × 50 cm (As1 = As2 = 10 cm²) under N −200 kN: the tension
+// depth of the gross section caps the effective area, so a negative moment gives the top layer
+// what the positive moment gives the bottom layer.
+TEST(Riss, NegativeMomentMirrorsTheTensionZone)
+{
+    RissSatz s(4);
+    double g[2], w[2];
+    for (int i = 0; i < 2; ++i) {
+        Rissfall f(&s.m, 30.0, 50.0, -200.0, i == 0 ? 150.0 : -150.0);
+        f.r.verfahren = 2;
+        f.r.bemessungsmodus = 0;
+        f.r.As1 = f.r.As2 = 10.0;
+        f.r.grenz1 = f.r.grenz2 = 16.0;
+        EXPECT_EQ(0, f.run());
+        g[i] = i == 0 ? f.r.grenz1 : f.r.grenz2;
+        w[i] = i == 0 ? f.r.w1 : f.r.w2;
+    }
+    EXPECT_GT(w[0], 0.0);
+    EXPECT_NEAR(g[0], g[1], 1e-6 * g[0]);
+    EXPECT_NEAR(w[0], w[1], 1e-6 * w[0]);
+}
+
+// A bending restraint under a large companion compression (σ0 = −10 MN/m² on the slab strip)
+// does not crack: k_c = 0.4 · (1 − 10 / (1.5 · 2.9)) is below 0 and gives no reinforcement.
+TEST(RissMindest, CompressedRestraintNeedsNothing)
+{
+    RissSatz s(4);
+    Zwangsfall z(&s.m, 0.3);
+    z.N[0] = z.N[1] = -3000.0;
+    z.run();
+    EXPECT_EQ(0.0, z.kc[0]);
+    EXPECT_EQ(0.0, z.asmin[0]);
+    EXPECT_EQ(0.0, z.asmin[1]);
 }
