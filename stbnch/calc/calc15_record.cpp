@@ -26,7 +26,7 @@ void Leeren(Calc15Lastsatz* s)
     s->Elementkraefte = nullptr;
 }
 
-// The inputs from Umschnuert to Vorgabe_Alte_Norm except the material set, the main force set and
+// The inputs from Umschnuert to Vorgabe_Alte_Norm and the proof steps' values, except the material set, the main force set and
 // the proof force sets, with the driver's three fields kept.
 void Eingaben_Zuruecksetzen(Calc15Record* r)
 {
@@ -38,6 +38,7 @@ void Eingaben_Zuruecksetzen(Calc15Record* r)
     r->Buegelwinkel = buegelwinkel;
     r->Betongrenze_Absolut = betongrenze;
     r->Riss_Schalter = r->Ermuedung_Schalter = r->Spannung_Schalter = r->Dichtheit_Schalter = 1;
+    std::memset(&r->Nachweiswerte, 0, sizeof r->Nachweiswerte);
 }
 
 template <typename T>

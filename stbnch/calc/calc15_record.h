@@ -101,6 +101,45 @@ struct Calc15Brandergebnis {
     double fy_1[4], fy_2[4], es[4], vordehnung_stahl[4];  // hot steel of the first four entries
 };
 
+// Options and results of the uniaxial proof steps that have no field of their own in the record:
+// crack, fatigue, stress and watertightness (per layer [4]: bottom, top, bottom 2, top 2; per
+// direction [2]). Reinforcement in cm², bar diameters and crack widths in mm, depths of the
+// compression zone in mm, stresses written by the steps in kN/m² unless stated.
+struct Calc15Nachweiswerte {
+    // Crack options
+    int32_t zwang_aussen, zwangsart, kurzzeitig, umweltbedingung, verbund, riss_lastnachweis,
+        min_zugfestigkeit, langsam_erhaertend;
+    double ds1_y, ds2_y;  // bar diameters of the second direction
+    double k_zt, k_zt0, wk2, wk1;
+    double N_zwang_15;    // kN
+    // Fatigue options
+    int32_t t0_fat;       // days
+    int32_t schub_bauteilart, c_vl_schalter;
+    // Stress options
+    int32_t spann_zustand_I, spann_zustand_I_querschnitt;
+    // Watertightness options
+    int32_t dicht_bemessen, dicht_bezogen, dicht_x_null, dicht_ungerissen;
+    // Crack results
+    double As_last_15[4];
+    double k_zwang_15, f_cteff_zwang_15, f_cteff_15;  // MN/m²
+    double k_c_15[4], A_ct_15[4], A_ceff_15[4], sigma_sr_15[4], s_max_15[4], w_15[4],
+        sigma_s_riss_15[4], grenz_15[4], eps_diff_15[4], s_rmax_15[4];
+    // Watertightness results
+    double x_min_15, x_max_15;
+    int32_t dicht_index_15[4];
+    double ausnutzung_15[4], x_15[4], x_0_15[4];
+    // Fatigue results
+    double sigma_fat_max_15[4], sigma_fat_min_15[4], sigma_fat_max0_15[4], sigma_fat_min0_15[4];
+    double sigma_cd_min_15[2], sigma_cd_max_15[2], max_sigma_cd_min_15[2], max_sigma_cd_max_15[2];
+    double U_c_15[2], E_cd_max_15[2], grenze_c_15[2];
+    double a_sw_fat_15[2], sigma_sw_max_15[2], sigma_sw_min_15[2];  // cm²/m, kN/m²
+    double strebe_min_15[2], strebe_max_15[2], V_Rdct_min_15[2], V_Rdct_max_15[2];
+    double U_v_15[2], E_v_15[2], grenze_v_15[2];
+    // Stress results
+    double sigma_s_max_15[4], sigma_s_max0_15[4], sigma_s_min_15[4], sigma_s_min0_15[4];
+    double sigma_c_15[2], sigma_c0_15[2];
+};
+
 struct Calc15Record {
     // Section
     int32_t Querschnittstyp;
@@ -207,6 +246,8 @@ struct Calc15Record {
     Calc15Brandergebnis Brand_Ergebnisse;
     int32_t EC2_Parameter_Gelesen;
     int32_t Initialisiert;
+    // Options and results of the proof steps (zeroed with the inputs)
+    Calc15Nachweiswerte Nachweiswerte;
 };
 
 // 1 when N, M, second N, second M, V and T are all 0.
@@ -214,8 +255,8 @@ int Is_Leere_Kraft(const Calc15Kraft* k);
 // The reset of one result record: the last three of the third shear block -1, everything else 0.
 void Reset_Calc15_Ergebnis(Calc15Ergebnis* e);
 
-// Every input from Umschnuert to Vorgabe_Alte_Norm 0 (the four proof switches 1), the five proof
-// force sets emptied without releasing; Querschnittstyp, Buegelwinkel, Betongrenze_Absolut, the
+// Every input from Umschnuert to Vorgabe_Alte_Norm and the proof steps' values 0 (the four proof
+// switches 1), the five proof force sets emptied without releasing; Querschnittstyp, Buegelwinkel, Betongrenze_Absolut, the
 // material set, the main force set, the derived inputs and the results stay.
 void Init_Calc15_Record(Calc15Record* r);
 // The same for the next case, the five proof force sets kept with their arrays.

@@ -16,6 +16,7 @@
 #include "querschnitt_kontext.h"
 #include "schub.h"
 #include "stbmat.h"
+#include "zuwachs.h"
 
 namespace {
 
@@ -42,17 +43,6 @@ struct Extrem {
 // Bars (at most 32 inner and 32 outer) and strip edges (two per strip).
 double BarFlaeche[64], BarTiefe[64];
 Extrem BarExtrem[64], KantenExtrem[2 * QS_STREIFEN];
-
-// Growth factor of a layer of area a under the range ratio r (first: the first pass).
-double Wachstum(double r, double a, double a_min, bool first)
-{
-    const double f0 = kDelta / a >= 0.000999999999999889 ? 1.0 + kDelta / a : 1.001;
-    const double w = std::sqrt(r);
-    if (f0 > w) return f0;
-    if (first && r > 1.21) return 1.1;
-    if (a > a_min && r > 2.25) return 1.5;
-    return w;
-}
 
 double Wert(const double* v, int i) { return v ? v[i] : 0.0; }
 
@@ -273,7 +263,7 @@ Ausgang Laengsbewehrung(Lauf& l)
             }
             const double q = r->delta_sigma_Rsk > 0.0 ? ds / r->delta_sigma_Rsk : 1e100;
             if (q > 1.0000001) {
-                As = As < 0.001 ? delta : As * Wachstum(q, As, l.A_min, erster);
+                As = As < 0.001 ? delta : As * Zuwachs_Faktor(q, As, l.A_min, erster, kDelta);
                 geaendert = true;
             }
         };
