@@ -58,6 +58,8 @@ protected:
         }
     }
     std::string Listing() { return All_Of(listing_.get()); }
+    // The core ran: it gave the first record its load factor.
+    bool Kern_Lief() const { return r_->Ergebnisse && r_->Ergebnisse[0].lastfaktor != 0.0; }
     std::unique_ptr<Calc15Record> r_;
     File listing_;
 };
@@ -118,7 +120,7 @@ TEST_F(Eingang, DesignWithoutLayersEndsBeforeTheCore)
     EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), listing_.get()));
     EXPECT_EQ(" Bemessung: Eingabeparameter überprüfen !\n", Listing());
     EXPECT_EQ(2, r_->Schnittgroessen.Anzahl);  // the two empty records at the end dropped
-    EXPECT_EQ(0, Count_Not_Yet_Built("Calc_Kern_15"));
+    EXPECT_FALSE(Kern_Lief());
 }
 
 TEST_F(Eingang, OldCodeCrackWidthFromTheClassRow)
@@ -130,7 +132,7 @@ TEST_F(Eingang, OldCodeCrackWidthFromTheClassRow)
     Calc_15_Nachweise(r_.get(), listing_.get());
     EXPECT_EQ(0.25, r_->Rissbreite);
     EXPECT_EQ(0.25, r_->Rissbreite_Vorgabe);
-    EXPECT_EQ(1, Count_Not_Yet_Built("Calc_Kern_15"));  // the checks passed
+    EXPECT_TRUE(Kern_Lief());  // the checks passed
 
     // Row -1 keeps the given width and ends the case before the core.
     Reset_Not_Yet_Built_Reports();
@@ -138,7 +140,7 @@ TEST_F(Eingang, OldCodeCrackWidthFromTheClassRow)
     r_->Rissbreite_Vorgabe = 0.3;
     EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), nullptr));
     EXPECT_EQ(0.3, r_->Rissbreite);
-    EXPECT_EQ(0, Count_Not_Yet_Built("Calc_Kern_15"));
+    EXPECT_FALSE(Kern_Lief());
 }
 
 TEST_F(Eingang, ElementsAndTheirTransformation)
@@ -171,7 +173,7 @@ TEST_F(Eingang, ElementsAndTheirTransformation)
     EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), listing_.get()));
     EXPECT_EQ(" Transformationsverfahren gilt nur für ein orthogonales Bewehrungsnetz !\n",
               Listing());
-    EXPECT_EQ(0, Count_Not_Yet_Built("Calc_Kern_15"));
+    EXPECT_FALSE(Kern_Lief());
 }
 
 TEST_F(Eingang, CircularSectionsInDesignMode)
@@ -235,7 +237,7 @@ TEST_F(Eingang, GivenReinforcementBecomesLayerAreas)
 TEST_F(Eingang, StrainStateModeKeepsThePreviousResults)
 {
     r_->Berechnungsart = BA_SCHNITTGROESSEN;
-    r_->Ergebnisse[0].As1 = 7.0;
+    r_->Ergebnisse[0].As1 = r_->Ergebnisse[0].As1_min = 7.0;
     r_->As_Summe = 3.0;
     r_->Bewehrung_Vorgabe[0] = r_->Bewehrung_Vorgabe[1] = 10.0;
     // -3.5 ‰ at the top edge, 5 ‰ at the bottom layer (45 cm): linear over the 50 cm.
@@ -254,8 +256,9 @@ TEST_F(Eingang, StrainStateModeKeepsThePreviousResults)
     EXPECT_EQ(5.0, r_->Dehnungszustand_Stahl);
     // Any other mode resets the results first, with or without a listing.
     r_->Berechnungsart = BA_NACHWEIS;
+    // (the check itself writes As1, not the minimum)
     Calc_15_Nachweise(r_.get(), nullptr);
-    EXPECT_EQ(0.0, r_->Ergebnisse[0].As1);
+    EXPECT_EQ(0.0, r_->Ergebnisse[0].As1_min);
     EXPECT_EQ(-1.0, r_->Ergebnisse[0].schub_3[14]);
     EXPECT_EQ(-1, r_->Riss_Massgebend[3]);
 }
