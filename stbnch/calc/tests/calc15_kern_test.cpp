@@ -1,0 +1,294 @@
+// The uniaxial calculation core through its entry: the bending design of a rectangle against a
+// hand design, the check of that reinforcement, the internal forces of a strain plane, the
+// symmetric design of a compressed record, the failure sweep, the check-mode minimum, the
+// strain state of a net that cannot be helped, and the small rules of the shear stage and the
+// column fire check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "calc15_kern.h"
+#include "calc15_nachweise.h"
+#include "calc15_schub.h"
+#include "dehnungszustand.h"
+#include "juv_heap.h"
+#include "juv_notbuilt.h"
+#include "querschnitt_kontext.h"
+#include "rechteck.h"
+#include "schnittgroessen.h"
+#include "stbmat_gesetze.h"
+#include "zw_test_files.h"
+
+namespace {
+
+// C30/37 and B500B after DIN 1045-1 (partial factors 1.5 and 1.15): fcd = 0.85 · 30 / 1.5 = 17
+// MN/m², fyd = 500 / 1.15 MN/m², ftd = 1.05 fyd at εud 25 ‰, Es 200000 MN/m².
+const double kFcd = 17000.0;           // kN/m²
+const double kFyd = 500000.0 / 1.15;   // kN/m²
+const double kEs = 2e8;                // kN/m²
+const double kEpsUd = 0.025;
+
+// Steel stress (kN/m²) of the bilinear law with the hardening branch.
+double Stahl(double eps)
+{
+    const double ey = kFyd / kEs;
+    if (eps <= ey) return kEs * eps;
+    return kFyd + 0.05 * kFyd * (eps - ey) / (kEpsUd - ey);
+}
+
+class Kern : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        r_ = std::make_unique<Calc15Record>();
+        std::memset(r_.get(), 0, sizeof *r_);
+        ASSERT_EQ(0, Create_Material_Set(&r_->Materialien, 1, 2));
+        Init_Calc15_Record(r_.get());
+        MaterialSet& m = r_->Materialien;
+        m.Normfamilie = 1;
+        m.Beton[0].Klassenindex = 9;  // C30/37
+        m.Beton[0].Rohdichte = 2200.0;
+        m.Stahl[0].Klassenindex = m.Stahl[1].Klassenindex = 4;  // B500B
+        // Rectangle b 30, h 50 cm, axis distances 5 cm: d = 45 cm.
+        r_->Querschnittstyp = QT_RECHTECK;
+        r_->Breite = 30.0;
+        r_->Hoehe = 50.0;
+        r_->Betonflaeche = 0.15;
+        r_->Achsabstand_Oben = r_->Achsabstand_Unten = 5.0;
+        r_->Hoechstbewehrung = 9.0;
+        r_->Hoechstgrad_In_Prozent = 1;
+        r_->Rissnachweis = r_->Ermuedungsnachweis = r_->Spannungsnachweis = 0;
+        r_->Dichtheitsnachweis = 0;
+        Reset_Not_Yet_Built_Reports();
+        testing::internal::CaptureStderr();
+    }
+    void TearDown() override
+    {
+        testing::internal::GetCapturedStderr();
+        Reset_Not_Yet_Built_Reports();
+        Free_Calc15_Lastsatz(&r_->Schnittgroessen);
+        for (Calc15Lastsatz* s : {&r_->Lastsatz_Riss, &r_->Lastsatz_Ermuedung,
+                                  &r_->Lastsatz_Spannung, &r_->Lastsatz_Dichtheit,
+                                  &r_->Lastsatz_Brand})
+            Free_Calc15_Lastsatz(s);
+        Free_Calc15_Ergebnisse(&r_->Ergebnisse);
+        Free_Material_Set(&r_->Materialien);
+        for (double& v : Mindestbewehrung_Lagen) v = 0.0;
+    }
+    // One design force record (load factor 1) per pair of N (kN) and M (kNm).
+    void Kraefte(std::initializer_list<std::pair<double, double>> nm)
+    {
+        const int n = static_cast<int>(nm.size());
+        ASSERT_EQ(-1, Alloc_Calc15_Schnittgroessen(&r_->Schnittgroessen.Kraefte, n));
+        ASSERT_EQ(-1, Alloc_Calc15_Ergebnisse(&r_->Ergebnisse, n));
+        r_->Schnittgroessen.Anzahl = n;
+        int i = 0;
+        for (const auto& p : nm) {
+            Calc15Kraft& k = r_->Schnittgroessen.Kraefte[i++];
+            k.w[0] = 1.0;
+            k.w[1] = p.first;
+            k.w[2] = p.second;
+        }
+    }
+    std::unique_ptr<Calc15Record> r_;
+};
+
+// Bending without normal force, domain 3 (εc = -3.5 ‰ at the top): the parabola-rectangle
+// block of x gives C = α fcd b x at ka x, so M = C (d - ka x) is a quadratic in x; the steel
+// strain 3.5 ‰ (d - x) / x gives σs and As = C / σs.
+struct Handbemessung {
+    double x, eps_s, As;  // m, -, cm²
+};
+Handbemessung Hand(double M, double b, double d)
+{
+    const double c = M / (kBlockAlpha * kFcd * b);
+    Handbemessung h;
+    h.x = (d - std::sqrt(d * d - 4.0 * kBlockKa * c)) / (2.0 * kBlockKa);
+    h.eps_s = 0.0035 * (d - h.x) / h.x;
+    h.As = kBlockAlpha * kFcd * b * h.x / Stahl(h.eps_s) * 1e4;
+    return h;
+}
+
+TEST_F(Kern, BottomReinforcementOfARectangleAgreesWithTheHandDesign)
+{
+    // M 150 kNm: x ≈ 0.087 m, εs ≈ 14.6 ‰ (domain 3), As ≈ 8.1 cm².
+    const Handbemessung h = Hand(150.0, 0.30, 0.45);
+    ASSERT_LT(h.eps_s, kEpsUd);
+    Kraefte({{0.0, 150.0}});
+    Calc_15_Nachweise(r_.get(), nullptr);
+    const Calc15Ergebnis& e = r_->Ergebnisse[0];
+    EXPECT_EQ(0u, e.flags & 0x40);
+    EXPECT_NEAR(h.As, e.As1, 0.01 * h.As);
+    EXPECT_NEAR(0.0, e.As2, 1e-6);
+    EXPECT_NEAR(h.As, r_->As_Biegung[0], 0.01 * h.As);
+    EXPECT_NEAR(h.x / 0.45, e.xd, 0.01 * h.x / 0.45);
+    EXPECT_NEAR(-3.5, e.eps_c_min, 0.01);
+    EXPECT_NEAR(1000.0 * h.eps_s, e.eps_s_max, 0.01 * 1000.0 * h.eps_s);
+    EXPECT_EQ(0, e.druckseite);
+    EXPECT_NEAR(45.0, e.d, 1e-9);
+    // z/d = 1 - ka x / d.
+    EXPECT_NEAR(1.0 - kBlockKa * h.x / 0.45, e.zd, 0.002);
+
+    // The same moment turned: the top layer.
+    Kraefte({{0.0, -150.0}});
+    Calc_15_Nachweise(r_.get(), nullptr);
+    EXPECT_NEAR(h.As, r_->Ergebnisse[0].As2, 0.01 * h.As);
+    EXPECT_NEAR(0.0, r_->Ergebnisse[0].As1, 1e-6);
+    EXPECT_EQ(1, r_->Ergebnisse[0].druckseite);
+}
+
+TEST_F(Kern, CheckOfTheHandDesignedReinforcementGivesTheFactorOne)
+{
+    const Handbemessung h = Hand(150.0, 0.30, 0.45);
+    Kraefte({{0.0, 150.0}, {0.0, 75.0}});
+    r_->Berechnungsart = BA_NACHWEIS;
+    r_->Bewehrung_Vorgabe[1] = h.As;  // bottom
+    EXPECT_EQ(0, Calc_15_Nachweise(r_.get(), nullptr));
+    // The factor of M 150 is 1, that of half the moment about 2 (lever arm nearly constant).
+    EXPECT_NEAR(1.0, r_->Ergebnisse[0].faktor, 0.01);
+    EXPECT_GT(r_->Ergebnisse[1].faktor, 1.9);
+    EXPECT_NEAR(1.0, r_->Sicherheit_Min, 0.01);
+
+    // Two thirds of it fail the check: code 1.
+    r_->Bewehrung_Vorgabe[1] = h.As * 2.0 / 3.0;
+    EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), nullptr));
+    EXPECT_LT(r_->Ergebnisse[0].faktor, 0.995);
+    EXPECT_TRUE(r_->Ergebnisse[0].flags & 0x200);
+}
+
+TEST_F(Kern, InternalForcesOfAGivenStrainPlane)
+{
+    // -3.5 ‰ at the top edge, x = 0.15 m: 8.1667 ‰ at the bottom edge, 7 ‰ at the bottom layer
+    // (0.45 m) with 10 cm²; no top steel. N = -C + T, M about zs = 0.25 m = C (zs - ka x) +
+    // T (d - zs).
+    Kraefte({{0.0, 0.0}});
+    r_->Berechnungsart = BA_SCHNITTGROESSEN;
+    r_->Bewehrung_Vorgabe[1] = 10.0;
+    r_->Dehnung_1_Am_Rand = r_->Dehnung_2_Am_Rand = 1;
+    r_->Dehnung_Vorgabe_1 = -3.5;
+    r_->Dehnung_Vorgabe_2 = 3.5 * 0.35 / 0.15;
+    EXPECT_EQ(0, Calc_15_Nachweise(r_.get(), nullptr));
+    const double C = kBlockAlpha * kFcd * 0.30 * 0.15, T = 10e-4 * Stahl(0.007);
+    EXPECT_NEAR(-C + T, r_->Ergebnis_N, 0.002 * C);
+    EXPECT_NEAR(C * (0.25 - kBlockKa * 0.15) + T * 0.20, r_->Ergebnis_M, 0.002 * C * 0.2);
+}
+
+TEST_F(Kern, CompressionWithSmallEccentricityIsDesignedSymmetrically)
+{
+    // N -2500 kN, M 75 kNm: e = |M / N| · 100 / h = 0.06 below k 0.30 of these codes.
+    Kraefte({{-2500.0, 75.0}});
+    Calc_15_Nachweise(r_.get(), nullptr);
+    const Calc15Ergebnis& e = r_->Ergebnisse[0];
+    EXPECT_EQ(0x4000002u, e.flags & 0x4000002u);
+    EXPECT_TRUE(e.flags2 & 0x2000);
+    EXPECT_GT(e.As1, 1.0);
+    EXPECT_NEAR(e.As1, e.As2, 1e-9);
+}
+
+TEST_F(Kern, AFailedRecordMarksEverySummaryAndFails)
+{
+    // 2000 kNm on 30 × 50 cm needs far more than 9 %.
+    Kraefte({{0.0, 150.0}, {0.0, 2000.0}});
+    std::FILE* f = std::tmpfile();
+    EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), f));
+    EXPECT_EQ(" Allgemeiner Fehler !\n !!! Programmabbruch !!!\n", All_Of(f));
+    std::fclose(f);
+    EXPECT_EQ(0u, r_->Ergebnisse[0].flags & 0x48);
+    EXPECT_TRUE(r_->Ergebnisse[1].flags & (0x8 | 0x40));
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(-1.0, r_->As_Biegung[j]);
+        EXPECT_EQ(-1.0, r_->As_Gesamt[j]);
+    }
+    EXPECT_EQ(-1.0, r_->As_Summe);
+}
+
+TEST_F(Kern, MinimumOfTheCheckMode)
+{
+    struct Fall {
+        double a, b;
+        int code;
+        double minimum;
+    } faelle[] = {
+        {0.9995, 3.0, 0, 1.0},       // from 0.999 up to 1 it counts as 1
+        {1.25, 2.0, 0, 1.25},
+        {0.5, 2.0, 1, 0.5},
+        {0.0005, -1.0, 1, 1000000.0},  // no factor above 0.001
+    };
+    Kraefte({{0.0, 1.0}, {0.0, 1.0}});
+    for (const Fall& c : faelle) {
+        r_->Ergebnisse[0].faktor = c.a;
+        r_->Ergebnisse[1].faktor = c.b;
+        EXPECT_EQ(c.code, Calc_Sicherheit_Min_15(r_.get())) << c.a;
+        EXPECT_DOUBLE_EQ(c.minimum, r_->Sicherheit_Min) << c.a;
+    }
+}
+
+TEST_F(Kern, StrainStateOfANetThatCannotCarryItTriesOnce)
+{
+    // A membrane (two directions, two records per point) in the strain-state mode with a
+    // moment far beyond its 1 cm² layers: the net adds no steel, so one search per record.
+    r_->Querschnittstyp = QT_SCHEIBE;
+    r_->Breite = 100.0;
+    r_->Hoehe = 20.0;
+    r_->Betonflaeche = 0.2;
+    r_->Achsabstand_Oben_2 = r_->Achsabstand_Unten_2 = 5.0;
+    r_->Berechnungsart = BA_DEHNUNG;
+    ASSERT_EQ(0, Calc_Materialgesetze(&r_->Materialien, 0));
+    Kraefte({{0.0, 900.0}, {0.0, 900.0}});
+    for (double& a : r_->Bewehrung_Lage) a = 1e-4;
+    auto* ctx = static_cast<QuerschnittKontext*>(
+        JUVCalloc("test", __LINE__, __func__, 1, sizeof(QuerschnittKontext)));
+    Init_QuerschnittKontext(ctx);
+    ASSERT_EQ(1, Setup_QuerschnittKontext(ctx, 0, 20, 100, 0, 0, 0, 0, 5, 5, -1.0,
+                                          &r_->Materialien));
+    ctx->zs = 0.1;
+    // The cost of one failed search on this section.
+    const double areas[2] = {1e-4, 1e-4}, depths[2] = {0.15, 0.05};
+    double et, eb;
+    const long vor = SchnittgroessenAuswertungen;
+    ASSERT_NE(0, Calc_Dehnungszustand(ctx, areas, depths, 2, 0.0, 900.0, 0, &et, &eb));
+    const long eine = SchnittgroessenAuswertungen - vor;
+
+    const long start = SchnittgroessenAuswertungen;
+    EXPECT_EQ(0, Calc_Kern_15(r_.get(), 0, &ctx, 2, 4));
+    EXPECT_LE(SchnittgroessenAuswertungen - start, 2 * eine + 10);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(r_->Ergebnisse[i].flags & 0x40) << i;
+    EXPECT_DOUBLE_EQ(1e-4, r_->Bewehrung_Lage[0]);  // nothing was added
+    JUVFree("test", __LINE__, __func__, ctx);
+}
+
+TEST(Calc15Kern, StepOfTheColumnFireCheck)
+{
+    // Limit L 1.0: up to 1.1 · L the step is 0.1 cm², above it 1.0 cm².
+    EXPECT_DOUBLE_EQ(0.1, Calc_Brand_Schritt_15(1.05, 1.0));
+    EXPECT_DOUBLE_EQ(0.1, Calc_Brand_Schritt_15(1.1, 1.0));
+    EXPECT_DOUBLE_EQ(1.0, Calc_Brand_Schritt_15(1.2, 1.0));
+}
+
+TEST(Calc15Kern, FindingsOfTheShearDesignAsResultFlags)
+{
+    struct Fall {
+        int32_t antwort;
+        bool netz;
+        uint32_t flags, flags2;
+    } faelle[] = {
+        {0x2, false, 0x4000, 0},
+        {0x8 | 0x20, false, 0x1000 | 0x2000, 0},
+        {0x400, false, 0x1000000, 0},
+        {0x400, true, 0, 0},  // not for nets
+        {0x800, false, 0x80000000u, 0},
+        {0x200 | 0x1000 | 0x80000, false, 0, 0x200 | 0x4 | 0x4000},
+        {0x1 | 0x80 | 0x100, false, 0, 0},  // maxima and the longitudinal reinforcement: elsewhere
+    };
+    for (const Fall& c : faelle) {
+        uint32_t f = 0, f2 = 0;
+        Map_Schub_Bits_15(c.antwort, c.netz, &f, &f2);
+        EXPECT_EQ(c.flags, f) << std::hex << c.antwort;
+        EXPECT_EQ(c.flags2, f2) << std::hex << c.antwort;
+    }
+}
+
+}  // namespace
