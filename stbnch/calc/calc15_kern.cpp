@@ -128,6 +128,28 @@ void Set_Summen_Dehnungen(Calc15Record* r, double et, double eb, const Calc15Erg
     }
 }
 
+// The compressed chord width of a circle or ring handed to the shear stage (cm, into the
+// result's shear block).
+void Set_Kreis_Breite(const Fall& f, Calc15Ergebnis* e)
+{
+    const double D = f.h, dr = f.r->Achsabstand_Unten, ri = f.r->Gurtdicke;
+    auto sehne = [D](double y) { return 2.0 * std::sqrt(std::max(y * (D - y), 0.0)); };
+    const double x = e->xd * e->d, z = e->zd * e->d;
+    double w;
+    if (x > D - dr) {
+        w = sehne(e->a);
+    } else if (x >= dr) {
+        w = f.P ? std::min(sehne(e->a), sehne(D - z)) : sehne(std::min(std::max(x, 0.0), D));
+    } else if (e->a + z >= dr && e->a + z <= D - dr) {
+        w = sehne(e->a + z);
+    } else {
+        w = sehne(dr);
+        e->flags |= 0x40000000;
+    }
+    if (ri > 0.001) w = std::min(w, D - 2.0 * ri);
+    e->schub_1[SB1_BREITE] = w;
+}
+
 // Strains of the layers for the edge strains (plain numbers); the state of a given
 // reinforcement for the result.
 BiegeZustand15 Zustand_Gegeben(const Fall& f, double et, double eb)
@@ -176,6 +198,7 @@ void Ergebnis_Gegeben(Fall& f, double et, double eb, Calc15Ergebnis* e)
     Set_Biege_Dehnungen_15(Zustand_Gegeben(f, et, eb), f.h, d_b, d_t, f.kreis, e);
     Lagen_Extreme(f, et, eb, e);
     Set_Relative_Werte_15(f.r, f.h, e);
+    if (f.kreis) Set_Kreis_Breite(f, e);
     Set_Summen_Dehnungen(f.r, et, eb, *e);
 }
 
@@ -307,12 +330,12 @@ bool Bemessen(Fall& f, int i, Calc15Ergebnis* e)
     e->As1_bemessung = e->As1;
     e->As2_bemessung = e->As2;
     Apply_Mindestbewehrung_15(r, f.ctx, f.T, richtung, gamma_a * Ns, gamma_a * Ms, e);
-    if (!robust) Raise_Lagen_Maxima_15(f.maxima, richtung, e->As1, e->As2);
     const double rho = r->Betonflaeche > 0.0 ? (e->As1 + e->As2) * 1e-4 / r->Betonflaeche * 100.0
                                              : 0.0;
     if (rho > rho_max - 0.001) e->flags |= 0x8;
     Set_Druckbewehrung_15(r, Ns, Ms, f.b, f.h, e);
     Set_Relative_Werte_15(r, f.h, e);
+    if (f.kreis) Set_Kreis_Breite(f, e);
     Set_Summen_Dehnungen(r, w.eps_oben, w.eps_unten, *e);
     if (Unbewehrt && std::fabs(w.eps_oben - w.eps_unten) > 0.0) {
         const double x = w.eps_oben / (w.eps_oben - w.eps_unten) * f.h;
@@ -442,19 +465,32 @@ void Biegestufe(Fall& f)
         bool ok;
         if (modus == BA_BEMESSUNG) {
             ok = Bemessen(f, i, e);
-            // Old codes: a minimum that governs without compression is designed again without it.
-            if (ok && !f.P && (e->flags & 0x4) && e->eps_c_min >= 0.0 &&
-                f.ctx->mindestbewehrung > 0.0) {
+            // Old codes, the minimum ratio governs: without compression the record is designed
+            // again without it; with the shear design only its strains and geometry are renewed.
+            const bool ohne_druck = ok && !f.P && (e->flags & 0x4) && e->eps_c_min >= 0.0;
+            const bool schub = ok && !f.P && (e->flags & 0x4) && !ohne_druck && r->Schubnachweis;
+            if ((ohne_druck || schub) && f.ctx->mindestbewehrung > 0.0) {
                 const double mb = f.ctx->mindestbewehrung;
+                const Calc15Ergebnis vorher = *e;
                 f.ctx->mindestbewehrung = 0.0;
-                const uint32_t flags = (e->flags & ~0x4u) & ~0x400000u;
                 Reset_Calc15_Ergebnis(e);
-                e->flags = flags;
+                e->flags = ohne_druck ? vorher.flags & ~0x400004u : vorher.flags;
+                e->flags2 = vorher.flags2;
                 e->druckseite = -1;
                 e->zd = 1.0;
                 ok = Bemessen(f, i, e);
                 f.ctx->mindestbewehrung = mb;
+                if (schub && ok) {
+                    e->flags = vorher.flags | (e->flags & 0x400000u);
+                    e->As1 = vorher.As1, e->As2 = vorher.As2;
+                    e->As1_bemessung = vorher.As1_bemessung;
+                    e->As2_bemessung = vorher.As2_bemessung;
+                    e->As1_min = vorher.As1_min, e->As2_min = vorher.As2_min;
+                    e->lastfaktor = vorher.lastfaktor;
+                }
             }
+            if (ok && !(f.robust && i >= f.erster))
+                Raise_Lagen_Maxima_15(f.maxima, Richtung(f, i), e->As1, e->As2);
         } else if (modus == BA_NACHWEIS) {
             ok = Nachweisen(f, i, e);
         } else {

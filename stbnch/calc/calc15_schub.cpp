@@ -207,7 +207,7 @@ void Calc_Schubstufe_15(Calc15Record* r, QuerschnittKontext*, int records_per_po
             std::swap(d_b, d_t);
         }
         if (kreis) {
-            breite = h - 2.0 * ri;
+            breite = e->schub_1[SB1_BREITE] >= 0.001 ? e->schub_1[SB1_BREITE] : h - 2.0 * ri;
             breite2 = 0.0;
             t1 = r->Hoehe;
             t2 = ri;
