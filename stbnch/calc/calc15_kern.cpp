@@ -552,6 +552,27 @@ void Mindest_Je_Lage(Fall& f)
     }
 }
 
+// The shape, heights and layering of a call.
+Fall Neuer_Fall(Calc15Record* r, QuerschnittKontext* ctx, int records_per_point, int layers)
+{
+    Fall f{};
+    f.r = r;
+    f.ctx = ctx;
+    f.typ = r->Querschnittstyp;
+    f.kreis = f.typ == QT_KREIS;
+    f.netz = Ist_Netz(f.typ);
+    f.P = r->Materialien.Normfamilie != 0;
+    f.rpp = std::max(records_per_point, 1);
+    f.lagen = std::min(std::max(layers, 2), 4);
+    f.richtungen = f.netz ? f.lagen / 2 : 1;
+    f.h = f.kreis ? 2.0 * r->Hoehe : r->Hoehe;
+    f.b = f.kreis ? f.h
+                  : (f.typ == QT_PLATTENBALKEN ? std::min(r->Breite, r->Gurtbreite) : r->Breite);
+    f.erster = r->Schnittgroessen.Anzahl;
+    if (ctx) f.eps_c2 = ctx->beton.eps_c2;
+    return f;
+}
+
 void Feuerwiderstand(Fall& f);
 
 int Ende(Fall& f, int code)
@@ -589,23 +610,11 @@ int Calc_Sicherheit_Min_15(Calc15Record* r)
 int Calc_Kern_15(Calc15Record* r, int, QuerschnittKontext** ctxp, int records_per_point,
                  int layers)
 {
-    Fall f{};
-    f.r = r;
-    f.ctx = *ctxp;
-    f.typ = r->Querschnittstyp;
-    f.kreis = f.typ == QT_KREIS;
-    f.netz = Ist_Netz(f.typ);
+    Fall f = Neuer_Fall(r, *ctxp, records_per_point, layers);
     const MaterialSet& m = r->Materialien;
-    f.P = m.Normfamilie != 0;
-    f.rpp = std::max(records_per_point, 1);
-    f.lagen = std::min(std::max(layers, 2), 4);
-    f.richtungen = f.netz ? f.lagen / 2 : 1;
     const int modus = r->Berechnungsart;
 
     // Set-up.
-    f.h = f.kreis ? 2.0 * r->Hoehe : r->Hoehe;
-    f.b = f.kreis ? f.h
-                  : (f.typ == QT_PLATTENBALKEN ? std::min(r->Breite, r->Gurtbreite) : r->Breite);
     K.druck_grenze = m.Normkennung_EC2 || m.Normkennung_21 ? 0.35 : 0.30;
     f.T = f.P && modus == BA_BEMESSUNG && !Unbewehrt && r->Mindestbewehrung_Option > 0.001
               ? static_cast<int>(r->Mindestbewehrung_Option)
@@ -842,3 +851,11 @@ void Feuerwiderstand(Fall& f)
 }
 
 }  // namespace
+
+void Calc_Stuetzen_Brand_15(Calc15Record* r, QuerschnittKontext* ctx, int records_per_point,
+                            int layers, int erster)
+{
+    Fall f = Neuer_Fall(r, ctx, records_per_point, layers);
+    f.erster = erster;
+    Feuerwiderstand(f);
+}

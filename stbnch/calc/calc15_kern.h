@@ -28,4 +28,11 @@ double Calc_Brand_Schritt_15(double u, double L);
 // or the minimum is below 0.999.
 int Calc_Sicherheit_Min_15(Calc15Record* r);
 
+// The column fire check of a design: the utilisation of every force record (before erster: the
+// robustness records are left out under the partial-factor codes) under the fire load with the
+// case's totals per layer, which the tabulated methods raise until the table's limit holds;
+// the largest utilisation into Sicherheit_Min.
+void Calc_Stuetzen_Brand_15(Calc15Record* r, QuerschnittKontext* ctx, int records_per_point,
+                            int layers, int erster);
+
 #endif

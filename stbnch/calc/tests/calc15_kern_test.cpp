@@ -31,12 +31,12 @@ const double kFyd = 500000.0 / 1.15;   // kN/m²
 const double kEs = 2e8;                // kN/m²
 const double kEpsUd = 0.025;
 
-// Steel stress (kN/m²) of the bilinear law with the hardening branch.
-double Stahl(double eps)
+// Steel stress (kN/m²) of the bilinear law with the hardening branch to k · fy at εud.
+double Stahl(double eps, double fy = kFyd, double k = 1.05)
 {
-    const double ey = kFyd / kEs;
+    const double ey = fy / kEs;
     if (eps <= ey) return kEs * eps;
-    return kFyd + 0.05 * kFyd * (eps - ey) / (kEpsUd - ey);
+    return fy + (k - 1.0) * fy * (eps - ey) / (kEpsUd - ey);
 }
 
 class Kern : public testing::Test {
@@ -96,19 +96,48 @@ protected:
     std::unique_ptr<Calc15Record> r_;
 };
 
-// Bending without normal force, domain 3 (εc = -3.5 ‰ at the top): the parabola-rectangle
-// block of x gives C = α fcd b x at ka x, so M = C (d - ka x) is a quadratic in x; the steel
-// strain 3.5 ‰ (d - x) / x gives σs and As = C / σs.
+// Bending without normal force by the parabola-rectangle block (εc2 -2 ‰, εcu -3.5 ‰, n 2).
+// A compression zone x with the edge strain εc carries C = α fcd b x at ka x from the edge:
+// with u = εc / εc2 ≤ 1, α = u - u²/3 and ka = 1 - (2u/3 - u²/4) / α; beyond εc2 the
+// constants of the block with u = εc2 / εc. Domain 3 (εc = 3.5 ‰): M = C (d - ka x) is a
+// quadratic in x; domain 2 (εs = εud, εc below 3.5 ‰): εc by bisection. As = C / σs.
+struct Block {
+    double alpha, ka;
+};
+Block Block_Von(double ec)
+{
+    if (ec <= 0.002) {
+        const double u = ec / 0.002;
+        const double a = u - u * u / 3.0;
+        return {a, 1.0 - (2.0 * u / 3.0 - u * u / 4.0) / a};
+    }
+    const double u = 0.002 / ec;
+    const double a = 1.0 - u / 3.0;
+    return {a, ((1.0 - u) * (1.0 - u) / 2.0 + u * (2.0 / 3.0 - u * 5.0 / 12.0)) / a};
+}
 struct Handbemessung {
     double x, eps_s, As;  // m, -, cm²
 };
-Handbemessung Hand(double M, double b, double d)
+Handbemessung Hand(double M, double b, double d, double fy = kFyd, double k = 1.05)
 {
-    const double c = M / (kBlockAlpha * kFcd * b);
     Handbemessung h;
+    const double c = M / (kBlockAlpha * kFcd * b);
     h.x = (d - std::sqrt(d * d - 4.0 * kBlockKa * c)) / (2.0 * kBlockKa);
     h.eps_s = 0.0035 * (d - h.x) / h.x;
-    h.As = kBlockAlpha * kFcd * b * h.x / Stahl(h.eps_s) * 1e4;
+    double alpha = kBlockAlpha;
+    if (h.eps_s > kEpsUd) {
+        double lo = 1e-6, hi = 0.0035;
+        for (int i = 0; i < 200; ++i) {
+            const double ec = 0.5 * (lo + hi);
+            const Block B = Block_Von(ec);
+            const double x = d * ec / (ec + kEpsUd);
+            (B.alpha * kFcd * b * x * (d - B.ka * x) < M ? lo : hi) = ec;
+        }
+        h.eps_s = kEpsUd;
+        h.x = d * lo / (lo + kEpsUd);
+        alpha = Block_Von(lo).alpha;
+    }
+    h.As = alpha * kFcd * b * h.x / Stahl(h.eps_s, fy, k) * 1e4;
     return h;
 }
 
@@ -258,6 +287,83 @@ TEST_F(Kern, StrainStateOfANetThatCannotCarryItTriesOnce)
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(r_->Ergebnisse[i].flags & 0x40) << i;
     EXPECT_DOUBLE_EQ(1e-4, r_->Bewehrung_Lage[0]);  // nothing was added
     JUVFree("test", __LINE__, __func__, ctx);
+}
+
+TEST_F(Kern, RobustnessRecordIsDesignedForTheCrackingMomentWithTheCharacteristicStrength)
+{
+    // Robustness reinforcement: M_cr = fctm · W with fctm = 0.3 · 30^(2/3) MN/m² and
+    // W = 0.3 · 0.5² / 6 m³ (36.2 kNm), designed with fyk 500 MN/m² (no hardening); only the
+    // positive record stays, as no record needs a negative moment.
+    const double Mcr = 300.0 * std::pow(30.0, 2.0 / 3.0) * 0.3 * 0.25 / 6.0;
+    r_->Mindestbewehrung_Option = 1.0;
+    Kraefte({{0.0, 20.0}});
+    Calc_15_Nachweise(r_.get(), nullptr);
+    ASSERT_EQ(2, r_->Schnittgroessen.Anzahl);
+    EXPECT_NEAR(Mcr, r_->Schnittgroessen.Kraefte[1].w[2], 1e-9);
+    const Calc15Ergebnis& e = r_->Ergebnisse[1];
+    EXPECT_TRUE(e.flags & 0x4);
+    const Handbemessung h = Hand(Mcr, 0.30, 0.45, 500000.0, 1.0);
+    EXPECT_NEAR(h.As, e.As1_bemessung, 0.01 * h.As);
+    EXPECT_GE(r_->As_Biegung[0], h.As * 0.99);
+    // The 20 kNm record (domain 2) with the design laws.
+    const Handbemessung h20 = Hand(20.0, 0.30, 0.45);
+    EXPECT_NEAR(h20.As, r_->Ergebnisse[0].As1_bemessung, 0.01 * h20.As);
+}
+
+TEST_F(Kern, LinksOfTheShearStageAgreeWithTheTrussModel)
+{
+    // V 200 kN at M 150 kNm, strut angle given 30°: z = d - ka x of the bending design,
+    // asw = V / (z fywd cot θ); the links then carry V again.
+    const Handbemessung h = Hand(150.0, 0.30, 0.45);
+    const double z = 0.45 - kBlockKa * h.x;
+    const double asw = 200.0 / (z * kFyd * std::sqrt(3.0)) * 1e4;  // cm²/m
+    Kraefte({{0.0, 150.0}});
+    r_->Schnittgroessen.Kraefte[0].w[7] = 200.0;
+    r_->Schubnachweis = 1;
+    r_->Druckstrebenwinkel = 30.0;
+    r_->Buegelstahl_Index = 4;  // B500
+    Calc_15_Nachweise(r_.get(), nullptr);
+    const Calc15Ergebnis& e = r_->Ergebnisse[0];
+    EXPECT_NEAR(asw, e.schub_1[SB1_BUEGEL], 0.01 * asw);
+    EXPECT_NEAR(200.0, e.schub_2[SB2_KAPAZITAET], 2.0);
+    EXPECT_NEAR(asw, r_->Schub_Maxima[0], 0.01 * asw);
+    EXPECT_NEAR(30.0, e.schub_1[11], 1e-9);  // θ
+
+    // A record without shear keeps its block as reset.
+    Kraefte({{0.0, 150.0}, {0.0, 2000.0}});
+    r_->Schnittgroessen.Kraefte[1].w[7] = 200.0;
+    Calc_15_Nachweise(r_.get(), nullptr);
+    EXPECT_EQ(0.0, r_->Ergebnisse[0].schub_1[SB1_BUEGEL]);
+    EXPECT_EQ(-1.0, r_->Ergebnisse[0].schub_3[15]);
+    // The second exceeds the maximum ratio: its block reads -1.
+    EXPECT_TRUE(r_->Ergebnisse[1].flags & 0x8);
+    EXPECT_EQ(-1.0, r_->Ergebnisse[1].schub_1[SB1_BUEGEL]);
+    EXPECT_EQ(-1, r_->Ergebnisse[1].schub_codes[0]);
+}
+
+TEST_F(Kern, ColumnFireCheckOfTheHandDesignedReinforcementIsFullyUtilised)
+{
+    // Method 0: u = 1 / s under the design forces with the case's totals; the hand-designed
+    // 8.1 cm² under 150 kNm gives u = 1, half the moment about 0.5; nothing is added.
+    const Handbemessung h = Hand(150.0, 0.30, 0.45);
+    r_->Materialien.Gamma_C = 1.5;
+    r_->Materialien.Gamma_S = 1.15;
+    ASSERT_EQ(0, Calc_Materialgesetze(&r_->Materialien, 0));
+    Kraefte({{0.0, 150.0}, {0.0, 75.0}});
+    r_->Feuerwiderstand_Nachweis = 1;
+    r_->Feuerwiderstand_Verfahren = 0;
+    r_->As_Gesamt[0] = h.As;
+    r_->As_Summe = h.As;
+    QuerschnittKontext ctx;
+    Init_QuerschnittKontext(&ctx);
+    ASSERT_EQ(1, Setup_QuerschnittKontext(&ctx, 0, 50, 30, 0, 0, 0, 0, 5, 5, 25,
+                                          &r_->Materialien));
+    Calc_Stuetzen_Brand_15(r_.get(), &ctx, 1, 2, 2);
+    EXPECT_NEAR(1.0, r_->Ergebnisse[0].brand_ausnutzung, 0.01);
+    EXPECT_NEAR(0.5, r_->Ergebnisse[1].brand_ausnutzung, 0.03);
+    EXPECT_NEAR(1.0, r_->Sicherheit_Min, 0.01);
+    EXPECT_EQ(h.As, r_->As_Gesamt[0]);
+    EXPECT_EQ(0u, r_->Ergebnisse[0].flags2 & 0x1);
 }
 
 TEST(Calc15Kern, StepOfTheColumnFireCheck)
