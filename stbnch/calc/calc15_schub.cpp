@@ -6,6 +6,7 @@
 
 #include "calc15_kern.h"
 #include "calc15_nachweise.h"
+#include "linienplot.h"
 #include "schub.h"
 #include "schub_hilfen.h"
 
@@ -68,6 +69,140 @@ void Block_Fehler(Calc15Ergebnis* e)
     for (double& v : e->schub_3) v = -1.0;
 }
 
+// The cut of a net's design point in the direction θ of its resultant transverse shear: the
+// longitudinal reinforcement, d and z/d of the two directions weighted into the cut, N and M of
+// the element's membrane and moment triples on the cut, V the resultant shear.
+struct Schnitt {
+    bool aktiv = false, ueberspringen = false;
+    double As_b = 0.0, As_t = 0.0, d = 0.0, zd = 0.0, N = 0.0, M = 0.0, V = 0.0;
+};
+
+Schnitt Netz_Schnitt(const Calc15Record* r, int punkt, int rpp, int richtungen,
+                     const double* rob)
+{
+    Schnitt c;
+    c.aktiv = true;
+    const Calc15Lastsatz& ls = r->Schnittgroessen;
+    double As[4] = {0.0, 0.0, 0.0, 0.0};
+    double z_min[2] = {1e300, 1e300}, d_r[2] = {0.0, 0.0}, zd_r[2] = {0.0, 0.0};
+    const int je = std::max(rpp / std::max(richtungen, 1), 1);
+    for (int i = punkt * rpp; i < (punkt + 1) * rpp && i < ls.Anzahl; ++i) {
+        const Calc15Ergebnis& e = r->Ergebnisse[i];
+        if (e.As1 < -0.001 || e.As2 < -0.001) c.ueberspringen = true;
+        const int dir = (i % rpp) >= je ? 1 : 0;
+        As[2 * dir] = std::max(As[2 * dir], e.As1);
+        As[2 * dir + 1] = std::max(As[2 * dir + 1], e.As2);
+        const double z = e.zd * e.d;
+        if (z < z_min[dir]) z_min[dir] = z, d_r[dir] = e.d, zd_r[dir] = e.zd;
+    }
+    if (c.ueberspringen) return c;
+    for (int j = 0; j < 4; ++j) As[j] = std::max(As[j], rob[j]);
+    const Calc15Kraft& k = ls.Kraefte[punkt * rpp];
+    const double a1 = k.w[4], a2 = k.w[5];
+    double theta = 0.0;
+    const double* el = nullptr;
+    if (punkt < ls.Anzahl_Elemente && ls.Elementkraefte) {
+        el = ls.Elementkraefte[punkt].w;
+        theta = el[17];
+        c.V = el[16];
+    }
+    const double rad = M_PI / 180.0;
+    const double c1 = std::cos((theta - a1) * rad), c2 = std::cos((theta - a1 - a2) * rad);
+    c.As_b = c1 * c1 * As[0] + c2 * c2 * As[2];
+    c.As_t = c2 * c2 * As[3] + c1 * c1 * As[1];
+    const double w1 = c1, w2 = std::cos((a1 + a2 - theta) * rad);
+    if (std::fabs(w1 + w2) >= 1.1920929e-07) {
+        c.d = (w1 * d_r[0] + w2 * d_r[1]) / (w1 + w2);
+        c.zd = (w1 * zd_r[0] + w2 * zd_r[1]) / (w1 + w2);
+    }
+    if (el) {
+        Calc_Ebenenspannung(&c.N, el[1], el[2], el[3], theta);
+        Calc_Ebenenspannung(&c.M, el[4], el[5], el[6], theta);
+    }
+    return c;
+}
+
+// Family of the minimum links: 3 ÖNORM, 4 and 21 the Eurocode flags, 2 variant A, else 1.
+int Mindestbuegel_Familie(const MaterialSet& m)
+{
+    return m.Normkennung_Oenorm ? 3 : m.Normkennung_EC2 ? 4 : m.Normkennung_21 ? 21
+                                                      : m.Normkennung_Variante ? 2
+                                                                               : 1;
+}
+
+// Strength (MN/m²) of the link steel of a grade index.
+double Buegelstahl_Festigkeit(const MaterialSet& m, int index)
+{
+    static const double kWerte[] = {220, 420, 500, 500, 500, 870, 420,
+                                    550, 550, 600, 600, 550, 600};
+    if (index >= 0 && index <= 12) return kWerte[index];
+    if (index == 13) return m.Anzahl_Stahl > 0 && m.Stahl ? m.Stahl[0].Fyd * m.Gamma_S : 0.0;
+    if (index == 14) return 420.0;
+    return 0.0;
+}
+
+// The minimum links of the design points of a net with links per direction.
+void Netz_Mindestbuegel(Calc15Record* r, int rpp, int richtungen)
+{
+    const MaterialSet& m = r->Materialien;
+    double* S1 = r->Schub_Maxima;
+    double* S2 = r->Schub_Maxima_2;
+    const int n = r->Schnittgroessen.Anzahl;
+    const int je = std::max(rpp / std::max(richtungen, 1), 1);
+    for (int p = 0; p + rpp <= n; p += rpp) {
+        double L[2] = {0.0, 0.0}, Lf[2] = {0.0, 0.0};
+        bool aus[2] = {false, false}, aus_f[2] = {false, false};
+        for (int i = p; i < p + rpp; ++i) {
+            const Calc15Ergebnis& e = r->Ergebnisse[i];
+            const int dir = (i - p) >= je ? 1 : 0;
+            const double b = e.schub_1[SB1_BUEGEL];
+            if (b <= -0.1) aus[dir] = aus_f[dir] = true;
+            L[dir] = std::max(L[dir], b);
+            double bf = b;
+            if (r->Fuge_Variante == 1) bf = std::max(bf, e.schub_2[SB2_FUGE]);
+            if (bf <= -0.1) aus_f[dir] = true;
+            Lf[dir] = std::max(Lf[dir], bf);
+        }
+        double sL = 0.0, sLf = 0.0;
+        for (int d = 0; d < std::max(richtungen, 1) && d < 2; ++d) {
+            sL = aus[d] || sL < 0.0 ? -1.0 : sL + std::max(L[d], 0.0);
+            sLf = aus_f[d] || sLf < 0.0 ? -1.0 : sLf + std::max(Lf[d], 0.0);
+        }
+        if (sLf > 0.001 && sL > 0.001 && r->Buegel_Variante) {
+            const int fam = Mindestbuegel_Familie(m);
+            const double a = r->Buegelwinkel;
+            const double sin_a = a > 89.0 || a < 0.001 ? 1.0
+                                 : a < 45.0             ? 0.7071067811865475
+                                                        : std::sin(a * M_PI / 180.0);
+            double fy = Buegelstahl_Festigkeit(m, r->Buegelstahl_Index);
+            if (fam == 3 && m.Gamma_S > 0.0) fy /= m.Gamma_S;
+            const double fck = m.Anzahl_Beton > 0 && m.Beton ? m.Beton[0].Fck : 0.0;
+            const double fctm = m.Anzahl_Beton > 0 && m.Beton ? m.Beton[0].Fctm : 0.0;
+            const double minimum =
+                60.0 * r->Breite * sin_a * Calc_Min_Schubbewehrungsgrad(fam, fck, fctm, fy, m.Nad);
+            if (sL < minimum) {
+                for (int i = p; i < p + rpp; ++i) {
+                    Calc15Ergebnis& e = r->Ergebnisse[i];
+                    if (e.schub_1[SB1_BUEGEL] > 0.001) {
+                        e.schub_1[SB1_BUEGEL] *= minimum / sL;
+                        e.flags |= 0x4000;
+                    }
+                }
+                sL = minimum;
+                if (sLf < minimum) sLf = minimum;
+            }
+        }
+        Maximum(&S1[0], sLf < -0.1 ? -1.0 : sLf);
+    }
+    if (S1[0] > -0.1) S1[0] = std::max(S1[0], r->Buegelbewehrung);
+    S2[0] = S1[0];
+    for (int i = 0; i < n; ++i) {
+        const Calc15Ergebnis& e = r->Ergebnisse[i];
+        if (e.flags & 0x1000) S1[0] = S2[0] = -1.0;
+        if (e.flags & 0x2000) S1[0] = S2[1] = S1[3] = -1.0;
+    }
+}
+
 }  // namespace
 
 void Map_Schub_Bits_15(int32_t antwort, bool netz, uint32_t* flags, uint32_t* flags2)
@@ -111,13 +246,16 @@ void Calc_Schubstufe_15(Calc15Record* r, QuerschnittKontext*, int records_per_po
 
     SchubbemessungRecord s;
     Init_Schubbemessung_Record(&s);
+    const bool schnitt = P && !r->Buegel_Je_Richtung && (typ == QT_PLATTE || typ == QT_SCHALE);
+    Schnitt punkt;
     const int ende = P ? std::min(erster, anzahl) : anzahl;
     double* S1 = r->Schub_Maxima;
     double* S2 = r->Schub_Maxima_2;
     for (int i = 0; i < ende; ++i) {
         Calc15Ergebnis* e = &r->Ergebnisse[i];
         const Calc15Kraft& k = r->Schnittgroessen.Kraefte[i];
-        if (e->flags & 0x40) {
+        if (schnitt && i % rpp == 0) punkt = Netz_Schnitt(r, i / rpp, rpp, richtungen, rob);
+        if ((e->flags & 0x40) || (schnitt && punkt.ueberspringen)) {
             e->flags |= 0x2000000;
             continue;
         }
@@ -127,12 +265,18 @@ void Calc_Schubstufe_15(Calc15Record* r, QuerschnittKontext*, int records_per_po
         double d_b = richtung == 2 ? r->Achsabstand_Unten_2 : r->Achsabstand_Unten;
         double d_t = richtung == 2 ? r->Achsabstand_Oben_2 : r->Achsabstand_Oben;
         if (kreis) d_b = d_t = r->Achsabstand_Unten;
-        const double zd = e->zd, d = e->d;
+        double zd = e->zd, d = e->d;
         double As1 = e->As1, As2 = e->As2;
         if (rob[o] > 0.001) As1 = std::max(As1, rob[o]);
         if (rob[o + 1] > 0.001) As2 = std::max(As2, rob[o + 1]);
         double N = k.w[1], M = k.w[2];
-        const double V = k.w[7], T = k.w[8];
+        double V = k.w[7];
+        const double T = k.w[8];
+        if (schnitt) {
+            As1 = punkt.As_b, As2 = punkt.As_t;
+            d = punkt.d, zd = punkt.zd;
+            N = punkt.N, M = punkt.M, V = punkt.V;
+        }
 
         if (kreis) {
             const double x = e->xd * d;
@@ -348,6 +492,57 @@ void Calc_Schubstufe_15(Calc15Record* r, QuerschnittKontext*, int records_per_po
     }
 }
 
+namespace {
+
+// The longitudinal reinforcement that the governing shear result w of the records p .. p + je
+// asks for, added to the bending layers of the point.
+void Netz_Laengsbewehrung(Calc15Record* r, int p, int je, int sieger, int rpp, int richtungen,
+                          Calc15Ergebnis* w)
+{
+    const double A_b = std::max(w->schub_1[SB1_AL_UNTEN], 0.0);
+    const double A_t = std::max(w->schub_1[SB1_AL_OBEN], 0.0);
+    const int je_r = std::max(rpp / std::max(richtungen, 1), 1);
+    auto heben = [&](int i, double b, double t) {
+        Calc15Ergebnis& e = r->Ergebnisse[i];
+        const int o = (i % rpp) >= je_r ? 2 : 0;
+        e.As1 = std::max(e.As1, b);
+        e.As2 = std::max(e.As2, t);
+        e.flags |= 0x800000;
+        r->As_Biegung[o] = std::max(r->As_Biegung[o], e.As1);
+        r->As_Biegung[o + 1] = std::max(r->As_Biegung[o + 1], e.As2);
+    };
+    if (r->Buegel_Je_Richtung) {
+        heben(sieger, A_b, A_t);
+        w->As1 = r->Ergebnisse[sieger].As1;
+        w->As2 = r->Ergebnisse[sieger].As2;
+        return;
+    }
+    const Calc15Lastsatz& ls = r->Schnittgroessen;
+    const int punkt = p / std::max(rpp, 1);
+    const double theta =
+        punkt < ls.Anzahl_Elemente && ls.Elementkraefte ? ls.Elementkraefte[punkt].w[17] : 0.0;
+    const double a1 = ls.Kraefte[p].w[4], a2 = ls.Kraefte[p].w[5];
+    const double rad = M_PI / 180.0;
+    const double w1 = std::pow(std::cos((theta - a1) * rad), 2);
+    const double w2 = std::pow(std::cos((theta - a1 - a2) * rad), 2);
+    const double q = w1 * w1 + w2 * w2;
+    double b1 = A_b, b2 = A_b, t1 = A_t, t2 = A_t;
+    if (q > 1.1920929e-07) {
+        b1 = w2 * A_b / q, b2 = w1 * A_b / q;
+        t1 = w2 * A_t / q, t2 = w1 * A_t / q;
+    }
+    if (r->Bemessungsmodus == 3) {
+        b1 = b2 = std::max(b1, b2);
+        t1 = t2 = std::max(t1, t2);
+    }
+    for (int i = p; i < p + je; ++i) {
+        const bool zwei = (i % rpp) >= je_r;
+        heben(i, zwei ? b2 : b1, zwei ? t2 : t1);
+    }
+}
+
+}  // namespace
+
 void Calc_Schub_Netzpunkte_15(Calc15Record* r, int records_per_point, int richtungen)
 {
     const bool P = r->Materialien.Normfamilie != 0;
@@ -391,7 +586,9 @@ void Calc_Schub_Netzpunkte_15(Calc15Record* r, int records_per_point, int richtu
         }
         const int sieger = bester[0] >= 0 ? bester[0] : bester[1];
         if (sieger < 0) continue;
-        const Calc15Ergebnis w = r->Ergebnisse[sieger];
+        Calc15Ergebnis w = r->Ergebnisse[sieger];
+        if (w.flags & 0x10000000)
+            Netz_Laengsbewehrung(r, p, je, sieger, records_per_point, richtungen, &w);
         const uint32_t schub_flags = 0x1000 | 0x2000 | 0x4000 | 0x8000 | 0x10000 | 0x20000 |
                                      0x1000000 | 0x80000000u | 0x8000000 | 0x10000000;
         for (int i = p; i < p + je; ++i) {
@@ -403,4 +600,5 @@ void Calc_Schub_Netzpunkte_15(Calc15Record* r, int records_per_point, int richtu
             e.flags |= w.flags & schub_flags;
         }
     }
+    if (P && r->Buegel_Je_Richtung) Netz_Mindestbuegel(r, records_per_point, richtungen);
 }

@@ -16,6 +16,7 @@
 #include "dehnungszustand.h"
 #include "juv_heap.h"
 #include "juv_notbuilt.h"
+#include "nad_ec2.h"
 #include "querschnitt_kontext.h"
 #include "rechteck.h"
 #include "schnittgroessen.h"
@@ -364,6 +365,53 @@ TEST_F(Kern, ColumnFireCheckOfTheHandDesignedReinforcementIsFullyUtilised)
     EXPECT_NEAR(1.0, r_->Sicherheit_Min, 0.01);
     EXPECT_EQ(h.As, r_->As_Gesamt[0]);
     EXPECT_EQ(0u, r_->Ergebnisse[0].flags2 & 0x1);
+}
+
+TEST_F(Kern, NetPointBelowTheMinimumLinksIsRaisedToIt)
+{
+    // A plate point (four records, two directions) with links per direction: the minimum is
+    // 60 · b · ρw,min with ρw,min = ρ-factor · fctm / fyk (B500 links, α 90°). Half of it in
+    // the point: every link doubles and gets 0x4000.
+    MaterialSet& m = r_->Materialien;
+    m.Beton[0].Fctm = 2.9;
+    m.Nad->Rho_w_min = 1.0;
+    r_->Querschnittstyp = QT_PLATTE;
+    r_->Breite = 100.0;
+    r_->Buegel_Je_Richtung = 1;
+    r_->Buegel_Variante = 1;
+    r_->Buegelwinkel = 90.0;
+    r_->Buegelstahl_Index = 2;
+    const double minimum = 60.0 * 100.0 * 2.9 / 500.0;  // cm²/m
+    Kraefte({{0, 1}, {0, 1}, {0, 1}, {0, 1}});
+    const double links[4] = {minimum / 4.0, minimum / 8.0, minimum / 4.0, 0.0};
+    for (int i = 0; i < 4; ++i) r_->Ergebnisse[i].schub_1[SB1_BUEGEL] = links[i];
+    Calc_Schub_Netzpunkte_15(r_.get(), 4, 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(2.0 * links[i], r_->Ergebnisse[i].schub_1[SB1_BUEGEL], 1e-9) << i;
+        EXPECT_TRUE(r_->Ergebnisse[i].flags & 0x4000) << i;
+    }
+    EXPECT_EQ(0.0, r_->Ergebnisse[3].schub_1[SB1_BUEGEL]);
+    EXPECT_NEAR(minimum, r_->Schub_Maxima[0], 1e-9);
+    EXPECT_NEAR(minimum, r_->Schub_Maxima_2[0], 1e-9);
+}
+
+TEST_F(Kern, GoverningShearResultOfANetPoint)
+{
+    // Old codes: links within 0.001 count as equal, then the larger design shear wins; the
+    // governing block goes to every record of the point.
+    r_->Materialien.Normfamilie = 0;
+    r_->Querschnittstyp = QT_SCHEIBE;
+    Kraefte({{0, 1}, {0, 1}});
+    Calc15Ergebnis* e = r_->Ergebnisse;
+    e[0].schub_1[SB1_BUEGEL] = 4.0005, e[0].schub_2[SB2_TOR] = 100.0;
+    e[1].schub_1[SB1_BUEGEL] = 4.0, e[1].schub_2[SB2_TOR] = 120.0;
+    Calc_Schub_Netzpunkte_15(r_.get(), 2, 2);
+    EXPECT_EQ(4.0, e[0].schub_1[SB1_BUEGEL]);
+    EXPECT_EQ(120.0, e[0].schub_2[SB2_TOR]);
+    // A clearly larger link value wins.
+    e[0].schub_1[SB1_BUEGEL] = 4.01;
+    Calc_Schub_Netzpunkte_15(r_.get(), 2, 2);
+    EXPECT_EQ(4.01, e[1].schub_1[SB1_BUEGEL]);
 }
 
 TEST(Calc15Kern, StepOfTheColumnFireCheck)
