@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc15_kern.h"
+#include "calc15_fall.h"
 #include "calc15_nachweise.h"
 #include "calc15_schub.h"
 #include "dehnungszustand.h"
@@ -40,43 +41,22 @@ double Stahl(double eps, double fy = kFyd, double k = 1.05)
     return fy + (k - 1.0) * fy * (eps - ey) / (kEpsUd - ey);
 }
 
-class Kern : public testing::Test {
+class Kern : public RechteckFall {
 protected:
     void SetUp() override
     {
-        r_ = std::make_unique<Calc15Record>();
-        std::memset(r_.get(), 0, sizeof *r_);
-        ASSERT_EQ(0, Create_Material_Set(&r_->Materialien, 1, 2));
-        Init_Calc15_Record(r_.get());
+        RechteckFall::SetUp();  // d = 45 cm
         MaterialSet& m = r_->Materialien;
         m.Normfamilie = 1;
         m.Beton[0].Klassenindex = 9;  // C30/37
         m.Beton[0].Rohdichte = 2200.0;
         m.Stahl[0].Klassenindex = m.Stahl[1].Klassenindex = 4;  // B500B
-        // Rectangle b 30, h 50 cm, axis distances 5 cm: d = 45 cm.
-        r_->Querschnittstyp = QT_RECHTECK;
-        r_->Breite = 30.0;
-        r_->Hoehe = 50.0;
-        r_->Betonflaeche = 0.15;
-        r_->Achsabstand_Oben = r_->Achsabstand_Unten = 5.0;
-        r_->Hoechstbewehrung = 9.0;
-        r_->Hoechstgrad_In_Prozent = 1;
         r_->Rissnachweis = r_->Ermuedungsnachweis = r_->Spannungsnachweis = 0;
         r_->Dichtheitsnachweis = 0;
-        Reset_Not_Yet_Built_Reports();
-        testing::internal::CaptureStderr();
     }
     void TearDown() override
     {
-        testing::internal::GetCapturedStderr();
-        Reset_Not_Yet_Built_Reports();
-        Free_Calc15_Lastsatz(&r_->Schnittgroessen);
-        for (Calc15Lastsatz* s : {&r_->Lastsatz_Riss, &r_->Lastsatz_Ermuedung,
-                                  &r_->Lastsatz_Spannung, &r_->Lastsatz_Dichtheit,
-                                  &r_->Lastsatz_Brand})
-            Free_Calc15_Lastsatz(s);
-        Free_Calc15_Ergebnisse(&r_->Ergebnisse);
-        Free_Material_Set(&r_->Materialien);
+        RechteckFall::TearDown();
         for (double& v : Mindestbewehrung_Lagen) v = 0.0;
     }
     // One design force record (load factor 1) per pair of N (kN) and M (kNm).
@@ -94,7 +74,6 @@ protected:
             k.w[2] = p.second;
         }
     }
-    std::unique_ptr<Calc15Record> r_;
 };
 
 // Bending without normal force by the parabola-rectangle block (εc2 -2 ‰, εcu -3.5 ‰, n 2).

@@ -6,44 +6,21 @@
 #include <memory>
 #include <string>
 
+#include "calc15_fall.h"
 #include "calc15_nachweise.h"
 #include "juv_notbuilt.h"
 #include "zw_test_files.h"
 
 namespace {
 
-class Eingang : public testing::Test {
+class Eingang : public RechteckFall {
 protected:
+    // Rectangle 30 × 50 cm, axis distances 5 cm, old codes, design mode.
     void SetUp() override
     {
-        r_ = std::make_unique<Calc15Record>();
-        std::memset(r_.get(), 0, sizeof *r_);
-        ASSERT_EQ(0, Create_Material_Set(&r_->Materialien, 1, 2));
-        Init_Calc15_Record(r_.get());
-        // Rectangle 30 × 50 cm, axis distances 5 cm, old codes, design mode.
-        r_->Querschnittstyp = QT_RECHTECK;
-        r_->Breite = 30.0;
-        r_->Hoehe = 50.0;
-        r_->Betonflaeche = 0.15;
-        r_->Achsabstand_Oben = r_->Achsabstand_Unten = 5.0;
-        r_->Hoechstbewehrung = 9.0;
-        r_->Hoechstgrad_In_Prozent = 1;
+        RechteckFall::SetUp();
         Kraefte(1);
         listing_.reset(std::tmpfile());
-        Reset_Not_Yet_Built_Reports();
-        testing::internal::CaptureStderr();
-    }
-    void TearDown() override
-    {
-        testing::internal::GetCapturedStderr();
-        Reset_Not_Yet_Built_Reports();
-        Free_Calc15_Lastsatz(&r_->Schnittgroessen);
-        for (Calc15Lastsatz* s : {&r_->Lastsatz_Riss, &r_->Lastsatz_Ermuedung,
-                                  &r_->Lastsatz_Spannung, &r_->Lastsatz_Dichtheit,
-                                  &r_->Lastsatz_Brand})
-            Free_Calc15_Lastsatz(s);
-        Free_Calc15_Ergebnisse(&r_->Ergebnisse);
-        Free_Material_Set(&r_->Materialien);
     }
     // n force records with N -100 kN and M 50 kNm.
     void Kraefte(int n)
@@ -60,7 +37,6 @@ protected:
     std::string Listing() { return All_Of(listing_.get()); }
     // The core ran: it gave the first record its load factor.
     bool Kern_Lief() const { return r_->Ergebnisse && r_->Ergebnisse[0].lastfaktor != 0.0; }
-    std::unique_ptr<Calc15Record> r_;
     File listing_;
 };
 
