@@ -393,6 +393,34 @@ TEST_F(Kern, GoverningShearResultOfANetPoint)
     EXPECT_EQ(4.01, e[1].schub_1[SB1_BUEGEL]);
 }
 
+TEST_F(Kern, EmptyRecordsAndTheMinimumPerLayerOfTheServiceabilityMode)
+{
+    // A record without forces stays as reset, without a failure flag.
+    Kraefte({{0.0, 150.0}, {0.0, 0.0}});
+    Calc_15_Nachweise(r_.get(), nullptr);
+    EXPECT_EQ(0u, r_->Ergebnisse[1].flags);
+    EXPECT_EQ(0.0, r_->Ergebnisse[1].lastfaktor);
+    EXPECT_EQ(0.0, r_->Ergebnisse[1].As1);
+
+    // Serviceability mode: a layer whose bending As is -1 keeps it; the other is raised to the
+    // case's minimum and counted in the total.
+    r_->Berechnungsart = BA_GEBRAUCH;
+    r_->As_Biegung[0] = -1.0;
+    r_->As_Biegung[1] = 2.0;
+    Mindestbewehrung_Lagen[0] = Mindestbewehrung_Lagen[1] = 3.0;
+    QuerschnittKontext ctx;
+    Init_QuerschnittKontext(&ctx);
+    ASSERT_EQ(1, Setup_QuerschnittKontext(&ctx, 0, 50, 30, 0, 0, 0, 0, 5, 5, -1.0,
+                                          &r_->Materialien));
+    QuerschnittKontext* p = &ctx;
+    Calc_Kern_15(r_.get(), 0, &p, 1, 2);
+    EXPECT_EQ(-1.0, r_->As_Biegung_Vorher[0]);
+    EXPECT_EQ(-1.0, r_->As_Biegung[0]);
+    EXPECT_EQ(2.0, r_->As_Biegung_Vorher[1]);
+    EXPECT_EQ(3.0, r_->As_Biegung[1]);
+    EXPECT_EQ(3.0, r_->As_Summe);
+}
+
 TEST(Calc15Kern, StepOfTheColumnFireCheck)
 {
     // Limit L 1.0: up to 1.1 · L the step is 0.1 cm², above it 1.0 cm².
