@@ -99,6 +99,8 @@ void Setup_Lagen(Fall& f, int richtung, double As_b, double As_t)
         Achsabstaende(f, richtung, &d_b, &d_t);
         ctx->d_unten = (f.h - d_b) * 0.01;
         ctx->d_oben = d_t * 0.01;
+        ctx->feste_tiefe[0] = ctx->d_unten;
+        ctx->feste_tiefe[1] = ctx->d_oben;
     }
     K.n = 2;
     K.flaeche[0] = As_b;

@@ -421,6 +421,23 @@ TEST_F(Kern, EmptyRecordsAndTheMinimumPerLayerOfTheServiceabilityMode)
     EXPECT_EQ(3.0, r_->As_Summe);
 }
 
+TEST_F(Kern, GivenMinimumOfDesignModeTwo)
+{
+    // The given bottom reinforcement is designed with: 4 cm² are topped up to the hand design's
+    // total, 10 cm² suffice alone (0x80000).
+    const Handbemessung h = Hand(150.0, 0.30, 0.45);
+    Kraefte({{0.0, 150.0}});
+    r_->Bemessungsmodus = 2;
+    r_->Bewehrung_Vorgabe[1] = 4.0;
+    Calc_15_Nachweise(r_.get(), nullptr);
+    EXPECT_NEAR(h.As, r_->Ergebnisse[0].As1, 0.01 * h.As);
+    EXPECT_EQ(0u, r_->Ergebnisse[0].flags & 0x80000);
+    r_->Bewehrung_Vorgabe[1] = 10.0;
+    Calc_15_Nachweise(r_.get(), nullptr);
+    EXPECT_NEAR(10.0, r_->Ergebnisse[0].As1, 1e-6);
+    EXPECT_TRUE(r_->Ergebnisse[0].flags & 0x80000);
+}
+
 TEST(Calc15Kern, StepOfTheColumnFireCheck)
 {
     // Limit L 1.0: up to 1.1 · L the step is 0.1 cm², above it 1.0 cm².
