@@ -193,10 +193,10 @@ void Lagen_Extreme(const Fall& f, double et, double eb, Calc15Ergebnis* e)
 }
 
 // Strains, geometry and relative values of a given reinforcement (check and strain state).
-void Ergebnis_Gegeben(Fall& f, double et, double eb, Calc15Ergebnis* e)
+void Ergebnis_Gegeben(Fall& f, int richtung, double et, double eb, Calc15Ergebnis* e)
 {
     double d_b, d_t;
-    Achsabstaende(f, 1, &d_b, &d_t);
+    Achsabstaende(f, richtung, &d_b, &d_t);
     Set_Biege_Dehnungen_15(Zustand_Gegeben(f, et, eb), f.h, d_b, d_t, f.kreis, e);
     Lagen_Extreme(f, et, eb, e);
     Set_Relative_Werte_15(f.r, f.h, e);
@@ -290,7 +290,8 @@ bool Bemessen(Fall& f, int i, Calc15Ergebnis* e)
             As_b = As_t = std::max(As_b, As_t);
             summe = 2.0 * As_b;
             Setup_Lagen(f, richtung, As_b, As_t);
-            if (Calc_Dehnungszustand(ctx, K.flaeche, K.tiefe, K.n, gamma * Ns, gamma * Ms, 0,
+            const double g = gamma_frei ? w.sicherheit : gamma;
+            if (Calc_Dehnungszustand(ctx, K.flaeche, K.tiefe, K.n, g * Ns, g * Ms, 0,
                                      &w.eps_oben, &w.eps_unten) > 0)
                 return false;
             w.eps_lage1 = w.eps_oben + (w.eps_unten - w.eps_oben) * ctx->d_oben / ctx->h;
@@ -399,7 +400,7 @@ bool Nachweisen(Fall& f, int i, Calc15Ergebnis* e)
     }
     e->faktor = s;
     if (s < 0.995) e->flags |= 0x200;
-    Ergebnis_Gegeben(f, et, eb, e);
+    Ergebnis_Gegeben(f, richtung, et, eb, e);
     return true;
 }
 
@@ -436,7 +437,7 @@ bool Dehnung(Fall& f, int i, Calc15Ergebnis* e)
         r->Bewehrung_Vorgabe[o + 1] = unten * 1e4;
         r->Bewehrung_Vorgabe[o] = oben * 1e4;
     }
-    Ergebnis_Gegeben(f, et, eb, e);
+    Ergebnis_Gegeben(f, richtung, et, eb, e);
     return true;
 }
 
