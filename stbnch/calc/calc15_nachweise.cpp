@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstring>
 
+#include "calc15_kern.h"
 #include "calc15_netz.h"
 #include "juv_heap.h"
-#include "juv_notbuilt.h"
 #include "kriechen.h"
 #include "msvcrt.h"
 #include "nad_ec2.h"
@@ -609,6 +609,11 @@ int Calc_15_Nachweise(Calc15Record* r, FILE* listing)
         default: cm2[k] = v; break;
         }
     }
+    // The given reinforcement is the layers' minimum of a design (layers bottom, top, bottom 2,
+    // top 2).
+    const int lage_aus[4] = {1, 0, 3, 2};
+    for (int j = 0; j < 4; ++j)
+        Mindestbewehrung_Lagen[j] = gebrauch && j < nLagen ? std::max(cm2[lage_aus[j]], 0.0) : 0.0;
     if (r->Buegel_Vorgabeart == 1)
         r->Buegelbewehrung = r->Buegel_Vorgabe >= 0.001
                                  ? 2.0 * Stab(r->Buegeldurchmesser_Index) / r->Buegel_Vorgabe
@@ -685,10 +690,4 @@ int Calc_15_Nachweise(Calc15Record* r, FILE* listing)
     const int code = Calc_Kern_15(r, 0, &ctx, nRichtungen, nLagen);
     if (ctx) JUVFree("calc_15", __LINE__, __func__, ctx);
     return Map_Kern_Ergebnis_15(code, listing);
-}
-
-int Calc_Kern_15(Calc15Record*, int, QuerschnittKontext**, int, int)
-{
-    JUV_NOT_YET_BUILT();
-    return 1;
 }

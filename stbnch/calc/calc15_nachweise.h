@@ -28,7 +28,10 @@ double Calc_Wirksame_Dicke_15(Calc15Record* r);
 // 1 for every other code.
 int Map_Kern_Ergebnis_15(int code, FILE* listing);
 
-// The uniaxial calculation core (not built yet): 1.
+// The uniaxial calculation core (calc15_kern.cpp): designs, checks or finds the strain state of
+// every internal-force record, then the shear, serviceability and fire stages. 0 success, 1
+// failure, 2 out of memory, 4 hot reinforcement insufficient, 10 cancelled by the user, or the
+// positive code of a proof routine. The context is adjusted, not freed.
 int Calc_Kern_15(Calc15Record* r, int unused, QuerschnittKontext** ctx, int records_per_point,
                  int layers);
 

@@ -216,6 +216,11 @@ int Calc_Bemessung_Stablagen(int n, BemessungsErgebnis* result, double N, double
             start_a = naechst_a;
             start_b = naechst_b;
             laenge = naechst_laenge;
+            // Finer passes that never advance (a section without strength) end the search.
+            if (schritte > 1000000) {
+                Ergebnis_Schreiben(ctx, s, p.seite, ea, eb, a.As, n, a.gamma, result);
+                return 1;
+            }
             schritte *= 10;
         }
         andere_versucht = true;

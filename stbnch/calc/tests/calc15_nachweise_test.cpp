@@ -6,44 +6,21 @@
 #include <memory>
 #include <string>
 
+#include "calc15_fall.h"
 #include "calc15_nachweise.h"
 #include "juv_notbuilt.h"
 #include "zw_test_files.h"
 
 namespace {
 
-class Eingang : public testing::Test {
+class Eingang : public RechteckFall {
 protected:
+    // Rectangle 30 × 50 cm, axis distances 5 cm, old codes, design mode.
     void SetUp() override
     {
-        r_ = std::make_unique<Calc15Record>();
-        std::memset(r_.get(), 0, sizeof *r_);
-        ASSERT_EQ(0, Create_Material_Set(&r_->Materialien, 1, 2));
-        Init_Calc15_Record(r_.get());
-        // Rectangle 30 × 50 cm, axis distances 5 cm, old codes, design mode.
-        r_->Querschnittstyp = QT_RECHTECK;
-        r_->Breite = 30.0;
-        r_->Hoehe = 50.0;
-        r_->Betonflaeche = 0.15;
-        r_->Achsabstand_Oben = r_->Achsabstand_Unten = 5.0;
-        r_->Hoechstbewehrung = 9.0;
-        r_->Hoechstgrad_In_Prozent = 1;
+        RechteckFall::SetUp();
         Kraefte(1);
         listing_.reset(std::tmpfile());
-        Reset_Not_Yet_Built_Reports();
-        testing::internal::CaptureStderr();
-    }
-    void TearDown() override
-    {
-        testing::internal::GetCapturedStderr();
-        Reset_Not_Yet_Built_Reports();
-        Free_Calc15_Lastsatz(&r_->Schnittgroessen);
-        for (Calc15Lastsatz* s : {&r_->Lastsatz_Riss, &r_->Lastsatz_Ermuedung,
-                                  &r_->Lastsatz_Spannung, &r_->Lastsatz_Dichtheit,
-                                  &r_->Lastsatz_Brand})
-            Free_Calc15_Lastsatz(s);
-        Free_Calc15_Ergebnisse(&r_->Ergebnisse);
-        Free_Material_Set(&r_->Materialien);
     }
     // n force records with N -100 kN and M 50 kNm.
     void Kraefte(int n)
@@ -58,7 +35,8 @@ protected:
         }
     }
     std::string Listing() { return All_Of(listing_.get()); }
-    std::unique_ptr<Calc15Record> r_;
+    // The core ran: it gave the first record its load factor.
+    bool Kern_Lief() const { return r_->Ergebnisse && r_->Ergebnisse[0].lastfaktor != 0.0; }
     File listing_;
 };
 
@@ -118,7 +96,7 @@ TEST_F(Eingang, DesignWithoutLayersEndsBeforeTheCore)
     EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), listing_.get()));
     EXPECT_EQ(" Bemessung: Eingabeparameter überprüfen !\n", Listing());
     EXPECT_EQ(2, r_->Schnittgroessen.Anzahl);  // the two empty records at the end dropped
-    EXPECT_EQ(0, Count_Not_Yet_Built("Calc_Kern_15"));
+    EXPECT_FALSE(Kern_Lief());
 }
 
 TEST_F(Eingang, OldCodeCrackWidthFromTheClassRow)
@@ -130,7 +108,7 @@ TEST_F(Eingang, OldCodeCrackWidthFromTheClassRow)
     Calc_15_Nachweise(r_.get(), listing_.get());
     EXPECT_EQ(0.25, r_->Rissbreite);
     EXPECT_EQ(0.25, r_->Rissbreite_Vorgabe);
-    EXPECT_EQ(1, Count_Not_Yet_Built("Calc_Kern_15"));  // the checks passed
+    EXPECT_TRUE(Kern_Lief());  // the checks passed
 
     // Row -1 keeps the given width and ends the case before the core.
     Reset_Not_Yet_Built_Reports();
@@ -138,7 +116,7 @@ TEST_F(Eingang, OldCodeCrackWidthFromTheClassRow)
     r_->Rissbreite_Vorgabe = 0.3;
     EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), nullptr));
     EXPECT_EQ(0.3, r_->Rissbreite);
-    EXPECT_EQ(0, Count_Not_Yet_Built("Calc_Kern_15"));
+    EXPECT_FALSE(Kern_Lief());
 }
 
 TEST_F(Eingang, ElementsAndTheirTransformation)
@@ -164,14 +142,14 @@ TEST_F(Eingang, ElementsAndTheirTransformation)
     Calc_15_Nachweise(r_.get(), listing_.get());
     EXPECT_EQ(90.0, r_->Netzoeffnungswinkel);
     EXPECT_EQ(0u, Listing().find(" Transformationsverfahren gilt nur für ein orthogonales "
-                                 "Bewehrungsnetz !\n Allgemeiner"));
+                                 "Bewehrungsnetz !\n"));
     Reset_Not_Yet_Built_Reports();
     r_->Netzgeometrie = 2;
     listing_.reset(std::tmpfile());
     EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), listing_.get()));
     EXPECT_EQ(" Transformationsverfahren gilt nur für ein orthogonales Bewehrungsnetz !\n",
               Listing());
-    EXPECT_EQ(0, Count_Not_Yet_Built("Calc_Kern_15"));
+    EXPECT_FALSE(Kern_Lief());
 }
 
 TEST_F(Eingang, CircularSectionsInDesignMode)
@@ -235,7 +213,7 @@ TEST_F(Eingang, GivenReinforcementBecomesLayerAreas)
 TEST_F(Eingang, StrainStateModeKeepsThePreviousResults)
 {
     r_->Berechnungsart = BA_SCHNITTGROESSEN;
-    r_->Ergebnisse[0].As1 = 7.0;
+    r_->Ergebnisse[0].As1 = r_->Ergebnisse[0].As1_min = 7.0;
     r_->As_Summe = 3.0;
     r_->Bewehrung_Vorgabe[0] = r_->Bewehrung_Vorgabe[1] = 10.0;
     // -3.5 ‰ at the top edge, 5 ‰ at the bottom layer (45 cm): linear over the 50 cm.
@@ -254,8 +232,9 @@ TEST_F(Eingang, StrainStateModeKeepsThePreviousResults)
     EXPECT_EQ(5.0, r_->Dehnungszustand_Stahl);
     // Any other mode resets the results first, with or without a listing.
     r_->Berechnungsart = BA_NACHWEIS;
+    // (the check itself writes As1, not the minimum)
     Calc_15_Nachweise(r_.get(), nullptr);
-    EXPECT_EQ(0.0, r_->Ergebnisse[0].As1);
+    EXPECT_EQ(0.0, r_->Ergebnisse[0].As1_min);
     EXPECT_EQ(-1.0, r_->Ergebnisse[0].schub_3[14]);
     EXPECT_EQ(-1, r_->Riss_Massgebend[3]);
 }
