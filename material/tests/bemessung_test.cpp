@@ -287,7 +287,7 @@ TEST_F(Glue, RunCallbackAndForwarders)
     EXPECT_EQ(7.0, v[6]);
     EXPECT_EQ(1, Bemessung_Noop());
     const std::string meldungen = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, meldungen.find("Calc_Eckspannungen"));
+    EXPECT_NE(std::string::npos, meldungen.find("Calc_Bemessung_15"));
     Reset_Not_Yet_Built_Reports();
 }
 

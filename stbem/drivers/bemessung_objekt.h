@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "bemessung_abschnitte.h"
+#include "bemessung_ausgabe.h"
+#include "bemessung_eckspannungen.h"
 #include "bemessung_parameter.h"
 
 struct AbschnittsListe;
@@ -65,16 +67,5 @@ int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* 
 int Calc_Bemessung_15(Bemessungsfall* fall, int point, AbschnittsListe* list, int mode,
                       FILE* listing);
 int Calc_Bemessung_21(Bemessungsfall* fall, int point, AbschnittsListe* list, FILE* listing);
-// Reinforcement of a point in the result block (the section-values hook's arguments): 0.
-int Print_Bewehrung_Section(int point, NachweisDaten* nd, Nachweis* proof, void* user, int part,
-                            int flags, int n, const double* minimum, const double* maximum,
-                            int stride, const double* proof_minimum, const double* proof_maximum,
-                            ExtrInfoGrid* provenance);
-// Total reinforcement of a point in the proof summary: 0.
-int Print_Gesamtbewehrung(int point, int flags, const double* values, ExtrInfoGrid* provenance);
-// Corner stresses of the gross section of a point's record (the outputs become 0): 0.
-int Calc_Eckspannungen(double N, double My, double Mz, const int32_t* ints,
-                       const NachweisParameterAnhang* tail, const float* reals,
-                       PluvenQuerschnitt* model, double* s1, double* s2, double* s3, double* s4);
 
 #endif
