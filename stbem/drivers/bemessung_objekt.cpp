@@ -50,12 +50,6 @@ int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* 
     return r;
 }
 
-int Calc_Bemessung_15(Bemessungsfall*, int, AbschnittsListe*, int, FILE*)
-{
-    JUV_NOT_YET_BUILT();
-    return -1;
-}
-
 int Calc_Bemessung_21(Bemessungsfall*, int, AbschnittsListe*, FILE*)
 {
     JUV_NOT_YET_BUILT();

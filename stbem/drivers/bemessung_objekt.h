@@ -1,6 +1,6 @@
-// Output options of a result point for the reinforced-concrete engine, the engine's run callback
-// over the uniaxial and biaxial drivers (the drivers are not built yet and report so), and the
-// printing and corner-stress hooks that the engine glue forwards to (not built yet).
+// Output options of a result point for the reinforced-concrete engine and the engine's run
+// callback over the uniaxial and biaxial drivers (the biaxial driver is not built yet and reports
+// so); the printing and corner-stress hooks that the engine glue forwards to come with it.
 #ifndef BEMESSUNG_OBJEKT_H
 #define BEMESSUNG_OBJEKT_H
 
@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "bemessung_abschnitte.h"
+#include "bemessung_15.h"
 #include "bemessung_ausgabe.h"
 #include "bemessung_eckspannungen.h"
 #include "bemessung_parameter.h"
@@ -63,9 +64,7 @@ int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* 
 
 // ---- Not built yet -------------------------------------------------------------------------------
 
-// Uniaxial and biaxial design drivers: -1.
-int Calc_Bemessung_15(Bemessungsfall* fall, int point, AbschnittsListe* list, int mode,
-                      FILE* listing);
+// Biaxial design driver: -1.
 int Calc_Bemessung_21(Bemessungsfall* fall, int point, AbschnittsListe* list, FILE* listing);
 
 #endif
