@@ -280,8 +280,8 @@ void Block(FILE* fp, const Bemessung15Fall* c, const Calc15Record* r, int k, con
 void Write_Biegung_15(Bemessung15Fall* c, Calc15Record* r)
 {
     c->biegung_versagt = 0;
-    if (Get_Detailpunkt_Flags(c->point) && ErgebnisListing) {
-        crt_fprintf(ErgebnisListing, "\n");
+    if (Get_Detailpunkt_Flags(c->point)) {
+        if (ErgebnisListing) crt_fprintf(ErgebnisListing, "\n");
         char text[64];
         crt_snprintf(text, sizeof text, "Biegebemessung%s:",
                      !Platten_Art(c->kind) ? "" : (c->mode == 0 ? " (\xC1-Richtung)" : " (\xD3-Richtung)"));

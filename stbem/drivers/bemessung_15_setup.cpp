@@ -427,7 +427,7 @@ void Schub(Bemessung15Fall* c, Calc15Record* r)
     const uint32_t* o = c->o;
     const bool rechteck = c->form == 1;
     c->schub_gefragt = c->art == 1 && !c->brand && o[0] && c->P(20) != 0.0f;
-    r->Schubnachweis = 0;
+    r->Schubnachweis = c->schub_gefragt ? static_cast<int32_t>(o[0]) : 0;
     if (c->neu) {
         int s = (c->f40 || c->f90) ? (c->schub_gefragt ? (c->F(124) != 0.0f ? 2 : 1) : 0)
                                    : static_cast<int>(c->P(20));
