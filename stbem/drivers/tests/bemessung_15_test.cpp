@@ -318,6 +318,50 @@ TEST_F(Driver, PlateDesignedAboutItsGoverningAxis)
     EXPECT_EQ(20.0, Aufrufe[0].kraefte.at(0).w[2]);
 }
 
+TEST_F(Driver, OptionMessageOncePerRun)
+{
+    // o0 = 3 is out of range for the bending design: replaced by 0 (no shear design), and the
+    // message is shown once.
+    Reals[20] = 1;
+    Hinweis_Einstellungen_Gezeigt = 0;
+    Element e;
+    e.Add({0, 0, 0, 0, 50, 0});
+    testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, Run(31, e, {3}));
+    ASSERT_EQ(1u, Aufrufe.size());
+    EXPECT_EQ(0.0, Aufrufe[0].kraefte.at(0).w[7]);  // no shear design: V stays 0
+    Element f;
+    f.Add({0, 0, 0, 0, 50, 0});
+    EXPECT_EQ(0, Run(31, f, {3}));
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string text = u8"Nachweis Biegebemessung DIN 1045-1\nBitte überprüfen Sie";
+    const size_t p = err.find(text);
+    EXPECT_NE(std::string::npos, p) << err;
+    EXPECT_EQ(std::string::npos, err.find(text, p + 1));
+    testing::internal::CaptureStderr();
+}
+
+TEST_F(Driver, AnnexNameThatDoesNotFitIsNoAnnex)
+{
+    // A prefix of 300 characters leaves no room for "_EC2.NAD": the 40-family keeps the case's
+    // partial factors (γc 1.45 here) and the annex is off for the run.
+    NadEC2Parameter* nad = Bemessung_Nad;
+    const int32_t gelesen = Calc15_Daten.EC2_Parameter_Gelesen;
+    Calc15_Daten.EC2_Parameter_Gelesen = 0;
+    Set_File_Prefix(std::string(300, 'x').c_str());
+    faktoren_[2] = 1.45;
+    Element e;
+    e.Add({-100, 0, 0, 0, 10, 0});
+    EXPECT_EQ(0, Run(41, e));
+    EXPECT_EQ(nullptr, Bemessung_Nad);
+    ASSERT_EQ(1u, Aufrufe.size());
+    EXPECT_NEAR(1.45, Aufrufe[0].gamma_c, 1e-12);
+    Set_File_Prefix("");
+    Bemessung_Nad = nad;
+    Calc15_Daten.EC2_Parameter_Gelesen = gelesen;
+}
+
 TEST(InclinedChords, ShearShare)
 {
     // h 60, a_o = a_u = 5 cm, line of N at 30 cm; d = 0.55 m.
