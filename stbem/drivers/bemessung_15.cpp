@@ -16,7 +16,6 @@
 Calc15Record Calc15_Daten;
 int32_t Bemessungstreiber_Art = 0;
 double Normalkraft_Faktor = 1.0;
-double Exzentrizitaet_Zug_Grenze = 0.0;
 double Exzentrizitaet_Druck_Grenze = 0.3;
 int32_t Hinweis_Einstellungen_Gezeigt = 0;
 Calc15RechnungFct Bemessung15_Rechnung = Calc_15_Nachweise;

@@ -28,8 +28,8 @@ extern Calc15Record Calc15_Daten;
 extern int32_t Bemessungstreiber_Art;
 // Factor on N, My and Mz of every section (0 for the crack proof of new codes without o3).
 extern double Normalkraft_Faktor;
-// Small-eccentricity limits of the core: tension 0.2 for plate-like and kind-6 elements, else 0;
-// compression 0.3.
+// Small-eccentricity limits of the core: tension 0.2 for plate-like and kind-6 elements, else 0
+// (the core's own variable); compression 0.3.
 extern double Exzentrizitaet_Zug_Grenze;
 extern double Exzentrizitaet_Druck_Grenze;
 // Set once the option message was shown.

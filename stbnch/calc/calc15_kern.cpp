@@ -23,7 +23,7 @@
 #include "querschnitt_kontext.h"
 
 double Mindestbewehrung_Lagen[4] = {0.0, 0.0, 0.0, 0.0};
-double Zug_Exzentrizitaet_Grenze = 0.2;
+double Exzentrizitaet_Zug_Grenze = 0.2;
 
 namespace {
 
@@ -329,7 +329,7 @@ bool Bemessen(Fall& f, int i, Calc15Ergebnis* e)
     BiegeZustand15 z{w.eps_oben, w.eps_unten, w.eps_lage1, w.eps_lage2, w.z_druck, w.hebelarm,
                      w.flaeche1, w.flaeche2};
     Set_Biege_Dehnungen_15(z, f.h, d_b, d_t, f.kreis, e);
-    Set_Exzentrizitaet_15(Ns, Ms, f.h, K.druck_grenze, Zug_Exzentrizitaet_Grenze, e);
+    Set_Exzentrizitaet_15(Ns, Ms, f.h, K.druck_grenze, Exzentrizitaet_Zug_Grenze, e);
 
     // Closing steps: design copies, minimum reinforcement, maxima and marks.
     e->As1_bemessung = e->As1;

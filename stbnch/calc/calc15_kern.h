@@ -13,7 +13,7 @@ struct QuerschnittKontext;
 // The case's minimum reinforcement of the layers 1 .. 4 (cm², bottom, top, bottom 2, top 2).
 extern double Mindestbewehrung_Lagen[4];
 // Tension eccentricity limit (0.2 until the driver sets it).
-extern double Zug_Exzentrizitaet_Grenze;
+extern double Exzentrizitaet_Zug_Grenze;
 
 // The failure values of a result: flag 0x40, As1 = As2 = x/d = z/d = -1, strains and d 0; the
 // load factor stays.
