@@ -183,7 +183,8 @@ void Init_NAD_Lastfaktoren(NadLastfaktoren* b) {
     for (int c = 0; c < NAD_EC0_KATEGORIEN; ++c)
         for (int j = 0; j < 4; ++j) b->slot[NAD_EC0_Hochbau_Psi(c) + j] = psi[c][j];
     // Group 3.
-    static const double bsup0[NAD_EC0_BR_ARTEN] = {1.35, 1.00, 1.00, 1.20, 1.20, 1.35, 1.50, 1.50,
+    // Road and pedestrian traffic 1.35, rail LM71 1.45, SW/2 1.20 (EN 1990 A2, Table A2.4(B)).
+    static const double bsup0[NAD_EC0_BR_ARTEN] = {1.35, 1.00, 1.00, 1.20, 1.20, 1.35, 1.35, 1.35,
                                                    1.45, 1.20, 1.50, 1.50, 1.50, 0,    0};
     static const double binf0[NAD_EC0_BR_ARTEN] = {1.00, 1.00, 1.00, 1.00, 0, 0, 0, 0,
                                                    0,    0,    0,    0,    0, 0, 0};

@@ -3,6 +3,7 @@
 #include "br_nwlisten.h"
 
 #include "br_eingabe.h"
+#include "brnach_dekompression.h"
 #include "nad_registry.h"
 #include "tool_strings.h"
 #include "zelkgrft.h"
@@ -56,13 +57,20 @@ void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e
     }
     const int g = Gueltig(e->governing, e->count);
     e->rows[g].gelistet = 1;
-    const bool bau = e->bauzustand != 0;
+    // The limit line and the verdict follow the check the record made: a decompression
+    // situation of the Eurocode proofs lists the edge against 0, not a construction stage.
+    const int regel = Dekompression_Regel(e);
+    const bool bau = regel == DEKOMPRESSION_ZUG || regel == DEKOMPRESSION_SORTE;
+    const char* was = regel == DEKOMPRESSION_SORTE ? "Nachweis der Betonzugspannungen" : "Nachweis der Dekompression im Bauzustand";
     const double zul = e->sigma_zul;
     const char* s = BR_SIGMA;
-    if (bau) {
+    if (regel == DEKOMPRESSION_ZUG) {
         Kopf(fp, " 0 1 0\n");
         Print_To_Stream(fp, " ╬bNachweis der Dekompression im Bauzustand gem. 4.4.2.1 107(P) mit ╬\\zul ╬r╬b%s╬\\c╬r╬b = 0,85 ╬/.╬r╬b f╬\\ctk;005╬r╬b = %.2lf MN/m╬/2╬r\n",
                         s, zul);
+    } else if (regel == DEKOMPRESSION_SORTE) {
+        Kopf(fp, " 0 1 0\n");
+        Print_To_Stream(fp, " ╬bNachweis der Betonzugspannungen mit ╬\\zul ╬r╬b%s╬\\c╬r╬b = %.2lf MN/m╬/2╬r\n", s, zul);
     } else {
         Kopf(fp, " 0 2 0\n");
         Print_To_Stream(fp, " ╬bNachweis der Dekompression╬r\n");
@@ -92,11 +100,11 @@ void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e
     const double wert = rows[g].sigma_max;
     if (bau) {
         if (Br_Urteil(wert, 2, zul, 2, BR_HOECHSTENS).erfuellt)
-            Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  Nachweis der Dekompression im Bauzustand erfüllt\n",
-                            s, wert, BR_KLEINER_GLEICH, zul, BR_FOLGERUNG);
+            Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  %s erfüllt\n",
+                            s, wert, BR_KLEINER_GLEICH, zul, BR_FOLGERUNG, was);
         else
-            Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  Nachweis der Dekompression im Bauzustand nicht erfüllt\n",
-                            s, wert, ">", zul, BR_FOLGERUNG);
+            Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  %s nicht erfüllt\n",
+                            s, wert, ">", zul, BR_FOLGERUNG, was);
     } else if (Br_Urteil(wert, 2, 0.0, 0, BR_HOECHSTENS).erfuellt) {
         Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s 0 MN/m╬/2╬r╬b  %s  Nachweis der Dekompression erfüllt\n",
                         s, wert, BR_KLEINER_GLEICH, BR_FOLGERUNG);

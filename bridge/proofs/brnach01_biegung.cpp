@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "brnach01.h"
+#include "brqinp.h"
 #include "brzeilen.h"
 #include "cal_spannung_ii.h"
 #include "inpdaten.h"
@@ -122,6 +123,33 @@ void Endzustand(PluvenQuerschnitt* q, const PluvenDehnungsvektor& v, double h_v,
     }
 }
 
+// The smaller of the element's two prestress factors after losses (creep, shrinkage and
+// relaxation), 1.0 without a record; factors outside 0.1 .. 1.5 count as 1.0.
+double Vorspannfaktor_Nach_Verlusten(int element)
+{
+    double f[3] = {1.0, 1.0, 1.0};
+    if (Read_Br_Record(BR_DATEI_FAKP, f, sizeof f, Get_Absolute_Element_Index(element)) != 0) return 1.0;
+    double m = 1.0;
+    for (int i = 1; i <= 2; ++i)
+        if (f[i] >= 0.1 && f[i] <= 1.5 && f[i] < m) m = f[i];
+    return m;
+}
+
+// The section of the ultimate state: the bonded tendons start from their prestrain after losses.
+PluvenQuerschnitt* Bruchquerschnitt(InpDatensatz* inp, int v, int kombination, int modus, double faktor)
+{
+    PluvenQuerschnitt* q = Build_Pluven_Querschnitt_Element(inp, v, kombination, modus);
+    if (!q || faktor == 1.0) return q;
+    for (int k = 0; k < inp->spannstahl.anzahl; ++k) {
+        PluvenSpannungsdehnungslinie* l = Pluven_Find_Spannungsdehnungslinie_Id(q, BR_LINIE_SPANNSTAHL + k);
+        if (!l) continue;
+        PluvenLinienParameter p = l->par;
+        p.epsV *= faktor;
+        Pluven_Set_Linienparameter(q, l, &p);
+    }
+    return q;
+}
+
 }  // namespace
 
 int Calc_Nachweis_Biegebruch(InpDatensatz* inp, const Abschnitt* row, int32_t* count, int leitgroesse,
@@ -149,10 +177,11 @@ int Calc_Nachweis_Biegebruch(InpDatensatz* inp, const Abschnitt* row, int32_t* c
     // the enlarged reinforcement in the slot.
     PluvenQuerschnitt*& slot = nq.modelle[v];
     PluvenQuerschnitt* q = nullptr;
+    const double faktor = Vorspannfaktor_Nach_Verlusten(element);
     if (bemessung) {
-        q = Build_Pluven_Querschnitt_Element(inp, v, kombination, BR_MODELL_BEMESSUNG);
+        q = Bruchquerschnitt(inp, v, kombination, BR_MODELL_BEMESSUNG, faktor);
     } else {
-        if (!slot) slot = Build_Pluven_Querschnitt_Element(inp, v, kombination, modus);
+        if (!slot) slot = Bruchquerschnitt(inp, v, kombination, modus, faktor);
         q = slot;
     }
     auto ende = [&](int r) {
@@ -171,7 +200,7 @@ int Calc_Nachweis_Biegebruch(InpDatensatz* inp, const Abschnitt* row, int32_t* c
             Extremwerte(q, e.v, z);
             Erhoehe_Lagen(inp, v, e.v, *z, u, g);
             Pluven_Release_Querschnitt(q);
-            q = Build_Pluven_Querschnitt_Element(inp, v, kombination, BR_MODELL_BEMESSUNG);
+            q = Bruchquerschnitt(inp, v, kombination, BR_MODELL_BEMESSUNG, faktor);
             if (!Loese(q, T, &e)) return ende(BIEGEBRUCH_NICHT_BESTIMMBAR);
             u = 1.0 / e.lastfaktor;
             z->eta_biegung = u;

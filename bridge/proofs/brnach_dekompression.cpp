@@ -64,6 +64,24 @@ double Bauzustand_Zul(const InpDatensatz* inp)
 
 }  // namespace
 
+int Dekompression_Regel(const DekompressionsErgebnis* erg)
+{
+    if (!erg) return DEKOMPRESSION_UNBEKANNT;
+    const int code = erg->bauzustand, situation = erg->situation;
+    if (code != 571 && code != 572) return code != 0 ? DEKOMPRESSION_ZUG : DEKOMPRESSION_RAND;
+    const bool bahn = NachweisGlobaleinstellungen.werte.brueckenTyp == 2;
+    if (code == 571) {
+        if (situation == 1 || (situation == 4 && bahn)) return DEKOMPRESSION_RAND;
+        if (situation == 2) return bahn ? DEKOMPRESSION_ZUG : DEKOMPRESSION_SORTE;
+        if (situation == 3 || situation == 4) return DEKOMPRESSION_SORTE;
+        return DEKOMPRESSION_UNBEKANNT;
+    }
+    if (situation == 1 || situation == 2 || situation == 5) return DEKOMPRESSION_RAND;
+    if (situation == 3) return DEKOMPRESSION_ZUG;
+    if (situation == 4) return DEKOMPRESSION_SORTE;
+    return DEKOMPRESSION_UNBEKANNT;
+}
+
 int Calc_Randspannung_Kante(int kante, const double* sigma, double* out, double* max, double* min)
 {
     static const int ecken[4][2] = {{0, 1}, {1, 2}, {2, 3}, {0, 3}};
@@ -117,28 +135,19 @@ int Calc_Nachweis_Dekompression_EC2(InpDatensatz* inp, int code, int situation,
     erg->bauzustand = code;
     erg->situation = situation;
 
-    const bool bahn = NachweisGlobaleinstellungen.werte.brueckenTyp == 2;
     const double sorte = Zul_Zugspannung_Betonsorte(0.001 * inp->querschnitt.material.beton.f_ck);
-    enum { DEKOMPRESSION, ZUG, SORTE, UNBEKANNT } regel = UNBEKANNT;
-    if (code == 571) {
-        if (situation == 1 || (situation == 4 && bahn)) regel = DEKOMPRESSION;
-        else if (situation == 2) regel = bahn ? ZUG : SORTE;
-        else if (situation == 3 || situation == 4) regel = SORTE;
-    } else if (code == 572) {
-        if (situation == 1 || situation == 2 || situation == 5) regel = DEKOMPRESSION;
-        else if (situation == 3) regel = ZUG;
-        else if (situation == 4) regel = SORTE;
-    }
-    erg->sigma_zul = regel == ZUG ? Bauzustand_Zul(inp) : regel == SORTE ? sorte : 0.0;
+    const int regel = Dekompression_Regel(erg);
+    erg->sigma_zul = regel == DEKOMPRESSION_ZUG ? Bauzustand_Zul(inp)
+                     : regel == DEKOMPRESSION_SORTE ? sorte : 0.0;
     if (kante) {
         switch (regel) {
-        case DEKOMPRESSION: z.eta = Dekompression_Ausnutzung(z.sigma_max); break;
-        case ZUG: z.eta = Zug_Ausnutzung(z.sigma_max, erg->sigma_zul); break;
+        case DEKOMPRESSION_RAND: z.eta = Dekompression_Ausnutzung(z.sigma_max); break;
+        case DEKOMPRESSION_ZUG: z.eta = Zug_Ausnutzung(z.sigma_max, erg->sigma_zul); break;
         // A grade without a permissible tensile stress cannot be checked.
-        case SORTE: z.eta = sorte == 0.0 ? -1.0 : Zug_Ausnutzung(z.sigma_max, sorte); break;
-        case UNBEKANNT: z.eta = -1.0; break;
+        case DEKOMPRESSION_SORTE: z.eta = sorte == 0.0 ? -1.0 : Zug_Ausnutzung(z.sigma_max, sorte); break;
+        default: z.eta = -1.0; break;
         }
-    } else if (regel == UNBEKANNT) {
+    } else if (regel == DEKOMPRESSION_UNBEKANNT) {
         z.eta = -1.0;
     }
     Massgebend(erg);

@@ -20,6 +20,12 @@ double Dekompression_Ausnutzung(double sigma);
 // (each within 1), 49 and above 6.5, otherwise 0.
 double Zul_Zugspannung_Betonsorte(double f_ck);
 
+// The check a decompression record makes: the edge stays compressed (limit 0), tension against
+// 0.85 f_ctk;0.05 (construction stage of 371-373, and the situations of 571/572 that name it),
+// tension against the grade table, or none (an unknown situation of 571/572).
+enum { DEKOMPRESSION_UNBEKANNT = -1, DEKOMPRESSION_RAND = 0, DEKOMPRESSION_ZUG = 1, DEKOMPRESSION_SORTE = 2 };
+int Dekompression_Regel(const DekompressionsErgebnis* erg);
+
 // One row of the decompression proof after requirement class `klasse` (0-4 for A-E); mode 2 is
 // the construction stage against 0.85 f_ctk;0.05: 0. A damaged record or a failed allocation
 // ends the process (message 6201).

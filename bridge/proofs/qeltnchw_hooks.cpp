@@ -278,8 +278,10 @@ int Check_Bruecke_Node_Kind(Lastfallgruppe* folder, void* proof)
     const int c = Get_Nachweis_DatenTyp(static_cast<Nachweis*>(proof));
     const int k = folder->attribute;
     switch (k) {
+    // The temperature folders (uniform, gradient) hold alternatives under every proof, the
+    // fatigue proofs included: their rows take one member each, and the ranges span both.
     case 9:
-    case 10: return c == 342 || c == 343 || c == 542 || c == 543 ? 1 : 30;
+    case 10: return 30;
     case 17: return c == 399 ? 1 : 30;
     case 100000: return c == 343 || c == 543 ? 1 : 30;
     case 11:

@@ -52,6 +52,23 @@ TEST(NadEC0, StandardValues) {
     EXPECT_STREQ("Seitenstoß", NadEC0_Eisenbahnbruecken[5]);
 }
 
+// Bridge traffic, persistent and transient situation (EN 1990 A2, Table A2.4(B), recommended
+// values, which the German annex keeps for road traffic): road and pedestrian traffic 1.35,
+// rail traffic LM71 1.45, SW/2 1.20, other variable actions 1.50, favourable 0.
+TEST(NadEC0, BridgeTrafficFactorsOfTheAnnexTable) {
+    NadLastfaktoren b;
+    Init_NAD_Lastfaktoren(&b);
+    const struct {
+        int kind;
+        double sup;
+    } cases[] = {{6, 1.35}, {7, 1.35}, {8, 1.45}, {9, 1.20}, {10, 1.50}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(c.sup, Slot(b, NAD_EC0_Bruecke_Gamma(0, c.kind))) << c.kind;
+        EXPECT_DOUBLE_EQ(0.0, Slot(b, NAD_EC0_Bruecke_Gamma(0, c.kind) + 1)) << c.kind;
+    }
+    EXPECT_EQ(117, NAD_EC0_Bruecke_Gamma(0, 6));  // the slot the road-traffic folders read
+}
+
 TEST(NadEC0, RoundTripKeepsTwoDecimals) {
     NadLastfaktoren b, back;
     Init_NAD_Lastfaktoren(&b);

@@ -304,15 +304,16 @@ TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {
     EXPECT_NEAR(87898.3, netto[10], 0.5);
     // Corner stresses (MN/m2): load case 1 at the top corner and the soffit, load case 62 (P0).
     Pruefe_Eckspannungen(listing, {{1, 1, -1.210}, {1, 3, 1.897}, {62, 3, -2.462}});
-    // Ultimate bending: eps_b -0.691, x = 37.16 cm, Z = 27653.8 kN, z = 229.01 cm; the row
-    // "max M" (40479.1 kNm) uses 0.639 of M_u = 63330 kNm.
-    const std::vector<double> bruch = Zahlen(listing, "min N    -0.69");
+    // Ultimate bending with the prestrain after losses (4.9 x 7582.1/9172.8 = 4.05 per mille): the
+    // lowest bars at 5 per mille, the tendons below their yield strain at 7.80 per mille, so
+    // Z = 27653.8 - 96 x (157.0 - 152.2) = 27191 kN (the bars' share moves a little with x: 0.1 %),
+    // M_u = 62318 kNm; the row "max M" (40479.1 kNm) uses 0.650 of it.
+    const std::vector<double> bruch = Zahlen(listing, "min N    -0.68");
     ASSERT_GE(bruch.size(), 5u);
     EXPECT_NEAR(5.00, bruch[0], 0.005);
-    EXPECT_NEAR(37.16, bruch[2], 0.06);  // printed to 0.1 cm
-    EXPECT_NEAR(27653.8, bruch[3], 27653.8 * 5e-4);
-    EXPECT_NEAR(229.01, bruch[4], 0.06);
-    EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.64 "));
+    EXPECT_NEAR(27191.0, bruch[3], 27191.0 * 1e-3);
+    EXPECT_NEAR(62318.0, bruch[3] * bruch[4] / 100.0, 62318.0 * 6e-4);  // z printed to 0.1 cm
+    EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.65 "));
     // Governing: the principal tensile stress in service, 1.835 / 2.8 from the listed
     // sigma_x 1.52 and tau 0.67 + 0.09 (printed to 0.01, so U within 0.005).
     const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
@@ -352,27 +353,41 @@ TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     EXPECT_NEAR(59.58, netto[2], 0.05);
     EXPECT_NEAR(9499.5, netto[4], 0.5);
     Pruefe_Eckspannungen(listing, {{1, 1, -3.147}, {1, 3, 3.192}, {106, 3, -11.70}});
-    // Ultimate bending: eps_c -3.5, tendons at 10.98 per mille, compression depth 41.29 cm,
-    // Z = 5915.9 kN, lever arm 83.85 cm; the row "max M" with M_Ed = 3419.9 kNm: 0.689.
+    // Ultimate bending with the prestrain after losses (6.0 x 0.8554 = 5.132 per mille): eps_c
+    // -3.5, tendons at 10.15 per mille, compression depth 41.08 cm, Z = 5889.0 kN, lever arm
+    // 83.92 cm; the row "max M" with gamma_Q 1.35 for road traffic, M_Ed = 3232.8 kNm: 0.654.
     const std::vector<double> bruch = Zahlen(listing, "min N    -3.50");
     ASSERT_GE(bruch.size(), 5u);
-    EXPECT_NEAR(10.98, bruch[0], 0.005);
-    EXPECT_NEAR(41.29, bruch[2], 0.05);
-    EXPECT_NEAR(5915.9, bruch[3], 5915.9 * 1e-4);
-    EXPECT_NEAR(83.85, bruch[4], 0.06);  // printed to 0.1 cm
-    EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.69 "));
-    // Governing: concrete fatigue at the soffit, sigma_c -6.974 / -2.606 MN/m2 (frequent
-    // combination), u = (6.974/14.91)/(0.5 + 0.45 x 2.606/14.91) = 0.808; the module's f_cd,fat
-    // of 14.81 lies 0.7 % lower (see the README).
+    EXPECT_NEAR(10.15, bruch[0], 0.005);
+    EXPECT_NEAR(41.08, bruch[2], 0.05);
+    EXPECT_NEAR(5889.0, bruch[3], 5889.0 * 1e-4);
+    EXPECT_NEAR(83.92, bruch[4], 0.06);  // printed to 0.1 cm
+    EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.65 "));
+    // Its row in the table of the ultimate state: -3.50, 10.15, D, x, Z, z, N_Ed, M_Ed, ...
+    const std::vector<double> med = Zahlen(listing.substr(listing.find("min N    -3.50")), "max M");
+    ASSERT_GE(med.size(), 8u);
+    EXPECT_NEAR(3232.8, med[7], 0.05);
+    // Governing: concrete fatigue at the soffit, sigma_c -7.500 / -2.326 MN/m2 (frequent
+    // combination, one member of each temperature folder), f_cd,fat = 0.8451 x 19.83 x 0.86 =
+    // 14.41 (cement class N), u = (7.500/14.414)/(0.5 + 0.45 x 2.326/14.414) = 0.909.
     const size_t erm = listing.find("Nachweis 4:  Erm");
     ASSERT_NE(std::string::npos, erm);
+    EXPECT_NE(std::string::npos, listing.find("fcd,fat = 14.41 MN/m2", erm));
     const std::vector<double> unten = Zahlen(listing.substr(erm), "unten rechts");
     ASSERT_GE(unten.size(), 2u);
-    EXPECT_NEAR(2.606, unten[0], 0.005);
-    EXPECT_NEAR(6.974, unten[1], 0.005);
+    EXPECT_NEAR(2.326, unten[0], 0.005);
+    EXPECT_NEAR(7.500, unten[1], 0.005);
+    // Decompression in the final state: checked against 0, without the construction-stage line.
+    const size_t deko = listing.find("Nachweis 8:  Dekompression");
+    ASSERT_NE(std::string::npos, deko);
+    EXPECT_EQ(std::string::npos, listing.find("0,85", deko));
+    const size_t zeile = listing.find("Nachweis der Dekompression erf", deko);
+    ASSERT_NE(std::string::npos, zeile);
+    EXPECT_NE(std::string::npos, listing.rfind("= -2.80 MN/m2", zeile));
+    EXPECT_GT(listing.rfind("= -2.80 MN/m2", zeile), listing.rfind('\n', zeile));
     const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
     ASSERT_EQ(1u, u.size());
-    EXPECT_NEAR(0.808, u[0], 0.008);
+    EXPECT_NEAR(0.909, u[0], 0.002);
 }
 
 }  // namespace

@@ -68,35 +68,45 @@ TEST_F(NwGebrauchTest, DecompressionListingAtLevel3)
     EXPECT_EQ(rows[0].gelistet, 1);
 }
 
-// Decompression verdicts: construction flag, permissible stress (0.85 f_ctk;0.05, here 2.25),
-// governing sigma_c,max; equality passes and is written plain. The stress is compared as printed
-// (two decimals): 0.004 prints 0.00 and passes, 0.006 prints 0.01 and fails.
+// Decompression verdicts: construction flag (or the Eurocode code with its situation),
+// permissible stress (0.85 f_ctk;0.05, here 2.25), governing sigma_c,max; equality passes and is
+// written plain. The stress is compared as printed (two decimals): 0.004 prints 0.00 and passes,
+// 0.006 prints 0.01 and fails. A Eurocode decompression situation (571 situation 1, 572
+// situation 2) lists the edge against 0; 572 situation 3 is the construction stage; 571
+// situation 3 (transverse) checks the tensile stress of the grade table (C35/45: 5.0).
 TEST_F(NwGebrauchTest, DecompressionVerdicts)
 {
     struct Fall {
-        int bau;
+        int bau, situation;
         double zul, sigma;
         const char* zeile;
         const char* urteil;
     };
     const Fall faelle[] = {
-        {0, 0.0, 0.004, "   +0.00 \xF3 0.00\n", "\xCC╬\\c,max╬r╬b = 0.00 MN/m╬/2╬r╬b \xF3 0 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression erfüllt\n"},
-        {0, 0.0, 0.006, "╬b   +0.01 > 0.00╬r\n", "\xCC╬\\c,max╬r╬b = 0.01 MN/m╬/2╬r╬b > 0 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression nicht erfüllt\n"},
-        {1, 2.25, 2.25, "   +2.25 \xF3 2.25\n", "= 2.25 MN/m╬/2╬r╬b \xF3 2.25 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression im Bauzustand erfüllt\n"},
-        {1, 2.0, 2.5, "╬b   +2.50 > 2.00╬r\n", "= 2.50 MN/m╬/2╬r╬b > 2.00 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression im Bauzustand nicht erfüllt\n"},
+        {0, 0, 0.0, 0.004, "   +0.00 \xF3 0.00\n", "\xCC╬\\c,max╬r╬b = 0.00 MN/m╬/2╬r╬b \xF3 0 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression erfüllt\n"},
+        {0, 0, 0.0, 0.006, "╬b   +0.01 > 0.00╬r\n", "\xCC╬\\c,max╬r╬b = 0.01 MN/m╬/2╬r╬b > 0 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression nicht erfüllt\n"},
+        {1, 0, 2.25, 2.25, "   +2.25 \xF3 2.25\n", "= 2.25 MN/m╬/2╬r╬b \xF3 2.25 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression im Bauzustand erfüllt\n"},
+        {1, 0, 2.0, 2.5, "╬b   +2.50 > 2.00╬r\n", "= 2.50 MN/m╬/2╬r╬b > 2.00 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression im Bauzustand nicht erfüllt\n"},
+        {571, 1, 0.0, -2.80, "   -2.80 \xF3 0.00\n", "\xCC╬\\c,max╬r╬b = -2.80 MN/m╬/2╬r╬b \xF3 0 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression erfüllt\n"},
+        {572, 2, 0.0, 0.5, "╬b   +0.50 > 0.00╬r\n", "\xCC╬\\c,max╬r╬b = 0.50 MN/m╬/2╬r╬b > 0 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression nicht erfüllt\n"},
+        {572, 3, 2.25, 2.0, "   +2.00 \xF3 2.25\n", "= 2.00 MN/m╬/2╬r╬b \xF3 2.25 MN/m╬/2╬r╬b  \x88  Nachweis der Dekompression im Bauzustand erfüllt\n"},
+        {571, 3, 5.0, 1.0, "   +1.00 \xF3 5.00\n", "= 1.00 MN/m╬/2╬r╬b \xF3 5.00 MN/m╬/2╬r╬b  \x88  Nachweis der Betonzugspannungen erfüllt\n"},
     };
     for (const Fall& f : faelle) {
         DekompressionsZeile rows[1] = {Dekozeile(" max N ", 0, 0, 0, 0, f.sigma, nullptr)};
         DekompressionsErgebnis e{};
-        e.count = 1, e.bauzustand = f.bau, e.sigma_zul = f.zul;
+        e.count = 1, e.bauzustand = f.bau, e.situation = f.situation, e.sigma_zul = f.zul;
         e.rows = rows;
         ZavCapture c;
         Print_Nachweis_Dekompression(c.f, 3, &e, nullptr, nullptr);
         const std::string t = c.Text();
         EXPECT_TRUE(Has(t, f.zeile)) << f.sigma << t;
         EXPECT_TRUE(Has(t, f.urteil)) << f.sigma;
-        EXPECT_EQ(Has(t, "im Bauzustand gem. 4.4.2.1 107(P)"), f.bau != 0);
-        EXPECT_EQ(Has(t, "Schwerpunkt Spannstahl"), f.bau == 0);
+        const bool rand = f.bau == 0 || f.situation == 1 || f.situation == 2;
+        const bool bau = f.bau == 1 || (f.bau == 572 && f.situation == 3);
+        EXPECT_EQ(Has(t, "im Bauzustand gem. 4.4.2.1 107(P)"), bau) << t;
+        EXPECT_EQ(Has(t, "0,85"), bau);
+        EXPECT_EQ(Has(t, "Schwerpunkt Spannstahl"), rand);
     }
 }
 

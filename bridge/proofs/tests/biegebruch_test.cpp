@@ -15,6 +15,8 @@
 #include "cal_spannung_ii.h"
 #include "inpdaten.h"
 #include "juv_heap.h"
+#include "proof_fixture.h"
+#include "brqinp.h"
 #include "zelkwin.h"
 
 namespace {
@@ -67,6 +69,22 @@ double Bruchmoment(double as_m2, double fc, double fy, double b, double d)
     const double x = as_m2 * fy / (17.0 / 21.0 * b * fc);
     return as_m2 * fy * (d - 99.0 / 238.0 * x);
 }
+
+// One tendon layer at (15, 45) cm with 5 mm/m prestrain (975 MN/m2), E_p 195000, f_p0.1k 1500,
+// f_pk 1770 N/mm2, area `a` cm2 and bond kind `verbund`, put into the beam's tendon table.
+struct Spannglied {
+    Spannstahllage sl = {};
+    Spannstahltyp st = {};
+    Spannglied(Balken& t, double a, int verbund)
+    {
+        sl.d1 = 15.0, sl.d2 = 45.0, sl.d7 = 1.0, sl.d8 = 5.0, sl.d10 = 975.0;
+        st.eModul = 195000.0, st.fp01k = 1500.0, st.fpk = 1770.0, st.flaeche = a;
+        st.flags[5] = verbund;
+        t.inp.spannstahl.allokiert = t.inp.spannstahl.anzahl = 1;
+        t.inp.spannstahl.lagen = &sl;
+        t.inp.spannstahl.typen = &st;
+    }
+};
 
 }  // namespace
 
@@ -494,14 +512,7 @@ TEST(Biegebruch, PrestrainedTendonOnlyWhenBonded)
     const double mr = ft * (0.45 - 99.0 / 238.0 * x);
     for (int verbund : {2, 0}) {
         Balken t(0.0);
-        Spannstahllage sl = {};
-        Spannstahltyp st = {};
-        sl.d1 = 15.0, sl.d2 = 45.0, sl.d7 = 1.0, sl.d8 = 5.0, sl.d10 = 975.0;
-        st.eModul = 195000.0, st.fp01k = 1500.0, st.fpk = 1770.0, st.flaeche = 10.0;
-        st.flags[5] = verbund;
-        t.inp.spannstahl.allokiert = t.inp.spannstahl.anzahl = 1;
-        t.inp.spannstahl.lagen = &sl;
-        t.inp.spannstahl.typen = &st;
+        Spannglied spann(t, 10.0, verbund);
         Zeilen z;
         const int r = Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, 0, 0.0,
                                                100.0, 0.0, 0.0);
@@ -519,6 +530,32 @@ TEST(Biegebruch, PrestrainedTendonOnlyWhenBonded)
             EXPECT_EQ(-1.0, row.eta_biegung);
         }
     }
+}
+
+TEST(Biegebruch, PrestrainAfterLossesOfTheElement)
+{
+    // The bonded tendon of the test above with the element's prestress factors after losses
+    // {1.0, 0.80 (second time), 0.90 (first time)}: the capacity takes the prestrain after the
+    // larger loss, 0.80 x 5 = 4 mm/m. 5100 x^2 = 195 (4 + 3.5 (0.45 - x) / x) x gives
+    // 5100 x^2 - 97.5 x - 307.125 = 0: x = 0.255144 m, eps_p = 2.6730 mm/m, F_t = 1301.2 kN,
+    // M_R = F_t (0.45 - 99/238 x) = 447.45 kNm (471.54 with the initial prestrain).
+    const double x = (97.5 + std::sqrt(97.5 * 97.5 + 4.0 * 5100.0 * 307.125)) / (2.0 * 5100.0);
+    const double ft = 195.0 * (4.0 + 3.5 * (0.45 - x) / x);
+    const double mr = ft * (0.45 - 99.0 / 238.0 * x);
+    EXPECT_NEAR(447.45, mr, 0.01);
+    ProofDir dir;
+    const double f[3] = {1.0, 0.80, 0.90};
+    ASSERT_EQ(0, Write_Br_Record(BR_DATEI_FAKP, f, sizeof f, Get_Absolute_Element_Index(7)));
+    Balken t(0.0);
+    Spannglied spann(t, 10.0, 2);
+    Zeilen z;
+    ASSERT_EQ(0, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, 0, 0.0, 100.0,
+                                          0.0, 0.0));
+    const NachweisZeile& row = z.rows[0];
+    EXPECT_NEAR(100.0 / mr, row.eta_biegung, 0.001 * 100.0 / mr);
+    EXPECT_NEAR(ft, row.F_t, 0.002 * ft);
+    EXPECT_NEAR(3.5 * (0.45 - x) / x, row.eps_s_max, 0.01);
+    EXPECT_EQ(5.0, spann.sl.d8);  // the tendon table keeps its initial prestrain
 }
 
 namespace {
@@ -569,14 +606,7 @@ TEST(Biegebruch, TendonStrainLimitOfTheCodeFamily)
         nq.material.stahl = {"B500", 500000.0, 525000.0, 0.025, 2e8};
         NachweisGlobaleinstellungen.werte.gammaBeton[0] = 1.5;
         NachweisGlobaleinstellungen.werte.gammaStahl[0] = 1.15;
-        Spannstahllage sl = {};
-        Spannstahltyp st = {};
-        sl.d1 = 15.0, sl.d2 = 45.0, sl.d7 = 1.0, sl.d8 = 5.0, sl.d10 = 975.0;
-        st.eModul = 195000.0, st.fp01k = 1500.0, st.fpk = 1770.0, st.flaeche = 1.0;
-        st.flags[5] = 2;
-        t.inp.spannstahl.allokiert = t.inp.spannstahl.anzahl = 1;
-        t.inp.spannstahl.lagen = &sl;
-        t.inp.spannstahl.typen = &st;
+        Spannglied spann(t, 1.0, 2);
         Zeilen z;
         ASSERT_EQ(0, Calc_Nachweis_Biegebruch(&t.inp, nullptr, &z.count, 10, 1, 7, &z.rows, 0, 0, 1, f.kind, 0.0,
                                               50.0, 0.0, 0.0)) << f.norm;

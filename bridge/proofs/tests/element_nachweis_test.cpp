@@ -474,7 +474,10 @@ TEST(BridgeHooks, FoldersUnderAProof)
     ElementLauf e;
     const struct {
         int attribute, code, expected;
-    } cases[] = {{10, 542, 1}, {10, 541, 30}, {9, 343, 1}, {17, 399, 1}, {17, 398, 30},
+    } cases[] = {// The two temperature folders hold alternatives (T+ or T-, dT+ or dT-) under the
+                 // fatigue proofs as well: a row never holds both members.
+                 {10, 542, 30}, {9, 542, 30}, {10, 342, 30}, {9, 343, 30}, {10, 543, 30},
+                 {10, 541, 30}, {17, 399, 1}, {17, 398, 30},
                  {100000, 543, 1}, {100000, 342, 30}, {11, 342, 30}, {21, 301, 30},
                  {109, 301, 30}, {100003, 301, 30}, {3, 301, 1}, {25, 331, 1}};
     for (const auto& c : cases) {

@@ -120,6 +120,27 @@ TEST(Ermuedung, EqualRowsHaveNoRangesButTheCornerFloor)
     EXPECT_EQ(70.0, e.erg.delta_sigma_s_allowed);
 }
 
+// Loading at t0 = 10 d: beta_cc = exp(s (1 - sqrt(28 / 10))) with s of the section's cement
+// (EN 1992-1-1 3.1.2(6): S 0.38, N 0.25, R 0.20), 1 - sqrt(2.8) = -0.673320:
+// SL 0.774249, N,R 0.845075, RS 0.874010; f_cd,fat = beta_cc x 19.833 x 0.86.
+TEST(Ermuedung, StrengthAtFirstLoadingFollowsTheCement)
+{
+    const struct {
+        int zement;
+        double beta_cc, f_cd_fat;
+    } faelle[] = {{1, 0.774249, 13.2061}, {2, 0.845075, 14.4142}, {3, 0.874010, 14.9077}};
+    for (const auto& f : faelle) {
+        for (int code : {542, 543}) {
+            Ermuedung e;
+            e.inp.querschnitt.kriechenEC2.t0 = 10.0;
+            e.inp.querschnitt.kriechenEC2.zementKlasse = f.zement;
+            EXPECT_EQ(0, e.Zeile(code, kA));
+            EXPECT_NEAR(f.beta_cc, e.erg.beta_cc, 1e-6) << f.zement << " " << code;
+            EXPECT_NEAR(f.f_cd_fat, e.erg.f_cd_fat, 1e-4) << f.zement << " " << code;
+        }
+    }
+}
+
 TEST(Ermuedung, RangesOverRowsStepOne)
 {
     Ermuedung e;
