@@ -1,0 +1,114 @@
+// Fixture of the biaxial proofs: a record of a b × h rectangle (cm) with four corner groups of one
+// bar each (unit area 1 cm², so a group's weight is its area), a linear concrete without tension
+// (fcd 20 MN/m² at -2 ‰: Ec 10000 MN/m²) and a linear steel (Es 200000, fyd = ftd 435 MN/m²),
+// its model made current with forces about the top-edge midpoint (y right, z down).
+#ifndef BIAX_SATZ_H
+#define BIAX_SATZ_H
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "anfragen_ersatz.h"
+#include "calc21_record.h"
+#include "pluven_material.h"
+#include "xpluven.h"
+
+struct BiaxSatz {
+    std::unique_ptr<Calc21Record> r{new Calc21Record()};
+    PluvenQuerschnitt* q = nullptr;
+    std::vector<PluvenQuerschnittsgruppe*> gruppen;
+    std::vector<Calc21Schnittgroessen> lasten = std::vector<Calc21Schnittgroessen>(8);
+    double anfrage[6] = {};
+    PluvenRequestErgebnis antwort;
+
+    explicit BiaxSatz(double b = 30.0, double h = 50.0, double a = 5.0)
+    {
+        Ersatz_Reset();
+        Calc21Record& c = *r;
+        Clear_Material_Set(&c.material);
+        Create_Material_Set(&c.material, 1, 4);
+        c.material.Normfamilie = 1;
+        BetonKlasse& k = c.material.Beton[0];
+        k.Klassenindex = 30, k.Fck = 30.0, k.Fcd = 20.0, k.Eps_c = -2.0, k.Eps_cu = -3.5, k.Exponent = 1.0;
+        k.Ecm = 10000.0, k.Fctm = 2.9;
+        for (int i = 0; i < 4; ++i) {
+            MaterialKlasse& s = c.material.Stahl[i];
+            s.Klassenindex = 13, s.Fyk = 500.0, s.Fyd = s.Ftd = 435.0, s.Eps_uk = 25.0, s.Es = 200000.0;
+        }
+        c.querschnittstyp = QT21_RECHTECK;
+        c.eckbewehrung = 1;
+        c.h = c.h_ersatz = h, c.b = c.b_ersatz = c.b_2 = b;
+        c.a_unten = c.a_oben = c.a_links = c.a_rechts = a;
+        c.A_c = b * h * 1e-4;
+        c.gruppe_beton = 0, c.gruppe_beton_weitere = 1, c.gruppe_stahl_punkte = 1, c.gruppe_stahl_linien = 5;
+        c.gruppe_zusatz = 5, c.gruppe_verdraengt = -1;
+        c.anzahl_gruppen = 4;
+        for (int i = 0; i < 4; ++i) c.gruppen[i] = Calc21Bewehrungsgruppe{1, 0.0, 1000.0, 16.0, 1};
+        c.berechnungsart = 1;
+        c.bemessungsmodus = c.riss_bemessungsmodus = c.fat_bemessungsmodus = 1;
+        c.spannungsliste = Calc21SchnittgroessenListe{0, 0, lasten.data()};
+        c.bemessungsliste = Calc21SchnittgroessenListe{0, 0, lasten.data()};
+
+        q = Pluven_Create_Querschnitt(1, 0);
+        PluvenSpannungsdehnungslinie* lb = Create_Pluven_Beton_Linie(1, 30, 20.0, -2.0, -3.5, 0, 1.0, 0, 0, 0);
+        Pluven_Add_Spannungsdehnungslinie(q, lb);
+        PluvenQuerschnittsgruppe* beton = Pluven_Create_Querschnittsflaeche(1, lb);
+        Pluven_Add_Querschnittsgruppe(q, beton);
+        gruppen.push_back(beton);
+        const double w = 0.005 * b, hh = 0.01 * h, am = 0.01 * a;
+        const double ecken[4][2] = {{w, hh}, {-w, hh}, {-w, 0.0}, {w, 0.0}};
+        PluvenQuerschnittsknoten* n[4];
+        for (int i = 0; i < 4; ++i) Pluven_Add_Querschnittsknoten(q, n[i] = Pluven_Create_Querschnittsknoten(i + 1, ecken[i][0], ecken[i][1]));
+        for (int i = 0; i < 4; ++i) {
+            PluvenQuerschnittskante* e = Pluven_Create_Querschnittskante(i + 1, n[i], n[(i + 1) % 4], 0.0);
+            Pluven_Add_Querschnittskante(q, e);
+            Pluven_Add_Querschnittsflaeche_Kante(beton, e);
+        }
+        const double lage[4][2] = {{w - am, hh - am}, {am - w, hh - am}, {am - w, am}, {w - am, am}};
+        for (int i = 0; i < 4; ++i) {
+            PluvenSpannungsdehnungslinie* ls = Create_Pluven_Stahl_Linie(1, 13, 435.0, 435.0, 25.0, 0, 200000.0, 0);
+            Pluven_Add_Spannungsdehnungslinie(q, ls);
+            PluvenQuerschnittsgruppe* g = Pluven_Create_Querschnittspunktgruppe(i + 2, ls);
+            PluvenQuerschnittsknoten* k5 = Pluven_Create_Querschnittsknoten(i + 5, lage[i][0], lage[i][1]);
+            Pluven_Add_Querschnittsknoten(q, k5);
+            Pluven_Add_Querschnittspunkt(g, k5, 1e-4);
+            Pluven_Add_Querschnittsgruppe(q, g);
+            gruppen.push_back(g);
+        }
+        gruppen.push_back(nullptr);
+        Pluven_Select_Current_Querschnitt(0, 0, 0, q, 1, 1);
+    }
+    ~BiaxSatz()
+    {
+        Pluven_Release_Current_Querschnitt();
+        Pluven_Release_Querschnitt(q);
+        Free_Material_Set(&r->material);
+        Ersatz_Reset();
+    }
+    // Combination c of the lists: N, My, Mz (and shear forces Vy, Vz).
+    void Last(int c, double N, double My, double Mz, double Vy = 0.0, double Vz = 0.0)
+    {
+        Calc21Schnittgroessen& s = lasten[c];
+        s = Calc21Schnittgroessen{};
+        s.w[1] = N, s.w[2] = My, s.w[3] = Mz, s.w[9] = Vy, s.w[10] = Vz;
+        if (c + 1 > r->spannungsliste.anzahl) r->spannungsliste.anzahl = r->bemessungsliste.anzahl = c + 1;
+    }
+};
+
+// Cracked rectangle under My (N = 0), bottom steel As at depth d, linear concrete Ec without
+// tension, steel Es: neutral axis from b x²/2 = n As (d - x), I = b x³/3 + n As (d - x)².
+struct ZustandII {
+    double x, I, n;
+    ZustandII(double b, double d, double As, double Ec, double Es) : n(Es / Ec)
+    {
+        const double nA = n * As;
+        x = (-nA + std::sqrt(nA * nA + 2.0 * b * nA * d)) / b;
+        I = b * x * x * x / 3.0 + nA * (d - x) * (d - x);
+    }
+    // Stress at depth z below the top edge for moment M (steel: times n), kN/m².
+    double Beton(double M, double z) const { return M * (z - x) / I; }
+    double Stahl(double M, double z) const { return n * M * (z - x) / I; }
+};
+
+#endif
