@@ -9,7 +9,6 @@
 
 namespace {
 
-Ersatz_Skript g_skript;
 double g_lastfaktor = 0.0, g_faktor = 0.0;
 int g_anfragen = 0;
 
@@ -20,12 +19,10 @@ bool Ist_Stahl(const PluvenQuerschnittsgruppe* g)
 
 }  // namespace
 
-void Ersatz_Set_Skript(Ersatz_Skript s) { g_skript = std::move(s); }
 void Ersatz_Set_Traglast(double lastfaktor, double faktor) { g_lastfaktor = lastfaktor, g_faktor = faktor; }
 int Ersatz_Anfragen_2() { return g_anfragen; }
 void Ersatz_Reset()
 {
-    g_skript = nullptr;
     g_lastfaktor = g_faktor = 0.0;
     g_anfragen = 0;
 }
@@ -67,22 +64,22 @@ int Ersatz_Loesen(PluvenQuerschnitt* q, const double* kraefte, double* a)
     return 1;
 }
 
-int Pluven_Calc_Request_Richtung(PluvenQuerschnitt*, const double*, int, double*) { return 0; }
+__attribute__((weak)) int Pluven_Calc_Request_Richtung(PluvenQuerschnitt*, const double*, int, double*) { return 0; }
 
-int Pluven_Calc_Request_Richtung_Resultanten(PluvenQuerschnitt*, const double*, int, double*) { return 0; }
+__attribute__((weak)) int Pluven_Calc_Request_Richtung_Resultanten(PluvenQuerschnitt*, const double*, int, double*) { return 0; }
 
-int Pluven_Calc_Request_Schnittgroessen(PluvenQuerschnitt* q, const double* kraefte, double* a)
+__attribute__((weak)) int Pluven_Calc_Request_Schnittgroessen(PluvenQuerschnitt* q, const double* kraefte, double* a)
 {
     return Ersatz_Loesen(q, kraefte, a);
 }
 
-int Pluven_Calc_Request_Schnittgroessen_Gerissen(PluvenQuerschnitt* q, const double* kraefte, double* a)
+__attribute__((weak)) int Pluven_Calc_Request_Schnittgroessen_Gerissen(PluvenQuerschnitt* q, const double* kraefte, double* a)
 {
     ++g_anfragen;
-    return g_skript ? g_skript(q, kraefte, a) : Ersatz_Loesen(q, kraefte, a);
+    return Ersatz_Loesen(q, kraefte, a);
 }
 
-int Pluven_Calc_Request_Traglast(PluvenQuerschnitt*, const double*, const double*, double* a)
+__attribute__((weak)) int Pluven_Calc_Request_Traglast(PluvenQuerschnitt*, const double*, const double*, double* a)
 {
     if (g_lastfaktor <= 0.0) return 0;
     a[6] = g_lastfaktor, a[18] = g_faktor;
