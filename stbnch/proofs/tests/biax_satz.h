@@ -1,6 +1,7 @@
 // Fixture of the biaxial proofs: a record of a b × h rectangle (cm) with four corner groups of one
 // bar each (unit area 1 cm², so a group's weight is its area), a linear concrete without tension
-// (fcd 20 MN/m² at -2 ‰: Ec 10000 MN/m²) and a linear steel (Es 200000, fyd = ftd 435 MN/m²),
+// (fcd 20 MN/m² at -2 ‰: Ec 10000 MN/m², fctm 2.9) and a linear steel (Es 200000, fyd = ftd,
+// 435 MN/m² unless given),
 // its model made current with forces about the top-edge midpoint (y right, z down).
 #ifndef BIAX_SATZ_H
 #define BIAX_SATZ_H
@@ -22,7 +23,7 @@ struct BiaxSatz {
     double anfrage[6] = {};
     PluvenRequestErgebnis antwort;
 
-    explicit BiaxSatz(double b = 30.0, double h = 50.0, double a = 5.0)
+    explicit BiaxSatz(double b = 30.0, double h = 50.0, double a = 5.0, double fyd = 435.0)
     {
         Ersatz_Reset();
         Calc21Record& c = *r;
@@ -34,7 +35,7 @@ struct BiaxSatz {
         k.Ecm = 10000.0, k.Fctm = 2.9;
         for (int i = 0; i < 4; ++i) {
             MaterialKlasse& s = c.material.Stahl[i];
-            s.Klassenindex = 13, s.Fyk = 500.0, s.Fyd = s.Ftd = 435.0, s.Eps_uk = 25.0, s.Es = 200000.0;
+            s.Klassenindex = 13, s.Fyk = 500.0, s.Fyd = s.Ftd = fyd, s.Eps_uk = 25.0, s.Es = 200000.0;
         }
         c.querschnittstyp = QT21_RECHTECK;
         c.eckbewehrung = 1;
@@ -67,7 +68,7 @@ struct BiaxSatz {
         }
         const double lage[4][2] = {{w - am, hh - am}, {am - w, hh - am}, {am - w, am}, {w - am, am}};
         for (int i = 0; i < 4; ++i) {
-            PluvenSpannungsdehnungslinie* ls = Create_Pluven_Stahl_Linie(1, 13, 435.0, 435.0, 25.0, 0, 200000.0, 0);
+            PluvenSpannungsdehnungslinie* ls = Create_Pluven_Stahl_Linie(1, 13, fyd, fyd, 25.0, 0, 200000.0, 0);
             Pluven_Add_Spannungsdehnungslinie(q, ls);
             PluvenQuerschnittsgruppe* g = Pluven_Create_Querschnittspunktgruppe(i + 2, ls);
             PluvenQuerschnittsknoten* k5 = Pluven_Create_Querschnittsknoten(i + 5, lage[i][0], lage[i][1]);
