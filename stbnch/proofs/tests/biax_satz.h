@@ -15,6 +15,23 @@
 #include "pluven_material.h"
 #include "xpluven.h"
 
+// A concrete area group (linear, no tension) bounded by four corners (m), added to q.
+inline PluvenQuerschnittsgruppe* Beton_Viereck(PluvenQuerschnitt* q, const double (*ecken)[2])
+{
+    PluvenSpannungsdehnungslinie* l = Create_Pluven_Beton_Linie(1, 30, 20.0, -2.0, -3.5, 0, 1.0, 0, 0, 0);
+    Pluven_Add_Spannungsdehnungslinie(q, l);
+    PluvenQuerschnittsgruppe* g = Pluven_Create_Querschnittsflaeche(1, l);
+    Pluven_Add_Querschnittsgruppe(q, g);
+    PluvenQuerschnittsknoten* k[4];
+    for (int i = 0; i < 4; ++i) Pluven_Add_Querschnittsknoten(q, k[i] = Pluven_Create_Querschnittsknoten(i + 1, ecken[i][0], ecken[i][1]));
+    for (int i = 0; i < 4; ++i) {
+        PluvenQuerschnittskante* e = Pluven_Create_Querschnittskante(i + 1, k[i], k[(i + 1) % 4], 0.0);
+        Pluven_Add_Querschnittskante(q, e);
+        Pluven_Add_Querschnittsflaeche_Kante(g, e);
+    }
+    return g;
+}
+
 struct BiaxSatz {
     std::unique_ptr<Calc21Record> r{new Calc21Record()};
     PluvenQuerschnitt* q = nullptr;
@@ -52,20 +69,9 @@ struct BiaxSatz {
         c.bemessungsliste = Calc21SchnittgroessenListe{0, 0, lasten.data()};
 
         q = Pluven_Create_Querschnitt(1, 0);
-        PluvenSpannungsdehnungslinie* lb = Create_Pluven_Beton_Linie(1, 30, 20.0, -2.0, -3.5, 0, 1.0, 0, 0, 0);
-        Pluven_Add_Spannungsdehnungslinie(q, lb);
-        PluvenQuerschnittsgruppe* beton = Pluven_Create_Querschnittsflaeche(1, lb);
-        Pluven_Add_Querschnittsgruppe(q, beton);
-        gruppen.push_back(beton);
         const double w = 0.005 * b, hh = 0.01 * h, am = 0.01 * a;
         const double ecken[4][2] = {{w, hh}, {-w, hh}, {-w, 0.0}, {w, 0.0}};
-        PluvenQuerschnittsknoten* n[4];
-        for (int i = 0; i < 4; ++i) Pluven_Add_Querschnittsknoten(q, n[i] = Pluven_Create_Querschnittsknoten(i + 1, ecken[i][0], ecken[i][1]));
-        for (int i = 0; i < 4; ++i) {
-            PluvenQuerschnittskante* e = Pluven_Create_Querschnittskante(i + 1, n[i], n[(i + 1) % 4], 0.0);
-            Pluven_Add_Querschnittskante(q, e);
-            Pluven_Add_Querschnittsflaeche_Kante(beton, e);
-        }
+        gruppen.push_back(Beton_Viereck(q, ecken));
         const double lage[4][2] = {{w - am, hh - am}, {am - w, hh - am}, {am - w, am}, {w - am, am}};
         for (int i = 0; i < 4; ++i) {
             PluvenSpannungsdehnungslinie* ls = Create_Pluven_Stahl_Linie(1, 13, fyd, fyd, 25.0, 0, 200000.0, 0);

@@ -12,18 +12,8 @@ struct Aufrufer {
     PluvenQuerschnitt* q = Pluven_Create_Querschnitt(7, 0);
     Aufrufer()
     {
-        PluvenSpannungsdehnungslinie* l = Create_Pluven_Beton_Linie(1, 30, 20.0, -2.0, -3.5, 0, 1.0, 0, 0, 0);
-        Pluven_Add_Spannungsdehnungslinie(q, l);
-        PluvenQuerschnittsgruppe* g = Pluven_Create_Querschnittsflaeche(1, l);
-        Pluven_Add_Querschnittsgruppe(q, g);
         const double p[4][2] = {{0.5, 0.5}, {-0.5, 0.5}, {-0.5, -0.5}, {0.5, -0.5}};
-        PluvenQuerschnittsknoten* k[4];
-        for (int i = 0; i < 4; ++i) Pluven_Add_Querschnittsknoten(q, k[i] = Pluven_Create_Querschnittsknoten(i + 1, p[i][0], p[i][1]));
-        for (int i = 0; i < 4; ++i) {
-            PluvenQuerschnittskante* e = Pluven_Create_Querschnittskante(i + 1, k[i], k[(i + 1) % 4], 0.0);
-            Pluven_Add_Querschnittskante(q, e);
-            Pluven_Add_Querschnittsflaeche_Kante(g, e);
-        }
+        Beton_Viereck(q, p);
         Pluven_Select_Current_Querschnitt(0, 0, 0, q, 1, 1);
     }
     ~Aufrufer() { Pluven_Release_Querschnitt(q); }
