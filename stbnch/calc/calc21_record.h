@@ -225,6 +225,8 @@ enum {
     // Ermuedung_Reserve
     ERMUEDUNG21_BETON = 0,
     ERMUEDUNG21_T0 = 1,  // days
+    // Schub_Werte: the given longitudinal tension steel of the shear design (cm²)
+    SCHUB21_ASL = 0,
     // Summenwerte: the crack proof's effective tensile strengths (MN/m²)
     SUMME21_F_CTEFF_ZWANG = 1,
     SUMME21_F_CTEFF_RISS = 2,

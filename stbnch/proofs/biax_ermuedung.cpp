@@ -258,7 +258,7 @@ double Zugbewehrung(double N, double My, double Mz, double A, double I1, double 
                     int32_t* modus)
 {
     Calc21Record* r = g.r;
-    if (r->Schub_Werte[0] > 0.001) return r->Schub_Werte[0];
+    if (r->Schub_Werte[SCHUB21_ASL] > 0.001) return r->Schub_Werte[SCHUB21_ASL];
     for (int i = 0; i < g.n; ++i) g.klassen[i] = r->Gruppen[i].Klasse_Wirksam;
     Classify_Bewehrungsgruppen(0, 1, g.b.gruppen, r->Gruppe_Punktstahl, r->Gruppe_Linienstahl, N, My, Mz, modus,
                                g.n, g.klassen, A * 1e-4, I1 * 1e-8, I2 * 1e-8, bq / 2 * 0.01, hq / 2 * 0.01, nullptr);

@@ -117,7 +117,7 @@ TEST(BiaxErmuedung, LinkRangeOfOppositeShearForces)
     Calc21Record& r = *s.r;
     r.Ermuedung_Pruefen = 1, r.Ermuedung_Querkraft = 1, r.Ermuedung_Option = 1;
     r.Schwingbreite_Stahl = 1000.0;
-    r.a_sw_schub = 5.0, r.Schub_Werte[0] = 10.0;
+    r.a_sw_schub = 5.0, r.Schub_Werte[SCHUB21_ASL] = 10.0;
     s.Last(0, 0.0, 50.0, 0.0, 0.0, 100.0);
     s.Last(1, 0.0, 50.0, 0.0, 0.0, -100.0);
     const double sw = 1000.0 * 100.0 * std::sqrt(1.0 / 3.0) / (5.0 * 0.9 * 45.0);
