@@ -34,10 +34,7 @@ void Arbeitswerte_Leeren(Calc21Record* r)
 {
     std::memset(r->Summenwerte, 0, sizeof r->Summenwerte);
     std::memset(r->Gruppenwerte, 0, sizeof r->Gruppenwerte);
-    for (Calc21Gruppenergebnis& g : r->Gruppenergebnisse) {
-        std::memset(&g, 0, sizeof g);
-        g.worte[0] = g.worte[1] = -1;
-    }
+    Reset_Calc21_Nachweisergebnisse(r);
     for (int i = 0; r->Ergebnisse && i < r->Schnittgroessen.Anzahl; ++i) Reset_Calc21_Ergebnis(&r->Ergebnisse[i]);
     Calc21Brandergebnis& b = r->Brand_Ergebnis;
     for (double*& f : b.feld) Free_Calc21_Feld(reinterpret_cast<void**>(&f));

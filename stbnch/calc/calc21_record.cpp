@@ -2,6 +2,7 @@
 // force and result records on the tracked heap.
 #include "calc21_record.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -23,9 +24,37 @@ void Vorgaben(Calc21Record* r)
     r->Riss_Worte[3] = 1;
     r->Ermuedung_Option = 1;
     r->Spannung_Option = 1;
+    r->gruppe_verdraengt = -1;
 }
 
 }  // namespace
+
+double Rissnachweis_Kraftfaktor_21 = 0.7;
+int32_t Bemessung_Analyseart = 0;
+
+bool Is_Calc21_Eckbewehrung(const Calc21Record* r)
+{
+    if (r->Querschnittstyp == Q21_RECHTECK) return r->Bewehrungsanordnung == 0 || r->Bewehrungsanordnung == 1;
+    if (r->Querschnittstyp == Q21_PLATTENBALKEN || r->Querschnittstyp == Q21_I) return r->Bewehrungsanordnung != 0;
+    return false;
+}
+
+double Get_Calc21_Kleinste_Breite(const Calc21Record* r)
+{
+    double b = r->Breite;
+    if (r->Querschnittstyp == Q21_PLATTENBALKEN || r->Querschnittstyp == Q21_I) b = std::min(b, r->Flanschbreite_Oben);
+    if (r->Querschnittstyp == Q21_I) b = std::min(b, r->Flanschbreite_Unten);
+    return b;
+}
+
+void Reset_Calc21_Nachweisergebnisse(Calc21Record* r)
+{
+    for (Calc21Gruppenergebnis& g : r->Gruppenergebnisse) {
+        std::memset(&g, 0, sizeof g);
+        g.massgebend_spannung = g.massgebend_riss = -1;
+    }
+    Null(r, offsetof(Calc21Record, sigma_c_min), sizeof *r);
+}
 
 void Reset_Calc21_Ergebnis(Calc21Ergebnis* e)
 {

@@ -87,11 +87,16 @@ struct Calc21Ergebnis {
     double As_brand[CALC21_MAX_GRUPPEN];
 };
 
+// Per-group results of the biaxial proofs (stresses kN/m², areas cm², crack widths mm).
 struct Calc21Gruppenergebnis {
-    double werte[3];
-    double flaechen[4];
-    int32_t worte[2];  // start at -1
-    double weitere[8];
+    // crack proof
+    double sigma_s_riss, lim_d_s, sigma_sr, s_max, k_c, A_ct, A_ceff, w, k_zwang, eps_diff, s_rmax;
+    // fatigue proof: largest and smallest steel stress times the range factor, first and last pass
+    double sigma_fat_max_eingang, sigma_fat_min_eingang, sigma_fat_max, sigma_fat_min;
+    // stress proof: largest and smallest steel stress, first and last pass
+    double sigma_s_max_eingang, sigma_s_max, sigma_s_min_eingang, sigma_s_min;
+    int32_t massgebend_spannung;  // combination of the last raise; starts at -1
+    int32_t massgebend_riss;      // starts at -1
 };
 
 struct Calc21Brandergebnis {
@@ -126,6 +131,7 @@ struct Calc21Record {
     int32_t Reserve_Querschnitt[6];
     int32_t Gruppe_Beton, Gruppe_Betonteile, Gruppe_Punktstahl, Gruppe_Linienstahl,
         Gruppe_Zusatzbeton, Gruppe_Ende;
+    int32_t gruppe_verdraengt;  // slot of the first displaced-concrete group (one per group), -1 none
     double Reserve_Werte[5];
     double Betonflaeche;  // m²
     double Traegheit_Y, Traegheit_Z;
@@ -189,7 +195,59 @@ struct Calc21Record {
     Calc21Feld Kernfelder[3];
     double Kernwert;
     Calc21Meldungen Meldungen_1, Meldungen_2;
+    // Results of the biaxial proofs: smallest concrete stress of the last and the first pass of
+    // the stress proof (kN/m²); links and status of the core's shear design (cm²/m; below -0.1
+    // failed); the fatigue proof's concrete (MN/m², stresses kN/m²), links and struts.
+    double sigma_c_min, sigma_c_min_eingang;
+    double a_sw_schub, schub_status;
+    double f_cd_fat_21, sigma_cd_min_21, sigma_cd_max_21, U_c_21, E_cd_max_21, grenze_c_21, a_sw_fat_21,
+        strebe_min_21, strebe_max_21, V_Rdct_min_21, V_Rdct_max_21, U_v_21, E_v_21, grenze_v_21,
+        sigma_sw_y_max_21, sigma_sw_y_min_21, sigma_sw_z_max_21, sigma_sw_z_min_21;
 };
+
+// Words of the record that the biaxial proofs read by position.
+enum {
+    // Riss_Worte
+    RISS21_ZWANG_AUSSEN = 0,
+    RISS21_KURZZEITIG = 1,
+    RISS21_LAST = 2,            // the proof under loads is made
+    RISS21_BEMESSUNGSMODUS = 3, // 0 check, 1 iterate, 2 one step
+    RISS21_MIN_ZUGFESTIGKEIT = 4,
+    RISS21_LANGSAM_ERHAERTEND = 5,
+    // Riss_Treiberwerte: age factors for restraint and for load
+    RISS21_K_ZT = 0,
+    RISS21_K_ZT0 = 1,
+    // Spannung_Optionen
+    SPANNUNG21_STAHL = 0,
+    SPANNUNG21_BETON = 1,
+    SPANNUNG21_ZUSTAND_I = 2,
+    SPANNUNG21_ZUSTAND_I_QUERSCHNITT = 3,  // 0 gross, 1 net concrete, 2 ideal section
+    // Ermuedung_Reserve
+    ERMUEDUNG21_BETON = 0,
+    ERMUEDUNG21_T0 = 1,  // days
+    // Schub_Werte: the given longitudinal tension steel of the shear design (cm²)
+    SCHUB21_ASL = 0,
+    // Summenwerte: the crack proof's effective tensile strengths (MN/m²)
+    SUMME21_F_CTEFF_ZWANG = 1,
+    SUMME21_F_CTEFF_RISS = 2,
+    // Gruppenwerte columns: design area, crack-proof extra, fatigue-proof extra (cm²)
+    GRUPPE21_BEMESSUNG = 0,
+    GRUPPE21_RISS = 3,
+    GRUPPE21_ERMUEDUNG = 4
+};
+
+// Set by the biaxial design driver for each case: the factor on the design forces of the crack
+// proof (0.7 until set) and the analysis kind (2 for the biaxial driver).
+extern double Rissnachweis_Kraftfaktor_21;
+extern int32_t Bemessung_Analyseart;
+
+// The record's reinforcement is four corner groups at the axis distances (rectangle with
+// arrangement 0 or 1, T- or I-section with single corner bars).
+bool Is_Calc21_Eckbewehrung(const Calc21Record* r);
+// The smaller width of a T- or I-section (web or flange), the width of a rectangle (cm).
+double Get_Calc21_Kleinste_Breite(const Calc21Record* r);
+// Clears the per-group results (both words -1) and the proof results.
+void Reset_Calc21_Nachweisergebnisse(Calc21Record* r);
 
 // Every field zero, the start weights of the 64 groups 1.0, the crack, fatigue and stress
 // options that start at 1 set, message lists, owned arrays and proof force descriptors empty.

@@ -26,16 +26,6 @@ const int kPassLimit = 1000;
 double Positionen[QS_LAGEN];
 double Flaechen[QS_LAGEN];
 
-// ÖNORM B 4700 limiting diameters by ratio row and stress column, for w 0.15 and 0.30 mm.
-const double kOeSpannung[8] = {380, 340, 300, 260, 240, 220, 180, 0};
-const double kOeRho[6] = {0.25, 0.5, 1.0, 1.5, 2.0, 2.5};
-const double kOe15[6][8] = {{0, 0, 3, 4, 5, 6, 8, 8},     {0, 0, 3, 5, 7, 9, 14, 14},
-                            {0, 0, 3, 5, 7, 9, 16, 16},   {0, 0, 3, 6, 8, 11, 18, 18},
-                            {0, 0, 4, 8, 10, 13, 22, 22}, {0, 0, 5, 10, 13, 16, 26, 26}};
-const double kOe30[6][8] = {{6, 7, 8, 10, 12, 14, 16, 16},   {7, 8, 12, 16, 20, 26, 34, 34},
-                            {10, 12, 16, 20, 24, 28, 42, 42}, {14, 16, 22, 28, 32, 36, 50, 50},
-                            {18, 22, 28, 36, 40, 48, 64, 64}, {22, 28, 36, 44, 50, 56, 64, 64}};
-
 enum Zustand { BIEGUNG, ZUG, GEMISCHT };
 enum Ausgang { WEITER, NEUSTART, ENDE };
 

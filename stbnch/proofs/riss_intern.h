@@ -1,5 +1,5 @@
 // Shared pieces of the crack proof and the restraint minimum: the code family, the class strength
-// of the crack formulas, the two limiting-diameter tables (Eurocode rules and DIN 1045 of 1988)
+// of the crack formulas, the limiting-diameter tables (Eurocode rules, DIN 1045 of 1988, ÖNORM)
 // with their look-ups, the size of an interval search over a descending stress row.
 #ifndef RISS_INTERN_H
 #define RISS_INTERN_H
@@ -21,6 +21,12 @@ extern const double kEcDurchmesser[4][RISS_EC_SPALTEN];
 extern const double kDinSpannung[RISS_DIN_SPALTEN];
 extern const double kDinDurchmesser[4][RISS_DIN_SPALTEN];
 extern const double kDinAbstand[4][RISS_DIN_SPALTEN];
+// ÖNORM B 4700: limiting diameters by ratio row (kOeRho, %) and steel stress column, for w 0.15
+// and 0.30 mm.
+extern const double kOeSpannung[8];
+extern const double kOeRho[6];
+extern const double kOe15[6][8];
+extern const double kOe30[6][8];
 
 // Code family of the material set (0, 1, 3, 4).
 int Riss_Familie(const MaterialSet* m);

@@ -52,6 +52,38 @@ PluvenQuerschnittswerte Werte(PluvenQuerschnitt* q, int wahl)
 
 }  // namespace
 
+// What the biaxial proofs read of the section: corner reinforcement and the smaller width.
+TEST(Calc21Record, CornerReinforcementAndSmallestWidth)
+{
+    struct Fall {
+        int typ, anordnung;
+        bool ecke;
+        double breite;  // cm
+    } faelle[] = {{Q21_RECHTECK, 0, true, 30}, {Q21_RECHTECK, 1, true, 30}, {Q21_RECHTECK, 2, false, 30},
+                  {Q21_RECHTECK, 3, false, 30}, {Q21_PLATTENBALKEN, 0, false, 30}, {Q21_PLATTENBALKEN, 1, true, 30},
+                  {Q21_I, 1, true, 20}, {Q21_POLYGON, 0, false, 30}};
+    for (const Fall& f : faelle) {
+        auto r = std::make_unique<Calc21Record>();
+        Init_Calc21_Record(r.get());
+        r->Querschnittstyp = f.typ, r->Bewehrungsanordnung = f.anordnung;
+        r->Breite = 30.0, r->Flanschbreite_Oben = 120.0, r->Flanschbreite_Unten = 20.0;
+        EXPECT_EQ(f.ecke, Is_Calc21_Eckbewehrung(r.get())) << f.typ << " " << f.anordnung;
+        EXPECT_EQ(f.breite, Get_Calc21_Kleinste_Breite(r.get())) << f.typ;
+    }
+    auto r = std::make_unique<Calc21Record>();
+    Init_Calc21_Record(r.get());
+    r->Gruppenergebnisse[5].w = 0.2, r->Gruppenergebnisse[5].massgebend_riss = 2;
+    r->a_sw_fat_21 = 3.0, r->sigma_sw_z_min_21 = -4.0;
+    r->Meldungen_2.Anzahl = 1;
+    Reset_Calc21_Nachweisergebnisse(r.get());
+    EXPECT_EQ(0.0, r->Gruppenergebnisse[5].w);
+    EXPECT_EQ(-1, r->Gruppenergebnisse[5].massgebend_riss);
+    EXPECT_EQ(-1, r->Gruppenergebnisse[63].massgebend_spannung);
+    EXPECT_EQ(0.0, r->a_sw_fat_21);
+    EXPECT_EQ(0.0, r->sigma_sw_z_min_21);
+    EXPECT_EQ(1, r->Meldungen_2.Anzahl);  // the messages stay
+}
+
 TEST(Calc21Record, InitResetAndArrays)
 {
     auto r = std::make_unique<Calc21Record>();
@@ -60,6 +92,7 @@ TEST(Calc21Record, InitResetAndArrays)
     EXPECT_EQ(1, r->Riss_Worte[3]);
     EXPECT_EQ(1, r->Ermuedung_Option);
     EXPECT_EQ(1, r->Spannung_Option);
+    EXPECT_EQ(-1, r->gruppe_verdraengt);  // no displaced-concrete groups
 
     // Reset keeps the polygon model, the material set, the force and result arrays.
     PluvenQuerschnitt* modell = Pluven_Create_Querschnitt(1, 0);
