@@ -573,4 +573,44 @@ TEST_F(DriverListing, FailedBendingStopsTheShearPass)
               Detail().find("     Fehler bei der Biegebemessung ... keine Schubbemessung\n"));
 }
 
+TEST_F(DriverListing, ShearDesignOfARectangleThroughTheCore)
+{
+    // The real core, code 31: b 30, h 50, a 5 cm, C20/25 (fcd = 0.85 × 20 / 1.5 = 11.33 MN/m²),
+    // links BSt 500 (fywd = 500 / 1.15 = 434.78 MN/m²) at 90°, θ prescribed 45° (cot θ = 1).
+    // d = 45 cm; c_v,l = 3 cm: z = min(0.9 d, max(d - c_v,l - 3, d - 2 c_v,l)) = 39 cm.
+    // Truss: a_sw = V / (z fywd cot θ) = 0.200 MN / (0.39 m × 434.78 MN/m²) = 11.795 cm²/m;
+    // V_Rd,max = b z αc fcd / (cot θ + tan θ) = 0.30 × 0.39 × 0.75 × 11.333 / 2 MN = 497.25 kN.
+    Bemessung15_Rechnung = Calc_15_Nachweise;
+    Reals[20] = 1;   // shear design of the section
+    Reals[37] = 2;   // link steel BSt 500
+    Reals[104] = 45;
+    Reals[115] = 90;
+    Element e;
+    e.Add({0, 0, 200, 0, 150, 0});
+    EXPECT_EQ(0, Run(31, e, {1}));
+    EXPECT_EQ(0x3u, e.Flags(0));
+    EXPECT_NEAR(11.795, e.R(0, 16), 0.01);   // cm²/m
+    EXPECT_NEAR(497.25, e.R(0, 20), 0.1);    // kN
+    EXPECT_EQ(200.0, e.R(0, 29));            // kN
+    EXPECT_NEAR(45.0, e.R(0, 30), 1e-6);     // degrees
+    EXPECT_EQ(0.0, e.R(0, 15));              // no torsion
+    const std::string d = Detail();
+    const size_t p = d.find("  " MK "bSchubbemessung:" MK "r\n");
+    ASSERT_NE(std::string::npos, p) << d;
+    const char* const zeilen[] = {
+        "   Bemessungsschnittgrößen:  V" MK "\\\xD3" "Ed" MK "r = 200.00 kN,  T" MK "\\Ed" MK
+        "r = 0.00 kNm  (M" MK "\\\xC1" "Ed" MK "r = 150.00 kNm)\n",
+        ",  \xCA = 45.0°,  z = 39.0 cm,  V" MK "\\Rdmax" MK "r = 497.20 kN\n",
+        "\n                        a" MK "\\sbQ" MK "r = 11.80 cm" MK "/2" MK "r/m  \n",
+        "\n    \x88  a" MK "\\sbQ" MK "r = 11.80 cm" MK "/2" MK "r/m,  a" MK "\\sbT" MK "r = 0.00 cm" MK
+        "/2" MK "r/m,  A" MK "\\sT" MK "r = 0.00 cm" MK "/2" MK "r,  \xCB" MK "\\s" MK "r = ",
+    };
+    size_t q = p;
+    for (const char* z : zeilen) {
+        q = d.find(z, q);
+        ASSERT_NE(std::string::npos, q) << z << "\n" << d;
+    }
+    EXPECT_NE(std::string::npos, d.find("   Querkraftbemessung:  V" MK "\\Rdct" MK "r = ", p)) << d;
+}
+
 }  // namespace
