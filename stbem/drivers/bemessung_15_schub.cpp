@@ -468,8 +468,8 @@ void Calc_Schub_15(Bemessung15Fall* c, Calc15Record* r)
 {
     // 1. Heading, a failed bending pass, the given reinforcement.
     const bool detail = Get_Detailpunkt_Flags(c->point) != 0;
-    if (detail && ErgebnisListing) {
-        crt_fprintf(ErgebnisListing, "\n");
+    if (detail) {
+        if (ErgebnisListing) crt_fprintf(ErgebnisListing, "\n");
         char text[80];
         crt_snprintf(text, sizeof text, "%s%s:",
                      r->Fugennachweis ? "Schub- und Verbundbemessung" : "Schubbemessung",
