@@ -469,3 +469,8 @@ double Check_Brand_Mindestwerte(int exposureFlag, int code, int group, double se
     }
     return result;
 }
+
+const char* Get_Feuerwiderstand_Name(int klasse)
+{
+    return klasse >= 0 && klasse < FEUER_KLASSEN ? kNamenR[klasse] : "---";
+}

@@ -43,4 +43,7 @@ int Find_Feuerwiderstandsklasse(int exposureFlag, int code, double mufi, int gro
 double Check_Brand_Mindestwerte(int exposureFlag, int code, int group, double second, double As,
                                 double Ac, int bars, double dim, double axis, int requiredClass);
 
+// Name of fire class 0 … 5 (" R 30  " … " R 240 "), "---" outside.
+const char* Get_Feuerwiderstand_Name(int klasse);
+
 #endif

@@ -475,4 +475,142 @@ TEST_F(DriverListing, MaximumRatioAndFailedRecords)
     EXPECT_EQ(std::string::npos, d.find("Dehnungen", p));
 }
 
+// ---- Shear and torsion pass ----------------------------------------------------------------------
+
+// Old codes, the bending result fully compressed (largest steel strain -2 per mille): the shear
+// results of the second call are scripted.
+void Gedrueckt_Mit_Schub(Calc15Record* r)
+{
+    Calc15Ergebnis& e = r->Ergebnisse[0];
+    if (!r->Schubnachweis) {
+        e.eps_c_min = -3.0, e.eps_s_max = -2.0, e.eps_c_max = -1.0;
+        return;
+    }
+    e.schub_1[10] = 0.5;  // τ0
+    e.schub_1[0] = 0.5;   // τ
+    e.schub_1[1] = 2.5;   // asbQ
+    e.schub_2[2] = 0.4;   // τT
+    e.schub_1[4] = 1.0, e.schub_1[7] = 2.0;
+    e.schub_3[0] = 0.8;   // interaction
+}
+
+TEST_F(DriverListing, OldCodesRaiseTheMomentAtAZeroCrossing)
+{
+    // b 50, h 40: L = 40 cm, so M = 40 × 0.005 × 100 = 20 kNm with the sign of M; a section that
+    // is not fully compressed or in tension keeps its moment.
+    Rechteck(50, 40, 4, 4);
+    Reals[20] = 1;
+    struct Fall {
+        double M, eps_s, M_schub;
+        bool zeile;
+    } faelle[] = {{1.0, -2.0, 20.0, true}, {-1.0, -2.0, -20.0, true}, {1.0, 2.0, 1.0, false}};
+    for (const Fall& f : faelle) {
+        Aufrufe.clear();
+        Ergebnis = [&f](Calc15Record* r) {
+            Gedrueckt_Mit_Schub(r);
+            if (!r->Schubnachweis) r->Ergebnisse[0].eps_s_max = f.eps_s;
+        };
+        Element e;
+        e.Add({-500, 0, 100, 0, f.M, 0});
+        std::rewind(detail_datei_);
+        EXPECT_EQ(0, Run(1, e, {1}));
+        ASSERT_EQ(2u, Aufrufe.size()) << f.M;
+        EXPECT_EQ(1, Aufrufe[1].schub);
+        const Calc15Kraft& k = Aufrufe[1].kraefte.at(0);
+        EXPECT_NEAR(f.M_schub, k.w[2], 1e-12) << f.M;
+        EXPECT_EQ(f.zeile ? 1.0 : 0.0, k.w[5]) << f.M;
+        char zeile[128];
+        std::snprintf(zeile, sizeof zeile,
+                      "   Momentennulldurchgang - Fehlstelle: das Biegemoment wurde vergrößert auf "
+                      "%.2f kNm !\n",
+                      f.M_schub);
+        EXPECT_EQ(f.zeile, Detail().find(zeile) != std::string::npos) << Detail();
+        // Bits 0x1 and 0x2; τ 0.5 in slot 19, τ0 in 20, asbQ 2.5 in 16, θ 45° of old codes.
+        EXPECT_EQ(0x3u, e.Flags(0));
+        EXPECT_EQ(0.5, e.R(0, 19));
+        EXPECT_EQ(2.5, e.R(0, 16));
+        EXPECT_EQ(45.0, e.R(0, 30));
+        EXPECT_EQ(1.0, e.R(0, 17));
+        EXPECT_EQ(2.0, e.R(0, 15));
+    }
+}
+
+TEST_F(DriverListing, OldCodesInteractionFormSwitchesAtThirtyCentimetres)
+{
+    Reals[20] = 1;
+    Ergebnis = Gedrueckt_Mit_Schub;
+    const std::string summe = "(\xD6" MK "\\T" MK "r+\xD6" MK "\\0" MK "r)/\xD6" MK "\\02" MK "r = 0.80 < 1.3\n";
+    const std::string quotient = "\xD6" MK "\\T" MK "r/\xD6" MK "\\02" MK "r+\xD6" MK "\\0" MK "r/\xD6" MK
+                                 "\\03" MK "r = 0.80 < 1.3\n";
+    struct Fall {
+        float h;
+        const std::string* form;
+        const std::string* nicht;
+    } faelle[] = {{29.9f, &summe, &quotient}, {30.0f, &quotient, &summe}};
+    for (const Fall& f : faelle) {
+        Rechteck(50, f.h, 4, 4);
+        Element e;
+        e.Add({-500, 0, 100, 20, 30, 0});
+        std::rewind(detail_datei_);
+        Run(1, e, {1});
+        const std::string d = Detail();
+        EXPECT_NE(std::string::npos, d.find("   Bemessung für Querkraft und Torsion:  " + *f.form)) << f.h << d;
+        EXPECT_EQ(std::string::npos, d.find(*f.nicht)) << f.h;
+    }
+}
+
+TEST_F(DriverListing, FailedBendingStopsTheShearPass)
+{
+    // An iteration limit in bending: bit 0x2 on the section, no second calculation.
+    Reals[20] = 1;
+    Ergebnis = [](Calc15Record* r) { r->Ergebnisse[0].flags = 0x800u; };
+    Element e;
+    e.Add({-100, 0, 50, 0, 150, 0});
+    Run(31, e, {1});
+    EXPECT_EQ(1u, Aufrufe.size());
+    EXPECT_EQ(0x2u, e.Flags(0) & 0x2u);
+    EXPECT_NE(std::string::npos,
+              Detail().find("     Fehler bei der Biegebemessung ... keine Schubbemessung\n"));
+}
+
+TEST_F(DriverListing, ShearDesignOfARectangleThroughTheCore)
+{
+    // The real core, code 31: b 30, h 50, a 5 cm, C20/25 (fcd = 0.85 × 20 / 1.5 = 11.33 MN/m²),
+    // links BSt 500 (fywd = 500 / 1.15 = 434.78 MN/m²) at 90°, θ prescribed 45° (cot θ = 1).
+    // d = 45 cm; c_v,l = 3 cm: z = min(0.9 d, max(d - c_v,l - 3, d - 2 c_v,l)) = 39 cm.
+    // Truss: a_sw = V / (z fywd cot θ) = 0.200 MN / (0.39 m × 434.78 MN/m²) = 11.795 cm²/m;
+    // V_Rd,max = b z αc fcd / (cot θ + tan θ) = 0.30 × 0.39 × 0.75 × 11.333 / 2 MN = 497.25 kN.
+    Bemessung15_Rechnung = Calc_15_Nachweise;
+    Reals[20] = 1;   // shear design of the section
+    Reals[37] = 2;   // link steel BSt 500
+    Reals[104] = 45;
+    Reals[115] = 90;
+    Element e;
+    e.Add({0, 0, 200, 0, 150, 0});
+    EXPECT_EQ(0, Run(31, e, {1}));
+    EXPECT_EQ(0x3u, e.Flags(0));
+    EXPECT_NEAR(11.795, e.R(0, 16), 0.01);   // cm²/m
+    EXPECT_NEAR(497.25, e.R(0, 20), 0.1);    // kN
+    EXPECT_EQ(200.0, e.R(0, 29));            // kN
+    EXPECT_NEAR(45.0, e.R(0, 30), 1e-6);     // degrees
+    EXPECT_EQ(0.0, e.R(0, 15));              // no torsion
+    const std::string d = Detail();
+    const size_t p = d.find("  " MK "bSchubbemessung:" MK "r\n");
+    ASSERT_NE(std::string::npos, p) << d;
+    const char* const zeilen[] = {
+        "   Bemessungsschnittgrößen:  V" MK "\\\xD3" "Ed" MK "r = 200.00 kN,  T" MK "\\Ed" MK
+        "r = 0.00 kNm  (M" MK "\\\xC1" "Ed" MK "r = 150.00 kNm)\n",
+        ",  \xCA = 45.0°,  z = 39.0 cm,  V" MK "\\Rdmax" MK "r = 497.20 kN\n",
+        "\n                        a" MK "\\sbQ" MK "r = 11.80 cm" MK "/2" MK "r/m  \n",
+        "\n    \x88  a" MK "\\sbQ" MK "r = 11.80 cm" MK "/2" MK "r/m,  a" MK "\\sbT" MK "r = 0.00 cm" MK
+        "/2" MK "r/m,  A" MK "\\sT" MK "r = 0.00 cm" MK "/2" MK "r,  \xCB" MK "\\s" MK "r = ",
+    };
+    size_t q = p;
+    for (const char* z : zeilen) {
+        q = d.find(z, q);
+        ASSERT_NE(std::string::npos, q) << z << "\n" << d;
+    }
+    EXPECT_NE(std::string::npos, d.find("   Querkraftbemessung:  V" MK "\\Rdct" MK "r = ", p)) << d;
+}
+
 }  // namespace
