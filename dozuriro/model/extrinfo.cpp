@@ -570,14 +570,6 @@ float Bits_Float(uint32_t u)
     return f;
 }
 
-bool Write_Words(FILE* fp, const uint32_t* words, int n)
-{
-    unsigned char buf[20];
-    for (int k = 0; k < n; ++k)
-        Put_U32(buf + 4 * k, words[k]);
-    return std::fwrite(buf, 4, static_cast<size_t>(n), fp) == static_cast<size_t>(n);
-}
-
 bool Read_Words(FILE* fp, uint32_t* words, int n)
 {
     unsigned char buf[20];
@@ -585,6 +577,61 @@ bool Read_Words(FILE* fp, uint32_t* words, int n)
         return false;
     for (int k = 0; k < n; ++k)
         words[k] = Get_U32(buf + 4 * k);
+    return true;
+}
+
+// Cells and entries go to and come from the stream a chunk of records at a time.
+const size_t kChunkBytes = 8192;
+
+struct SwapOut {
+    FILE* fp;
+    bool ok;
+    size_t used;
+    unsigned char bytes[kChunkBytes];
+};
+
+void Flush_Out(SwapOut* out)
+{
+    if (out->ok && out->used > 0 && std::fwrite(out->bytes, 1, out->used, out->fp) != out->used)
+        out->ok = false;
+    out->used = 0;
+}
+
+void Put_Words(SwapOut* out, const uint32_t* words, int n)
+{
+    if (out->used + 4 * static_cast<size_t>(n) > kChunkBytes)
+        Flush_Out(out);
+    for (int k = 0; k < n; ++k, out->used += 4)
+        Put_U32(out->bytes + out->used, words[k]);
+}
+
+// Reads count records of n words (at most 5) and hands each to take in order; false when the
+// stream ends early or take refuses a record. The stream is then left where reading record by
+// record would have left it: after the refused record, or at the end.
+template <typename Take>
+bool Read_Records(FILE* fp, int64_t count, int n, Take take)
+{
+    unsigned char bytes[kChunkBytes];
+    const size_t size = 4 * static_cast<size_t>(n);
+    const int64_t per_chunk = static_cast<int64_t>(kChunkBytes / size);
+    uint32_t words[5];
+    for (int64_t done = 0; done < count;) {
+        const int64_t want = count - done < per_chunk ? count - done : per_chunk;
+        const size_t got = std::fread(bytes, 1, static_cast<size_t>(want) * size, fp);
+        const int64_t whole = static_cast<int64_t>(got / size);
+        for (int64_t k = 0; k < whole; ++k) {
+            for (int w = 0; w < n; ++w)
+                words[w] = Get_U32(bytes + static_cast<size_t>(k) * size + 4 * w);
+            if (!take(words)) {
+                const size_t after = static_cast<size_t>(k + 1) * size;
+                std::fseek(fp, -static_cast<long>(got - after), SEEK_CUR);
+                return false;
+            }
+        }
+        if (whole < want)
+            return false;
+        done += want;
+    }
     return true;
 }
 
@@ -627,32 +674,33 @@ bool Read_Body(FILE* fp, ExtrInfoGrid* g)
     if (!Read_Words(fp, w, 1) || static_cast<int32_t>(w[0]) != Cell_Count(g))
         return false;
     const int64_t cells = Cell_Count(g);
-    for (int64_t c = 0; c < cells; ++c) {
-        if (!Read_Words(fp, w, 4))
-            return false;
-        g->cells[c] = ExtrInfoCell{static_cast<int32_t>(w[0]), static_cast<int32_t>(w[1]),
-                                   static_cast<int32_t>(w[2]), g};
-    }
-    if (!Read_Words(fp, w, 1))
+    int64_t c = 0;
+    auto take_cell = [&](const uint32_t* cw) {
+        g->cells[c++] = ExtrInfoCell{static_cast<int32_t>(cw[0]), static_cast<int32_t>(cw[1]),
+                                     static_cast<int32_t>(cw[2]), g};
+        return true;
+    };
+    if (!Read_Records(fp, cells, 4, take_cell) || !Read_Words(fp, w, 1))
         return false;
     const int32_t stored = static_cast<int32_t>(w[0]);
     if (stored < 0 || (stored > g->poolSize && !Resize_Pool(g, stored)))
         return false;
-    for (int32_t i = 0; i < stored; ++i) {
+    int32_t i = 0;
+    auto take_entry = [&](const uint32_t* ew) {
         void* object;
-        if (!Read_Words(fp, w, 5) || !Object_Of(w[3], &object))
-            return false;
-        const int32_t next = static_cast<int32_t>(w[4]);
-        if (next < -1 || next >= stored)
+        const int32_t next = static_cast<int32_t>(ew[4]);
+        if (!Object_Of(ew[3], &object) || next < -1 || next >= stored)
             return false;
         // Read in index order from 0: every entry up to i is settled.
-        g->pool[i] = ExtrInfoEntry{w[0], Bits_Float(w[1]), Bits_Float(w[2]), object, next};
+        g->pool[i] = ExtrInfoEntry{ew[0], Bits_Float(ew[1]), Bits_Float(ew[2]), object, next};
         if (i >= g->linked)
             g->linked = i + 1;
         if (i >= g->written)
             g->written = i + 1;
-    }
-    if (!Consistent(g, stored))
+        ++i;
+        return true;
+    };
+    if (!Read_Records(fp, stored, 5, take_entry) || !Consistent(g, stored))
         return false;
     if (stored < g->poolSize) {
         // Entries beyond the stored pool are still chained in order by the reset.
@@ -881,29 +929,30 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
     if (!fp || !grid || !grid->cells)
         return 0;
     const int64_t cells = Cell_Count(grid);
-    uint32_t w[5] = {static_cast<uint32_t>(cells)};
-    if (!Write_Words(fp, w, 1))
-        return 0;
+    SwapOut out;
+    out.fp = fp;
+    out.ok = true;
+    out.used = 0;
+    const uint32_t count = static_cast<uint32_t>(cells);
+    Put_Words(&out, &count, 1);
     const uint32_t grid_token = Token_Of(const_cast<ExtrInfoGrid*>(grid));
-    for (int64_t c = 0; c < cells; ++c) {
+    for (int64_t c = 0; c < cells && out.ok; ++c) {
         const ExtrInfoCell& cell = grid->cells[c];
         const uint32_t cw[4] = {static_cast<uint32_t>(cell.count),
                                 static_cast<uint32_t>(cell.first),
                                 static_cast<uint32_t>(cell.last), grid_token};
-        if (!Write_Words(fp, cw, 4))
-            return 0;
+        Put_Words(&out, cw, 4);
     }
-    w[0] = static_cast<uint32_t>(grid->poolSize);
-    if (!Write_Words(fp, w, 1))
-        return 0;
-    for (int32_t i = 0; i < grid->poolSize; ++i) {
+    const uint32_t pool = static_cast<uint32_t>(grid->poolSize);
+    Put_Words(&out, &pool, 1);
+    for (int32_t i = 0; i < grid->poolSize && out.ok; ++i) {
         const ExtrInfoEntry e = Entry_At(grid, i);
         const uint32_t ew[5] = {e.kind, Float_Bits(e.factor1), Float_Bits(e.factor2),
                                 Token_Of(e.object), static_cast<uint32_t>(e.next)};
-        if (!Write_Words(fp, ew, 5))
-            return 0;
+        Put_Words(&out, ew, 5);
     }
-    return std::ferror(fp) ? 0 : 1;
+    Flush_Out(&out);
+    return !out.ok || std::ferror(fp) ? 0 : 1;
 }
 
 int Read_ExtrInfo(FILE* fp, ExtrInfoGrid* grid)

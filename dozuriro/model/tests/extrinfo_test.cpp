@@ -217,6 +217,15 @@ TEST(ExtrInfo, EntriesAreTakenInOrderFromFreshAndReusedBlocks)
     EXPECT_EQ(0, second->poolSize);
     EXPECT_GE(second->capacity, 204);
     EXPECT_EQ(fresh, Order_Run(second));
+    // A form of several chunks of records reads back as written.
+    const ExtrInfoEntry e = E(0x2000, 1.5f, 1);
+    for (int k = 0; k < 1000; ++k)
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(second, 0, k % 2)));
+    const std::string big = Swap_Form(second);
+    ASSERT_GT(big.size(), 2u * 8192);
+    File in(Stream_Of(big));
+    ASSERT_EQ(1, Read_ExtrInfo(in.get(), second));
+    EXPECT_EQ(big, Swap_Form(second));
     Free_ExtrInfo(second);
     Free_ExtrInfo(keeper);
     EXPECT_EQ(blocks, JUVHeap_Test_Count());  // nothing kept once no grid lives
