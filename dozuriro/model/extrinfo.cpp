@@ -16,27 +16,139 @@ namespace {
 const int32_t kInt32Max = 0x7fffffff;
 
 // ---- Pool ------------------------------------------------------------------------------------
+//
+// The pool as the operations see it is poolSize entries chained as the algorithms say. It is
+// stored with two marks so that neither growth nor reset touches entries nobody uses: entries
+// from linked on are free and chained in index order (next i + 1, -1 for the last), from written
+// on they also hold nothing (kind 0, factors 0, no object). Entries are settled, that is made
+// to hold what the marks imply, before they are changed or taken. The block beyond poolSize is
+// room to grow into; blocks of released grids are kept for the next grid of the same shape while
+// any grid lives, so that a pass does not take fresh memory for every grid.
+
+const int32_t kMaxEntries = kInt32Max / static_cast<int32_t>(sizeof(ExtrInfoEntry));
 
 bool Valid_Index(const ExtrInfoGrid* g, int32_t index)
 {
     return index >= 0 && index < g->poolSize;
 }
 
-// Resizes the pool to size entries; the pool is untouched on failure.
+int32_t Chained_Next(const ExtrInfoGrid* g, int32_t index)
+{
+    return index + 1 < g->poolSize ? index + 1 : -1;
+}
+
+// A valid entry as it stands.
+ExtrInfoEntry Entry_At(const ExtrInfoGrid* g, int32_t index)
+{
+    ExtrInfoEntry e =
+        index < g->written ? g->pool[index] : ExtrInfoEntry{0, 0.0f, 0.0f, nullptr, -1};
+    if (index >= g->linked)
+        e.next = Chained_Next(g, index);
+    return e;
+}
+
+// Settles the entries below end (within the pool).
+void Settle(ExtrInfoGrid* g, int32_t end)
+{
+    for (int32_t i = g->linked; i < end; ++i) {
+        if (i >= g->written)
+            g->pool[i] = ExtrInfoEntry{0, 0.0f, 0.0f, nullptr, Chained_Next(g, i)};
+        else
+            g->pool[i].next = Chained_Next(g, i);
+    }
+    if (end > g->linked)
+        g->linked = end;
+    if (end > g->written)
+        g->written = end;
+}
+
+// A valid entry, settled, to be changed in place.
+ExtrInfoEntry& Stored(ExtrInfoGrid* g, int32_t index)
+{
+    if (index >= g->linked)
+        Settle(g, index + 1);
+    return g->pool[index];
+}
+
+// Blocks of released grids, by the shape of the grid that had them.
+struct Spare {
+    int32_t rows;
+    int32_t extremeColumns;
+    int32_t plainColumns;
+    int32_t capacity;
+    ExtrInfoEntry* pool;
+};
+const int kSpares = 4;
+Spare g_spares[kSpares];
+int64_t g_live_grids = 0;
+
+void Free_Spares()
+{
+    for (Spare& s : g_spares) {
+        JUV_FREE(s.pool);
+        s = Spare{};
+    }
+}
+
+// Keeps the block of a released grid, in place of the smallest kept one when every place is
+// taken; frees what is not kept.
+void Keep_Spare(const ExtrInfoGrid* g)
+{
+    if (!g->pool)
+        return;
+    Spare* slot = &g_spares[0];
+    for (Spare& s : g_spares) {
+        if (!s.pool) {
+            slot = &s;
+            break;
+        }
+        if (s.capacity < slot->capacity)
+            slot = &s;
+    }
+    if (slot->pool && slot->capacity >= g->capacity) {
+        JUV_FREE(g->pool);
+        return;
+    }
+    JUV_FREE(slot->pool);
+    *slot = Spare{g->rows, g->extremeColumns, g->plainColumns, g->capacity, g->pool};
+}
+
+// A kept block for a new grid of the same shape.
+void Take_Spare(ExtrInfoGrid* g)
+{
+    for (Spare& s : g_spares) {
+        if (s.pool && s.rows == g->rows && s.extremeColumns == g->extremeColumns &&
+            s.plainColumns == g->plainColumns) {
+            g->pool = s.pool;
+            g->capacity = s.capacity;
+            s = Spare{};
+            return;
+        }
+    }
+}
+
+// Resizes the pool to size entries; the pool is untouched on failure. The block grows by half
+// of itself at least, so that growing in small steps moves it only now and then.
 bool Resize_Pool(ExtrInfoGrid* g, int64_t size)
 {
-    if (size <= g->poolSize || size > kInt32Max ||
-        size * static_cast<int64_t>(sizeof(ExtrInfoEntry)) > kInt32Max)
+    if (size <= g->poolSize || size > kMaxEntries)
         return false;
-    const int64_t bytes = size * static_cast<int64_t>(sizeof(ExtrInfoEntry));
-    void* block = JUV_REALLOC(g->pool, static_cast<size_t>(bytes));
-    if (!block)
-        return false;
-    g->pool = static_cast<ExtrInfoEntry*>(block);
-    const int32_t old = g->poolSize;
+    if (size > g->capacity) {
+        int64_t capacity = static_cast<int64_t>(g->capacity) + g->capacity / 2;
+        if (capacity < size)
+            capacity = size;
+        if (capacity > kMaxEntries)
+            capacity = kMaxEntries;
+        void* block = JUV_REALLOC(
+            g->pool, static_cast<size_t>(capacity) * sizeof(ExtrInfoEntry));
+        if (!block)
+            return false;
+        g->pool = static_cast<ExtrInfoEntry*>(block);
+        g->capacity = static_cast<int32_t>(capacity);
+    }
+    // The last entry's implicit end of chain must not follow the pool's new end.
+    Settle(g, g->poolSize);
     g->poolSize = static_cast<int32_t>(size);
-    for (int32_t i = old; i < g->poolSize; ++i)
-        g->pool[i] = ExtrInfoEntry{0, 0.0f, 0.0f, nullptr, i + 1 < g->poolSize ? i + 1 : -1};
     return true;
 }
 
@@ -58,11 +170,12 @@ bool Take_Entry(ExtrInfoGrid* g, int32_t* index)
     const int32_t i = f->first;
     if (!Valid_Index(g, i))
         return false;
+    const int32_t next = Stored(g, i).next;  // settled: the caller writes it directly
     if (--f->count == 0) {
         f->first = -1;
         f->last = -1;
     } else {
-        f->first = g->pool[i].next;
+        f->first = next;
     }
     *index = i;
     return true;
@@ -91,7 +204,7 @@ int Append_Plain(ExtrInfoCell* cell, uint32_t kind, float f1, float f2, void* ob
         return 0;
     g->pool[i] = ExtrInfoEntry{kind, f1, f2, object, -1};
     if (cell->count > 0) {
-        g->pool[cell->last].next = i;
+        Stored(g, cell->last).next = i;
         ++cell->count;
     } else {
         cell->first = i;
@@ -120,7 +233,7 @@ int Append_Chain(const ExtrInfoCell* source, ExtrInfoCell* cell, float factor)
     for (int32_t k = 0; k < count; ++k) {
         if (!Valid_Index(g, i))
             return 0;
-        ExtrInfoEntry e = g->pool[i];
+        ExtrInfoEntry e = Entry_At(g, i);
         e.factor1 *= factor;
         i = e.next;
         if (!Append(&e, cell))
@@ -212,9 +325,9 @@ int Clear(ExtrInfoCell* cell)
             return 0;
         ExtrInfoCell* f = g->freeCell;
         if (f->count > 0) {
-            g->pool[cell->last].next = f->first;
+            Stored(g, cell->last).next = f->first;
         } else {
-            g->pool[cell->last].next = -1;
+            Stored(g, cell->last).next = -1;
             f->last = cell->last;
         }
         f->first = cell->first;
@@ -306,9 +419,14 @@ bool Build_Label(const ExtrInfoCell* cell, int flags, const char* const* names, 
     for (int32_t k = 0; k < cell->count; ++k) {
         if (!Valid_Index(g, i))
             return false;
-        const ExtrInfoEntry& e = g->pool[i];
+        const ExtrInfoEntry e = Entry_At(g, i);
         const bool has_next = k + 1 < cell->count;
-        const ExtrInfoEntry* next = has_next && Valid_Index(g, e.next) ? &g->pool[e.next] : nullptr;
+        ExtrInfoEntry following{};
+        const ExtrInfoEntry* next = nullptr;
+        if (has_next && Valid_Index(g, e.next)) {
+            following = Entry_At(g, e.next);
+            next = &following;
+        }
         const bool same_next =
             next && next->factor1 == e.factor1 && next->factor2 == e.factor2;
         const uint32_t piece = e.kind & (EXTRINFO_NACHWEIS | EXTRINFO_EXTREMIERUNG |
@@ -452,14 +570,6 @@ float Bits_Float(uint32_t u)
     return f;
 }
 
-bool Write_Words(FILE* fp, const uint32_t* words, int n)
-{
-    unsigned char buf[20];
-    for (int k = 0; k < n; ++k)
-        Put_U32(buf + 4 * k, words[k]);
-    return std::fwrite(buf, 4, static_cast<size_t>(n), fp) == static_cast<size_t>(n);
-}
-
 bool Read_Words(FILE* fp, uint32_t* words, int n)
 {
     unsigned char buf[20];
@@ -467,6 +577,61 @@ bool Read_Words(FILE* fp, uint32_t* words, int n)
         return false;
     for (int k = 0; k < n; ++k)
         words[k] = Get_U32(buf + 4 * k);
+    return true;
+}
+
+// Cells and entries go to and come from the stream a chunk of records at a time.
+const size_t kChunkBytes = 8192;
+
+struct SwapOut {
+    FILE* fp;
+    bool ok;
+    size_t used;
+    unsigned char bytes[kChunkBytes];
+};
+
+void Flush_Out(SwapOut* out)
+{
+    if (out->ok && out->used > 0 && std::fwrite(out->bytes, 1, out->used, out->fp) != out->used)
+        out->ok = false;
+    out->used = 0;
+}
+
+void Put_Words(SwapOut* out, const uint32_t* words, int n)
+{
+    if (out->used + 4 * static_cast<size_t>(n) > kChunkBytes)
+        Flush_Out(out);
+    for (int k = 0; k < n; ++k, out->used += 4)
+        Put_U32(out->bytes + out->used, words[k]);
+}
+
+// Reads count records of n words (at most 5) and hands each to take in order; false when the
+// stream ends early or take refuses a record. The stream is then left where reading record by
+// record would have left it: after the refused record, or at the end.
+template <typename Take>
+bool Read_Records(FILE* fp, int64_t count, int n, Take take)
+{
+    unsigned char bytes[kChunkBytes];
+    const size_t size = 4 * static_cast<size_t>(n);
+    const int64_t per_chunk = static_cast<int64_t>(kChunkBytes / size);
+    uint32_t words[5];
+    for (int64_t done = 0; done < count;) {
+        const int64_t want = count - done < per_chunk ? count - done : per_chunk;
+        const size_t got = std::fread(bytes, 1, static_cast<size_t>(want) * size, fp);
+        const int64_t whole = static_cast<int64_t>(got / size);
+        for (int64_t k = 0; k < whole; ++k) {
+            for (int w = 0; w < n; ++w)
+                words[w] = Get_U32(bytes + static_cast<size_t>(k) * size + 4 * w);
+            if (!take(words)) {
+                const size_t after = static_cast<size_t>(k + 1) * size;
+                std::fseek(fp, -static_cast<long>(got - after), SEEK_CUR);
+                return false;
+            }
+        }
+        if (whole < want)
+            return false;
+        done += want;
+    }
     return true;
 }
 
@@ -494,9 +659,9 @@ bool Consistent(const ExtrInfoGrid* g, int32_t stored)
         for (int32_t k = 0; k + 1 < cell.count; ++k) {
             if (i < 0 || i >= stored)
                 return false;
-            i = g->pool[i].next;
+            i = Entry_At(g, i).next;
         }
-        if (i < 0 || i >= stored || i != cell.last || g->pool[i].next != -1)
+        if (i < 0 || i >= stored || i != cell.last || Entry_At(g, i).next != -1)
             return false;
         total += cell.count;
     }
@@ -509,33 +674,39 @@ bool Read_Body(FILE* fp, ExtrInfoGrid* g)
     if (!Read_Words(fp, w, 1) || static_cast<int32_t>(w[0]) != Cell_Count(g))
         return false;
     const int64_t cells = Cell_Count(g);
-    for (int64_t c = 0; c < cells; ++c) {
-        if (!Read_Words(fp, w, 4))
-            return false;
-        g->cells[c] = ExtrInfoCell{static_cast<int32_t>(w[0]), static_cast<int32_t>(w[1]),
-                                   static_cast<int32_t>(w[2]), g};
-    }
-    if (!Read_Words(fp, w, 1))
+    int64_t c = 0;
+    auto take_cell = [&](const uint32_t* cw) {
+        g->cells[c++] = ExtrInfoCell{static_cast<int32_t>(cw[0]), static_cast<int32_t>(cw[1]),
+                                     static_cast<int32_t>(cw[2]), g};
+        return true;
+    };
+    if (!Read_Records(fp, cells, 4, take_cell) || !Read_Words(fp, w, 1))
         return false;
     const int32_t stored = static_cast<int32_t>(w[0]);
     if (stored < 0 || (stored > g->poolSize && !Resize_Pool(g, stored)))
         return false;
-    for (int32_t i = 0; i < stored; ++i) {
+    int32_t i = 0;
+    auto take_entry = [&](const uint32_t* ew) {
         void* object;
-        if (!Read_Words(fp, w, 5) || !Object_Of(w[3], &object))
+        const int32_t next = static_cast<int32_t>(ew[4]);
+        if (!Object_Of(ew[3], &object) || next < -1 || next >= stored)
             return false;
-        const int32_t next = static_cast<int32_t>(w[4]);
-        if (next < -1 || next >= stored)
-            return false;
-        g->pool[i] = ExtrInfoEntry{w[0], Bits_Float(w[1]), Bits_Float(w[2]), object, next};
-    }
-    if (!Consistent(g, stored))
+        // Read in index order from 0: every entry up to i is settled.
+        g->pool[i] = ExtrInfoEntry{ew[0], Bits_Float(ew[1]), Bits_Float(ew[2]), object, next};
+        if (i >= g->linked)
+            g->linked = i + 1;
+        if (i >= g->written)
+            g->written = i + 1;
+        ++i;
+        return true;
+    };
+    if (!Read_Records(fp, stored, 5, take_entry) || !Consistent(g, stored))
         return false;
     if (stored < g->poolSize) {
         // Entries beyond the stored pool are still chained in order by the reset.
         ExtrInfoCell* f = g->freeCell;
         if (f->count > 0)
-            g->pool[f->last].next = stored;
+            Stored(g, f->last).next = stored;
         else
             f->first = stored;
         f->last = g->poolSize - 1;
@@ -574,6 +745,8 @@ int Init_ExtrInfo(int32_t rows, int32_t extreme_columns, int32_t plain_columns,
     for (int64_t c = 0; c < cells; ++c)
         grid->cells[c] = ExtrInfoCell{0, -1, -1, grid};
     grid->freeCell = grid->cells + (cells - 1);
+    Take_Spare(grid);
+    ++g_live_grids;
     return 1;
 }
 
@@ -593,12 +766,23 @@ void Exit_ExtrInfo(ExtrInfoGrid* grid)
 {
     if (!grid)
         return;
-    JUV_FREE(grid->pool);
+    if (!grid->cells) {
+        JUV_FREE(grid->pool);
+    } else if (--g_live_grids > 0) {
+        Keep_Spare(grid);
+    } else {
+        // The last grid: nothing is kept beyond the grids' lifetime.
+        JUV_FREE(grid->pool);
+        Free_Spares();
+    }
     JUV_FREE(grid->cells);
     grid->pool = nullptr;
     grid->cells = nullptr;
     grid->freeCell = nullptr;
     grid->poolSize = 0;
+    grid->capacity = 0;
+    grid->linked = 0;
+    grid->written = 0;
 }
 
 void Free_ExtrInfo(ExtrInfoGrid* grid)
@@ -617,8 +801,7 @@ int Reset_ExtrInfo(ExtrInfoGrid* grid)
     const int64_t cells = static_cast<int64_t>(grid->rows) * grid->cellsPerRow;
     for (int64_t c = 0; c < cells; ++c)
         grid->cells[c] = ExtrInfoCell{0, -1, -1, grid};
-    for (int32_t i = 0; i < grid->poolSize; ++i)
-        grid->pool[i].next = i + 1 < grid->poolSize ? i + 1 : -1;
+    grid->linked = 0;  // every entry free, chained in index order
     if (grid->poolSize > 0)
         *grid->freeCell = ExtrInfoCell{grid->poolSize, 0, grid->poolSize - 1, grid};
     else
@@ -670,7 +853,7 @@ int Prepend_ExtrInfo_Entry(const ExtrInfoEntry* entry, ExtrInfoCell* cell)
     const int ok = Append(entry, cell);
     if (kept.count > 0) {
         if (cell->count > 0) {
-            cell->grid->pool[cell->last].next = kept.first;
+            Stored(cell->grid, cell->last).next = kept.first;
             cell->count += kept.count;
             cell->last = kept.last;
         } else {
@@ -711,8 +894,9 @@ int Copy_ExtrInfo_Chain(const ExtrInfoCell* source, ExtrInfoCell* target, float 
         for (int32_t k = 0; k < target->count; ++k) {
             if (!Valid_Index(g, i))
                 return 0;
-            g->pool[i].factor1 *= factor;
-            i = g->pool[i].next;
+            ExtrInfoEntry& e = Stored(g, i);
+            e.factor1 *= factor;
+            i = e.next;
         }
         return 1;
     }
@@ -745,29 +929,30 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
     if (!fp || !grid || !grid->cells)
         return 0;
     const int64_t cells = Cell_Count(grid);
-    uint32_t w[5] = {static_cast<uint32_t>(cells)};
-    if (!Write_Words(fp, w, 1))
-        return 0;
+    SwapOut out;
+    out.fp = fp;
+    out.ok = true;
+    out.used = 0;
+    const uint32_t count = static_cast<uint32_t>(cells);
+    Put_Words(&out, &count, 1);
     const uint32_t grid_token = Token_Of(const_cast<ExtrInfoGrid*>(grid));
-    for (int64_t c = 0; c < cells; ++c) {
+    for (int64_t c = 0; c < cells && out.ok; ++c) {
         const ExtrInfoCell& cell = grid->cells[c];
         const uint32_t cw[4] = {static_cast<uint32_t>(cell.count),
                                 static_cast<uint32_t>(cell.first),
                                 static_cast<uint32_t>(cell.last), grid_token};
-        if (!Write_Words(fp, cw, 4))
-            return 0;
+        Put_Words(&out, cw, 4);
     }
-    w[0] = static_cast<uint32_t>(grid->poolSize);
-    if (!Write_Words(fp, w, 1))
-        return 0;
-    for (int32_t i = 0; i < grid->poolSize; ++i) {
-        const ExtrInfoEntry& e = grid->pool[i];
+    const uint32_t pool = static_cast<uint32_t>(grid->poolSize);
+    Put_Words(&out, &pool, 1);
+    for (int32_t i = 0; i < grid->poolSize && out.ok; ++i) {
+        const ExtrInfoEntry e = Entry_At(grid, i);
         const uint32_t ew[5] = {e.kind, Float_Bits(e.factor1), Float_Bits(e.factor2),
                                 Token_Of(e.object), static_cast<uint32_t>(e.next)};
-        if (!Write_Words(fp, ew, 5))
-            return 0;
+        Put_Words(&out, ew, 5);
     }
-    return std::ferror(fp) ? 0 : 1;
+    Flush_Out(&out);
+    return !out.ok || std::ferror(fp) ? 0 : 1;
 }
 
 int Read_ExtrInfo(FILE* fp, ExtrInfoGrid* grid)

@@ -5,6 +5,8 @@
 // the plain cells; row r starts at cell r x cellsPerRow. The last cell of the grid is the free
 // list of the pool. Cells and entries refer to entries by pool index, so a pool that moves on
 // growth keeps every chain valid. The pool grows by 2 x rows + 100 entries and never shrinks.
+// Read the pool's entries directly only where a cell's chain holds them: free entries that were
+// never taken since the growth or reset are kept implicitly (see capacity, linked, written).
 //
 // Entries are handed in by value and copied. Composite kinds are expanded by the append and
 // never stored: a chain reference (EXTRINFO_KETTE, object an ExtrInfoCell of any grid) appends
@@ -79,6 +81,13 @@ struct ExtrInfoGrid {
     ExtrInfoCell* cells;   // rows x cellsPerRow + 1, owned
     ExtrInfoCell* freeCell;  // the last cell: free list of the pool
     ExtrInfoEntry* pool;   // poolSize entries, owned; null while empty
+    // Storage of the pool, not part of its contents: the block holds capacity entries (it may
+    // come from a released grid of the same shape); from linked on the entries are free, the
+    // tail of the free list in index order, without their next being stored; from written on
+    // they hold nothing yet (kind 0, factors 0, no object), whatever the block holds there.
+    int32_t capacity;
+    int32_t linked;
+    int32_t written;
 };
 
 // A source of extreme values as the extremization engine names it.

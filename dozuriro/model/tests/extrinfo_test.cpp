@@ -8,6 +8,7 @@
 
 #include "extrinfo.h"
 #include "juv_heap.h"
+#include "juv_heap_test.h"
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "zw_test_files.h"
@@ -130,6 +131,104 @@ TEST(ExtrInfo, PoolGrowsInStepsAndResetReturnsEveryEntry)
     // The free cell itself takes no entries.
     EXPECT_EQ(0, Append_ExtrInfo_Entry(&e, g->freeCell));
     Free_ExtrInfo(g);
+}
+
+namespace {
+
+// Word w (0 kind, 1 factor1, 2 factor2, 3 object, 4 next) of pool entry i in a swap form of a
+// grid with the given cell count.
+int32_t Swap_Word(const std::string& form, int cells, int i, int w)
+{
+    const size_t at = 4 + 16 * static_cast<size_t>(cells) + 4 + 20 * static_cast<size_t>(i) + 4 * w;
+    uint32_t v = 0;
+    for (int k = 3; k >= 0; --k)
+        v = v << 8 | static_cast<unsigned char>(form.at(at + k));
+    return static_cast<int32_t>(v);
+}
+
+std::string Swap_Form(const ExtrInfoGrid* g)
+{
+    File fp(std::tmpfile());
+    EXPECT_EQ(1, Write_ExtrInfo(fp.get(), g));
+    return All_Of(fp.get());
+}
+
+// One row, two plain cells: the pool grows by 2 x 1 + 100 = 102 entries. Cell a takes exactly
+// one step (the free list runs empty with its last entry), b the first entry of the second step;
+// a is emptied, so its chain 0..101 goes ahead of 103..203 and b's next two entries are 0 and 1.
+// Returns the pool part of the swap form.
+std::string Order_Run(ExtrInfoGrid* g)
+{
+    ExtrInfoCell* a = Get_ExtrInfo_PlainCell(g, 0, 0);
+    ExtrInfoCell* b = Get_ExtrInfo_PlainCell(g, 0, 1);
+    const ExtrInfoEntry ea = E(0x2000, 1, 1), eb = E(0x4000, 2, 1);
+    for (int k = 0; k < 102; ++k)
+        EXPECT_EQ(1, Append_ExtrInfo_Entry(&ea, a));
+    EXPECT_EQ(102, g->poolSize);
+    EXPECT_EQ(0, g->freeCell->count);
+    EXPECT_EQ(1, Append_ExtrInfo_Entry(&eb, b));
+    EXPECT_EQ(204, g->poolSize);
+    const std::string grown = Swap_Form(g);
+    EXPECT_EQ(-1, Swap_Word(grown, 3, 101, 4));    // a's last entry ends a's chain
+    EXPECT_EQ(104, Swap_Word(grown, 3, 103, 4));   // never used: chained in order
+    EXPECT_EQ(0, Swap_Word(grown, 3, 103, 0));     // and empty
+    EXPECT_EQ(1, Clear_ExtrInfo_Cell(a));
+    EXPECT_EQ(1, Append_ExtrInfo_Entry(&eb, b));
+    EXPECT_EQ(1, Append_ExtrInfo_Entry(&eb, b));
+    EXPECT_EQ(102, b->first);
+    EXPECT_EQ(1, b->last);
+    EXPECT_EQ(201, g->freeCell->count);
+    EXPECT_EQ(2, g->freeCell->first);
+    EXPECT_EQ(203, g->freeCell->last);
+    const std::string form = Swap_Form(g);
+    struct Expect {
+        int index;
+        int32_t kind, next;
+    } expect[] = {{102, 0x4000, 0}, {0, 0x4000, 1},   {1, 0x4000, -1}, {2, 0x2000, 3},
+                  {101, 0x2000, 103}, {150, 0, 151}, {203, 0, -1}};
+    for (const Expect& x : expect) {
+        EXPECT_EQ(x.kind, Swap_Word(form, 3, x.index, 0)) << x.index;
+        EXPECT_EQ(x.next, Swap_Word(form, 3, x.index, 4)) << x.index;
+    }
+    // A reset chains every entry in order and keeps what the entries hold.
+    EXPECT_EQ(1, Reset_ExtrInfo(g));
+    EXPECT_EQ(1, Append_ExtrInfo_Entry(&ea, a));
+    const std::string reset = Swap_Form(g);
+    EXPECT_EQ(0, a->first);
+    EXPECT_EQ(1, g->freeCell->first);
+    EXPECT_EQ(-1, Swap_Word(reset, 3, 0, 4));
+    EXPECT_EQ(0x4000, Swap_Word(reset, 3, 1, 0));
+    EXPECT_EQ(2, Swap_Word(reset, 3, 1, 4));
+    EXPECT_EQ(102, Swap_Word(reset, 3, 101, 4));
+    return form.substr(4 + 16 * 3);
+}
+
+} // namespace
+
+TEST(ExtrInfo, EntriesAreTakenInOrderFromFreshAndReusedBlocks)
+{
+    const int32_t blocks = JUVHeap_Test_Count();
+    ExtrInfoGrid* keeper = Create_ExtrInfo(1, 0, 1);  // a live grid: released blocks are kept
+    ExtrInfoGrid* first = Create_ExtrInfo(1, 0, 2);
+    const std::string fresh = Order_Run(first);
+    Free_ExtrInfo(first);
+    // The next grid of the shape takes the block; its pool is empty all the same.
+    ExtrInfoGrid* second = Create_ExtrInfo(1, 0, 2);
+    EXPECT_EQ(0, second->poolSize);
+    EXPECT_GE(second->capacity, 204);
+    EXPECT_EQ(fresh, Order_Run(second));
+    // A form of several chunks of records reads back as written.
+    const ExtrInfoEntry e = E(0x2000, 1.5f, 1);
+    for (int k = 0; k < 1000; ++k)
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(second, 0, k % 2)));
+    const std::string big = Swap_Form(second);
+    ASSERT_GT(big.size(), 2u * 8192);
+    File in(Stream_Of(big));
+    ASSERT_EQ(1, Read_ExtrInfo(in.get(), second));
+    EXPECT_EQ(big, Swap_Form(second));
+    Free_ExtrInfo(second);
+    Free_ExtrInfo(keeper);
+    EXPECT_EQ(blocks, JUVHeap_Test_Count());  // nothing kept once no grid lives
 }
 
 TEST(ExtrInfo, ChainOperations)
