@@ -50,37 +50,8 @@ int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* 
     return r;
 }
 
-int Calc_Bemessung_15(Bemessungsfall*, int, AbschnittsListe*, int, FILE*)
-{
-    JUV_NOT_YET_BUILT();
-    return -1;
-}
-
 int Calc_Bemessung_21(Bemessungsfall*, int, AbschnittsListe*, FILE*)
 {
     JUV_NOT_YET_BUILT();
     return -1;
-}
-
-int Print_Bewehrung_Section(int, NachweisDaten*, Nachweis*, void*, int, int, int, const double*,
-                            const double*, int, const double*, const double*, ExtrInfoGrid*)
-{
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
-int Print_Gesamtbewehrung(int, int, const double*, ExtrInfoGrid*)
-{
-    JUV_NOT_YET_BUILT();
-    return 0;
-}
-
-int Calc_Eckspannungen(double, double, double, const int32_t*, const NachweisParameterAnhang*,
-                       const float*, PluvenQuerschnitt*, double* s1, double* s2, double* s3,
-                       double* s4)
-{
-    JUV_NOT_YET_BUILT();
-    for (double* s : {s1, s2, s3, s4})
-        if (s) *s = 0.0;
-    return 0;
 }

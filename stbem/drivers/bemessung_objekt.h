@@ -1,6 +1,6 @@
-// Output options of a result point for the reinforced-concrete engine, the engine's run callback
-// over the uniaxial and biaxial drivers (the drivers are not built yet and report so), and the
-// printing and corner-stress hooks that the engine glue forwards to (not built yet).
+// Output options of a result point for the reinforced-concrete engine and the engine's run
+// callback over the uniaxial and biaxial drivers (the biaxial driver is not built yet and reports
+// so); the printing and corner-stress hooks that the engine glue forwards to come with it.
 #ifndef BEMESSUNG_OBJEKT_H
 #define BEMESSUNG_OBJEKT_H
 
@@ -8,6 +8,9 @@
 #include <cstdio>
 
 #include "bemessung_abschnitte.h"
+#include "bemessung_15.h"
+#include "bemessung_ausgabe.h"
+#include "bemessung_eckspannungen.h"
 #include "bemessung_parameter.h"
 
 struct AbschnittsListe;
@@ -61,20 +64,7 @@ int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* 
 
 // ---- Not built yet -------------------------------------------------------------------------------
 
-// Uniaxial and biaxial design drivers: -1.
-int Calc_Bemessung_15(Bemessungsfall* fall, int point, AbschnittsListe* list, int mode,
-                      FILE* listing);
+// Biaxial design driver: -1.
 int Calc_Bemessung_21(Bemessungsfall* fall, int point, AbschnittsListe* list, FILE* listing);
-// Reinforcement of a point in the result block (the section-values hook's arguments): 0.
-int Print_Bewehrung_Section(int point, NachweisDaten* nd, Nachweis* proof, void* user, int part,
-                            int flags, int n, const double* minimum, const double* maximum,
-                            int stride, const double* proof_minimum, const double* proof_maximum,
-                            ExtrInfoGrid* provenance);
-// Total reinforcement of a point in the proof summary: 0.
-int Print_Gesamtbewehrung(int point, int flags, const double* values, ExtrInfoGrid* provenance);
-// Corner stresses of the gross section of a point's record (the outputs become 0): 0.
-int Calc_Eckspannungen(double N, double My, double Mz, const int32_t* ints,
-                       const NachweisParameterAnhang* tail, const float* reals,
-                       PluvenQuerschnitt* model, double* s1, double* s2, double* s3, double* s4);
 
 #endif

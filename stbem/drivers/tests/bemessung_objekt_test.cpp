@@ -41,21 +41,14 @@ TEST(BemessungObjekt, OptionsAreKeptForTheLastPoint)
     Reset_Bemessung_Object_Flags();
 }
 
-TEST(BemessungObjekt, EntriesOfTheDriversReportAndFail)
+TEST(BemessungObjekt, TheBiaxialDriverReportsAndFails)
 {
     Reset_Not_Yet_Built_Reports();
     testing::internal::CaptureStderr();
     EXPECT_EQ(-1, Calc_Stahlbeton_Bemessung(nullptr, 0, nullptr));
-    double r[36] = {};
     EXPECT_EQ(-1, Calc_Bemessung_21(nullptr, 0, nullptr, nullptr));
-    EXPECT_EQ(0, Print_Gesamtbewehrung(0, 0, r, nullptr));
-    double s[4] = {1, 1, 1, 1};
-    EXPECT_EQ(0, Calc_Eckspannungen(1, 2, 3, nullptr, nullptr, nullptr, nullptr, &s[0], &s[1], &s[2], &s[3]));
-    for (double v : s) EXPECT_EQ(0.0, v);
-    EXPECT_EQ(0, Calc_Eckspannungen(1, 2, 3, nullptr, nullptr, nullptr, nullptr, &s[0], &s[1], &s[2], &s[3]));
-    EXPECT_EQ(2, Count_Not_Yet_Built("Calc_Eckspannungen"));
     const std::string text = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, text.find("Calc_Bemessung_15"));
+    EXPECT_NE(std::string::npos, text.find("Calc_Bemessung_21"));
     Reset_Not_Yet_Built_Reports();
 }
 

@@ -1,0 +1,164 @@
+// Uniaxial design driver of the reinforced-concrete engine (Calc_Bemessung_15): the design
+// sections of one element designed for bending with axial force about one axis through the
+// uniaxial calculation record, the case set-up (options, annex factors, materials, geometry and
+// its checks, given reinforcement, minimum and maximum reinforcement, the shear and fire
+// settings), the design-situation passes with their force records, and the write-back and
+// listing of the bending results. The steps of the shear and torsion pass, the fire resistance
+// check, the serviceability proofs and the design request are called through the functions at
+// the end.
+#ifndef BEMESSUNG_15_H
+#define BEMESSUNG_15_H
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "calc15_record.h"
+
+struct Abschnitt;
+struct AbschnittsListe;
+struct Bemessungsfall;
+struct NadEC2Parameter;
+
+// ---- Globals of the driver ---------------------------------------------------------------------
+
+// The one uniaxial calculation record of the run.
+extern Calc15Record Calc15_Daten;
+// 0 uniaxial, 2 biaxial driver; read by the calculation cores.
+extern int32_t Bemessungstreiber_Art;
+// Factor on N, My and Mz of every section (0 for the crack proof of new codes without o3).
+extern double Normalkraft_Faktor;
+// Small-eccentricity limits of the core: tension 0.2 for plate-like and kind-6 elements, else 0;
+// compression 0.3.
+extern double Exzentrizitaet_Zug_Grenze;
+extern double Exzentrizitaet_Druck_Grenze;
+// Set once the option message was shown.
+extern int32_t Hinweis_Einstellungen_Gezeigt;
+// The engine's annex record (EC2 block); null once "_EC2.NAD" could not be opened.
+extern NadEC2Parameter* Bemessung_Nad;
+// The calculation entry the driver calls (Calc_15_Nachweise unless replaced).
+typedef int (*Calc15RechnungFct)(Calc15Record* r, FILE* listing);
+extern Calc15RechnungFct Bemessung15_Rechnung;
+
+// Fire settings of the current design case; the host fills them (nothing in this module does).
+struct BrandEinstellungen {
+    double Buegel;               // stirrups used for element kind 6 (cm²/m)
+    int32_t Stuetzenpruefung;    // column-check word of kind 6
+    int32_t Verfahren;           // fire method word (0 none)
+    int32_t Temperaturen_Gegeben;
+    int32_t Zonen;
+    int32_t Dauer;               // min
+    int32_t Seiten;              // 1 left, 2 right, 4 top, 8 bottom
+    double Feuchte;              // %
+    int32_t Zuschlag;            // 0 quartz, 1 limestone
+    int32_t Stahlart;            // 0 hot-rolled, 1 cold-worked
+    int32_t Leitfaehigkeit;      // 1 upper, 0 lower limit
+    double Betontemperatur, Stahltemperatur;  // °C, when given
+    double Schaedigungstiefe;    // a_z (cm)
+    int32_t Einstellung;
+    double Randstreifen;         // statically ineffective edge (cm)
+    int32_t Option;
+    double Grenztemperatur;      // θcrit (°C)
+    double Knicklaenge;          // l0,fi (m)
+    int32_t Klasse;              // required class 0 .. 5
+    double Rohdichte;            // kg/m³
+    int32_t Bauteilcode;         // member code of the fire tables (kind 6)
+    int32_t Rissoption;          // crack option of kind 6
+};
+extern BrandEinstellungen Brand_Einstellungen;
+// The annex record that comes with the fire settings (element kind 6); null when absent.
+extern NadEC2Parameter* Brand_Nad;
+
+// ---- Driver ------------------------------------------------------------------------------------
+
+// Designs the sections of one element about axis mode 0 or 1 (see the engine entry). 0 when
+// nothing was to be done or all went through, an error class 2 .. 6 after the sections were
+// marked, a negative result of the calculation entry at once, its positive result when a
+// bending design with fire design or of element kind 6 failed, 1 when a proof or request failed.
+int Calc_Bemessung_15(Bemessungsfall* fall, int point, AbschnittsListe* list, int mode,
+                      FILE* listing);
+
+// Shear-force share (kN) of inclined top and bottom chords t1 .. t4: h, a_o, a_u and e_N (line
+// of N from the top edge) in cm, M in kNm, N in kN.
+double Calc_Querkraft_Gurtneigung(double h, double a_o, double a_u, double e_N, double M,
+                                  double N, double t1, double t2, double t3, double t4);
+
+// ---- Working state of one call -----------------------------------------------------------------
+
+// One collected section: its index in the list and its design forces.
+struct Bemessung15Schnitt {
+    int index;
+    double N, M, V, T;
+};
+
+struct Bemessung15Fall {
+    Bemessungsfall* fall;
+    int point;
+    AbschnittsListe* list;
+    int mode;
+    FILE* listing;
+    // Code
+    uint32_t code;  // after the map
+    int neu, f60, f40, f90;
+    int layout, generation;
+    int art;        // proof kind 1, 2, 3, 4, 7, 8
+    int brand;      // fire design
+    // Section
+    const int32_t* ints;
+    const float* reals;
+    int kind, form;
+    // Case
+    double faktoren[10];
+    uint32_t o[7];
+    int flag, second, third, variant;
+    int anordnung;
+    int unbewehrt;
+    int kontroll;  // preceding bending design
+    double L[4], Z, S;
+    int gurtneigung;
+    double t[4], e_N;
+    double lastfaktor, gamma_global;
+    int schub_gefragt;  // shear design asked for by the case
+    // Pass
+    int situation;
+    int rechnung;       // result of the last bending calculation
+    int biegung_versagt;
+    int beendet;        // the passes ended the call
+    std::vector<Bemessung15Schnitt> schnitte;
+
+    float P(int n) const;  // parameter n of the layout
+    float F(int n) const { return reals[n]; }
+};
+
+// ---- Steps ---------------------------------------------------------------------------------------
+
+// The case set-up up to the material laws: 0 to go on, -1 when nothing is to be done (the call
+// returns 0), else the error class (the sections are marked and the message written).
+int Setup_Bemessung_15(Bemessung15Fall* c, Calc15Record* r);
+// Partial factors and material laws of the pass's situation; 0, or 1 on a material error.
+int Setup_Materialgesetze_15(Bemessung15Fall* c, Calc15Record* r);
+// Writes the abort message, marks the sections with the error class and returns it.
+int Abbruch_Bemessung_15(Bemessung15Fall* c, const char* message, int error_class);
+// 1 when the section takes part: active and admitted by the section-kind filter.
+int Nimmt_Teil_15(const Bemessung15Fall* c, const Abschnitt* a);
+
+// Write-back and listing of the bending results of the collected sections (sets
+// c->biegung_versagt).
+void Write_Biegung_15(Bemessung15Fall* c, Calc15Record* r);
+
+// Steps of other parts of the driver.
+// Shear and torsion pass after the bending write-back.
+void Calc_Schub_15(Bemessung15Fall* c, Calc15Record* r);
+// Tabular fire resistance check of section k (slots 13, 30, 32, the print file).
+void Check_Feuerwiderstand_15(Bemessung15Fall* c, Calc15Record* r, int k, Abschnitt* a);
+// Fire lines of a section's block: step 5 the prestrains of the design by calculation, step 12
+// the tabular check.
+void Print_Brand_15(const Bemessung15Fall* c, const Calc15Record* r, int k, FILE* fp, int step);
+// Serviceability proofs (proof kinds 2 .. 4); the driver's result.
+int Calc_Gebrauch_15(Bemessung15Fall* c, Calc15Record* r);
+// Design request of proof kinds 7 and 8; the driver's result.
+int Calc_Anfrage_15(Bemessung15Fall* c, Calc15Record* r);
+// Section words and parameters of the design request (proof kinds 7, 8); 0 without.
+int Get_Anfrage_Parameter_15(const int32_t** ints, const float** reals);
+
+#endif

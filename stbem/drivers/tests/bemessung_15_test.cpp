@@ -1,0 +1,485 @@
+// Uniaxial design driver: set-up checks, force records of the design-situation passes, the
+// write-back and listing of bending results. The calculation entry is replaced by a scripted one
+// that records its force records and returns prepared results.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "appextr_end.h"
+#include "appextr_points.h"
+#include "appextr_results.h"
+#include "bemessung_15.h"
+#include "bemessung_abschnitte.h"
+#include "bemessung_parameter.h"
+#include "detailtabellen.h"
+#include "juv_files.h"
+#include "juv_notbuilt.h"
+#include "loadnchw.h"
+#include "zw_test_files.h"
+
+#define MK "\xCE"
+
+namespace {
+
+int32_t Ints[NW_PARAMETER_INTS];
+float Reals[1024];
+NachweisParameterAnhang Anhang;
+
+int Parameter_Hook(int, int32_t** ints, float** reals, NachweisParameterAnhang** tail)
+{
+    *ints = Ints;
+    *reals = Reals;
+    *tail = &Anhang;
+    return 1;
+}
+
+// One call of the calculation entry as the driver made it.
+struct Aufruf {
+    std::vector<Calc15Kraft> kraefte;
+    double gamma_c;
+    int32_t schub;
+};
+std::vector<Aufruf> Aufrufe;
+// Fills the results of a call (all records succeed with zero areas unless set).
+std::function<void(Calc15Record*)> Ergebnis;
+int Rueckgabe = 0;
+
+int Rechnung(Calc15Record* r, FILE*)
+{
+    Aufruf a;
+    a.kraefte.assign(r->Schnittgroessen.Kraefte, r->Schnittgroessen.Kraefte + r->Schnittgroessen.Anzahl);
+    a.gamma_c = r->Materialien.Gamma_C;
+    a.schub = r->Schubnachweis;
+    Aufrufe.push_back(a);
+    if (Ergebnis) Ergebnis(r);
+    return Rueckgabe;
+}
+
+// The sections of one element, each of its own collective.
+struct Element {
+    std::vector<AbschnittZustand> zustand;
+    std::vector<std::vector<double>> werte, ergebnisse;
+    std::vector<Lastkollektiv> kollektive;
+    std::vector<Abschnitt> eintraege;
+    AbschnittsListe liste = {0, 0, nullptr};
+    Element() { kollektive.reserve(16); }
+    // Forces N, Vy, Vz, T, My, Mz (kN, kNm); type bits of the collective.
+    void Add(std::initializer_list<double> f, int32_t typ = 0)
+    {
+        zustand.push_back({1, 0});
+        werte.emplace_back(16, 0.0);
+        int k = 6;
+        for (double v : f) werte.back()[k++] = v;
+        ergebnisse.emplace_back(36, 0.0);
+        Lastkollektiv lk = {};
+        lk.header.type = typ;
+        lk.header.id = static_cast<int32_t>(kollektive.size()) + 1;
+        kollektive.push_back(lk);
+        eintraege.push_back({-1, 1, 0.0, nullptr, nullptr, nullptr, nullptr, nullptr});
+    }
+    AbschnittsListe* List()
+    {
+        for (size_t i = 0; i < eintraege.size(); ++i) {
+            eintraege[i].zustand = &zustand[i];
+            eintraege[i].werte = werte[i].data();
+            eintraege[i].nachweisWerte = ergebnisse[i].data();
+            eintraege[i].objekt = &kollektive[i];
+        }
+        liste.anzahl = static_cast<int32_t>(eintraege.size());
+        liste.eintraege = eintraege.data();
+        return &liste;
+    }
+    uint32_t Flags(int i) const { return static_cast<uint32_t>(zustand[i].bits); }
+    double R(int i, int slot) const { return ergebnisse[i][slot]; }
+};
+
+class Driver : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        hooks_ = XtrHooks;
+        XtrHooks.nachweisParameter = Parameter_Hook;
+        std::memset(Ints, 0, sizeof Ints);
+        std::memset(Reals, 0, sizeof Reals);
+        Ints[0] = 3;
+        Rechteck(30, 50, 5, 5);
+        Reals[16] = 1;  // design switch
+        Reals[24] = 1;  // arrangement: top and bottom
+        Reals[35] = 8;  // concrete class (30-family numbering)
+        Reals[36] = 1;
+        Bemessung15_Rechnung = Rechnung;
+        Aufrufe.clear();
+        Ergebnis = nullptr;
+        Rueckgabe = 0;
+        Hinweis_Einstellungen_Gezeigt = 1;
+        Brand_Einstellungen = {};
+        listing_ = std::tmpfile();
+        Reset_Not_Yet_Built_Reports();
+        testing::internal::CaptureStderr();
+    }
+    void TearDown() override
+    {
+        testing::internal::GetCapturedStderr();
+        std::fclose(listing_);
+        XtrHooks = hooks_;
+        Bemessung15_Rechnung = Calc_15_Nachweise_Default();
+        Ergebnis_Layout_Version = 0;
+        Hinweis_Einstellungen_Gezeigt = 0;
+        Brand_Einstellungen = {};
+        Reset_Not_Yet_Built_Reports();
+    }
+    static Calc15RechnungFct Calc_15_Nachweise_Default();
+    static void Rechteck(float b, float h, float a_o, float a_u)
+    {
+        Ints[5] = 1;
+        Reals[0] = b, Reals[1] = h, Reals[41] = a_o, Reals[42] = a_u;
+    }
+    int Run(uint32_t code, Element& e, std::initializer_list<int32_t> o = {}, int mode = 0)
+    {
+        int32_t opt[7] = {};
+        int k = 0;
+        for (int32_t v : o) opt[k++] = v;
+        std::memcpy(optionen_, opt, sizeof opt);
+        fall_ = {code, faktoren_, optionen_};
+        return Calc_Bemessung_15(&fall_, 0, e.List(), mode, listing_);
+    }
+    std::string Listing() { return All_Of(listing_); }
+    double faktoren_[10] = {1.0, 1.75, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.4, 1.1};
+    int32_t optionen_[7] = {};
+    Bemessungsfall fall_ = {};
+    FILE* listing_ = nullptr;
+    ExtraktionsHooks hooks_;
+};
+
+}  // namespace
+
+#include "calc15_nachweise.h"
+
+namespace {
+
+Calc15RechnungFct Driver::Calc_15_Nachweise_Default() { return Calc_15_Nachweise; }
+
+TEST_F(Driver, PlausibilityOfTheAxisDistances)
+{
+    // Old code 1: a_o + a_u = 6 cm is more than h - 0.001 for h = 6 cm.
+    Rechteck(30, 6, 3, 3);
+    Element e;
+    e.Add({-100, 0, 0, 0, 10, 0});
+    EXPECT_EQ(2, Run(1, e));
+    EXPECT_EQ(" Abbruch: Achsabstände in Bezug auf die Querschnittsabmessungen überprüfen !\n",
+              Listing());
+    EXPECT_EQ(0x18000081u, e.Flags(0));
+    EXPECT_TRUE(Aufrufe.empty());
+    // h = 6.01 cm is accepted and designed.
+    Rechteck(30, 6.01f, 3, 3);
+    Element f;
+    f.Add({-100, 0, 0, 0, 10, 0});
+    EXPECT_EQ(0, Run(1, f));
+    ASSERT_EQ(1u, Aufrufe.size());
+    // Old codes: the load factor and the global safety factor of the case.
+    const Calc15Kraft& k = Aufrufe[0].kraefte.at(0);
+    EXPECT_EQ(1.0, k.w[0]);
+    EXPECT_EQ(-100.0, k.w[1]);
+    EXPECT_EQ(10.0, k.w[2]);
+    EXPECT_EQ(1.75, k.w[6]);
+    EXPECT_EQ(0x1u, f.Flags(0) & 0x1u);
+}
+
+TEST_F(Driver, OtherGeometryMessages)
+{
+    struct Fall {
+        float b, h, a_o, a_u;
+        const char* text;
+    } faelle[] = {
+        {30, 0, 3, 3, " Abbruch: Querschnittsabmessungen überprüfen !\n"},
+        {30, 50, 0, 3, " Abbruch: Achsabstände überprüfen !\n"},
+    };
+    for (const Fall& f : faelle) {
+        Rechteck(f.b, f.h, f.a_o, f.a_u);
+        Element e;
+        e.Add({-100, 0, 0, 0, 10, 0});
+        std::rewind(listing_);
+        EXPECT_EQ(2, Run(1, e));
+        EXPECT_EQ(f.text, Listing().substr(0, std::strlen(f.text)));
+    }
+}
+
+TEST_F(Driver, LightweightConcreteDensity)
+{
+    // The 30-family's class 40 is the user concrete 30: lightweight below a density of 2200.
+    Reals[35] = 40;
+    Reals[86] = 30, Reals[87] = 0.85f, Reals[88] = -2, Reals[89] = -3.5f, Reals[90] = 2;
+    Reals[106] = 30000, Reals[216] = 2.9f;
+    struct Fall {
+        float p55;
+        double dichte;
+    } faelle[] = {{1800, 1800.0}, {2400, 2200.0}};
+    for (const Fall& f : faelle) {
+        Reals[55] = f.p55;
+        Element e;
+        e.Add({-100, 0, 0, 0, 10, 0});
+        Run(31, e);
+        EXPECT_EQ(30, Calc15_Daten.Materialien.Beton[0].Klassenindex);
+        EXPECT_EQ(f.dichte, Calc15_Daten.Materialien.Beton[0].Rohdichte) << f.p55;
+    }
+}
+
+TEST_F(Driver, SmallForcesAreNotDesigned)
+{
+    // Six forces below 0.002 in magnitude: only the bending bit, no calculation.
+    Element e;
+    e.Add({0.0019, -0.0019, 0.001, 0.0, 0.0015, -0.001});
+    EXPECT_EQ(0, Run(31, e));
+    EXPECT_EQ(0x1u, e.Flags(0));
+    EXPECT_TRUE(Aufrufe.empty());
+    // Element kind 6 with the column fire check: the fire bit as well.
+    Ints[5] = 4, Ints[7] = 6;
+    Reals[0] = 20, Reals[1] = 0, Reals[42] = 5;
+    Brand_Einstellungen.Stuetzenpruefung = 1;
+    Element f;
+    f.Add({0.001, 0, 0, 0, 0, 0});
+    EXPECT_EQ(0, Run(31, f));
+    EXPECT_EQ(0x4001u, f.Flags(0));
+}
+
+TEST_F(Driver, SituationsAreDesignedInTheirOwnPass)
+{
+    // Persistent N -100, accidental N -200, seismic N -300: one pass each, with the case's
+    // partial factors of that situation (γc 1.5, 1.3, 1.4).
+    Element e;
+    e.Add({-300, 0, 0, 0, 10, 0}, NW_ERDBEBEN);
+    e.Add({-200, 0, 0, 0, 10, 0}, NW_AUSSERGEWOEHNLICH);
+    e.Add({-100, 0, 0, 0, 10, 0});
+    EXPECT_EQ(0, Run(31, e));
+    ASSERT_EQ(3u, Aufrufe.size());
+    const double n[3] = {-100, -200, -300}, gc[3] = {1.5, 1.3, 1.4};
+    for (int s = 0; s < 3; ++s) {
+        ASSERT_EQ(1u, Aufrufe[s].kraefte.size()) << s;
+        EXPECT_EQ(n[s], Aufrufe[s].kraefte[0].w[1]) << s;
+        EXPECT_EQ(1.0, Aufrufe[s].kraefte[0].w[6]) << s;  // new codes: factor 1
+        EXPECT_NEAR(gc[s], Aufrufe[s].gamma_c, 1e-12) << s;
+        EXPECT_EQ(0, Aufrufe[s].schub);
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(0x1u, e.Flags(i) & 0x1u);
+}
+
+TEST_F(Driver, ZeroShearBecomesSmallWhenShearIsAsked)
+{
+    Reals[20] = 1;  // shear design of the section
+    Element e;
+    e.Add({0, 0, 0, 0, 50, 0});
+    EXPECT_EQ(0, Run(31, e, {1}));
+    ASSERT_FALSE(Aufrufe.empty());
+    EXPECT_EQ(0.002, Aufrufe[0].kraefte.at(0).w[7]);
+    // Without the shear design the section is designed with V = 0.
+    Aufrufe.clear();
+    Element f;
+    f.Add({0, 0, 0, 0, 50, 0});
+    EXPECT_EQ(0, Run(31, f));
+    ASSERT_FALSE(Aufrufe.empty());
+    EXPECT_EQ(0.0, Aufrufe[0].kraefte.at(0).w[7]);
+}
+
+TEST_F(Driver, ModeOneAndNotDesignedKinds)
+{
+    Element e;
+    e.Add({-100, 0, 0, 0, 10, 0});
+    EXPECT_EQ(0, Run(31, e, {}, 1));  // beam-like member about axis 2
+    Ints[7] = 5;
+    EXPECT_EQ(0, Run(31, e));
+    Ints[7] = 0;
+    Reals[16] = 0;
+    EXPECT_EQ(0, Run(31, e));
+    EXPECT_TRUE(Aufrufe.empty());
+    EXPECT_EQ(0u, e.Flags(0));
+    Reals[16] = 1;
+    EXPECT_EQ(0, Calc_Bemessung_15(&fall_, 0, nullptr, 0, listing_));
+}
+
+TEST_F(Driver, PlateDesignedAboutItsGoverningAxis)
+{
+    // Rectangle plate b 100, h 20: |Mz|/b = 0.3 is more than a tenth of |My|/h = 1 -> not
+    // designed in mode 0; |Mz| = 1 gives 0.01 and it is.
+    Ints[7] = 2;
+    Reals[0] = 100, Reals[1] = 20, Reals[43] = 3, Reals[44] = 3;
+    Reals[24] = 3;
+    Element e;
+    e.Add({0, 0, 0, 0, 20, 30});
+    EXPECT_EQ(0, Run(31, e));
+    EXPECT_TRUE(Aufrufe.empty());
+    Element f;
+    f.Add({0, 0, 0, 0, 20, 1});
+    EXPECT_EQ(0, Run(31, f));
+    ASSERT_EQ(1u, Aufrufe.size());
+    EXPECT_EQ(20.0, Aufrufe[0].kraefte.at(0).w[2]);
+}
+
+TEST_F(Driver, OptionMessageOncePerRun)
+{
+    // o0 = 3 is out of range for the bending design: replaced by 0 (no shear design), and the
+    // message is shown once.
+    Reals[20] = 1;
+    Hinweis_Einstellungen_Gezeigt = 0;
+    Element e;
+    e.Add({0, 0, 0, 0, 50, 0});
+    testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, Run(31, e, {3}));
+    ASSERT_EQ(1u, Aufrufe.size());
+    EXPECT_EQ(0.0, Aufrufe[0].kraefte.at(0).w[7]);  // no shear design: V stays 0
+    Element f;
+    f.Add({0, 0, 0, 0, 50, 0});
+    EXPECT_EQ(0, Run(31, f, {3}));
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string text = u8"Nachweis Biegebemessung DIN 1045-1\nBitte überprüfen Sie";
+    const size_t p = err.find(text);
+    EXPECT_NE(std::string::npos, p) << err;
+    EXPECT_EQ(std::string::npos, err.find(text, p + 1));
+    testing::internal::CaptureStderr();
+}
+
+TEST_F(Driver, AnnexNameThatDoesNotFitIsNoAnnex)
+{
+    // A prefix of 300 characters leaves no room for "_EC2.NAD": the 40-family keeps the case's
+    // partial factors (γc 1.45 here) and the annex is off for the run.
+    NadEC2Parameter* nad = Bemessung_Nad;
+    const int32_t gelesen = Calc15_Daten.EC2_Parameter_Gelesen;
+    Calc15_Daten.EC2_Parameter_Gelesen = 0;
+    Set_File_Prefix(std::string(300, 'x').c_str());
+    faktoren_[2] = 1.45;
+    Element e;
+    e.Add({-100, 0, 0, 0, 10, 0});
+    EXPECT_EQ(0, Run(41, e));
+    EXPECT_EQ(nullptr, Bemessung_Nad);
+    ASSERT_EQ(1u, Aufrufe.size());
+    EXPECT_NEAR(1.45, Aufrufe[0].gamma_c, 1e-12);
+    Set_File_Prefix("");
+    Bemessung_Nad = nad;
+    Calc15_Daten.EC2_Parameter_Gelesen = gelesen;
+}
+
+TEST(InclinedChords, ShearShare)
+{
+    // h 60, a_o = a_u = 5 cm, line of N at 30 cm; d = 0.55 m.
+    struct Fall {
+        double M, N, t1, t2, t3, t4, v;
+    } faelle[] = {
+        {100, 0, 0, 0.1, 0, 0, -100 / 0.55 * 0.1},
+        // N -200 kN: M' = 100 + 200 × 0.25 = 150 kNm, minus N·t4.
+        {100, -200, 0, 0.1, 0, 0.05, -150 / 0.55 * 0.1 + 200 * 0.05},
+        // M < 0: d = 0.55, M' = -100 + 100 × 0.25 = -75 kNm for N 100 kN, minus N·t1.
+        {-100, 100, 0.1, 0, 0, 0.1, 75 / 0.55 * 0.2 - 100 * 0.1},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_NEAR(f.v, Calc_Querkraft_Gurtneigung(60, 5, 5, 30, f.M, f.N, f.t1, f.t2, f.t3, f.t4),
+                    1e-9)
+            << f.M << " " << f.N;
+}
+
+// The detail listing of point 0 (detail number 4) in a temporary stream.
+class DriverListing : public Driver {
+protected:
+    int32_t detail_[1] = {4};
+    int32_t kein_[1] = {-1};
+    XtrPunktTabellen punkte_;
+    FILE* detail_datei_ = nullptr;
+    void SetUp() override
+    {
+        Driver::SetUp();
+        punkte_ = XtrPunkte;
+        XtrPunkte = {};
+        XtrPunkte.fensterAnzahl = 1;
+        XtrPunkte.punktAnzahl = 1;
+        XtrPunkte.fenster.detailNr = detail_;
+        XtrPunkte.fenster.exportNr = kein_;
+        XtrPunkte.schnittDetailAnzahl = 1;
+        detail_datei_ = std::tmpfile();
+        XtrAusgabe.detailDatei = detail_datei_;
+    }
+    void TearDown() override
+    {
+        XtrAusgabe.detailDatei = nullptr;
+        ErgebnisListing = nullptr;
+        std::fclose(detail_datei_);
+        XtrPunkte = punkte_;
+        Driver::TearDown();
+    }
+    std::string Detail() { return All_Of(detail_datei_); }
+};
+
+TEST_F(DriverListing, BendingResultsOfARectangle)
+{
+    // b 30, h 50: A = 0.15 m². Given bottom 4 cm² (two layers of 2), top 2 cm² (1 and 1).
+    // The design asks for As1 = 10 cm² at the bottom and As2 = 2 cm² at the top.
+    Reals[48] = 4, Reals[46] = 2;
+    Ergebnis = [](Calc15Record* r) {
+        Calc15Ergebnis& e = r->Ergebnisse[0];
+        e.As1 = 10.0, e.As2 = 2.0;
+        e.eps_c_min = -3.5, e.eps_s_max = 4.2, e.eps_c_max = 0.8;
+    };
+    Element e;
+    e.Add({-100, 0, 0, 0, 150, 0});
+    EXPECT_EQ(0, Run(31, e));
+    // Layers 5, 5, 1, 1; increases 3, 3, 0, 0; ratio 12 / 0.15 × 0.01 = 0.8 %.
+    const double slots[][2] = {{21, 5}, {22, 5}, {23, 1}, {24, 1}, {5, 3}, {6, 3}, {7, 0},
+                               {8, 0},  {0, 5},  {1, 5},  {2, 1},  {3, 1}, {9, 2}, {11, 1}};
+    for (const auto& s : slots) EXPECT_NEAR(s[1], e.R(0, static_cast<int>(s[0])), 1e-12) << s[0];
+    EXPECT_NEAR(0.8, e.R(0, 4), 1e-12);
+    EXPECT_EQ(0x1u, e.Flags(0));
+    const std::string d = Detail();
+    const std::string erwartet =
+        "   Bemessungsschnittgrößen:  M" MK "\\\xC1" "Ed" MK "r = 150.00 kNm  (V" MK "\\\xD3" "Ed" MK
+        "r = 0.00 kN,  T" MK "\\Ed" MK "r = 0.00 kNm)\n"
+        "   Materialsicherheitsbeiwerte:  \xC0" MK "\\c" MK "r = 1.50,  \xC0" MK "\\s" MK
+        "r = 1.15  (ständige/vorübergehende Bemessungssituation)\n";
+    EXPECT_NE(std::string::npos, d.find("  " MK "bBiegebemessung:" MK "r\n")) << d;
+    EXPECT_NE(std::string::npos, d.find(erwartet)) << d;
+    EXPECT_NE(std::string::npos,
+              d.find("   Biegebemessung:  A" MK "\\sbo" MK "r = 2.00 cm" MK "/2" MK "r,  A" MK
+                     "\\sbu" MK "r = 10.00 cm" MK "/2" MK "r\n"))
+        << d;
+    EXPECT_NE(std::string::npos,
+              d.find("   Dehnungen:  \xBE" MK "\\c2u" MK "r = -3.50\x89,  \xBE" MK "\\s1u" MK
+                     "r = 4.20\x89,  \xBE" MK "\\c1u" MK "r = 0.80\x89\n"))
+        << d;
+    EXPECT_NE(std::string::npos,
+              d.find("   einschl. Grundbewehrung:  A" MK "\\so" MK "r = 2.00 cm" MK "/2" MK
+                     "r,  A" MK "\\su" MK "r = 10.00 cm" MK "/2" MK "r,  \xCB" MK "\\s" MK
+                     "r = 0.80%\n"))
+        << d;
+}
+
+TEST_F(DriverListing, MaximumRatioAndFailedRecords)
+{
+    // Ratio 0.8 % against a maximum 0.0005 above it: flagged; 0.002 above it: not flagged.
+    Reals[48] = 4, Reals[46] = 2;
+    Ergebnis = [](Calc15Record* r) { r->Ergebnisse[0].As1 = 10.0, r->Ergebnisse[0].As2 = 2.0; };
+    struct Fall {
+        float grenze;
+        uint32_t flags;
+    } faelle[] = {{0.8005f, 0x11000081u}, {0.802f, 0x1u}};
+    for (const Fall& f : faelle) {
+        Reals[105] = f.grenze;
+        Element e;
+        e.Add({-100, 0, 0, 0, 150, 0});
+        Run(31, e);
+        EXPECT_EQ(f.flags, e.Flags(0)) << f.grenze;
+    }
+    // An iteration limit: both failure masks, and the abort line ends the block.
+    Reals[105] = 0;
+    Ergebnis = [](Calc15Record* r) { r->Ergebnisse[0].flags = 0x800u, r->Ergebnisse[0].As1 = 10.0; };
+    Element g;
+    g.Add({-100, 0, 0, 0, 150, 0});
+    Run(31, g);
+    EXPECT_EQ(0x12000081u, g.Flags(0));
+    const std::string d = Detail();
+    const size_t p = d.rfind("   Abbruch:  Iterationsgrenze erreicht !\n");
+    ASSERT_NE(std::string::npos, p) << d;
+    EXPECT_EQ(std::string::npos, d.find("Dehnungen", p));
+}
+
+}  // namespace
