@@ -69,6 +69,19 @@ extern BrandEinstellungen Brand_Einstellungen;
 // The annex record that comes with the fire settings (element kind 6); null when absent.
 extern NadEC2Parameter* Brand_Nad;
 
+// ---- Shared with the biaxial driver -----------------------------------------------------------
+
+// The host message on option words out of range, once per run (nachweis: the proof's name).
+void Zeige_Hinweis_Einstellungen(const char* nachweis, int f60);
+// The annex factors of the 40- and 90-families into faktoren [2] .. [9]: element kind 6 copies
+// its owner's annex record eigener (nothing when null), other kinds read "_EC2.NAD" once
+// (*gelesen set); a file that cannot be opened leaves Bemessung_Nad null and the factors as
+// they are.
+void Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* gelesen,
+                           double* faktoren);
+// fck (N/mm²) of a concrete class index for the partial factors; user_fck above index 29.
+double Bemessung_Fck(int klasse, double user_fck);
+
 // ---- Driver ------------------------------------------------------------------------------------
 
 // Designs the sections of one element about axis mode 0 or 1 (see the engine entry). 0 when

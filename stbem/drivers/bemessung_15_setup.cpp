@@ -134,40 +134,15 @@ int Optionen(Bemessung15Fall* c)
     default: break;
     }
     if (c->f60) c->variant = c->third = 0;
-    if (n && (c->art == 1 || c->art == 7 || c->art == 8) && !Hinweis_Einstellungen_Gezeigt) {
-        PrintMessage("Nachweis %s %s\nBitte überprüfen Sie die 'optionalen Einstellungen'!",
-                     Nachweisname(c->art), c->f60 ? "DIN-Fb 102" : "DIN 1045-1");
-        Hinweis_Einstellungen_Gezeigt = 1;
-    }
+    if (n && (c->art == 1 || c->art == 7 || c->art == 8))
+        Zeige_Hinweis_Einstellungen(Nachweisname(c->art), c->f60);
     return 0;
 }
 
 // Step 3: the annex factors of the 40- and 90-families.
 void Annex(Bemessung15Fall* c, Calc15Record* r)
 {
-    if (!(c->f40 || c->f90) || !Bemessung_Nad) return;
-    if (c->kind == 6) {
-        if (Brand_Nad) Copy_EC2_Parameter(Bemessung_Nad, Brand_Nad);
-    } else if (!r->EC2_Parameter_Gelesen) {
-        r->EC2_Parameter_Gelesen = 1;
-        // A name that does not fit counts as no annex file.
-        const char* name = Get_Prefixed_Name("_EC2.NAD");
-        FILE* fp = name ? std::fopen(name, "r") : nullptr;
-        if (fp) {
-            std::memset(&Nad_Arbeit, 0, sizeof Nad_Arbeit);
-            Read_NAD_File(fp, &Nad_Arbeit);
-            Copy_EC2_Parameter(Bemessung_Nad, &Nad_Arbeit.ec2);
-            std::fclose(fp);
-        } else {
-            Bemessung_Nad = nullptr;
-        }
-    }
-    if (!Bemessung_Nad) return;
-    const NadEC2Parameter* n = Bemessung_Nad;
-    c->faktoren[2] = n->Gamma_c[0], c->faktoren[3] = n->Gamma_s[0];
-    c->faktoren[6] = n->Gamma_c[1], c->faktoren[7] = n->Gamma_s[1];
-    c->faktoren[8] = n->Gamma_c[2], c->faktoren[9] = n->Gamma_s[2];
-    c->faktoren[4] = n->Gamma_c[3], c->faktoren[5] = n->Gamma_s[3];
+    if (c->f40 || c->f90) Lese_Bemessung_Anhang(c->kind, Brand_Nad, &r->EC2_Parameter_Gelesen, c->faktoren);
 }
 
 // Step 4: the classes and the header of the material set.
@@ -530,6 +505,50 @@ void Grenzen(Bemessung15Fall* c, Calc15Record* r)
 
 }  // namespace
 
+void Zeige_Hinweis_Einstellungen(const char* nachweis, int f60)
+{
+    if (Hinweis_Einstellungen_Gezeigt) return;
+    PrintMessage("Nachweis %s %s\nBitte überprüfen Sie die 'optionalen Einstellungen'!", nachweis,
+                 f60 ? "DIN-Fb 102" : "DIN 1045-1");
+    Hinweis_Einstellungen_Gezeigt = 1;
+}
+
+void Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* gelesen,
+                           double* faktoren)
+{
+    if (!Bemessung_Nad) return;
+    if (kind == 6) {
+        if (eigener) Copy_EC2_Parameter(Bemessung_Nad, eigener);
+    } else if (!*gelesen) {
+        *gelesen = 1;
+        // A name that does not fit counts as no annex file.
+        const char* name = Get_Prefixed_Name("_EC2.NAD");
+        FILE* fp = name ? std::fopen(name, "r") : nullptr;
+        if (fp) {
+            std::memset(&Nad_Arbeit, 0, sizeof Nad_Arbeit);
+            Read_NAD_File(fp, &Nad_Arbeit);
+            Copy_EC2_Parameter(Bemessung_Nad, &Nad_Arbeit.ec2);
+            std::fclose(fp);
+        } else {
+            Bemessung_Nad = nullptr;
+        }
+    }
+    if (!Bemessung_Nad) return;
+    const NadEC2Parameter* n = Bemessung_Nad;
+    faktoren[2] = n->Gamma_c[0], faktoren[3] = n->Gamma_s[0];
+    faktoren[6] = n->Gamma_c[1], faktoren[7] = n->Gamma_s[1];
+    faktoren[8] = n->Gamma_c[2], faktoren[9] = n->Gamma_s[2];
+    faktoren[4] = n->Gamma_c[3], faktoren[5] = n->Gamma_s[3];
+}
+
+double Bemessung_Fck(int klasse, double user_fck)
+{
+    static const double kFck[25] = {12.0, 16.0, 20.0, 25.0, 30.0, 35.0, 40.0, 45.0, 50.0,
+                                    55.0, 60.0, 70.0, 80.0, 90.0, 100.0, 11.3, 15.0, 18.8,
+                                    22.5, 27.8, 30.0, 33.8, 37.5, 41.3, 45.0};
+    return klasse < 5 ? 12.0 : (klasse < 30 ? kFck[klasse - 5] : user_fck);
+}
+
 float Bemessung15Fall::P(int n) const
 {
     return layout == LAYOUT_ALT ? reals[n] : Get_Param_By_Layout(reals, layout, n);
@@ -591,9 +610,6 @@ int Setup_Bemessung_15(Bemessung15Fall* c, Calc15Record* r)
 
 int Setup_Materialgesetze_15(Bemessung15Fall* c, Calc15Record* r)
 {
-    static const double kFck[25] = {12.0, 16.0, 20.0, 25.0, 30.0, 35.0, 40.0, 45.0, 50.0,
-                                    55.0, 60.0, 70.0, 80.0, 90.0, 100.0, 11.3, 15.0, 18.8,
-                                    22.5, 27.8, 30.0, 33.8, 37.5, 41.3, 45.0};
     MaterialSet* m = &r->Materialien;
     BetonKlasse* b = &m->Beton[0];
     const int klasse = b->Klassenindex;
@@ -601,7 +617,7 @@ int Setup_Materialgesetze_15(Bemessung15Fall* c, Calc15Record* r)
         m->Bemessungssituation = 2;
         const bool erster = (c->art == 1 && !c->brand) || (c->brand && (c->o[0] == 2 || c->o[0] == 3));
         if (erster) {
-            const double fck = klasse < 5 ? 12.0 : (klasse < 30 ? kFck[klasse - 5] : c->P(86));
+            const double fck = Bemessung_Fck(klasse, c->P(86));
             static const int kPaar[3] = {2, 4, 8};
             const int s = c->situation >= 0 && c->situation <= 2 ? c->situation : 0;
             double gc = c->faktoren[kPaar[s]], gs = c->faktoren[kPaar[s] + 1];
