@@ -16,6 +16,7 @@
 #include "bemessung_abschnitte.h"
 #include "bemessung_parameter.h"
 #include "detailtabellen.h"
+#include "dz_detail.h"
 #include "juv_files.h"
 #include "juv_notbuilt.h"
 #include "loadnchw.h"
@@ -402,6 +403,7 @@ protected:
     }
     void TearDown() override
     {
+        End_Detail_Block(detail_datei_);  // no block left open in a closed file
         XtrAusgabe.detailDatei = nullptr;
         ErgebnisListing = nullptr;
         std::fclose(detail_datei_);

@@ -19,6 +19,7 @@
 #include "bemessung_parameter.h"
 #include "calc21_nachweise.h"
 #include "detailtabellen.h"
+#include "dz_detail.h"
 #include "juv_notbuilt.h"
 #include "loadnchw.h"
 #include "zw_test_files.h"
@@ -286,6 +287,7 @@ protected:
     }
     void TearDown() override
     {
+        End_Detail_Block(detail_datei_);  // no block left open in a closed file
         XtrAusgabe.detailDatei = nullptr;
         ErgebnisListing = nullptr;
         std::fclose(detail_datei_);
@@ -324,7 +326,7 @@ TEST_F(BiaxialListing, BendingWriteBackAndListing)
           "   incl. Grundbewehrung:  A" MK "\\s1" MK "r = 5.00 cm" MK "/2" MK "r,  A" MK "\\s2" MK
           "r = 2.00 cm" MK "/2" MK "r,  A" MK "\\s3" MK "r = 3.00 cm" MK "/2" MK "r,  A" MK "\\s4" MK
           "r = 6.00 cm" MK "/2" MK "r,  \xCB" MK "\\s" MK "r = 1.07%\n"})
-        EXPECT_NE(std::string::npos, text.find(line)) << line << "\n" << text;
+        EXPECT_NE(std::string::npos, text.find(line)) << line << "\n[" << text << "]";
 }
 
 // C30/37 and B500B on 30 x 50 cm, every axis distance 5 cm, under My = 150 kNm, Mz = 80 kNm,
