@@ -133,7 +133,7 @@ double Calc_kc_Gurt(double x, double t)
     return k < 1.0 ? k : 1.0;
 }
 
-double Get_Riss_Beiwert(int art, int spalte)
+double riss4227::Get_Riss_Beiwert(int art, int spalte)
 {
     static const double kBeiwert[2][4] = {{0.6, 0.7, 0.0, 0.9}, {0.5, 0.6, 0.3, 0.7}};
     if (art < 1 || art > 2 || spalte < 1 || spalte > 4) return 0.0;
@@ -147,7 +147,7 @@ double Calc_Riss_Wurzelwert(int art, int klasse, int draht, double phi_s, double
     const int f = klasse >= 1 && klasse <= 5 ? kSpalte[klasse - 1] : 0;
     const double g = !draht ? 16.0 * std::sqrt(a) : klasse == 1 ? d * 1.75 : klasse == 2 ? d * 1.2 : d;
     if (g <= kTol) return 0.0;
-    return std::sqrt(phi_s * Get_Riss_Beiwert(art, f) / g);
+    return std::sqrt(phi_s * riss4227::Get_Riss_Beiwert(art, f) / g);
 }
 
 int Calc_Nachweis_Riss_4227(InpDatensatz* inp, const Abschnitt* row, double N,

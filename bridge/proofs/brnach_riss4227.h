@@ -32,8 +32,11 @@ double Calc_Dickenbeiwert_Riss(NachweisWertesatz w, const double* y, const doubl
 double Calc_kc_Steg(double sigma_N, double f_ct, double t);
 double Calc_kc_Gurt(double x, double t);
 // Bond factor table: kind 1 {0.6, 0.7, 0.0, 0.9}, kind 2 {0.5, 0.6, 0.3, 0.7} by column 1-4,
-// 0 otherwise.
+// 0 otherwise. In its own namespace: the concrete library has a routine of the same name and
+// parameters (the lower bound of the tensile strength), and both are linked into the module.
+namespace riss4227 {
 double Get_Riss_Beiwert(int art, int spalte);
+}
 // sqrt(phi_s xi / phi_p) with xi = Get_Riss_Beiwert(art, column of steel class `klasse` 1-5)
 // and phi_p = the wire diameter d times 1.75 / 1.2 / 1 by class (`draht` set), else 16 sqrt(a);
 // 0 when phi_s, a or phi_p vanishes.

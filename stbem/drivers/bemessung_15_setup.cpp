@@ -15,7 +15,7 @@
 #include "nad_ec69.h"
 #include "nad_file.h"
 #include "stbmat_gesetze.h"
-#include "zw_messages.h"
+#include "zelkwin.h"
 
 namespace {
 

@@ -62,10 +62,10 @@ TEST(Riss4227Formeln, SteelStressThicknessAndKcFactors)
 
 TEST(Riss4227Formeln, BondFactorsAndRootValue)
 {
-    EXPECT_EQ(0.9, Get_Riss_Beiwert(1, 4));
-    EXPECT_EQ(0.3, Get_Riss_Beiwert(2, 3));
-    EXPECT_EQ(0.0, Get_Riss_Beiwert(3, 1));
-    EXPECT_EQ(0.0, Get_Riss_Beiwert(1, 0));
+    EXPECT_EQ(0.9, riss4227::Get_Riss_Beiwert(1, 4));
+    EXPECT_EQ(0.3, riss4227::Get_Riss_Beiwert(2, 3));
+    EXPECT_EQ(0.0, riss4227::Get_Riss_Beiwert(3, 1));
+    EXPECT_EQ(0.0, riss4227::Get_Riss_Beiwert(1, 0));
     // Wire 7 mm of class 1 (column 2, 0.7): sqrt(12 x 0.7 / (7 x 1.75)) = 0.828078.
     EXPECT_NEAR(std::sqrt(12.0 * 0.7 / 12.25), Calc_Riss_Wurzelwert(1, 1, 1, 12.0, 7.0, 5.0), 1e-12);
     // Bundle of 4 cm², class 3 (column 3, kind 2: 0.3): sqrt(12 x 0.3 / (16 x 2)).

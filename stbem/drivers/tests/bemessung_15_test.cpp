@@ -20,23 +20,16 @@
 #include "juv_files.h"
 #include "juv_notbuilt.h"
 #include "loadnchw.h"
+#include "parameter_hook.h"
 #include "zw_test_files.h"
 
 #define MK "\xCE"
 
 namespace {
 
-int32_t Ints[NW_PARAMETER_INTS];
-float Reals[1024];
-NachweisParameterAnhang Anhang;
-
-int Parameter_Hook(int, int32_t** ints, float** reals, NachweisParameterAnhang** tail)
-{
-    *ints = Ints;
-    *reals = Reals;
-    *tail = &Anhang;
-    return 1;
-}
+int32_t* const Ints = TestParameter::Ints();
+float* const Reals = TestParameter::Reals();
+int (*const Parameter_Hook)(int, int32_t**, float**, NachweisParameterAnhang**) = TestParameter::Hook;
 
 // One call of the calculation entry as the driver made it.
 struct Aufruf {
@@ -104,8 +97,8 @@ protected:
     {
         hooks_ = XtrHooks;
         XtrHooks.nachweisParameter = Parameter_Hook;
-        std::memset(Ints, 0, sizeof Ints);
-        std::memset(Reals, 0, sizeof Reals);
+        std::memset(Ints, 0, sizeof(int32_t) * NW_PARAMETER_INTS);
+        std::memset(Reals, 0, sizeof(float) * 1024);
         Ints[0] = 3;
         Rechteck(30, 50, 5, 5);
         Reals[16] = 1;  // design switch

@@ -13,23 +13,16 @@
 #include "extrinfo.h"
 #include "juv_files.h"
 #include "nchwdata.h"
+#include "parameter_hook.h"
 #include "zw_test_files.h"
 
 #define MK "\xCE"
 
 namespace {
 
-int32_t Ints[NW_PARAMETER_INTS];
-float Reals[240];
-NachweisParameterAnhang Anhang;
-
-int Parameter_Hook(int, int32_t** ints, float** reals, NachweisParameterAnhang** tail)
-{
-    *ints = Ints;
-    *reals = Reals;
-    *tail = &Anhang;
-    return 1;
-}
+int32_t* const Ints = TestParameter::Ints();
+float* const Reals = TestParameter::Reals();
+int (*const Parameter_Hook)(int, int32_t**, float**, NachweisParameterAnhang**) = TestParameter::Hook;
 
 class Summaries : public testing::Test {
 protected:
@@ -38,7 +31,7 @@ protected:
         gesichert_ = XtrHooks;
         detail_ = SchnittDetailVorgabe;
         XtrHooks.nachweisParameter = Parameter_Hook;
-        std::memset(Ints, 0, sizeof Ints);
+        std::memset(Ints, 0, sizeof(int32_t) * NW_PARAMETER_INTS);
         Ints[0] = 3;
         Ints[5] = 1;
         Ergebnis_Layout_Version = 1;
