@@ -47,9 +47,10 @@ struct ExternerQuerschnitt {
     int32_t Punktstahl_Anzahl, Linienstahl_Anzahl;
     const ExterneGruppe* Gruppenliste;  // Gruppenzahl entries
     int32_t Anordnung;
-    double Schub_Breite, Schub_Hoehe;   // cm
-    double Schub_Werte[4];
-    double Schub_Wert;
+    // Substitute rectangle of the shear proof (cm): width, height, wall thickness (0 solid), the
+    // four axis distances top, bottom, left, right.
+    double Schub_Breite, Schub_Hoehe, Schub_Dicke;
+    double Schub_Achsabstaende[4];
 };
 extern ExternerQuerschnitt Externer_Querschnitt;
 

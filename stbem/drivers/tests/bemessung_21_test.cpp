@@ -22,24 +22,22 @@
 #include "dz_detail.h"
 #include "juv_notbuilt.h"
 #include "loadnchw.h"
+#include "parameter_hook.h"
 #include "zw_test_files.h"
 
 #define MK "\xCE"
 
 namespace {
 
-int32_t Ints[NW_PARAMETER_INTS];
-float Reals[1024];
-NachweisParameterAnhang Anhang;
+int32_t* const Ints = TestParameter::Ints();
+float* const Reals = TestParameter::Reals();
 int Gefragt = 0;
 
-int Parameter_Hook(int, int32_t** ints, float** reals, NachweisParameterAnhang** tail)
+// The shared parameter hook, counting the questions.
+int Parameter_Hook(int point, int32_t** ints, float** reals, NachweisParameterAnhang** tail)
 {
     ++Gefragt;
-    *ints = Ints;
-    *reals = Reals;
-    *tail = &Anhang;
-    return 1;
+    return TestParameter::Hook(point, ints, reals, tail);
 }
 
 std::vector<int> Gruppenzahlen;  // Gruppen_Anzahl per call of the calculation
@@ -95,8 +93,8 @@ protected:
     {
         hooks_ = XtrHooks;
         XtrHooks.nachweisParameter = Parameter_Hook;
-        std::memset(Ints, 0, sizeof Ints);
-        std::memset(Reals, 0, sizeof Reals);
+        std::memset(Ints, 0, NW_PARAMETER_INTS * sizeof *Ints);
+        std::memset(Reals, 0, 1024 * sizeof *Reals);
         Ints[0] = 3, Ints[5] = 1, Ints[7] = 2;  // rectangle of element kind 2
         Rechteck(50, 5);
         Reals[16] = 1;
