@@ -18,6 +18,7 @@
 struct Abschnitt;
 struct AbschnittsListe;
 struct Bemessungsfall;
+struct MaterialSet;
 struct NadEC2Parameter;
 
 // ---- Globals of the driver ---------------------------------------------------------------------
@@ -81,6 +82,20 @@ void Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* ge
                            double* faktoren);
 // fck (N/mm²) of a concrete class index for the partial factors; user_fck above index 29.
 double Bemessung_Fck(int klasse, double user_fck);
+
+// The code and parameters of a case as the material set-up reads them.
+struct BemessungMaterialVorgabe {
+    const float* reals;
+    int layout, neu, f60, f40, f90, generation, variant;
+    float P(int n) const;  // parameter n of the layout
+};
+// The classes, the header of the material set (norm variant set) and its concrete and steel
+// entries.
+void Setup_Bemessung_Material(MaterialSet* m, const BemessungMaterialVorgabe& v);
+// Partial factors of the situation (berechnet: from the case's factors of situation 0, 1 or 2,
+// else 1.0 or the annex's), user-defined materials and the laws; 0, or 1 on a material error.
+int Setup_Bemessung_Gesetze(MaterialSet* m, const BemessungMaterialVorgabe& v, bool berechnet,
+                            int situation, const double* faktoren, int unbewehrt);
 
 // ---- Driver ------------------------------------------------------------------------------------
 

@@ -72,51 +72,18 @@ void Optionen(Bemessung21Fall* c)
     if (c->f60) c->variant = c->schub_ermuedung = 0;
 }
 
-// Step 3 and 4: the classes and the header of the material set.
+BemessungMaterialVorgabe Vorgabe_Von(const Bemessung21Fall* c)
+{
+    return {c->reals, c->layout, c->neu, c->f60, c->f40, c->f90, c->generation, c->variant};
+}
+
+// Step 3 and 4: the annex factors, the classes and the material set.
 void Materialien(Bemessung21Fall* c, Calc21Record* r)
 {
-    MaterialSet* m = &r->Materialien;
-    int beton, stahl;
-    int32_t leicht = 0;
-    if (c->neu) {
-        beton = Convert_Material_Class(static_cast<int>(c->P(35)), c->generation, &leicht);
-        if (beton == 30) leicht = c->P(55) < 2200.0f;
-        stahl = Convert_Stahl_Class(static_cast<int>(c->P(36)), c->generation);
-    } else {
-        beton = static_cast<int>(c->F(25));
-        stahl = static_cast<int>(c->F(26));
-    }
     if (c->f40 || c->f90)
         Lese_Bemessung_Anhang(c->kind, Externer_Querschnitt.Anhang, &Bemessung21_Anhang_Gelesen,
                               c->faktoren);
-    m->Normfamilie = c->neu ? 1 : 0;
-    m->Normkennung_Variante = c->f60;
-    m->Normkennung_EC2 = c->f40;
-    m->Normkennung_21 = c->f90;
-    m->Normkennung_Oenorm = 0;
-    m->Gesetz_Art = 0;
-    m->Reserve_1 = m->Betonabzug = 0;
-    m->Wertigkeit = 0.0;
-    Set_Norm_Variante(c->variant);
-    if (Bemessung_Nad && m->Nad) Copy_EC2_Parameter(m->Nad, Bemessung_Nad);
-    BetonKlasse* b = &m->Beton[0];
-    b->Klassenindex = beton;
-    b->Leichtbeton = leicht;
-    b->Rohdichte = leicht ? c->P(55) : 2200.0;
-    b->Alpha_cc_Vorgabe = (c->f40 || c->f90) ? 0.0 : c->P(87);
-    b->Eps_V = b->P9 = b->P10 = 0.0;
-    b->Kriechen_Ein = b->Schwinden_Ein = 0;
-    if (c->P(148) != 0.0f) {
-        b->Kriechzahl = c->P(212);
-        b->Schwindmass = c->P(213);
-    } else {
-        b->Kriechzahl = b->Schwindmass = 0.0;
-    }
-    b->Alpha_cc = b->Alpha_cc_Vorgabe;
-    for (int k = 0; k < m->Anzahl_Stahl; ++k) {
-        m->Stahl[k].Klassenindex = stahl;
-        m->Stahl[k].Eps_V = 0.0;
-    }
+    Setup_Bemessung_Material(&r->Materialien, Vorgabe_Von(c));
 }
 
 // Step 5: the section description.
@@ -323,39 +290,7 @@ int Setup_Bemessung_21(Bemessung21Fall* c, Calc21Record* r)
 
 int Setup_Materialgesetze_21(Bemessung21Fall* c, Calc21Record* r)
 {
-    MaterialSet* m = &r->Materialien;
-    BetonKlasse* b = &m->Beton[0];
-    const int klasse = b->Klassenindex;
-    if (c->neu) {
-        m->Bemessungssituation = 2;
-        const bool berechnet = c->passes == 3 || (c->brand && (c->o[0] == 2 || c->o[0] == 3));
-        if (berechnet) {
-            const double fck = Bemessung_Fck(klasse, c->P(86));
-            static const int kPaar[3] = {2, 4, 8};
-            const int s = c->situation >= 0 && c->situation <= 2 ? c->situation : 0;
-            double gc = c->faktoren[kPaar[s]], gs = c->faktoren[kPaar[s] + 1];
-            Get_Sicherheitsbeiwerte(c->layout, fck, m->Bemessungssituation, &gc, &gs, m->Nad);
-            if (c->unbewehrt && !c->f40 && !c->f90) gc = Calc_Beton_Sicherheitsbeiwert(s, fck, gc);
-            m->Gamma_C = gc;
-            m->Gamma_S = gs;
-            b->Alpha_cc = b->Alpha_cc_Vorgabe;
-        } else {
-            const bool nad = (c->f40 || c->f90) && m->Nad;
-            m->Gamma_C = nad ? m->Nad->Gamma_c[0] : 1.0;
-            m->Gamma_S = nad ? m->Nad->Gamma_s[0] : 1.0;
-            b->Alpha_cc = 1.0;
-        }
-        if (klasse > 29)
-            Set_Material_Entry(m, 0, 0, c->P(86), c->P(87) * c->P(86), c->P(88), c->P(89), c->P(90),
-                               c->P(106), c->P(216));
-        for (int k = 0; k < m->Anzahl_Stahl; ++k)
-            if (m->Stahl[k].Klassenindex > 12)
-                Set_Material_Entry(m, 1, k, c->P(91), c->P(92), c->P(93), c->P(93), c->P(94), c->P(94),
-                                   0.0);
-    } else {
-        m->Bemessungssituation = 0;
-        m->Gamma_C = m->Gamma_S = 1.0;
-        b->Alpha_cc = 1.0;
-    }
-    return Calc_Materialgesetze(m, 0) != 0 ? 1 : 0;
+    const bool berechnet = c->passes == 3 || (c->brand && (c->o[0] == 2 || c->o[0] == 3));
+    return Setup_Bemessung_Gesetze(&r->Materialien, Vorgabe_Von(c), berechnet, c->situation,
+                                   c->faktoren, c->unbewehrt);
 }

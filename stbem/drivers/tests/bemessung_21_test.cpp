@@ -327,6 +327,45 @@ TEST_F(BiaxialListing, BendingWriteBackAndListing)
         EXPECT_NE(std::string::npos, text.find(line)) << line << "\n[" << text << "]";
 }
 
+TEST_F(Biaxial, FailureMasksOfTheResults)
+{
+    // 30 x 50 cm, maximum ratio 8 %: 8 % - 0.0005 of 0.15 m² is 119.9925 cm² in one group.
+    struct Fall {
+        uint32_t status;
+        double as;
+        uint32_t mask;
+    } faelle[] = {
+        {0x0, 10.0, 0x0},
+        {0x0, 119.9925, 0x11000080u},
+        {0x08, 10.0, 0x12000080u},
+        {0x40, 10.0, 0x11000080u},
+        {0x48, 10.0, 0x13000080u},
+        {0x10, 10.0, 0x12000080u},
+    };
+    for (const Fall& f : faelle) {
+        Ergebnis = [&f](Calc21Record* r) {
+            r->Ergebnisse[0].flags = f.status;
+            r->Ergebnisse[0].As[0] = f.as;
+        };
+        Element e;
+        e.Add({0, 0, 0, 0, 50, 20});
+        EXPECT_EQ(0, Run(31, e));
+        EXPECT_EQ(AB_BIEGUNG | f.mask, e.Flags(0)) << std::hex << f.status << " " << f.as;
+    }
+}
+
+TEST_F(Biaxial, FatigueProofNeedsTwoRecords)
+{
+    // Fatigue proof (code 33) with its proof switch: one section gets the fatigue bit and no
+    // calculation is made.
+    Reals[22] = 1;
+    Element e;
+    e.Add({0, 0, 0, 0, 50, 20});
+    EXPECT_EQ(0, Run(33, e, {1}));
+    EXPECT_EQ(AB_ERMUEDUNG, e.Flags(0));
+    EXPECT_TRUE(Gruppenzahlen.empty());
+}
+
 // C30/37 and B500B on 30 x 50 cm, every axis distance 5 cm, under My = 150 kNm, Mz = 80 kNm,
 // N = 0 through the calculation entry: the four corner areas the driver stores carry the moments
 // by an own fibre integration with the laws of the material set (load factor 1.0 within 0.5 %).
