@@ -269,7 +269,7 @@ TEST_F(Glue, RunCallbackAndForwarders)
     Reset_Not_Yet_Built_Reports();
     testing::internal::CaptureStderr();
     EXPECT_EQ(1, Run_Bemessung_Element(nullptr, 0, nullptr));
-    EXPECT_EQ(1, Count_Not_Yet_Built("Calc_Bemessung_21"));  // the biaxial driver
+    EXPECT_EQ(0, Count_Not_Yet_Built("Calc_Bemessung_21"));  // the biaxial driver is built
     const int32_t code = 1;
     int32_t flags = 0x80;
     double werte[36] = {};
@@ -287,7 +287,7 @@ TEST_F(Glue, RunCallbackAndForwarders)
     EXPECT_EQ(7.0, v[6]);
     EXPECT_EQ(1, Bemessung_Noop());
     const std::string meldungen = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, meldungen.find("Calc_Bemessung_21"));
+    EXPECT_EQ(std::string::npos, meldungen.find("Calc_Bemessung_21"));
     Reset_Not_Yet_Built_Reports();
 }
 

@@ -18,6 +18,7 @@
 struct Abschnitt;
 struct AbschnittsListe;
 struct Bemessungsfall;
+struct MaterialSet;
 struct NadEC2Parameter;
 
 // ---- Globals of the driver ---------------------------------------------------------------------
@@ -68,6 +69,33 @@ struct BrandEinstellungen {
 extern BrandEinstellungen Brand_Einstellungen;
 // The annex record that comes with the fire settings (element kind 6); null when absent.
 extern NadEC2Parameter* Brand_Nad;
+
+// ---- Shared with the biaxial driver -----------------------------------------------------------
+
+// The host message on option words out of range, once per run (nachweis: the proof's name).
+void Zeige_Hinweis_Einstellungen(const char* nachweis, int f60);
+// The annex factors of the 40- and 90-families into faktoren [2] .. [9]: element kind 6 copies
+// its owner's annex record eigener (nothing when null), other kinds read "_EC2.NAD" once
+// (*gelesen set); a file that cannot be opened leaves Bemessung_Nad null and the factors as
+// they are.
+void Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* gelesen,
+                           double* faktoren);
+// fck (N/mm²) of a concrete class index for the partial factors; user_fck above index 29.
+double Bemessung_Fck(int klasse, double user_fck);
+
+// The code and parameters of a case as the material set-up reads them.
+struct BemessungMaterialVorgabe {
+    const float* reals;
+    int layout, neu, f60, f40, f90, generation, variant;
+    float P(int n) const;  // parameter n of the layout
+};
+// The classes, the header of the material set (norm variant set) and its concrete and steel
+// entries.
+void Setup_Bemessung_Material(MaterialSet* m, const BemessungMaterialVorgabe& v);
+// Partial factors of the situation (berechnet: from the case's factors of situation 0, 1 or 2,
+// else 1.0 or the annex's), user-defined materials and the laws; 0, or 1 on a material error.
+int Setup_Bemessung_Gesetze(MaterialSet* m, const BemessungMaterialVorgabe& v, bool berechnet,
+                            int situation, const double* faktoren, int unbewehrt);
 
 // ---- Driver ------------------------------------------------------------------------------------
 

@@ -30,6 +30,11 @@ NadEC2Parameter* Bemessung_Nad = &Engine_Nad;
 
 namespace {
 
+BemessungMaterialVorgabe Vorgabe_Von(const Bemessung15Fall* c)
+{
+    return {c->reals, c->layout, c->neu, c->f60, c->f40, c->f90, c->generation, c->variant};
+}
+
 // A variant from an option word: 0 -> 1, 2 -> 0, 1 stays.
 int Variante(uint32_t o)
 {
@@ -134,85 +139,21 @@ int Optionen(Bemessung15Fall* c)
     default: break;
     }
     if (c->f60) c->variant = c->third = 0;
-    if (n && (c->art == 1 || c->art == 7 || c->art == 8) && !Hinweis_Einstellungen_Gezeigt) {
-        PrintMessage("Nachweis %s %s\nBitte überprüfen Sie die 'optionalen Einstellungen'!",
-                     Nachweisname(c->art), c->f60 ? "DIN-Fb 102" : "DIN 1045-1");
-        Hinweis_Einstellungen_Gezeigt = 1;
-    }
+    if (n && (c->art == 1 || c->art == 7 || c->art == 8))
+        Zeige_Hinweis_Einstellungen(Nachweisname(c->art), c->f60);
     return 0;
 }
 
 // Step 3: the annex factors of the 40- and 90-families.
 void Annex(Bemessung15Fall* c, Calc15Record* r)
 {
-    if (!(c->f40 || c->f90) || !Bemessung_Nad) return;
-    if (c->kind == 6) {
-        if (Brand_Nad) Copy_EC2_Parameter(Bemessung_Nad, Brand_Nad);
-    } else if (!r->EC2_Parameter_Gelesen) {
-        r->EC2_Parameter_Gelesen = 1;
-        // A name that does not fit counts as no annex file.
-        const char* name = Get_Prefixed_Name("_EC2.NAD");
-        FILE* fp = name ? std::fopen(name, "r") : nullptr;
-        if (fp) {
-            std::memset(&Nad_Arbeit, 0, sizeof Nad_Arbeit);
-            Read_NAD_File(fp, &Nad_Arbeit);
-            Copy_EC2_Parameter(Bemessung_Nad, &Nad_Arbeit.ec2);
-            std::fclose(fp);
-        } else {
-            Bemessung_Nad = nullptr;
-        }
-    }
-    if (!Bemessung_Nad) return;
-    const NadEC2Parameter* n = Bemessung_Nad;
-    c->faktoren[2] = n->Gamma_c[0], c->faktoren[3] = n->Gamma_s[0];
-    c->faktoren[6] = n->Gamma_c[1], c->faktoren[7] = n->Gamma_s[1];
-    c->faktoren[8] = n->Gamma_c[2], c->faktoren[9] = n->Gamma_s[2];
-    c->faktoren[4] = n->Gamma_c[3], c->faktoren[5] = n->Gamma_s[3];
+    if (c->f40 || c->f90) Lese_Bemessung_Anhang(c->kind, Brand_Nad, &r->EC2_Parameter_Gelesen, c->faktoren);
 }
 
 // Step 4: the classes and the header of the material set.
 void Materialien(Bemessung15Fall* c, Calc15Record* r)
 {
-    MaterialSet* m = &r->Materialien;
-    int beton, stahl;
-    int32_t leicht = 0;
-    if (c->neu) {
-        beton = Convert_Material_Class(static_cast<int>(c->P(35)), c->generation, &leicht);
-        if (beton == 30) leicht = c->P(55) < 2200.0f;
-        stahl = Convert_Stahl_Class(static_cast<int>(c->P(36)), c->generation);
-    } else {
-        beton = static_cast<int>(c->F(25));
-        stahl = static_cast<int>(c->F(26));
-    }
-    m->Normfamilie = c->neu ? 1 : 0;
-    m->Normkennung_Variante = c->f60;
-    m->Normkennung_Oenorm = 0;
-    m->Normkennung_EC2 = c->f40;
-    m->Normkennung_21 = c->f90;
-    m->Gesetz_Art = 0;
-    m->Grenz_xd = 0.0;
-    m->Wertigkeit = 0.0;
-    m->Nichtlinear = 0;
-    Set_Norm_Variante(c->variant);
-    if (Bemessung_Nad && m->Nad) Copy_EC2_Parameter(m->Nad, Bemessung_Nad);
-    BetonKlasse* b = &m->Beton[0];
-    b->Klassenindex = beton;
-    b->Leichtbeton = leicht;
-    b->Rohdichte = leicht ? c->P(55) : 2200.0;
-    b->Alpha_cc_Vorgabe = (c->f40 || c->f90) ? 0.0 : c->P(87);
-    b->Eps_V = b->P9 = b->P10 = 0.0;
-    b->Kriechen_Ein = b->Schwinden_Ein = 0;
-    if (c->P(148) != 0.0f) {
-        b->Kriechzahl = c->P(212);
-        b->Schwindmass = c->P(213);
-    } else {
-        b->Kriechzahl = b->Schwindmass = 0.0;
-    }
-    b->Alpha_cc = b->Alpha_cc_Vorgabe;
-    for (int k = 0; k < 2; ++k) {
-        m->Stahl[k].Klassenindex = stahl;
-        m->Stahl[k].Eps_V = 0.0;
-    }
+    Setup_Bemessung_Material(&r->Materialien, Vorgabe_Von(c));
 }
 
 // Step 5: the geometry; 0 when the shape is not designed in this mode.
@@ -530,6 +471,136 @@ void Grenzen(Bemessung15Fall* c, Calc15Record* r)
 
 }  // namespace
 
+void Zeige_Hinweis_Einstellungen(const char* nachweis, int f60)
+{
+    if (Hinweis_Einstellungen_Gezeigt) return;
+    PrintMessage("Nachweis %s %s\nBitte überprüfen Sie die 'optionalen Einstellungen'!", nachweis,
+                 f60 ? "DIN-Fb 102" : "DIN 1045-1");
+    Hinweis_Einstellungen_Gezeigt = 1;
+}
+
+void Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* gelesen,
+                           double* faktoren)
+{
+    if (!Bemessung_Nad) return;
+    if (kind == 6) {
+        if (eigener) Copy_EC2_Parameter(Bemessung_Nad, eigener);
+    } else if (!*gelesen) {
+        *gelesen = 1;
+        // A name that does not fit counts as no annex file.
+        const char* name = Get_Prefixed_Name("_EC2.NAD");
+        FILE* fp = name ? std::fopen(name, "r") : nullptr;
+        if (fp) {
+            std::memset(&Nad_Arbeit, 0, sizeof Nad_Arbeit);
+            Read_NAD_File(fp, &Nad_Arbeit);
+            Copy_EC2_Parameter(Bemessung_Nad, &Nad_Arbeit.ec2);
+            std::fclose(fp);
+        } else {
+            Bemessung_Nad = nullptr;
+        }
+    }
+    if (!Bemessung_Nad) return;
+    const NadEC2Parameter* n = Bemessung_Nad;
+    faktoren[2] = n->Gamma_c[0], faktoren[3] = n->Gamma_s[0];
+    faktoren[6] = n->Gamma_c[1], faktoren[7] = n->Gamma_s[1];
+    faktoren[8] = n->Gamma_c[2], faktoren[9] = n->Gamma_s[2];
+    faktoren[4] = n->Gamma_c[3], faktoren[5] = n->Gamma_s[3];
+}
+
+float BemessungMaterialVorgabe::P(int n) const
+{
+    return layout == LAYOUT_ALT ? reals[n] : Get_Param_By_Layout(reals, layout, n);
+}
+
+void Setup_Bemessung_Material(MaterialSet* m, const BemessungMaterialVorgabe& v)
+{
+    int beton, stahl;
+    int32_t leicht = 0;
+    if (v.neu) {
+        beton = Convert_Material_Class(static_cast<int>(v.P(35)), v.generation, &leicht);
+        if (beton == 30) leicht = v.P(55) < 2200.0f;
+        stahl = Convert_Stahl_Class(static_cast<int>(v.P(36)), v.generation);
+    } else {
+        beton = static_cast<int>(v.reals[25]);
+        stahl = static_cast<int>(v.reals[26]);
+    }
+    m->Normfamilie = v.neu ? 1 : 0;
+    m->Normkennung_Variante = v.f60;
+    m->Normkennung_Oenorm = 0;
+    m->Normkennung_EC2 = v.f40;
+    m->Normkennung_21 = v.f90;
+    m->Gesetz_Art = 0;
+    m->Grenz_xd = 0.0;
+    m->Wertigkeit = 0.0;
+    m->Nichtlinear = 0;
+    Set_Norm_Variante(v.variant);
+    if (Bemessung_Nad && m->Nad) Copy_EC2_Parameter(m->Nad, Bemessung_Nad);
+    BetonKlasse* b = &m->Beton[0];
+    b->Klassenindex = beton;
+    b->Leichtbeton = leicht;
+    b->Rohdichte = leicht ? v.P(55) : 2200.0;
+    b->Alpha_cc_Vorgabe = (v.f40 || v.f90) ? 0.0 : v.P(87);
+    b->Eps_V = b->P9 = b->P10 = 0.0;
+    b->Kriechen_Ein = b->Schwinden_Ein = 0;
+    if (v.P(148) != 0.0f) {
+        b->Kriechzahl = v.P(212);
+        b->Schwindmass = v.P(213);
+    } else {
+        b->Kriechzahl = b->Schwindmass = 0.0;
+    }
+    b->Alpha_cc = b->Alpha_cc_Vorgabe;
+    for (int k = 0; k < m->Anzahl_Stahl; ++k) {
+        m->Stahl[k].Klassenindex = stahl;
+        m->Stahl[k].Eps_V = 0.0;
+    }
+}
+
+int Setup_Bemessung_Gesetze(MaterialSet* m, const BemessungMaterialVorgabe& v, bool berechnet,
+                            int situation, const double* faktoren, int unbewehrt)
+{
+    BetonKlasse* b = &m->Beton[0];
+    const int klasse = b->Klassenindex;
+    if (v.neu) {
+        m->Bemessungssituation = 2;
+        if (berechnet) {
+            const double fck = Bemessung_Fck(klasse, v.P(86));
+            static const int kPaar[3] = {2, 4, 8};
+            const int s = situation >= 0 && situation <= 2 ? situation : 0;
+            double gc = faktoren[kPaar[s]], gs = faktoren[kPaar[s] + 1];
+            Get_Sicherheitsbeiwerte(v.layout, fck, m->Bemessungssituation, &gc, &gs, m->Nad);
+            if (unbewehrt && !v.f40 && !v.f90) gc = Calc_Beton_Sicherheitsbeiwert(s, fck, gc);
+            m->Gamma_C = gc;
+            m->Gamma_S = gs;
+            b->Alpha_cc = b->Alpha_cc_Vorgabe;
+        } else {
+            const bool nad = (v.f40 || v.f90) && m->Nad;
+            m->Gamma_C = nad ? m->Nad->Gamma_c[0] : 1.0;
+            m->Gamma_S = nad ? m->Nad->Gamma_s[0] : 1.0;
+            b->Alpha_cc = 1.0;
+        }
+        if (klasse > 29)
+            Set_Material_Entry(m, 0, 0, v.P(86), v.P(87) * v.P(86), v.P(88), v.P(89), v.P(90),
+                               v.P(106), v.P(216));
+        for (int k = 0; k < m->Anzahl_Stahl; ++k)
+            if (m->Stahl[k].Klassenindex > 12)
+                Set_Material_Entry(m, 1, k, v.P(91), v.P(92), v.P(93), v.P(93), v.P(94), v.P(94),
+                                   0.0);
+    } else {
+        m->Bemessungssituation = 0;
+        m->Gamma_C = m->Gamma_S = 1.0;
+        b->Alpha_cc = 1.0;
+    }
+    return Calc_Materialgesetze(m, 0) != 0 ? 1 : 0;
+}
+
+double Bemessung_Fck(int klasse, double user_fck)
+{
+    static const double kFck[25] = {12.0, 16.0, 20.0, 25.0, 30.0, 35.0, 40.0, 45.0, 50.0,
+                                    55.0, 60.0, 70.0, 80.0, 90.0, 100.0, 11.3, 15.0, 18.8,
+                                    22.5, 27.8, 30.0, 33.8, 37.5, 41.3, 45.0};
+    return klasse < 5 ? 12.0 : (klasse < 30 ? kFck[klasse - 5] : user_fck);
+}
+
 float Bemessung15Fall::P(int n) const
 {
     return layout == LAYOUT_ALT ? reals[n] : Get_Param_By_Layout(reals, layout, n);
@@ -591,43 +662,8 @@ int Setup_Bemessung_15(Bemessung15Fall* c, Calc15Record* r)
 
 int Setup_Materialgesetze_15(Bemessung15Fall* c, Calc15Record* r)
 {
-    static const double kFck[25] = {12.0, 16.0, 20.0, 25.0, 30.0, 35.0, 40.0, 45.0, 50.0,
-                                    55.0, 60.0, 70.0, 80.0, 90.0, 100.0, 11.3, 15.0, 18.8,
-                                    22.5, 27.8, 30.0, 33.8, 37.5, 41.3, 45.0};
-    MaterialSet* m = &r->Materialien;
-    BetonKlasse* b = &m->Beton[0];
-    const int klasse = b->Klassenindex;
-    if (c->neu) {
-        m->Bemessungssituation = 2;
-        const bool erster = (c->art == 1 && !c->brand) || (c->brand && (c->o[0] == 2 || c->o[0] == 3));
-        if (erster) {
-            const double fck = klasse < 5 ? 12.0 : (klasse < 30 ? kFck[klasse - 5] : c->P(86));
-            static const int kPaar[3] = {2, 4, 8};
-            const int s = c->situation >= 0 && c->situation <= 2 ? c->situation : 0;
-            double gc = c->faktoren[kPaar[s]], gs = c->faktoren[kPaar[s] + 1];
-            Get_Sicherheitsbeiwerte(c->layout, fck, m->Bemessungssituation, &gc, &gs, m->Nad);
-            if (c->unbewehrt && (c->f60 || (!c->f40 && !c->f90)))
-                gc = Calc_Beton_Sicherheitsbeiwert(s, fck, gc);
-            m->Gamma_C = gc;
-            m->Gamma_S = gs;
-            b->Alpha_cc = b->Alpha_cc_Vorgabe;
-        } else {
-            const bool nad = (c->f40 || c->f90) && m->Nad;
-            m->Gamma_C = nad ? m->Nad->Gamma_c[0] : 1.0;
-            m->Gamma_S = nad ? m->Nad->Gamma_s[0] : 1.0;
-            b->Alpha_cc = 1.0;
-        }
-        if (klasse > 29)
-            Set_Material_Entry(m, 0, 0, c->P(86), c->P(87) * c->P(86), c->P(88), c->P(89),
-                               c->P(90), c->P(106), c->P(216));
-        if (m->Stahl[0].Klassenindex > 12)
-            for (int k = 0; k < 2; ++k)
-                Set_Material_Entry(m, 1, k, c->P(91), c->P(92), c->P(93), c->P(93), c->P(94),
-                                   c->P(94), 0.0);
-    } else {
-        m->Bemessungssituation = 0;
-        m->Gamma_C = m->Gamma_S = 1.0;
-        b->Alpha_cc = 1.0;
-    }
-    return Calc_Materialgesetze(m, 0) != 0 ? 1 : 0;
+    const bool berechnet =
+        (c->art == 1 && !c->brand) || (c->brand && (c->o[0] == 2 || c->o[0] == 3));
+    return Setup_Bemessung_Gesetze(&r->Materialien, Vorgabe_Von(c), berechnet, c->situation,
+                                   c->faktoren, c->unbewehrt);
 }

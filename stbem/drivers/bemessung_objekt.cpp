@@ -1,11 +1,10 @@
 // Output options of a result point for the reinforced-concrete engine, from the point's detail
-// record; the engine's run callback over its drivers; the entries not built yet.
+// record; the engine's run callback over its drivers.
 #include "bemessung_objekt.h"
 
 #include <initializer_list>
 
 #include "appdump.h"
-#include "juv_notbuilt.h"
 #include "temperaturprofile.h"
 
 namespace {
@@ -50,10 +49,4 @@ int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* 
     for (int c : {r1, r2, r3})
         if (c > 0 && (r == 0 || c < r)) r = c;
     return r;
-}
-
-int Calc_Bemessung_21(Bemessungsfall*, int, AbschnittsListe*, FILE*)
-{
-    JUV_NOT_YET_BUILT();
-    return -1;
 }

@@ -1,6 +1,6 @@
 // Output options of a result point for the reinforced-concrete engine and the engine's run
-// callback over the uniaxial and biaxial drivers (the biaxial driver is not built yet and reports
-// so); the printing and corner-stress hooks that the engine glue forwards to come with it.
+// callback over the uniaxial and biaxial drivers; the printing and corner-stress hooks that the
+// engine glue forwards to come with it.
 #ifndef BEMESSUNG_OBJEKT_H
 #define BEMESSUNG_OBJEKT_H
 
@@ -9,6 +9,7 @@
 
 #include "bemessung_abschnitte.h"
 #include "bemessung_15.h"
+#include "bemessung_21.h"
 #include "bemessung_ausgabe.h"
 #include "bemessung_eckspannungen.h"
 #include "bemessung_parameter.h"
@@ -62,10 +63,5 @@ extern BemessungsTreiber BemessungTreiber;
 // post-processing are skipped), else the smallest positive code of the three calls, else 0.
 // It first hands the store of temperature fields to the fire design.
 int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* list);
-
-// ---- Not built yet -------------------------------------------------------------------------------
-
-// Biaxial design driver: -1.
-int Calc_Bemessung_21(Bemessungsfall* fall, int point, AbschnittsListe* list, FILE* listing);
 
 #endif

@@ -16,9 +16,11 @@
 #include "bemessung_abschnitte.h"
 #include "bemessung_parameter.h"
 #include "detailtabellen.h"
+#include "dz_detail.h"
 #include "juv_files.h"
 #include "juv_notbuilt.h"
 #include "loadnchw.h"
+#include "driver_fixtures.h"
 #include "parameter_hook.h"
 #include "zw_test_files.h"
 
@@ -51,44 +53,6 @@ int Rechnung(Calc15Record* r, FILE*)
     if (Ergebnis) Ergebnis(r);
     return Rueckgabe;
 }
-
-// The sections of one element, each of its own collective.
-struct Element {
-    std::vector<AbschnittZustand> zustand;
-    std::vector<std::vector<double>> werte, ergebnisse;
-    std::vector<Lastkollektiv> kollektive;
-    std::vector<Abschnitt> eintraege;
-    AbschnittsListe liste = {0, 0, nullptr};
-    Element() { kollektive.reserve(16); }
-    // Forces N, Vy, Vz, T, My, Mz (kN, kNm); type bits of the collective.
-    void Add(std::initializer_list<double> f, int32_t typ = 0)
-    {
-        zustand.push_back({1, 0});
-        werte.emplace_back(16, 0.0);
-        int k = 6;
-        for (double v : f) werte.back()[k++] = v;
-        ergebnisse.emplace_back(36, 0.0);
-        Lastkollektiv lk = {};
-        lk.header.type = typ;
-        lk.header.id = static_cast<int32_t>(kollektive.size()) + 1;
-        kollektive.push_back(lk);
-        eintraege.push_back({-1, 1, 0.0, nullptr, nullptr, nullptr, nullptr, nullptr});
-    }
-    AbschnittsListe* List()
-    {
-        for (size_t i = 0; i < eintraege.size(); ++i) {
-            eintraege[i].zustand = &zustand[i];
-            eintraege[i].werte = werte[i].data();
-            eintraege[i].nachweisWerte = ergebnisse[i].data();
-            eintraege[i].objekt = &kollektive[i];
-        }
-        liste.anzahl = static_cast<int32_t>(eintraege.size());
-        liste.eintraege = eintraege.data();
-        return &liste;
-    }
-    uint32_t Flags(int i) const { return static_cast<uint32_t>(zustand[i].bits); }
-    double R(int i, int slot) const { return ergebnisse[i][slot]; }
-};
 
 class Driver : public testing::Test {
 protected:
@@ -373,35 +337,21 @@ TEST(InclinedChords, ShearShare)
             << f.M << " " << f.N;
 }
 
-// The detail listing of point 0 (detail number 4) in a temporary stream.
+// The detail listing of point 0 goes to a file of its own.
 class DriverListing : public Driver {
 protected:
-    int32_t detail_[1] = {4};
-    int32_t kein_[1] = {-1};
-    XtrPunktTabellen punkte_;
-    FILE* detail_datei_ = nullptr;
+    DetailDatei detail_;
     void SetUp() override
     {
         Driver::SetUp();
-        punkte_ = XtrPunkte;
-        XtrPunkte = {};
-        XtrPunkte.fensterAnzahl = 1;
-        XtrPunkte.punktAnzahl = 1;
-        XtrPunkte.fenster.detailNr = detail_;
-        XtrPunkte.fenster.exportNr = kein_;
-        XtrPunkte.schnittDetailAnzahl = 1;
-        detail_datei_ = std::tmpfile();
-        XtrAusgabe.detailDatei = detail_datei_;
+        detail_.Open();
     }
     void TearDown() override
     {
-        XtrAusgabe.detailDatei = nullptr;
-        ErgebnisListing = nullptr;
-        std::fclose(detail_datei_);
-        XtrPunkte = punkte_;
+        detail_.Close();
         Driver::TearDown();
     }
-    std::string Detail() { return All_Of(detail_datei_); }
+    std::string Detail() { return detail_.Text(); }
 };
 
 TEST_F(DriverListing, BendingResultsOfARectangle)

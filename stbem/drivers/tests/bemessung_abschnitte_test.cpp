@@ -124,10 +124,10 @@ TEST_F(Sections, RunCallbackCombinesTheDriverCodes)
     }
 }
 
-TEST_F(Sections, DriversNotBuiltStopTheRun)
+TEST_F(Sections, NoCaseNoDesign)
 {
     Element e;
-    EXPECT_EQ(-1, Calc_Stahlbeton_Bemessung(nullptr, 0, e.List()));
+    EXPECT_EQ(0, Calc_Stahlbeton_Bemessung(nullptr, 0, e.List()));
 }
 
 TEST_F(Sections, RunCallbackRegistersTheStoreOfTemperatureFields)

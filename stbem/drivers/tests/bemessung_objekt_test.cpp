@@ -41,15 +41,9 @@ TEST(BemessungObjekt, OptionsAreKeptForTheLastPoint)
     Reset_Bemessung_Object_Flags();
 }
 
-TEST(BemessungObjekt, TheBiaxialDriverReportsAndFails)
+TEST(BemessungObjekt, TheBiaxialDriverIgnoresANullCase)
 {
-    Reset_Not_Yet_Built_Reports();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(-1, Calc_Stahlbeton_Bemessung(nullptr, 0, nullptr));
-    EXPECT_EQ(-1, Calc_Bemessung_21(nullptr, 0, nullptr, nullptr));
-    const std::string text = testing::internal::GetCapturedStderr();
-    EXPECT_NE(std::string::npos, text.find("Calc_Bemessung_21"));
-    Reset_Not_Yet_Built_Reports();
+    EXPECT_EQ(0, Calc_Bemessung_21(nullptr, 0, nullptr, nullptr));
 }
 
 }  // namespace
