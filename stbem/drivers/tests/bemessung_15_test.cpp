@@ -462,7 +462,7 @@ TEST_F(DriverListing, OldCodesRaiseTheMomentAtAZeroCrossing)
         };
         Element e;
         e.Add({-500, 0, 100, 0, f.M, 0});
-        std::rewind(detail_datei_);
+        std::rewind(detail_.datei);
         EXPECT_EQ(0, Run(1, e, {1}));
         ASSERT_EQ(2u, Aufrufe.size()) << f.M;
         EXPECT_EQ(1, Aufrufe[1].schub);
@@ -501,7 +501,7 @@ TEST_F(DriverListing, OldCodesInteractionFormSwitchesAtThirtyCentimetres)
         Rechteck(50, f.h, 4, 4);
         Element e;
         e.Add({-500, 0, 100, 20, 30, 0});
-        std::rewind(detail_datei_);
+        std::rewind(detail_.datei);
         Run(1, e, {1});
         const std::string d = Detail();
         EXPECT_NE(std::string::npos, d.find("   Bemessung für Querkraft und Torsion:  " + *f.form)) << f.h << d;
