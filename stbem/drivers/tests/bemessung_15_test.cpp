@@ -659,5 +659,81 @@ TEST_F(Request, FailuresGoToStandardErrorNotToStandardOutput)
     }
 }
 
+// ---- The serviceability proofs through the real calculation entry -------------------------------
+
+// Sets parameter n of the 30-family layout in the test record.
+void P_Setzen(int n, float v)
+{
+    static float probe[1024];
+    for (int p = 0; p < 1024; ++p) {
+        std::fill(probe, probe + 1024, 0.0f);
+        probe[p] = 1.0f;
+        if (Get_Param_By_Layout(probe, LAYOUT_30, n) == 1.0f) {
+            Reals[p] = v;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no position for parameter " << n;
+}
+
+// The number behind the first occurrence of key in text.
+double Zahl_Nach(const std::string& text, const std::string& key)
+{
+    const size_t p = text.find(key);
+    if (p == std::string::npos) return -9999.0;
+    return std::strtod(text.c_str() + p + key.size(), nullptr);
+}
+
+TEST_F(DriverListing, StressProofOfARectangleInStateTwo)
+{
+    // Rectangle b 30, h 50, a 5 (d 45 cm), user concrete fck 30 with Ecm 30000 MN/m², steel
+    // Es 200000 MN/m² (n = 6.667); 10 cm² at the bottom, none at the top; M 50 kNm.
+    // State II, transformed section: ρ = 10 / (30 · 45) = 0.0074074, ρn = 0.049383,
+    // ξ = -ρn + √(ρn² + 2ρn) = 0.26874, x = 12.09 cm, z = d - x/3 = 40.97 cm,
+    // σs = M / (As z) = 0.050 / (0.001 · 0.4097) = 122.04 MN/m²,
+    // σc = -2 M / (b x z) = -6.73 MN/m².
+    Bemessung15_Rechnung = Calc_15_Nachweise_Default();
+    Reals[48] = 10, Reals[46] = 0;
+    Reals[35] = 40;  // user-defined concrete
+    P_Setzen(86, 30), P_Setzen(87, 0.85f), P_Setzen(88, -2), P_Setzen(89, -3.5f), P_Setzen(90, 2);
+    P_Setzen(106, 30000), P_Setzen(216, 2.9f);
+    Reals[36] = 13;  // user-defined steel: fyk 500, ftk 550, εuk 25 ‰, Es 200000 MN/m²
+    P_Setzen(91, 500), P_Setzen(92, 550), P_Setzen(93, 25), P_Setzen(94, 200000);
+    P_Setzen(21, 1), P_Setzen(23, 1);
+    P_Setzen(57, 15), P_Setzen(58, 400);  // limits σc 15, σs 400 MN/m²
+    Element e;
+    e.Add({0, 0, 0, 0, 50, 0});
+    // Stress proof: concrete (o0) and steel (o1) checked, the bilinear law with Ecm (o3 = 2).
+    EXPECT_EQ(0, Run(34, e, {1, 1, 0, 2}));
+    EXPECT_EQ(0x20u, e.Flags(0) & 0x20u);
+    EXPECT_NEAR(122.04, e.R(0, 14), 0.3);  // MN/m², larger magnitude of the bottom layer
+    EXPECT_NEAR(0.0, e.R(0, 5) + e.R(0, 6), 1e-9);  // no increase: 122 < 400
+    const std::string d = Detail();
+    // The line of the given reinforcement in the format of the summary block.
+    const std::string kopf = "   aus Eingangsbew.:    \xCC" MK "\\s0o" MK "r = ";
+    const size_t p = d.find(kopf);
+    ASSERT_NE(std::string::npos, p) << d;
+    const std::string zeile = d.substr(p, d.find('\n', p) - p + 1);
+    const double su = Zahl_Nach(zeile, "\xCC" MK "\\s0u" MK "r = ");
+    const double sc = Zahl_Nach(zeile, "\xCC" MK "\\c0" MK "r = ");
+    EXPECT_NEAR(122.04, su, 0.3) << zeile;
+    EXPECT_NEAR(-6.73, sc, 0.05) << zeile;
+    char erwartet[256];
+    std::snprintf(erwartet, sizeof erwartet,
+                  "   aus Eingangsbew.:    \xCC" MK "\\s0o" MK "r = %.2f MN/m" MK "/2" MK "r,  \xCC" MK
+                  "\\s0u" MK "r = %.2f MN/m" MK "/2" MK "r,  \xCC" MK "\\c0" MK "r = %.2f MN/m" MK "/2" MK
+                  "r\n",
+                  Zahl_Nach(zeile, "\xCC" MK "\\s0o" MK "r = "), su, sc);
+    EXPECT_EQ(erwartet, zeile);
+    EXPECT_NE(std::string::npos, d.find("  " MK "bGebrauchsfähigkeitsnachweis:" MK "r\n")) << d;
+    EXPECT_NE(std::string::npos,
+              d.find("   A" MK "\\s0o" MK "r = 0.00 cm" MK "/2" MK "r,  A" MK "\\s0u" MK
+                     "r = 10.00 cm" MK "/2" MK "r\n"))
+        << d;
+    EXPECT_NE(std::string::npos,
+              d.find("   Nachweisschnittgrößen:  M" MK "\\\xC1" "Ed" MK "r = 50.00 kNm\n"))
+        << d;
+}
+
 }  // namespace
 
