@@ -13,6 +13,7 @@
 #include "appextr_points.h"
 #include "appextr_results.h"
 #include "bemessung_15.h"
+#include "bemessung_15_anfrage.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_parameter.h"
 #include "detailtabellen.h"
@@ -563,4 +564,262 @@ TEST_F(DriverListing, ShearDesignOfARectangleThroughTheCore)
     EXPECT_NE(std::string::npos, d.find("   Querkraftbemessung:  V" MK "\\Rdct" MK "r = ", p)) << d;
 }
 
+// ---- Serviceability proofs and the design request ----------------------------------------------
+
+// What the scripted entry saw in a call: mode, the given reinforcement and the first load factor.
+struct Gesehen {
+    int32_t art;
+    double oben, unten, lastfaktor;
+};
+
+TEST_F(DriverListing, CrackProofStartsFromTheCheckDesign)
+{
+    // Rectangle 30 × 50, given 8 cm² at the bottom (4 + 4) and 2 cm² at the top (1 + 1). The
+    // preceding bending design (o1) needs 10 cm² at the bottom and 2 cm² at the top.
+    Reals[48] = 8, Reals[46] = 2, Reals[21] = 1;
+    std::vector<Gesehen> gesehen;
+    Ergebnis = [&](Calc15Record* r) {
+        gesehen.push_back({r->Berechnungsart, r->Bewehrung_Vorgabe[0], r->Bewehrung_Vorgabe[1],
+                           r->Schnittgroessen.Kraefte[0].w[0]});
+        if (r->Berechnungsart == BA_BEMESSUNG) {
+            r->As_Biegung[0] = 10.0, r->As_Biegung[1] = 2.0;
+            r->Ergebnisse[0].As1 = 10.0, r->Ergebnisse[0].As2 = 2.0;
+        } else {
+            for (double& z : r->As_Zuwachs_Riss) z = 0.0;
+            r->Riss_Massgebend[0] = 0;
+        }
+    };
+    Element e;
+    e.Add({-100, 0, 0, 0, 150, 0});
+    EXPECT_EQ(0, Run(2, e, {0, 1}));
+    ASSERT_EQ(2u, gesehen.size());
+    EXPECT_EQ(BA_GEBRAUCH, gesehen[1].art);
+    // 10 > 4 + 4: each bottom layer 10 / 2 + 0.002 = 5.002 cm²; the top stays 1 + 1.
+    EXPECT_NEAR(10.004, gesehen[1].unten, 1e-12);
+    EXPECT_NEAR(2.0, gesehen[1].oben, 1e-12);
+    // Slots 0..3 the proof's layers, 9..12 the case's, 5..8 the difference.
+    const double slots[][2] = {{0, 5.002}, {1, 5.002}, {2, 1}, {3, 1}, {9, 4},
+                               {10, 4},    {11, 1},    {12, 1}, {5, 1.002}, {7, 0}};
+    for (const auto& s : slots) EXPECT_NEAR(s[1], e.R(0, static_cast<int>(s[0])), 1e-12) << s[0];
+    EXPECT_EQ(0x4u, e.Flags(0) & 0x4u);
+    const std::string d = Detail();
+    EXPECT_NE(std::string::npos,
+              d.find("   A" MK "\\s0o" MK "r = 2.00 cm" MK "/2" MK "r,  A" MK "\\s0u" MK
+                     "r = 10.00 cm" MK "/2" MK "r (aus Kontrollbemessung !)\n"))
+        << d;
+    // Element kind 0 prints no normal force.
+    EXPECT_NE(std::string::npos,
+              d.find("   Nachweisschnittgrößen:  M" MK "\\\xC1" MK "r = 150.00 kNm\n"))
+        << d;
+}
+
+TEST_F(DriverListing, CrackProofFailureAndIncrease)
+{
+    // Two collectives: two groups, each with its own calculation and block. The first group's
+    // proof answers increases 1 (bottom) and 0.5 (top) cm², the second fails.
+    Reals[48] = 8, Reals[46] = 2, Reals[21] = 1;
+    int aufruf = 0;
+    Ergebnis = [&](Calc15Record* r) {
+        r->Riss_Massgebend[0] = 0;
+        r->As_Zuwachs_Riss[0] = aufruf == 0 ? 1.0 : -1.0;
+        r->As_Zuwachs_Riss[1] = aufruf == 0 ? 0.5 : 0.0;
+        ++aufruf;
+    };
+    Element e;
+    e.Add({-100, 0, 0, 0, 150, 0});
+    e.Add({-50, 0, 0, 0, 80, 0});
+    EXPECT_EQ(1, Run(2, e));
+    EXPECT_EQ(2, aufruf);
+    // First: bottom 4 + 0.5, top 1 + 0.25 per layer; ratio (9 + 1 + 1.5 - 1) / ... = 11.5 / 0.15 %.
+    EXPECT_NEAR(4.5, e.R(0, 0), 1e-12);
+    EXPECT_NEAR(1.25, e.R(0, 2), 1e-12);
+    EXPECT_NEAR(11.5 / 0.15 * 0.01, e.R(0, 4), 1e-12);
+    EXPECT_EQ(0x1c000080u, e.Flags(1) & 0x1c000080u);
+    EXPECT_EQ(0u, e.Flags(0) & 0x80u);
+    const std::string d = Detail();
+    EXPECT_NE(std::string::npos,
+              d.find("   \xA3" "A" MK "\\sro" MK "r = 0.50 cm" MK "/2" MK "r,  \xA3" "A" MK "\\sru" MK
+                     "r = 1.00 cm" MK "/2" MK "r\n"))
+        << d;
+    EXPECT_NE(std::string::npos,
+              d.find("   A" MK "\\sro" MK "r = 2.50 cm" MK "/2" MK "r,  A" MK "\\sru" MK
+                     "r = 9.00 cm" MK "/2" MK "r\n"))
+        << d;
+    EXPECT_NE(std::string::npos, d.find("Fehler !")) << d;
+}
+
+// The design request of the state-II proof kinds, old codes, element kind 3.
+class Request : public Driver {
+protected:
+    void SetUp() override
+    {
+        Driver::SetUp();
+        Ints[7] = 3;
+        Bemessung_Anfrage = {};
+        Bemessung_Anfrage.kennzahlen = Ints;
+        Bemessung_Anfrage.parameter = Reals;
+        Bemessung_Anfrage.As_1 = 6.0, Bemessung_Anfrage.As_2 = 2.0;
+    }
+    void TearDown() override
+    {
+        Bemessung_Anfrage = {};
+        Driver::TearDown();
+    }
+    int Ask(uint32_t code, double N, double M, std::initializer_list<int32_t> o = {})
+    {
+        Bemessung_Anfrage.N = N, Bemessung_Anfrage.M = M;
+        Element e;
+        return Run(code, e, o);
+    }
+};
+
+TEST_F(Request, AnswersWithoutAndWithTheBendingDesign)
+{
+    std::vector<Gesehen> gesehen;
+    Ergebnis = [&](Calc15Record* r) {
+        gesehen.push_back({r->Berechnungsart, r->Bewehrung_Vorgabe[0], r->Bewehrung_Vorgabe[1],
+                           r->Schnittgroessen.Kraefte[0].w[0]});
+        if (r->Berechnungsart == BA_BEMESSUNG) r->As_Biegung[0] = 9.0, r->As_Biegung[1] = 1.0;
+        r->Dehnung_Oben = -1.2, r->Dehnung_Unten = 2.4;
+    };
+    // Tiny forces: no calculation, the given reinforcement comes back; h 50 cm → 0.5 m.
+    EXPECT_EQ(0, Ask(8, 0.001, 0.001));
+    EXPECT_TRUE(gesehen.empty());
+    EXPECT_EQ(6.0, Bemessung_Anfrage.Ergebnis_As_1);
+    EXPECT_EQ(2.0, Bemessung_Anfrage.Ergebnis_As_2);
+    EXPECT_NEAR(0.5, Bemessung_Anfrage.Hoehe, 1e-12);
+    // Kind 8 with the bending design (o0): designed for 1.05 × 1.0, strains for 1.0; the bottom
+    // rises to 9 cm², the top keeps 2 cm².
+    EXPECT_EQ(0, Ask(8, -200, 120, {1}));
+    ASSERT_EQ(2u, gesehen.size());
+    EXPECT_EQ(BA_BEMESSUNG, gesehen[0].art);
+    EXPECT_NEAR(1.05, gesehen[0].lastfaktor, 1e-12);
+    EXPECT_EQ(BA_DEHNUNG, gesehen[1].art);
+    EXPECT_NEAR(1.0, gesehen[1].lastfaktor, 1e-12);
+    EXPECT_EQ(9.0, Bemessung_Anfrage.Ergebnis_As_1);
+    EXPECT_EQ(2.0, Bemessung_Anfrage.Ergebnis_As_2);
+    EXPECT_EQ(-1.2, Bemessung_Anfrage.Dehnung_Oben);
+    EXPECT_EQ(2.4, Bemessung_Anfrage.Dehnung_Unten);
+    // Without a request record the proof kinds end at once.
+    Bemessung_Anfrage.kennzahlen = nullptr;
+    gesehen.clear();
+    EXPECT_EQ(0, Ask(8, -200, 120, {1}));
+    EXPECT_TRUE(gesehen.empty());
+}
+
+TEST_F(Request, FailuresGoToStandardErrorNotToStandardOutput)
+{
+    struct Fall {
+        uint32_t code;
+        int32_t o0;
+        int rueckgabe;       // of the scripted entry
+        double t;            // load-bearing ratio of the safety check
+        const char* meldung;
+    } faelle[] = {
+        {8, 1, 1, 0.0, "Z2: Fehler bei der Biegebemessung\n"},
+        {7, 0, 0, 0.99, "Z2: Kontrolle: minimale Sicherheit nicht erreicht\n"},
+        {7, 0, 0, 0.996, nullptr},
+        {8, 0, 1, 0.0, "Z2: Fehler beim Dehnungszustand\n"},
+    };
+    for (const Fall& f : faelle) {
+        Rueckgabe = f.rueckgabe;
+        Ergebnis = [&](Calc15Record* r) { r->Ergebnisse[0].faktor = f.t; };
+        testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const int ergebnis = Ask(f.code, -200, 120, {f.o0});
+        const std::string aus = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ("", aus) << f.code;
+        if (f.meldung) {
+            EXPECT_EQ(1, ergebnis) << f.meldung;
+            EXPECT_NE(std::string::npos, err.find(f.meldung)) << err;
+            EXPECT_EQ(-1.0, Bemessung_Anfrage.Ergebnis_As_1);
+            EXPECT_EQ(-1.0, Bemessung_Anfrage.Ergebnis_As_2);
+            EXPECT_EQ(0.0, Bemessung_Anfrage.Hoehe);
+        } else {
+            EXPECT_EQ(0, ergebnis);
+            EXPECT_EQ(std::string::npos, err.find("Z2:")) << err;
+        }
+    }
+}
+
+// ---- The serviceability proofs through the real calculation entry -------------------------------
+
+// Sets parameter n of the 30-family layout in the test record.
+void P_Setzen(int n, float v)
+{
+    static float probe[1024];
+    for (int p = 0; p < 1024; ++p) {
+        std::fill(probe, probe + 1024, 0.0f);
+        probe[p] = 1.0f;
+        if (Get_Param_By_Layout(probe, LAYOUT_30, n) == 1.0f) {
+            Reals[p] = v;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no position for parameter " << n;
+}
+
+// The number behind the first occurrence of key in text.
+double Zahl_Nach(const std::string& text, const std::string& key)
+{
+    const size_t p = text.find(key);
+    if (p == std::string::npos) return -9999.0;
+    return std::strtod(text.c_str() + p + key.size(), nullptr);
+}
+
+TEST_F(DriverListing, StressProofOfARectangleInStateTwo)
+{
+    // Rectangle b 30, h 50, a 5 (d 45 cm), user concrete fck 30 with Ecm 30000 MN/m², steel
+    // Es 200000 MN/m² (n = 6.667); 10 cm² at the bottom, none at the top; M 50 kNm.
+    // State II, transformed section: ρ = 10 / (30 · 45) = 0.0074074, ρn = 0.049383,
+    // ξ = -ρn + √(ρn² + 2ρn) = 0.26874, x = 12.09 cm, z = d - x/3 = 40.97 cm,
+    // σs = M / (As z) = 0.050 / (0.001 · 0.4097) = 122.04 MN/m²,
+    // σc = -2 M / (b x z) = -6.73 MN/m².
+    Bemessung15_Rechnung = Calc_15_Nachweise_Default();
+    Reals[48] = 10, Reals[46] = 0;
+    Reals[35] = 40;  // user-defined concrete
+    P_Setzen(86, 30), P_Setzen(87, 0.85f), P_Setzen(88, -2), P_Setzen(89, -3.5f), P_Setzen(90, 2);
+    P_Setzen(106, 30000), P_Setzen(216, 2.9f);
+    Reals[36] = 13;  // user-defined steel: fyk 500, ftk 550, εuk 25 ‰, Es 200000 MN/m²
+    P_Setzen(91, 500), P_Setzen(92, 550), P_Setzen(93, 25), P_Setzen(94, 200000);
+    P_Setzen(21, 1), P_Setzen(23, 1);
+    P_Setzen(57, 15), P_Setzen(58, 400);  // limits σc 15, σs 400 MN/m²
+    Element e;
+    e.Add({0, 0, 0, 0, 50, 0});
+    // Stress proof: concrete (o0) and steel (o1) checked, the bilinear law with Ecm (o3 = 2).
+    EXPECT_EQ(0, Run(34, e, {1, 1, 0, 2}));
+    EXPECT_EQ(0x20u, e.Flags(0) & 0x20u);
+    EXPECT_NEAR(122.04, e.R(0, 14), 0.3);  // MN/m², larger magnitude of the bottom layer
+    EXPECT_NEAR(0.0, e.R(0, 5) + e.R(0, 6), 1e-9);  // no increase: 122 < 400
+    const std::string d = Detail();
+    // The line of the given reinforcement in the format of the summary block.
+    const std::string kopf = "   aus Eingangsbew.:    \xCC" MK "\\s0o" MK "r = ";
+    const size_t p = d.find(kopf);
+    ASSERT_NE(std::string::npos, p) << d;
+    const std::string zeile = d.substr(p, d.find('\n', p) - p + 1);
+    const double su = Zahl_Nach(zeile, "\xCC" MK "\\s0u" MK "r = ");
+    const double sc = Zahl_Nach(zeile, "\xCC" MK "\\c0" MK "r = ");
+    EXPECT_NEAR(122.04, su, 0.3) << zeile;
+    EXPECT_NEAR(-6.73, sc, 0.05) << zeile;
+    char erwartet[256];
+    std::snprintf(erwartet, sizeof erwartet,
+                  "   aus Eingangsbew.:    \xCC" MK "\\s0o" MK "r = %.2f MN/m" MK "/2" MK "r,  \xCC" MK
+                  "\\s0u" MK "r = %.2f MN/m" MK "/2" MK "r,  \xCC" MK "\\c0" MK "r = %.2f MN/m" MK "/2" MK
+                  "r\n",
+                  Zahl_Nach(zeile, "\xCC" MK "\\s0o" MK "r = "), su, sc);
+    EXPECT_EQ(erwartet, zeile);
+    EXPECT_NE(std::string::npos, d.find("  " MK "bGebrauchsfähigkeitsnachweis:" MK "r\n")) << d;
+    EXPECT_NE(std::string::npos,
+              d.find("   A" MK "\\s0o" MK "r = 0.00 cm" MK "/2" MK "r,  A" MK "\\s0u" MK
+                     "r = 10.00 cm" MK "/2" MK "r\n"))
+        << d;
+    EXPECT_NE(std::string::npos,
+              d.find("   Nachweisschnittgrößen:  M" MK "\\\xC1" "Ed" MK "r = 50.00 kNm\n"))
+        << d;
+}
+
 }  // namespace
+
