@@ -737,9 +737,3 @@ int Calc_Kern_21_Gebrauch(Calc21Record*, PluvenQuerschnitt*, PluvenQuerschnittsg
     JUV_NOT_YET_BUILT();
     return K21_ALLGEMEIN;
 }
-
-int Calc_Kern_21_Brand(Calc21Record*, PluvenQuerschnitt*, PluvenQuerschnittsgruppe**, FILE*)
-{
-    JUV_NOT_YET_BUILT();
-    return K21_ALLGEMEIN;
-}

@@ -38,7 +38,8 @@ double Calc21_Gamma_Stahldehnung(double s);
 // The forces of a level without solution, raised in magnitude by 5/9 for its last request.
 void Erhoehe_Calc21_Kraefte(const double* F, double* out);
 
-// The stages after the ultimate limit state: shear, serviceability proofs and plots; fire design.
+// The stages after the ultimate limit state: shear, serviceability proofs and plots; fire design
+// (calc21_brand.cpp).
 int Calc_Kern_21_Gebrauch(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe** slots, FILE* fehler);
 int Calc_Kern_21_Brand(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe** slots, FILE* fehler);
 
