@@ -10,6 +10,7 @@
 #include "calc21_kern.h"
 #include "calc21_modell.h"
 #include "feuerwiderstand.h"
+#include "juv_notbuilt.h"
 #include "nad_ec2.h"
 #include "pluven_material.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 // Fire results of the record (Brand_Ergebnis.werte).
 enum { BW_FC = 0, BW_EC, BW_FCT, BW_EPS_C1, BW_EPS_CU1, BW_OFFSET };
-// Per-group fire results (Gruppenergebnisse[i].weitere).
+// Per-group fire results (Gruppenergebnisse[i].brand_stahl).
 enum { GW_FY = 0, GW_FP, GW_ES, GW_OFFSET };
 
 void Werte_Fehlschlag(Calc21Record* r, int gruppen, double wert)
@@ -46,7 +47,7 @@ void Heisse_Werte(Calc21Record* r, int aggregate, int hochfest)
         const MaterialKlasse& s = m.Stahl[std::min(i, m.Anzahl_Stahl - 1)];
         double f[4] = {1, 1, 1, 0};
         Calc_Stahl_Abminderung(r->Gruppen[i].Brandwert, r->Brand_Stahlart, 0, 0, klasse_x, &f[0], &f[1], &f[2], &f[3]);
-        double* g = r->Gruppenergebnisse[i].weitere;
+        double* g = r->Gruppenergebnisse[i].brand_stahl;
         g[GW_FY] = f[0] * s.Fyk;
         g[GW_FP] = f[1] * s.Fyk;
         g[GW_ES] = f[2] * s.Es;
@@ -82,7 +83,7 @@ int Brand_Materialien(const Calc21Record* r, int hochfest_option, MaterialSet* f
     for (int i = 0; i < f->Anzahl_Stahl; ++i) {
         MaterialKlasse& s = f->Stahl[i];
         const int g = std::min(i, std::max(0, r->Gruppen_Anzahl - 1));
-        const double* h = r->Gruppenergebnisse[g].weitere;
+        const double* h = r->Gruppenergebnisse[g].brand_stahl;
         if (g < r->Gruppen_Anzahl) {
             s.Fyk = h[GW_FY];
             s.Fy = h[GW_FP];
@@ -97,16 +98,21 @@ int Brand_Materialien(const Calc21Record* r, int hochfest_option, MaterialSet* f
     return 0;
 }
 
+// The general method on the temperature field of the section (the field's point groups with
+// their temperatures): not built yet; the fire slots stay failed and the case fails.
+int Feldverfahren_21(Calc21Record* r, int n)
+{
+    JUV_NOT_YET_BUILT();
+    Werte_Fehlschlag(r, n, -1.0);
+    return K21_ALLGEMEIN;
+}
+
 // General method on the hot model; the core's code.
 int Allgemeines_Verfahren(Calc21Record* r, PluvenQuerschnitt* normal, int aggregate, int hochfest,
                           int hochfest_option)
 {
     const int n = r->Gruppen_Anzahl;
-    if (r->Brand_Verfahren >= 0 || r->Brand_Zonenoption) {
-        // The field methods are not part of this stage yet: the fire slots stay failed.
-        Werte_Fehlschlag(r, n, -1.0);
-        return K21_OK;
-    }
+    if (r->Brand_Verfahren >= 0 || r->Brand_Zonenoption) return Feldverfahren_21(r, n);
     Heisse_Werte(r, aggregate, hochfest);
     MaterialSet f{};
     if (Brand_Materialien(r, hochfest_option, &f)) {

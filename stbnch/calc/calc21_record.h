@@ -97,6 +97,8 @@ struct Calc21Gruppenergebnis {
     double sigma_s_max_eingang, sigma_s_max, sigma_s_min_eingang, sigma_s_min;
     int32_t massgebend_spannung;  // combination of the last raise; starts at -1
     int32_t massgebend_riss;      // starts at -1
+    // fire design: the group's reduced yield and proof strength, modulus and offset strain
+    double brand_stahl[4];
 };
 
 struct Calc21Brandergebnis {

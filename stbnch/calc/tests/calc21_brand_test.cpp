@@ -72,8 +72,8 @@ TEST(Calc21Brand, HotValuesAndCapacityAtUniformTemperature)
         const int code = Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr);
         EXPECT_EQ(code, f.code) << f.My;
         EXPECT_NEAR(b.r->Brand_Ergebnis.werte[0], 0.60 * 30.0, 1e-9);   // N/mm²
-        EXPECT_NEAR(b.r->Gruppenergebnisse[0].weitere[0], 0.78 * 500.0, 1e-9);
-        EXPECT_NEAR(b.r->Gruppenergebnisse[3].weitere[2], 0.60 * 200000.0, 1e-6);
+        EXPECT_NEAR(b.r->Gruppenergebnisse[0].brand_stahl[0], 0.78 * 500.0, 1e-9);
+        EXPECT_NEAR(b.r->Gruppenergebnisse[3].brand_stahl[2], 0.60 * 200000.0, 1e-6);
         const Calc21Ergebnis& e = b.r->Ergebnisse[0];
         if (f.code == 0) {
             for (int i = 0; i < 4; ++i) {
