@@ -310,6 +310,67 @@ void Biegebemessung(const Fall& f)
     crt_fprintf(fp, "\n");
 }
 
+// Shear design options of the current codes.
+void Schubbemessung(const Fall& f)
+{
+    FILE* fp = f.fp;
+    const int k = f.kind;
+    crt_fprintf(fp, " %sSchubbemessung: ", In);
+    if (f.f40 || f.f90) {
+        crt_fprintf(fp, f.o[1] && f.reals[124] == 0.0f ? "mit Mindestbewehrung, " : "ohne Mindestbewehrung, ");
+    } else if (f.o[1]) {
+        const float p20 = f.P(20);
+        if (p20 == 1.0f) crt_fprintf(fp, "mit Mindestbewehrung, ");
+        else if (p20 == 2.0f) crt_fprintf(fp, "ohne Mindestbewehrung, ");
+    } else {
+        crt_fprintf(fp, "ohne Mindestbewehrung, ");
+    }
+    const int theta = static_cast<int>(f.P(104) + 0.1f);
+    crt_fprintf(fp, "Druckstrebenwinkel %s = %d°", "\xB0", theta);
+    if (theta == 0) crt_fprintf(fp, " (minimal)");
+    if (static_cast<int>(f.P(134) + 0.1f) != 0) crt_fprintf(fp, ", vereinfachte Annahme");
+    crt_fprintf(fp, "\n  %sInnerer Hebelarm ", In);
+    if (!f.o[2]) {
+        crt_fprintf(fp, k == 2 || k == 4 ? "z = 0.9 d" : "z aus Biegebemessung");
+    } else {
+        crt_fprintf(fp, "z = 0.9 d ¾ d - 2 c" MK "\\v,D" MK "r, ");
+        if (f.P(209) > 0.1f) {
+            crt_fprintf(fp, "Annahme: c" MK "\\v,D" MK "r = %.1lf cm", static_cast<double>(f.P(209)));
+        } else {
+            crt_fprintf(fp, "Annahme: c" MK "\\v,D" MK "r = ");
+            if (k != 2 && k != 4) crt_fprintf(fp, "h" MK "\\s,Druckseite" MK "r - 0.5 cm ¾ ");
+            crt_fprintf(fp, "3 cm");
+        }
+        if (f.f40 || f.f90) crt_fprintf(fp, " (nur NA-DE)");
+    }
+    crt_fprintf(fp, "\n");
+    const int zweiachsig = k == 2 ? 4 : (k == 4 || k == 6) ? 3 : -1;
+    if (zweiachsig >= 0 && f.o[zweiachsig])
+        crt_fprintf(fp, "  %sBei zweiachsiger Querkraftbeanspruchung: Ansatz von P.Mark\n", In);
+    const int vrdct = k == 2 ? 5 : (k == 0 || k == 4 || k == 6) ? 4 : 3;
+    if (!f.o[vrdct])
+        crt_fprintf(fp, "  %sDer Mindestwert von V" MK "\\Rdct" MK "r soll eingehalten werden.\n", In);
+    if (f.P(20) == 2.0f) {
+        if (f.P(107) != 0.0f)
+            crt_fprintf(fp, "  %sZur Vermeidung von Schubbewehrung ist ggf. die Längsbewehrung zu erhöhen.\n", In);
+        if (f.P(115) > 1.0f)
+            crt_fprintf(fp, "  %sWinkel der Querkraftbewehrung %s" MK "\\q" MK "r = %.1lf°", In, "\xBA",
+                        static_cast<double>(f.P(115)));
+    }
+    if (f.P(113) != 0.0f) {
+        static const char* const flaeche[4] = {"verzahnt", "rau", "glatt", "sehr glatt"};
+        const int i = static_cast<int>(f.P(114));
+        if (f.P(20) == 2.0f && f.P(115) > 1.0f)
+            crt_fprintf(fp, ", ");
+        else
+            crt_fprintf(fp, "  %s", In);
+        crt_fprintf(fp, "Fuge: Oberflächenbeschaffenheit %s", i >= 0 && i < 4 ? flaeche[i] : "");
+        if (f.P(136) != 0.0f) crt_fprintf(fp, ", Zugfuge");
+    }
+    if ((f.P(20) == 2.0f && f.P(115) > 1.0f) || f.P(113) != 0.0f) crt_fprintf(fp, "\n");
+    crt_fprintf(fp, "  %sBei angehängten Lasten ist die Aufhängebewehrung separat zu ermitteln.\n", In);
+}
+
 void Schwingnachweis(const Fall& f)
 {
     FILE* fp = f.fp;
@@ -367,7 +428,10 @@ void Beschreibung(const Fall& f, int gen)
     }
     crt_fprintf(fp, " %s", In);
     switch (f.art) {
-    case 1: Biegebemessung(f); break;
+    case 1:
+        Biegebemessung(f);
+        if (f.neu && f.o[0] && !f.brand) Schubbemessung(f);
+        break;
     case 3: if (f.neu) Schwingnachweis(f); else crt_fprintf(fp, "Schwingbreite %s%s = %.1f MN/m" MK "/2" MK "r\n", "\xA3", "\xCC", f.reals[54]); break;
     case 4: Spannungsnachweis(f); break;
     default: crt_fprintf(fp, "\n"); break;

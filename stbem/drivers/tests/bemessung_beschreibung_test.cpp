@@ -163,6 +163,29 @@ TEST_F(Fallbeschreibung, BendingDesignAndStressProof)
               Fall_Text(34, 0, {}));
 }
 
+TEST_F(Fallbeschreibung, ShearDesignOptions)
+{
+    const float stahl = static_cast<float>(Klasse_Fuer(3, true));
+    const std::string kopf = "   Material: C25/30,;   B500A     (Biegung+Schub)\n";
+    optionen_[0] = 1;
+    // Beam, strut angle 40°, lever arm from the bending design, V_Rd,ct minimum kept (word 4 clear).
+    EXPECT_EQ(kopf + "   Biegebemessung Bewehrungstyp Z (Zugbewehrung)\n"
+                     "   Schubbemessung: ohne Mindestbewehrung, Druckstrebenwinkel \xB0 = 40°\n"
+                     "    Innerer Hebelarm z aus Biegebemessung\n"
+                     "    Der Mindestwert von V" MK "\\Rdct" MK "r soll eingehalten werden.\n"
+                     "    Bei angehängten Lasten ist die Aufhängebewehrung separat zu ermitteln.\n",
+              Fall_Text(31, 0, {{37, stahl}, {24, 1}, {104, 40}}));
+    // Slab (P20 = 2) of a plate: minimal angle, z = 0.9 d limited by the cover, stirrups at 45°.
+    optionen_[2] = 1;
+    optionen_[5] = 1;
+    EXPECT_EQ(kopf + "   Biegebemessung Bewehrungstyp C (Bewehrung symmetrisch)\n"
+                     "   Schubbemessung: ohne Mindestbewehrung, Druckstrebenwinkel \xB0 = 0° (minimal)\n"
+                     "    Innerer Hebelarm z = 0.9 d ¾ d - 2 c" MK "\\v,D" MK "r, Annahme: c" MK "\\v,D" MK "r = 3 cm\n"
+                     "    Winkel der Querkraftbewehrung \xBA" MK "\\q" MK "r = 45.0°\n"
+                     "    Bei angehängten Lasten ist die Aufhängebewehrung separat zu ermitteln.\n",
+              Fall_Text(31, 2, {{37, stahl}, {20, 2}, {115, 45}}));
+}
+
 TEST_F(Fallbeschreibung, NormVariantIsRestored)
 {
     const int alt = Get_Norm_Variante();
