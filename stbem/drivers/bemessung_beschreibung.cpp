@@ -409,6 +409,28 @@ void Spannungsnachweis(const Fall& f)
     crt_fprintf(fp, "\n");
 }
 
+// The control design that precedes the proof, when the proof's control word is set.
+void Kontrollbemessung(const Fall& f)
+{
+    if (f.kind == 6 || f.brand) return;
+    int wort = -1;
+    switch (f.art) {
+    case 2: wort = 1; break;
+    case 3: wort = 0; break;
+    case 4: wort = 2; break;
+    case 7: case 8: wort = 0; break;
+    default: return;
+    }
+    if (!f.o[wort]) return;
+    char c;
+    const char* text;
+    Bewehrungstyp(f, &c, &text);
+    crt_fprintf(f.fp,
+                " %sZur Kontrolle der Grundbewehrung erfolgt vorab eine Bemessung der Nachweis-Schnittgrößen - \n"
+                " %sder Startvektor der Bewehrung wird ggf. angepasst (Bemess. mit Bew.-Typ %c, ohne Mindestbew.)\n",
+                In, In, c);
+}
+
 void Beschreibung(const Fall& f, int gen)
 {
     FILE* fp = f.fp;
@@ -436,6 +458,7 @@ void Beschreibung(const Fall& f, int gen)
     case 4: Spannungsnachweis(f); break;
     default: crt_fprintf(fp, "\n"); break;
     }
+    Kontrollbemessung(f);
     if (f.art == 2 || f.art == 4)
         crt_fprintf(fp, " %sDer Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n", In);
     else if (f.art == 3)

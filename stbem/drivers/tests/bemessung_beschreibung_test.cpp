@@ -157,7 +157,15 @@ TEST_F(Fallbeschreibung, BendingDesignAndStressProof)
                   "r,  Stahlzugspannung lim \xCC" MK "\\s" MK "r = 400.0 MN/m" MK "/2" MK "r\n"
                   "   Der Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n",
               Fall_Text(34, 0, {{57, 15}, {58, 400}}));
+    // Control word of the stress proof (word 2): the control design with the letter of P24 = 1.
     optionen_[0] = optionen_[1] = 0;
+    optionen_[2] = 1;
+    EXPECT_EQ(material + "   nicht geführt !\n"
+                         "   Zur Kontrolle der Grundbewehrung erfolgt vorab eine Bemessung der Nachweis-Schnittgrößen - \n"
+                         "   der Startvektor der Bewehrung wird ggf. angepasst (Bemess. mit Bew.-Typ Z, ohne Mindestbew.)\n"
+                         "   Der Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n",
+              Fall_Text(34, 0, {{24, 1}}));
+    optionen_[2] = 0;
     EXPECT_EQ(material + "   nicht geführt !\n"
                          "   Der Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n",
               Fall_Text(34, 0, {}));
