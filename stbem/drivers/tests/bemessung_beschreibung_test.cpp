@@ -1,12 +1,17 @@
-// Section description of a result point: the shape lines, the stop after a user-defined section,
-// the spiral-confined circle and the maximum ratio.
+// Section and case description of a result point: the shape lines, the stop after a user-defined
+// section, the spiral-confined circle and the maximum ratio; the material line and the blocks of
+// the bending design and the stress proof; the prestrain list and its line breaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "appextr_results.h"
 #include "bemessung_beschreibung.h"
+#include "bemessung_parameter.h"
+#include "nad_ec69.h"
 #include "dz_detail.h"
 #include "parameter_hook.h"
 #include "zw_test_files.h"
@@ -71,6 +76,151 @@ TEST_F(Beschreibung, ShapesAndTheirStops)
               Text(4, 0, {{0, 25}, {7, 4}, {9, 20}, {11, 10}, {13, 5}, {14, 3.5f}, {15, 2}}));
     // A polygon section outside element kind 6 prints only the indent.
     EXPECT_EQ("   ", Text(5, 2, {}));
+}
+
+// Sets parameter n of the 30-family layout in the test record.
+void P30(int n, float v)
+{
+    static float probe[1024];
+    for (int p = 0; p < 1024; ++p) {
+        std::fill(probe, probe + 1024, 0.0f);
+        probe[p] = 1.0f;
+        if (Get_Param_By_Layout(probe, LAYOUT_30, n) == 1.0f) {
+            TestParameter::Reals()[p] = v;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no position for parameter " << n;
+}
+
+// The input class of generation 1 that names catalogue entry want.
+int Klasse_Fuer(int want, bool stahl)
+{
+    for (int a = 0; a < 64; ++a) {
+        int32_t leicht = 0;
+        if (stahl ? Convert_Stahl_Class(a, 1) == want : (Convert_Material_Class(a, 1, &leicht) == want && !leicht))
+            return a;
+    }
+    ADD_FAILURE() << "no class for " << want;
+    return 0;
+}
+
+class Fallbeschreibung : public Beschreibung {
+protected:
+    // Case of a C25/30 rectangle with B500A under proof code code; the text after the title line.
+    std::string Fall_Text(uint32_t code, int kind, std::initializer_list<std::pair<int, float>> p)
+    {
+        std::fclose(fp_);
+        fp_ = std::tmpfile();
+        NachweisListing = fp_;
+        TestParameter::Ints()[5] = 1;
+        TestParameter::Ints()[7] = kind;
+        std::memset(TestParameter::Reals(), 0, 1024 * sizeof(float));
+        P30(35, static_cast<float>(Klasse_Fuer(8, false)));
+        P30(36, static_cast<float>(Klasse_Fuer(3, true)));
+        for (const auto& v : p) P30(v.first, v.second);
+        Bemessungsfall fall{code, faktoren_, optionen_};
+        Print_Bemessungsfall_Hook(0, &fall, 0, 0, 0);
+        const std::string all = All_Of(fp_);
+        const size_t nl = all.find('\n');
+        return nl == std::string::npos ? all : all.substr(nl + 1);
+    }
+    double faktoren_[10] = {};
+    int32_t optionen_[7] = {};
+};
+
+TEST_F(Fallbeschreibung, UserDefinedSectionAndKind5PrintNoCase)
+{
+    TestParameter::Ints()[5] = 99;
+    TestParameter::Ints()[7] = 2;
+    Bemessungsfall fall{31, faktoren_, optionen_};
+    Print_Querschnitt_Beschreibung_Hook(0);
+    Print_Bemessungsfall_Hook(0, &fall, 0, 0, 0);
+    EXPECT_EQ("   Benutzerdefinierter Querschnitt aus 7J-TIRL\n", All_Of(fp_));
+    EXPECT_EQ("", Fall_Text(31, 5, {}));
+}
+
+TEST_F(Fallbeschreibung, BendingDesignAndStressProof)
+{
+    const std::string material = "   Material: C25/30,;   B500A    \n";
+    optionen_[1] = 1;
+    // Tension reinforcement of a beam (P24 = 1) with the minimum reinforcement of girders (P38 = 2).
+    EXPECT_EQ(material + "   Biegebemessung Bewehrungstyp Z (Zugbewehrung), Mindestbewehrung (für Träger)\n",
+              Fall_Text(31, 0, {{24, 1}, {38, 2}}));
+    // A plate (kind 2) with P24 = 3: variable reinforcement; no minimum reinforcement without P38.
+    optionen_[1] = 0;
+    EXPECT_EQ(material + "   Biegebemessung Bewehrungstyp O (Bewehrung variabel)\n", Fall_Text(31, 2, {{24, 3}}));
+    // Stress proof with both limits, 15 and 400 MN/m².
+    optionen_[0] = optionen_[1] = 1;
+    EXPECT_EQ(material +
+                  "   Betondruckspannung lim \xCC" MK "\\c" MK "r = 15.0 MN/m" MK "/2" MK
+                  "r,  Stahlzugspannung lim \xCC" MK "\\s" MK "r = 400.0 MN/m" MK "/2" MK "r\n"
+                  "   Der Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n",
+              Fall_Text(34, 0, {{57, 15}, {58, 400}}));
+    // Control word of the stress proof (word 2): the control design with the letter of P24 = 1.
+    optionen_[0] = optionen_[1] = 0;
+    optionen_[2] = 1;
+    EXPECT_EQ(material + "   nicht geführt !\n"
+                         "   Zur Kontrolle der Grundbewehrung erfolgt vorab eine Bemessung der Nachweis-Schnittgrößen - \n"
+                         "   der Startvektor der Bewehrung wird ggf. angepasst (Bemess. mit Bew.-Typ Z, ohne Mindestbew.)\n"
+                         "   Der Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n",
+              Fall_Text(34, 0, {{24, 1}}));
+    optionen_[2] = 0;
+    EXPECT_EQ(material + "   nicht geführt !\n"
+                         "   Der Nachweis wird extremierungsweise geführt; die Teilergebnisse werden anschließend extremiert.\n",
+              Fall_Text(34, 0, {}));
+}
+
+TEST_F(Fallbeschreibung, ShearDesignOptions)
+{
+    const float stahl = static_cast<float>(Klasse_Fuer(3, true));
+    const std::string kopf = "   Material: C25/30,;   B500A     (Biegung+Schub)\n";
+    optionen_[0] = 1;
+    // Beam, strut angle 40°, lever arm from the bending design, V_Rd,ct minimum kept (word 4 clear).
+    EXPECT_EQ(kopf + "   Biegebemessung Bewehrungstyp Z (Zugbewehrung)\n"
+                     "   Schubbemessung: ohne Mindestbewehrung, Druckstrebenwinkel \xB0 = 40°\n"
+                     "    Innerer Hebelarm z aus Biegebemessung\n"
+                     "    Der Mindestwert von V" MK "\\Rdct" MK "r soll eingehalten werden.\n"
+                     "    Bei angehängten Lasten ist die Aufhängebewehrung separat zu ermitteln.\n",
+              Fall_Text(31, 0, {{37, stahl}, {24, 1}, {104, 40}}));
+    // Slab (P20 = 2) of a plate: minimal angle, z = 0.9 d limited by the cover, stirrups at 45°.
+    optionen_[2] = 1;
+    optionen_[5] = 1;
+    EXPECT_EQ(kopf + "   Biegebemessung Bewehrungstyp C (Bewehrung symmetrisch)\n"
+                     "   Schubbemessung: ohne Mindestbewehrung, Druckstrebenwinkel \xB0 = 0° (minimal)\n"
+                     "    Innerer Hebelarm z = 0.9 d ¾ d - 2 c" MK "\\v,D" MK "r, Annahme: c" MK "\\v,D" MK "r = 3 cm\n"
+                     "    Winkel der Querkraftbewehrung \xBA" MK "\\q" MK "r = 45.0°\n"
+                     "    Bei angehängten Lasten ist die Aufhängebewehrung separat zu ermitteln.\n",
+              Fall_Text(31, 2, {{37, stahl}, {20, 2}, {115, 45}}));
+}
+
+TEST_F(Fallbeschreibung, NormVariantIsRestored)
+{
+    const int alt = Get_Norm_Variante();
+    Set_Norm_Variante(1);
+    optionen_[5] = 2;  // norm choice of the bending design of a beam: variant 0
+    Fall_Text(31, 0, {});
+    EXPECT_EQ(1, Get_Norm_Variante());
+    Set_Norm_Variante(alt);
+}
+
+TEST(Vordehnung, ThirteenGroupsBreakAfterTheSixthAndTwelfth)
+{
+    FILE* fp = std::tmpfile();
+    double v[13];
+    for (int i = 0; i < 13; ++i) v[i] = -0.5 * (i + 1);  // -0.5 .. -6.5 ‰, printed negated
+    Print_Vordehnung_Bewehrung(fp, "  ", v, 13);
+    std::string want = "  Vordehnung der Bewehrung: ";
+    char item[64];
+    for (int i = 0; i < 13; ++i) {
+        if (i == 6 || i == 12) want += "\n  ";
+        else if (i > 0) want += ", ";
+        std::snprintf(item, sizeof item, " ¥" MK "\\sV%d" MK "r = %.3fë", i + 1, 0.5 * (i + 1));
+        want += item;
+    }
+    want += "\n";
+    EXPECT_EQ(want, All_Of(fp));
+    std::fclose(fp);
 }
 
 }  // namespace
