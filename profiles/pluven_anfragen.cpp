@@ -30,6 +30,18 @@ PluvenResultanten Zum_Ursprung(const double* k, const Schwerpunkt& s)
     return PluvenResultanten{k[0], k[1] + k[0] * s.zs, k[2] - k[0] * s.ys, 0.0};
 }
 
+// The start of a request on given forces: the concrete centroid into e[20], e[21] and the
+// forces about the centroid moved to the model origin; false without a concrete centroid.
+bool Anfrage_Beginn(PluvenQuerschnitt* q, const double* kraefte, double* e, Schwerpunkt* s,
+                    PluvenResultanten* ziel)
+{
+    if (!Beton_Schwerpunkt(q, s)) return false;
+    e[20] = s->ys;
+    e[21] = s->zs;
+    *ziel = Zum_Ursprung(kraefte, *s);
+    return true;
+}
+
 // Resultants about the origin reported about the centroid, times f.
 void Zum_Schwerpunkt(const PluvenResultanten& r, const Schwerpunkt& s, double f, double* e)
 {
@@ -275,10 +287,8 @@ int Pluven_Calc_Request_Schnittgroessen(PluvenQuerschnitt* q, const double* krae
 {
     if (!q || !kraefte || !e) return 0;
     Schwerpunkt s = {};
-    if (!Beton_Schwerpunkt(q, &s)) return 0;
-    e[20] = s.ys;
-    e[21] = s.zs;
-    const PluvenResultanten ziel = Zum_Ursprung(kraefte, s);
+    PluvenResultanten ziel = {};
+    if (!Anfrage_Beginn(q, kraefte, e, &s, &ziel)) return 0;
     PluvenIterationsErgebnis it = {};
     if (!Pluven_Solve_Dehnungszustand(q, &ziel, 1.0, &VORGABE, &it, 0)) return 0;
     Zum_Schwerpunkt(it.r, s, Kehrwert(it.lastfaktor), e);
@@ -290,10 +300,8 @@ int Pluven_Calc_Request_Schnittgroessen_Gerissen(PluvenQuerschnitt* q, const dou
 {
     if (!q || !kraefte || !e) return 0;
     Schwerpunkt s = {};
-    if (!Beton_Schwerpunkt(q, &s)) return 0;
-    e[20] = s.ys;
-    e[21] = s.zs;
-    const PluvenResultanten ziel = Zum_Ursprung(kraefte, s);
+    PluvenResultanten ziel = {};
+    if (!Anfrage_Beginn(q, kraefte, e, &s, &ziel)) return 0;
     PluvenGleichgewichtsErgebnis gl = {};
     if (!Pluven_Solve_Dehnungszustand_Retry(q, &ziel, 1.0, &VORGABE, &gl, 0)) return 0;
     PluvenDehnungsvektor v = gl.v;
@@ -316,10 +324,8 @@ int Pluven_Calc_Request_Traglast(PluvenQuerschnitt* q, const double* kraefte, co
 {
     if (!q || !kraefte || !suche || !e) return 0;
     Schwerpunkt s = {};
-    if (!Beton_Schwerpunkt(q, &s)) return 0;
-    e[20] = s.ys;
-    e[21] = s.zs;
-    const PluvenResultanten ziel = Zum_Ursprung(kraefte, s);
+    PluvenResultanten ziel = {};
+    if (!Anfrage_Beginn(q, kraefte, e, &s, &ziel)) return 0;
     if (Traglast_Hauptpfad(q, ziel, suche, s, e)) return 1;
     PluvenIterationsErgebnis it = {};
     if (!Pluven_Calc_Traglast(q, &ziel, suche, &VORGABE, &it) || (it.status & 0x10)) return 0;
