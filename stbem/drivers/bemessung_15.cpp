@@ -6,6 +6,7 @@
 
 #include "appextr_results.h"
 #include "bemessung_abschnitte.h"
+#include "bemessung_texte.h"
 #include "bemessung_parameter.h"
 #include "calc15_nachweise.h"
 #include "detailtabellen.h"
@@ -25,8 +26,6 @@ NadEC2Parameter* Brand_Nad = nullptr;
 namespace {
 
 bool Aktiv(const Abschnitt* a) { return a->zustand && a->zustand->aktiv != 0; }
-uint32_t Flags(const Abschnitt* a) { return static_cast<uint32_t>(a->zustand->bits); }
-void Oder(Abschnitt* a, uint32_t bits) { a->zustand->bits = static_cast<int32_t>(Flags(a) | bits); }
 
 double Null_Klein(double v) { return std::fabs(v) < 0.002 ? 0.0 : v; }
 

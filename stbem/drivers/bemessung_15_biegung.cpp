@@ -7,25 +7,13 @@
 #include "appextr_end.h"
 #include "bemessung_15.h"
 #include "bemessung_abschnitte.h"
+#include "bemessung_texte.h"
 #include "detailtabellen.h"
 #include "dz_engine.h"
 #include "msvcrt.h"
 #include "zav_para.h"
 
-#define MK "\xCE"
-
 namespace {
-
-const char* const In = "   ";
-const char* const kGamma = "\xC0";
-const char* const kEps = "\xBE";
-const char* const kPromille = "\x89";
-const char* const kPfeil = "\x88";
-
-uint32_t Flags(const Abschnitt* a) { return static_cast<uint32_t>(a->zustand->bits); }
-void Oder(Abschnitt* a, uint32_t bits) { a->zustand->bits = static_cast<int32_t>(Flags(a) | bits); }
-
-bool Platten_Art(int kind) { return kind == 2 || kind == 4 || kind == 6; }
 
 // Glyphs and texts of the listing of one call.
 struct Texte {

@@ -7,18 +7,15 @@
 
 #include "appextr_lookup.h"
 #include "bemessung_15.h"
+#include "bemessung_texte.h"
 #include "bemessung_dateien.h"
 #include "detailtabellen.h"
 #include "feuerwiderstand.h"
 #include "msvcrt.h"
 #include "zav_para.h"
 
-#define MK "\xCE"
-
 namespace {
 
-const char* const In = "   ";
-const char* const kPfeil = "\x88";
 const double kDauer[FEUER_KLASSEN] = {30.0, 60.0, 90.0, 120.0, 180.0, 240.0};
 
 // The section values of the table check.

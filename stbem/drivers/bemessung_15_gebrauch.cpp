@@ -9,25 +9,15 @@
 #include "appextr_end.h"
 #include "bemessung_15.h"
 #include "bemessung_abschnitte.h"
+#include "bemessung_texte.h"
 #include "detailtabellen.h"
 #include "dz_engine.h"
 #include "msvcrt.h"
 #include "zav_para.h"
 
-#define MK "\xCE"
-
 namespace {
 
-const char* const In = "   ";
-const char* const kGamma = "\xC0";
-const char* const kDelta = "\xA3";
-const char* const kSigma = "\xCC";
-const char* const kPfeil = "\x88";
-
-uint32_t Flags(const Abschnitt* a) { return static_cast<uint32_t>(a->zustand->bits); }
-void Oder(Abschnitt* a, uint32_t bits) { a->zustand->bits = static_cast<int32_t>(Flags(a) | bits); }
 double Null_Klein(double v) { return std::fabs(v) < 0.002 ? 0.0 : v; }
-bool Platten_Art(int kind) { return kind == 2 || kind == 4 || kind == 6; }
 
 // The state of one proof run over the sections.
 struct Gebrauch {

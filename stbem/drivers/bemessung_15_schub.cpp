@@ -10,29 +10,13 @@
 #include "appextr_end.h"
 #include "bemessung_15.h"
 #include "bemessung_abschnitte.h"
+#include "bemessung_texte.h"
 #include "calc15_schub.h"
 #include "detailtabellen.h"
 #include "msvcrt.h"
 #include "zav_para.h"
 
-#define MK "\xCE"
-
 namespace {
-
-const char* const In = "   ";
-const char* const kPfeil = "\x88";
-const char* const kGamma = "\xC0";
-const char* const kRho = "\xCB";
-const char* const kSigma = "\xCC";
-const char* const kTau = "\xD6";
-const char* const kTheta = "\xCA";
-const char* const kBeta = "\xE1";  // β of the listing font (code page 850 ß)
-const char* const kPromille = "\x89";
-
-uint32_t Flags(const Abschnitt* a) { return static_cast<uint32_t>(a->zustand->bits); }
-void Oder(Abschnitt* a, uint32_t bits) { a->zustand->bits = static_cast<int32_t>(Flags(a) | bits); }
-
-bool Platten_Art(int kind) { return kind == 2 || kind == 4 || kind == 6; }
 
 // Shear and torsion values of one section as written back and listed.
 struct Schubwerte {

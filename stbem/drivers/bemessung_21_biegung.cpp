@@ -10,25 +10,12 @@
 #include "appextr_results.h"
 #include "bemessung_21.h"
 #include "bemessung_abschnitte.h"
+#include "bemessung_texte.h"
 #include "detailtabellen.h"
 #include "dz_engine.h"
 #include "msvcrt.h"
 
-#define MK "\xCE"
-
 namespace {
-
-const char* const In = "   ";
-const char* const kGamma = "\xC0";
-const char* const kEps = "\xBE";
-const char* const kPromille = "\x89";
-const char* const kPfeil = "\x88";
-const char* const kWinkel = "\xBA";
-const char* const kY = "\xC1";
-const char* const kZ = "\xD3";
-
-uint32_t Flags(const Abschnitt* a) { return static_cast<uint32_t>(a->zustand->bits); }
-void Oder(Abschnitt* a, uint32_t bits) { a->zustand->bits = static_cast<int32_t>(Flags(a) | bits); }
 
 double Null_Klein(double v) { return std::fabs(v) < 0.002 ? 0.0 : v; }
 
