@@ -1,6 +1,8 @@
 // Section and case description of a result point: the shape lines, the stop after a user-defined
-// section, the spiral-confined circle and the maximum ratio; the material line and the blocks of
-// the bending design and the stress proof; the prestrain list and its line breaks.
+// section, the spiral-confined circle and the maximum ratio; the material lines, the blocks of the
+// bending and shear design of the current and the old codes, the crack, fatigue and stress proofs
+// with their given reinforcement and stress-strain line, the state-II line, the fire settings, the
+// old listing modes; the prestrain list and its line breaks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
