@@ -431,33 +431,22 @@ void Brand_Methode(const Fall& f, BrandForm form, int verfahren)
             crt_fprintf(fp, " Isothermenmeth. (░" MK "\\crit" MK "r = %.0lf°C),", b.Grenztemperatur);
         return;
     }
-    const int n = b.Zonen;
-    switch (form) {
-    case BRAND_KREIS:
-        if (verfahren == 3)
-            crt_fprintf(fp, " Zonenmethode n. Zilch/Müller/Reitmayer (%d Zonen)\n", n);
-        else if (verfahren == 2)
-            crt_fprintf(fp, " Zonenmethode n. Cyllok/Achenbach (%d Zonen)\n", n);
-        else
-            crt_fprintf(fp, " Zonenmethode (%d Zonen)\n", n);
-        break;
-    case BRAND_ART6:
-        if (verfahren == 3)
-            crt_fprintf(fp, " Zonenmeth. n. Zilch/Müller/Reitmayer (%d Zonen),\n%s", n, In2);
-        else if (verfahren == 2)
-            crt_fprintf(fp, " Zonenmeth. n. Cyllok/Achenbach (%d Zonen)\n%s", n, In2);
-        else
-            crt_fprintf(fp, " Zonenmethode (%d Zonen),", n);
-        break;
-    case BRAND_17:
-        if (verfahren == 3)
-            crt_fprintf(fp, " Zonenmethode n. Zilch/Müller/Reitmayer (%d Zonen),", n);
-        else if (verfahren == 2)
-            crt_fprintf(fp, " Zonenmeth. n. Cyllok/Achenbach (%d Zonen),", n);
-        else
-            crt_fprintf(fp, " Zonenmethode (%d Zonen),", n);
-        break;
-    }
+    // Name and ending of the methods 3, 2 and of the plain zone method, by form.
+    struct Zonentext {
+        const char* name;
+        const char* ende;
+    };
+    static const Zonentext t[3][3] = {
+        {{" Zonenmethode n. Zilch/Müller/Reitmayer", "\n"}, {" Zonenmethode n. Cyllok/Achenbach", "\n"},
+         {" Zonenmethode", "\n"}},
+        {{" Zonenmeth. n. Zilch/Müller/Reitmayer", ",\n"}, {" Zonenmeth. n. Cyllok/Achenbach", "\n"},
+         {" Zonenmethode", ","}},
+        {{" Zonenmethode n. Zilch/Müller/Reitmayer", ","}, {" Zonenmeth. n. Cyllok/Achenbach", ","},
+         {" Zonenmethode", ","}},
+    };
+    const int k = verfahren == 3 ? 0 : verfahren == 2 ? 1 : 2;
+    crt_fprintf(fp, "%s (%d Zonen)%s", t[form][k].name, b.Zonen, t[form][k].ende);
+    if (form == BRAND_ART6 && k < 2) crt_fprintf(fp, "%s", In2);
 }
 
 // Aggregate, density and steel kind; with rand the statically ineffective edge.
@@ -642,6 +631,20 @@ void Biege_Grundbewehrung(const Fall& f, const double* v)
     crt_fprintf(fp, "\n");
 }
 
+// Modes 0 and 2: the given layers L[0] .. L[3] as rings, as two layers (mode 0) or as four.
+void Grundbewehrung_Alt(const Fall& f, const double* L)
+{
+    FILE* fp = f.fp;
+    crt_fprintf(fp, " %sGrundbewehrung: ", In2);
+    if (f.kreis())
+        Ringe(fp, L[0], L[1]);
+    else if (f.mode == 0)
+        Lagen(fp, L[0], L[1]);
+    else
+        Flaechen(fp, L, 4, false);
+    crt_fprintf(fp, "\n");
+}
+
 // Modes 0 and 2: the old form of the heading's end and of the given reinforcement.
 void Biegebemessung_Alt(const Fall& f, const double* v)
 {
@@ -659,14 +662,7 @@ void Biegebemessung_Alt(const Fall& f, const double* v)
         Bewehrungstyp(f, &c, &text);
         crt_fprintf(fp, "\n %sBewehrungstyp %c%s, %sglied\n", In2, c, text, glied);
     }
-    crt_fprintf(fp, " %sGrundbewehrung: ", In2);
-    if (f.kreis())
-        Ringe(fp, v[1], v[2]);
-    else if (f.mode == 0)
-        Lagen(fp, v[1], v[2]);
-    else
-        Flaechen(fp, v + 1, 4, false);
-    crt_fprintf(fp, "\n");
+    Grundbewehrung_Alt(f, v + 1);
 }
 
 // Shear design options of the current codes; stirrups: the given stirrups (cm²/m).
@@ -759,6 +755,17 @@ void Schubbemessung_Alt(const Fall& f)
     crt_fprintf(fp, "\n");
 }
 
+// The shear block of the family when shear design is requested (option word 0) without fire
+// design.
+void Schub(const Fall& f, double stirrups)
+{
+    if (!f.o[0] || f.brand) return;
+    if (f.neu)
+        Schubbemessung(f, stirrups);
+    else
+        Schubbemessung_Alt(f);
+}
+
 void Biegebemessung(const Fall& f)
 {
     FILE* fp = f.fp;
@@ -767,12 +774,7 @@ void Biegebemessung(const Fall& f)
     Biegekopf(f);
     if (f.mode == 0 || f.mode == 2) {
         Biegebemessung_Alt(f, v);
-        if (f.mode == 2 && f.o[0] && !f.brand) {
-            if (f.neu)
-                Schubbemessung(f, v[5]);
-            else
-                Schubbemessung_Alt(f);
-        }
+        if (f.mode == 2) Schub(f, v[5]);
         return;
     }
     const bool typ = f.kind != 6;
@@ -784,12 +786,7 @@ void Biegebemessung(const Fall& f)
     }
     Mindestbewehrung(f, typ);
     Biege_Grundbewehrung(f, v);
-    if (f.o[0] && !f.brand) {
-        if (f.neu)
-            Schubbemessung(f, v[5]);
-        else
-            Schubbemessung_Alt(f);
-    }
+    Schub(f, v[5]);
 }
 
 // ---- Serviceability proofs ----------------------------------------------------------------------
@@ -996,14 +993,7 @@ void Gebrauch_Kurzform(const Fall& f)
     crt_fprintf(fp, "Schwingnachweis: Schwingbreite %.0f MN/m" MK "/2" MK "r\n", f.F(31) - 0.1);
     double v[6];
     Nachweis_Werte(f, v);
-    crt_fprintf(fp, " %sGrundbewehrung: ", In2);
-    if (f.kreis())
-        Ringe(fp, v[0], v[1]);
-    else if (f.mode == 0)
-        Lagen(fp, v[0], v[1]);
-    else
-        Flaechen(fp, v, 4, false);
-    crt_fprintf(fp, "\n");
+    Grundbewehrung_Alt(f, v);
 }
 
 // The state-II line of the buckling and deformation proofs (mode 1); with fire design the group
