@@ -486,7 +486,7 @@ TEST_F(Fallbeschreibung, StressStrainLine)
         {64, {1, 0, 0, 0}, "nach 4.2.1.3.3 b)"},
         {44, {1, 0, 0, 0}, "nach 3.1.7"},
         {92, {1, 0, 0, 0, 1}, "nach 3.1.5"},
-        {35, {0, 0, 0, 1, 1}, "nach 9.1.6"},  // proof part 5: always the design line
+        {35, {0, 0, 0, 1, 1}, "nach 9.1.6"},  // mapped code 5: always the design line
         {37, {0, 1}, " zur Schnittgrößenermittlung wird nach 9.1.5"},
         {98, {0, 2}, " zur Schnittgrößenermittlung wird linear mit ║ = E" MK "\\s" MK "r/E" MK "\\cm" MK "r"},
         {31, {0, 0, 0, 0, 1}, ""},
