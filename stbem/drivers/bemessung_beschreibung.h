@@ -1,7 +1,9 @@
 // Description of the cross-section and of the design case of a result point in the proof listing
 // (NachweisListing): the old-code material line, the shape with its dimensions, the axis distances
 // or the spiral confinement and the maximum ratio; the standard, the materials and the options of
-// the case; the prestrain list of the reinforcement; the hooks the framework calls.
+// the case's proof kind with the given reinforcement, the crack-proof, state-II and fire settings
+// (Brand_Einstellungen, the polygon groups of Externer_Querschnitt), the stress-strain line and
+// the control design; the prestrain list of the reinforcement; the hooks the framework calls.
 #ifndef BEMESSUNG_BESCHREIBUNG_H
 #define BEMESSUNG_BESCHREIBUNG_H
 
@@ -17,8 +19,10 @@ void Print_Querschnitt_Beschreibung(int point, int mode);
 void Print_Querschnitt_Beschreibung_Hook(int point);
 
 // Case description: the standard, the materials and the options of the case's proof kind. Mode 1
-// only for element kinds 0 to 4, 6 and 7; nothing for a user-defined or general section. The
-// norm variant is restored on return.
+// only for element kinds 0 to 4, 6 and 7; nothing for a user-defined or general section. Modes 0
+// and 2 give the old listing form of the bending design and the short form of the mapped codes 4
+// and 5. For element kind 6 option word 3 becomes the strength-reduction word of
+// Brand_Einstellungen. The norm variant is restored on return.
 void Print_Bemessungsfall_Beschreibung(int point, const Bemessungsfall* fall, int a, int b, int c,
                                        int mode);
 // Print_Bemessungsfall_Beschreibung (point, fall, a, b, c, 1).
