@@ -13,6 +13,7 @@
 #include "calc21_gebrauch.h"
 #include "calc21_modell.h"
 #include "calc21_nachweise.h"
+#include "rechteck21.h"
 #include "stbmat.h"
 #include "stbmat_gesetze.h"
 #include "zw_test_files.h"
@@ -21,29 +22,13 @@ namespace {
 
 const double kGrad = 3.14159265358979323846 / 180.0;
 
-// C30/37 and B500B on a 30 x 50 cm rectangle with four corner groups at 5 cm, DIN 1045-1.
+// The rectangle of the entry tests (C30/37, B500B, DIN 1045-1).
 class Gebrauch21 : public testing::Test {
 protected:
     void SetUp() override
     {
         r_ = std::make_unique<Calc21Record>();
-        Init_Calc21_Record(r_.get());
-        ASSERT_EQ(0, Create_Material_Set(&r_->Materialien, 1, 64));
-        r_->Materialien.Normfamilie = 1;
-        r_->Materialien.Beton[0].Klassenindex = 9;  // C30/37
-        r_->Materialien.Stahl[0].Klassenindex = 4;  // B500B
-        r_->Querschnittstyp = Q21_RECHTECK;
-        r_->Hoehe = 50, r_->Breite = 30;
-        r_->Achsabstand_Oben = r_->Achsabstand_Unten = r_->Achsabstand_YP = r_->Achsabstand_YM = 5;
-        r_->Betonflaeche = 0.15;
-        r_->Hoechstbewehrung = 9.0;
-        r_->Hoechstbewehrung_Prozent = 1;
-        r_->Gruppen_Anzahl = 4;
-        for (int i = 0; i < 4; ++i) {
-            r_->Gruppen[i].Klasse = 1;
-            r_->Gruppen[i].As_max = 100.0;
-        }
-        r_->Schnittgroessen.Art = 1;
+        ASSERT_TRUE(Setup_Rechteck_21(r_.get()));
         // The stress calculation for given forces works on one record of the stress proof.
         ASSERT_EQ(-1, Alloc_Calc21_Schnittgroessen(&r_->Spannung_Schnittgroessen, 1));
     }
