@@ -10,7 +10,6 @@
 #include "calc21_modell.h"
 #include "ctools.h"
 #include "juv_heap.h"
-#include "juv_notbuilt.h"
 #include "nad_ec2.h"
 #include "pluven_anfragen.h"
 
@@ -62,13 +61,6 @@ void Haken(PluvenQuerschnittsgruppe* g, double flaeche, bool variabel)
 void Flaechen_Setzen(Kern& k, const double* flaeche)
 {
     for (int i = 0; i < k.n; ++i) Haken(Stahlgruppe(k, i), flaeche[i], false);
-}
-
-void Haken_Zurueck(Kern& k)
-{
-    const PluvenGruppenHook h = {0, 0, 1.0};
-    for (int i = 0; i < k.n; ++i)
-        if (PluvenQuerschnittsgruppe* g = Stahlgruppe(k, i)) Pluven_Swap_Querschnittsgruppe_Hook(g, &h);
 }
 
 bool Null_Antwort(const PluvenRequestErgebnis& a)
@@ -602,6 +594,28 @@ bool Zentrisch(Kern& k, const double* F, PluvenLinienParameter* alt)
 
 }  // namespace
 
+bool Is_Calc21_Unbewehrt(const Calc21Record* r)
+{
+    const int n = std::min(std::max(r->Gruppen_Anzahl, 0), static_cast<int>(CALC21_MAX_GRUPPEN));
+    for (int i = 0; i < n; ++i)
+        if (r->Gruppen[i].Klasse_Wirksam != 0 || std::max(r->Gruppen[i].Startflaeche, 0.0) * 1e4 >= 0.001) return false;
+    return true;
+}
+
+void Reset_Calc21_Haken(const Calc21Record* r, PluvenQuerschnittsgruppe** slots)
+{
+    if (!r || !slots) return;
+    const PluvenGruppenHook h = {0, 0, 1.0};
+    const int n = std::min(std::max(r->Gruppen_Anzahl, 0), static_cast<int>(CALC21_MAX_GRUPPEN));
+    auto zurueck = [&](int s) {
+        if (s >= 0 && s < CALC21_MAX_SLOTS && slots[s]) Pluven_Swap_Querschnittsgruppe_Hook(slots[s], &h);
+    };
+    for (int i = 0; i < n; ++i) {
+        zurueck(r->Gruppe_Punktstahl + i);
+        if (r->gruppe_verdraengt >= 0) zurueck(r->gruppe_verdraengt + i);
+    }
+}
+
 void Erhoehe_Calc21_Kraefte(const double* F, double* out)
 {
     for (int i = 0; i < 3; ++i) out[i] = F[i] * (1.0 + 5.0 / 9.0);
@@ -670,9 +684,7 @@ int Calc_Kern_21(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe
     }
     if (!Ausdehnung(k)) return K21_ALLGEMEIN;
     if (!Querschnittswerte(k)) return K21_RESULTANTEN;
-    bool unbewehrt = true;
-    for (int i = 0; i < k.n; ++i) unbewehrt = unbewehrt && k.klassen[i] == 0 && k.start[i] < 0.001;
-    if (!k.alt && r->Berechnungsart == B21_BEMESSUNG && !unbewehrt && r->Mindestbewehrung > 0.1)
+    if (!k.alt && r->Berechnungsart == B21_BEMESSUNG && !Is_Calc21_Unbewehrt(r) && r->Mindestbewehrung > 0.1)
         k.robust = static_cast<int>(r->Mindestbewehrung);
     // The entry appends the four records of the cracking moments only where the codes allow them.
     const MaterialSet& m = r->Materialien;
@@ -722,7 +734,7 @@ int Calc_Kern_21(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe
         for (int i = 0; i < k.n; ++i) summe += r->Gruppenwerte[i][0];
         r->Summenwerte[0] = summe;
     }
-    Haken_Zurueck(k);
+    Reset_Calc21_Haken(r, slots);
     if (code != K21_OK) return code;
     if (r->Schubbemessung || r->Rissnachweis || r->Ermuedungsnachweis || r->Spannungsnachweis) {
         code = Calc_Kern_21_Gebrauch(r, q, slots, fehler);
@@ -730,10 +742,4 @@ int Calc_Kern_21(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe
     }
     if (r->Brandbemessung || r->Brand_Tabellen) code = Calc_Kern_21_Brand(r, q, slots, fehler);
     return code;
-}
-
-int Calc_Kern_21_Gebrauch(Calc21Record*, PluvenQuerschnitt*, PluvenQuerschnittsgruppe**, FILE*)
-{
-    JUV_NOT_YET_BUILT();
-    return K21_ALLGEMEIN;
 }

@@ -38,8 +38,13 @@ double Calc21_Gamma_Stahldehnung(double s);
 // The forces of a level without solution, raised in magnitude by 5/9 for its last request.
 void Erhoehe_Calc21_Kraefte(const double* F, double* out);
 
-// The stages after the ultimate limit state: shear, serviceability proofs and plots; fire design
-// (calc21_brand.cpp).
+// No group is designed and none has a start area: the section is unreinforced.
+bool Is_Calc21_Unbewehrt(const Calc21Record* r);
+// The unit hooks back on the steel groups (and the displaced-concrete groups) of the slots.
+void Reset_Calc21_Haken(const Calc21Record* r, PluvenQuerschnittsgruppe** slots);
+
+// The stages after the ultimate limit state: shear, serviceability proofs and plots
+// (calc21_gebrauch.cpp); fire design (calc21_brand.cpp).
 int Calc_Kern_21_Gebrauch(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe** slots, FILE* fehler);
 int Calc_Kern_21_Brand(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe** slots, FILE* fehler);
 

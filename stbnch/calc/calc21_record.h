@@ -36,7 +36,16 @@ enum {
     E21_OHNE_KLASSEN_DRUCK = 0x200000,
     E21_KLEINE_AUSMITTE_ZUG = 0x400000,
     E21_OHNE_KLASSEN_ZUG = 0x1000000,
-    E21_SCHUB = 0x4000000
+    E21_SCHUB = 0x4000000,
+    // findings of the shear design of the record
+    E21_SCHUB_STREBE = 0x200,          // shear above the strut resistance (or invalid input)
+    E21_SCHUB_TORSION = 0x400,         // torsion cannot be designed
+    E21_SCHUB_MINDEST = 0x800,         // minimum links govern (old code: section in compression)
+    E21_SCHUB_ZUG = 0x1000,            // section in tension
+    E21_SCHUB_INTERAKTION = 0x4000,    // interaction of shear and torsion exceeded
+    E21_SCHUB_REDUZIERT = 0x8000000,   // uncracked part reduces the unreinforced section
+    E21_SCHUB_UNGERISSEN = 0x10000000, // torsion on the uncracked section needs reinforcement
+    E21_SCHUB_VMIN = 0x40000000        // the minimum of VRd,ct governs
 };
 
 // Single bar: group number (1-based), y, z from mid-height (cm), diameter (0.1 or less: absent).
@@ -79,9 +88,9 @@ struct Calc21Ergebnis {
     double winkel;  // direction of the strain plane, degrees 0..360
     double As[CALC21_MAX_GRUPPEN];  // cm²
     double t, z, x, d;              // relative capacity; lever arm, compression and total depth (cm)
-    double schub[9];                // the two strut angles (2, 3) start at -1
-    int32_t worte[2];
-    double werte[9];
+    double schub[9];                // shear values (SCHUB21_...); the two strut angles start at -1
+    int32_t worte[2];               // shear range per direction
+    double werte[9];                // lever arms, torsion and interaction (SCHUB21_...)
     double As_2[CALC21_MAX_GRUPPEN];
     double brand_ausnutzung;
     double As_brand[CALC21_MAX_GRUPPEN];
@@ -234,8 +243,32 @@ enum {
     SUMME21_F_CTEFF_RISS = 2,
     // Gruppenwerte columns: design area, crack-proof extra, fatigue-proof extra (cm²)
     GRUPPE21_BEMESSUNG = 0,
+    GRUPPE21_ZWANG = 1,         // crack proof: restraint minimum
+    GRUPPE21_RISS_LAST = 2,     // crack proof: area under the loads
     GRUPPE21_RISS = 3,
-    GRUPPE21_ERMUEDUNG = 4
+    GRUPPE21_ERMUEDUNG = 4,
+    GRUPPE21_SPANNUNG = 5,      // stress-proof extra (cm²)
+    // Summenwerte: the total area of the groups (cm²)
+    SUMME21_GESAMT = 0
+};
+
+// Places of the shear design's results in the result record. The core designs the resultant
+// shear once and writes its values to both directions y and z.
+enum {
+    // Calc21Ergebnis.schub: kN, degrees, cm²/m
+    SCHUB21_VRDCT_Y = 0, SCHUB21_VRDCT_Z = 1,    // resistance without links
+    SCHUB21_THETA_Y = 2, SCHUB21_THETA_Z = 3,    // strut angle
+    SCHUB21_VRDMAX_Y = 4, SCHUB21_VRDMAX_Z = 5,  // strut resistance
+    SCHUB21_VEDTV_Y = 6, SCHUB21_VEDTV_Z = 7,    // shear-torsion sum
+    SCHUB21_BUEGEL = 8,                          // links a_sbQ
+    // Calc21Ergebnis.worte: shear range
+    SCHUB21_BEREICH_Y = 0, SCHUB21_BEREICH_Z = 1,
+    // Calc21Ergebnis.werte: cm, kNm (old code: torsion stress MN/m²), cm²/m, cm²
+    SCHUB21_HEBEL_Y = 0, SCHUB21_DRUCKZONE_Y = 1, SCHUB21_HEBEL_Z = 2, SCHUB21_DRUCKZONE_Z = 3,
+    SCHUB21_TORSION = 4,                         // torsion capacity TRd,max
+    SCHUB21_BUEGEL_T = 5,                        // torsion links a_sbT
+    SCHUB21_LAENGS_T = 6,                        // torsion longitudinal steel A_sT
+    SCHUB21_INTERAKTION_Y = 7, SCHUB21_INTERAKTION_Z = 8
 };
 
 // Set by the biaxial design driver for each case: the factor on the design forces of the crack

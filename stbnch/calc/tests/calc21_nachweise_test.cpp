@@ -15,6 +15,7 @@
 #include "fasern21.h"
 #include "juv_notbuilt.h"
 #include "kriechen.h"
+#include "rechteck21.h"
 #include "stbmat.h"
 #include "zw_test_files.h"
 
@@ -25,24 +26,8 @@ protected:
     void SetUp() override
     {
         r_ = std::make_unique<Calc21Record>();
-        Init_Calc21_Record(r_.get());
-        ASSERT_EQ(0, Create_Material_Set(&r_->Materialien, 1, 64));
-        r_->Materialien.Normfamilie = 1;
-        r_->Materialien.Beton[0].Klassenindex = 9;  // C30/37
-        r_->Materialien.Stahl[0].Klassenindex = 4;  // B500B
-        r_->Querschnittstyp = Q21_RECHTECK;
-        r_->Hoehe = 50, r_->Breite = 30;
-        r_->Achsabstand_Oben = r_->Achsabstand_Unten = r_->Achsabstand_YP = r_->Achsabstand_YM = 5;
-        r_->Betonflaeche = 0.15;
-        r_->Hoechstbewehrung = 9.0;
-        r_->Hoechstbewehrung_Prozent = 1;
-        r_->Gruppen_Anzahl = 4;
-        for (int i = 0; i < 4; ++i) {
-            r_->Gruppen[i].Klasse = 1;
-            r_->Gruppen[i].As_max = 100.0;
-        }
+        ASSERT_TRUE(Setup_Rechteck_21(r_.get()));
         ASSERT_EQ(-1, Alloc_Calc21_Schnittgroessen(&r_->Schnittgroessen, 1));
-        r_->Schnittgroessen.Art = 1;
         ASSERT_EQ(-1, Alloc_Calc21_Ergebnisse(&r_->Ergebnisse, 1));
         listing_.reset(std::tmpfile());
         Reset_Not_Yet_Built_Reports();
