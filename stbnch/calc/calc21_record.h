@@ -232,10 +232,13 @@ enum {
     // Summenwerte: the crack proof's effective tensile strengths (MN/m²)
     SUMME21_F_CTEFF_ZWANG = 1,
     SUMME21_F_CTEFF_RISS = 2,
-    // Gruppenwerte columns: design area, crack-proof extra, fatigue-proof extra (cm²)
+    // Gruppenwerte columns: design area, crack-proof restraint minimum, crack-proof extra,
+    // fatigue-proof extra, stress-proof extra (cm²)
     GRUPPE21_BEMESSUNG = 0,
+    GRUPPE21_ZWANG = 1,
     GRUPPE21_RISS = 3,
-    GRUPPE21_ERMUEDUNG = 4
+    GRUPPE21_ERMUEDUNG = 4,
+    GRUPPE21_SPANNUNG = 5
 };
 
 // Set by the biaxial design driver for each case: the factor on the design forces of the crack
