@@ -347,23 +347,32 @@ FILE* Kopf(const Gebrauch& g, const char* titel, bool ermuedung)
     return fp;
 }
 
-// "Bewehrungszuwachs" and "Bewehrung" of the stress and fatigue proofs.
-void Zuwachs_Zeilen(const Gebrauch& g, FILE* fp)
+// The extra areas and the resulting reinforcement under their headings; index is the subscript
+// behind "A_s" ("r" crack, σ stress and fatigue), einheit follows each extra area.
+void Zuwachs_Zeilen(const Gebrauch& g, FILE* fp, const char* zuwachs, const char* bewehrung,
+                    const char* index, const char* einheit)
 {
-    Ueberschrift(g, "Bewehrungszuwachs in cm" MK "/2" MK "r:");
+    Ueberschrift(g, zuwachs);
     crt_fprintf(fp, "%s", In);
     for (int j = 0; j < g.n; ++j)
-        crt_fprintf(fp, "%s%sA" MK "\\s%s%d" MK "r = %.2f", j ? ",  " : "", kDelta, kSigma, j + 1, Zuwachs(g, j));
+        crt_fprintf(fp, "%s%sA" MK "\\s%s%d" MK "r = %.2f%s", j ? ",  " : "", kDelta, index, j + 1, Zuwachs(g, j),
+                    einheit);
     crt_fprintf(fp, "\n");
-    Ueberschrift(g, "Bewehrung in cm" MK "/2" MK "r:");
+    Ueberschrift(g, bewehrung);
     crt_fprintf(fp, "%s", In);
     double summe = 0.0;
     for (int j = 0; j < g.n; ++j) {
         const double a = g.A[j] + Zuwachs(g, j);
         summe += a;
-        crt_fprintf(fp, "%sA" MK "\\s%s%d" MK "r = %.2f", j ? ",  " : "", kSigma, j + 1, a);
+        crt_fprintf(fp, "%sA" MK "\\s%s%d" MK "r = %.2f", j ? ",  " : "", index, j + 1, a);
     }
     Print_Grad_Ende(fp, summe, g.r->Betonflaeche, g.r->Hoechstbewehrung);
+}
+
+// The extra areas of the stress and fatigue proofs.
+void Zuwachs_Zeilen_Sigma(const Gebrauch& g, FILE* fp)
+{
+    Zuwachs_Zeilen(g, fp, "Bewehrungszuwachs in cm" MK "/2" MK "r:", "Bewehrung in cm" MK "/2" MK "r:", kSigma, "");
 }
 
 void Riss_Liste(const Gebrauch& g)
@@ -410,21 +419,8 @@ void Riss_Liste(const Gebrauch& g)
     if (Zuwachs(g, 0) < -0.1) {
         Ueberschrift(g, "Fehler !");
     } else if (mehr) {
-        Ueberschrift(g, "Bewehrungszuwachs:");
-        crt_fprintf(fp, "%s", In);
-        for (int j = 0; j < g.n; ++j)
-            crt_fprintf(fp, "%s%sA" MK "\\sr%d" MK "r = %.2f cm" MK "/2" MK "r", j ? ",  " : "", kDelta, j + 1,
-                        Zuwachs(g, j));
-        crt_fprintf(fp, "\n");
-        Ueberschrift(g, "Bewehrung in cm" MK "/2" MK "r/m:");
-        crt_fprintf(fp, "%s", In);
-        double summe = 0.0;
-        for (int j = 0; j < g.n; ++j) {
-            const double a = g.A[j] + Zuwachs(g, j);
-            summe += a;
-            crt_fprintf(fp, "%sA" MK "\\sr%d" MK "r = %.2f", j ? ",  " : "", j + 1, a);
-        }
-        Print_Grad_Ende(fp, summe, r->Betonflaeche, r->Hoechstbewehrung);
+        Zuwachs_Zeilen(g, fp, "Bewehrungszuwachs:", "Bewehrung in cm" MK "/2" MK "r/m:", "r",
+                       " cm" MK "/2" MK "r");
     }
     crt_fprintf(fp, "\n");
 }
@@ -462,7 +458,7 @@ void Spannung_Liste(const Gebrauch& g)
             crt_fprintf(fp, "%s" MK "\\c" MK "r = %.2f %s %.1f\n", kSigma, sc,
                         Get_Relation_Sign_GE(static_cast<float>(sc), static_cast<float>(-grenze_c)), -grenze_c);
         }
-        Zuwachs_Zeilen(g, fp);
+        Zuwachs_Zeilen_Sigma(g, fp);
     }
     crt_fprintf(fp, "\n");
 }
@@ -517,7 +513,7 @@ void Ermuedung_Liste(const Gebrauch& g)
                 crt_fprintf(fp, "%s                     ", In);
                 Schwing_Zeile(g, fp, 2, false, &grenze);
             }
-            Zuwachs_Zeilen(g, fp);
+            Zuwachs_Zeilen_Sigma(g, fp);
         }
     }
     if (r->Ermuedung_Querkraft) {

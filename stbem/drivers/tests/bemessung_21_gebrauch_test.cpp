@@ -139,9 +139,10 @@ protected:
         return Calc_Bemessung_21(&fall_, 0, l, listing_);
     }
     std::string Detail() { return detail_.Text(); }
-    // A fresh detail file for the next run.
+    // A fresh detail file and call list for the next run.
     void Neu()
     {
+        Aufrufe.clear();
         detail_.Close();
         detail_.Open();
     }
@@ -530,7 +531,6 @@ TEST_F(Gebrauch21, FatigueOfTheConcrete)
             r->U_c_21 = U, r->grenze_c_21 = 1.0;
             return 0;
         };
-        Aufrufe.clear();
         Neu();
         Element e;
         e.Add({0, 0, 0, 0, 80, 0});
@@ -574,7 +574,6 @@ TEST_F(Gebrauch21, FatigueOfTheStirrups)
             r->a_sw_fat_21 = asw > 0.0 ? asw * (mx - mi) / (70.0 / 1.15) : 0.0;
             return 0;
         };
-        Aufrufe.clear();
         Neu();
         Element e;
         e.Add({0, 0, 80, 0, 80, 0});
