@@ -97,6 +97,28 @@ void Setup_Bemessung_Material(MaterialSet* m, const BemessungMaterialVorgabe& v)
 int Setup_Bemessung_Gesetze(MaterialSet* m, const BemessungMaterialVorgabe& v, bool berechnet,
                             int situation, const double* faktoren, int unbewehrt);
 
+// Pieces of the serviceability proofs. A fatigue partial factor: the case's factor, below 0.001
+// that of the material set, below 0.001 again 1.0.
+double Ermuedung_Teilsicherheit(double faktor, double satz);
+// Opens the detail block of a section: its load collective or its extremization.
+void Oeffne_Abschnitt_Block(int point, const Abschnitt* a);
+// ",  ã = …% > max ã" when summe (cm²) on betonflaeche (m²) exceeds the maximum ratio - 0.001,
+// then the line end.
+void Print_Grad_Ende(FILE* fp, double summe, double betonflaeche, double hoechst);
+// One stress range "Δσ_x = max - min = range" (MN/m²), a negative stress in parentheses.
+void Print_Schwingbreite(FILE* fp, const char* x, double mx, double mi);
+// "γc,fat = …,  γs,fat = …" of a fatigue block.
+void Print_Ermuedung_Faktoren(FILE* fp, double gamma_c, double gamma_s);
+// Fatigue block of the stirrups: limit, given and required stirrups (cm²/m), the two stirrup
+// stresses (MN/m²).
+void Print_Ermuedung_Buegel(int point, FILE* fp, double grenze, double vorhanden, double erf,
+                            double mx, double mi);
+// Fatigue block of the concrete: fcd,fat, the lower and upper stress (MN/m²), the suffix of the
+// stresses, the utilisation and its limit, and a text behind the limit.
+void Print_Ermuedung_Beton(int point, FILE* fp, const char* ueberschrift, double fcd, double s_min,
+                           double s_max, const char* equ, double U, double grenze,
+                           const char* zusatz);
+
 // ---- Driver ------------------------------------------------------------------------------------
 
 // Designs the sections of one element about axis mode 0 or 1 (see the engine entry). 0 when

@@ -115,12 +115,6 @@ void Riss_Einstellungen(const Bemessung15Fall* c, Calc15Record* r)
     r->Riss_Parameter_3 = static_cast<int32_t>(c->P(150));
 }
 
-double Teilsicherheit(double faktor, double satz)
-{
-    if (faktor >= 0.001) return faktor;
-    return satz >= 0.001 ? satz : 1.0;
-}
-
 void Ermuedung_Einstellungen(const Bemessung15Fall* c, Calc15Record* r)
 {
     r->Ermuedungsnachweis = 1;
@@ -134,8 +128,8 @@ void Ermuedung_Einstellungen(const Bemessung15Fall* c, Calc15Record* r)
         r->Schwingbreite_1 = c->P(56);
     else
         r->Schwingbreite = c->F(54);
-    r->Ermuedung_Teilsicherheit_Stahl = Teilsicherheit(c->faktoren[7], r->Materialien.Gamma_S);
-    r->Ermuedung_Teilsicherheit_Beton = Teilsicherheit(c->faktoren[6], r->Materialien.Gamma_C);
+    r->Ermuedung_Teilsicherheit_Stahl = Ermuedung_Teilsicherheit(c->faktoren[7], r->Materialien.Gamma_S);
+    r->Ermuedung_Teilsicherheit_Beton = Ermuedung_Teilsicherheit(c->faktoren[6], r->Materialien.Gamma_C);
     if (c->neu && r->Ermuedung_Pruefen && c->third) {
         r->Ermuedung_Querkraft = 1;
         r->Schwingbreite_Querkraft_1 = c->P(210);
@@ -170,14 +164,8 @@ void Ueberschrift(const Gebrauch& g, const char* text) { Begin_Detailpunkt_Text(
 // The ratio ending after a "Bewehrung:" line.
 void Grad_Ende(FILE* fp, const Calc15Record* r, double summe)
 {
-    const double grad = r->Betonflaeche > 0.0 ? summe / r->Betonflaeche * 0.01 : 0.0;
-    if (grad > r->Hoechstbewehrung - 0.001) crt_fprintf(fp, ",  ã = %.2lf%% > max ã", grad);
-    crt_fprintf(fp, "\n");
+    Print_Grad_Ende(fp, summe, r->Betonflaeche, r->Hoechstbewehrung);
 }
-
-// The opening and closing string around a stress of a fatigue line.
-const char* Auf(double s) { return s < 0.0 ? "(" : ""; }
-const char* Zu(double s) { return s < 0.0 ? ")" : ""; }
 
 // Block head: heading, the fatigue factors and the reinforcement the proof started from.
 void Kopf(const Gebrauch& g, bool ermuedung)
@@ -192,11 +180,7 @@ void Kopf(const Gebrauch& g, bool ermuedung)
     FILE* fp = Strom(g);
     if (!fp) return;
     if (ermuedung && c->neu)
-        crt_fprintf(fp,
-                    "%sMaterialsicherheitsbeiwerte:  %s" MK "\\c,fat" MK "r = %.2f,  %s" MK
-                    "\\s,fat" MK "r = %.2f\n",
-                    In, kGamma, r->Ermuedung_Teilsicherheit_Beton, kGamma,
-                    r->Ermuedung_Teilsicherheit_Stahl);
+        Print_Ermuedung_Faktoren(fp, r->Ermuedung_Teilsicherheit_Beton, r->Ermuedung_Teilsicherheit_Stahl);
     Ueberschrift(g, "Eingangsbewehrung:");
     if (g.kreis) {
         crt_fprintf(fp, "%sA" MK "\\s0a" MK "r = %.2f cm" MK "/2" MK "r", In, r->Bewehrung_Vorgabe[1]);
@@ -347,13 +331,6 @@ void Spannung_Block(const Gebrauch& g)
     Zuwachs_Zeilen(g, fp, "", z);
 }
 
-// One fatigue range line part: "%s%s╬\\<x>╬r = (a) - (b) = d".
-void Schwing(FILE* fp, const char* x, double mx, double mi)
-{
-    crt_fprintf(fp, "%s%s" MK "\\%s" MK "r = %s%.2f%s - %s%.2f%s = %.2f", kDelta, kSigma, x, Auf(mx),
-                mx, Zu(mx), Auf(mi), mi, Zu(mi), mx - mi);
-}
-
 void Ermuedung_Block(const Gebrauch& g)
 {
     const Bemessung15Fall* c = g.c;
@@ -387,11 +364,11 @@ void Ermuedung_Block(const Gebrauch& g)
         crt_fprintf(fp, "%saus Eingangsbew.:    ", In);
         crt_snprintf(x1, sizeof x1, "0%s", n1);
         crt_snprintf(x2, sizeof x2, "0%s", n2);
-        Schwing(fp, x1, 0.001 * mx0[k1], 0.001 * mi0[k1]);
+        Print_Schwingbreite(fp, x1, 0.001 * mx0[k1], 0.001 * mi0[k1]);
         crt_fprintf(fp, " MN/m" MK "/2" MK "r");
         if (zwei) {
             crt_fprintf(fp, ",  ");
-            Schwing(fp, x2, 0.001 * mx0[k2], 0.001 * mi0[k2]);
+            Print_Schwingbreite(fp, x2, 0.001 * mx0[k2], 0.001 * mi0[k2]);
             crt_fprintf(fp, " MN/m" MK "/2" MK "r");
         }
         crt_fprintf(fp, "\n");
@@ -400,10 +377,10 @@ void Ermuedung_Block(const Gebrauch& g)
         } else if (z[0] > 0.0 || (zwei && z[1] > 0.0)) {
             crt_fprintf(fp, "%saus erf. Bewehrung:  ", In);
             const double d1 = 0.001 * (mx[k1] - mi[k1]);
-            Schwing(fp, n1, 0.001 * mx[k1], 0.001 * mi[k1]);
+            Print_Schwingbreite(fp, n1, 0.001 * mx[k1], 0.001 * mi[k1]);
             if (zwei) {
                 crt_fprintf(fp, " MN/m" MK "/2" MK "r,  ");
-                Schwing(fp, n2, 0.001 * mx[k2], 0.001 * mi[k2]);
+                Print_Schwingbreite(fp, n2, 0.001 * mx[k2], 0.001 * mi[k2]);
                 crt_fprintf(fp, " MN/m" MK "/2" MK "r\n");
             } else {
                 crt_fprintf(fp, " %s %.2f MN/m" MK "/2" MK "r\n",
@@ -414,57 +391,21 @@ void Ermuedung_Block(const Gebrauch& g)
         }
     }
     if (r->Ermuedung_Querkraft) {
-        Ueberschrift(g, "Ermüdungsnachweis für die Querkraftbewehrung:");
-        const double grenze = r->Schwingbreite_Querkraft_Gewaehlt / gs;
-        crt_fprintf(fp, "%sMaterialgrenzwert:  %s%s" MK "\\sv,fat" MK "r = %.2lf MN/m" MK "/2" MK "r\n", In,
-                    kDelta, kSigma, grenze);
-        Ueberschrift(g, "Maximale Spannungsdifferenz in MN/m" MK "/2" MK "r:");
-        const double erf = w.a_sw_fat_15[0];
-        if (r->Buegel_Vorgabe > 0.01) {
-            const double mx = 0.001 * w.sigma_sw_max_15[0], mi = 0.001 * w.sigma_sw_min_15[0];
-            crt_fprintf(fp, "%saus %s:  ", In,
-                        r->Buegel_Vorgabe < erf ? "erf. Bewehrung" : "Eingangsbew.");
-            Schwing(fp, "v", mx, mi);
-            crt_fprintf(fp, " %s %.2f\n",
-                        Get_Relation_Sign_LE(static_cast<float>(mx - mi), static_cast<float>(grenze)),
-                        grenze);
-            if (erf < -0.1) {
-                Ueberschrift(g, "Fehler !");
-            } else if (erf > r->Buegel_Vorgabe) {
-                Ueberschrift(g, "Bewehrungszuwachs in cm" MK "/2" MK "r/m:");
-                crt_fprintf(fp, "%s%sa" MK "\\sQ" MK "r = %.2f\n", In, kDelta, erf - r->Buegel_Vorgabe);
-                Ueberschrift(g, "Bewehrung in cm" MK "/2" MK "r/m:");
-                crt_fprintf(fp, "%sa" MK "\\sQ" MK "r = %.2f\n", In, erf);
-            }
-        } else {
-            crt_fprintf(fp, "%skeine Bügelbewehrung vorhanden !\n", In);
-        }
+        Print_Ermuedung_Buegel(c->point, fp, r->Schwingbreite_Querkraft_Gewaehlt / gs, r->Buegel_Vorgabe,
+                               w.a_sw_fat_15[0], 0.001 * w.sigma_sw_max_15[0],
+                               0.001 * w.sigma_sw_min_15[0]);
     }
     if (r->Ermuedung_Beton) {
         const double fck = r->Materialien.Beton ? r->Materialien.Beton[0].Fck : 0.0;
         const double k = fck < 54.9 ? 0.9 : 0.8;
-        Ueberschrift(g, "Ermüdungsnachweis für Beton:");
-        crt_fprintf(fp, "%sMaterialgrenzwert: f" MK "\\cd,fat" MK "r = %.2lf MN/m" MK "/2" MK "r\n", In,
-                    r->Ermuedung_fcd);
-        Ueberschrift(g, "Obere bzw. untere Betondruckspannung:");
-        const double smin = 0.001 * w.sigma_cd_min_15[0], smax = 0.001 * w.sigma_cd_max_15[0];
-        const char* equ = r->Ermuedung_Variante == 0 ? ",equ" : "";
-        if (std::fabs(smax - smin) > 0.001) {
-            const double U = w.U_c_15[0], grenze = w.grenze_c_15[0];
-            crt_fprintf(fp, "%s%s" MK "\\cd,min%s" MK "r = %.2f N/mm" MK "/2" MK "r,  %s" MK "\\cd,max%s" MK
-                            "r = %.2f N/mm" MK "/2" MK "r",
-                        In, kSigma, equ, smin, kSigma, equ, smax);
-            char zusatz[32] = "";
-            if (r->Ermuedung_Variante == 1)
-                crt_snprintf(zusatz, sizeof zusatz, " %s %.1f",
-                             Get_Relation_Sign_LE(static_cast<float>(grenze), static_cast<float>(k)), k);
-            crt_fprintf(fp, "  %s  U" MK "\\c" MK "r = %.2f %s %.2f%s", kPfeil, U,
-                        Get_Relation_Sign_LE(static_cast<float>(U), static_cast<float>(grenze)), grenze,
-                        zusatz);
-            crt_fprintf(fp, U > grenze ? " " MK "b!!" MK "r\n" : "\n");
-        } else {
-            crt_fprintf(fp, "%s%s%s" MK "\\cd%s" MK "r = 0.0" MK "r\n", In, kDelta, kSigma, equ);
-        }
+        const double U = w.U_c_15[0], grenze = w.grenze_c_15[0];
+        char zusatz[32] = "";
+        if (r->Ermuedung_Variante == 1)
+            crt_snprintf(zusatz, sizeof zusatz, " %s %.1f",
+                         Get_Relation_Sign_LE(static_cast<float>(grenze), static_cast<float>(k)), k);
+        Print_Ermuedung_Beton(c->point, fp, "Obere bzw. untere Betondruckspannung:", r->Ermuedung_fcd,
+                              0.001 * w.sigma_cd_min_15[0], 0.001 * w.sigma_cd_max_15[0],
+                              r->Ermuedung_Variante == 0 ? ",equ" : "", U, grenze, zusatz);
     }
 }
 
@@ -494,15 +435,6 @@ const char* Achse(const Bemessung15Fall* c, bool zweite)
 {
     if (c->kind == 3 || c->kind == 7 || c->form == 4) return "";
     return zweite ? "\xD3" : "\xC1";
-}
-
-void Oeffne_Block(const Bemessung15Fall* c, const Abschnitt* a)
-{
-    if (a->leitgroesse < 0)
-        Begin_Detailpunkt_Lastkollektiv(c->point, static_cast<Lastkollektiv*>(a->objekt));
-    else
-        Begin_Detailpunkt_Extremierung(c->point, a->leitgroesse, a->maximum,
-                                       static_cast<Extremierung*>(a->objekt));
 }
 
 // Slots 0 to 3 (and 9 to 12) from the given reinforcement of the proof.
@@ -661,7 +593,7 @@ bool Gruppe(Gebrauch& g)
             Riss_Zurueck(g, a, static_cast<int>(k), rechnung);
         else
             Spannung_Zurueck(g, a, static_cast<int>(k), rechnung);
-        Oeffne_Block(c, a);
+        Oeffne_Abschnitt_Block(c->point, a);
         if (ErgebnisListing)
             Kraftzeile(ErgebnisListing, c, "Nachweisschnittgrößen:  ", s.N, s.M, Achse(c, c->mode == 1),
                        nullptr, 'V', "");
@@ -762,7 +694,7 @@ void Ermuedung(Gebrauch& g)
     for (const Bemessung15Schnitt& s : c->schnitte) {
         Abschnitt* a = &c->list->eintraege[s.index];
         Ermuedung_Zurueck(g, a, rechnung);
-        Oeffne_Block(c, a);
+        Oeffne_Abschnitt_Block(c->point, a);
         if (!ErgebnisListing) continue;
         if (std::fabs(s.N) > 0.002 || std::fabs(s.M) > 0.002 || std::fabs(s.V) > 0.002)
             Kraftzeile(ErgebnisListing, c, vorn_erste, s.N, s.M, Achse(c, false), &s.V,
@@ -796,4 +728,94 @@ int Calc_Gebrauch_15(Bemessung15Fall* c, Calc15Record* r)
         }
     if (Get_Detailpunkt_Flags(c->point) && ErgebnisListing) crt_fprintf(ErgebnisListing, "\n");
     return g.ergebnis;
+}
+
+// ---- Pieces shared with the biaxial proofs ---------------------------------------------------------
+
+namespace {
+
+// The opening and closing string around a stress of a fatigue line.
+const char* Auf(double s) { return s < 0.0 ? "(" : ""; }
+const char* Zu(double s) { return s < 0.0 ? ")" : ""; }
+
+}  // namespace
+
+double Ermuedung_Teilsicherheit(double faktor, double satz)
+{
+    if (faktor >= 0.001) return faktor;
+    return satz >= 0.001 ? satz : 1.0;
+}
+
+void Oeffne_Abschnitt_Block(int point, const Abschnitt* a)
+{
+    if (a->leitgroesse < 0)
+        Begin_Detailpunkt_Lastkollektiv(point, static_cast<Lastkollektiv*>(a->objekt));
+    else
+        Begin_Detailpunkt_Extremierung(point, a->leitgroesse, a->maximum,
+                                       static_cast<Extremierung*>(a->objekt));
+}
+
+void Print_Grad_Ende(FILE* fp, double summe, double betonflaeche, double hoechst)
+{
+    const double grad = betonflaeche > 0.0 ? summe / betonflaeche * 0.01 : 0.0;
+    if (grad > hoechst - 0.001) crt_fprintf(fp, ",  ã = %.2lf%% > max ã", grad);
+    crt_fprintf(fp, "\n");
+}
+
+void Print_Schwingbreite(FILE* fp, const char* x, double mx, double mi)
+{
+    crt_fprintf(fp, "%s%s" MK "\\%s" MK "r = %s%.2f%s - %s%.2f%s = %.2f", kDelta, kSigma, x, Auf(mx),
+                mx, Zu(mx), Auf(mi), mi, Zu(mi), mx - mi);
+}
+
+void Print_Ermuedung_Faktoren(FILE* fp, double gamma_c, double gamma_s)
+{
+    crt_fprintf(fp,
+                "%sMaterialsicherheitsbeiwerte:  %s" MK "\\c,fat" MK "r = %.2f,  %s" MK "\\s,fat" MK
+                "r = %.2f\n",
+                In, kGamma, gamma_c, kGamma, gamma_s);
+}
+
+void Print_Ermuedung_Buegel(int point, FILE* fp, double grenze, double vorhanden, double erf,
+                            double mx, double mi)
+{
+    Begin_Detailpunkt_Text(point, "Ermüdungsnachweis für die Querkraftbewehrung:");
+    crt_fprintf(fp, "%sMaterialgrenzwert:  %s%s" MK "\\sv,fat" MK "r = %.2lf MN/m" MK "/2" MK "r\n", In,
+                kDelta, kSigma, grenze);
+    Begin_Detailpunkt_Text(point, "Maximale Spannungsdifferenz in MN/m" MK "/2" MK "r:");
+    if (vorhanden <= 0.01) {
+        crt_fprintf(fp, "%skeine Bügelbewehrung vorhanden !\n", In);
+        return;
+    }
+    crt_fprintf(fp, "%saus %s:  ", In, vorhanden < erf ? "erf. Bewehrung" : "Eingangsbew.");
+    Print_Schwingbreite(fp, "v", mx, mi);
+    crt_fprintf(fp, " %s %.2f\n",
+                Get_Relation_Sign_LE(static_cast<float>(mx - mi), static_cast<float>(grenze)), grenze);
+    if (erf < -0.1) {
+        Begin_Detailpunkt_Text(point, "Fehler !");
+    } else if (erf > vorhanden) {
+        Begin_Detailpunkt_Text(point, "Bewehrungszuwachs in cm" MK "/2" MK "r/m:");
+        crt_fprintf(fp, "%s%sa" MK "\\sQ" MK "r = %.2f\n", In, kDelta, erf - vorhanden);
+        Begin_Detailpunkt_Text(point, "Bewehrung in cm" MK "/2" MK "r/m:");
+        crt_fprintf(fp, "%sa" MK "\\sQ" MK "r = %.2f\n", In, erf);
+    }
+}
+
+void Print_Ermuedung_Beton(int point, FILE* fp, const char* ueberschrift, double fcd, double s_min,
+                           double s_max, const char* equ, double U, double grenze,
+                           const char* zusatz)
+{
+    Begin_Detailpunkt_Text(point, "Ermüdungsnachweis für Beton:");
+    crt_fprintf(fp, "%sMaterialgrenzwert: f" MK "\\cd,fat" MK "r = %.2lf MN/m" MK "/2" MK "r\n", In, fcd);
+    Begin_Detailpunkt_Text(point, ueberschrift);
+    if (!(std::fabs(s_max - s_min) > 0.001)) {
+        crt_fprintf(fp, "%s%s%s" MK "\\cd%s" MK "r = 0.0" MK "r\n", In, kDelta, kSigma, equ);
+        return;
+    }
+    crt_fprintf(fp, "%s%s" MK "\\cd,min%s" MK "r = %.2f N/mm" MK "/2" MK "r,  %s" MK "\\cd,max%s" MK
+                    "r = %.2f N/mm" MK "/2" MK "r",
+                In, kSigma, equ, s_min, kSigma, equ, s_max);
+    crt_fprintf(fp, "  %s  U" MK "\\c" MK "r = %.2f %s %.2f%s", kPfeil, U,
+                Get_Relation_Sign_LE(static_cast<float>(U), static_cast<float>(grenze)), grenze, zusatz);
+    crt_fprintf(fp, U > grenze ? " " MK "b!!" MK "r\n" : "\n");
 }

@@ -135,7 +135,7 @@ void Calc_Schub_21(Bemessung21Fall* c, Calc21Record* r);
 // Fire evaluation of result k of a section (fire tables of element kind 6).
 void Check_Brand_21(Bemessung21Fall* c, Calc21Record* r, int k, Abschnitt* a);
 // Serviceability proofs of modes 2 .. 4 with the input (designed: raised) areas; the driver's
-// result.
+// result: the last code of the design, or the negative code of a stopped calculation.
 int Calc_Gebrauch_21(Bemessung21Fall* c, Calc21Record* r, int designed);
 
 #endif

@@ -241,7 +241,8 @@ enum {
     // Summenwerte: the crack proof's effective tensile strengths (MN/m²)
     SUMME21_F_CTEFF_ZWANG = 1,
     SUMME21_F_CTEFF_RISS = 2,
-    // Gruppenwerte columns: design area, crack-proof extra, fatigue-proof extra (cm²)
+    // Gruppenwerte columns: design area, crack-proof restraint minimum, crack-proof extra,
+    // fatigue-proof extra, stress-proof extra (cm²)
     GRUPPE21_BEMESSUNG = 0,
     GRUPPE21_ZWANG = 1,         // crack proof: restraint minimum
     GRUPPE21_RISS_LAST = 2,     // crack proof: area under the loads
