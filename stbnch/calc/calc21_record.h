@@ -238,6 +238,36 @@ enum {
     GRUPPE21_ERMUEDUNG = 4
 };
 
+// Shear and torsion values of a result (Calc21Ergebnis) by direction y and z: kN, degrees, cm,
+// cm²/m and cm². The old code keeps its stresses (MN/m²) in the same places: the shear stress
+// (principal tensile stress of a compressed section) for V_Rd,ct, the second shear stress for
+// V_Rd,max, the principal compressive stress for x, the torsion stress for T_Rd,max.
+enum {
+    // schub
+    SCHUB21_VRDCT_Y = 0,
+    SCHUB21_VRDCT_Z = 1,
+    SCHUB21_THETA_Y = 2,  // start at -1
+    SCHUB21_THETA_Z = 3,
+    SCHUB21_VRDMAX_Y = 4,
+    SCHUB21_VRDMAX_Z = 5,
+    SCHUB21_SUMME_Y = 6,  // V_Ed,T+V
+    SCHUB21_SUMME_Z = 7,
+    SCHUB21_ASBQ = 8,
+    // worte: shear region SB
+    SCHUB21_SB_Y = 0,
+    SCHUB21_SB_Z = 1,
+    // werte
+    SCHUB21_Z_Y = 0,  // lever arm and compression depth of the safety proof
+    SCHUB21_X_Y = 1,
+    SCHUB21_Z_Z = 2,
+    SCHUB21_X_Z = 3,
+    SCHUB21_TRDMAX = 4,
+    SCHUB21_ASBT = 5,
+    SCHUB21_AST = 6,
+    SCHUB21_U_Y = 7,  // interaction of shear and torsion
+    SCHUB21_U_Z = 8
+};
+
 // Set by the biaxial design driver for each case: the factor on the design forces of the crack
 // proof (0.7 until set) and the analysis kind (2 for the biaxial driver).
 extern double Rissnachweis_Kraftfaktor_21;
