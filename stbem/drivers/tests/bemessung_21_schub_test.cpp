@@ -498,54 +498,48 @@ TEST_F(Schubpass, OldCodeRaisesMomentsAtAZeroCrossing)
 
 TEST_F(Schubpass, ShearSettingsOfTheSetUp)
 {
-    // Current code: P20 = 1 (beam) gives the method index 1 - 1 = 0, so shear option 1 is option
-    // word 1; link steel P37 = 2 (BSt 500) is class 3; P104, P134, P203, P209 pass through.
-    Reals[37] = 2, Reals[104] = 35, Reals[134] = 1, Reals[203] = 0.5f, Reals[209] = 4;
     auto laufen = [this](uint32_t code, std::initializer_list<int32_t> o) {
         Element e;
         e.Add({0, 50, 200, 0, 100, 0});
         Run(code, e, o);
     };
-    laufen(31, {1, 1, 2});
-    ASSERT_EQ(2u, Aufrufe.size());
-    {
+    // The settings the shear run saw: shear options 1 to 8, method, link steel, the three values
+    // and the two further ones.
+    auto pruefe = [](const int32_t (&optionen)[8], int verfahren, int stahlklasse, double wert_2,
+                     double schub_wert) {
+        ASSERT_EQ(2u, Aufrufe.size());
         const Aufruf& a = Aufrufe[1];
-        const int32_t soll[8] = {1, 0, 0, 1, 2, 0, 1, 1};
-        for (int j = 0; j < 8; ++j) EXPECT_EQ(soll[j], a.optionen[j]) << j;
-        EXPECT_EQ(0, a.verfahren);
-        EXPECT_EQ(3, a.stahlklasse);
+        for (int j = 0; j < 8; ++j) EXPECT_EQ(optionen[j], a.optionen[j]) << j;
+        EXPECT_EQ(verfahren, a.verfahren);
+        EXPECT_EQ(stahlklasse, a.stahlklasse);
         EXPECT_EQ(35.0, a.winkel);
         EXPECT_EQ(0.0, a.werte[0]);
         EXPECT_EQ(-1.0, a.werte[1]);
         EXPECT_EQ(-1.0, a.werte[2]);
-        EXPECT_EQ(0.5, a.wert_2);
-        EXPECT_EQ(4.0, a.schub_wert);
-    }
+        EXPECT_EQ(wert_2, a.wert_2);
+        EXPECT_EQ(schub_wert, a.schub_wert);
+    };
+    // Current code: P20 = 1 (beam) gives the method index 1 - 1 = 0, so shear option 1 is option
+    // word 1; link steel P37 = 2 (BSt 500) is class 3; P104, P134, P203, P209 pass through.
+    Reals[37] = 2, Reals[104] = 35, Reals[134] = 1, Reals[203] = 0.5f, Reals[209] = 4;
+    laufen(31, {1, 1, 2});
+    pruefe({1, 0, 0, 1, 2, 0, 1, 1}, 0, 3, 0.5, 4.0);
     // A slab (P20 = 2): index 2 - 1 = 1, no minimum-link option.
     Reals[20] = 2;
     laufen(31, {1, 1, 2});
-    ASSERT_EQ(2u, Aufrufe.size());
-    EXPECT_EQ(0, Aufrufe[1].optionen[0]);
+    pruefe({0, 0, 0, 1, 2, 0, 1, 1}, 0, 3, 0.5, 4.0);
     // Without the shear switch the settings keep their reset values.
     laufen(31, {0, 1, 2});
     ASSERT_EQ(1u, Aufrufe.size());
     EXPECT_EQ(0.0, Aufrufe[0].winkel);
     EXPECT_EQ(0.0, Aufrufe[0].werte[1]);
     // Old code: F17 = 2 with F28 set keeps method 2; F29 = 1 gives 2 with it; F30 - 1; the bond
-    // option F31 names the heading; option word 3 is shear option 6; F27 the link steel.
+    // option F31 names the heading; option word 3 is shear option 6; F27 the link steel; the
+    // strut angle F104 (read directly) as under a current code.
     Reals[20] = 1;
     Reals[17] = 2, Reals[28] = 1, Reals[29] = 1, Reals[30] = 3, Reals[31] = 1, Reals[27] = 2;
     laufen(1, {1, 1, 0, 1});
-    ASSERT_EQ(2u, Aufrufe.size());
-    {
-        const Aufruf& a = Aufrufe[1];
-        const int32_t soll[8] = {2, 2, 1, 1, 0, 1, 1, 0};
-        for (int j = 0; j < 8; ++j) EXPECT_EQ(soll[j], a.optionen[j]) << j;
-        EXPECT_EQ(2, a.verfahren);
-        EXPECT_EQ(2, a.stahlklasse);
-        EXPECT_EQ(0.0, a.schub_wert);
-        EXPECT_EQ(-1.0, a.werte[1]);
-    }
+    pruefe({2, 2, 1, 1, 0, 1, 1, 0}, 2, 2, 0.0, 0.0);
     EXPECT_NE(std::string::npos, Detail().find("  " MK "bSchub- und Verbundbemessung:" MK "r\n"));
 }
 
