@@ -37,7 +37,10 @@ struct Groesste {
     double asbQ, theta;
 };
 
-const double* Kraefte(const Calc21Record* r, int k) { return Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[k].w; }
+const double* Kraefte(const Calc21Record* r, int k)
+{
+    return Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[k].w;
+}
 
 // Current code: the governing direction into slots 18, 19, 20, 29 and 30.
 void Richtung_Neu(const Calc21Ergebnis& e, const double* w, double* res)
@@ -125,36 +128,46 @@ void Querkraft_Neu(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, co
     const double* t = e.werte;
     const uint32_t f = e.flags;
     if (f & 0x200u) {
-        auto kleiner = [](double u, double v) { return std::min(u > 0.0 ? u : 10000.0, v > 0.0 ? v : 10000.0); };
+        auto kleiner = [](double u, double v) {
+            return std::min(u > 0.0 ? u : 10000.0, v > 0.0 ? v : 10000.0);
+        };
         if (c->unbewehrt)
-            crt_fprintf(fp, "%sQuerkraftbemessung:  maximale Tragfähigkeit überschritten (V" MK "\\Rdct" MK
-                            "r = %.2f kN) !\n",
+            crt_fprintf(fp,
+                        "%sQuerkraftbemessung:  maximale Tragfähigkeit überschritten (V" MK "\\Rdct" MK
+                        "r = %.2f kN) !\n",
                         In, kleiner(s[SCHUB21_VRDCT_Y], s[SCHUB21_VRDCT_Z]));
         else
-            crt_fprintf(fp, "%sQuerkraftbemessung:  maximale Tragfähigkeit überschritten (V" MK "\\Rdmax" MK
-                            "r = %.2f kN) !\n",
+            crt_fprintf(fp,
+                        "%sQuerkraftbemessung:  maximale Tragfähigkeit überschritten (V" MK "\\Rdmax" MK
+                        "r = %.2f kN) !\n",
                         In, kleiner(s[SCHUB21_VRDMAX_Y], s[SCHUB21_VRDMAX_Z]));
         return;
     }
     if (s[SCHUB21_SUMME_Y] <= 0.0 && s[SCHUB21_SUMME_Z] <= 0.0) return;
     const bool sicherheit = r->Berechnungsart == B21_NACHWEIS;
     if (sicherheit) {
-        crt_fprintf(fp, "%sQuerkraftnachweis in %s-Richtung:  V" MK "\\Rdct" MK "r = %.2f kN,  z = %.1f cm,  x = %.1f cm\n",
+        crt_fprintf(fp,
+                    "%sQuerkraftnachweis in %s-Richtung:  V" MK "\\Rdct" MK
+                    "r = %.2f kN,  z = %.1f cm,  x = %.1f cm\n",
                     In, kY, s[SCHUB21_VRDCT_Y], t[SCHUB21_Z_Y], t[SCHUB21_X_Y]);
-        crt_fprintf(fp, "%s                     %s-Richtung:  V" MK "\\Rdct" MK "r = %.2f kN,  z = %.1f cm,  x = %.1f cm\n",
+        crt_fprintf(fp,
+                    "%s                     %s-Richtung:  V" MK "\\Rdct" MK
+                    "r = %.2f kN,  z = %.1f cm,  x = %.1f cm\n",
                     In, kZ, s[SCHUB21_VRDCT_Z], t[SCHUB21_Z_Z], t[SCHUB21_X_Z]);
     } else if (f & E21_SCHUB) {
         crt_fprintf(fp,
-                    "%sQuerkraftbemessung:  V" MK "\\Ed" MK "r = %.2f kN,  V" MK "\\Rdct" MK "r = %.2f kN,  %s = %.1f°,  V" MK
-                    "\\Rdmax" MK "r = %.2f kN\n",
-                    In, std::sqrt(w[9] * w[9] + w[10] * w[10]), s[SCHUB21_VRDCT_Z], kTheta, s[SCHUB21_THETA_Z],
-                    s[SCHUB21_VRDMAX_Z]);
+                    "%sQuerkraftbemessung:  V" MK "\\Ed" MK "r = %.2f kN,  V" MK "\\Rdct" MK
+                    "r = %.2f kN,  %s = %.1f°,  V" MK "\\Rdmax" MK "r = %.2f kN\n",
+                    In, std::sqrt(w[9] * w[9] + w[10] * w[10]), s[SCHUB21_VRDCT_Z], kTheta,
+                    s[SCHUB21_THETA_Z], s[SCHUB21_VRDMAX_Z]);
     } else {
-        crt_fprintf(fp, "%sQuerkraftbemessung in %s-Richtung:  V" MK "\\Rdct" MK "r = %.2f kN,  %s = %.1f°,  V" MK "\\Rdmax" MK
-                        "r = %.2f kN\n",
+        crt_fprintf(fp,
+                    "%sQuerkraftbemessung in %s-Richtung:  V" MK "\\Rdct" MK "r = %.2f kN,  %s = %.1f°,  V" MK
+                    "\\Rdmax" MK "r = %.2f kN\n",
                     In, kY, s[SCHUB21_VRDCT_Y], kTheta, s[SCHUB21_THETA_Y], s[SCHUB21_VRDMAX_Y]);
-        crt_fprintf(fp, "%s                      %s-Richtung:  V" MK "\\Rdct" MK "r = %.2f kN,  %s = %.1f°,  V" MK "\\Rdmax" MK
-                        "r = %.2f kN\n",
+        crt_fprintf(fp,
+                    "%s                      %s-Richtung:  V" MK "\\Rdct" MK "r = %.2f kN,  %s = %.1f°,  V" MK
+                    "\\Rdmax" MK "r = %.2f kN\n",
                     In, kZ, s[SCHUB21_VRDCT_Z], kTheta, s[SCHUB21_THETA_Z], s[SCHUB21_VRDMAX_Z]);
     }
     if (!sicherheit && !c->unbewehrt) {
@@ -190,20 +203,24 @@ void Torsion_Neu(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, cons
     const bool mark = (f & E21_SCHUB) != 0;
     auto kapazitaet = [TRd](double summe) { return summe != 0.0 ? TRd : 0.0; };
     if (mark) {
-        crt_fprintf(fp, "%sTorsionsbemessung:  V" MK "\\EdT+V" MK "r = %.2f kN,  %s = %.1f°,  T" MK "\\Rdmax" MK "r = %.2f kN\n",
+        crt_fprintf(fp,
+                    "%sTorsionsbemessung:  V" MK "\\EdT+V" MK "r = %.2f kN,  %s = %.1f°,  T" MK "\\Rdmax" MK
+                    "r = %.2f kN\n",
                     In, s[SCHUB21_SUMME_Z], kTheta, s[SCHUB21_THETA_Z], kapazitaet(s[SCHUB21_SUMME_Z]));
     } else {
         crt_fprintf(fp,
-                    "%sTorsionsbemessung in %s-Richtung:  V" MK "\\EdT+V" MK "r = %.2f kN,  %s = %.1f°,  T" MK "\\Rdmax" MK
-                    "r = %.2f kN\n",
+                    "%sTorsionsbemessung in %s-Richtung:  V" MK "\\EdT+V" MK "r = %.2f kN,  %s = %.1f°,  T" MK
+                    "\\Rdmax" MK "r = %.2f kN\n",
                     In, kY, s[SCHUB21_SUMME_Y], kTheta, s[SCHUB21_THETA_Y], kapazitaet(s[SCHUB21_SUMME_Y]));
         crt_fprintf(fp,
-                    "%s                     %s-Richtung:  V" MK "\\EdT+V" MK "r = %.2f kN,  %s = %.1f°,  T" MK "\\Rdmax" MK
-                    "r = %.2f kN\n",
+                    "%s                     %s-Richtung:  V" MK "\\EdT+V" MK "r = %.2f kN,  %s = %.1f°,  T" MK
+                    "\\Rdmax" MK "r = %.2f kN\n",
                     In, kZ, s[SCHUB21_SUMME_Z], kTheta, s[SCHUB21_THETA_Z], kapazitaet(s[SCHUB21_SUMME_Z]));
     }
-    crt_fprintf(fp, "%s %s  a" MK "\\sbT" MK "r = %.2f cm" MK "/2" MK "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK "/2" MK "r\n", In,
-                kPfeil, t[SCHUB21_ASBT], t[SCHUB21_AST]);
+    crt_fprintf(fp,
+                "%s %s  a" MK "\\sbT" MK "r = %.2f cm" MK "/2" MK "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK
+                "/2" MK "r\n",
+                In, kPfeil, t[SCHUB21_ASBT], t[SCHUB21_AST]);
     const double Uy = t[SCHUB21_U_Y], Uz = t[SCHUB21_U_Z];
     if (f & 0x4000u) {
         Print_Interaktion_Ueberschritten(fp, mark ? std::max(Uz, 0.0) : std::max(Uy, Uz));
@@ -231,7 +248,8 @@ void Block_Alt(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, const 
     const uint32_t f = e.flags;
     const int32_t* sb = e.worte;
     const char* const y_z[2] = {kY, kZ};
-    const char* const kopf[2] = {"%sQuerkraftbemessung in %s-Richtung%s:  ", "%s                      %s-Richtung%s:  "};
+    const char* const kopf[2] = {"%sQuerkraftbemessung in %s-Richtung%s:  ",
+                                 "%s                      %s-Richtung%s:  "};
     // Principal compressive stress of a compressed section; shear stresses otherwise.
     const double sigma2[2] = {t[SCHUB21_X_Y], t[SCHUB21_X_Z]};
     char grenze[32];
@@ -242,20 +260,24 @@ void Block_Alt(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, const 
     if (f & 0x200u) {
         crt_fprintf(fp, "%sQuerkraftbemessung:  Grenzspannungen überschritten ", In);
         if (f & 0x800u) {
-            crt_fprintf(fp, "(%s" MK "/II" MK "r" MK "\\2%s" MK "r = %.3f MN/m" MK "/2" MK "r, %s" MK "/II" MK "r" MK "\\2%s" MK
-                            "r = %.3f MN/m" MK "/2" MK "r) !\n",
+            crt_fprintf(fp,
+                        "(%s" MK "/II" MK "r" MK "\\2%s" MK "r = %.3f MN/m" MK "/2" MK "r, %s" MK "/II" MK
+                        "r" MK "\\2%s" MK "r = %.3f MN/m" MK "/2" MK "r) !\n",
                         kSigma, kY, sigma2[RY], kSigma, kZ, sigma2[RZ]);
             crt_fprintf(fp, "%sQuerschnitt überdrückt !\n", In);
         } else {
-            crt_fprintf(fp, "(%s" MK "\\0%s" MK "r = %.3f MN/m" MK "/2" MK "r, %s" MK "\\0%s" MK "r = %.3f MN/m" MK "/2" MK
-                            "r) !\n",
+            crt_fprintf(fp,
+                        "(%s" MK "\\0%s" MK "r = %.3f MN/m" MK "/2" MK "r, %s" MK "\\0%s" MK
+                        "r = %.3f MN/m" MK "/2" MK "r) !\n",
                         kTau, kY, s[SCHUB21_VRDCT_Y], kTau, kZ, s[SCHUB21_VRDCT_Z]);
             if (f & 0x1000u) crt_fprintf(fp, "%sQuerschnitt überzogen !\n", In);
         }
     } else if (f & 0x400u) {
         Print_Torsion_Alt_Ueberschritten(fp, t[SCHUB21_TRDMAX]);
     } else if (f & 0x4000u) {
-        crt_fprintf(fp, "%sQuerkraft- und Torsionsbemessung:  Grenzspannungen überschritten (U" MK "\\V+T" MK "r = %.3lf) !\n",
+        crt_fprintf(fp,
+                    "%sQuerkraft- und Torsionsbemessung:  Grenzspannungen überschritten (U" MK "\\V+T" MK
+                    "r = %.3lf) !\n",
                     In, std::max(t[SCHUB21_U_Y], t[SCHUB21_U_Z]));
     } else if (s[SCHUB21_VRDCT_Y] > 0.0 || s[SCHUB21_VRDCT_Z] > 0.0 || s[SCHUB21_VRDMAX_Y] > 0.0 ||
                s[SCHUB21_VRDMAX_Z] > 0.0) {
@@ -263,23 +285,29 @@ void Block_Alt(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, const 
         if (f & 0x800u) {
             for (int d : {RY, RZ}) {
                 crt_fprintf(fp, kopf[d], In, y_z[d], "");
-                crt_fprintf(fp, "%s" MK "/I" MK "r" MK "\\1" MK "r = %.3f MN/m" MK "/2" MK "r,  (%s" MK "/II" MK "r" MK "\\2" MK
-                                "r = %.3f MN/m" MK "/2" MK "r < %s)\n",
+                crt_fprintf(fp,
+                            "%s" MK "/I" MK "r" MK "\\1" MK "r = %.3f MN/m" MK "/2" MK "r,  (%s" MK "/II" MK
+                            "r" MK "\\2" MK "r = %.3f MN/m" MK "/2" MK "r < %s)\n",
                             kSigma, s[SCHUB21_VRDCT_Y + d], kSigma, std::max(sigma2[d], 0.0), grenze);
             }
-            crt_fprintf(fp, "%s %s  %s = %s" MK "/I" MK "r" MK "\\1" MK "r = %.3f MN/m" MK "/2" MK "r,  a" MK "\\sbQ" MK "r = %.2f cm" MK
-                            "/2" MK "r/m",
+            crt_fprintf(fp,
+                        "%s %s  %s = %s" MK "/I" MK "r" MK "\\1" MK "r = %.3f MN/m" MK "/2" MK "r,  a" MK
+                        "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m",
                         In, kPfeil, kTau, kSigma, res[19], s[SCHUB21_ASBQ]);
             Print_Schub_Gamma(fp, gamma);
             crt_fprintf(fp, "%sQuerschnitt überdrückt !\n", In);
         } else {
             for (int d : {RY, RZ}) {
                 crt_fprintf(fp, kopf[d], In, y_z[d], "");
-                crt_fprintf(fp, "%s" MK "\\0" MK "r = %.3f MN/m" MK "/2" MK "r,  SB = %d,  %s = %.3f MN/m" MK "/2" MK "r\n", kTau,
-                            s[SCHUB21_VRDCT_Y + d], sb[SCHUB21_SB_Y + d], kTau, s[SCHUB21_VRDMAX_Y + d]);
+                crt_fprintf(fp,
+                            "%s" MK "\\0" MK "r = %.3f MN/m" MK "/2" MK "r,  SB = %d,  %s = %.3f MN/m" MK
+                            "/2" MK "r\n",
+                            kTau, s[SCHUB21_VRDCT_Y + d], sb[SCHUB21_SB_Y + d], kTau,
+                            s[SCHUB21_VRDMAX_Y + d]);
             }
-            crt_fprintf(fp, "%s %s  %s" MK "\\0" MK "r = %.3f MN/m" MK "/2" MK "r,  SB = %d,  %s = %.3f MN/m" MK "/2" MK "r,  a" MK
-                            "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m",
+            crt_fprintf(fp,
+                        "%s %s  %s" MK "\\0" MK "r = %.3f MN/m" MK "/2" MK "r,  SB = %d,  %s = %.3f MN/m" MK
+                        "/2" MK "r,  a" MK "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m",
                         In, kPfeil, kTau, res[19], static_cast<int>(res[18]), kTau, res[20], s[SCHUB21_ASBQ]);
             Print_Schub_Gamma(fp, gamma);
             if (f & 0x1000u) crt_fprintf(fp, "%sQuerschnitt überzogen !\n", In);
@@ -294,7 +322,8 @@ void Block_Alt(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, const 
     } else if (f & 0x800u) {
         for (int d : {RY, RZ}) {
             crt_fprintf(fp, kopf[d], In, y_z[d], "");
-            crt_fprintf(fp, "%s" MK "/II" MK "r" MK "\\2" MK "r = %.3f MN/m" MK "/2" MK "r < %s\n", kSigma, sigma2[d], grenze);
+            crt_fprintf(fp, "%s" MK "/II" MK "r" MK "\\2" MK "r = %.3f MN/m" MK "/2" MK "r < %s\n", kSigma,
+                        sigma2[d], grenze);
         }
         crt_fprintf(fp, "%sQuerschnitt überdrückt !\n", In);
     }
@@ -318,12 +347,12 @@ void Block(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, int k, con
     const char v = c->neu ? 'V' : 'Q';
     if (c->kind != 6) crt_fprintf(fp, "%sZweiachsige Schubbemessung:\n", In);
     crt_fprintf(fp,
-                "%sBemessungsschnittgrößen:  %c" MK "\\%s%s" MK "r = %.2f kN,  %c" MK "\\%s%s" MK "r = %.2f kN,  T" MK "\\%s" MK
-                "r = %.2f kNm\n",
+                "%sBemessungsschnittgrößen:  %c" MK "\\%s%s" MK "r = %.2f kN,  %c" MK "\\%s%s" MK
+                "r = %.2f kN,  T" MK "\\%s" MK "r = %.2f kNm\n",
                 In, v, kY, index, w[9], v, kZ, index, w[10], index, w[11]);
     crt_fprintf(fp,
-                "%s                          (N" MK "\\%s" MK "r = %.2f kN,  M" MK "\\%s%s" MK "r = %.2f kNm,  M" MK "\\%s%s" MK
-                "r = %.2f kNm)\n",
+                "%s                          (N" MK "\\%s" MK "r = %.2f kN,  M" MK "\\%s%s" MK
+                "r = %.2f kNm,  M" MK "\\%s%s" MK "r = %.2f kNm)\n",
                 In, index, w[1], kY, index, w[2], kZ, index, w[3]);
     if (c->neu) {
         Querkraft_Neu(fp, c, r, e, w);
@@ -359,7 +388,8 @@ int Abschnitte(Bemessung21Fall* c, Calc21Record* r, bool wieder, std::vector<Vor
         if (a->leitgroesse < 0)
             Begin_Detailpunkt_Lastkollektiv(c->point, static_cast<Lastkollektiv*>(a->objekt));
         else
-            Begin_Detailpunkt_Extremierung(c->point, a->leitgroesse, a->maximum, static_cast<Extremierung*>(a->objekt));
+            Begin_Detailpunkt_Extremierung(c->point, a->leitgroesse, a->maximum,
+                                           static_cast<Extremierung*>(a->objekt));
         if (ErgebnisListing) Block(ErgebnisListing, c, r, kk, a);
     }
     return genommen;
@@ -403,7 +433,8 @@ void Calc_Schub_21(Bemessung21Fall* c, Calc21Record* r)
     std::vector<Vorher> vorher(c->schnitte.size(), Vorher{false, 0, 0.0});
     Groesste g = {false, 0.0, 0.0};
     if (!Abschnitte(c, r, false, &vorher, &g)) {
-        if (ErgebnisListing && c->kind != 6) crt_fprintf(ErgebnisListing, "%skeine weiteren Ergebnisse\n", In);
+        if (ErgebnisListing && c->kind != 6)
+            crt_fprintf(ErgebnisListing, "%skeine weiteren Ergebnisse\n", In);
         return;
     }
     if (!c->neu || g.theta <= 0.001) return;

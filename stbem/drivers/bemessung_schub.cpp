@@ -96,8 +96,9 @@ void Print_Torsion_Alt(FILE* fp, double tauT, double asbT, double AsT)
 
 void Print_Interaktion_Alt_Formel(FILE* fp, const char* index, double U)
 {
-    crt_fprintf(fp, "%s" MK "\\T" MK "r/%s" MK "\\02" MK "r+%s" MK "\\0" MK "r/%s" MK "\\0%s" MK "r = %.2f %s 1.3\n",
-                kTau, kTau, kTau, kTau, index, U, Get_Relation_Sign_LE(static_cast<float>(U), 1.3f));
+    crt_fprintf(
+        fp, "%s" MK "\\T" MK "r/%s" MK "\\02" MK "r+%s" MK "\\0" MK "r/%s" MK "\\0%s" MK "r = %.2f %s 1.3\n",
+        kTau, kTau, kTau, kTau, index, U, Get_Relation_Sign_LE(static_cast<float>(U), 1.3f));
 }
 
 void Print_Schub_Gamma(FILE* fp, double gamma)
@@ -105,18 +106,17 @@ void Print_Schub_Gamma(FILE* fp, double gamma)
     crt_fprintf(fp, ",  %s" MK "\\s" MK "r = %.2f\n", kGamma, gamma);
 }
 
-void Print_Schub_Ergebnis(FILE* fp, bool unbewehrt, const char* grad, double asbQ, double asbT,
-                          double AsT, double ratio)
+void Print_Schub_Ergebnis(FILE* fp, bool unbewehrt, const char* grad, double asbQ, double asbT, double AsT,
+                          double ratio)
 {
     if (unbewehrt) {
         crt_fprintf(fp, "%s %s  Nachweis erfüllt !\n", In, kPfeil);
         return;
     }
     crt_fprintf(fp, "%s %s  a" MK "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m", In, kPfeil, asbQ);
-    crt_fprintf(fp,
-                ",  a" MK "\\sbT" MK "r = %.2f cm" MK "/2" MK "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK
-                "/2" MK "r",
-                asbT, AsT);
+    crt_fprintf(
+        fp, ",  a" MK "\\sbT" MK "r = %.2f cm" MK "/2" MK "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK "/2" MK "r",
+        asbT, AsT);
     if (ratio > -0.1)
         crt_fprintf(fp, ",  %s" MK "\\s" MK "r = %.2f%%\n", grad, ratio);
     else
@@ -125,6 +125,6 @@ void Print_Schub_Ergebnis(FILE* fp, bool unbewehrt, const char* grad, double asb
 
 void Print_Schub_Kontrolle(FILE* fp, double theta)
 {
-    crt_fprintf(fp, "%sKontrolle: Berechnung mit vorgegebenen Druckstebenwinkel %s = %.1lf°\n", In,
-                kTheta, theta);
+    crt_fprintf(fp, "%sKontrolle: Berechnung mit vorgegebenen Druckstebenwinkel %s = %.1lf°\n", In, kTheta,
+                theta);
 }

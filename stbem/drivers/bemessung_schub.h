@@ -41,8 +41,8 @@ void Print_Interaktion_Alt_Formel(FILE* fp, const char* index, double U);
 void Print_Schub_Gamma(FILE* fp, double gamma);
 // The closing line of a section: "Nachweis erfüllt !" for an unreinforced section, else the
 // links, the torsion reinforcement and the ratio (ratio glyph; none when the ratio is -1).
-void Print_Schub_Ergebnis(FILE* fp, bool unbewehrt, const char* grad, double asbQ, double asbT,
-                          double AsT, double ratio);
+void Print_Schub_Ergebnis(FILE* fp, bool unbewehrt, const char* grad, double asbQ, double asbT, double AsT,
+                          double ratio);
 // The strut-angle check repeats the calculation with θ.
 void Print_Schub_Kontrolle(FILE* fp, double theta);
 

@@ -111,8 +111,10 @@ std::function<void(Calc21Record*, int)> Ergebnis;
 
 int Rechnung(Calc21Record* r, FILE*, int)
 {
-    Aufruf a = {r->Schubbemessung, r->Schub_Verfahren, r->Buegel_Stahlklasse, {}, r->Schub_Winkel,
-                {r->Schub_Werte[0], r->Schub_Werte[1], r->Schub_Werte[2]}, r->Schub_Wert_2, r->Schub_Wert, {}};
+    Aufruf a = {};
+    a.schub = r->Schubbemessung, a.verfahren = r->Schub_Verfahren, a.stahlklasse = r->Buegel_Stahlklasse;
+    a.winkel = r->Schub_Winkel, a.wert_2 = r->Schub_Wert_2, a.schub_wert = r->Schub_Wert;
+    std::memcpy(a.werte, r->Schub_Werte, sizeof a.werte);
     std::memcpy(a.optionen, r->Schub_Optionen, sizeof a.optionen);
     const Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r->Schnittgroessen);
     a.kraefte.assign(k, k + r->Schnittgroessen.Anzahl);
@@ -224,18 +226,18 @@ TEST_F(Schubpass, GoverningDirectionTorsionAndListing)
     EXPECT_EQ(45.0, Aufrufe[2].winkel);
     EXPECT_EQ(AB_BIEGUNG | AB_SCHUB, e.Flags(0));
     // cz = 200 / 497.25 = 0.402 above cy = 50 / 403.75 = 0.124: z governs.
-    EXPECT_NEAR(55.26, e.R(0, 19), 0.005);   // kN
-    EXPECT_NEAR(497.25, e.R(0, 20), 1e-6);   // kN
-    EXPECT_EQ(200.0, e.R(0, 29));            // kN
-    EXPECT_EQ(45.0, e.R(0, 30));             // degrees
+    EXPECT_NEAR(55.26, e.R(0, 19), 0.005);  // kN
+    EXPECT_NEAR(497.25, e.R(0, 20), 1e-6);  // kN
+    EXPECT_EQ(200.0, e.R(0, 29));           // kN
+    EXPECT_EQ(45.0, e.R(0, 30));            // degrees
     EXPECT_EQ(2.0, e.R(0, 18));
     EXPECT_NEAR(11.795, e.R(0, 16), 0.001);  // cm²/m
     EXPECT_EQ(0.0, e.R(0, 33));
     EXPECT_NEAR(11.795, e.R(0, 34), 0.001);
     // Torsion: T_Rd,max, a_sbT, A_sT; |T|; the larger interaction 0.0138 + 0.1618.
-    EXPECT_NEAR(68.0, e.R(0, 14), 1e-9);     // kNm
-    EXPECT_NEAR(1.15, e.R(0, 17), 1e-9);     // cm²/m
-    EXPECT_NEAR(1.38, e.R(0, 15), 1e-9);     // cm²
+    EXPECT_NEAR(68.0, e.R(0, 14), 1e-9);  // kNm
+    EXPECT_NEAR(1.15, e.R(0, 17), 1e-9);  // cm²/m
+    EXPECT_NEAR(1.38, e.R(0, 15), 1e-9);  // cm²
     EXPECT_EQ(8.0, e.R(0, 31));
     EXPECT_NEAR(0.1756, e.R(0, 32), 1e-4);
     // Ratio: (20 + 1.38) cm² on 0.15 m² = 1.4253 %.
@@ -244,13 +246,14 @@ TEST_F(Schubpass, GoverningDirectionTorsionAndListing)
     const std::string y = "\xC1", z = "\xD3", th = "\xCA", ar = "\x88";
     Zeilen(Detail(),
            {"  " MK "bSchubbemessung:" MK "r\n",
-            "   Eingangsbewehrung in " + kCm2 + ":  A" MK "\\s01" MK "r = 5.00,  A" MK "\\s02" MK "r = 5.00,  A" MK
-                "\\s03" MK "r = 5.00,  A" MK "\\s04" MK "r = 5.00\n",
+            "   Eingangsbewehrung in " + kCm2 +
+                ":  A" MK "\\s01" MK "r = 5.00,  A" MK "\\s02" MK "r = 5.00,  A" MK "\\s03" MK
+                "r = 5.00,  A" MK "\\s04" MK "r = 5.00\n",
             "   Zweiachsige Schubbemessung:\n",
-            "   Bemessungsschnittgrößen:  V" MK "\\" + y + "Ed" MK "r = 50.00 kN,  V" MK "\\" + z + "Ed" MK
-                "r = 200.00 kN,  T" MK "\\Ed" MK "r = 8.00 kNm\n",
-            "                             (N" MK "\\Ed" MK "r = 0.00 kN,  M" MK "\\" + y + "Ed" MK "r = 100.00 kNm,  M" MK
-                "\\" + z + "Ed" MK "r = 0.00 kNm)\n",
+            "   Bemessungsschnittgrößen:  V" MK "\\" + y + "Ed" MK "r = 50.00 kN,  V" MK "\\" + z +
+                "Ed" MK "r = 200.00 kN,  T" MK "\\Ed" MK "r = 8.00 kNm\n",
+            "                             (N" MK "\\Ed" MK "r = 0.00 kN,  M" MK "\\" + y +
+                "Ed" MK "r = 100.00 kNm,  M" MK "\\" + z + "Ed" MK "r = 0.00 kNm)\n",
             "   Querkraftbemessung in " + y + "-Richtung:  V" MK "\\Rdct" MK "r = 59.67 kN,  " + th +
                 " = 45.0°,  V" MK "\\Rdmax" MK "r = 403.75 kN\n",
             "                         " + z + "-Richtung:  V" MK "\\Rdct" MK "r = 55.26 kN,  " + th +
@@ -260,13 +263,16 @@ TEST_F(Schubpass, GoverningDirectionTorsionAndListing)
                 " = 45.0°,  T" MK "\\Rdmax" MK "r = 68.00 kN\n",
             "                        " + z + "-Richtung:  V" MK "\\EdT+V" MK "r = 86.67 kN,  " + th +
                 " = 45.0°,  T" MK "\\Rdmax" MK "r = 68.00 kN\n",
-            "    " + ar + "  a" MK "\\sbT" MK "r = 1.15 " + kCm2 + "/m,  A" MK "\\sT" MK "r = 1.38 " + kCm2 + "\n",
-            "   Bemessung für Querkraft und Torsion in " + y + "-Richtung:  (T" MK "\\Ed" MK "r/T" MK "\\Rdmax" MK "r)" MK
-                "/2" MK "r+(V" MK "\\Ed" MK "r/V" MK "\\Rdmax" MK "r)" MK "/2" MK "r = 0.03\n",
-            "                                          " + z + "-Richtung:  (T" MK "\\Ed" MK "r/T" MK "\\Rdmax" MK "r)" MK
-                "/2" MK "r+(V" MK "\\Ed" MK "r/V" MK "\\Rdmax" MK "r)" MK "/2" MK "r = 0.18\n",
-            "    " + ar + "  a" MK "\\sbQ" MK "r = 11.79 " + kCm2 + "/m,  a" MK "\\sbT" MK "r = 1.15 " + kCm2 + "/m,  A" MK
-                "\\sT" MK "r = 1.38 " + kCm2 + ",  \xCB" MK "\\s" MK "r = 1.43%\n"});
+            "    " + ar + "  a" MK "\\sbT" MK "r = 1.15 " + kCm2 + "/m,  A" MK "\\sT" MK "r = 1.38 " + kCm2 +
+                "\n",
+            "   Bemessung für Querkraft und Torsion in " + y +
+                "-Richtung:  (T" MK "\\Ed" MK "r/T" MK "\\Rdmax" MK "r)" MK "/2" MK "r+(V" MK "\\Ed" MK
+                "r/V" MK "\\Rdmax" MK "r)" MK "/2" MK "r = 0.03\n",
+            "                                          " + z +
+                "-Richtung:  (T" MK "\\Ed" MK "r/T" MK "\\Rdmax" MK "r)" MK "/2" MK "r+(V" MK "\\Ed" MK
+                "r/V" MK "\\Rdmax" MK "r)" MK "/2" MK "r = 0.18\n",
+            "    " + ar + "  a" MK "\\sbQ" MK "r = 11.79 " + kCm2 + "/m,  a" MK "\\sbT" MK "r = 1.15 " +
+                kCm2 + "/m,  A" MK "\\sT" MK "r = 1.38 " + kCm2 + ",  \xCB" MK "\\s" MK "r = 1.43%\n"});
 }
 
 TEST_F(Schubpass, DirectionChoice)
@@ -352,9 +358,10 @@ TEST_F(Schubpass, FailureLinesEndTheBlock)
     e.Add({0, 50, 200, 8, 100, 0});
     Run(31, e);
     const std::string d = Detail();
-    Zeilen(d, {"   Querkraftbemessung:  maximale Tragfähigkeit überschritten (V" MK "\\Rdmax" MK "r = 403.75 kN) !\n",
-               "   Bemessung für Querkraft und Torsion:  maximale Tragfähigkeit überschritten (U" MK "\\V+T" MK
-               "r = 1.200) !\n"});
+    Zeilen(d, {"   Querkraftbemessung:  maximale Tragfähigkeit überschritten (V" MK "\\Rdmax" MK
+               "r = 403.75 kN) !\n",
+               "   Bemessung für Querkraft und Torsion:  maximale Tragfähigkeit überschritten (U" MK
+               "\\V+T" MK "r = 1.200) !\n"});
     EXPECT_EQ(std::string::npos, d.find("a" MK "\\sbQ" MK "r = ")) << d;
 }
 
@@ -441,7 +448,8 @@ TEST_F(Schubpass, OldCodeRaisesMomentsAtAZeroCrossing)
         const char* zeile;
     } faelle[] = {
         {0, 100, 10, 0, 0.5, 5.0, 20, 0, "\xC1-Richtung: das Biegemoment wurde vergrößert auf 20.00 kNm !\n"},
-        {0, 100, -10, 0, -3.5, -2.0, -20, 0, "\xC1-Richtung: das Biegemoment wurde vergrößert auf -20.00 kNm !\n"},
+        {0, 100, -10, 0, -3.5, -2.0, -20, 0,
+         "\xC1-Richtung: das Biegemoment wurde vergrößert auf -20.00 kNm !\n"},
         {100, 0, 0, 5, 0.5, 5.0, 0, 20, "\xD3-Richtung: das Biegemoment wurde vergrößert auf 20.00 kNm !\n"},
         {0, 100, 10, 0, -3.5, 5.0, 10, 0, nullptr},
         {0, 100, 25, 0, 0.5, 5.0, 25, 0, nullptr},
@@ -482,7 +490,8 @@ TEST_F(Schubpass, OldCodeRaisesMomentsAtAZeroCrossing)
         const std::string text = Detail();
         const size_t p = text.find("   Momentennulldurchgang - Fehlstelle in ");
         if (f.zeile)
-            EXPECT_NE(std::string::npos, text.find(std::string("   Momentennulldurchgang - Fehlstelle in ") + f.zeile))
+            EXPECT_NE(std::string::npos,
+                      text.find(std::string("   Momentennulldurchgang - Fehlstelle in ") + f.zeile))
                 << text;
         else
             EXPECT_EQ(std::string::npos, p) << text;
@@ -492,8 +501,9 @@ TEST_F(Schubpass, OldCodeRaisesMomentsAtAZeroCrossing)
                       "r,  SB = 0,  \xD6 = 0.000 MN/m" MK "/2" MK "r\n",
                       "                         \xD3-Richtung:  \xD6" MK "\\0" MK "r = 0.529 MN/m" MK "/2" MK
                       "r,  SB = 2,  \xD6 = 0.212 MN/m" MK "/2" MK "r\n",
-                      "    \x88  \xD6" MK "\\0" MK "r = 0.529 MN/m" MK "/2" MK "r,  SB = 2,  \xD6 = 0.212 MN/m" MK "/2" MK
-                      "r,  a" MK "\\sbQ" MK "r = 4.44 " + kCm2 + "/m,  \xC0" MK "\\s" MK "r = 1.75\n"});
+                      "    \x88  \xD6" MK "\\0" MK "r = 0.529 MN/m" MK "/2" MK
+                      "r,  SB = 2,  \xD6 = 0.212 MN/m" MK "/2" MK "r,  a" MK "\\sbQ" MK "r = 4.44 " +
+                          kCm2 + "/m,  \xC0" MK "\\s" MK "r = 1.75\n"});
 }
 
 TEST_F(Schubpass, ShearSettingsOfTheSetUp)
@@ -505,7 +515,7 @@ TEST_F(Schubpass, ShearSettingsOfTheSetUp)
     };
     // The settings the shear run saw: shear options 1 to 8, method, link steel, the three values
     // and the two further ones.
-    auto pruefe = [](const int32_t (&optionen)[8], int verfahren, int stahlklasse, double wert_2,
+    auto pruefe = [](const int32_t(&optionen)[8], int verfahren, int stahlklasse, double wert_2,
                      double schub_wert) {
         ASSERT_EQ(2u, Aufrufe.size());
         const Aufruf& a = Aufrufe[1];
