@@ -10,6 +10,7 @@
 #include "appextr_end.h"
 #include "bemessung_15.h"
 #include "bemessung_abschnitte.h"
+#include "bemessung_schub.h"
 #include "bemessung_texte.h"
 #include "calc15_schub.h"
 #include "detailtabellen.h"
@@ -276,13 +277,7 @@ void Block_Neu(FILE* fp, const Bemessung15Fall* c, const Calc15Record* r, const 
     }
     // Torsion.
     if (w.flags & 0x2000u) {
-        if (w.flags2 & 0x10u)
-            crt_fprintf(fp, "%sTorsionsbemessung:  Bewehrung erforderlich !\n", In);
-        else
-            crt_fprintf(fp,
-                        "%sTorsionsbemessung:  maximale Tragfähigkeit überschritten (T" MK "\\Rdmax" MK
-                        "r = %.2f kN) !\n",
-                        In, e.schub_2[6]);
+        Print_Torsion_Versagt(fp, (w.flags2 & 0x10u) != 0, e.schub_2[6]);
     } else if (e.schub_2[6] > 0.0) {
         crt_fprintf(fp,
                     "%sTorsionsbemessung:  V" MK "\\EdT+V" MK "r = %.2f kN,  %s = %.1f°,  T" MK
@@ -293,24 +288,17 @@ void Block_Neu(FILE* fp, const Bemessung15Fall* c, const Calc15Record* r, const 
                     "/2" MK "r\n",
                     e.schub_1[SB1_BUEGEL_T], e.schub_1[SB1_LAENGS_T]);
         if (w.flags & 0x20000u) {
-            crt_fprintf(fp,
-                        "%sBemessung für Querkraft und Torsion:  maximale Tragfähigkeit überschritten (U" MK
-                        "\\V+T" MK "r = %.3f) !\n",
-                        In, e.schub_3[0]);
+            Print_Interaktion_Ueberschritten(fp, e.schub_3[0]);
         } else {
-            const char* hoch = (c->f40 || c->f90) ? "" : "2";
-            crt_fprintf(fp,
-                        "%sBemessung für Querkraft und Torsion:  (T" MK "\\Ed" MK "r/T" MK "\\Rdmax" MK
-                        "r)" MK "/%s" MK "r+(V" MK "\\Ed" MK "r/V" MK "\\Rdmax" MK "r)" MK "/%s" MK
-                        "r = %.2f\n",
-                        In, hoch, hoch, e.schub_3[0]);
+            crt_fprintf(fp, "%sBemessung für Querkraft und Torsion:  ", In);
+            Print_Interaktion_Formel(fp, (c->f40 || c->f90) ? "" : "2", e.schub_3[0]);
         }
     }
 }
 
 void Gamma_Zeile(FILE* fp, const Calc15Record* r, int k)
 {
-    crt_fprintf(fp, ",  %s" MK "\\s" MK "r = %.2f\n", kGamma, r->Schnittgroessen.Kraefte[k].w[6]);
+    Print_Schub_Gamma(fp, r->Schnittgroessen.Kraefte[k].w[6]);
 }
 
 void Block_Alt(FILE* fp, const Bemessung15Fall* c, const Calc15Record* r, int k,
@@ -329,10 +317,7 @@ void Block_Alt(FILE* fp, const Bemessung15Fall* c, const Calc15Record* r, int k,
             if (w.flags & 0x8000u) crt_fprintf(fp, "%sQuerschnitt überzogen !\n", In);
         }
     } else if (w.flags & 0x2000u) {
-        crt_fprintf(fp,
-                    "%sTorsionsbemessung:  Grenzspannungen überschritten (%s" MK "\\T" MK
-                    "r = %.3f MN/m" MK "/2" MK "r) !\n",
-                    In, kTau, w.tauT);
+        Print_Torsion_Alt_Ueberschritten(fp, w.tauT);
     } else if (w.flags & 0x20000u) {
         crt_fprintf(fp, "%sQuerkraft- und Torsionsbemessung:  Grenzspannungen überschritten !\n", In);
     } else if (w.tau0 > 0.0 || w.tau > 0.0) {
@@ -371,24 +356,15 @@ void Block_Alt(FILE* fp, const Bemessung15Fall* c, const Calc15Record* r, int k,
         crt_fprintf(fp, " < %s\n%sQuerschnitt überdrückt !\n", grenze, In);
     }
     if (!(w.flags & 0x2000u) && w.tauT > 0.0) {
-        crt_fprintf(fp,
-                    "%sTorsionsbemessung%s:  %s" MK "\\T" MK "r = %.3f MN/m" MK "/2" MK "r,  a" MK
-                    "\\sbT" MK "r = %.2f cm" MK "/2" MK "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK "/2" MK
-                    "r\n",
-                    In, "", kTau, w.tauT, e.schub_1[SB1_BUEGEL_T], e.schub_1[SB1_LAENGS_T]);
+        Print_Torsion_Alt(fp, w.tauT, e.schub_1[SB1_BUEGEL_T], e.schub_1[SB1_LAENGS_T]);
         const double h = c->form == 4 ? 2.0 * r->Hoehe : r->Hoehe;
         const double u = e.schub_3[0];
-        const char* zeichen = Get_Relation_Sign_LE(static_cast<float>(u), 1.3f);
+        crt_fprintf(fp, "%sBemessung für Querkraft und Torsion:  ", In);
         if (h < 30.0)
-            crt_fprintf(fp,
-                        "%sBemessung für Querkraft und Torsion:  (%s" MK "\\T" MK "r+%s" MK "\\0" MK
-                        "r)/%s" MK "\\02" MK "r = %.2f %s 1.3\n",
-                        In, kTau, kTau, kTau, u, zeichen);
+            crt_fprintf(fp, "(%s" MK "\\T" MK "r+%s" MK "\\0" MK "r)/%s" MK "\\02" MK "r = %.2f %s 1.3\n", kTau,
+                        kTau, kTau, u, Get_Relation_Sign_LE(static_cast<float>(u), 1.3f));
         else
-            crt_fprintf(fp,
-                        "%sBemessung für Querkraft und Torsion:  %s" MK "\\T" MK "r/%s" MK "\\02" MK
-                        "r+%s" MK "\\0" MK "r/%s" MK "\\03" MK "r = %.2f %s 1.3\n",
-                        In, kTau, kTau, kTau, kTau, u, zeichen);
+            Print_Interaktion_Alt_Formel(fp, "3", u);
     }
 }
 
@@ -397,19 +373,9 @@ void Summe(FILE* fp, const Bemessung15Fall* c, const Calc15Record* r, const doub
 {
     if (c->kind == 3 || c->kind == 7 || r->Berechnungsart != 0) return;
     if (w.flags & (0x1000u | 0x2000u | 0x20000u)) return;
-    if (c->unbewehrt) {
-        crt_fprintf(fp, "%s %s  Nachweis erfüllt !\n", In, kPfeil);
-        return;
-    }
-    crt_fprintf(fp, "%s %s  a" MK "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m", In, kPfeil, w.asbQ);
-    crt_fprintf(fp,
-                ",  a" MK "\\sbT" MK "r = %.2f cm" MK "/2" MK "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK
-                "/2" MK "r",
-                res[17], res[15]);
-    if (res[4] > -0.1)
-        crt_fprintf(fp, ",  %s" MK "\\s" MK "r = %.2f%%\n", c->neu ? "\xCB" : "\xC6", res[4]);
-    else
-        crt_fprintf(fp, "\n");
+    Print_Schub_Ergebnis(fp, c->unbewehrt != 0, c->neu ? "\xCB" : "\xC6", w.asbQ, res[17], res[15],
+                         res[4]);
+    if (c->unbewehrt) return;
     if (r->Buegel_Vorgabe > 0.01)
         crt_fprintf(fp, "%seinschl. Grundbewehrung:  a" MK "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m\n",
                     In, res[16]);
@@ -451,20 +417,13 @@ int Abschnitte(Bemessung15Fall* c, Calc15Record* r, double* max_asbQ, double* ma
 void Calc_Schub_15(Bemessung15Fall* c, Calc15Record* r)
 {
     // 1. Heading, a failed bending pass, the given reinforcement.
-    const bool detail = Get_Detailpunkt_Flags(c->point) != 0;
-    if (detail) {
-        if (ErgebnisListing) crt_fprintf(ErgebnisListing, "\n");
-        char text[80];
-        crt_snprintf(text, sizeof text, "%s%s:",
-                     r->Fugennachweis ? "Schub- und Verbundbemessung" : "Schubbemessung",
-                     !Platten_Art(c->kind) ? "" : (c->mode == 0 ? " (\xC1-Richtung)" : " (\xD3-Richtung)"));
-        Begin_Detailpunkt_Text(c->point, text);
-    }
-    FILE* fp = detail ? ErgebnisListing : nullptr;
+    char text[80];
+    crt_snprintf(text, sizeof text, "%s%s:",
+                 r->Fugennachweis ? "Schub- und Verbundbemessung" : "Schubbemessung",
+                 !Platten_Art(c->kind) ? "" : (c->mode == 0 ? " (\xC1-Richtung)" : " (\xD3-Richtung)"));
+    FILE* fp = Begin_Schub_Detail(c->point, text);
     if (c->biegung_versagt) {
-        if (fp) crt_fprintf(fp, "%s  Fehler bei der Biegebemessung ... keine Schubbemessung\n\n", In);
-        for (int i = 0; c->list && i < c->list->anzahl; ++i)
-            if (Nimmt_Teil_15(c, &c->list->eintraege[i])) Oder(&c->list->eintraege[i], AB_SCHUB);
+        Stop_Schub_Nach_Biegung(fp, c->list, c->art, c->kind);
         return;
     }
     if (fp && c->neu) {
@@ -494,11 +453,7 @@ void Calc_Schub_15(Bemessung15Fall* c, Calc15Record* r)
             const bool gedrueckt = e.eps_s_max < -0.001;
             const bool gezogen = std::min(e.eps_c_min, e.eps_c_max) > 0.001;
             if (!gedrueckt && !gezogen) continue;
-            const double m = L * 0.005 * std::fabs(f.w[7]);
-            if (m > std::fabs(f.w[2]) + 0.001) {
-                f.w[2] = f.w[2] < 0.0 ? -m : m;
-                f.w[5] = 1.0;
-            }
+            if (Raise_Schub_Moment(L * 0.005, f.w[7], &f.w[2])) f.w[5] = 1.0;
         }
     }
     // 4. The calculation with the shear design.
@@ -519,10 +474,7 @@ void Calc_Schub_15(Bemessung15Fall* c, Calc15Record* r)
         for (int k = 0; k < r->Schnittgroessen.Anzahl && k < n; ++k)
             if (r->Ergebnisse[k].schub_1[SB1_BUEGEL] > max_asbQ + 0.001) mehr = true;
         if (mehr) {
-            if (ErgebnisListing)
-                crt_fprintf(ErgebnisListing,
-                            "%sKontrolle: Berechnung mit vorgegebenen Druckstebenwinkel %s = %.1lf°\n",
-                            In, kTheta, max_theta);
+            if (ErgebnisListing) Print_Schub_Kontrolle(ErgebnisListing, max_theta);
             Abschnitte(c, r, &max_asbQ, &max_theta);
         }
     }

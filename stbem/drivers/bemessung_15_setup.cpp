@@ -7,6 +7,7 @@
 #include "bemessung_15.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_parameter.h"
+#include "bemessung_schub.h"
 #include "bemessung.h"
 #include "detailtabellen.h"
 #include "juv_files.h"
@@ -406,12 +407,8 @@ void Schub(Bemessung15Fall* c, Calc15Record* r)
         if (bw < 0.001 || bw > r->Breite) bw = r->Breite;
         r->Schub_Stegbreite = bw;
     } else {
-        const int f17 = static_cast<int>(c->F(17));
-        r->Schub_Option = (f17 != 1 && c->F(28) != 0.0f) ? f17 : f17 - 1;
-        int bv = static_cast<int>(c->F(29));
-        if (bv == 0) bv = 1;
-        else if (bv == 1) bv = r->Schub_Option > 0 ? 2 : 0;
-        r->Buegel_Variante = bv;
+        r->Schub_Option = Get_Schub_Verfahren_Alt(c->F(17), c->F(28));
+        r->Buegel_Variante = Get_Buegel_Variante_Alt(c->F(29), r->Schub_Option);
         r->Buegelstahl_Index = static_cast<int32_t>(c->F(27));
         r->Schub_Option_Alt = static_cast<int32_t>(c->F(30)) - 1;
         r->Fugennachweis = static_cast<int32_t>(c->F(31));

@@ -10,6 +10,7 @@
 #include "bemessung_21.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_parameter.h"
+#include "bemessung_schub.h"
 #include "juv_heap.h"
 #include "msvcrt.h"
 #include "nad_ec2.h"
@@ -227,12 +228,56 @@ void Gruppen(Bemessung21Fall* c, Calc21Record* r)
     r->Reserve_Wort = 0;
 }
 
-// The shear switch of the case (the shear settings themselves come with the shear pass).
+// The shear switch of the case and the shear settings: with the switch, or under a current code
+// for the link fatigue of mode 3 (option word 4); otherwise they keep their reset values.
 void Schubschalter(Bemessung21Fall* c, Calc21Record* r)
 {
+    const uint32_t* o = c->o;
     r->Schubbemessung =
-        (c->modus == 1 && !c->brand && c->o[0] && c->P(20) != 0.0f) ? static_cast<int32_t>(c->o[0]) : 0;
+        (c->modus == 1 && !c->brand && o[0] && c->P(20) != 0.0f) ? static_cast<int32_t>(o[0]) : 0;
     r->Schub_Schalter = c->neu ? c->schub_b : 0;
+    if (!r->Schubbemessung && !(c->neu && c->modus == 3 && o[4])) return;
+    int32_t* s = r->Schub_Optionen;
+    if (c->neu) {
+        int verfahren;
+        if (c->f40 || c->f90)
+            verfahren = o[0] ? (c->F(124) != 0.0f ? 2 : 1) : 0;
+        else if (r->Materialien.Normkennung_21)
+            verfahren = o[0] ? 1 : 0;
+        else
+            verfahren = static_cast<int>(c->P(20));
+        if (verfahren > 0) --verfahren;
+        r->Schub_Verfahren = 0;
+        r->Buegel_Stahlklasse = Convert_Stahl_Class(static_cast<int>(c->P(37)), c->generation);
+        s[0] = verfahren <= 0 && o[1] ? 1 : 0;
+        s[1] = s[2] = s[5] = 0;
+        s[7] = static_cast<int32_t>(c->P(134));
+        r->Schub_Wert_2 = c->P(203);
+        r->Schub_Wert = c->P(209);
+        if (c->kind == 6) {
+            // The substitute rectangle of the owner of a polygon section.
+            const ExternerQuerschnitt& x = Externer_Querschnitt;
+            r->Schub_Breite = x.Schub_Breite, r->Schub_Hoehe = x.Schub_Hoehe;
+            for (int k = 0; k < 4; ++k) {
+                r->Schub_Achsabstaende[k] = x.Schub_Achsabstaende[k];
+                r->Schub_Hohlwerte[k] = x.Schub_Dicke > 0.001 ? x.Schub_Dicke : 0.0;
+            }
+        }
+    } else {
+        r->Schub_Verfahren = Get_Schub_Verfahren_Alt(c->F(17), c->F(28));
+        r->Buegel_Stahlklasse = static_cast<int32_t>(c->F(27));
+        s[0] = Get_Buegel_Variante_Alt(c->F(29), r->Schub_Verfahren);
+        s[1] = static_cast<int32_t>(c->F(30)) - 1;
+        s[2] = static_cast<int32_t>(c->F(31));
+        s[5] = static_cast<int32_t>(o[3]);
+        r->Schub_Wert_2 = r->Schub_Wert = 0.0;
+    }
+    s[3] = static_cast<int32_t>(o[1]);
+    s[4] = static_cast<int32_t>(o[2]);
+    s[6] = c->schub_a;
+    r->Schub_Winkel = c->P(104);
+    r->Schub_Werte[0] = 0.0;
+    r->Schub_Werte[1] = r->Schub_Werte[2] = -1.0;
 }
 
 // Frees a proof force array and allocates it anew with factor 1.0 in every record.

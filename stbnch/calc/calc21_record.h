@@ -254,7 +254,10 @@ enum {
 };
 
 // Places of the shear design's results in the result record. The core designs the resultant
-// shear once and writes its values to both directions y and z.
+// shear once and writes its values to both directions y and z. The old code keeps its stresses
+// (MN/m²) in the same places: the shear stress (principal tensile stress of a compressed
+// section) for V_Rd,ct, the second shear stress for V_Rd,max, the principal compressive stress
+// for the compression depth, the torsion stress for T_Rd,max.
 enum {
     // Calc21Ergebnis.schub: kN, degrees, cm²/m
     SCHUB21_VRDCT_Y = 0, SCHUB21_VRDCT_Z = 1,    // resistance without links
@@ -271,6 +274,7 @@ enum {
     SCHUB21_LAENGS_T = 6,                        // torsion longitudinal steel A_sT
     SCHUB21_INTERAKTION_Y = 7, SCHUB21_INTERAKTION_Z = 8
 };
+
 
 // Set by the biaxial design driver for each case: the factor on the design forces of the crack
 // proof (0.7 until set) and the analysis kind (2 for the biaxial driver).
