@@ -181,12 +181,13 @@ bool Zuwachs_Slots(const Gebrauch& g, double* e)
     return e[4] > g.r->Hoechstbewehrung - 0.001;
 }
 
-// A section not governing any group goes back to the input areas; the areas of the check design.
+// A section not governing any group goes back to the proof areas (the input areas raised by the
+// check design: less would understate what the design asked for); the areas of the check design.
 void Abschluss(const Gebrauch& g, double* e, bool massgebend)
 {
     const double* L = g.c->L;
     if (!massgebend && !g.versagt) {
-        for (int j = 0; j < kGruppen; ++j) e[j] = L[j];
+        for (int j = 0; j < kGruppen; ++j) e[j] = g.A[j];
         e[4] = 0.0;
     }
     if (g.aus_kontrolle) {
@@ -524,9 +525,11 @@ void Ermuedung_Liste(const Gebrauch& g)
                                y ? r->sigma_sw_y_min_21 : r->sigma_sw_z_min_21);
     }
     if (r->Ermuedung_Reserve[ERMUEDUNG21_BETON]) {
-        // A utilisation within 0.01 of its limit is listed as the limit.
+        // A utilisation within 0.01 of its limit is listed as the limit, unless it fails the
+        // proof: a failed concrete check is never listed as met.
         const double grenze = r->grenze_c_21;
-        const double U = std::fabs(r->U_c_21 - grenze) < 0.01 ? grenze : r->U_c_21;
+        const bool ueberschritten = r->U_c_21 > 1.001;
+        const double U = std::fabs(r->U_c_21 - grenze) < 0.01 && !ueberschritten ? grenze : r->U_c_21;
         Print_Ermuedung_Beton(c->point, fp, "Obere bzw. untere Betonspannung:", r->f_cd_fat_21,
                               0.001 * r->sigma_cd_min_21, 0.001 * r->sigma_cd_max_21, ",equ", U, grenze, "");
     }

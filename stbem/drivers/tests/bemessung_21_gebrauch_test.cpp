@@ -316,7 +316,8 @@ TEST_F(Gebrauch21, ProofAreasFromTheCheckDesign)
     Element e;
     e.Add({0, 0, 0, 0, 80, 0});
     e.Add({0, 0, 0, 0, 90, 0});
-    EXPECT_EQ(0, Run(32, e, {1, 1, 1, 1}));
+    e.Add({0, 0, 0, 0, 70, 0});  // with section 0; governs no group
+    EXPECT_EQ(0, Run(32, e, {1, 1, 1, 1}, true));
     ASSERT_EQ((std::vector<int>{B21_NACHWEIS, B21_BEMESSUNG, B21_GEBRAUCH, B21_GEBRAUCH}), Arten());
     const double soll[4] = {3.002, 0.002, 1.0, 0.0045};
     for (int j = 0; j < 4; ++j) {
@@ -324,7 +325,12 @@ TEST_F(Gebrauch21, ProofAreasFromTheCheckDesign)
         EXPECT_NEAR(soll[j], e.R(0, j), 1e-9) << j;
         EXPECT_NEAR(Reals[j == 0 ? 47 : j == 1 ? 48 : j == 2 ? 46 : 45], e.R(0, 9 + j), 1e-9) << j;
         EXPECT_NEAR(soll[j] - e.R(0, 9 + j), e.R(0, 5 + j), 1e-9) << j;
+        // The third section governs no group: it keeps the proof areas the check design asked
+        // for, not the smaller input areas.
+        EXPECT_NEAR(soll[j], e.R(2, j), 1e-9) << j;
+        EXPECT_NEAR(soll[j] - e.R(2, 9 + j), e.R(2, 5 + j), 1e-9) << j;
     }
+    EXPECT_EQ(0.0, e.R(2, 4));
     Enthaelt(Detail(), {"   A" MK "\\s01" MK "r = 3.00,  A" MK "\\s02" MK "r = 0.00,  A" MK "\\s03" MK "r = 1.00,  A" MK
                         "\\s04" MK "r = 0.00 (aus Kontrollbemessung !)\n"});
 }
@@ -518,7 +524,8 @@ TEST_F(Gebrauch21, FatigueWithOneRecordDoesNotRun)
 }
 
 // Concrete fatigue (o2) of the records My = 80 and 40 kNm: σc = 11.17 and 5.58 MN/m²; the
-// utilisation 1.0005 passes, 1.002 fails the element (both sections) and is listed as its limit.
+// utilisation 1.0005 passes and is listed as its limit; 1.002 fails the element (both sections)
+// and is listed as exceeded, never as met.
 TEST_F(Gebrauch21, FatigueOfTheConcrete)
 {
     Ermuedung_Parameter();
@@ -544,10 +551,12 @@ TEST_F(Gebrauch21, FatigueOfTheConcrete)
             EXPECT_NEAR(-11.165, e.R(i, 23), 1e-3);
             EXPECT_NEAR(-5.583, e.R(i, 28), 1e-3);
         }
-        Enthaelt(Detail(), {"   Materialgrenzwert: f" MK "\\cd,fat" MK "r = 12.72 MN/m" MK "/2" MK "r\n"
+        const std::string zeilen = std::string("   Materialgrenzwert: f" MK "\\cd,fat" MK "r = 12.72 MN/m" MK "/2" MK "r\n"
                             "  " MK "bObere bzw. untere Betonspannung:" MK "r\n"
                             "   \xCC" MK "\\cd,min,equ" MK "r = 5.58 N/mm" MK "/2" MK "r,  \xCC" MK "\\cd,max,equ" MK
-                            "r = 11.17 N/mm" MK "/2" MK "r  \x88  U" MK "\\c" MK "r = 1.00 \xF3 1.00\n"});
+                            "r = 11.17 N/mm" MK "/2" MK "r  \x88  U" MK "\\c" MK "r = 1.00 ") +
+                                (U > 1.001 ? "> 1.00 " MK "b!!" MK "r\n" : "\xF3 1.00\n");
+        Enthaelt(Detail(), {zeilen.c_str()});
     }
 }
 
