@@ -42,8 +42,9 @@ void Arbeitswerte_Leeren(Calc21Record* r)
     std::memset(&b, 0, sizeof b);
 }
 
-// Every steel entry a copy of the first, s of them; false when memory is short (count 0).
-bool Stahl_Anpassen(MaterialSet* m, int s)
+}  // namespace
+
+bool Set_Calc21_Stahlkopien(MaterialSet* m, int s)
 {
     if (m->Anzahl_Stahl == s) {
         for (int i = 1; i < s; ++i) m->Stahl[i] = m->Stahl[0];
@@ -62,6 +63,8 @@ bool Stahl_Anpassen(MaterialSet* m, int s)
     m->Anzahl_Stahl = s;
     return true;
 }
+
+namespace {
 
 // Group layout of the model and the number of steel groups (step 3); -1 after a refusal.
 int Gruppenlayout(Calc21Record* r, FILE* f)
@@ -384,7 +387,7 @@ int Check_Calc21_Eingaben(Calc21Record* r, FILE* f)
     }
     const int s = Gruppenlayout(r, f);
     if (s < 0) return 1;
-    if (!Stahl_Anpassen(&m, s)) {
+    if (!Set_Calc21_Stahlkopien(&m, s)) {
         Zeile(f, kMaterial);
         return 1;
     }

@@ -16,6 +16,9 @@ int Calc_21_Nachweise(Calc21Record* r, FILE* fehler, int option);
 int Check_Calc21_Eingaben(Calc21Record* r, FILE* fehler);
 // The message of a core result: 0, 1 or -1 as the entry returns it.
 int Map_Kern_Ergebnis_21(int code, FILE* fehler);
+// Makes every steel entry of the set a copy of the first, s of them (reallocated when the count
+// differs); false when memory is short (the set is left without steel entries).
+bool Set_Calc21_Stahlkopien(MaterialSet* m, int s);
 // The drying perimeter of the section (cm): from the outline of a polygon model, from the
 // dimensions of a parametric shape.
 double Calc21_Umfang(const Calc21Record* r);

@@ -1,6 +1,8 @@
 // Fixtures shared by the engine's test programs (see stbnch_testhilfen.h).
 #include "stbnch_testhilfen.h"
 
+#include <cstring>
+
 #include "juv_heap.h"
 #include "stbmat.h"
 
@@ -32,6 +34,19 @@ Temperaturfeld Test_Temperaturgitter(int cols, int rows, double dy, double dz,
             if ((i == 0 || i == cols - 1) && (j == 0 || j == rows - 1)) p.flags |= TP_AUSSENECKE;
         }
     return f;
+}
+
+int Copy_Test_Temperaturfeld(const Temperaturfeld& f, BrandRecord* r)
+{
+    const size_t n = f.pointCount * sizeof(TemperaturPunkt);
+    if (r->field.points) JUV_FREE(r->field.points);
+    r->field.points = n ? (TemperaturPunkt*)JUV_CALLOC(1, n) : nullptr;
+    if (n) std::memcpy(r->field.points, f.points, n);
+    r->field.pointCount = f.pointCount;
+    r->field.status = 1;
+    r->field.dy = f.dy;
+    r->field.dz = f.dz;
+    return 1;
 }
 
 void Fill_Test_Materialsatz(MaterialSet* m, int stahl)

@@ -1,6 +1,7 @@
 // Fixtures shared by the test programs of the engine's numerics and proofs: a regular
-// temperature grid with its neighbours and boundary flags, and a material set of one concrete
-// and n reinforcing-steel entries.
+// temperature grid with its neighbours and boundary flags, its copy into a fire record as a
+// store of fields hands it out, and a material set of one concrete and n reinforcing-steel
+// entries.
 #ifndef STBNCH_TESTHILFEN_H
 #define STBNCH_TESTHILFEN_H
 
@@ -14,6 +15,9 @@ struct MaterialSet;
 // the points are owned (free with Clear_Temperaturfeld).
 Temperaturfeld Test_Temperaturgitter(int cols, int rows, double dy, double dz,
                                      const std::function<double(double, double)>& T);
+// A store look-up of fields that hands out the field f: its copy into the record (the record's
+// old points freed, its orientation kept); 1.
+int Copy_Test_Temperaturfeld(const Temperaturfeld& f, BrandRecord* r);
 // C30/37-like concrete (fcd 17, εc -2, εcu -3.5 ‰, Ecm 33000, fctm 2.9) and steel entries
 // B500 (fyk 500, fyd 435, Es 200000) under the partial-factor codes.
 void Fill_Test_Materialsatz(MaterialSet* m, int stahl);

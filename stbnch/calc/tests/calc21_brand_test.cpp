@@ -1,14 +1,22 @@
-// Fire design of a biaxial rectangle at a uniform 500 °C: the hot values against EN 1992-1-2
-// Table 3.1 (siliceous, kc = 0.60) and Table 3.2a (hot-rolled class N, ks = 0.78, kEs = 0.60),
-// and the capacity of the designed areas in the hot state. Units: cm, cm², N/mm², kN, kNm.
+// Fire design of a biaxial rectangle: at a uniform 500 °C the hot values against EN 1992-1-2
+// Table 3.1 (siliceous, kc = 0.60) and Table 3.2a (hot-rolled class N, ks = 0.78, kEs = 0.60)
+// and the capacity of the designed areas in the hot state; on a temperature field handed in
+// through the store of fields the steel points with their temperatures and reduced steel, the
+// hot capacity of the bars by hand, the side reductions of the zone method and the mapping of
+// the points' values to the groups. Units: cm, cm², N/mm², kN, kNm, °C.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
+#include "brand.h"
 #include "calc21_brand.h"
 #include "calc21_kern.h"
 #include "calc21_record.h"
+#include "pluven_material.h"
 #include "stbmat.h"
+#include "stbnch_testhilfen.h"
 
 namespace {
 
@@ -47,8 +55,16 @@ struct Brand21 {
         k[0].w[0] = 1.0, k[0].w[2] = My;
         Alloc_Calc21_Ergebnisse(&r->Ergebnisse, 1);
     }
+    void Kraft(double N, double My) const
+    {
+        Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r->Schnittgroessen);
+        k[0].w[1] = N, k[0].w[2] = My;
+    }
+    const Calc21Ergebnis& Ergebnis() const { return r->Ergebnisse[0]; }
     ~Brand21()
     {
+        for (double*& f : r->Brand_Ergebnis.feld) Free_Calc21_Feld(reinterpret_cast<void**>(&f));
+        for (char*& p : r->Brand_Ergebnis.puffer) Free_Calc21_Feld(reinterpret_cast<void**>(&p));
         Free_Calc21_Schnittgroessen(&r->Schnittgroessen);
         Free_Calc21_Ergebnisse(&r->Ergebnisse);
         Free_Material_Set(&r->Materialien);
@@ -91,8 +107,293 @@ TEST(Calc21Brand, HotModelOnlyForRectangles)
     Brand21 b(5.0, 60.0);
     const double red[4] = {1, 1, 1, 1};
     PluvenQuerschnittsgruppe* slots[135] = {};
+    int n = -1;
     b.r->Querschnittstyp = Q21_PLATTENBALKEN;
-    EXPECT_EQ(Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, nullptr, 0, slots), nullptr);
+    EXPECT_EQ(Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, nullptr, 0, slots, &n, nullptr, nullptr),
+              nullptr);
+    EXPECT_EQ(n, 0);
+    // With the field flag a missing or empty field gives no model.
     b.r->Querschnittstyp = Q21_RECHTECK;
-    EXPECT_EQ(Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, nullptr, 1, slots), nullptr);
+    const Temperaturfeld leer{};
+    EXPECT_EQ(Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, nullptr, 1, slots, &n, nullptr, nullptr),
+              nullptr);
+    EXPECT_EQ(Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, &leer, 1, slots, &n, nullptr, nullptr),
+              nullptr);
+}
+
+TEST(Calc21Brand, HotSteelKeepsItsYieldPlateauInTension)
+{
+    // 4 x 5 cm² at 500 °C in pure tension carry 20 cm² x 0.78 x 500 N/mm² = 780 kN, however
+    // much the cold steel would harden (ftk 540): 3 % below passes with each group scaled to
+    // 0.97 x 5 cm², 3 % above fails.
+    struct Fall {
+        double N;
+        int code;
+    } faelle[] = {{0.97 * 780.0, 0}, {1.03 * 780.0, 4}};
+    for (const Fall& f : faelle) {
+        Brand21 b(5.0, 0.0);
+        for (int i = 0; i < 4; ++i) b.r->Materialien.Stahl[i].Ftd = 540.0;
+        b.Kraft(f.N, 0.0);
+        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), f.code) << f.N;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(b.Ergebnis().As_brand[i], f.code ? -4.0 : 0.97 * 5.0, 0.02) << f.N;
+    }
+}
+
+TEST(Calc21Brand, PointValuesToGroups)
+{
+    // Eight points on four groups: the means of consecutive pairs; four: the values; two: the
+    // last two groups without a point.
+    const double p[8] = {1, 3, 5, 7, 2, 2, 0, 10};
+    struct Fall {
+        int punkte;
+        bool alle;
+        double gruppen[4];
+    } faelle[] = {{8, true, {2, 6, 2, 5}}, {4, true, {1, 3, 5, 7}}, {2, false, {1, 3, -1, -1}}};
+    for (const Fall& f : faelle) {
+        double g[4] = {};
+        EXPECT_EQ(Map_Brand_Punktwerte(p, f.punkte, g, 4), f.alle) << f.punkte;
+        for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(g[i], f.gruppen[i]) << f.punkte << " " << i;
+    }
+}
+
+namespace {
+
+// The field every look-up of the store hands out.
+Temperaturfeld g_feld{};
+
+int Finden(BrandRecord* r) { return Copy_Test_Temperaturfeld(g_feld, r); }
+
+// The 30 x 50 rectangle fired on all four faces lies in the grid unturned: y' = 15 - y,
+// z' = 50 - z (z from the upper edge), grid points every 5 cm.
+struct BrandFeld21 : ::testing::Test {
+    void SetUp() override { Register_Brand_Profilspeicher(Finden, nullptr); }
+    void TearDown() override
+    {
+        Register_Brand_Profilspeicher(nullptr, nullptr);
+        Clear_Temperaturfeld(&g_feld);
+    }
+    static void Feld(const std::function<double(double, double)>& T)
+    {
+        Clear_Temperaturfeld(&g_feld);
+        g_feld = Test_Temperaturgitter(7, 11, 5, 5, T);
+    }
+    // Zone method with the zone option, fired all round, no offset strains.
+    static void Feldverfahren(Calc21Record* r)
+    {
+        r->Brand_Verfahren = 2;
+        r->Brand_Zonenoption = 1;
+        r->Brand_Seiten = 15;
+        r->Brand_Zonen = 3;
+        r->Brand_Dauer = 90;
+        r->Brand_Flags = 1;
+    }
+};
+
+// Symmetric about mid-height: 640 °C at the bar rows z' = 5 and 45, 400 °C on the middle row.
+double Symmetrisch(double, double z) { return 400.0 + 12.0 * std::fabs(z - 25.0); }
+
+}  // namespace
+
+TEST_F(BrandFeld21, EdgesBecomeTenPointsWithTheirOwnReducedSteel)
+{
+    // Edge lines E1 (10, 45) -> E2 (-10, 45) -> E3 (-10, 5) -> E4 (10, 5) -> E1 on the field
+    // T = 20 + 20 z'. Hot-rolled class N, EN 1992-1-2 Table 3.2a, linear between the rows:
+    //   point 1 of edge 1 at 0.05: (y', z') = (6, 5), 120 °C: ks 1.0, kEs 1.0 - 0.2 x 0.10 = 0.98
+    //   point 5 of edge 2 at 0.45: (25, 23), 480 °C: ks 1.0 - 0.8 x 0.22 = 0.824, kEs 0.62
+    //   point 1 of edge 3 at 0.05: (24, 45), 920 °C: ks 0.06 - 0.2 x 0.02 = 0.056, kEs 0.064
+    //   point 1 of edge 4 at 0.05: (5, 43), 880 °C: ks 0.11 - 0.8 x 0.05 = 0.07, kEs 0.074
+    //   point 10 of edge 4 at 0.95: (5, 7), 160 °C: ks 1.0, kEs 1.0 - 0.6 x 0.10 = 0.94
+    Feld([](double, double z) { return 20.0 + 20.0 * z; });
+    Brand21 b(5.0, 0.0);
+    b.r->Bewehrungsanordnung = 2;
+    MaterialSet f{};
+    Clear_Material_Set(&f);
+    Copy_Material_Set(&b.r->Materialien, &f);
+    const double red[4] = {};
+    PluvenQuerschnittsgruppe* slots[135] = {};
+    Calc21Brandpunkt p[CALC21_MAX_STAEBE];
+    int n = 0, np = 0;
+    PluvenQuerschnitt* q = Build_Brand_Querschnitt(b.r.get(), &f, red, &g_feld, 1, slots, &n, p, &np);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(n, 40);
+    EXPECT_EQ(np, 40);
+    EXPECT_EQ(f.Anzahl_Stahl, 40);
+    struct Punkt {
+        int j;
+        double y, z, T, ks, kEs;
+    } punkte[] = {{0, 6, 5, 120, 1.0, 0.98},     {14, 25, 23, 480, 0.824, 0.62}, {20, 24, 45, 920, 0.056, 0.064},
+                  {30, 5, 43, 880, 0.07, 0.074}, {39, 5, 7, 160, 1.0, 0.94}};
+    for (const Punkt& t : punkte) {
+        EXPECT_EQ(p[t.j].nummer, t.j + 1);
+        EXPECT_NEAR(p[t.j].y, t.y, 1e-9) << t.j;
+        EXPECT_NEAR(p[t.j].z, t.z, 1e-9) << t.j;
+        EXPECT_NEAR(p[t.j].temperatur, t.T, 1e-9) << t.j;
+        EXPECT_NEAR(f.Stahl[t.j].Fyk, t.ks * 500.0, 1e-9) << t.j;
+        EXPECT_NEAR(f.Stahl[t.j].Fyd, t.ks * 500.0, 1e-9) << t.j;
+        EXPECT_NEAR(f.Stahl[t.j].Es, t.kEs * 200000.0, 1e-6) << t.j;
+        // The point in the model (m, y across, z down) with a tenth of the unit of 1 cm².
+        const PluvenPunktEintrag* e = Pluven_Get_Querschnittspunkt(slots[t.j + 1], 0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_NEAR(e->knoten->y, (15.0 - t.y) / 100, 1e-12) << t.j;
+        EXPECT_NEAR(e->knoten->z, (50.0 - t.z) / 100, 1e-12) << t.j;
+        EXPECT_DOUBLE_EQ(e->flaeche, 1e-5);
+    }
+    // Weighted with their group's area the ten points of an edge carry that area.
+    const double A[4] = {2, 3, 4, 5};
+    double gewichte[40];
+    for (int j = 0; j < 40; ++j) gewichte[j] = A[j / 10];
+    Set_Pluven_Bewehrungsflaechen(gewichte, q);
+    for (int k = 0; k < 4; ++k) {
+        double summe = 0.0;
+        for (int i = 0; i < 10; ++i) {
+            const PluvenQuerschnittsgruppe* g = slots[1 + 10 * k + i];
+            summe += Pluven_Get_Querschnittspunkt(g, 0)->flaeche * Pluven_Get_Querschnittsgruppe_Hook(g).faktor;
+        }
+        EXPECT_NEAR(summe * 1e4, A[k], 1e-12) << k;
+    }
+    Pluven_Release_Querschnitt(q);
+    Free_Material_Set(&f);
+}
+
+TEST_F(BrandFeld21, HotCapacityOfTheBarsOnTheField)
+{
+    // All four corner bars at 640 °C: ks = 0.47 - 0.4 x 0.24 = 0.374, kp = 0.18 - 0.4 x 0.11 =
+    // 0.136, kEs = 0.31 - 0.4 x 0.18 = 0.238 (Table 3.2a); the concrete at the governing 400 °C
+    // of point M on the middle row: kc = 0.75 (Table 3.1), fc = 22.5 N/mm²; the middle row is
+    // uniform, so the zones are as hot as point M and nothing is damaged.
+    // Tension: 20 cm² x 0.374 x 500 = 374 kN. Bending, top bars negligible: T = 10 cm² x 187 =
+    // 187 kN at d = 45 cm; the parabola (n 2, εc1,θ = 10 ‰) balances it with the steel at its
+    // 50 ‰ limit for εc ≈ 6.7 ‰, x ≈ 5.3 cm, resultant 1.9 cm below the top: z ≈ 43.1 cm,
+    // M ≈ 187 x 0.431 = 80.6 kNm.
+    Feld(Symmetrisch);
+    struct Fall {
+        double N, My, oben;
+        int code;
+    } faelle[] = {{0.97 * 374.0, 0.0, 5.0, 0},
+                  {1.03 * 374.0, 0.0, 5.0, 4},
+                  {0.95 * 80.6, 0.0, 0.01, 0},
+                  {1.05 * 80.6, 0.0, 0.01, 4}};
+    for (Fall& f : faelle) {
+        if (f.N < 100) f.My = f.N, f.N = 0.0;
+        Brand21 b(5.0, 0.0);
+        Feldverfahren(b.r.get());
+        b.r->Gruppenwerte[2][0] = b.r->Gruppenwerte[3][0] = f.oben;
+        b.Kraft(f.N, f.My);
+        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), f.code) << f.N << " " << f.My;
+        const Calc21Brandergebnis& e = b.r->Brand_Ergebnis;
+        EXPECT_NEAR(e.werte[BW21_FC], 22.5, 1e-9);
+        EXPECT_NEAR(e.werte[BW21_TEMPERATUR], 400.0, 1e-9);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(e.abminderung[k], 0.0, 1e-9);
+        EXPECT_NEAR(e.werte[BW21_BREITE], 30.0, 1e-9);
+        EXPECT_NEAR(e.werte[BW21_HOEHE], 50.0, 1e-9);
+        EXPECT_EQ(e.anzahl[0], 77);
+        ASSERT_EQ(e.anzahl[2], 4);
+        const Calc21Brandpunkt* p = reinterpret_cast<const Calc21Brandpunkt*>(e.puffer[0]);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(p[k].temperatur, 640.0, 1e-9);
+            const double* s = b.r->Gruppenergebnisse[k].brand_stahl;
+            EXPECT_NEAR(s[GW21_FY], 0.374 * 500.0, 1e-9);
+            EXPECT_NEAR(s[GW21_FP], 0.136 * 500.0, 1e-9);
+            EXPECT_NEAR(s[GW21_ES], 0.238 * 200000.0, 1e-6);
+            EXPECT_EQ(s[GW21_OFFSET], 0.0);
+        }
+        const Calc21Ergebnis& r = b.Ergebnis();
+        if (f.code) {
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(r.As_brand[i], -4.0);
+        } else if (f.N > 0.0) {
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(r.As_brand[i], 0.97 * 5.0, 0.02) << i;
+        } else {
+            EXPECT_GT(r.As_brand[0], 0.0);
+            EXPECT_LT(r.As_brand[0], 5.0);
+        }
+    }
+}
+
+TEST_F(BrandFeld21, ZoneOptionReducesTheFiredFaces)
+{
+    // Fired on both sides and from below (1 | 2 | 8), b/2 <= h: the grid stays unturned, zone
+    // length w = 15 cm, point M at (15, 50). The field T = 700 - 40 min(y', 30 - y') puts the
+    // three zones of the middle row at 600, 400 and 200 °C: kc,m = (0.45 + 0.75 + 0.95) / 3, point
+    // M at 100 °C with kc = 1. Damaged depth az = w (1 - kc,m^(4/3)) at the two sides and the
+    // bottom, nothing at the top. The concrete at the governing 100 °C keeps its 30 N/mm².
+    // Method 3 takes the offset as the mean free strain of the middle row, siliceous
+    // εc(θ) = -1.8e-4 + 9e-6 θ + 2.3e-11 θ³ (14e-3 from 700 °C): the row 700, 500, 300, 100, 300,
+    // 500, 700 °C gives (2 x 14.0 + 2 x 7.195 + 2 x 3.141 + 0.743) / 7 = 7.059 ‰.
+    Feld([](double y, double) { return 700.0 - 40.0 * std::fmin(y, 30.0 - y); });
+    const double az = 15.0 * (1.0 - std::pow(2.15 / 3.0, 4.0 / 3.0));
+    for (int verfahren : {2, 3}) {
+        Brand21 b(5.0, 0.0);
+        Feldverfahren(b.r.get());
+        b.r->Brand_Seiten = 1 | 2 | 8;
+        b.r->Brand_Verfahren = verfahren;
+        b.r->Brand_Flags = verfahren == 3 ? 2 : 1;
+        b.Kraft(0.0, 0.0);
+        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), 0);
+        const Calc21Brandergebnis& e = b.r->Brand_Ergebnis;
+        EXPECT_NEAR(e.abminderung[BA21_TIEFE], az, 1e-9);
+        const double red[4] = {0.0, az, az, az};
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(e.abminderung[k], red[k], 1e-9) << k;
+        EXPECT_NEAR(e.werte[BW21_BREITE], 30.0 - 2 * az, 1e-9);
+        EXPECT_NEAR(e.werte[BW21_HOEHE], 50.0 - az, 1e-9);
+        EXPECT_NEAR(e.werte[BW21_FC], 30.0, 1e-9);
+        if (verfahren == 3) {
+            EXPECT_NEAR(e.werte[BW21_OFFSET], -7.059, 0.01);
+        }
+    }
+}
+
+TEST_F(BrandFeld21, SingleBarsOfFewerModelGroupsThanGroups)
+{
+    // Bars of groups 1 and 2 only (two steel entries) against four groups: the groups 3 and 4
+    // get -1 and the record the flag 0x10. Group 1 holds a bar at z' 5 (640 °C) and one at
+    // z' 15 (520 °C): its steel is reduced at the hotter, ks(640) x 500 = 187 N/mm².
+    Feld(Symmetrisch);
+    Brand21 b(5.0, 20.0);
+    Feldverfahren(b.r.get());
+    Calc21Record* r = b.r.get();
+    r->Bewehrungsanordnung = 3;
+    r->Stab_Anzahl = 3;
+    r->Staebe[0] = Calc21Stab{1, 10.0, 20.0, 1.6};
+    r->Staebe[1] = Calc21Stab{1, -10.0, 10.0, 1.6};
+    r->Staebe[2] = Calc21Stab{2, 0.0, -20.0, 1.6};
+    r->Materialien.Anzahl_Stahl = 2;
+    EXPECT_EQ(Calc_Kern_21_Brand(r, nullptr, nullptr, nullptr), 0);
+    const Calc21Ergebnis& e = b.Ergebnis();
+    EXPECT_GT(e.As_brand[0], 0.0);
+    EXPECT_EQ(e.As_brand[2], -1.0);
+    EXPECT_EQ(e.As_brand[3], -1.0);
+    EXPECT_TRUE(e.flags & E21_KEINE_LOESUNG);
+    EXPECT_NEAR(r->Gruppenergebnisse[0].brand_stahl[GW21_FY], 0.374 * 500.0, 1e-9);
+    EXPECT_NEAR(r->Gruppenergebnisse[1].brand_stahl[GW21_FY], 0.374 * 500.0, 1e-9);
+    EXPECT_EQ(r->Gruppenergebnisse[2].brand_stahl[GW21_FY], -1.0);
+    ASSERT_EQ(r->Brand_Ergebnis.anzahl[2], 3);
+    const Calc21Brandpunkt* p = reinterpret_cast<const Calc21Brandpunkt*>(r->Brand_Ergebnis.puffer[0]);
+    const double T[3] = {640, 520, 640};
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(p[k].temperatur, T[k], 1e-9) << k;
+    EXPECT_NEAR(p[0].y, 5.0, 1e-9);
+    EXPECT_NEAR(p[0].z, 5.0, 1e-9);
+}
+
+TEST_F(BrandFeld21, NoFieldOrFailedFieldLeavesTheFireSlotsFailed)
+{
+    // An empty field gives no hot model: the fire slot and the areas stay -1, the core goes on.
+    // A method the fire design does not know fails the case with code 1.
+    struct Fall {
+        bool leer;
+        int verfahren, code;
+    } faelle[] = {{true, 2, 0}, {false, 5, 1}};
+    for (const Fall& f : faelle) {
+        if (f.leer) {
+            Clear_Temperaturfeld(&g_feld);
+        } else {
+            Feld(Symmetrisch);
+        }
+        Brand21 b(5.0, 20.0);
+        Feldverfahren(b.r.get());
+        b.r->Brand_Verfahren = f.verfahren;
+        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), f.code) << f.verfahren;
+        EXPECT_EQ(b.Ergebnis().brand_ausnutzung, -1.0);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(b.Ergebnis().As_brand[i], -1.0) << f.verfahren;
+    }
 }
