@@ -83,6 +83,36 @@ void Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* ge
 // fck (N/mm²) of a concrete class index for the partial factors; user_fck above index 29.
 double Bemessung_Fck(int klasse, double user_fck);
 
+// The values of the fire table check of one section.
+struct BrandTabellenPruefung {
+    int tabelle;       // 31, 57 (equation (5.7)) or 521
+    int gefordert;     // required class 0 .. 5, none outside
+    int f40;           // 40-family: the lines name table 5.2a
+    int mu_fi;         // utilisation symbol μfi (40- and 90-families), else α1
+    int kreis;
+    double b_min, groesser, a;  // smaller and larger dimension, axis distance (cm)
+    int bauteil;       // member code of the tables
+    double l0fi;       // m
+    double As, Ac;     // cm²
+    double U;          // utilisation / 0.7
+    double zul;        // allowed utilisation
+    double fyd, fcd, alpha_cc;  // N/mm²
+};
+// Class index the section reaches in the table of its code (57: at least the required class),
+// -1 for none; a utilisation that is not determinable reaches none.
+int Get_Brand_Klasse_Erreicht(const BrandTabellenPruefung& t);
+// The fire lines of the table check. The uniaxial and the biaxial listing (zweiachsig) differ in
+// where the utilisation is stated first and in the wording of its verdict line.
+void Print_Brand_Tabellennachweis(FILE* fp, const BrandTabellenPruefung& t, int zweiachsig);
+// The print file's block of a section: when the file is open and the section governs (erreicht:
+// it reached its class; U its utilisation), the text is started anew with the section's heading
+// and the stream returned, else null. End_Brand_Zav_Block keeps the governing values.
+FILE* Begin_Brand_Zav_Block(int point, bool erreicht, double U);
+void End_Brand_Zav_Block(FILE* fp, double klasse, double U);
+// The line of the hot design's concrete prestrain (‰, printed negated), the direction of its
+// curvature (radians) and the curvature (1/m).
+void Print_Brand_Vordehnung_Beton(FILE* fp, double vordehnung, double richtung, double kruemmung);
+
 // The code and parameters of a case as the material set-up reads them.
 struct BemessungMaterialVorgabe {
     const float* reals;
