@@ -151,8 +151,8 @@ void Mindestwerte(FILE* fp, const BrandTabellenPruefung& t, double d, double u)
 // The section values of the uniaxial check.
 BrandTabellenPruefung Werte_Von(const Bemessung15Fall* c, const Calc15Record* r, const Calc15Ergebnis& e)
 {
-    BrandTabellenPruefung t = {};
-    const MaterialSet& m = r->Materialien;
+    BrandTabellenPruefung t = Init_Brand_Tabellenpruefung(r->Materialien, e.brand_ausnutzung, r->Brand_Ausnutzung,
+                                                          r->Betonflaeche);
     t.tabelle = r->Feuerwiderstand_Tabelle;
     t.gefordert = r->Feuerwiderstand_Klasse;
     t.f40 = c->f40;
@@ -164,16 +164,38 @@ BrandTabellenPruefung Werte_Von(const Bemessung15Fall* c, const Calc15Record* r,
     t.bauteil = c->kind == 6 ? Brand_Einstellungen.Bauteilcode : (t.kreis ? 12 : 4);
     t.l0fi = r->Brand_Knicklaenge;
     t.As = e.As1 + e.As2;
-    t.Ac = r->Betonflaeche * 10000.0;
-    t.U = e.brand_ausnutzung * 1.4285714285714286;
-    t.zul = r->Brand_Ausnutzung;
+    return t;
+}
+
+// The print file's block of a section: when the file is open and the section governs (erreicht:
+// it reached its class; U its utilisation), the text is started anew with the section's heading.
+FILE* Zav_Block(int point, bool erreicht, double U)
+{
+    const bool massgebend = erreicht ? Bem_Zav_Klasse > -0.1 && U > Bem_Zav_Ausnutzung
+                                     : Bem_Zav_Klasse > -0.1 || U > Bem_Zav_Ausnutzung;
+    if (!massgebend || !Bem_Zav_Datei) return nullptr;
+    FILE* fp = Begin_Bem_Zav_Text();
+    if (!fp) return nullptr;
+    int32_t stab = 0;
+    float* x = nullptr;
+    Get_Schnitt_Stab(point, &stab, &x);
+    crt_fprintf(fp, "%s" MK "HAbschnitt %d bei x = %.2f m:\n", In, stab, x ? *x : 0.0f);
+    return fp;
+}
+
+}  // namespace
+
+BrandTabellenPruefung Init_Brand_Tabellenpruefung(const MaterialSet& m, double U, double zul, double Ac)
+{
+    BrandTabellenPruefung t = {};
+    t.U = U * 1.4285714285714286;
+    t.zul = zul;
+    t.Ac = Ac * 10000.0;
     t.fyd = m.Anzahl_Stahl > 0 && m.Stahl ? m.Stahl[0].Fyd : 0.0;
     t.fcd = m.Anzahl_Beton > 0 && m.Beton ? m.Beton[0].Fcd : 0.0;
     t.alpha_cc = m.Anzahl_Beton > 0 && m.Beton ? m.Beton[0].Alpha_cc : 0.0;
     return t;
 }
-
-}  // namespace
 
 int Get_Brand_Klasse_Erreicht(const BrandTabellenPruefung& t)
 {
@@ -214,25 +236,37 @@ void Print_Brand_Tabellennachweis(FILE* fp, const BrandTabellenPruefung& t, int 
     if (bekannt) Ausnutzung(fp, t, kopf, true);
 }
 
-FILE* Begin_Brand_Zav_Block(int point, bool erreicht, double U)
+FILE* Check_Brand_Tabelle(const BrandTabellenPruefung& t, int point, double U, double* res, double verfehlt)
 {
-    const bool massgebend = erreicht ? Bem_Zav_Klasse > -0.1 && U > Bem_Zav_Ausnutzung
-                                     : Bem_Zav_Klasse > -0.1 || U > Bem_Zav_Ausnutzung;
-    if (!massgebend || !Bem_Zav_Datei) return nullptr;
-    FILE* fp = Begin_Bem_Zav_Text();
-    if (!fp) return nullptr;
-    int32_t stab = 0;
-    float* x = nullptr;
-    Get_Schnitt_Stab(point, &stab, &x);
-    crt_fprintf(fp, "%s" MK "HAbschnitt %d bei x = %.2f m:\n", In, stab, x ? *x : 0.0f);
-    return fp;
+    const int klasse = t.zul + 0.001 > U ? Get_Brand_Klasse_Erreicht(t) : -1;
+    if (klasse >= 0) {
+        res[30] = klasse + 0.1;
+        res[32] = U;
+        res[13] = t.zul > 0.001 ? U / t.zul : U;
+    } else {
+        // A class below the required one or none at all fails like an exceeded utilisation.
+        res[30] = verfehlt;
+        res[32] = res[13];
+    }
+    return Zav_Block(point, klasse >= 0, U);
 }
 
-void End_Brand_Zav_Block(FILE* fp, double klasse, double U)
+void End_Brand_Zav_Block(FILE* fp, const BrandTabellenPruefung& t, int zweiachsig, bool erhoehung, const double* res)
 {
+    Print_Brand_Tabellennachweis(fp, t, zweiachsig);
+    if (erhoehung) crt_fprintf(fp, "%sBewehrungserhöhung erforderlich (s. A" MK "\\s,fi" MK "r) !\n", In);
     std::fflush(fp);
-    Bem_Zav_Klasse = klasse;
-    Bem_Zav_Ausnutzung = U;
+    Bem_Zav_Klasse = res[30];
+    Bem_Zav_Ausnutzung = res[32];
+}
+
+void Print_Brand_Ausnutzung(FILE* fp, double U)
+{
+    if (U < 0.001)
+        crt_fprintf(fp, "%sAusnutzung nicht ermittelbar !\n", In);
+    else
+        crt_fprintf(fp, "%sAusnutzung:  U = %.2f  %s  1.0\n", In, U,
+                    Get_Relation_Sign_LE(static_cast<float>(U), 1.0f));
 }
 
 void Print_Brand_Vordehnung_Beton(FILE* fp, double vordehnung, double richtung, double kruemmung)
@@ -247,31 +281,18 @@ void Check_Feuerwiderstand_15(Bemessung15Fall* c, Calc15Record* r, int k, Abschn
 {
     const Calc15Ergebnis& e = r->Ergebnisse[k];
     double* res = a->nachweisWerte;
-    const double U = e.brand_ausnutzung, zul = r->Brand_Ausnutzung;
+    const double U = e.brand_ausnutzung;
     res[13] = U;
     if (r->Feuerwiderstand_Verfahren != 1) return;
     const BrandTabellenPruefung t = Werte_Von(c, r, e);
-    const int klasse = zul + 0.001 > U ? Get_Brand_Klasse_Erreicht(t) : -1;
-    if (klasse >= 0) {
-        res[30] = klasse + 0.1;
-        res[32] = U;
-        res[13] = zul > 0.001 ? U / zul : U;
-    } else {
-        // A class below the required one or none at all fails like an exceeded utilisation.
-        res[30] = -1.0;
-        res[32] = res[13];
-    }
-    FILE* fp = Begin_Brand_Zav_Block(c->point, klasse >= 0, U);
+    FILE* fp = Check_Brand_Tabelle(t, c->point, U, res, -1.0);
     if (!fp) return;
     if (c->form == 4)
         crt_fprintf(fp, "%sBewehrung: A" MK "\\s,fi,a" MK "r = %.2lf cm²\n", In, e.As1);
     else
         crt_fprintf(fp, "%sBewehrung: A" MK "\\s,fi,o" MK "r = %.2lf cm²,  A" MK "\\s,fi,u" MK "r = %.2lf cm²\n",
                     In, e.As2, e.As1);
-    Print_Brand_Tabellennachweis(fp, t, 0);
-    if (e.flags2 & 0x1u)
-        crt_fprintf(fp, "%sBewehrungserhöhung erforderlich (s. A" MK "\\s,fi" MK "r) !\n", In);
-    End_Brand_Zav_Block(fp, res[30], res[32]);
+    End_Brand_Zav_Block(fp, t, 0, (e.flags2 & 0x1u) != 0, res);
 }
 
 void Print_Brand_15(const Bemessung15Fall* c, const Calc15Record* r, int k, FILE* fp, int step)

@@ -12,7 +12,6 @@
 #include "bemessung_texte.h"
 #include "detailtabellen.h"
 #include "msvcrt.h"
-#include "zav_para.h"
 
 namespace {
 
@@ -58,8 +57,8 @@ void Heissbemessung(const Bemessung21Fall* c, Calc21Record* r)
 // The values of the table check of result e.
 BrandTabellenPruefung Werte_Von(const Bemessung21Fall* c, const Calc21Record* r, const Calc21Ergebnis& e)
 {
-    BrandTabellenPruefung t = {};
-    const MaterialSet& m = r->Materialien;
+    BrandTabellenPruefung t =
+        Init_Brand_Tabellenpruefung(r->Materialien, e.brand_ausnutzung, r->Brand_Faktor, r->Betonflaeche);
     t.tabelle = r->Brand_Tabelle;
     t.gefordert = r->Brand_Klasse;
     t.f40 = c->f40;
@@ -70,12 +69,6 @@ BrandTabellenPruefung Werte_Von(const Bemessung21Fall* c, const Calc21Record* r,
     t.bauteil = c->kind == 6 ? Brand_Einstellungen.Bauteilcode : 4;
     t.l0fi = r->Brand_Knicklaenge;
     for (int g = 0; g < 4 && g < r->Gruppen_Anzahl; ++g) t.As += e.As[g];
-    t.Ac = r->Betonflaeche * 10000.0;
-    t.U = e.brand_ausnutzung * 1.4285714285714286;
-    t.zul = r->Brand_Faktor;
-    t.fyd = m.Anzahl_Stahl > 0 && m.Stahl ? m.Stahl[0].Fyd : 0.0;
-    t.fcd = m.Anzahl_Beton > 0 && m.Beton ? m.Beton[0].Fcd : 0.0;
-    t.alpha_cc = m.Anzahl_Beton > 0 && m.Beton ? m.Beton[0].Alpha_cc : 0.0;
     return t;
 }
 
@@ -125,11 +118,8 @@ void Nach_Summe(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, const
     if (r->Brand_Bauteil == 1) {
         Print_Brand_Tabellennachweis(fp, Werte_Von(c, r, e), 1);
         if (e.flags & 0x2000000u) crt_fprintf(fp, "%sBewehrungserhöhung erforderlich !\n", In);
-    } else if (e.brand_ausnutzung < 0.001) {
-        crt_fprintf(fp, "%sAusnutzung nicht ermittelbar !\n", In);
     } else {
-        crt_fprintf(fp, "%sAusnutzung:  U = %.2f  %s  1.0\n", In, e.brand_ausnutzung,
-                    Get_Relation_Sign_LE(static_cast<float>(e.brand_ausnutzung), 1.0f));
+        Print_Brand_Ausnutzung(fp, e.brand_ausnutzung);
     }
 }
 
@@ -160,26 +150,14 @@ void Check_Brand_21(Bemessung21Fall* c, Calc21Record* r, int k, Abschnitt* a)
 {
     const Calc21Ergebnis& e = r->Ergebnisse[k];
     double* res = a->nachweisWerte;
-    const double U = e.brand_ausnutzung, zul = r->Brand_Faktor;
-    const int klasse = zul + 0.001 > U ? Get_Brand_Klasse_Erreicht(Werte_Von(c, r, e)) : -1;
-    if (klasse >= 0) {
-        res[30] = klasse + 0.1;
-        res[32] = U;
-        res[13] = zul > 0.001 ? U / zul : U;
-    } else {
-        res[30] = -1.1;
-        res[32] = res[13];
-    }
-    FILE* fp = Begin_Brand_Zav_Block(c->point, klasse >= 0, U);
+    const BrandTabellenPruefung t = Werte_Von(c, r, e);
+    FILE* fp = Check_Brand_Tabelle(t, c->point, e.brand_ausnutzung, res, -1.1);
     if (!fp) return;
     crt_fprintf(fp, "%sBewehrung: ", In);
     for (int g = 0; g < 4; ++g)
         crt_fprintf(fp, "%sA" MK "\\s,fi,%d" MK "r = %.2f cm²", g ? ",  " : "", g + 1, e.As[g]);
     crt_fprintf(fp, "\n");
-    Print_Brand_Tabellennachweis(fp, Werte_Von(c, r, e), 1);
-    if (e.flags & 0x2000000u)
-        crt_fprintf(fp, "%sBewehrungserhöhung erforderlich (s. A" MK "\\s,fi" MK "r) !\n", In);
-    End_Brand_Zav_Block(fp, res[30], res[32]);
+    End_Brand_Zav_Block(fp, t, 1, (e.flags & 0x2000000u) != 0, res);
 }
 
 void Print_Brand_21(const Bemessung21Fall* c, const Calc21Record* r, int k, FILE* fp, int step)
