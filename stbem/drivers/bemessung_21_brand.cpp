@@ -15,7 +15,10 @@
 
 namespace {
 
-// Every fire setting of the record and every group's fire value 0.
+// Every fire setting of the record (the fields from Brand_Wert up to Abfrage_Variante) and every
+// group's fire value 0.
+static_assert(offsetof(Calc21Record, Brand_Emissivitaet) < offsetof(Calc21Record, Abfrage_Variante),
+              "the fire settings lie before Abfrage_Variante");
 void Brand_Leeren(Calc21Record* r)
 {
     const size_t von = offsetof(Calc21Record, Brand_Wert), bis = offsetof(Calc21Record, Abfrage_Variante);
