@@ -83,6 +83,46 @@ void Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* ge
 // fck (N/mm²) of a concrete class index for the partial factors; user_fck above index 29.
 double Bemessung_Fck(int klasse, double user_fck);
 
+// The values of the fire table check of one section.
+struct BrandTabellenPruefung {
+    int tabelle;       // 31, 57 (equation (5.7)) or 521
+    int gefordert;     // required class 0 .. 5, none outside
+    int f40;           // 40-family: the lines name table 5.2a
+    int mu_fi;         // utilisation symbol μfi (40- and 90-families), else α1
+    int kreis;
+    double b_min, groesser, a;  // smaller and larger dimension, axis distance (cm)
+    int bauteil;       // member code of the tables
+    double l0fi;       // m
+    double As, Ac;     // cm²
+    double U;          // utilisation / 0.7
+    double zul;        // allowed utilisation
+    double fyd, fcd, alpha_cc;  // N/mm²
+};
+// The check's values of a material set, the utilisation U (stored as U / 0.7), the allowed
+// utilisation and the concrete area (m²); the rest 0.
+BrandTabellenPruefung Init_Brand_Tabellenpruefung(const MaterialSet& m, double U, double zul, double Ac);
+// Class index the section reaches in the table of its code (57: at least the required class),
+// -1 for none; a utilisation that is not determinable reaches none.
+int Get_Brand_Klasse_Erreicht(const BrandTabellenPruefung& t);
+// The table check of a section with utilisation U into its slots: 30 the class reached + 0.1
+// (verfehlt when U is above the allowed utilisation or no class is reached), 32 U and 13 U over
+// the allowed utilisation; a missed class keeps slot 13 in 32. When the print file is open and the
+// section governs, its text is started anew with the section's heading and the stream returned
+// (null otherwise). End_Brand_Zav_Block ends that block after the driver's reinforcement line:
+// the fire lines, the raised reinforcement (erhoehung), and keeps slots 30 and 32 as the governing
+// values.
+FILE* Check_Brand_Tabelle(const BrandTabellenPruefung& t, int point, double U, double* res, double verfehlt);
+void End_Brand_Zav_Block(FILE* fp, const BrandTabellenPruefung& t, int zweiachsig, bool erhoehung,
+                         const double* res);
+// The fire lines of the table check. The uniaxial and the biaxial listing (zweiachsig) differ in
+// where the utilisation is stated first and in the wording of its verdict line.
+void Print_Brand_Tabellennachweis(FILE* fp, const BrandTabellenPruefung& t, int zweiachsig);
+// The utilisation line of the column check (U not determinable below 0.001).
+void Print_Brand_Ausnutzung(FILE* fp, double U);
+// The line of the hot design's concrete prestrain (‰, printed negated), the direction of its
+// curvature (radians) and the curvature (1/m).
+void Print_Brand_Vordehnung_Beton(FILE* fp, double vordehnung, double richtung, double kruemmung);
+
 // The code and parameters of a case as the material set-up reads them.
 struct BemessungMaterialVorgabe {
     const float* reals;

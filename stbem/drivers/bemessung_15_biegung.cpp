@@ -11,7 +11,6 @@
 #include "detailtabellen.h"
 #include "dz_engine.h"
 #include "msvcrt.h"
-#include "zav_para.h"
 
 namespace {
 
@@ -252,14 +251,10 @@ void Block(FILE* fp, const Bemessung15Fall* c, const Calc15Record* r, int k, con
     }
     // 12. Fire resistance.
     if (r->Feuerwiderstand_Nachweis) {
-        if (tabellarisch) {
+        if (tabellarisch)
             Print_Brand_15(c, r, k, fp, 12);
-        } else if (e.brand_ausnutzung < 0.001) {
-            crt_fprintf(fp, "%sAusnutzung nicht ermittelbar !\n", In);
-        } else {
-            crt_fprintf(fp, "%sAusnutzung:  U = %.2f  %s  1.0\n", In, e.brand_ausnutzung,
-                        Get_Relation_Sign_LE(static_cast<float>(e.brand_ausnutzung), 1.0f));
-        }
+        else
+            Print_Brand_Ausnutzung(fp, e.brand_ausnutzung);
     }
 }
 

@@ -132,8 +132,14 @@ void Write_Biegung_21(Bemessung21Fall* c, Calc21Record* r, int from_minimum);
 void Setup_Brand_21(Bemessung21Fall* c, Calc21Record* r);
 // Shear and torsion pass after the bending write-back.
 void Calc_Schub_21(Bemessung21Fall* c, Calc21Record* r);
-// Fire evaluation of result k of a section (fire tables of element kind 6).
+// Fire evaluation of result k of a section (fire tables of element kind 6): slots 13, 30 and
+// 32, and the section's block in the print file when it governs.
 void Check_Brand_21(Bemessung21Fall* c, Calc21Record* r, int k, Abschnitt* a);
+// Fire lines of the detail block of result k: the hot design's reduced section and prestrains
+// (before the failure lines), the fire area line of element kind 6 (without its line end), and
+// the fire lines after the totals.
+enum { BRAND21_ZEILEN_HEISS = 1, BRAND21_ZEILE_FLAECHEN = 2, BRAND21_ZEILEN_SUMME = 3 };
+void Print_Brand_21(const Bemessung21Fall* c, const Calc21Record* r, int k, FILE* fp, int step);
 // Serviceability proofs of modes 2 .. 4 with the input (designed: raised) areas; the driver's
 // result: the last code of the design, or the negative code of a stopped calculation.
 int Calc_Gebrauch_21(Bemessung21Fall* c, Calc21Record* r, int designed);

@@ -113,6 +113,7 @@ void Block(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, int k, con
                     "r = %.1f MN/m" MK "/2" MK "r\n",
                     In, m.Beton[0].Fcd, m.Stahl[0].Fyd, m.Stahl[0].Ftd);
     }
+    if (c->brand) Print_Brand_21(c, r, k, fp, BRAND21_ZEILEN_HEISS);
     if (!Tabellen_Bauteil(r, 1) && (e.flags & 0xDAu)) {
         if (sicherheit) {
             if (e.flags & 0x10u)
@@ -142,7 +143,7 @@ void Block(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, int k, con
     }
     if (!c->unbewehrt) {
         if (c->kind == 6 && c->brand) {
-            // the fire lines of the block come with the fire evaluation
+            Print_Brand_21(c, r, k, fp, BRAND21_ZEILE_FLAECHEN);
         } else if (c->kind == 6) {
             crt_fprintf(fp, "%sBiegebemessung:  ", In);
             Flaechen(fp, "sb", e.As, r->Gruppen_Anzahl);
@@ -178,19 +179,20 @@ void Block(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, int k, con
         crt_fprintf(fp, "%s %s  Nachweis erfüllt\n", In, kPfeil);
         return;
     }
+    // Element kind 6 lists its totals only where they exceed the designed areas.
+    bool summe = c->kind != 6;
+    int n = 4;
     if (c->kind == 6) {
-        bool mehr = false;
-        for (int g = 0; g < 4 && g < r->Gruppen_Anzahl; ++g) mehr = mehr || res[g] > res[21 + g] + 0.001;
-        if (!mehr) return;
-        int n = 0;
+        for (int g = 0; g < 4 && g < r->Gruppen_Anzahl; ++g) summe = summe || res[g] > res[21 + g] + 0.001;
+        n = 0;
         while (n < 4 && n < r->Gruppen_Anzahl && res[n] > 0.001) ++n;
+    }
+    if (summe) {
         crt_fprintf(fp, "%sincl. Grundbewehrung:  ", In);
         Flaechen(fp, "s", res, n);
-    } else {
-        crt_fprintf(fp, "%sincl. Grundbewehrung:  ", In);
-        Flaechen(fp, "s", res, 4);
+        crt_fprintf(fp, ",  %s" MK "\\s" MK "r = %.2f%%\n", grad, res[4]);
     }
-    crt_fprintf(fp, ",  %s" MK "\\s" MK "r = %.2f%%\n", grad, res[4]);
+    if (r->Brand_Tabellen) Print_Brand_21(c, r, k, fp, BRAND21_ZEILEN_SUMME);
 }
 
 }  // namespace

@@ -313,7 +313,7 @@ int Setup_Bemessung_21(Bemessung21Fall* c, Calc21Record* r)
     Grenzen(c, r);
     Gruppen(c, r);
     Schubschalter(c, r);
-    if (c->brand) Setup_Brand_21(c, r);
+    Setup_Brand_21(c, r);
     r->Berechnungsart = B21_BEMESSUNG;
     if (c->unbewehrt) {
         if (c->brand)

@@ -167,6 +167,9 @@ struct Calc21Record {
     double Brand_Feuchte, Brand_Temperatur, Brand_Stahltemperatur, Brand_Kritische_Temperatur,
         Brand_Rohdichte, Brand_Seitenabminderung[4], Brand_Verhaeltnis, Brand_Grenzwert,
         Brand_Reserve;
+    // Damaged and statically ineffective edge (cm), heat transfer (W/m²K) and emissivity of the
+    // hot design.
+    double Brand_Schaedigungstiefe, Brand_Randstreifen, Brand_Waermeuebergang, Brand_Emissivitaet;
     int32_t Abfrage_Variante;
     int32_t Gruppen_Anzahl;
     Calc21Gruppe Gruppen[CALC21_MAX_GRUPPEN];
@@ -274,7 +277,27 @@ enum {
     SCHUB21_LAENGS_T = 6,                        // torsion longitudinal steel A_sT
     SCHUB21_INTERAKTION_Y = 7, SCHUB21_INTERAKTION_Z = 8
 };
-
+// Fire settings and fire results that the biaxial driver and the core share by position.
+enum {
+    // Brand_Worte: the hot-design words copied from the fire settings
+    BRAND21_BETONGESETZ = 0,     // concrete law variant
+    BRAND21_HOCHFEST = 1,        // high-strength switch
+    BRAND21_OPTION_3 = 2,
+    BRAND21_EINSTELLUNG = 3,     // the further setting of the fire settings
+    BRAND21_ZONENVERFAHREN = 4,
+    BRAND21_OPTION = 5,
+    // Brand_Flags (0: no hot design)
+    BRAND21_OHNE_VORDEHNUNG = 0x1,  // free thermal strains of concrete and steel left out
+    BRAND21_HEISS = 0x2,            // hot design asked for
+    // Brand_Ergebnis.werte
+    BRAND21_VORDEHNUNG = 5,      // concrete prestrain (offset strain), per mille
+    BRAND21_BREITE = 6,          // reduced section, cm
+    BRAND21_HOEHE = 7,
+    BRAND21_RICHTUNG = 8,        // direction of the concrete pre-curvature, radians
+    BRAND21_KRUEMMUNG = 9,       // concrete pre-curvature, 1/m
+    // Calc21Gruppenergebnis::brand_stahl
+    BRAND21_STAHL_VORDEHNUNG = 3  // the group's offset strain, per mille
+};
 
 // Set by the biaxial design driver for each case: the factor on the design forces of the crack
 // proof (0.7 until set) and the analysis kind (2 for the biaxial driver).
