@@ -9,6 +9,7 @@
 
 #include "bemessung_15.h"
 #include "bemessung_21.h"
+#include "calc21_brand.h"
 #include "bemessung_texte.h"
 #include "detailtabellen.h"
 #include "msvcrt.h"
@@ -80,10 +81,10 @@ void Heisse_Zeilen(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r)
 {
     if (!r->Brandbemessung || Brand_Einstellungen.Temperaturen_Gegeben) return;
     const double* w = r->Brand_Ergebnis.werte;
-    crt_fprintf(fp, "%sreduzierter Querschnitt:  b = %.2lf cm,  h = %.2lf cm\n", In, w[BRAND21_BREITE],
-                w[BRAND21_HOEHE]);
+    crt_fprintf(fp, "%sreduzierter Querschnitt:  b = %.2lf cm,  h = %.2lf cm\n", In, w[BW21_BREITE],
+                w[BW21_HOEHE]);
     if (c->o[1] == 2) return;
-    Print_Brand_Vordehnung_Beton(fp, w[BRAND21_VORDEHNUNG], w[BRAND21_RICHTUNG], w[BRAND21_KRUEMMUNG]);
+    Print_Brand_Vordehnung_Beton(fp, w[BW21_OFFSET], w[BW21_RICHTUNG], w[BW21_KRUEMMUNG]);
     crt_fprintf(fp, "%sVordehnung der Bewehrung: ", In);
     for (int g = 0; g < r->Gruppen_Anzahl; ++g) {
         if (g % 6 == 0 && g > 0)
@@ -91,7 +92,7 @@ void Heisse_Zeilen(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r)
         else if (g > 0)
             crt_fprintf(fp, ", ");
         crt_fprintf(fp, " ¥" MK "\\sV%d" MK "r = %.3lfë", g + 1,
-                    -r->Gruppenergebnisse[g].brand_stahl[BRAND21_STAHL_VORDEHNUNG]);
+                    -r->Gruppenergebnisse[g].brand_stahl[GW21_OFFSET]);
     }
     crt_fprintf(fp, "\n");
 }

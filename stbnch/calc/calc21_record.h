@@ -288,15 +288,7 @@ enum {
     BRAND21_OPTION = 5,
     // Brand_Flags (0: no hot design)
     BRAND21_OHNE_VORDEHNUNG = 0x1,  // free thermal strains of concrete and steel left out
-    BRAND21_HEISS = 0x2,            // hot design asked for
-    // Brand_Ergebnis.werte
-    BRAND21_VORDEHNUNG = 5,      // concrete prestrain (offset strain), per mille
-    BRAND21_BREITE = 6,          // reduced section, cm
-    BRAND21_HOEHE = 7,
-    BRAND21_RICHTUNG = 8,        // direction of the concrete pre-curvature, radians
-    BRAND21_KRUEMMUNG = 9,       // concrete pre-curvature, 1/m
-    // Calc21Gruppenergebnis::brand_stahl
-    BRAND21_STAHL_VORDEHNUNG = 3  // the group's offset strain, per mille
+    BRAND21_HEISS = 0x2             // hot design asked for (the fire results: calc21_brand.h)
 };
 
 // Set by the biaxial design driver for each case: the factor on the design forces of the crack

@@ -14,6 +14,7 @@
 #include "appextr_results.h"
 #include "bemessung_15.h"
 #include "bemessung_21.h"
+#include "calc21_brand.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_dateien.h"
 #include "bemessung_parameter.h"
@@ -458,10 +459,10 @@ TEST_F(Brand21, HotDesignLinesOfAPolygonSection)
     Zusatz = [modell](Calc21Record* r) {
         r->Polygonmodell = modell;
         double* w = r->Brand_Ergebnis.werte;
-        w[BRAND21_BREITE] = 26.5, w[BRAND21_HOEHE] = 36.5;
-        w[BRAND21_VORDEHNUNG] = -0.25, w[BRAND21_RICHTUNG] = 0.5, w[BRAND21_KRUEMMUNG] = 0.012;
+        w[BW21_BREITE] = 26.5, w[BW21_HOEHE] = 36.5;
+        w[BW21_OFFSET] = -0.25, w[BW21_RICHTUNG] = 0.5, w[BW21_KRUEMMUNG] = 0.012;
         for (int g = 0; g < r->Gruppen_Anzahl; ++g) {
-            r->Gruppenergebnisse[g].brand_stahl[BRAND21_STAHL_VORDEHNUNG] = -0.1 * (g + 1);
+            r->Gruppenergebnisse[g].brand_stahl[GW21_OFFSET] = -0.1 * (g + 1);
             r->Ergebnisse[0].As_brand[g] = g + 1.0;
         }
     };
