@@ -282,8 +282,10 @@ void Vorgabe(Bemessung15Fall* c, Calc15Record* r)
         double g[6] = {};
         Get_Querschnitt_Grundbewehrung(c->point, g, 6);
         if (c->form == 4) {
-            c->L[0] = g[0] + g[1];
-            c->L[1] = g[2] + g[3];
+            // A circle's values are its outer and inner layer (as in its results): each stays
+            // its own layer.
+            c->L[0] = g[0];
+            c->L[1] = g[1];
         } else {
             for (int k = 0; k < 4; ++k) c->L[k] = g[k];
         }

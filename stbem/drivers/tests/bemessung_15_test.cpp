@@ -821,5 +821,184 @@ TEST_F(DriverListing, StressProofOfARectangleInStateTwo)
         << d;
 }
 
-}  // namespace
+// ---- Fatigue of a plate-like circle: one run about each axis --------------------------------
 
+// What a scripted fatigue run answers: increase of layer 1 and 2 (cm²), steel stresses of layer 1
+// at the maximum and minimum (kN/m²), concrete utilisation, required links (cm²/m).
+struct Schwinglauf {
+    double z1, z2, smax, smin, U, a_sw;
+};
+
+class Fatigue : public DriverListing {
+protected:
+    std::vector<Schwinglauf> laeufe_;
+    void SetUp() override
+    {
+        DriverListing::SetUp();
+        // Plate-like element kind 2, solid circle r 20 cm, axis distance 5 cm, 10 cm² given
+        // (outer).
+        Ints[5] = 4, Ints[7] = 2;
+        Reals[0] = 20, Reals[1] = 0, Reals[42] = 5, Reals[46] = 10;
+        P_Setzen(22, 1);
+        Ergebnis = [this](Calc15Record* r) {
+            const Schwinglauf& l = laeufe_.at(Aufrufe.size() - 1);
+            Calc15Nachweiswerte& w = r->Nachweiswerte;
+            r->As_Zuwachs_Ermuedung[0] = l.z1, r->As_Zuwachs_Ermuedung[1] = l.z2;
+            w.sigma_fat_max_15[0] = w.sigma_fat_max0_15[0] = l.smax;
+            w.sigma_fat_min_15[0] = w.sigma_fat_min0_15[0] = l.smin;
+            w.U_c_15[0] = l.U, w.grenze_c_15[0] = 1.0;
+            w.sigma_cd_min_15[0] = -4000.0, w.sigma_cd_max_15[0] = -9000.0;
+            w.a_sw_fat_15[0] = l.a_sw;
+            r->Schwingbreite_Gewaehlt = 175.0;
+        };
+    }
+    // Sections: s0 with forces about both axes, s1 only Mz, s2 only My (kN, kNm).
+    static void Drei(Element& e)
+    {
+        e.Add({-100, 20, 10, 0, 30, 40});
+        e.Add({0, 0, 0, 0, 0, 50});
+        e.Add({0, 0, 0, 0, 25, 0});
+    }
+    // Steel (o1), concrete (o2) and link (o4) fatigue of the 30-family.
+    int Fatigue_Run(Element& e) { return Run(33, e, {0, 1, 1, 0, 1}); }
+};
+
+TEST_F(Fatigue, SecondRunAboutAxisTwoAndTheMerge)
+{
+    struct Fall {
+        Schwinglauf erste, zweite;
+        double z, dsigma, U, a_sw;  // merged: cm², MN/m², -, cm²/m
+        uint32_t fehler;
+    } faelle[] = {
+        // The second run needs more everywhere: it stands.
+        {{1.0, 0, 200e3, 50e3, 0.5, 2.0}, {2.0, 0, 250e3, 60e3, 0.6, 3.0}, 2.0, 190.0, 0.6, 3.0, 0},
+        // The first needs more: its layer, concrete and link values replace the second's.
+        {{2.0, 0, 250e3, 60e3, 0.6, 3.0}, {1.0, 0, 200e3, 50e3, 0.5, 2.0}, 2.0, 190.0, 0.6, 3.0, 0},
+        // The first's concrete is more utilised: its layer values stand although the second needs
+        // more steel; the second's larger links stand.
+        {{1.0, 0, 200e3, 50e3, 0.8, 2.0}, {2.0, 0, 250e3, 60e3, 0.5, 3.0}, 1.0, 150.0, 0.8, 3.0, 0},
+        // The first failed: its failure replaces the valid second answers.
+        {{-1.0, 0, 0, 0, 0.5, -1.0}, {0.5, 0, 250e3, 60e3, 0.5, 3.0}, -1.0, 0.0, 0.5, -1.0,
+         0x1a000080u},
+    };
+    for (const Fall& f : faelle) {
+        laeufe_ = {f.erste, f.zweite};
+        Aufrufe.clear();
+        Element e;
+        Drei(e);
+        EXPECT_EQ(f.fehler ? 1 : 0, Fatigue_Run(e));
+        ASSERT_EQ(2u, Aufrufe.size());
+        ASSERT_EQ(2u, Aufrufe[0].kraefte.size());
+        ASSERT_EQ(2u, Aufrufe[1].kraefte.size());
+        // Run 1: N, My, Vz of s0 and s2; run 2: N, Mz, Vy of s0 and s1.
+        const double eins[2][3] = {{-100, 30, 10}, {0, 25, 0}};
+        const double zwei[2][3] = {{-100, 40, 20}, {0, 50, 0}};
+        for (int k = 0; k < 2; ++k) {
+            const double* w1 = Aufrufe[0].kraefte[k].w;
+            const double* w2 = Aufrufe[1].kraefte[k].w;
+            const double gesehen[2][3] = {{w1[1], w1[2], w1[7]}, {w2[1], w2[2], w2[7]}};
+            for (int j = 0; j < 3; ++j) {
+                EXPECT_EQ(eins[k][j], gesehen[0][j]) << k << " " << j;
+                EXPECT_EQ(zwei[k][j], gesehen[1][j]) << k << " " << j;
+            }
+        }
+        // Every section of either run carries the merged results.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(0x8u, e.Flags(i) & 0x8u);
+            EXPECT_EQ(f.fehler, e.Flags(i) & 0x1a000080u) << i;
+            EXPECT_NEAR(f.U, e.R(i, 18), 1e-12) << i;
+            EXPECT_NEAR(f.a_sw, e.R(i, 30), 1e-12) << i;
+            if (!f.fehler) {
+                EXPECT_NEAR(f.z, e.R(i, 5), 1e-12) << i;
+                EXPECT_NEAR(10.0 + f.z, e.R(i, 0), 1e-12) << i;
+                EXPECT_NEAR(f.dsigma, e.R(i, 14), 1e-9) << i;
+            }
+        }
+    }
+}
+
+TEST_F(Fatigue, AFailedFirstRunSkipsTheSecond)
+{
+    laeufe_ = {{1.0, 0, 200e3, 50e3, 0.5, 2.0}};
+    Rueckgabe = 1;
+    Element e;
+    Drei(e);
+    EXPECT_EQ(1, Fatigue_Run(e));
+    EXPECT_EQ(1u, Aufrufe.size());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(0x1a000088u, e.Flags(i) & 0x1a000088u) << i;
+}
+
+TEST_F(Fatigue, ForceLinesOfBothDirectionsAndTheSummary)
+{
+    laeufe_ = {{1.0, 0, 200e3, 50e3, 0.5, 2.0}, {2.0, 0, 250e3, 60e3, 0.6, 3.0}};
+    Element e;
+    Drei(e);
+    Fatigue_Run(e);
+    const std::string d = Detail();
+    const std::string blanks(24, ' ');
+    // s0 both lines, the second behind 24 blanks; s1 only about axis 2, s2 only about axis 1,
+    // each then with the caption.
+    const std::string s0 =
+        "   Nachweisschnittgrößen:  N" MK "\\Ed" MK "r = -100.00 kN,  M" MK "\\\xC1" "Ed" MK
+        "r = 30.00 kNm  (V" MK "\\\xD3" "Ed" MK "r = 10.00 kN)\n   " + blanks +
+        "N" MK "\\Ed" MK "r = -100.00 kN,  M" MK "\\\xD3" "Ed" MK "r = 40.00 kNm  (V" MK "\\\xC1" "Ed" MK
+        "r = 20.00 kN)\n";
+    const std::string s1 = "Lastkollektiv 2:" MK "r \n   Nachweisschnittgrößen:  N" MK "\\Ed" MK
+                           "r = 0.00 kN,  M" MK "\\\xD3" "Ed" MK "r = 50.00 kNm  (V" MK "\\\xC1" "Ed" MK
+                           "r = 0.00 kN)\n  " MK "b";
+    const std::string s2 = "Lastkollektiv 3:" MK "r \n   Nachweisschnittgrößen:  N" MK "\\Ed" MK
+                           "r = 0.00 kN,  M" MK "\\\xC1" "Ed" MK "r = 25.00 kNm  (V" MK "\\\xD3" "Ed" MK
+                           "r = 0.00 kN)\n  " MK "b";
+    for (const std::string* z : {&s0, &s1, &s2})
+        EXPECT_NE(std::string::npos, d.find(*z)) << *z << "\n" << d;
+    // The summary of the merged results: the case's γ factors, the steel limit 175 / 1.15.
+    const char* const zeilen[] = {
+        "  " MK "bEinachsiger Tragfähigkeitsnachweis:" MK "r\n",
+        "   Materialsicherheitsbeiwerte:  \xC0" MK "\\c,fat" MK "r = 1.50,  \xC0" MK "\\s,fat" MK
+        "r = 1.15\n",
+        "   A" MK "\\s0a" MK "r = 10.00 cm" MK "/2" MK "r\n",
+        "  " MK "bErmüdungsnachweis für Stahl:" MK "r\n",
+        "   Materialgrenzwert:  \xA3\xCC" MK "\\s,fat" MK "r = 152.17 MN/m" MK "/2" MK "r\n",
+        "  " MK "bMaximale Stahlspannungsdifferenz:" MK "r\n",
+        "   aus erf. Bewehrung:  \xA3\xCC" MK "\\a" MK "r = 250.00 - 60.00 = 190.00 > 152.17 MN/m" MK
+        "/2" MK "r\n",
+        "   \xA3" "A" MK "\\ssa" MK "r = 2.00 cm" MK "/2" MK "r\n",
+        "   A" MK "\\ssa" MK "r = 12.00 cm" MK "/2" MK "r\n",
+        "   keine Bügelbewehrung vorhanden !\n",
+        "   \xCC" MK "\\cd,min,equ" MK "r = -4.00 N/mm" MK "/2" MK "r,  \xCC" MK "\\cd,max,equ" MK
+        "r = -9.00 N/mm" MK "/2" MK "r  \x88  U" MK "\\c" MK "r = 0.60 < 1.00\n",
+    };
+    size_t q = 0;
+    for (const char* z : zeilen) {
+        q = d.find(z, q);
+        ASSERT_NE(std::string::npos, q) << z << "\n" << d;
+    }
+}
+
+TEST_F(Fatigue, RingListsBothLayers)
+{
+    // Ring r 20 / 8 cm: outer 10 cm², inner 4 cm² given; increases 2 and 0.5 cm².
+    Reals[1] = 8, Reals[41] = 5, Reals[48] = 4;
+    laeufe_ = {{2.0, 0.5, 250e3, 60e3, 0.6, 3.0}, {1.0, 0.0, 200e3, 50e3, 0.5, 2.0}};
+    Element e;
+    Drei(e);
+    Fatigue_Run(e);
+    EXPECT_NEAR(12.0, e.R(0, 0), 1e-12);
+    EXPECT_NEAR(4.5, e.R(0, 1), 1e-12);
+    const std::string d = Detail();
+    const char* const zeilen[] = {
+        "   A" MK "\\s0a" MK "r = 10.00 cm" MK "/2" MK "r,  A" MK "\\s0i" MK "r = 4.00 cm" MK "/2" MK
+        "r\n",
+        "   \xA3" "A" MK "\\ssa" MK "r = 2.00 cm" MK "/2" MK "r,  \xA3" "A" MK "\\ssi" MK
+        "r = 0.50 cm" MK "/2" MK "r\n",
+        "   A" MK "\\ssa" MK "r = = 12.00 cm" MK "/2" MK "r,  A" MK "\\ssi" MK "r = 4.50 cm" MK "/2" MK
+        "r\n",
+    };
+    size_t q = 0;
+    for (const char* z : zeilen) {
+        q = d.find(z, q);
+        ASSERT_NE(std::string::npos, q) << z << "\n" << d;
+    }
+}
+
+}  // namespace
