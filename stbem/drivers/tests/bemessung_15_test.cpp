@@ -770,6 +770,20 @@ double Zahl_Nach(const std::string& text, const std::string& key)
     return std::strtod(text.c_str() + p + key.size(), nullptr);
 }
 
+// The real calculation entry on a rectangle b 30, h 50, a 5 cm with 10 cm² at the bottom, none at
+// the top: user concrete fck 30 with Ecm 30000 and fctm 2.9 MN/m², user steel fyk 500, ftk 550,
+// εuk 25 ‰, Es 200000 MN/m².
+void Zustand_Zwei_Fixture()
+{
+    Bemessung15_Rechnung = Calc_15_Nachweise;
+    Reals[48] = 10, Reals[46] = 0;
+    Reals[35] = 40;  // user-defined concrete
+    P_Setzen(86, 30), P_Setzen(87, 0.85f), P_Setzen(88, -2), P_Setzen(89, -3.5f), P_Setzen(90, 2);
+    P_Setzen(106, 30000), P_Setzen(216, 2.9f);
+    Reals[36] = 13;  // user-defined steel
+    P_Setzen(91, 500), P_Setzen(92, 550), P_Setzen(93, 25), P_Setzen(94, 200000);
+}
+
 TEST_F(DriverListing, StressProofOfARectangleInStateTwo)
 {
     // Rectangle b 30, h 50, a 5 (d 45 cm), user concrete fck 30 with Ecm 30000 MN/m², steel
@@ -778,13 +792,7 @@ TEST_F(DriverListing, StressProofOfARectangleInStateTwo)
     // ξ = -ρn + √(ρn² + 2ρn) = 0.26874, x = 12.09 cm, z = d - x/3 = 40.97 cm,
     // σs = M / (As z) = 0.050 / (0.001 · 0.4097) = 122.04 MN/m²,
     // σc = -2 M / (b x z) = -6.73 MN/m².
-    Bemessung15_Rechnung = Calc_15_Nachweise_Default();
-    Reals[48] = 10, Reals[46] = 0;
-    Reals[35] = 40;  // user-defined concrete
-    P_Setzen(86, 30), P_Setzen(87, 0.85f), P_Setzen(88, -2), P_Setzen(89, -3.5f), P_Setzen(90, 2);
-    P_Setzen(106, 30000), P_Setzen(216, 2.9f);
-    Reals[36] = 13;  // user-defined steel: fyk 500, ftk 550, εuk 25 ‰, Es 200000 MN/m²
-    P_Setzen(91, 500), P_Setzen(92, 550), P_Setzen(93, 25), P_Setzen(94, 200000);
+    Zustand_Zwei_Fixture();
     P_Setzen(21, 1), P_Setzen(23, 1);
     P_Setzen(57, 15), P_Setzen(58, 400);  // limits σc 15, σs 400 MN/m²
     Element e;
@@ -819,6 +827,59 @@ TEST_F(DriverListing, StressProofOfARectangleInStateTwo)
     EXPECT_NE(std::string::npos,
               d.find("   Nachweisschnittgrößen:  M" MK "\\\xC1" "Ed" MK "r = 50.00 kNm\n"))
         << d;
+}
+
+// The crack proof by direct calculation of the crack width (DIN 1045-1 family), on the fixture
+// above with w_k 0.3 mm and bars of 16 mm, loads of long duration (k_t 0.4), f_ct,eff = f_ctm =
+// 2.9 MN/m², no restraint. State II (n = 6.667): x = 12.09 cm, z = 40.97 cm, and under M 100 kNm
+// σs = 0.100 / (0.001 · 0.40969) = 244.09 MN/m². Effective tension area
+// A_c,eff = b · 2.5 (h - d) = 30 · 12.5 = 375 cm², ρ_eff = 10 / 375 = 0.026667;
+// ε_sm - ε_cm = max(σs - k_t f_ct,eff / ρ_eff (1 + α_e ρ_eff), 0.6 σs) / Es
+//             = max(244.09 - 0.4 · 108.75 · 1.17778, 146.45) / 200000 = 192.85 / 200000;
+// s_r,max = φ / (3.6 ρ_eff) = 16 / 0.096 = 166.67 mm → w = 0.1607 mm; the limiting diameter
+// for w_k: φ_lim = w_k · 3.6 ρ_eff · Es / 192.85 = 29.87 mm.
+TEST_F(DriverListing, CrackProofByTheCrackWidthThroughTheCore)
+{
+    Zustand_Zwei_Fixture();
+    P_Setzen(21, 1), P_Setzen(59, 0.3f), P_Setzen(60, 16), P_Setzen(62, 16);
+    P_Setzen(117, 1);  // steel stress check (with o3)
+    Element e;
+    e.Add({0, 0, 0, 0, 100, 0});
+    // o0 = 4 direct method, o3 normal force and steel stress check, o4 = 2 linear law with Ecm.
+    EXPECT_EQ(0, Run(32, e, {4, 0, 0, 1, 2}));
+    EXPECT_EQ(0x404u, e.Flags(0));
+    const Calc15Nachweiswerte& w = Calc15_Daten.Nachweiswerte;
+    EXPECT_NEAR(244.09, w.sigma_s_riss_15[0], 0.05);  // MN/m²
+    EXPECT_NEAR(0.1607, w.w_15[0], 0.0005);           // mm
+    EXPECT_NEAR(29.87, e.R(0, 18), 0.05);             // mm, bottom
+    EXPECT_EQ(16.0, e.R(0, 20));                      // top without stress: the given bars
+    EXPECT_EQ(0.0, e.R(0, 5) + e.R(0, 6) + e.R(0, 7) + e.R(0, 8));
+    const std::string d = Detail();
+    const char* const zeilen[] = {
+        "   \xCC" MK "\\ro" MK "r = 0.00 MN/m" MK "/2" MK "r,  \xCC" MK "\\ru" MK "r = 244.09 MN/m" MK
+        "/2" MK "r\n",
+        "   lim d" MK "\\sro" MK "r = 0.0 mm < 16 mm,  lim d" MK "\\sru" MK "r = 29.9 mm > 16 mm\n",
+    };
+    for (const char* z : zeilen) EXPECT_NE(std::string::npos, d.find(z)) << z << "\n" << d;
+    EXPECT_EQ(std::string::npos, d.find("Fehler !")) << d;
+}
+
+TEST_F(DriverListing, CrackProofRaisesTheBottomLayer)
+{
+    // w_k 0.2 mm under M 150 kNm: with 10 cm² σs = 366.13 MN/m² and φ_lim = 12.19 mm < 16 mm.
+    // The same closed form reaches φ_lim = 16 mm at As = 11.47 cm² (σs 321.0 MN/m²); the design
+    // steps may overshoot by their last factor.
+    Zustand_Zwei_Fixture();
+    P_Setzen(21, 1), P_Setzen(59, 0.2f), P_Setzen(60, 16), P_Setzen(62, 16);
+    P_Setzen(117, 1);
+    Element e;
+    e.Add({0, 0, 0, 0, 150, 0});
+    EXPECT_EQ(0, Run(32, e, {4, 0, 0, 1, 2}));
+    const double As = e.R(0, 0) + e.R(0, 1);  // cm², bottom
+    EXPECT_GE(As, 11.47);
+    EXPECT_LE(As, 11.47 * 1.05);
+    EXPECT_NEAR(As - 10.0, e.R(0, 5) + e.R(0, 6), 1e-9);
+    EXPECT_GE(e.R(0, 18), 16.0);
 }
 
 // ---- Fatigue of a plate-like circle: one run about each axis --------------------------------
