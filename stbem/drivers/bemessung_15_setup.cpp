@@ -220,6 +220,7 @@ int Geometrie(Bemessung15Fall* c, Calc15Record* r)
     if (!c->neu && c->form == 4 && r->Gurtdicke < 0.001 && c->code != 9 && c->art != 7 &&
         c->art != 8) {
         r->Umschnuert = static_cast<int32_t>(F[15]) - 1;
+        c->umschnuert = r->Umschnuert;
         if (F[15] != 1.0f) {
             r->Untergurtdicke = F[14], r->Breite = F[9], r->Gurtbreite = F[11];
             r->Untergurtbreite = F[13];

@@ -426,6 +426,46 @@ TEST_F(DriverListing, MaximumRatioAndFailedRecords)
     EXPECT_EQ(std::string::npos, d.find("Dehnungen", p));
 }
 
+TEST_F(DriverListing, ConfinedColumnLines)
+{
+    // Old code, solid circle r 20 cm (a 5 cm) with spiral confinement asked for (F15 = 2, core
+    // diameter 16 cm). The scripted design needs As 10 cm²; confinement values acting 900 or
+    // 800 kN, base 700 kN, factor 176400 kN/m²: R = 176400 · 0.0001 · 10 + 700 = 876.4 kN.
+    Ints[5] = 4;
+    Reals[0] = 20, Reals[1] = 0, Reals[42] = 5;
+    Reals[15] = 2, Reals[9] = 16, Reals[11] = 10, Reals[13] = 5, Reals[14] = 3;
+    const std::string kopf = "   umschnürtes Druckglied:  ";
+    const std::string formel = " [(2.3A" MK "\\b" MK "r-1.4A" MK "\\k" MK "r)\xBB" MK "\\R" MK "r + A" MK "\\s" MK
+                               "r\xBB" MK "\\S,2\x89" MK "r]\n";
+    struct Fall {
+        double wirkend;
+        int32_t bleibt;  // the calculation keeps the confinement
+        std::string zeilen;
+    } faelle[] = {
+        {900.0, 1,
+         kopf + "A" MK "\\w" MK "r\xBB" MK "\\sw" MK "r = 900.0 kN > 876.4 kN = \xBD" + formel +
+             "     \x88  Sicherheit " MK "bnicht" MK "r gewährleistet !\n"},
+        {800.0, 1,
+         kopf + "A" MK "\\w" MK "r\xBB" MK "\\sw" MK "r = 800.0 kN < 876.4 kN = \xBD" + formel +
+             "     \x88  Sicherheit gewährleistet !\n"},
+        {800.0, 0, kopf + "Wendelbewehrung kann nicht berücksichtigt werden !\n"},
+    };
+    for (const Fall& f : faelle) {
+        Ergebnis = [&f](Calc15Record* r) {
+            r->Ergebnisse[0].As1 = 10.0;
+            r->Umschnuerung_Werte[0] = f.wirkend;
+            r->Umschnuerung_Werte[1] = 700.0;
+            r->Umschnuerung_Werte[2] = 176400.0;
+            r->Umschnuert = f.bleibt;
+        };
+        std::rewind(detail_.datei);
+        Element e;
+        e.Add({-1500, 0, 0, 0, 10, 0});
+        EXPECT_EQ(0, Run(1, e));
+        EXPECT_NE(std::string::npos, Detail().find(f.zeilen)) << f.zeilen << "\n" << Detail();
+    }
+}
+
 // ---- Shear and torsion pass ----------------------------------------------------------------------
 
 // Old codes, the bending result fully compressed (largest steel strain -2 per mille): the shear
