@@ -572,6 +572,15 @@ TEST_F(Ganz, StateTwoRequestAnswersTheStrains)
     EXPECT_EQ(0.0, Bemessung_Anfrage.Ergebnis_As_2);
     EXPECT_NEAR(0.5, Bemessung_Anfrage.Hoehe, 1e-12);
     Bemessung_Anfrage = {};
+    // The request's own partial factors end with it: a stress proof of the same rectangle (no
+    // longer a request) finds σs = 0.050 / (0.001 · 0.4097) = 122.04 MN/m² in state II at γ 1.0.
+    Ints[7] = 0;
+    Reals[48] = 10;
+    P(23, 1), P(57, 15), P(58, 400);
+    Element f;
+    f.Add({0, 0, 0, 0, 50, 0});
+    EXPECT_EQ(0, Run(34, f, {1, 1, 0, 2}));
+    EXPECT_NEAR(z.sigma_s, f.R(0, 14), 0.05);  // MN/m²
 }
 
 }  // namespace
