@@ -112,6 +112,9 @@ void Block_Passt(const std::string& text, const std::vector<Zeile>& erwartet)
     }
 }
 
+// Appends the lines b to a.
+void Dazu(std::vector<Zeile>* a, const std::vector<Zeile>& b) { a->insert(a->end(), b.begin(), b.end()); }
+
 // The number behind key in text.
 double Zahl_Nach(const std::string& text, const std::string& key)
 {
@@ -164,16 +167,7 @@ protected:
     // Parameter n of the layout in the test record.
     void P(int n, float v)
     {
-        static float probe[1024];
-        for (int p = 0; p < 1024; ++p) {
-            std::fill(probe, probe + 1024, 0.0f);
-            probe[p] = 1.0f;
-            if (Get_Param_By_Layout(probe, layout_, n) == 1.0f) {
-                Reals[p] = v;
-                return;
-            }
-        }
-        ADD_FAILURE() << "no position for parameter " << n;
+        if (!TestParameter::Setze(layout_, n, v)) ADD_FAILURE() << "no position for parameter " << n;
     }
     // User concrete fck 30 (α 0.85, ε_c2 -2 ‰, ε_cu -3.5 ‰, n 2, Ecm 30000, fctm 2.9 MN/m²,
     // normal weight) and user steel fyk = ftk = 500 MN/m², ε_uk 25 ‰, Es 200000 MN/m².
@@ -214,6 +208,36 @@ protected:
     ExtraktionsHooks hooks_;
 };
 
+// The shear block of a beam section up to its link line, in the formats of its listing: the
+// given bottom reinforcement As (cm²), V (kN), T and M (kNm), z (cm), V_Rd,max (kN), a_sw
+// (cm²/m); V_Rd,ct is not checked.
+std::vector<Zeile> Schubblock(double As, double V, double T, double M, double z, double VRd_max,
+                              double a_sw)
+{
+    return {
+        {"  " MK "bSchubbemessung:" MK "r", {}},
+        {"   Eingangsbewehrung:  A" MK "\\s0o" MK "r = %.2f cm" MK "/2" MK "r,  A" MK "\\s0u" MK "r = %.2f cm" MK
+         "/2" MK "r",
+         {0, As}},
+        {"  " MK "bLastkollektiv 1:" MK "r ", {}},
+        {"   Bemessungsschnittgrößen:  V" MK "\\ËEd" MK "r = %.2f kN,  T" MK "\\Ed" MK "r = %.2f kNm  (M" MK
+         "\\┴Ed" MK "r = %.2f kNm)",
+         {V, T, M}},
+        {"   Querkraftbemessung:  V" MK "\\Rdct" MK "r = %.2f kN (╦" MK "\\l" MK "r = 0 !),  ╩ = %.1f°,  z = %.1f cm,  V" MK
+         "\\Rdmax" MK "r = %.2f kN",
+         {X, 45.0, z, VRd_max}, 0.06},
+        {"                        a" MK "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m  ", {a_sw}},
+    };
+}
+
+// The summary line of the shear block: links for V and T (cm²/m), A_sT (cm²), ratio (%).
+Zeile Schubsumme(double a_sw, double a_swT, double AsT, double grad)
+{
+    return {"    ê  a" MK "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m,  a" MK "\\sbT" MK "r = %.2f cm" MK "/2" MK
+            "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK "/2" MK "r,  ╦" MK "\\s" MK "r = %.2f%%",
+            {a_sw, a_swT, AsT, grad}, 0.006};
+}
+
 TEST_F(Ganz, TBeamBendingByTheStressBlockAndLinksByTheTruss)
 {
     // Code 31: fcd = 0.85 · 30 / 1.5 = 17.0, fyd = 500 / 1.15 = 434.78 MN/m². Parabola-rectangle
@@ -233,7 +257,7 @@ TEST_F(Ganz, TBeamBendingByTheStressBlockAndLinksByTheTruss)
     EXPECT_NEAR(22.07 / 2, e.R(0, 1), 0.005);
     EXPECT_NEAR(13.24, e.R(0, 16), 0.01);  // cm²/m
     EXPECT_NEAR(996.4, e.R(0, 20), 0.1);   // kN
-    Block_Passt(Detail(), {
+    std::vector<Zeile> block = {
         {"  " MK "bBiegebemessung:" MK "r", {}},
         {"  " MK "bLastkollektiv 1:" MK "r ", {}},
         {"   Bemessungsschnittgrößen:  M" MK "\\┴Ed" MK "r = %.2f kNm  (V" MK "\\ËEd" MK "r = %.2f kN,  T" MK
@@ -255,22 +279,11 @@ TEST_F(Ganz, TBeamBendingByTheStressBlockAndLinksByTheTruss)
          "r = %.2f cm" MK "/2" MK "r,  ╦" MK "\\s" MK "r = %.2f%%",
          {0, 22.07, 0.77}},
         {"", {}},
-        {"  " MK "bSchubbemessung:" MK "r", {}},
-        {"   Eingangsbewehrung:  A" MK "\\s0o" MK "r = %.2f cm" MK "/2" MK "r,  A" MK "\\s0u" MK "r = %.2f cm" MK
-         "/2" MK "r",
-         {0, 22.07}},
-        {"  " MK "bLastkollektiv 1:" MK "r ", {}},
-        {"   Bemessungsschnittgrößen:  V" MK "\\ËEd" MK "r = %.2f kN,  T" MK "\\Ed" MK "r = %.2f kNm  (M" MK
-         "\\┴Ed" MK "r = %.2f kNm)",
-         {300, 0, 500}},
-        {"   Querkraftbemessung:  V" MK "\\Rdct" MK "r = %.2f kN (╦" MK "\\l" MK "r = 0 !),  ╩ = %.1f°,  z = %.1f cm,  V" MK
-         "\\Rdmax" MK "r = %.2f kN",
-         {X, 45.0, 52.1, 996.4}, 0.06},
-        {"                        a" MK "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m  ", {13.24}},
-        {"    ê  a" MK "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m,  a" MK "\\sbT" MK "r = %.2f cm" MK "/2" MK
-         "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK "/2" MK "r,  ╦" MK "\\s" MK "r = %.2f%%",
-         {13.24, 0, 0, 0.77}},
-    });
+    };
+    const std::vector<Zeile> schub = Schubblock(22.07, 300, 0, 500, 52.1, 996.4, 13.24);
+    Dazu(&block, schub);
+    block.push_back(Schubsumme(13.24, 0, 0, 0.77));
+    Block_Passt(Detail(), block);
 }
 
 TEST_F(Ganz, RectangleWithTorsionByBredt)
@@ -291,29 +304,18 @@ TEST_F(Ganz, RectangleWithTorsionByBredt)
     EXPECT_NEAR(3.45, e.R(0, 15), 0.001);    // cm²
     EXPECT_NEAR(71.40, e.R(0, 14), 0.01);    // kNm
     EXPECT_NEAR(0.0935, e.R(0, 32), 0.0005);
-    Block_Passt(Detail(), {
-        {"  " MK "bSchubbemessung:" MK "r", {}},
-        {"   Eingangsbewehrung:  A" MK "\\s0o" MK "r = %.2f cm" MK "/2" MK "r,  A" MK "\\s0u" MK "r = %.2f cm" MK
-         "/2" MK "r",
-         {0, 5.39}},
-        {"  " MK "bLastkollektiv 1:" MK "r ", {}},
-        {"   Bemessungsschnittgrößen:  V" MK "\\ËEd" MK "r = %.2f kN,  T" MK "\\Ed" MK "r = %.2f kNm  (M" MK
-         "\\┴Ed" MK "r = %.2f kNm)",
-         {100, 20, 100}},
-        {"   Querkraftbemessung:  V" MK "\\Rdct" MK "r = %.2f kN (╦" MK "\\l" MK "r = 0 !),  ╩ = %.1f°,  z = %.1f cm,  V" MK
-         "\\Rdmax" MK "r = %.2f kN",
-         {X, 45.0, 42.6, 815.4}, 0.06},
-        {"                        a" MK "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m  ", {5.39}},
+    std::vector<Zeile> block = Schubblock(5.39, 100, 20, 100, 42.6, 815.4, 5.39);
+    const std::vector<Zeile> torsion = {
         {"   Torsionsbemessung:  V" MK "\\EdT+V" MK "r = %.2f kN,  ╩ = %.1f°,  T" MK "\\Rdmax" MK
          "r = %.2f kN,  a" MK "\\sbT" MK "r = %.2f cm" MK "/2" MK "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK "/2" MK "r",
          {83.33, 45.0, 71.40, 2.875, 3.45}, 0.006},
         {"   Bemessung für Querkraft und Torsion:  (T" MK "\\Ed" MK "r/T" MK "\\Rdmax" MK "r)" MK "/2" MK
          "r+(V" MK "\\Ed" MK "r/V" MK "\\Rdmax" MK "r)" MK "/2" MK "r = %.2f",
          {0.09}},
-        {"    ê  a" MK "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m,  a" MK "\\sbT" MK "r = %.2f cm" MK "/2" MK
-         "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK "/2" MK "r,  ╦" MK "\\s" MK "r = %.2f%%",
-         {5.39, 2.875, 3.45, 0.59}, 0.006},
-    });
+    };
+    Dazu(&block, torsion);
+    block.push_back(Schubsumme(5.39, 2.875, 3.45, 0.59));
+    Block_Passt(Detail(), block);
 }
 
 // The check design of the proofs runs with γc = γs = 1.0: fcd = 0.85 · 30 = 25.5, fy = 500
@@ -321,6 +323,35 @@ TEST_F(Ganz, RectangleWithTorsionByBredt)
 // parabola-rectangle block with ε_c = 2.508 ‰ (α_R = 0.6013) gives x = 4.103 cm and As =
 // α_R b x fcd / fy = 4.609 cm², so each bottom layer starts at 4.609 / 2 + 0.002 cm².
 const double kPruefRechteck = 4.6088 + 0.004;
+
+// The head of a crack or stress proof summary after the check design: the section's force line
+// (M in kNm), the heading and the reinforcement the proof started from (bottom, cm²).
+std::vector<Zeile> Nachweiskopf(double M, double start)
+{
+    return {
+        {"  " MK "bLastkollektiv 1:" MK "r ", {}},
+        {"   Nachweisschnittgrößen:  M" MK "\\┴Ed" MK "r = %.2f kNm", {M}},
+        {"  " MK "bGebrauchsfähigkeitsnachweis:" MK "r", {}},
+        {"  " MK "bEingangsbewehrung:" MK "r", {}},
+        {"   A" MK "\\s0o" MK "r = %.2f cm" MK "/2" MK "r,  A" MK "\\s0u" MK "r = %.2f cm" MK "/2" MK
+         "r (aus Kontrollbemessung !)",
+         {0, start}},
+    };
+}
+
+// The increase and the resulting reinforcement of a proof summary with the layer letter s behind
+// the "s" of the subscript: top (X: not checked), bottom increase and bottom total (cm²).
+std::vector<Zeile> Zuwachsblock(const std::string& s, double oben, double zuwachs, double As)
+{
+    return {
+        {"  " MK "bBewehrungszuwachs:" MK "r", {}},
+        {"   úA" MK "\\s" + s + "o" MK "r = %.2f cm" MK "/2" MK "r,  úA" MK "\\s" + s + "u" MK "r = %.2f cm" MK "/2" MK "r",
+         {oben, zuwachs}},
+        {"  " MK "bBewehrung:" MK "r", {}},
+        {"   A" MK "\\s" + s + "o" MK "r = %.2f cm" MK "/2" MK "r,  A" MK "\\s" + s + "u" MK "r = %.2f cm" MK "/2" MK "r",
+         {oben, As}},
+    };
+}
 
 TEST_F(Ganz, CrackProofAfterTheCheckDesign)
 {
@@ -340,14 +371,8 @@ TEST_F(Ganz, CrackProofAfterTheCheckDesign)
     const ZustandZwei z = Rechteck_II(100, As, 30, 45);
     const double rho = As / 375.0, F = 2.9 / rho * (1.0 + 200000.0 / 30000.0 * rho);
     const double phi = 0.3 * 3.6 * rho * 200000.0 / std::max(z.sigma_s - 0.4 * F, 0.6 * z.sigma_s);
-    Block_Passt(Detail(), {
-        {"  " MK "bLastkollektiv 1:" MK "r ", {}},
-        {"   Nachweisschnittgrößen:  M" MK "\\┴Ed" MK "r = %.2f kNm", {100}},
-        {"  " MK "bGebrauchsfähigkeitsnachweis:" MK "r", {}},
-        {"  " MK "bEingangsbewehrung:" MK "r", {}},
-        {"   A" MK "\\s0o" MK "r = %.2f cm" MK "/2" MK "r,  A" MK "\\s0u" MK "r = %.2f cm" MK "/2" MK
-         "r (aus Kontrollbemessung !)",
-         {0, kPruefRechteck}},
+    std::vector<Zeile> block = Nachweiskopf(100, kPruefRechteck);
+    Dazu(&block, {
         {"  " MK "bMaximale Stahlspannungen:" MK "r", {}},
         {"   infolge A" MK "\\sr" MK "r:  ╠" MK "\\ro" MK "r = %.2f MN/m" MK "/2" MK "r,  ╠" MK "\\ru" MK
          "r = %.2f MN/m" MK "/2" MK "r",
@@ -356,12 +381,9 @@ TEST_F(Ganz, CrackProofAfterTheCheckDesign)
         {"   infolge A" MK "\\sr" MK "r:  lim d" MK "\\sro" MK "r = %.1f mm < 16 mm,  lim d" MK "\\sru" MK
          "r = %.1f mm > 16 mm",
          {0, phi}, 0.06},
-        {"  " MK "bBewehrungszuwachs:" MK "r", {}},
-        {"   úA" MK "\\sro" MK "r = %.2f cm" MK "/2" MK "r,  úA" MK "\\sru" MK "r = %.2f cm" MK "/2" MK "r",
-         {0, As - kPruefRechteck}},
-        {"  " MK "bBewehrung:" MK "r", {}},
-        {"   A" MK "\\sro" MK "r = %.2f cm" MK "/2" MK "r,  A" MK "\\sru" MK "r = %.2f cm" MK "/2" MK "r", {0, As}},
     });
+    Dazu(&block, Zuwachsblock("r", 0, As - kPruefRechteck, As));
+    Block_Passt(Detail(), block);
 }
 
 TEST_F(Ganz, StressProofOfTheTBeamAfterTheCheckDesign)
@@ -384,14 +406,8 @@ TEST_F(Ganz, StressProofOfTheTBeamAfterTheCheckDesign)
     // With x below h_f the T-beam is a rectangle of width b_eff in state II.
     const ZustandZwei z = Rechteck_II(250, As, 100, 55);
     const double sc = -2.0 * 0.250 / (1.0 * z.x / 100.0 * z.z / 100.0);
-    Block_Passt(Detail(), {
-        {"  " MK "bLastkollektiv 1:" MK "r ", {}},
-        {"   Nachweisschnittgrößen:  M" MK "\\┴Ed" MK "r = %.2f kNm", {250}},
-        {"  " MK "bGebrauchsfähigkeitsnachweis:" MK "r", {}},
-        {"  " MK "bEingangsbewehrung:" MK "r", {}},
-        {"   A" MK "\\s0o" MK "r = %.2f cm" MK "/2" MK "r,  A" MK "\\s0u" MK "r = %.2f cm" MK "/2" MK
-         "r (aus Kontrollbemessung !)",
-         {0, start}},
+    std::vector<Zeile> block = Nachweiskopf(250, start);
+    Dazu(&block, {
         {"  " MK "bMaximale Stahlzugspannungen, minimale Betondruckspannungen:" MK "r", {}},
         {"   aus Eingangsbew.:    ╠" MK "\\s0o" MK "r = %.2f MN/m" MK "/2" MK "r,  ╠" MK "\\s0u" MK
          "r = %.2f MN/m" MK "/2" MK "r,  ╠" MK "\\c0" MK "r = %.2f MN/m" MK "/2" MK "r",
@@ -399,12 +415,9 @@ TEST_F(Ganz, StressProofOfTheTBeamAfterTheCheckDesign)
         {"   aus erf. Bewehrung:  ╠" MK "\\so" MK "r = %.2f < %.1f MN/m" MK "/2" MK "r,  ╠" MK "\\su" MK
          "r = %.2f < %.1f MN/m" MK "/2" MK "r,  ╠" MK "\\c" MK "r = %.2f > %.1f MN/m" MK "/2" MK "r",
          {X, 400.0, z.sigma_s, 400.0, sc, -20.0}, 0.2},
-        {"  " MK "bBewehrungszuwachs:" MK "r", {}},
-        {"   úA" MK "\\so" MK "r = %.2f cm" MK "/2" MK "r,  úA" MK "\\su" MK "r = %.2f cm" MK "/2" MK "r",
-         {X, As - start}},
-        {"  " MK "bBewehrung:" MK "r", {}},
-        {"   A" MK "\\so" MK "r = %.2f cm" MK "/2" MK "r,  A" MK "\\su" MK "r = %.2f cm" MK "/2" MK "r", {X, As}},
     });
+    Dazu(&block, Zuwachsblock("", X, As - start, As));
+    Block_Passt(Detail(), block);
     EXPECT_LE(z.sigma_s, 400.0);
 }
 
@@ -426,7 +439,7 @@ TEST_F(Ganz, FatigueProofAfterTheCheckDesign)
     EXPECT_LE(As, 9.61 * 1.05);
     const double s_hoch = Rechteck_II(100, As, 30, 45).sigma_s, s_tief = Rechteck_II(40, As, 30, 45).sigma_s;
     const double s0 = Rechteck_II(40, kPruefRechteck, 30, 45).sigma_s;
-    Block_Passt(Detail(), {
+    std::vector<Zeile> block = {
         {"  " MK "bLastkollektiv 1:" MK "r ", {}},
         {"   Nachweisschnittgrößen:  M" MK "\\┴Ed" MK "r = %.2f kNm  (V" MK "\\ËEd" MK "r = %.2f kN)", {100, 0}},
         {"  " MK "bLastkollektiv 2:" MK "r ", {}},
@@ -446,12 +459,9 @@ TEST_F(Ganz, FatigueProofAfterTheCheckDesign)
         {"   aus erf. Bewehrung:  ú╠" MK "\\o" MK "r = %.2f - %.2f = %.2f MN/m" MK "/2" MK "r,  ú╠" MK "\\u" MK
          "r = %.2f - %.2f = %.2f MN/m" MK "/2" MK "r",
          {0, 0, 0, s_hoch, s_tief, s_hoch - s_tief}, 0.05},
-        {"  " MK "bBewehrungszuwachs:" MK "r", {}},
-        {"   úA" MK "\\sso" MK "r = %.2f cm" MK "/2" MK "r,  úA" MK "\\ssu" MK "r = %.2f cm" MK "/2" MK "r",
-         {0, As - kPruefRechteck}},
-        {"  " MK "bBewehrung:" MK "r", {}},
-        {"   A" MK "\\sso" MK "r = %.2f cm" MK "/2" MK "r,  A" MK "\\ssu" MK "r = %.2f cm" MK "/2" MK "r", {0, As}},
-    });
+    };
+    Dazu(&block, Zuwachsblock("s", 0, As - kPruefRechteck, As));
+    Block_Passt(Detail(), block);
 }
 
 TEST_F(Ganz, ColumnFireResistanceWithThePrintFile)
@@ -529,7 +539,7 @@ TEST_F(Ganz, ColumnFireResistanceWithThePrintFile)
         {"   tabellarischer Brandschutznachweis:  A" MK "\\s,fi,a" MK "r = %.2f cm" MK "/2" MK "r", {As}},
         {"   Brandschutz maßgebend !", {}},
     };
-    block.insert(block.end(), gl57.begin(), gl57.end());
+    Dazu(&block, gl57);
     block.push_back({"   Bewehrungserhöhung erforderlich !", {}});
     Block_Passt(d, block);
     // The print file: its head, the governing section with the same fire lines, the end.
@@ -541,7 +551,7 @@ TEST_F(Ganz, ColumnFireResistanceWithThePrintFile)
         {"   " MK "HAbschnitt %d bei x = %.2f m:", {X, X}},
         {"   Bewehrung: A" MK "\\s,fi,a" MK "r = %.2lf cm²", {As}},
     };
-    datei.insert(datei.end(), gl57.begin(), gl57.end());
+    Dazu(&datei, gl57);
     datei.push_back({"   Bewehrungserhöhung erforderlich (s. A" MK "\\s,fi" MK "r) !", {}});
     datei.push_back({"#END_OF_TEXT", {}});
     Block_Passt(zav, datei);

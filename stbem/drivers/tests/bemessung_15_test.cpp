@@ -790,16 +790,7 @@ TEST_F(Request, FailuresGoToStandardErrorNotToStandardOutput)
 // Sets parameter n of the 30-family layout in the test record.
 void P_Setzen(int n, float v)
 {
-    static float probe[1024];
-    for (int p = 0; p < 1024; ++p) {
-        std::fill(probe, probe + 1024, 0.0f);
-        probe[p] = 1.0f;
-        if (Get_Param_By_Layout(probe, LAYOUT_30, n) == 1.0f) {
-            Reals[p] = v;
-            return;
-        }
-    }
-    ADD_FAILURE() << "no position for parameter " << n;
+    if (!TestParameter::Setze(LAYOUT_30, n, v)) ADD_FAILURE() << "no position for parameter " << n;
 }
 
 // The number behind the first occurrence of key in text.
