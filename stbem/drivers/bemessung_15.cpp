@@ -13,6 +13,7 @@
 #include "dz_engine.h"
 #include "juv_heap.h"
 #include "msvcrt.h"
+#include "nwcalc_15.h"
 
 Calc15Record Calc15_Daten;
 int32_t Bemessungstreiber_Art = 0;
@@ -137,6 +138,8 @@ void Mindestbewehrung(Calc15Record* r, int n)
 int Passes(Bemessung15Fall* c, Calc15Record* r)
 {
     Normalkraft_Faktor = (c->art == 2 && c->neu && c->o[3] == 0) ? 0.0 : 1.0;
+    // The crack step takes the design forces with the same factor.
+    Rissnachweis_Kraftfaktor_15 = Normalkraft_Faktor;
     const int passes = (c->neu && c->art == 1 && !c->brand) ? 3 : 1;
     const int n_list = c->list ? c->list->anzahl : 0;
     int ergebnis = 0;

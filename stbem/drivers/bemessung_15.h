@@ -204,6 +204,7 @@ struct Bemessung15Fall {
     int anordnung;
     int unbewehrt;
     int kontroll;  // preceding bending design
+    int umschnuert;  // spiral confinement asked for by the case
     double L[4], Z, S;
     int gurtneigung;
     double t[4], e_N;

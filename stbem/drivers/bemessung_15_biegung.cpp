@@ -11,6 +11,7 @@
 #include "detailtabellen.h"
 #include "dz_engine.h"
 #include "msvcrt.h"
+#include "zav_para.h"
 
 namespace {
 
@@ -82,6 +83,27 @@ void Dehnungen(FILE* fp, const Bemessung15Fall* c, const Calc15Ergebnis& e)
     if (e.flags & 0x100u)
         crt_fprintf(fp, "%sAchtung:  Dehnungszustand nicht ermittelbar (keine Schubbemessung) !\n",
                     In);
+}
+
+// A confined column: the confinement's share A_w·β_sw against δ [(2.3 A_b - 1.4 A_k) β_R +
+// A_s β_S,2‰] (kN), or the note that the calculation dropped the confinement asked for.
+void Umschnuerung(FILE* fp, const Calc15Record* r, const Calc15Ergebnis& e, int gefragt)
+{
+    if (!r->Umschnuert) {
+        if (gefragt)
+            crt_fprintf(fp, "%sumschnürtes Druckglied:  Wendelbewehrung kann nicht berücksichtigt werden !\n",
+                        In);
+        return;
+    }
+    const double* u = r->Umschnuerung_Werte;
+    const double R = u[2] * 0.0001 * e.As1 + u[1];
+    crt_fprintf(fp,
+                "%sumschnürtes Druckglied:  A" MK "\\w" MK "r%s" MK "\\sw" MK "r = %.1f kN %s %.1f kN = %s [(2.3A" MK
+                "\\b" MK "r-1.4A" MK "\\k" MK "r)%s" MK "\\R" MK "r + A" MK "\\s" MK "r%s" MK "\\S,2%s" MK "r]\n",
+                In, kBeta, u[0], Get_Relation_Sign_LE(static_cast<float>(u[0]), static_cast<float>(R)), R,
+                kDeltaKlein, kBeta, kBeta, kPromille);
+    crt_fprintf(fp, "%s  %s  Sicherheit%sgewährleistet !\n", In, kPfeil,
+                u[0] > R ? " " MK "bnicht" MK "r " : " ");
 }
 
 // The block of one section.
@@ -222,6 +244,7 @@ void Block(FILE* fp, const Bemessung15Fall* c, const Calc15Record* r, int k, con
     } else if (!sicherheit) {
         bool grad = true;
         if (kreis) {
+            Umschnuerung(fp, r, e, c->umschnuert);
             grad = res[0] > e.As1 + 0.001 || res[1] > e.As2 + 0.001;
             if (grad && ring)
                 crt_fprintf(fp,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "appextr_end.h"
 #include "bemessung_15.h"
@@ -198,12 +199,18 @@ void Kopf(const Gebrauch& g, bool ermuedung)
 }
 
 // "Bewehrungszuwachs:" and "Bewehrung:" with the increases z (layer 1, layer 2) and the layer
-// letter s ("r" crack, "" or "s" stress and fatigue) behind the "s" of the subscript.
-void Zuwachs_Zeilen(const Gebrauch& g, FILE* fp, const char* s, const double* z)
+// letter s ("r" crack, "" or "s" stress and fatigue) behind the "s" of the subscript; the inner
+// ring of a ring section only in the fatigue block (innen).
+void Zuwachs_Zeilen(const Gebrauch& g, FILE* fp, const char* s, const double* z, bool innen)
 {
     const Calc15Record* r = g.r;
+    const bool ring = innen && g.ring;
     Ueberschrift(g, "Bewehrungszuwachs:");
-    if (g.kreis)
+    if (ring)
+        crt_fprintf(fp, "%s%sA" MK "\\s%sa" MK "r = %.2f cm" MK "/2" MK "r,  %sA" MK "\\s%si" MK "r = %.2f cm" MK
+                        "/2" MK "r\n",
+                    In, kDelta, s, z[0], kDelta, s, z[1]);
+    else if (g.kreis)
         crt_fprintf(fp, "%s%sA" MK "\\s%sa" MK "r = %.2f cm" MK "/2" MK "r\n", In, kDelta, s, z[0]);
     else
         crt_fprintf(fp, "%s%sA" MK "\\s%so" MK "r = %.2f cm" MK "/2" MK "r,  %sA" MK "\\s%su" MK "r = %.2f cm" MK
@@ -211,7 +218,13 @@ void Zuwachs_Zeilen(const Gebrauch& g, FILE* fp, const char* s, const double* z)
                     In, kDelta, s, z[1], kDelta, s, z[0]);
     Ueberschrift(g, "Bewehrung:");
     const double unten = r->Bewehrung_Vorgabe[1] + z[0], oben = r->Bewehrung_Vorgabe[0] + z[1];
-    if (g.kreis) {
+    if (ring) {
+        // The doubled "=" is the system's own text.
+        crt_fprintf(fp, "%sA" MK "\\s%sa" MK "r = = %.2f cm" MK "/2" MK "r,  A" MK "\\s%si" MK "r = %.2f cm" MK
+                        "/2" MK "r",
+                    In, s, unten, s, oben);
+        Grad_Ende(fp, r, unten + oben);
+    } else if (g.kreis) {
         crt_fprintf(fp, "%sA" MK "\\s%sa" MK "r = %.2f cm" MK "/2" MK "r", In, s, unten);
         Grad_Ende(fp, r, unten);
     } else {
@@ -275,7 +288,7 @@ void Riss_Block(const Gebrauch& g)
     if (z[0] < -0.1 || (!g.kreis && z[1] < -0.1))
         Ueberschrift(g, "Fehler !");
     else if (z[0] > 0.0 || (!g.kreis && z[1] > 0.0))
-        Zuwachs_Zeilen(g, fp, "r", z);
+        Zuwachs_Zeilen(g, fp, "r", z, false);
 }
 
 void Spannung_Block(const Gebrauch& g)
@@ -328,7 +341,7 @@ void Spannung_Block(const Gebrauch& g)
                     kSigma, su, Get_Relation_Sign_LE(static_cast<float>(su), sg), r->Stahlgrenze,
                     kSigma, sc, Get_Relation_Sign_GE(static_cast<float>(sc), bg), -r->Betongrenze);
     }
-    Zuwachs_Zeilen(g, fp, "", z);
+    Zuwachs_Zeilen(g, fp, "", z, false);
 }
 
 void Ermuedung_Block(const Gebrauch& g)
@@ -343,12 +356,14 @@ void Ermuedung_Block(const Gebrauch& g)
     const double* z = r->As_Zuwachs_Ermuedung;
     if (!c->neu || r->Ermuedung_Pruefen) {
         const double grenze = r->Schwingbreite_Gewaehlt / gs;
-        Ueberschrift(g, "Maximale Stahlspannungsdifferenz:");
+        // Under new codes the steel heading and its limit open the block, as for the links and the
+        // concrete.
         if (c->neu) {
             Ueberschrift(g, "Ermüdungsnachweis für Stahl:");
             crt_fprintf(fp, "%sMaterialgrenzwert:  %s%s" MK "\\s,fat" MK "r = %.2lf MN/m" MK "/2" MK "r\n",
                         In, kDelta, kSigma, grenze);
         }
+        Ueberschrift(g, "Maximale Stahlspannungsdifferenz:");
         const double* mx0 = w.sigma_fat_max0_15;
         const double* mi0 = w.sigma_fat_min0_15;
         const double* mx = w.sigma_fat_max_15;
@@ -387,7 +402,7 @@ void Ermuedung_Block(const Gebrauch& g)
                             Get_Relation_Sign_LE(static_cast<float>(d1), static_cast<float>(grenze)),
                             grenze);
             }
-            Zuwachs_Zeilen(g, fp, "s", z);
+            Zuwachs_Zeilen(g, fp, "s", z, true);
         }
     }
     if (r->Ermuedung_Querkraft) {
@@ -421,20 +436,23 @@ void Kraftzeile(FILE* fp, const Bemessung15Fall* c, const char* vorn, double N, 
         crt_fprintf(fp, "N" MK "\\%s" MK "r = %.2f kN", index, N);
         if (c->kind != 1) crt_fprintf(fp, ",  ");
     }
-    if (c->kind != 1) {
-        if (c->form == 4)
-            crt_fprintf(fp, "M" MK "\\%s" MK "r = %.2f kNm", index, M);
-        else
-            crt_fprintf(fp, "M" MK "\\%s%s" MK "r = %.2f kNm", achse, index, M);
-    }
+    if (c->kind != 1) crt_fprintf(fp, "M" MK "\\%s%s" MK "r = %.2f kNm", achse, index, M);
     if (V) crt_fprintf(fp, "  (%c" MK "\\%s%s" MK "r = %.2f kN)", v_buchstabe, v_achse, index, *V);
     crt_fprintf(fp, "\n");
 }
 
+// The axis glyph of the crack and stress lines (none for circles).
 const char* Achse(const Bemessung15Fall* c, bool zweite)
 {
     if (c->kind == 3 || c->kind == 7 || c->form == 4) return "";
-    return zweite ? "\xD3" : "\xC1";
+    return zweite ? kZ : kY;
+}
+
+// The axis glyph of the fatigue lines: axis 1 or 2, also for circles.
+const char* Achse_Ermuedung(const Bemessung15Fall* c, bool zweite)
+{
+    if (c->kind == 3 || c->kind == 7) return "";
+    return zweite ? kZ : kY;
 }
 
 // Slots 0 to 3 (and 9 to 12) from the given reinforcement of the proof.
@@ -661,44 +679,149 @@ void Ermuedung_Zurueck(Gebrauch& g, Abschnitt* a, int rechnung)
     Abschluss(g, e, versagt, true);
 }
 
+// The fatigue results of one run that the two runs of plate-like circles share out.
+struct Ermuedungswerte {
+    double z[2];                               // increase per layer (cm²)
+    double smax[2], smin[2], smax0[2], smin0[2];  // steel stresses per layer
+    double U, E, grenze, cd_min, cd_max, max_cd_min, max_cd_max;  // concrete
+    double a_sw, sw_max, sw_min;               // links
+};
+
+Ermuedungswerte Lies_Ermuedung(const Calc15Record* r)
+{
+    const Calc15Nachweiswerte& w = r->Nachweiswerte;
+    Ermuedungswerte e;
+    for (int j = 0; j < 2; ++j) {
+        e.z[j] = r->As_Zuwachs_Ermuedung[j];
+        e.smax[j] = w.sigma_fat_max_15[j], e.smin[j] = w.sigma_fat_min_15[j];
+        e.smax0[j] = w.sigma_fat_max0_15[j], e.smin0[j] = w.sigma_fat_min0_15[j];
+    }
+    e.U = w.U_c_15[0], e.E = w.E_cd_max_15[0], e.grenze = w.grenze_c_15[0];
+    e.cd_min = w.sigma_cd_min_15[0], e.cd_max = w.sigma_cd_max_15[0];
+    e.max_cd_min = w.max_sigma_cd_min_15[0], e.max_cd_max = w.max_sigma_cd_max_15[0];
+    e.a_sw = w.a_sw_fat_15[0], e.sw_max = w.sigma_sw_max_15[0], e.sw_min = w.sigma_sw_min_15[0];
+    return e;
+}
+
+void Schreibe_Ermuedung(Calc15Record* r, const Ermuedungswerte& e)
+{
+    Calc15Nachweiswerte& w = r->Nachweiswerte;
+    for (int j = 0; j < 2; ++j) {
+        r->As_Zuwachs_Ermuedung[j] = e.z[j];
+        w.sigma_fat_max_15[j] = e.smax[j], w.sigma_fat_min_15[j] = e.smin[j];
+        w.sigma_fat_max0_15[j] = e.smax0[j], w.sigma_fat_min0_15[j] = e.smin0[j];
+    }
+    w.U_c_15[0] = e.U, w.E_cd_max_15[0] = e.E, w.grenze_c_15[0] = e.grenze;
+    w.sigma_cd_min_15[0] = e.cd_min, w.sigma_cd_max_15[0] = e.cd_max;
+    w.max_sigma_cd_min_15[0] = e.max_cd_min, w.max_sigma_cd_max_15[0] = e.max_cd_max;
+    w.a_sw_fat_15[0] = e.a_sw, w.sigma_sw_max_15[0] = e.sw_max, w.sigma_sw_min_15[0] = e.sw_min;
+}
+
+// The second run (Mz, Vy) keeps its values unless the first (My, Vz) governs: per layer with a
+// valid second increase, the first's increase, stresses and concrete values replace the second's
+// when the first failed, needs more, or its concrete is more utilised; the first's links replace
+// valid second ones when the first failed or needs more.
+Ermuedungswerte Vereinige_Ermuedung(const Ermuedungswerte& erste, Ermuedungswerte e)
+{
+    const double U2 = e.U;
+    for (int j = 0; j < 2; ++j) {
+        if (e.z[j] <= -0.001) continue;
+        if (!(erste.z[j] < -0.001 || e.z[j] < erste.z[j] || U2 < erste.U)) continue;
+        e.z[j] = erste.z[j];
+        e.smax[j] = erste.smax[j], e.smin[j] = erste.smin[j];
+        e.smax0[j] = erste.smax0[j], e.smin0[j] = erste.smin0[j];
+        e.U = erste.U, e.E = erste.E, e.grenze = erste.grenze;
+        e.cd_min = erste.cd_min, e.cd_max = erste.cd_max;
+        e.max_cd_min = erste.max_cd_min, e.max_cd_max = erste.max_cd_max;
+    }
+    if (e.a_sw > -0.001 && (erste.a_sw < -0.001 || erste.a_sw > e.a_sw))
+        e.a_sw = erste.a_sw, e.sw_max = erste.sw_max, e.sw_min = erste.sw_min;
+    return e;
+}
+
+// A section of the fatigue proof with its forces of both directions (d 0: My, Vz; 1: Mz, Vy).
+struct Schwingschnitt {
+    int index;
+    double N, M[2], V[2];
+    bool in[2];  // taken by the run of the direction
+};
+
+// The force records of the run of direction d; their number.
+int Schwinglasten(Calc15Record* r, const std::vector<Schwingschnitt>& s, int d)
+{
+    int n = 0;
+    for (const Schwingschnitt& x : s) {
+        if (!x.in[d]) continue;
+        const double w9[9] = {1.0, x.N, x.M[d], 0.0, 0.0, 0.0, 0.0, x.V[d], 0.0};
+        for (int j = 0; j < 9; ++j) r->Schnittgroessen.Kraefte[n].w[j] = w9[j];
+        ++n;
+    }
+    r->Schnittgroessen.Anzahl = n;
+    return n;
+}
+
 void Ermuedung(Gebrauch& g)
 {
     Bemessung15Fall* c = g.c;
     Calc15Record* r = g.r;
     const bool querkraft = r->Ermuedung_Querkraft != 0;
-    c->schnitte.clear();
+    const bool zwei = Platten_Art(c->kind);
+    const double f = Normalkraft_Faktor;
+    std::vector<Schwingschnitt> s;
     for (int i = 0; c->list && i < c->list->anzahl; ++i) {
         Abschnitt* a = &c->list->eintraege[i];
         if (!Nimmt_Teil_15(c, a) || (Flags(a) & 0x8u)) continue;
         const double* v = a->werte;
-        const double f = Normalkraft_Faktor;
-        const double N = Null_Klein(f * v[6]), M = Null_Klein(f * v[10]);
-        double V = querkraft ? Null_Klein(v[8]) : 0.0;
-        if (N == 0.0 && M == 0.0 && (!querkraft || V == 0.0)) continue;
-        if (!g.kreis && c->gurtneigung)
-            V += Calc_Querkraft_Gurtneigung(r->Hoehe, r->Achsabstand_Oben, r->Achsabstand_Unten,
-                                            c->e_N, M, N, c->t[0], c->t[1], c->t[2], c->t[3]);
-        Calc15Kraft& kr = r->Schnittgroessen.Kraefte[c->schnitte.size()];
-        const double w9[9] = {1.0, N, M, 0.0, 0.0, 0.0, 0.0, V, 0.0};
-        for (int j = 0; j < 9; ++j) kr.w[j] = w9[j];
-        c->schnitte.push_back({i, N, M, V, 0.0});
+        Schwingschnitt x = {};
+        x.index = i;
+        x.N = Null_Klein(f * v[6]);
+        x.M[0] = Null_Klein(f * v[10]);
+        x.V[0] = querkraft ? Null_Klein(v[8]) : 0.0;
+        x.in[0] = x.N != 0.0 || x.M[0] != 0.0 || (querkraft && x.V[0] != 0.0);
+        if (x.in[0] && !g.kreis && c->gurtneigung)
+            x.V[0] += Calc_Querkraft_Gurtneigung(r->Hoehe, r->Achsabstand_Oben,
+                                                 r->Achsabstand_Unten, c->e_N, x.M[0], x.N, c->t[0],
+                                                 c->t[1], c->t[2], c->t[3]);
+        if (zwei) {
+            x.M[1] = Null_Klein(f * v[11]);
+            x.V[1] = querkraft ? Null_Klein(v[7]) : 0.0;
+            x.in[1] = x.N != 0.0 || x.M[1] != 0.0 || x.V[1] != 0.0;
+        }
+        if (x.in[0] || x.in[1]) s.push_back(x);
     }
-    r->Schnittgroessen.Anzahl = static_cast<int32_t>(c->schnitte.size());
-    const int n = static_cast<int>(c->schnitte.size());
-    if (n <= 1) {
-        for (const Bemessung15Schnitt& s : c->schnitte) Oder(&c->list->eintraege[s.index], 0x8u);
+    // The run about axis 1, then for plate-like circles the run about axis 2 unless the first
+    // failed; with two runs the merged results are the proof's.
+    int rechnung = 0;
+    bool gerechnet = false;
+    Ermuedungswerte erste = {};
+    if (Schwinglasten(r, s, 0) > 1) {
+        rechnung = Bemessung15_Rechnung(r, c->listing);
+        erste = Lies_Ermuedung(r);
+        gerechnet = true;
+    }
+    if (zwei && rechnung == 0 && Schwinglasten(r, s, 1) > 1) {
+        rechnung = Bemessung15_Rechnung(r, c->listing);
+        if (gerechnet) Schreibe_Ermuedung(r, Vereinige_Ermuedung(erste, Lies_Ermuedung(r)));
+        gerechnet = true;
+    }
+    if (!gerechnet) {
+        for (const Schwingschnitt& x : s) Oder(&c->list->eintraege[x.index], 0x8u);
         return;
     }
-    const int rechnung = Bemessung15_Rechnung(r, c->listing);
-    const char* vorn_erste = "Nachweisschnittgrößen:  ";
-    for (const Bemessung15Schnitt& s : c->schnitte) {
-        Abschnitt* a = &c->list->eintraege[s.index];
+    static const char kLeer[] = "                        ";
+    for (const Schwingschnitt& x : s) {
+        Abschnitt* a = &c->list->eintraege[x.index];
         Ermuedung_Zurueck(g, a, rechnung);
         Oeffne_Abschnitt_Block(c->point, a);
         if (!ErgebnisListing) continue;
-        if (std::fabs(s.N) > 0.002 || std::fabs(s.M) > 0.002 || std::fabs(s.V) > 0.002)
-            Kraftzeile(ErgebnisListing, c, vorn_erste, s.N, s.M, Achse(c, false), &s.V,
-                       c->neu ? 'V' : 'Q', Achse(c, true));
+        const char* vorn = "Nachweisschnittgrößen:  ";
+        for (int d = 0; d < (zwei ? 2 : 1); ++d) {
+            if (!(std::fabs(x.N) > 0.002 || std::fabs(x.M[d]) > 0.002 || std::fabs(x.V[d]) > 0.002))
+                continue;
+            Kraftzeile(ErgebnisListing, c, vorn, x.N, x.M[d], Achse_Ermuedung(c, d == 1), &x.V[d],
+                       c->neu ? 'V' : 'Q', Achse_Ermuedung(c, d == 0));
+            vorn = kLeer;
+        }
     }
     Ermuedung_Block(g);
 }

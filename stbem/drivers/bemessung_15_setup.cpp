@@ -221,6 +221,7 @@ int Geometrie(Bemessung15Fall* c, Calc15Record* r)
     if (!c->neu && c->form == 4 && r->Gurtdicke < 0.001 && c->code != 9 && c->art != 7 &&
         c->art != 8) {
         r->Umschnuert = static_cast<int32_t>(F[15]) - 1;
+        c->umschnuert = r->Umschnuert;
         if (F[15] != 1.0f) {
             r->Untergurtdicke = F[14], r->Breite = F[9], r->Gurtbreite = F[11];
             r->Untergurtbreite = F[13];
@@ -283,8 +284,10 @@ void Vorgabe(Bemessung15Fall* c, Calc15Record* r)
         double g[6] = {};
         Get_Querschnitt_Grundbewehrung(c->point, g, 6);
         if (c->form == 4) {
-            c->L[0] = g[0] + g[1];
-            c->L[1] = g[2] + g[3];
+            // A circle's values are its outer and inner layer (as in its results): each stays
+            // its own layer.
+            c->L[0] = g[0];
+            c->L[1] = g[1];
         } else {
             for (int k = 0; k < 4; ++k) c->L[k] = g[k];
         }

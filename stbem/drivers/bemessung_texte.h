@@ -22,7 +22,8 @@ inline constexpr const char* kRho = "\xCB";
 inline constexpr const char* kSigma = "\xCC";
 inline constexpr const char* kZ = "\xD3";
 inline constexpr const char* kTau = "\xD6";
-inline constexpr const char* kBeta = "\xE1";  // β of the listing font (code page 850 ß)
+inline constexpr const char* kBeta = "\xBB";
+inline constexpr const char* kDeltaKlein = "\xBD";  // δ
 
 // The proof-flag word of a design section, and bits ORed into it.
 inline uint32_t Flags(const Abschnitt* a) { return static_cast<uint32_t>(a->zustand->bits); }

@@ -74,6 +74,26 @@ int Rufen(const Kette& k, int p, double* v)
     }
 }
 
+// The crack settings of the record as the crack step reads them: restraint option and kind,
+// loading duration, exposure row, bond, the proof under loads, minimum tensile strength, slow
+// hardening, the two age factors and the crack widths.
+void Riss_Optionen(Calc15Record* r)
+{
+    Calc15Nachweiswerte& w = r->Nachweiswerte;
+    w.zwang_aussen = r->Riss_Option;
+    w.zwangsart = r->Riss_Kombination;
+    w.kurzzeitig = r->Riss_Parameter_1;
+    w.umweltbedingung = r->Riss_Klasse;
+    w.verbund = r->Riss_Parameter_2;
+    w.riss_lastnachweis = r->Riss_Stahlspannung_Pruefen;
+    w.min_zugfestigkeit = r->Riss_Elementoption;
+    w.langsam_erhaertend = r->Riss_Parameter_3;
+    w.k_zt = r->Riss_Faktor;
+    w.k_zt0 = r->Riss_Faktor_Max;
+    w.wk2 = r->Rissbreite;
+    w.wk1 = r->Rissbreite_Vorgabe;
+}
+
 }  // namespace
 
 const Calc15Nachweiskette* Calc15_Nachweiskette_Schritte() { return &kSchritte; }
@@ -122,6 +142,7 @@ int Calc_Gebrauchsnachweise_15(Calc15Record* r, int pro_punkt, int lagen,
         k.b = k.h = std::sqrt(kPi * D * D);
         k.ri = r->Gurtdicke;
     }
+    if (r->Rissnachweis) Riss_Optionen(r);
     int code = 0;
     for (int p = 0; p < NACHWEISE; ++p) {
         if (!Aktiv(r, p)) continue;

@@ -152,7 +152,10 @@ int Map_Kern_Ergebnis_15(int code, FILE* listing)
     return 1;
 }
 
-int Calc_15_Nachweise(Calc15Record* r, FILE* listing)
+namespace {
+
+// The entry's steps; *umgeschaltet tells whether mode 2 switched the set's partial factors.
+int Nachweise(Calc15Record* r, FILE* listing, bool* umgeschaltet)
 {
     MaterialSet& m = r->Materialien;
     const int typ = r->Querschnittstyp;
@@ -225,7 +228,7 @@ int Calc_15_Nachweise(Calc15Record* r, FILE* listing)
         }
     }
     if (modus == BA_DEHNUNG && m.Normfamilie == 1)
-        Switch_Material_Safety_Factors(&m, m.Gamma_C, m.Gamma_S, 0);
+        *umgeschaltet = Switch_Material_Safety_Factors(&m, m.Gamma_C, m.Gamma_S, 0) != 0;
 
     // Unreinforced concrete and circular sections.
     if (modus == BA_BEMESSUNG) {
@@ -690,4 +693,16 @@ int Calc_15_Nachweise(Calc15Record* r, FILE* listing)
     const int code = Calc_Kern_15(r, 0, &ctx, nRichtungen, nLagen);
     if (ctx) JUVFree("calc_15", __LINE__, __func__, ctx);
     return Map_Kern_Ergebnis_15(code, listing);
+}
+
+}  // namespace
+
+int Calc_15_Nachweise(Calc15Record* r, FILE* listing)
+{
+    bool umgeschaltet = false;
+    const int ergebnis = Nachweise(r, listing, &umgeschaltet);
+    // The set's own factors of mode 2 hold for this calculation only: a switch left in place
+    // would refuse the switch of every later serviceability chain.
+    if (umgeschaltet) Restore_Material_Safety_Factors(&r->Materialien);
+    return ergebnis;
 }

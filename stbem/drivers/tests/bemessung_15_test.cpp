@@ -426,6 +426,46 @@ TEST_F(DriverListing, MaximumRatioAndFailedRecords)
     EXPECT_EQ(std::string::npos, d.find("Dehnungen", p));
 }
 
+TEST_F(DriverListing, ConfinedColumnLines)
+{
+    // Old code, solid circle r 20 cm (a 5 cm) with spiral confinement asked for (F15 = 2, core
+    // diameter 16 cm). The scripted design needs As 10 cm²; confinement values acting 900 or
+    // 800 kN, base 700 kN, factor 176400 kN/m²: R = 176400 · 0.0001 · 10 + 700 = 876.4 kN.
+    Ints[5] = 4;
+    Reals[0] = 20, Reals[1] = 0, Reals[42] = 5;
+    Reals[15] = 2, Reals[9] = 16, Reals[11] = 10, Reals[13] = 5, Reals[14] = 3;
+    const std::string kopf = "   umschnürtes Druckglied:  ";
+    const std::string formel = " [(2.3A" MK "\\b" MK "r-1.4A" MK "\\k" MK "r)\xBB" MK "\\R" MK "r + A" MK "\\s" MK
+                               "r\xBB" MK "\\S,2\x89" MK "r]\n";
+    struct Fall {
+        double wirkend;
+        int32_t bleibt;  // the calculation keeps the confinement
+        std::string zeilen;
+    } faelle[] = {
+        {900.0, 1,
+         kopf + "A" MK "\\w" MK "r\xBB" MK "\\sw" MK "r = 900.0 kN > 876.4 kN = \xBD" + formel +
+             "     \x88  Sicherheit " MK "bnicht" MK "r gewährleistet !\n"},
+        {800.0, 1,
+         kopf + "A" MK "\\w" MK "r\xBB" MK "\\sw" MK "r = 800.0 kN < 876.4 kN = \xBD" + formel +
+             "     \x88  Sicherheit gewährleistet !\n"},
+        {800.0, 0, kopf + "Wendelbewehrung kann nicht berücksichtigt werden !\n"},
+    };
+    for (const Fall& f : faelle) {
+        Ergebnis = [&f](Calc15Record* r) {
+            r->Ergebnisse[0].As1 = 10.0;
+            r->Umschnuerung_Werte[0] = f.wirkend;
+            r->Umschnuerung_Werte[1] = 700.0;
+            r->Umschnuerung_Werte[2] = 176400.0;
+            r->Umschnuert = f.bleibt;
+        };
+        std::rewind(detail_.datei);
+        Element e;
+        e.Add({-1500, 0, 0, 0, 10, 0});
+        EXPECT_EQ(0, Run(1, e));
+        EXPECT_NE(std::string::npos, Detail().find(f.zeilen)) << f.zeilen << "\n" << Detail();
+    }
+}
+
 // ---- Shear and torsion pass ----------------------------------------------------------------------
 
 // Old codes, the bending result fully compressed (largest steel strain -2 per mille): the shear
@@ -750,16 +790,7 @@ TEST_F(Request, FailuresGoToStandardErrorNotToStandardOutput)
 // Sets parameter n of the 30-family layout in the test record.
 void P_Setzen(int n, float v)
 {
-    static float probe[1024];
-    for (int p = 0; p < 1024; ++p) {
-        std::fill(probe, probe + 1024, 0.0f);
-        probe[p] = 1.0f;
-        if (Get_Param_By_Layout(probe, LAYOUT_30, n) == 1.0f) {
-            Reals[p] = v;
-            return;
-        }
-    }
-    ADD_FAILURE() << "no position for parameter " << n;
+    if (!TestParameter::Setze(LAYOUT_30, n, v)) ADD_FAILURE() << "no position for parameter " << n;
 }
 
 // The number behind the first occurrence of key in text.
@@ -770,6 +801,20 @@ double Zahl_Nach(const std::string& text, const std::string& key)
     return std::strtod(text.c_str() + p + key.size(), nullptr);
 }
 
+// The real calculation entry on a rectangle b 30, h 50, a 5 cm with 10 cm² at the bottom, none at
+// the top: user concrete fck 30 with Ecm 30000 and fctm 2.9 MN/m², user steel fyk 500, ftk 550,
+// εuk 25 ‰, Es 200000 MN/m².
+void Zustand_Zwei_Fixture()
+{
+    Bemessung15_Rechnung = Calc_15_Nachweise;
+    Reals[48] = 10, Reals[46] = 0;
+    Reals[35] = 40;  // user-defined concrete
+    P_Setzen(86, 30), P_Setzen(87, 0.85f), P_Setzen(88, -2), P_Setzen(89, -3.5f), P_Setzen(90, 2);
+    P_Setzen(106, 30000), P_Setzen(216, 2.9f);
+    Reals[36] = 13;  // user-defined steel
+    P_Setzen(91, 500), P_Setzen(92, 550), P_Setzen(93, 25), P_Setzen(94, 200000);
+}
+
 TEST_F(DriverListing, StressProofOfARectangleInStateTwo)
 {
     // Rectangle b 30, h 50, a 5 (d 45 cm), user concrete fck 30 with Ecm 30000 MN/m², steel
@@ -778,13 +823,7 @@ TEST_F(DriverListing, StressProofOfARectangleInStateTwo)
     // ξ = -ρn + √(ρn² + 2ρn) = 0.26874, x = 12.09 cm, z = d - x/3 = 40.97 cm,
     // σs = M / (As z) = 0.050 / (0.001 · 0.4097) = 122.04 MN/m²,
     // σc = -2 M / (b x z) = -6.73 MN/m².
-    Bemessung15_Rechnung = Calc_15_Nachweise_Default();
-    Reals[48] = 10, Reals[46] = 0;
-    Reals[35] = 40;  // user-defined concrete
-    P_Setzen(86, 30), P_Setzen(87, 0.85f), P_Setzen(88, -2), P_Setzen(89, -3.5f), P_Setzen(90, 2);
-    P_Setzen(106, 30000), P_Setzen(216, 2.9f);
-    Reals[36] = 13;  // user-defined steel: fyk 500, ftk 550, εuk 25 ‰, Es 200000 MN/m²
-    P_Setzen(91, 500), P_Setzen(92, 550), P_Setzen(93, 25), P_Setzen(94, 200000);
+    Zustand_Zwei_Fixture();
     P_Setzen(21, 1), P_Setzen(23, 1);
     P_Setzen(57, 15), P_Setzen(58, 400);  // limits σc 15, σs 400 MN/m²
     Element e;
@@ -821,5 +860,237 @@ TEST_F(DriverListing, StressProofOfARectangleInStateTwo)
         << d;
 }
 
-}  // namespace
+// The crack proof by direct calculation of the crack width (DIN 1045-1 family), on the fixture
+// above with w_k 0.3 mm and bars of 16 mm, loads of long duration (k_t 0.4), f_ct,eff = f_ctm =
+// 2.9 MN/m², no restraint. State II (n = 6.667): x = 12.09 cm, z = 40.97 cm, and under M 100 kNm
+// σs = 0.100 / (0.001 · 0.40969) = 244.09 MN/m². Effective tension area
+// A_c,eff = b · 2.5 (h - d) = 30 · 12.5 = 375 cm², ρ_eff = 10 / 375 = 0.026667;
+// ε_sm - ε_cm = max(σs - k_t f_ct,eff / ρ_eff (1 + α_e ρ_eff), 0.6 σs) / Es
+//             = max(244.09 - 0.4 · 108.75 · 1.17778, 146.45) / 200000 = 192.85 / 200000;
+// s_r,max = φ / (3.6 ρ_eff) = 16 / 0.096 = 166.67 mm → w = 0.1607 mm; the limiting diameter
+// for w_k: φ_lim = w_k · 3.6 ρ_eff · Es / 192.85 = 29.87 mm.
+TEST_F(DriverListing, CrackProofByTheCrackWidthThroughTheCore)
+{
+    Zustand_Zwei_Fixture();
+    P_Setzen(21, 1), P_Setzen(59, 0.3f), P_Setzen(60, 16), P_Setzen(62, 16);
+    P_Setzen(117, 1);  // steel stress check (with o3)
+    Element e;
+    e.Add({0, 0, 0, 0, 100, 0});
+    // o0 = 4 direct method, o3 normal force and steel stress check, o4 = 2 linear law with Ecm.
+    EXPECT_EQ(0, Run(32, e, {4, 0, 0, 1, 2}));
+    EXPECT_EQ(0x404u, e.Flags(0));
+    const Calc15Nachweiswerte& w = Calc15_Daten.Nachweiswerte;
+    EXPECT_NEAR(244.09, w.sigma_s_riss_15[0], 0.05);  // MN/m²
+    EXPECT_NEAR(0.1607, w.w_15[0], 0.0005);           // mm
+    EXPECT_NEAR(29.87, e.R(0, 18), 0.05);             // mm, bottom
+    EXPECT_EQ(16.0, e.R(0, 20));                      // top without stress: the given bars
+    EXPECT_EQ(0.0, e.R(0, 5) + e.R(0, 6) + e.R(0, 7) + e.R(0, 8));
+    const std::string d = Detail();
+    const char* const zeilen[] = {
+        "   \xCC" MK "\\ro" MK "r = 0.00 MN/m" MK "/2" MK "r,  \xCC" MK "\\ru" MK "r = 244.09 MN/m" MK
+        "/2" MK "r\n",
+        "   lim d" MK "\\sro" MK "r = 0.0 mm < 16 mm,  lim d" MK "\\sru" MK "r = 29.9 mm > 16 mm\n",
+    };
+    for (const char* z : zeilen) EXPECT_NE(std::string::npos, d.find(z)) << z << "\n" << d;
+    EXPECT_EQ(std::string::npos, d.find("Fehler !")) << d;
+}
 
+TEST_F(DriverListing, CrackProofRaisesTheBottomLayer)
+{
+    // w_k 0.2 mm under M 150 kNm: with 10 cm² σs = 366.13 MN/m² and φ_lim = 12.19 mm < 16 mm.
+    // The same closed form reaches φ_lim = 16 mm at As = 11.47 cm² (σs 321.0 MN/m²); the design
+    // steps may overshoot by their last factor.
+    Zustand_Zwei_Fixture();
+    P_Setzen(21, 1), P_Setzen(59, 0.2f), P_Setzen(60, 16), P_Setzen(62, 16);
+    P_Setzen(117, 1);
+    Element e;
+    e.Add({0, 0, 0, 0, 150, 0});
+    EXPECT_EQ(0, Run(32, e, {4, 0, 0, 1, 2}));
+    const double As = e.R(0, 0) + e.R(0, 1);  // cm², bottom
+    EXPECT_GE(As, 11.47);
+    EXPECT_LE(As, 11.47 * 1.05);
+    EXPECT_NEAR(As - 10.0, e.R(0, 5) + e.R(0, 6), 1e-9);
+    EXPECT_GE(e.R(0, 18), 16.0);
+}
+
+// ---- Fatigue of a plate-like circle: one run about each axis --------------------------------
+
+// What a scripted fatigue run answers: increase of layer 1 and 2 (cm²), steel stresses of layer 1
+// at the maximum and minimum (kN/m²), concrete utilisation, required links (cm²/m).
+struct Schwinglauf {
+    double z1, z2, smax, smin, U, a_sw;
+};
+
+class Fatigue : public DriverListing {
+protected:
+    std::vector<Schwinglauf> laeufe_;
+    void SetUp() override
+    {
+        DriverListing::SetUp();
+        // Plate-like element kind 2, solid circle r 20 cm, axis distance 5 cm, 10 cm² given
+        // (outer).
+        Ints[5] = 4, Ints[7] = 2;
+        Reals[0] = 20, Reals[1] = 0, Reals[42] = 5, Reals[46] = 10;
+        P_Setzen(22, 1);
+        Ergebnis = [this](Calc15Record* r) {
+            const Schwinglauf& l = laeufe_.at(Aufrufe.size() - 1);
+            Calc15Nachweiswerte& w = r->Nachweiswerte;
+            r->As_Zuwachs_Ermuedung[0] = l.z1, r->As_Zuwachs_Ermuedung[1] = l.z2;
+            w.sigma_fat_max_15[0] = w.sigma_fat_max0_15[0] = l.smax;
+            w.sigma_fat_min_15[0] = w.sigma_fat_min0_15[0] = l.smin;
+            w.U_c_15[0] = l.U, w.grenze_c_15[0] = 1.0;
+            w.sigma_cd_min_15[0] = -4000.0, w.sigma_cd_max_15[0] = -9000.0;
+            w.a_sw_fat_15[0] = l.a_sw;
+            r->Schwingbreite_Gewaehlt = 175.0;
+        };
+    }
+    // Sections: s0 with forces about both axes, s1 only Mz, s2 only My (kN, kNm).
+    static void Drei(Element& e)
+    {
+        e.Add({-100, 20, 10, 0, 30, 40});
+        e.Add({0, 0, 0, 0, 0, 50});
+        e.Add({0, 0, 0, 0, 25, 0});
+    }
+    // Steel (o1), concrete (o2) and link (o4) fatigue of the 30-family.
+    int Fatigue_Run(Element& e) { return Run(33, e, {0, 1, 1, 0, 1}); }
+};
+
+TEST_F(Fatigue, SecondRunAboutAxisTwoAndTheMerge)
+{
+    struct Fall {
+        Schwinglauf erste, zweite;
+        double z, dsigma, U, a_sw;  // merged: cm², MN/m², -, cm²/m
+        uint32_t fehler;
+    } faelle[] = {
+        // The second run needs more everywhere: it stands.
+        {{1.0, 0, 200e3, 50e3, 0.5, 2.0}, {2.0, 0, 250e3, 60e3, 0.6, 3.0}, 2.0, 190.0, 0.6, 3.0, 0},
+        // The first needs more: its layer, concrete and link values replace the second's.
+        {{2.0, 0, 250e3, 60e3, 0.6, 3.0}, {1.0, 0, 200e3, 50e3, 0.5, 2.0}, 2.0, 190.0, 0.6, 3.0, 0},
+        // The first's concrete is more utilised: its layer values stand although the second needs
+        // more steel; the second's larger links stand.
+        {{1.0, 0, 200e3, 50e3, 0.8, 2.0}, {2.0, 0, 250e3, 60e3, 0.5, 3.0}, 1.0, 150.0, 0.8, 3.0, 0},
+        // The first failed: its failure replaces the valid second answers.
+        {{-1.0, 0, 0, 0, 0.5, -1.0}, {0.5, 0, 250e3, 60e3, 0.5, 3.0}, -1.0, 0.0, 0.5, -1.0,
+         0x1a000080u},
+    };
+    for (const Fall& f : faelle) {
+        laeufe_ = {f.erste, f.zweite};
+        Aufrufe.clear();
+        Element e;
+        Drei(e);
+        EXPECT_EQ(f.fehler ? 1 : 0, Fatigue_Run(e));
+        ASSERT_EQ(2u, Aufrufe.size());
+        ASSERT_EQ(2u, Aufrufe[0].kraefte.size());
+        ASSERT_EQ(2u, Aufrufe[1].kraefte.size());
+        // Run 1: N, My, Vz of s0 and s2; run 2: N, Mz, Vy of s0 and s1.
+        const double eins[2][3] = {{-100, 30, 10}, {0, 25, 0}};
+        const double zwei[2][3] = {{-100, 40, 20}, {0, 50, 0}};
+        for (int k = 0; k < 2; ++k) {
+            const double* w1 = Aufrufe[0].kraefte[k].w;
+            const double* w2 = Aufrufe[1].kraefte[k].w;
+            const double gesehen[2][3] = {{w1[1], w1[2], w1[7]}, {w2[1], w2[2], w2[7]}};
+            for (int j = 0; j < 3; ++j) {
+                EXPECT_EQ(eins[k][j], gesehen[0][j]) << k << " " << j;
+                EXPECT_EQ(zwei[k][j], gesehen[1][j]) << k << " " << j;
+            }
+        }
+        // Every section of either run carries the merged results.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(0x8u, e.Flags(i) & 0x8u);
+            EXPECT_EQ(f.fehler, e.Flags(i) & 0x1a000080u) << i;
+            EXPECT_NEAR(f.U, e.R(i, 18), 1e-12) << i;
+            EXPECT_NEAR(f.a_sw, e.R(i, 30), 1e-12) << i;
+            if (!f.fehler) {
+                EXPECT_NEAR(f.z, e.R(i, 5), 1e-12) << i;
+                EXPECT_NEAR(10.0 + f.z, e.R(i, 0), 1e-12) << i;
+                EXPECT_NEAR(f.dsigma, e.R(i, 14), 1e-9) << i;
+            }
+        }
+    }
+}
+
+TEST_F(Fatigue, AFailedFirstRunSkipsTheSecond)
+{
+    laeufe_ = {{1.0, 0, 200e3, 50e3, 0.5, 2.0}};
+    Rueckgabe = 1;
+    Element e;
+    Drei(e);
+    EXPECT_EQ(1, Fatigue_Run(e));
+    EXPECT_EQ(1u, Aufrufe.size());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(0x1a000088u, e.Flags(i) & 0x1a000088u) << i;
+}
+
+TEST_F(Fatigue, ForceLinesOfBothDirectionsAndTheSummary)
+{
+    laeufe_ = {{1.0, 0, 200e3, 50e3, 0.5, 2.0}, {2.0, 0, 250e3, 60e3, 0.6, 3.0}};
+    Element e;
+    Drei(e);
+    Fatigue_Run(e);
+    const std::string d = Detail();
+    const std::string blanks(24, ' ');
+    // s0 both lines, the second behind 24 blanks; s1 only about axis 2, s2 only about axis 1,
+    // each then with the caption.
+    const std::string s0 =
+        "   Nachweisschnittgrößen:  N" MK "\\Ed" MK "r = -100.00 kN,  M" MK "\\\xC1" "Ed" MK
+        "r = 30.00 kNm  (V" MK "\\\xD3" "Ed" MK "r = 10.00 kN)\n   " + blanks +
+        "N" MK "\\Ed" MK "r = -100.00 kN,  M" MK "\\\xD3" "Ed" MK "r = 40.00 kNm  (V" MK "\\\xC1" "Ed" MK
+        "r = 20.00 kN)\n";
+    const std::string s1 = "Lastkollektiv 2:" MK "r \n   Nachweisschnittgrößen:  N" MK "\\Ed" MK
+                           "r = 0.00 kN,  M" MK "\\\xD3" "Ed" MK "r = 50.00 kNm  (V" MK "\\\xC1" "Ed" MK
+                           "r = 0.00 kN)\n  " MK "b";
+    const std::string s2 = "Lastkollektiv 3:" MK "r \n   Nachweisschnittgrößen:  N" MK "\\Ed" MK
+                           "r = 0.00 kN,  M" MK "\\\xC1" "Ed" MK "r = 25.00 kNm  (V" MK "\\\xD3" "Ed" MK
+                           "r = 0.00 kN)\n  " MK "b";
+    for (const std::string* z : {&s0, &s1, &s2})
+        EXPECT_NE(std::string::npos, d.find(*z)) << *z << "\n" << d;
+    // The summary of the merged results: the case's γ factors, the steel limit 175 / 1.15.
+    const char* const zeilen[] = {
+        "  " MK "bEinachsiger Tragfähigkeitsnachweis:" MK "r\n",
+        "   Materialsicherheitsbeiwerte:  \xC0" MK "\\c,fat" MK "r = 1.50,  \xC0" MK "\\s,fat" MK
+        "r = 1.15\n",
+        "   A" MK "\\s0a" MK "r = 10.00 cm" MK "/2" MK "r\n",
+        "  " MK "bErmüdungsnachweis für Stahl:" MK "r\n",
+        "   Materialgrenzwert:  \xA3\xCC" MK "\\s,fat" MK "r = 152.17 MN/m" MK "/2" MK "r\n",
+        "  " MK "bMaximale Stahlspannungsdifferenz:" MK "r\n",
+        "   aus erf. Bewehrung:  \xA3\xCC" MK "\\a" MK "r = 250.00 - 60.00 = 190.00 > 152.17 MN/m" MK
+        "/2" MK "r\n",
+        "   \xA3" "A" MK "\\ssa" MK "r = 2.00 cm" MK "/2" MK "r\n",
+        "   A" MK "\\ssa" MK "r = 12.00 cm" MK "/2" MK "r\n",
+        "   keine Bügelbewehrung vorhanden !\n",
+        "   \xCC" MK "\\cd,min,equ" MK "r = -4.00 N/mm" MK "/2" MK "r,  \xCC" MK "\\cd,max,equ" MK
+        "r = -9.00 N/mm" MK "/2" MK "r  \x88  U" MK "\\c" MK "r = 0.60 < 1.00\n",
+    };
+    size_t q = 0;
+    for (const char* z : zeilen) {
+        q = d.find(z, q);
+        ASSERT_NE(std::string::npos, q) << z << "\n" << d;
+    }
+}
+
+TEST_F(Fatigue, RingListsBothLayers)
+{
+    // Ring r 20 / 8 cm: outer 10 cm², inner 4 cm² given; increases 2 and 0.5 cm².
+    Reals[1] = 8, Reals[41] = 5, Reals[48] = 4;
+    laeufe_ = {{2.0, 0.5, 250e3, 60e3, 0.6, 3.0}, {1.0, 0.0, 200e3, 50e3, 0.5, 2.0}};
+    Element e;
+    Drei(e);
+    Fatigue_Run(e);
+    EXPECT_NEAR(12.0, e.R(0, 0), 1e-12);
+    EXPECT_NEAR(4.5, e.R(0, 1), 1e-12);
+    const std::string d = Detail();
+    const char* const zeilen[] = {
+        "   A" MK "\\s0a" MK "r = 10.00 cm" MK "/2" MK "r,  A" MK "\\s0i" MK "r = 4.00 cm" MK "/2" MK
+        "r\n",
+        "   \xA3" "A" MK "\\ssa" MK "r = 2.00 cm" MK "/2" MK "r,  \xA3" "A" MK "\\ssi" MK
+        "r = 0.50 cm" MK "/2" MK "r\n",
+        "   A" MK "\\ssa" MK "r = = 12.00 cm" MK "/2" MK "r,  A" MK "\\ssi" MK "r = 4.50 cm" MK "/2" MK
+        "r\n",
+    };
+    size_t q = 0;
+    for (const char* z : zeilen) {
+        q = d.find(z, q);
+        ASSERT_NE(std::string::npos, q) << z << "\n" << d;
+    }
+}
+
+}  // namespace
