@@ -1,0 +1,205 @@
+// The biaxial crack, fatigue and stress proofs through the entry: serviceability alone (kind 4)
+// on the 30 x 50 cm rectangle of the entry tests, bottom groups 2 x 4 cm² at d = 45 cm, top
+// groups without steel, My = 80 kNm, concrete linear with Ecm (C30/37 by DIN 1045-1:
+// (0.8 + 0.2 fcm/88) 9500 fcm^(1/3) = 28309 MN/m², n = Es/Ecm = 7.065). Reference values of the
+// transformed section in state II: x = 11.3 cm, σs = M/(As (d - x/3)) = 242.5 MN/m²,
+// σc = -2 M/(b x (d - x/3)) = -11.47 MN/m². A proof of given reinforcement has its groups fixed
+// (As,max = As,min); a design lets the bottom groups grow up to 100 cm². Units: cm, cm², kN,
+// kNm; limits MN/m²; results kN/m².
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "calc21_nachweise.h"
+#include "nad_ec69.h"
+#include "rechteck21.h"
+#include "stbmat.h"
+
+namespace {
+
+const double kB = 30.0, kD = 45.0, kD2 = 5.0, kEs = 200000.0;
+const double kEcm = (0.8 + 0.2 * 38.0 / 88.0) * 9500.0 * std::cbrt(38.0);
+
+// Transformed section in state II with the bottom steel As1 at d and the top steel As2 at d2
+// (cm²): neutral axis from b x²/2 + n As2 (x - d2) = n As1 (d - x), I = b x³/3 + n As2 (x - d2)²
+// + n As1 (d - x)²; stresses under M (kNm) in MN/m².
+struct Zustand2 {
+    double n = kEs / kEcm, x, I;
+    Zustand2(double As1, double As2 = 0.0)
+    {
+        const double B = n * (As1 + As2), C = n * (As1 * kD + As2 * kD2);
+        x = (-B + std::sqrt(B * B + 2.0 * kB * C)) / kB;
+        I = kB * x * x * x / 3.0 + n * As2 * (x - kD2) * (x - kD2) + n * As1 * (kD - x) * (kD - x);
+    }
+    double Stahl(double M) const { return 1000.0 * n * M * (kD - x) / I; }
+    double Beton(double M) const { return -1000.0 * M * x / I; }
+};
+
+double Sigma_s(double M, double As) { return Zustand2(As).Stahl(M); }
+
+// The total bottom area at which f(As) falls to the target; f decreasing in As.
+double Flaeche_Fuer(const std::function<double(double)>& f, double ziel)
+{
+    double lo = 1.0, hi = 100.0;
+    for (int i = 0; i < 100; ++i) {
+        const double m = 0.5 * (lo + hi);
+        (f(m) > ziel ? lo : hi) = m;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// The record of one case; `ok` false when it could not be set up.
+struct Fall21 {
+    std::unique_ptr<Calc21Record> r = std::make_unique<Calc21Record>();
+    int variante = Get_Norm_Variante();
+    bool ok = true;
+
+    Fall21()
+    {
+        ok = Setup_Rechteck_21(r.get());
+        r->Berechnungsart = B21_GEBRAUCH;
+        r->Materialien.Gesetz_Art = 2;
+        for (int i = 0; i < 4; ++i) {
+            Calc21Gruppe& g = r->Gruppen[i];
+            g.Klasse = 0;
+            g.As_min = g.As_max = i < 2 ? 4.0 : 0.0;
+            g.Grenzdurchmesser = 16.0;
+        }
+        Liste(&r->Schnittgroessen, {{0, 80, 0}});
+        ok = ok && Alloc_Calc21_Ergebnisse(&r->Ergebnisse, 1) == -1;
+        ok = ok && Alloc_Calc21_Schnittgroessen(&r->Spannung_Schnittgroessen, 1) == -1;
+    }
+    ~Fall21()
+    {
+        for (Calc21Feld* f : {&r->Schnittgroessen, &r->Riss_Schnittgroessen, &r->Ermuedung_Schnittgroessen,
+                              &r->Spannung_Schnittgroessen})
+            Free_Calc21_Schnittgroessen(f);
+        Free_Calc21_Ergebnisse(&r->Ergebnisse);
+        Free_Material_Set(&r->Materialien);
+        Set_Norm_Variante(variante);
+    }
+    // Force records {N, My, Mz} with factor 1.
+    void Liste(Calc21Feld* f, const std::vector<std::vector<double>>& k)
+    {
+        ok = ok && Alloc_Calc21_Schnittgroessen(f, static_cast<int>(k.size())) == -1;
+        Calc21Schnittgroesse* s = ok ? Get_Calc21_Schnittgroessen(f) : nullptr;
+        for (size_t j = 0; s && j < k.size(); ++j) {
+            s[j].w[0] = 1.0;
+            for (int i = 0; i < 3; ++i) s[j].w[1 + i] = k[j][i];
+        }
+    }
+    // The bottom groups designed from their given areas up to 100 cm².
+    void Wachsen()
+    {
+        for (int i = 0; i < 2; ++i) r->Gruppen[i].As_max = 100.0;
+    }
+    // The stress proof with its steel limit and its concrete limit (0: no check); both checks
+    // need the second code flag.
+    void Spannung(double stahl, double beton)
+    {
+        r->Materialien.Normkennung_Variante = 1;
+        r->Spannungsnachweis = 1;
+        r->Spannung_Optionen[SPANNUNG21_STAHL] = stahl > 0.0;
+        r->Spannung_Optionen[SPANNUNG21_BETON] = beton > 0.0;
+        r->Spannung_Stahl_Relativ = r->Spannung_Beton_Relativ = 1;
+        r->Spannung_Stahl_Grenze = stahl, r->Spannung_Beton_Grenze = beton;
+    }
+    int Rechnen() { return ok ? Calc_21_Nachweise(r.get(), nullptr, 0) : -99; }
+    // Final area of group i: design area and the extras of the proofs (cm²).
+    double Flaeche(int i) const
+    {
+        const double* g = r->Gruppenwerte[i];
+        return g[GRUPPE21_BEMESSUNG] + g[GRUPPE21_RISS] + g[GRUPPE21_ERMUEDUNG] + g[GRUPPE21_SPANNUNG];
+    }
+};
+
+}  // namespace
+
+TEST(Nachweise21Referenz, TransformedSection)
+{
+    EXPECT_NEAR(28309.0, kEcm, 1.0);
+    const Zustand2 z(8.0);
+    EXPECT_NEAR(11.27, z.x, 0.01);
+    EXPECT_NEAR(242.5, z.Stahl(80.0), 0.1);
+    EXPECT_NEAR(-11.47, z.Beton(80.0), 0.01);
+    EXPECT_NEAR(80.0 / (8e-4 * (0.45 - z.x / 300.0)), 1000.0 * z.Stahl(80.0), 1e-6);
+}
+
+// Given reinforcement under the steel and concrete checks: σs 242.5 against 300 and σc -11.47
+// against 18 MN/m² hold, and the proof of fixed groups passes without extras; σs above 200, or
+// σc beyond 10 MN/m², cannot be mended by fixed groups.
+TEST(Nachweise21, StressProofOfGivenReinforcement)
+{
+    struct Fall {
+        double stahl, beton;
+        int ergebnis;
+    };
+    const Fall faelle[] = {{300.0, 0.0, 0}, {300.0, 18.0, 0}, {200.0, 0.0, 1}, {0.0, 10.0, 1}};
+    for (const Fall& f : faelle) {
+        Fall21 k;
+        k.Spannung(f.stahl, f.beton);
+        ASSERT_EQ(f.ergebnis, k.Rechnen()) << f.stahl << " " << f.beton;
+        if (f.ergebnis != 0) continue;
+        const double ss = 1000.0 * Sigma_s(80.0, 8.0);
+        EXPECT_NEAR(ss, k.r->Gruppenergebnisse[0].sigma_s_max, 0.001 * ss);
+        EXPECT_NEAR(1000.0 * Zustand2(8.0).Beton(80.0), k.r->sigma_c_min, 11.0);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(0.0, k.r->Gruppenwerte[i][GRUPPE21_SPANNUNG]) << i;
+        EXPECT_EQ(8.0, k.r->Summenwerte[SUMME21_GESAMT]);
+    }
+}
+
+// Steel limit 210 MN/m²: the bottom groups grow until σs(As) = 210, at As = 9.293 cm² of the
+// transformed section; the proof stops within its smallest step of 0.1 cm² per group above it.
+TEST(Nachweise21, StressProofRaisesTheSteelToItsLimit)
+{
+    Fall21 k;
+    k.Wachsen();
+    k.Spannung(210.0, 0.0);
+    ASSERT_EQ(0, k.Rechnen());
+    const double As = Flaeche_Fuer([](double A) { return Sigma_s(80.0, A); }, 210.0);
+    EXPECT_NEAR(9.293, As, 0.001);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(4.0, k.r->Gruppenwerte[i][GRUPPE21_BEMESSUNG]) << i;
+        EXPECT_GE(k.Flaeche(i), As / 2.0 - 0.01) << i;
+        EXPECT_LE(k.Flaeche(i), As / 2.0 + 0.1 + 0.01) << i;
+        EXPECT_LE(k.r->Gruppenergebnisse[i].sigma_s_max, 210000.0 * 1.0000002) << i;
+        EXPECT_GT(k.r->Gruppenergebnisse[i].sigma_s_max, 205000.0) << i;
+    }
+    EXPECT_EQ(0.0, k.Flaeche(2));
+}
+
+// A maximum reached by the last raise is judged by the next pass: bottom groups limited to
+// 4.655 cm², within the smallest step (0.1 cm²) above the 9.293/2 = 4.646 cm² that the steel
+// limit of 210 needs, hold at 2 x 4.655 cm² with σs = 209.6 MN/m².
+TEST(Nachweise21, StressProofSteelMaximumReachedByTheLastRaise)
+{
+    Fall21 k;
+    k.Wachsen();
+    for (int i = 0; i < 2; ++i) k.r->Gruppen[i].As_max = 4.655;
+    k.Spannung(210.0, 0.0);
+    ASSERT_EQ(0, k.Rechnen());
+    EXPECT_NEAR(209.6, Sigma_s(80.0, 9.31), 0.05);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(4.655, k.Flaeche(i), 1e-9) << i;
+        EXPECT_NEAR(1000.0 * Sigma_s(80.0, 9.31), k.r->Gruppenergebnisse[i].sigma_s_max, 30.0) << i;
+    }
+}
+
+// The same for the concrete limit 11.30 MN/m² (σc -11.47 without top steel): the top groups grow
+// by steps of 0.1 cm² and stop at their maximum of 0.59 cm², where 2 x 0.59 cm² at d2 = 5 cm
+// give σc = -11.29 MN/m² (2 x 0.5 cm²: -11.32).
+TEST(Nachweise21, StressProofConcreteMaximumReachedByTheLastRaise)
+{
+    Fall21 k;
+    for (int i = 2; i < 4; ++i) k.r->Gruppen[i].As_max = 0.59;
+    k.Spannung(300.0, 11.30);
+    ASSERT_EQ(0, k.Rechnen());
+    const Zustand2 z(8.0, 1.18);
+    EXPECT_NEAR(-11.29, z.Beton(80.0), 0.005);
+    EXPECT_LT(Zustand2(8.0, 1.0).Beton(80.0), -11.30 * 1.001);
+    EXPECT_NEAR(1000.0 * z.Beton(80.0), k.r->sigma_c_min, 2.0);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(i < 2 ? 4.0 : 0.59, k.Flaeche(i), 1e-9) << i;
+}
