@@ -27,7 +27,6 @@ struct Lauf {
     double eta, ds_s, ds_w;
     double A[CALC21_MAX_GRUPPEN];
     double smax[CALC21_MAX_GRUPPEN], smin[CALC21_MAX_GRUPPEN];
-    bool maximal[CALC21_MAX_GRUPPEN];
     int32_t klassen[CALC21_MAX_GRUPPEN];
     double st_max[PUNKTE], st_min[PUNKTE], bt_max[PUNKTE], bt_min[PUNKTE];
     int beton_punkte;
@@ -71,13 +70,6 @@ void Auswerten()
         g.st_max[j] = std::max(g.st_max[j], s[k]);
         g.st_min[j] = std::min(g.st_min[j], s[k]);
     }
-}
-
-bool Alle_Maximal()
-{
-    for (int i = 0; i < g.n; ++i)
-        if (!g.maximal[i]) return false;
-    return true;
 }
 
 // Steel passes (steps 8 to 18): 0 on to the concrete proof, 1 the proof ends here (steel-only code
@@ -142,16 +134,16 @@ int Durchlaeufe()
         for (int i = 0; i < n; ++i) {
             const double q = g.eta * (g.smax[i] - g.smin[i]) / g.ds_s;
             const double amax = r->Gruppen[i].As_max;
+            // A group at its maximum fails only while over the range; one that reaches the
+            // maximum by this raise is judged in the next pass.
             if (g.A[i] >= amax) {
                 if (q > 1.0) return -4;
-                g.A[i] = amax, g.maximal[i] = true;
+                g.A[i] = amax;
             } else if (q > BIAX_GRENZE) {
-                g.A[i] = Biax_Wachstum_Stahl(g.A[i], q, p, A_min);
-                if (g.A[i] > amax) g.A[i] = amax, g.maximal[i] = true;
+                g.A[i] = std::min(Biax_Wachstum_Stahl(g.A[i], q, p, A_min), amax);
                 geaendert = true;
             }
         }
-        if (Alle_Maximal()) return -4;
         if (r->Ermuedung_Option == 2 || !geaendert) break;
         if (r->Treiber_Option < 1) {
             double amax = 0.0;

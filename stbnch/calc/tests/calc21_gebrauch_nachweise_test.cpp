@@ -81,14 +81,14 @@ struct Fall21 {
         Free_Material_Set(&r->Materialien);
         Set_Norm_Variante(variante);
     }
-    // Force records {N, My, Mz} with factor 1.
+    // Force records {N, My, Mz[, Vy, Vz]} with factor 1.
     void Liste(Calc21Feld* f, const std::vector<std::vector<double>>& k)
     {
         ok = ok && Alloc_Calc21_Schnittgroessen(f, static_cast<int>(k.size())) == -1;
         Calc21Schnittgroesse* s = ok ? Get_Calc21_Schnittgroessen(f) : nullptr;
         for (size_t j = 0; s && j < k.size(); ++j) {
             s[j].w[0] = 1.0;
-            for (int i = 0; i < 3; ++i) s[j].w[1 + i] = k[j][i];
+            for (size_t i = 0; i < k[j].size() && i < 5; ++i) s[j].w[i < 3 ? 1 + i : 6 + i] = k[j][i];
         }
     }
     // The bottom groups designed from their given areas up to 100 cm².
@@ -106,6 +106,15 @@ struct Fall21 {
         r->Spannung_Optionen[SPANNUNG21_BETON] = beton > 0.0;
         r->Spannung_Stahl_Relativ = r->Spannung_Beton_Relativ = 1;
         r->Spannung_Stahl_Grenze = stahl, r->Spannung_Beton_Grenze = beton;
+    }
+    // The fatigue proof of the steel range (η = 1, γs,fat = 1) under the records given, against
+    // the permissible range (MN/m²).
+    void Ermuedung(const std::vector<std::vector<double>>& k, double grenze)
+    {
+        r->Ermuedungsnachweis = 2;
+        Liste(&r->Ermuedung_Schnittgroessen, k);
+        r->Ermuedung_Pruefen = 1, r->Ermuedung_Variante = 1;
+        r->Schwingbreite_2 = grenze;
     }
     int Rechnen() { return ok ? Calc_21_Nachweise(r.get(), nullptr, 0) : -99; }
     // Final area of group i: design area and the extras of the proofs (cm²).
@@ -202,4 +211,38 @@ TEST(Nachweise21, StressProofConcreteMaximumReachedByTheLastRaise)
     EXPECT_LT(Zustand2(8.0, 1.0).Beton(80.0), -11.30 * 1.001);
     EXPECT_NEAR(1000.0 * z.Beton(80.0), k.r->sigma_c_min, 2.0);
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(i < 2 ? 4.0 : 0.59, k.Flaeche(i), 1e-9) << i;
+}
+
+// Fatigue of the steel between My = 20 and 80 kNm: the range of the bottom steel is
+// σs(80) - σs(20) = 0.75 x 242.5 = 181.9 MN/m² (linear in M in state II); given reinforcement
+// holds against ΔσRsk = 195 MN/m², and against 150 MN/m² the bottom groups grow until the range
+// is 150, at As = 2 x 4.889 cm² of the transformed section (within the smallest step 0.1 cm²).
+TEST(Nachweise21, FatigueRangeOfTheSteel)
+{
+    const std::vector<std::vector<double>> zyklus = {{0, 20, 0}, {0, 80, 0}};
+    Fall21 k;
+    k.Ermuedung(zyklus, 195.0);
+    ASSERT_EQ(0, k.Rechnen());
+    const double smax = 1000.0 * Sigma_s(80.0, 8.0), smin = 1000.0 * Sigma_s(20.0, 8.0);
+    EXPECT_NEAR(181.9, 0.001 * (smax - smin), 0.05);
+    for (int i = 0; i < 2; ++i) {
+        const Calc21Gruppenergebnis& e = k.r->Gruppenergebnisse[i];
+        EXPECT_NEAR(smax, e.sigma_fat_max, 0.001 * smax) << i;
+        EXPECT_NEAR(smin, e.sigma_fat_min, 0.001 * smin) << i;
+        EXPECT_EQ(0.0, k.r->Gruppenwerte[i][GRUPPE21_ERMUEDUNG]) << i;
+    }
+
+    Fall21 d;
+    d.Wachsen();
+    d.Ermuedung(zyklus, 150.0);
+    ASSERT_EQ(0, d.Rechnen());
+    const double As = Flaeche_Fuer([](double A) { return Sigma_s(80.0, A) - Sigma_s(20.0, A); }, 150.0);
+    EXPECT_NEAR(9.778, As, 0.001);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GE(d.Flaeche(i), As / 2.0 - 0.01) << i;
+        EXPECT_LE(d.Flaeche(i), As / 2.0 + 0.1 + 0.01) << i;
+        const Calc21Gruppenergebnis& e = d.r->Gruppenergebnisse[i];
+        EXPECT_LE(e.sigma_fat_max - e.sigma_fat_min, 150000.0 * 1.0000002) << i;
+        EXPECT_GT(e.sigma_fat_max - e.sigma_fat_min, 146000.0) << i;
+    }
 }
