@@ -246,3 +246,32 @@ TEST(Nachweise21, FatigueRangeOfTheSteel)
         EXPECT_GT(e.sigma_fat_max - e.sigma_fat_min, 146000.0) << i;
     }
 }
+
+// The links of the fatigue proof (a_sw 10 cm²/m given, θ 40° given, Vz 100 and 200 kN) follow
+// the truss with the fatigue strut tan θfat = √tan 40° = 0.9160 (EN 1992-1-1 (6.65)):
+// σsw = 1000 Vz tan θfat / (z a_sw). The lever-arm rule of the shear settings (with the cover
+// 3 cm) gives z = d - c - min(c, 3 cm) = 39 cm; without it z = 0.9 d = 40.5 cm, whatever the
+// switch of biaxial shear says.
+TEST(Nachweise21, FatigueLinksWithTheLeverArmRuleOfTheShearSettings)
+{
+    struct Fall {
+        int regel, zweiachsig;
+        double z;
+    };
+    for (const Fall& f : {Fall{1, 0, 39.0}, Fall{0, 1, 40.5}}) {
+        Fall21 k;
+        k.Ermuedung({{0, 20, 0, 0, 100}, {0, 80, 0, 0, 200}}, 195.0);
+        k.r->Ermuedung_Option = 0;
+        k.r->Ermuedung_Querkraft = 1, k.r->Schwingbreite_Q2 = 1000.0;
+        k.r->Buegel_Bestand = 10.0;
+        k.r->Schub_Winkel = 40.0, k.r->Buegel_Stahlklasse = 4;
+        k.r->Schub_Optionen[4] = f.regel, k.r->Schub_Wert = 3.0;
+        k.r->Schub_Schalter = f.zweiachsig;
+        ASSERT_EQ(0, k.Rechnen()) << f.regel;
+        const double t = std::sqrt(std::tan(40.0 * 3.14159265358979323846 / 180.0));
+        EXPECT_NEAR(0.9160, t, 1e-4);
+        EXPECT_NEAR(1000.0 * 200.0 * t / (f.z * 10.0), k.r->sigma_sw_z_max_21, 1e-6) << f.regel;
+        EXPECT_NEAR(1000.0 * 100.0 * t / (f.z * 10.0), k.r->sigma_sw_z_min_21, 1e-6) << f.regel;
+        EXPECT_EQ(10.0, k.r->a_sw_fat_21);
+    }
+}
