@@ -116,6 +116,16 @@ struct Fall21 {
         r->Ermuedung_Pruefen = 1, r->Ermuedung_Variante = 1;
         r->Schwingbreite_2 = grenze;
     }
+    // The crack proof by the limiting diameter (w_k 0.3 mm, age factors 1) under the load of the
+    // records and under a bending restraint.
+    void Riss(const std::vector<std::vector<double>>& k)
+    {
+        r->Rissnachweis = 2;
+        Liste(&r->Riss_Schnittgroessen, k);
+        r->Riss_Verfahren = 1, r->Riss_Breite = 0.3, r->Riss_Option = 0;
+        r->Riss_Worte[RISS21_LAST] = 1;
+        r->Riss_Treiberwerte[RISS21_K_ZT] = r->Riss_Treiberwerte[RISS21_K_ZT0] = 1.0;
+    }
     int Rechnen() { return ok ? Calc_21_Nachweise(r.get(), nullptr, 0) : -99; }
     // Final area of group i: design area and the extras of the proofs (cm²).
     double Flaeche(int i) const
@@ -274,4 +284,51 @@ TEST(Nachweise21, FatigueLinksWithTheLeverArmRuleOfTheShearSettings)
         EXPECT_NEAR(1000.0 * 100.0 * t / (f.z * 10.0), k.r->sigma_sw_z_min_21, 1e-6) << f.regel;
         EXPECT_EQ(10.0, k.r->a_sw_fat_21);
     }
+}
+
+// Crack proof by DIN 1045-1, fct,eff = fctm = 0.30 fck^(2/3) = 2.897 MN/m², w_k = 0.3 mm, bars
+// 16 mm:
+// - load: ds* = 18 Es w_k/σs² = 18.37 mm at σs = 242.5 MN/m², lim ds = ds* σs As/(4 (h - d) b fct0)
+//   = 18.37 x 242.5 x 8/(4 x 5 x 30 x 3.0) = 19.80 mm above the bars' 16 mm;
+// - bending restraint of every edge: As,min = kc k fct,eff Act/σs with kc 0.4, k 0.8 (smaller side
+//   30 cm), Act = b h/2 = 750 cm² and σs = √(18 Es w_k/ds*) = 255.3 MN/m² at ds* = 16 x 3.0/2.897
+//   = 16.57 mm: 2.723 cm², half of it (1.362 cm²) to each corner group of the edge, which raises
+//   the top groups from nothing.
+// With bars of 25 mm at the bottom the bottom groups grow until lim ds = 600 As/σs(As) = 25 mm, at
+// As = 2 x 4.506 cm² (σs 216.3 MN/m²).
+TEST(Nachweise21, CrackProofOfTheLimitingDiameterAndTheRestraint)
+{
+    const double fct = 0.3 * std::pow(30.0, 2.0 / 3.0);
+    EXPECT_NEAR(2.897, fct, 0.001);
+    const double zwang = 0.4 * 0.8 * fct * 750.0 / std::sqrt(18.0 * kEs * 0.3 / (16.0 * 3.0 / fct)) / 2.0;
+    EXPECT_NEAR(1.362, zwang, 0.001);
+    Fall21 k;
+    k.Riss({{0, 80, 0}});
+    ASSERT_EQ(0, k.Rechnen());
+    const double ss = Sigma_s(80.0, 8.0), ds = 18.0 * kEs * 0.3 / (ss * ss);
+    EXPECT_NEAR(18.37, ds, 0.005);
+    for (int i = 0; i < 4; ++i) {
+        const Calc21Gruppenergebnis& e = k.r->Gruppenergebnisse[i];
+        if (i < 2) {
+            EXPECT_NEAR(ss, e.sigma_s_riss, 0.001 * ss) << i;
+            EXPECT_NEAR(ds * ss * 8.0 / (4.0 * 5.0 * 30.0 * 3.0), e.lim_d_s, 0.02) << i;
+        }
+        EXPECT_NEAR(zwang, k.r->Gruppenwerte[i][GRUPPE21_ZWANG], 1e-6) << i;
+        EXPECT_NEAR(i < 2 ? 4.0 : zwang, k.Flaeche(i), 1e-6) << i;
+    }
+    EXPECT_NEAR(fct, k.r->Summenwerte[SUMME21_F_CTEFF_ZWANG], 1e-9);
+
+    Fall21 d;
+    d.Wachsen();
+    for (int i = 0; i < 2; ++i) d.r->Gruppen[i].Grenzdurchmesser = 25.0;
+    d.Riss({{0, 80, 0}});
+    ASSERT_EQ(0, d.Rechnen());
+    const double As = Flaeche_Fuer([](double A) { return Sigma_s(80.0, A) / (600.0 * A); }, 1.0 / 25.0);
+    EXPECT_NEAR(9.012, As, 0.001);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GE(d.Flaeche(i), As / 2.0 - 0.01) << i;
+        EXPECT_LE(d.Flaeche(i), As / 2.0 + 0.1 + 0.01) << i;
+        EXPECT_LE(25.0, d.r->Gruppenergebnisse[i].lim_d_s * 1.0000002) << i;
+    }
+    EXPECT_NEAR(zwang, d.Flaeche(2), 1e-6);
 }
