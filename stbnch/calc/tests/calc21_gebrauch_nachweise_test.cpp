@@ -135,6 +135,16 @@ struct Fall21 {
     }
 };
 
+// The bottom groups of a design share the hand area As; the proofs stop at most one smallest
+// step (0.1 cm²) above it (0.01 cm² for the model's numerics).
+void Erwarte_Flaechen(const Fall21& k, double As)
+{
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GE(k.Flaeche(i), As / 2.0 - 0.01) << i;
+        EXPECT_LE(k.Flaeche(i), As / 2.0 + 0.1 + 0.01) << i;
+    }
+}
+
 }  // namespace
 
 TEST(Nachweise21Referenz, TransformedSection)
@@ -180,10 +190,9 @@ TEST(Nachweise21, StressProofRaisesTheSteelToItsLimit)
     ASSERT_EQ(0, k.Rechnen());
     const double As = Flaeche_Fuer([](double A) { return Sigma_s(80.0, A); }, 210.0);
     EXPECT_NEAR(9.293, As, 0.001);
+    Erwarte_Flaechen(k, As);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(4.0, k.r->Gruppenwerte[i][GRUPPE21_BEMESSUNG]) << i;
-        EXPECT_GE(k.Flaeche(i), As / 2.0 - 0.01) << i;
-        EXPECT_LE(k.Flaeche(i), As / 2.0 + 0.1 + 0.01) << i;
         EXPECT_LE(k.r->Gruppenergebnisse[i].sigma_s_max, 210000.0 * 1.0000002) << i;
         EXPECT_GT(k.r->Gruppenergebnisse[i].sigma_s_max, 205000.0) << i;
     }
@@ -248,9 +257,8 @@ TEST(Nachweise21, FatigueRangeOfTheSteel)
     ASSERT_EQ(0, d.Rechnen());
     const double As = Flaeche_Fuer([](double A) { return Sigma_s(80.0, A) - Sigma_s(20.0, A); }, 150.0);
     EXPECT_NEAR(9.778, As, 0.001);
+    Erwarte_Flaechen(d, As);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_GE(d.Flaeche(i), As / 2.0 - 0.01) << i;
-        EXPECT_LE(d.Flaeche(i), As / 2.0 + 0.1 + 0.01) << i;
         const Calc21Gruppenergebnis& e = d.r->Gruppenergebnisse[i];
         EXPECT_LE(e.sigma_fat_max - e.sigma_fat_min, 150000.0 * 1.0000002) << i;
         EXPECT_GT(e.sigma_fat_max - e.sigma_fat_min, 146000.0) << i;
@@ -325,10 +333,7 @@ TEST(Nachweise21, CrackProofOfTheLimitingDiameterAndTheRestraint)
     ASSERT_EQ(0, d.Rechnen());
     const double As = Flaeche_Fuer([](double A) { return Sigma_s(80.0, A) / (600.0 * A); }, 1.0 / 25.0);
     EXPECT_NEAR(9.012, As, 0.001);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_GE(d.Flaeche(i), As / 2.0 - 0.01) << i;
-        EXPECT_LE(d.Flaeche(i), As / 2.0 + 0.1 + 0.01) << i;
-        EXPECT_LE(25.0, d.r->Gruppenergebnisse[i].lim_d_s * 1.0000002) << i;
-    }
+    Erwarte_Flaechen(d, As);
+    for (int i = 0; i < 2; ++i) EXPECT_LE(25.0, d.r->Gruppenergebnisse[i].lim_d_s * 1.0000002) << i;
     EXPECT_NEAR(zwang, d.Flaeche(2), 1e-6);
 }
