@@ -17,6 +17,9 @@ namespace {
 
 const double PI = 3.14159265358979323846;
 enum { PUNKTE = 256 };
+// The word of the shear settings that asks for the lever arm from the cover `Schub_Wert`, as the
+// core's shear design reads it.
+enum { HEBELREGEL = 4 };
 
 struct Lauf {
     BiaxAufruf b;
@@ -27,7 +30,6 @@ struct Lauf {
     double eta, ds_s, ds_w;
     double A[CALC21_MAX_GRUPPEN];
     double smax[CALC21_MAX_GRUPPEN], smin[CALC21_MAX_GRUPPEN];
-    bool maximal[CALC21_MAX_GRUPPEN];
     int32_t klassen[CALC21_MAX_GRUPPEN];
     double st_max[PUNKTE], st_min[PUNKTE], bt_max[PUNKTE], bt_min[PUNKTE];
     int beton_punkte;
@@ -71,13 +73,6 @@ void Auswerten()
         g.st_max[j] = std::max(g.st_max[j], s[k]);
         g.st_min[j] = std::min(g.st_min[j], s[k]);
     }
-}
-
-bool Alle_Maximal()
-{
-    for (int i = 0; i < g.n; ++i)
-        if (!g.maximal[i]) return false;
-    return true;
 }
 
 // Steel passes (steps 8 to 18): 0 on to the concrete proof, 1 the proof ends here (steel-only code
@@ -142,16 +137,16 @@ int Durchlaeufe()
         for (int i = 0; i < n; ++i) {
             const double q = g.eta * (g.smax[i] - g.smin[i]) / g.ds_s;
             const double amax = r->Gruppen[i].As_max;
+            // A group at its maximum fails only while over the range; one that reaches the
+            // maximum by this raise is judged in the next pass.
             if (g.A[i] >= amax) {
                 if (q > 1.0) return -4;
-                g.A[i] = amax, g.maximal[i] = true;
+                g.A[i] = amax;
             } else if (q > BIAX_GRENZE) {
-                g.A[i] = Biax_Wachstum_Stahl(g.A[i], q, p, A_min);
-                if (g.A[i] > amax) g.A[i] = amax, g.maximal[i] = true;
+                g.A[i] = std::min(Biax_Wachstum_Stahl(g.A[i], q, p, A_min), amax);
                 geaendert = true;
             }
         }
-        if (Alle_Maximal()) return -4;
         if (r->Ermuedung_Option == 2 || !geaendert) break;
         if (r->Treiber_Option < 1) {
             double amax = 0.0;
@@ -324,7 +319,7 @@ bool Buegel()
     s.bauteilart = r->Schub_Verfahren > 0 ? 2 : r->Schub_Verfahren;
     s.buegelstahl = r->Buegel_Stahlklasse;
     s.theta_vorgabe = r->Schub_Winkel;
-    s.c_vl = r->Schub_Schalter >= 1 ? (r->Schub_Wert <= 0.001 ? 3.0 : r->Schub_Wert) : 0.0;
+    s.c_vl = r->Schub_Optionen[HEBELREGEL] >= 1 ? (r->Schub_Wert <= 0.001 ? 3.0 : r->Schub_Wert) : 0.0;
     s.alpha = 90.0;
     s.mindestbuegel = 0, s.bewehrungsmodus = 0, s.hoehe_d = 1, s.mindest_vrdct = 1, s.fuge = 0;
     s.b_unten = s.hf_unten = s.xi = s.zeta = 0.0;

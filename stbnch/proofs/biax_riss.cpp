@@ -29,7 +29,6 @@ struct Lauf {
     bool variante;  // the annex's national variant rules (family 4)
     double A[CALC21_MAX_GRUPPEN], A_ein[CALC21_MAX_GRUPPEN];
     double sigma[CALC21_MAX_GRUPPEN], A_eff[CALC21_MAX_GRUPPEN], u[CALC21_MAX_GRUPPEN];
-    bool maximal[CALC21_MAX_GRUPPEN];
     double s_gov, eps_max, k;
     int i_gov;
     double bb, hh, S;
@@ -387,7 +386,7 @@ int Lastnachweis()
         if (g.S >= 10000.0 * r->Betonflaeche) return -2;
         g.i_gov = -2;
         Biax_Gewichte(g.b, g.A, false);
-        for (int i = 0; i < n; ++i) g.sigma[i] = -BIAX_MAX, g.A_eff[i] = 0.0, g.u[i] = 0.0, g.maximal[i] = false;
+        for (int i = 0; i < n; ++i) g.sigma[i] = -BIAX_MAX, g.A_eff[i] = 0.0, g.u[i] = 0.0;
         g.s_gov = 0.0, g.eps_max = 0.0;
 
         for (int c = 0; c < g.l->Anzahl; ++c) {
@@ -452,20 +451,18 @@ int Lastnachweis()
         for (int i = 0; i < n; ++i) {
             const Calc21Gruppe& gr = r->Gruppen[i];
             if (!(gr.Grenzdurchmesser > 0.0)) continue;
+            // A group at its maximum fails only while over the limit; one that reaches the
+            // maximum by this raise is judged in the next pass.
             if (g.A[i] >= gr.As_max) {
                 r->Gruppenergebnisse[i].massgebend_riss = g.i_gov;
                 if (g.u[i] > 1.0) return -4;
-                g.A[i] = gr.As_max, g.maximal[i] = true;
+                g.A[i] = gr.As_max;
             } else if (g.u[i] > BIAX_GRENZE) {
-                g.A[i] = Biax_Wachstum_Stahl(g.A[i], g.u[i], g.pass, A_min);
-                if (g.A[i] > gr.As_max) g.A[i] = gr.As_max, g.maximal[i] = true;
+                g.A[i] = std::min(Biax_Wachstum_Stahl(g.A[i], g.u[i], g.pass, A_min), gr.As_max);
                 r->Gruppenergebnisse[i].massgebend_riss = g.i_gov;
                 geaendert = true;
             }
         }
-        bool alle = n > 0;
-        for (int i = 0; i < n; ++i) alle = alle && g.maximal[i];
-        if (alle) return -4;
         if (geaendert && r->Riss_Worte[RISS21_BEMESSUNGSMODUS] != 2) {
             if (r->Treiber_Option < 1) {
                 double amax = 0.0;

@@ -14,7 +14,6 @@ namespace {
 double g_A[CALC21_MAX_GRUPPEN];
 double g_smax[CALC21_MAX_GRUPPEN], g_smin[CALC21_MAX_GRUPPEN];
 int g_imax[CALC21_MAX_GRUPPEN];
-bool g_maximal[CALC21_MAX_GRUPPEN];
 double g_sc;
 int g_ic;
 
@@ -87,14 +86,7 @@ double Stahl_ftd(const Calc21Record* r, int i)
 // Limits a raised area to A_s_max.
 void Begrenzen(const Calc21Record* r, int i)
 {
-    if (g_A[i] > r->Gruppen[i].As_max) g_A[i] = r->Gruppen[i].As_max, g_maximal[i] = true;
-}
-
-bool Alle_Maximal(int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (!g_maximal[i]) return false;
-    return true;
+    if (g_A[i] > r->Gruppen[i].As_max) g_A[i] = r->Gruppen[i].As_max;
 }
 
 // The passes; the result code of the step (0, 4, 6) with a failure code in g_A[0].
@@ -114,7 +106,7 @@ int Durchlaeufe(const BiaxAufruf& b, const Calc21Feld* l, bool bemessung, bool z
         double S = 0.0;
         for (int i = 0; i < n; ++i) S += g_A[i];
         if (S > 10000.0 * r->Betonflaeche) return g_A[0] = -2, 0;
-        for (int i = 0; i < n; ++i) g_smax[i] = -BIAX_MAX, g_smin[i] = BIAX_MAX, g_imax[i] = -1, g_maximal[i] = false;
+        for (int i = 0; i < n; ++i) g_smax[i] = -BIAX_MAX, g_smin[i] = BIAX_MAX, g_imax[i] = -1;
         g_sc = BIAX_MAX, g_ic = -1;
         Biax_Gewichte(b, g_A, zustand_I);
 
@@ -164,6 +156,8 @@ int Durchlaeufe(const BiaxAufruf& b, const Calc21Feld* l, bool bemessung, bool z
                 const double q = qs * g_smax[i];
                 if (q > 1.0 && zustand_I) return g_A[0] = -6, 0;
                 Calc21Gruppenergebnis& e = r->Gruppenergebnisse[i];
+                // A group at its maximum fails only while over the limit; one that reaches the
+                // maximum by this raise is judged in the next pass.
                 if (g_A[i] < r->Gruppen[i].As_max) {
                     if (q > BIAX_GRENZE) {
                         g_A[i] = Biax_Wachstum_Stahl(g_A[i], q, p, A_min);
@@ -175,10 +169,8 @@ int Durchlaeufe(const BiaxAufruf& b, const Calc21Feld* l, bool bemessung, bool z
                     e.massgebend_spannung = g_imax[i];
                     if (q > 1.0) return g_A[0] = -4, 0;
                     g_A[i] = r->Gruppen[i].As_max;
-                    g_maximal[i] = true;
                 }
             }
-            if (Alle_Maximal(n)) return g_A[0] = -4, 0;
         }
         if (!geaendert) {
             if (sc_lim > -0.001) return 0;
@@ -188,13 +180,17 @@ int Durchlaeufe(const BiaxAufruf& b, const Calc21Feld* l, bool bemessung, bool z
             double s = BIAX_MAX;
             for (int i = 0; i < n; ++i) s = std::min(s, g_smin[i]);
             const bool alle = s > 0.001 || r->Treiber_Option < 1;
+            bool erhoeht = false;
             for (int i = 0; i < n; ++i) {
                 if (!alle && !(g_smin[i] < 0.001)) continue;
+                const double vorher = g_A[i];
                 g_A[i] = Biax_Wachstum_Beton(g_A[i], q, p, A_min);
                 Begrenzen(r, i);
+                erhoeht = erhoeht || g_A[i] != vorher;
                 r->Gruppenergebnisse[i].massgebend_spannung = g_ic;
             }
-            if (Alle_Maximal(n)) return g_A[0] = -4, 0;
+            // The concrete still over its limit and no group left to raise.
+            if (!erhoeht) return g_A[0] = -4, 0;
         }
         if (r->Spannung_Option == 2) return 0;
     }
