@@ -377,6 +377,10 @@ double Calc21_Umfang(const Calc21Record* r)
     return 100.0 * u;
 }
 
+// Set when the input check switched the set's factors for a strain-state request; the entry
+// puts them back when the calculation ends.
+static bool g_faktoren_umgeschaltet = false;
+
 int Check_Calc21_Eingaben(Calc21Record* r, FILE* f)
 {
     MaterialSet& m = r->Materialien;
@@ -437,7 +441,8 @@ int Check_Calc21_Eingaben(Calc21Record* r, FILE* f)
         for (int i = 0; i < n; ++i) r->Gruppen[i].Klasse_Wirksam = r->Gruppen[i].Klasse;
         if (n < 1) r->Bewehrungsgrad_Min = 0.0;
     } else {
-        if (art == B21_DEHNUNG) Switch_Material_Safety_Factors(&m, m.Gamma_C, m.Gamma_S, 0);
+        if (art == B21_DEHNUNG && Switch_Material_Safety_Factors(&m, m.Gamma_C, m.Gamma_S, 0))
+            g_faktoren_umgeschaltet = true;
         const bool bemessung = art == B21_BEMESSUNG || art == B21_GEBRAUCH;
         for (int i = 0; i < n; ++i) {
             Calc21Gruppe& g = r->Gruppen[i];
@@ -561,7 +566,7 @@ int Map_Kern_Ergebnis_21(int code, FILE* f)
     return 0;
 }
 
-int Calc_21_Nachweise(Calc21Record* r, FILE* f, int option)
+static int Nachweise_21(Calc21Record* r, FILE* f, int option)
 {
     if (Check_Calc21_Eingaben(r, f)) return 1;
     PluvenQuerschnittsgruppe* slots[CALC21_MAX_SLOTS] = {};
@@ -629,4 +634,15 @@ int Calc_21_Nachweise(Calc21Record* r, FILE* f, int option)
     Pluven_Release_Current_Querschnitt();
     if (!polygon) Pluven_Release_Querschnitt(q);
     return Map_Kern_Ergebnis_21(code, f);
+}
+
+int Calc_21_Nachweise(Calc21Record* r, FILE* f, int option)
+{
+    g_faktoren_umgeschaltet = false;
+    const int ergebnis = Nachweise_21(r, f, option);
+    // The factors of a strain-state request hold for this calculation only: a switch left in
+    // place would refuse the switch of every later serviceability proof.
+    if (g_faktoren_umgeschaltet) Restore_Material_Safety_Factors(&r->Materialien);
+    g_faktoren_umgeschaltet = false;
+    return ergebnis;
 }

@@ -16,6 +16,7 @@
 #include "juv_notbuilt.h"
 #include "kriechen.h"
 #include "rechteck21.h"
+#include "stbmat_gesetze.h"
 #include "stbmat.h"
 #include "zw_test_files.h"
 
@@ -212,4 +213,21 @@ TEST_F(Eingang21, UniaxialInputGivesTheUniaxialArea)
     ASSERT_EQ(BIEGUNG_OK, Calc_Biegebemessung(&q, 0.0, 150.0, 1.0, 0, &u));
     EXPECT_NEAR(u.flaeche2 * 1e4, biaxial, 0.01 * biaxial);
     EXPECT_NEAR(8.0, biaxial, 0.15);
+}
+
+// A strain-state request computes with the set's design factors switched in; the switch ends with
+// the calculation, so the serviceability factors of a later proof can be switched in again and
+// the set keeps its design strength.
+TEST_F(Eingang21, StrainStateRequestPutsTheFactorsBack)
+{
+    Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+    k[0].w[0] = 1.0, k[0].w[2] = 80.0;
+    for (int i = 0; i < 4; ++i) r_->Gruppen[i].As_min = 4.0;
+    r_->Berechnungsart = B21_DEHNUNG;
+    Calc_21_Nachweise(r_.get(), listing_.get(), 0);
+    MaterialSet& m = r_->Materialien;
+    EXPECT_NEAR(0.85 * 30.0 / 1.5, m.Beton[0].Fcd, 1e-9);  // MN/m²
+    ASSERT_NE(0, Switch_Material_Safety_Factors(&m, 1.0, 1.0, 1));
+    EXPECT_NEAR(30.0, m.Beton[0].Fcd, 1e-9);  // fck with alpha_cc = gamma_c = 1
+    EXPECT_NE(0, Restore_Material_Safety_Factors(&m));
 }
