@@ -198,6 +198,7 @@ int Calc_Bemessung_21(Bemessungsfall* fall, int point, AbschnittsListe* list, FI
     // Step 4: the set-up.
     Ergebnis_Layout_Version = 1;
     Bemessungstreiber_Art = 2;
+    Bemessung_Analyseart = 2;
     Exzentrizitaet_Druck_Grenze = 0.3;
     Exzentrizitaet_Zug_Grenze = 0.2;
     if (const int e = Record(&c, r)) return e;

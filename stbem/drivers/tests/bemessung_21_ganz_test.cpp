@@ -126,6 +126,8 @@ protected:
         // the driver creates at the start of a run.
         Create_Material_Set(&Calc21_Daten.Materialien, 1, CALC21_MAX_GRUPPEN - 1);
         Rissnachweis_Kraftfaktor_21 = 0.7;
+        Bemessung_Analyseart = 0;
+        std::memset(Calc21_Daten.Summenwerte, 0, sizeof Calc21_Daten.Summenwerte);
         Reset_Not_Yet_Built_Reports();
     }
     // Given areas A_s01 .. A_s04 (cm²): groups 1 and 2 at the bottom, 3 and 4 at the top.
@@ -422,6 +424,18 @@ TEST_F(Durchgang21, FatigueOfTheLongitudinalSteelUnderTwoMoments)
                       "   aus Eingangsbew.:  " + paar(1, mx[0], mi[0]) + ",  " + paar(2, mx[1], mi[1]) + "\n",
                       "                      " + paar(3, mx[2], mi[2]) + ",  " + paar(4, mx[3], mi[3]) + "\n"});
     EXPECT_EQ(std::string::npos, Detail().find("aus erf. Bewehrung")) << Detail();
+}
+
+// The biaxial stress proof forms its linear law of state I by the analysis kind of the driver.
+TEST_F(Durchgang21, DriverSetsTheAnalysisKindOfTheStressProof)
+{
+    Reals[23] = 1, Reals[57] = 18, Reals[58] = 400;
+    Vorgabe(5, 5, 0.5, 0.5);
+    Element e;
+    e.Add({0, 0, 0, 0, 80, 0});
+    Bemessung_Analyseart = 0;
+    EXPECT_EQ(0, Run(34, e, {1, 1, 0, 2}));
+    EXPECT_EQ(2, Bemessung_Analyseart);
 }
 
 // ---- Fire tables ------------------------------------------------------------------------------
