@@ -438,6 +438,59 @@ TEST_F(Durchgang21, DriverSetsTheAnalysisKindOfTheStressProof)
     EXPECT_EQ(2, Bemessung_Analyseart);
 }
 
+// The safety proof of the given areas before a serviceability proof (o2, the calculation switch
+// of the stress proof): the core takes the load factor 1.0 as each record's safety factor and
+// gives the section's smallest capacity factor in its summary value 3 (1.0 or more when reached,
+// 0 when not). A section whose given 0.5 cm² per group carry only 16 % of the forces is designed
+// first, and the proof starts from the designed 3.0 cm² + 0.002; one that carries them is not.
+double Kapazitaet = 0.0;  // the summary value the scripted safety proof gives
+
+int Sicherheit_Skript(Calc21Record* r, FILE*, int)
+{
+    Arten.push_back(r->Berechnungsart);
+    // As the entry does: working values and proof results cleared.
+    std::memset(r->Summenwerte, 0, sizeof r->Summenwerte);
+    std::memset(r->Gruppenwerte, 0, sizeof r->Gruppenwerte);
+    Reset_Calc21_Nachweisergebnisse(r);
+    for (int k = 0; k < r->Schnittgroessen.Anzahl; ++k) {
+        Calc21Ergebnis& e = r->Ergebnisse[k];
+        Reset_Calc21_Ergebnis(&e);
+        if (r->Berechnungsart == B21_NACHWEIS) {
+            e.gamma = 1.0;
+            e.t = Kapazitaet >= 1.0 ? Kapazitaet : 0.16;
+            e.flags = Kapazitaet >= 1.0 ? 0u : static_cast<uint32_t>(E21_FAKTOR_KLEIN);
+        } else if (r->Berechnungsart == B21_BEMESSUNG) {
+            for (int g = 0; g < 4; ++g) e.As[g] = 3.0;
+        }
+    }
+    if (r->Berechnungsart == B21_NACHWEIS) r->Summenwerte[3] = Kapazitaet;
+    return 0;
+}
+
+TEST_F(Durchgang21, GivenAreasThatFailTheSafetyProofAreDesignedFirst)
+{
+    struct Fall {
+        double kapazitaet;
+        std::vector<int> arten;
+        double flaeche;  // proof area of every group, cm²
+    } faelle[] = {
+        {0.0, {B21_NACHWEIS, B21_BEMESSUNG, B21_GEBRAUCH}, 3.002},
+        {1.4, {B21_NACHWEIS, B21_GEBRAUCH}, 0.5},
+    };
+    Reals[23] = 1, Reals[57] = 18, Reals[58] = 400;
+    Vorgabe(0.5, 0.5, 0.5, 0.5);
+    Bemessung21_Rechnung = Sicherheit_Skript;
+    for (const Fall& f : faelle) {
+        Kapazitaet = f.kapazitaet;
+        Arten.clear();
+        Element e;
+        e.Add({0, 0, 0, 0, 150, 0});
+        EXPECT_EQ(0, Run(34, e, {1, 1, 1, 2})) << f.kapazitaet;
+        EXPECT_EQ(f.arten, Arten) << f.kapazitaet;
+        for (int j = 0; j < 4; ++j) EXPECT_NEAR(f.flaeche, e.R(0, j), 1e-9) << f.kapazitaet << " " << j;
+    }
+}
+
 // ---- Fire tables ------------------------------------------------------------------------------
 
 // A 30 x 30 cm column of element kind 6 (EC2, code 81) by the tables (o0 = 3: EN 1992-1-2
