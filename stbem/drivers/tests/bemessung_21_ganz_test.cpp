@@ -300,14 +300,17 @@ TEST_F(Durchgang21, StrutAngleOfTheCodeAndItsCheck)
 
 // Stress proof (code 34) of the given areas 5 + 5 cm² at the bottom, 0.5 + 0.5 cm² at the top
 // under My = 80 kNm, the concrete linear with Ecm (o3 = 2), limits σc 18, σs 400 MN/m², no design:
-// x = 12.28 cm, σs1 = 195.66, σs2 = -43.50, σc = -10.39 MN/m² (transformed section).
+// x = 12.28 cm, σs1 = 195.66, σs2 = -43.50, σc = -10.39 MN/m² (transformed section). The driver
+// sets the analysis kind by which the proof forms its linear law of state I.
 TEST_F(Durchgang21, StressProofInStateTwo)
 {
     Reals[23] = 1, Reals[57] = 18, Reals[58] = 400;
     Vorgabe(5, 5, 0.5, 0.5);
     Element e;
     e.Add({0, 0, 0, 0, 80, 0});
+    Bemessung_Analyseart = 0;
     EXPECT_EQ(0, Run(34, e, {1, 1, 0, 2}));
+    EXPECT_EQ(2, Bemessung_Analyseart);
     const Zustand2 s = Rechteck_II(10.0, 1.0, 80.0);
     EXPECT_EQ(0x620u, e.Flags(0));
     EXPECT_NEAR(s.sigma_s1, e.R(0, 14), 0.01);  // MN/m²
@@ -424,18 +427,6 @@ TEST_F(Durchgang21, FatigueOfTheLongitudinalSteelUnderTwoMoments)
                       "   aus Eingangsbew.:  " + paar(1, mx[0], mi[0]) + ",  " + paar(2, mx[1], mi[1]) + "\n",
                       "                      " + paar(3, mx[2], mi[2]) + ",  " + paar(4, mx[3], mi[3]) + "\n"});
     EXPECT_EQ(std::string::npos, Detail().find("aus erf. Bewehrung")) << Detail();
-}
-
-// The biaxial stress proof forms its linear law of state I by the analysis kind of the driver.
-TEST_F(Durchgang21, DriverSetsTheAnalysisKindOfTheStressProof)
-{
-    Reals[23] = 1, Reals[57] = 18, Reals[58] = 400;
-    Vorgabe(5, 5, 0.5, 0.5);
-    Element e;
-    e.Add({0, 0, 0, 0, 80, 0});
-    Bemessung_Analyseart = 0;
-    EXPECT_EQ(0, Run(34, e, {1, 1, 0, 2}));
-    EXPECT_EQ(2, Bemessung_Analyseart);
 }
 
 // The safety proof of the given areas before a serviceability proof (o2, the calculation switch
