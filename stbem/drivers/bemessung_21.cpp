@@ -82,12 +82,11 @@ void Alle_Versagt(Calc21Record* r, int n)
     }
 }
 
-bool Sicher(const Calc21Record* r)
-{
-    for (int k = 0; k < r->Schnittgroessen.Anzahl; ++k)
-        if (r->Ergebnisse[k].gamma < 1.0) return false;
-    return true;
-}
+// The given reinforcement carries the forces: the smallest capacity factor of the safety proof
+// over the records (the records' own safety factor is the load factor the core took).
+const int kKleinsteTragfaehigkeit = 3;  // in Summenwerte
+
+bool Sicher(const Calc21Record* r) { return r->Summenwerte[kKleinsteTragfaehigkeit] >= 1.0; }
 
 // The situation passes (step 6); -2 when the passes ran through to the serviceability step of
 // modes 2 .. 4, else the call's result.
@@ -198,6 +197,7 @@ int Calc_Bemessung_21(Bemessungsfall* fall, int point, AbschnittsListe* list, FI
     // Step 4: the set-up.
     Ergebnis_Layout_Version = 1;
     Bemessungstreiber_Art = 2;
+    Bemessung_Analyseart = 2;
     Exzentrizitaet_Druck_Grenze = 0.3;
     Exzentrizitaet_Zug_Grenze = 0.2;
     if (const int e = Record(&c, r)) return e;
