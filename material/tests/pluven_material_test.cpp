@@ -203,8 +203,12 @@ TEST(PluvenMaterial, AreasAndTheCapacityCheckWithoutForces)
     EXPECT_EQ(3, Set_Pluven_Bewehrungsflaechen(flaechen, a.q));
     EXPECT_DOUBLE_EQ(5.0, a.stahl[0]->hook.faktor);  // 10 over two bars
     EXPECT_NE(0, a.stahl[0]->hook.referenz);
-    EXPECT_DOUBLE_EQ(1.0, a.stahl[1]->hook.faktor);  // below 0.0001: the default hook
+    EXPECT_DOUBLE_EQ(0.0, a.stahl[1]->hook.faktor);  // below 0.0001: no steel
     EXPECT_EQ(0, a.stahl[1]->hook.referenz);
+    Set_Pluven_Bewehrungsflaechen(nullptr, a.q);  // without areas the groups keep their own
+    EXPECT_DOUBLE_EQ(1.0, a.stahl[0]->hook.faktor);
+    EXPECT_DOUBLE_EQ(1.0, a.stahl[1]->hook.faktor);
+    Set_Pluven_Bewehrungsflaechen(flaechen, a.q);
 
     double f[2] = {10.0, 4.0};
     double anfrage[6] = {0.0005, 0, -0.0009, 1.0, 7.0, 8.0};
