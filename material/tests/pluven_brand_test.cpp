@@ -2,9 +2,8 @@
 // set, and the steel of groups designed at no area. Units: m, cm², kN, kNm, MN/m² in the set.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "pluven_material.h"
+#include "pluven_testrechteck.h"
 #include "stbmat.h"
 
 namespace {
@@ -40,18 +39,8 @@ struct HeissesRechteck {
             s.Es = 120000.0;
             s.Eps_uk = s.Eps_s_lim = 50.0;
         }
-        PluvenSpannungsdehnungslinie* lb = Create_Pluven_Beton_Linie(1, BETON_FREI, FC, -15.0, -32.5, 0, 2.0, 0, 0, 0);
-        Pluven_Add_Spannungsdehnungslinie(q, lb);
-        PluvenQuerschnittsgruppe* beton = Pluven_Create_Querschnittsflaeche(id++, lb);
-        const double p[4][2] = {{0.15, 0.25}, {-0.15, 0.25}, {-0.15, -0.25}, {0.15, -0.25}};
-        PluvenQuerschnittsknoten* k[4];
-        for (int i = 0; i < 4; ++i) Pluven_Add_Querschnittsknoten(q, k[i] = Pluven_Create_Querschnittsknoten(id++, p[i][0], p[i][1]));
-        for (int i = 0; i < 4; ++i) {
-            PluvenQuerschnittskante* e = Pluven_Create_Querschnittskante(id++, k[i], k[(i + 1) % 4], 0);
-            Pluven_Add_Querschnittskante(q, e);
-            Pluven_Add_Querschnittsflaeche_Kante(beton, e);
-        }
-        Pluven_Add_Querschnittsgruppe(q, beton);
+        Add_Test_Betonrechteck(q, Create_Pluven_Beton_Linie(1, BETON_FREI, FC, -15.0, -32.5, 0, 2.0, 0, 0, 0), -0.15,
+                               -0.25, 0.15, 0.25, id);
         for (int g = 0; g < 2; ++g) {
             PluvenSpannungsdehnungslinie* ls = Create_Pluven_Stahl_Linie(1, STAHL_FREI, FSY, FSY, 50, 0, 120000, 0);
             Pluven_Add_Spannungsdehnungslinie(q, ls);
