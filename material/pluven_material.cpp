@@ -348,12 +348,16 @@ int Set_Pluven_Bewehrungsflaechen(const double* flaechen, PluvenQuerschnitt* q)
     for (int i = 0; i < n; ++i) {
         PluvenQuerschnittsgruppe* g = Pluven_Get_Querschnittsgruppe(q, i);
         if (!Ist_Stahl(g->linie)) continue;
-        const double a = flaechen ? flaechen[s] : 0.0;
-        ++s;
         const int np = Pluven_Count_Querschnittspunkte(g), nl = Pluven_Count_Querschnittslinien(g);
         const int k = np > 0 ? np : nl;
+        // Without areas the groups keep their own; an area below 1e-4 is none: the group's unit
+        // entries must not count as steel.
         PluvenGruppenHook h = {0, 0, 1.0};
-        if (a >= 0.0001 && k > 0) h = PluvenGruppenHook{1, 0, a / k};
+        if (flaechen) {
+            const double a = flaechen[s];
+            h = a >= 0.0001 && k > 0 ? PluvenGruppenHook{1, 0, a / k} : PluvenGruppenHook{0, 0, 0.0};
+        }
+        ++s;
         Pluven_Swap_Querschnittsgruppe_Hook(g, &h);
     }
     return n;

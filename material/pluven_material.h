@@ -52,7 +52,9 @@ int Reset_Pluven_Factored_Materials(MaterialSet* set, PluvenQuerschnittsgruppe**
 // lines, mode 5 with the fire values.
 void Assign_Pluven_Part_Materials(const MaterialSet* set, PluvenQuerschnitt* q, int beton_marker, int modus);
 
-// Area i (cm² or m², the section's unit) spread over steel group i's entries; the group count.
+// Area i (a weight on the entries' own areas) spread over steel group i's entries, following the
+// reinforcement factor; below 1e-4 the group carries no steel; without areas every group keeps
+// its own. The group count.
 int Set_Pluven_Bewehrungsflaechen(const double* flaechen, PluvenQuerschnitt* q);
 // Capacity of the areas on the current section for the request {N, My, Mz, γ, bound, bound}:
 // 0 sufficient (areas scaled by the request's factor), 3 no load factor, 5 no forces, 6 request

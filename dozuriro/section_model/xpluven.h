@@ -62,7 +62,9 @@ enum {
     PLUVEN_OPT_GRUPPENVORDEHNUNG = 0x2000       // group prestrains take part in the resultants
 };
 
-// Line type word: material kind in bits 0-14, "extern" bit, law family in bits 24-31.
+// Line type word: material kind in bits 0-14, "extern" bit, law family in bits 24-31 (families 5
+// and 6 are steel with an elliptic transition; a concrete line of family 5 takes the fire curve
+// of concrete, without tension).
 enum { PLUVEN_ART_MASKE = 0x7FFF, PLUVEN_EXTERN = 0x8000 };
 enum { PLUVEN_BETON = 1, PLUVEN_STAHL = 2 };
 

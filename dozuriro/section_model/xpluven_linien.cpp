@@ -599,6 +599,15 @@ int Pluven_Prepare_Spannungsdehnungslinie(PluvenSpannungsdehnungslinie* l, const
     if (fam >= 7) fam = 0;
     const double lo = -std::fabs(p.epsu);
     const double hi = beton ? PLUVEN_MAX : std::fabs(p.epsu);
+    if (fam == 5 && beton) {
+        // Concrete in fire: the curve 3 xi / (2 + xi^3) up to epsD, straight to zero at the limit
+        // strain, no tension. The elliptic law of family 5 is a steel law.
+        PluvenLinienParameter d = p;
+        d.betaZ = d.epsZ = d.steigung = 0.0;
+        Familien_0_bis_4(d, 4, beton, lo, hi, rest, rs, t);
+        g.anzahl = Zusammenfassen(d, g.segmente, t.n);
+        return 1;
+    }
     if (fam == 5 || fam == 6)
         Familien_5_6(p, fam, rest, rs, t);
     else

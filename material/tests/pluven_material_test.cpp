@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pluven_material.h"
+#include "pluven_testrechteck.h"
 #include "stbmat.h"
 
 namespace {
@@ -97,17 +98,7 @@ struct Abschnitt {
     {
         PluvenSpannungsdehnungslinie* lb =
             Pluven_Clone_Spannungsdehnungslinie(Pluven_Find_Predefined_Spannungsdehnungslinie("C30/37"));
-        Pluven_Add_Spannungsdehnungslinie(q, lb);
-        beton = Pluven_Create_Querschnittsflaeche(id++, lb);
-        const double p[4][2] = {{0, 0}, {0.3, 0}, {0.3, 0.5}, {0, 0.5}};
-        PluvenQuerschnittsknoten* k[4];
-        for (int i = 0; i < 4; ++i) Pluven_Add_Querschnittsknoten(q, k[i] = Pluven_Create_Querschnittsknoten(id++, p[i][0], p[i][1]));
-        for (int i = 0; i < 4; ++i) {
-            PluvenQuerschnittskante* e = Pluven_Create_Querschnittskante(id++, k[i], k[(i + 1) % 4], 0);
-            Pluven_Add_Querschnittskante(q, e);
-            Pluven_Add_Querschnittsflaeche_Kante(beton, e);
-        }
-        Pluven_Add_Querschnittsgruppe(q, beton);
+        beton = Add_Test_Betonrechteck(q, lb, 0, 0, 0.3, 0.5, id);
         for (int g = 0; g < 2; ++g) {
             PluvenSpannungsdehnungslinie* ls =
                 Pluven_Clone_Spannungsdehnungslinie(Pluven_Find_Predefined_Spannungsdehnungslinie("BSt 500 S"));
@@ -203,8 +194,12 @@ TEST(PluvenMaterial, AreasAndTheCapacityCheckWithoutForces)
     EXPECT_EQ(3, Set_Pluven_Bewehrungsflaechen(flaechen, a.q));
     EXPECT_DOUBLE_EQ(5.0, a.stahl[0]->hook.faktor);  // 10 over two bars
     EXPECT_NE(0, a.stahl[0]->hook.referenz);
-    EXPECT_DOUBLE_EQ(1.0, a.stahl[1]->hook.faktor);  // below 0.0001: the default hook
+    EXPECT_DOUBLE_EQ(0.0, a.stahl[1]->hook.faktor);  // below 0.0001: no steel
     EXPECT_EQ(0, a.stahl[1]->hook.referenz);
+    Set_Pluven_Bewehrungsflaechen(nullptr, a.q);  // without areas the groups keep their own
+    EXPECT_DOUBLE_EQ(1.0, a.stahl[0]->hook.faktor);
+    EXPECT_DOUBLE_EQ(1.0, a.stahl[1]->hook.faktor);
+    Set_Pluven_Bewehrungsflaechen(flaechen, a.q);
 
     double f[2] = {10.0, 4.0};
     double anfrage[6] = {0.0005, 0, -0.0009, 1.0, 7.0, 8.0};

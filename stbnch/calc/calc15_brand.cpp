@@ -305,33 +305,34 @@ int Heissbemessung(Calc15Record* r)
         const double g = w[0];
         if (std::fabs(w[1]) < 0.001 && std::fabs(w[2]) < 0.001) continue;
         double anfrage[6] = {g * w[1], g * w[2], 0.0, g, 0.0, r->Hoechstbewehrungsgrad};
+        // The group weights on the bars' unit areas of 1 cm², scaled by the check: cm².
         double as1 = 0, as2 = 0;
         int fehler = 0;
         if (symmetrisch || kreis) {
             double f[PLUVEN15_MAX_GRUPPEN];
             for (int k = 0; k < gruppen; ++k)
-                f[k] = k >= PLUVEN15_KREISSTAEBE && (!kreis || !symmetrisch || !innen) ? 0.0 : 0.0001;
+                f[k] = k >= PLUVEN15_KREISSTAEBE && (!kreis || !symmetrisch || !innen) ? 0.0 : Gruppengewicht[k];
             const int a = Calc_Pluven_Tragsicherheit(f, q, anfrage, &antwort);
             if (!Besteht(a)) {
                 fehler = a == 7 ? 4 : 1;
             } else {
                 for (int k = 0; k < gruppen; ++k) {
                     const bool erste = kreis ? k < PLUVEN15_KREISSTAEBE : k == 0;
-                    (erste ? as1 : as2) += 10000 * f[k];
+                    (erste ? as1 : as2) += f[k];
                 }
             }
         } else {
-            double v[3][2] = {{0, 0.0001}, {0.0001, 0}, {0.0001, 0.0001}};
+            const double g1 = Gruppengewicht[0], g2 = Gruppengewicht[1];
+            double v[3][2] = {{0, g2}, {g1, 0}, {g1, g2}};
             int a[3];
             for (int k = 0; k < 3; ++k) a[k] = Calc_Pluven_Tragsicherheit(v[k], q, anfrage, &antwort);
             int c = 0;
-            const int wahl = Choose_Brand_Verteilung(a, 10000 * v[0][1], 10000 * v[1][0],
-                                                     10000 * (v[2][0] + v[2][1]), &c);
+            const int wahl = Choose_Brand_Verteilung(a, v[0][1], v[1][0], v[2][0] + v[2][1], &c);
             if (wahl < 0) {
                 fehler = c;
             } else {
-                as1 = 10000 * v[wahl][0];
-                as2 = 10000 * v[wahl][1];
+                as1 = v[wahl][0];
+                as2 = v[wahl][1];
             }
         }
         Calc15Ergebnis* erg = r->Ergebnisse && i < r->Schnittgroessen.Anzahl ? &r->Ergebnisse[i] : nullptr;

@@ -276,6 +276,44 @@ TEST(PluvenLinien, PrestressingSteelWithEllipticTransition)
     EXPECT_DOUBLE_EQ(0.0, Spannung(l, 31.0));
 }
 
+// A concrete line in the fire family 5: the curve of EN 1992-1-2 3.2.2,
+// sigma = -fc 3 xi / (2 + xi^3) with xi = eps / epsc1 up to epsc1, then straight to zero at
+// epscu1, nothing in tension. C30/37 at 500 °C (Table 3.1, siliceous): fc,theta = 0.60 · 30000
+// = 18000 kN/m2, epsc1 = -15, epscu1 = -32.5 mm/m.
+TEST(PluvenLinien, ConcreteInTheFireFamilyCarriesNoTension)
+{
+    PluvenLinienParameter p = {};
+    p.betaD = 18000;
+    p.epsD = -15.0;
+    p.epsu = -32.5;
+    p.exponent = 2.0;
+    PluvenSpannungsdehnungslinie l = {};
+    l.typ = PLUVEN_BETON | (5u << 24);
+    struct Punkt {
+        double eps, sigma;
+    } punkte[] = {{-3.0, -18000 * 0.6 / 2.008},  // xi 0.2
+                  {-7.5, -18000 * 1.5 / 2.125},  // xi 0.5
+                  {-15.0, -18000},
+                  {-23.75, -9000},  // half way down to epscu1
+                  {-32.5, 0},
+                  {-40.0, 0},
+                  {0.0, 0},
+                  {0.5, 0},
+                  {5.0, 0},
+                  {40.0, 0}};
+    // The design line's tension values and slope do not give the hot concrete any tension.
+    for (double steigung : {0.0, 500.0}) {
+        p.steigung = steigung;
+        p.betaZ = steigung > 0 ? 2000 : 0;
+        p.epsZ = steigung > 0 ? 0.1 : 0;
+        l.par = p;
+        Pluven_Prepare_Spannungsdehnungslinie(&l, nullptr);
+        for (const Punkt& k : punkte) EXPECT_NEAR(k.sigma, Spannung(l, k.eps), 1e-6) << k.eps << " " << steigung;
+        // Initial modulus 1.5 fc / epsc1 = 1800 kN/m2 per mm/m.
+        EXPECT_NEAR(1800, Tangente(l, 0.0), 1e-9) << steigung;
+    }
+}
+
 TEST(PluvenLinien, LinksClonesCopiesAndLimits)
 {
     PluvenTestQuerschnitt t;

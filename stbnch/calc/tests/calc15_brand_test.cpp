@@ -156,6 +156,47 @@ TEST_F(Brand15, GivenTemperaturesAndTheHotConcrete)
     EXPECT_NEAR(30 - 2 * 3, e.breite, 1e-12);
 }
 
+TEST_F(Brand15, HotBarsOfAPureMomentByHand)
+{
+    // 30 x 50 cm at 500 °C throughout, the bottom damaged by 1 cm (so each layer has its two
+    // mirrored bars; the width loses the larger depth at both sides): 28 x 49 cm, bars at d = 45 and
+    // 5 cm from the top. Concrete C30/37, Table 3.1 siliceous: fc,θ = 0.60 · 30 = 18 MN/m²,
+    // εc1,θ = 15 ‰, εcu1,θ = 32.5 ‰, the curve of 3.2.2 without tension; steel by the curve
+    // 0.57 at 500 °C: 285 MN/m², Es 0.60 · 200000. The bottom bars at their 50 ‰ limit: a block
+    // at fc,θ gives T (0.45 - T / (2 · 0.28 · 18)) = M, for 100 kNm T = 0.2343 MN, As = 8.22 cm²;
+    // the 3.2.2 curve integrated over the depth (strips of 0.16 mm) gives 8.36 cm², with the top
+    // layer equal to the bottom 8.48 cm² each, and 4.09 cm² for 50 kNm.
+    r.Hoehe = 50;
+    r.Brand_Verfahren = -1;
+    r.Brand_Betontemperatur = 500;
+    r.Brand_Stahltemperatur[0] = r.Brand_Stahltemperatur[1] = 500;
+    r.Brand_Schaedigungstiefe[1] = 1;
+    r.Brand_Heissbemessung = 1;
+    r.Hoechstbewehrungsgrad = 4;
+    struct Fall {
+        double M;
+        int vorgabe;
+        double As1, As2;
+    } faelle[] = {{100, 0, 8.36, 0}, {50, 0, 4.09, 0}, {100, 3, 8.48, 8.48}};
+    for (const Fall& f : faelle) {
+        r.Bewehrung_Vorgabeart = f.vorgabe;
+        kraft.w[0] = 1.0;
+        kraft.w[2] = f.M;
+        Calc15Ergebnis erg[1];
+        Reset_Calc15_Ergebnis(&erg[0]);
+        r.Ergebnisse = erg;
+        r.Schnittgroessen.Anzahl = 1;
+        r.Schnittgroessen.Kraefte = &kraft;
+        EXPECT_EQ(0, Calc_Brandbemessung_15(&r)) << f.M << " " << f.vorgabe;
+        EXPECT_NEAR(28, r.Brand_Ergebnisse.breite, 1e-12);
+        EXPECT_NEAR(f.As1, erg[0].As1_heiss, 0.02 * f.As1) << f.M << " " << f.vorgabe;
+        EXPECT_NEAR(f.As2, erg[0].As2_heiss, 0.02 * f.As2 + 1e-9) << f.M << " " << f.vorgabe;
+        EXPECT_NEAR(erg[0].As1_heiss + erg[0].As2_heiss, r.As_Summe, 1e-9);
+    }
+    r.Ergebnisse = nullptr;
+    r.Schnittgroessen.Kraefte = nullptr;
+}
+
 TEST_F(Brand15, FailedFieldMarksTheHotResults)
 {
     // A T-beam fired from neither top nor bottom gives no field: code 1, values -1.
