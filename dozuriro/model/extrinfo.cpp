@@ -162,6 +162,7 @@ bool Grow_Free_List(ExtrInfoGrid* g)
     return true;
 }
 
+// The free list's first entry, for the caller to write whole at once.
 bool Take_Entry(ExtrInfoGrid* g, int32_t* index)
 {
     ExtrInfoCell* f = g->freeCell;
@@ -170,7 +171,16 @@ bool Take_Entry(ExtrInfoGrid* g, int32_t* index)
     const int32_t i = f->first;
     if (!Valid_Index(g, i))
         return false;
-    const int32_t next = Stored(g, i).next;  // settled: the caller writes it directly
+    int32_t next;
+    if (i == g->linked) {
+        // The first implicit entry: settled by the caller's write, so it is not written here.
+        next = Chained_Next(g, i);
+        g->linked = i + 1;
+        if (g->written < g->linked)
+            g->written = g->linked;
+    } else {
+        next = Stored(g, i).next;
+    }
     if (--f->count == 0) {
         f->first = -1;
         f->last = -1;
@@ -218,7 +228,8 @@ int Append_Plain(ExtrInfoCell* cell, uint32_t kind, float f1, float f2, void* ob
 int Append(const ExtrInfoEntry* entry, ExtrInfoCell* cell);
 
 // The chain of source, each factor1 multiplied by factor. The entries are copied out one by one:
-// appending may move the pool, and the source may be the target itself.
+// appending may move the pool, and the source may be the target itself. Stored entries are
+// plain (a composite one only comes from a damaged swap form) and go to the target directly.
 int Append_Chain(const ExtrInfoCell* source, ExtrInfoCell* cell, float factor)
 {
     if (!source)
@@ -233,10 +244,13 @@ int Append_Chain(const ExtrInfoCell* source, ExtrInfoCell* cell, float factor)
     for (int32_t k = 0; k < count; ++k) {
         if (!Valid_Index(g, i))
             return 0;
-        ExtrInfoEntry e = Entry_At(g, i);
+        ExtrInfoEntry e = i < g->linked ? g->pool[i] : Entry_At(g, i);
         e.factor1 *= factor;
         i = e.next;
-        if (!Append(&e, cell))
+        const int ok = e.kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE)
+                           ? Append(&e, cell)
+                           : Append_Plain(cell, e.kind, e.factor1, e.factor2, e.object);
+        if (!ok)
             return 0;
     }
     return 1;
@@ -515,17 +529,34 @@ TokenTable& Tokens()
     return table;
 }
 
+// Tokens of recently written objects by address: a grid names the same few objects again and
+// again, so most tokens are found here without a look-up in the table.
+const int kTokenCache = 1024;
+struct TokenCache {
+    void* object[kTokenCache];
+    uint32_t token[kTokenCache];
+};
+TokenCache g_token_cache;
+
 uint32_t Token_Of(void* object)
 {
     if (!object)
         return 0;
+    const size_t slot = (reinterpret_cast<uintptr_t>(object) >> 3) % kTokenCache;
+    if (g_token_cache.object[slot] == object)
+        return g_token_cache.token[slot];
     TokenTable& t = Tokens();
     auto it = t.tokens.find(object);
-    if (it != t.tokens.end())
-        return it->second;
-    t.objects.push_back(object);
-    const uint32_t token = static_cast<uint32_t>(t.objects.size());
-    t.tokens.emplace(object, token);
+    uint32_t token;
+    if (it != t.tokens.end()) {
+        token = it->second;
+    } else {
+        t.objects.push_back(object);
+        token = static_cast<uint32_t>(t.objects.size());
+        t.tokens.emplace(object, token);
+    }
+    g_token_cache.object[slot] = object;
+    g_token_cache.token[slot] = token;
     return token;
 }
 

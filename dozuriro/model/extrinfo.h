@@ -56,6 +56,9 @@ enum {
     EXTRINFO_OHNE_GRUPPE = 0x10
 };
 
+// Packed to 4 bytes: the pool holds an entry per term of every chain, and without the padding
+// around the pointer an entry takes 24 bytes instead of 32.
+#pragma pack(push, 4)
 struct ExtrInfoEntry {
     uint32_t kind;
     float factor1;
@@ -63,6 +66,8 @@ struct ExtrInfoEntry {
     void* object;  // model object (or cell, source), not owned
     int32_t next;  // pool index of the next entry of the chain or free list, -1 at the end
 };
+#pragma pack(pop)
+static_assert(sizeof(ExtrInfoEntry) == 24, "a pool entry is 24 bytes");
 
 struct ExtrInfoCell {
     int32_t count;  // entries in the chain
