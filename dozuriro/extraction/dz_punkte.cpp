@@ -1,6 +1,7 @@
 // Point-wise proof evaluation.
 #include "dz_punkte.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +16,7 @@ static_assert(sizeof(double) == 8 && sizeof(int32_t) == 4, "record layout");
 namespace {
 
 const char* const TEMP_DATEI = "temp.xtr";
+const size_t TEMP_PUFFER = 256 * 1024;
 
 // Sizes of a record: values per state, proof values per state, slot and grid counts.
 struct Groessen {
@@ -770,6 +772,8 @@ int Fill_Nachweis_Node_Data(Nachweis* proof, NachweisErgebnis** result, int inde
         Free_Punktdaten(&record);
         return 0;
     }
+    // The records go through the file in large blocks: a record is tens of kilobytes.
+    std::setvbuf(fp, nullptr, _IOFBF, TEMP_PUFFER);
     bool ok = true;
     for (int32_t pt = 0; ok && pt < l.punkte; ++pt) {
         const int selected = Is_Nachweispunkt_Ausgewaehlt(l.nd, pt);
