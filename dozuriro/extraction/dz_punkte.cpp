@@ -540,7 +540,7 @@ int Extremierungen(Phase2& x)
                                   x.proof->header.id, ex ? ex->header.id : 0);
             x.failed = true;
         }
-        Merge_Extremierung_Result(res, x.target);
+        Take_Extremierung_Result(res, x.target);
         Free_Extremierung_Result(res);
     }
     return 1;

@@ -840,6 +840,24 @@ int Reset_ExtrInfo(ExtrInfoGrid* grid)
     return 1;
 }
 
+int Swap_ExtrInfo(ExtrInfoGrid* a, ExtrInfoGrid* b)
+{
+    if (!a || !b || !a->cells || !b->cells || a->rows != b->rows ||
+        a->extremeColumns != b->extremeColumns || a->plainColumns != b->plainColumns)
+        return 0;
+    if (a == b)
+        return 1;
+    const ExtrInfoGrid kept = *a;
+    *a = *b;
+    *b = kept;
+    const int64_t cells = Cell_Count(a);
+    for (int64_t c = 0; c < cells; ++c) {
+        a->cells[c].grid = a;
+        b->cells[c].grid = b;
+    }
+    return 1;
+}
+
 // ---- Cells -----------------------------------------------------------------------------------
 
 ExtrInfoCell* Get_ExtrInfo_Cell(const ExtrInfoGrid* grid, int row, int column, int plane)

@@ -113,6 +113,9 @@ ExtrInfoGrid* Create_ExtrInfo(int32_t rows, int32_t extreme_columns, int32_t pla
 void Exit_ExtrInfo(ExtrInfoGrid* grid);  // frees pool and cells; the record stays
 void Free_ExtrInfo(ExtrInfoGrid* grid);  // frees pool, cells and record
 int Reset_ExtrInfo(ExtrInfoGrid* grid);  // every entry back to the free list; 1, or 0
+// Exchanges cells and pools of two grids of one shape (each cell then names its new grid): 1,
+// or 0 (nothing changed) for a null grid, one without cells, or grids of different shapes.
+int Swap_ExtrInfo(ExtrInfoGrid* a, ExtrInfoGrid* b);
 
 // Cells; null outside the grid.
 ExtrInfoCell* Get_ExtrInfo_Cell(const ExtrInfoGrid* grid, int row, int column, int plane);
