@@ -288,6 +288,8 @@ int Close_Br_Record_Files(void);
 // 0 read (a record the file lacks leaves the buffers as they are); 1 the file does not exist;
 // 2 it could not be opened.
 int Read_Material_Record(int n, MaterialTeil1* teil1, MaterialTeil2* teil2);
+// Drops the material records read so far (they are read from the file once per calculation).
+void Forget_Material_Records(void);
 
 // ---- Loading an element ----------------------------------------------------------------------
 

@@ -48,7 +48,7 @@ ExtrInfoEntry Entry_At(const ExtrInfoGrid* g, int32_t index)
 }
 
 // Settles the entries below end (within the pool).
-void Settle(ExtrInfoGrid* g, int32_t end)
+__attribute__((noinline)) void Settle(ExtrInfoGrid* g, int32_t end)
 {
     for (int32_t i = g->linked; i < end; ++i) {
         if (i >= g->written)
@@ -152,8 +152,9 @@ bool Resize_Pool(ExtrInfoGrid* g, int64_t size)
     return true;
 }
 
-// An empty free list grows by 2 x rows + 100 entries.
-bool Grow_Free_List(ExtrInfoGrid* g)
+// An empty free list grows by 2 x rows + 100 entries. Kept out of the appends (a rare step),
+// so that they stay short.
+__attribute__((noinline, cold)) bool Grow_Free_List(ExtrInfoGrid* g)
 {
     const int32_t old = g->poolSize;
     if (!Resize_Pool(g, static_cast<int64_t>(old) + 2 * static_cast<int64_t>(g->rows) + 100))
@@ -523,15 +524,17 @@ struct TokenTable {
     std::unordered_map<void*, uint32_t> tokens;
 };
 
+TokenTable g_tokens;
+
 TokenTable& Tokens()
 {
-    static TokenTable table;
-    return table;
+    return g_tokens;
 }
 
 // Tokens of recently written objects by address: a grid names the same few objects again and
 // again, so most tokens are found here without a look-up in the table.
-const int kTokenCache = 1024;
+const int kTokenBits = 10;
+const int kTokenCache = 1 << kTokenBits;
 struct TokenCache {
     void* object[kTokenCache];
     uint32_t token[kTokenCache];
@@ -542,7 +545,10 @@ uint32_t Token_Of(void* object)
 {
     if (!object)
         return 0;
-    const size_t slot = (reinterpret_cast<uintptr_t>(object) >> 3) % kTokenCache;
+    // Model objects lie at regular distances: a multiplicative hash spreads them over the slots.
+    const size_t slot = static_cast<size_t>(
+        (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)) * 0x9E3779B97F4A7C15ull) >>
+        (64 - kTokenBits));
     if (g_token_cache.object[slot] == object)
         return g_token_cache.token[slot];
     TokenTable& t = Tokens();
@@ -632,8 +638,10 @@ void Put_Words(SwapOut* out, const uint32_t* words, int n)
 {
     if (out->used + 4 * static_cast<size_t>(n) > kChunkBytes)
         Flush_Out(out);
-    for (int k = 0; k < n; ++k, out->used += 4)
-        Put_U32(out->bytes + out->used, words[k]);
+    unsigned char* at = out->bytes + out->used;
+    for (int k = 0; k < n; ++k)
+        Put_U32(at + 4 * k, words[k]);
+    out->used += 4 * static_cast<size_t>(n);
 }
 
 // Reads count records of n words (at most 5) and hands each to take in order; false when the
