@@ -1003,7 +1003,7 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
     const uint32_t pool = static_cast<uint32_t>(grid->poolSize);
     Put_Words(&out, &pool, 1);
     for (int32_t i = 0; i < grid->poolSize && out.ok; ++i) {
-        const ExtrInfoEntry e = Entry_At(grid, i);
+        const ExtrInfoEntry e = i < grid->linked ? grid->pool[i] : Entry_At(grid, i);
         const uint32_t ew[5] = {e.kind, Float_Bits(e.factor1), Float_Bits(e.factor2),
                                 Token_Of(e.object), static_cast<uint32_t>(e.next)};
         Put_Words(&out, ew, 5);
