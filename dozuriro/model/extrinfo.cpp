@@ -868,13 +868,6 @@ int Swap_ExtrInfo(ExtrInfoGrid* a, ExtrInfoGrid* b)
 
 // ---- Cells -----------------------------------------------------------------------------------
 
-ExtrInfoCell* Get_ExtrInfo_Cell(const ExtrInfoGrid* grid, int row, int column, int plane)
-{
-    if (!grid || column < 0 || column >= grid->extremeColumns)
-        return nullptr;
-    return Cell_At(grid, row, (plane == EXTRINFO_MAX ? grid->extremeColumns : 0) + column);
-}
-
 ExtrInfoCell* Get_ExtrInfo_Cell2(const ExtrInfoGrid* grid, int row, int column, int plane)
 {
     return Get_ExtrInfo_Cell(grid, row, column, plane);
@@ -896,6 +889,8 @@ ExtrInfoCell* Get_ExtrInfo_PlainCell_B(const ExtrInfoGrid* grid, int row, int co
 
 int Append_ExtrInfo_Entry(const ExtrInfoEntry* entry, ExtrInfoCell* cell)
 {
+    if (entry && !(entry->kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE)))
+        return Append_Plain(cell, entry->kind, entry->factor1, entry->factor2, entry->object);
     return Append(entry, cell);
 }
 

@@ -117,8 +117,16 @@ int Reset_ExtrInfo(ExtrInfoGrid* grid);  // every entry back to the free list; 1
 // or 0 (nothing changed) for a null grid, one without cells, or grids of different shapes.
 int Swap_ExtrInfo(ExtrInfoGrid* a, ExtrInfoGrid* b);
 
-// Cells; null outside the grid.
-ExtrInfoCell* Get_ExtrInfo_Cell(const ExtrInfoGrid* grid, int row, int column, int plane);
+// Cells; null outside the grid. The extreme cell is looked up by every kernel step, so it is
+// defined here.
+inline ExtrInfoCell* Get_ExtrInfo_Cell(const ExtrInfoGrid* grid, int row, int column, int plane)
+{
+    if (!grid || !grid->cells || column < 0 || column >= grid->extremeColumns || row < 0 ||
+        row >= grid->rows)
+        return nullptr;
+    return grid->cells + static_cast<int64_t>(row) * grid->cellsPerRow +
+           (plane == EXTRINFO_MAX ? grid->extremeColumns : 0) + column;
+}
 ExtrInfoCell* Get_ExtrInfo_Cell2(const ExtrInfoGrid* grid, int row, int column, int plane);
 ExtrInfoCell* Get_ExtrInfo_PlainCell(const ExtrInfoGrid* grid, int row, int column);
 ExtrInfoCell* Get_ExtrInfo_PlainCell_B(const ExtrInfoGrid* grid, int row, int column);
