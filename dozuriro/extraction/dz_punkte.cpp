@@ -1,6 +1,8 @@
 // Point-wise proof evaluation.
 #include "dz_punkte.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -766,8 +768,13 @@ int Fill_Nachweis_Node_Data(Nachweis* proof, NachweisErgebnis** result, int inde
         Log_Extraktionsfehler("Fill_Nachweis_Node_Data: Nachweis %d", proof->header.id);
         return 0;
     }
-    Remove_Prefixed_File(TEMP_DATEI);
-    FILE* fp = Open_Prefixed_File(TEMP_DATEI, "w+b");
+    // The file of the last proof is written over and cut to this proof's records: its pages
+    // are used again. One that cannot be written over is removed and made anew.
+    FILE* fp = Open_Prefixed_File(TEMP_DATEI, "r+b");
+    if (!fp) {
+        Remove_Prefixed_File(TEMP_DATEI);
+        fp = Open_Prefixed_File(TEMP_DATEI, "w+b");
+    }
     if (!fp) {
         Free_Punktdaten(&record);
         return 0;
@@ -785,7 +792,7 @@ int Fill_Nachweis_Node_Data(Nachweis* proof, NachweisErgebnis** result, int inde
             l.set->element(l.nd, pt, &record);
         ok = Write_Punktdaten(fp, &record) != 0;
     }
-    if (ok && fflush(fp) != 0)
+    if (ok && (fflush(fp) != 0 || ftruncate(fileno(fp), ftello(fp)) != 0))
         ok = false;
     if (ok && !*result) {
         *result = Create_Nachweis_Result(proof, index);
