@@ -4,14 +4,16 @@
 // elements with 100 ... 1600 load cases): the time of the pass per element and load case, the
 // share of the section mathematics (time inside the solver calls of the proof routines), the
 // time of the file I/O inside the pass (record files and stdio streams), the peak memory above
-// the start of the pass, and a hash of the results (every row's state bits, utilisation and
-// values). Each size runs in its own process and work folder.
+// the start of the pass, the number of point windows the pass was cut into, and a hash of the
+// results (every row's state bits, utilisation and values, independent of the order in which
+// the windows hand the rows out). Each size runs in its own process and work folder.
 //   build/bench/nachweis_bench [rows]     (default: all nine rows; 1: the smallest only)
 //   build/bench/nachweis_bench E L        (E elements, L load cases)
 // NACHWEIS_BENCH_KEEP=1 keeps the work folders and their listings under /tmp;
 // NACHWEIS_BENCH_EINPROZESS=1 runs the sizes in the program's own process (for profilers);
 // NACHWEIS_BENCH_STATUS=file writes every result row of the (last) size to the file, one a line:
-// code, element, row, active word, state bits and utilisation (hexadecimal float).
+// code, element, row, active word, state bits and utilisation (hexadecimal float), ordered by
+// proof (in the order the pass first computes them), element and row.
 //
 // The example mode runs the session of an example component through the module (as the host
 // starts it) and compares what its calculation produced with a reference folder: the listing,
@@ -41,9 +43,11 @@
 
 #include "appcalc.h"
 #include "appcalc_input.h"
+#include "appextr_points.h"
 #include "br_dat01.h"
 #include "br_optionen.h"
 #include "br_querschnitt.h"
+#include "brqinp.h"
 #include "btn035.h"
 #include "detailtabellen.h"
 #include "juv_files.h"
@@ -96,34 +100,85 @@ struct Messung {
 
 // ---- Results of the pass: every row the element driver leaves ----
 
-uint64_t g_hash = 1469598103934665603ull;
+// The rows' hash is the sum of one hash per row, so that it does not depend on the order in
+// which the windows of the pass hand the rows out; a row names its element by its index in the
+// member, not in the window.
+uint64_t g_hash = 0;
 long g_zeilen = 0;
-FILE* g_status = nullptr;  // example mode: one line per row
+int g_fenster = 0;        // windows seen (changes of the first element of the window)
+int g_fensterStart = -1;
+std::string g_statusName;  // rows of the run, one a line, ordered when the file is closed
+FILE* g_status = nullptr;
+std::vector<int32_t> g_codes;  // proof codes in the order the pass first computes them
 
-void Hash(const void* p, size_t n)
+uint64_t Hash(uint64_t h, const void* p, size_t n)
 {
     const unsigned char* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) g_hash = (g_hash ^ b[i]) * 1099511628211ull;
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
 }
 
 void Zeilen_Merken(const NachweisDaten* nd, int element, const AbschnittsListe* rows)
 {
     if (!rows) return;
     const int32_t code = nd ? nd->code : -1;
+    if (std::find(g_codes.begin(), g_codes.end(), code) == g_codes.end()) g_codes.push_back(code);
+    if (ErsterStapelpunkt != g_fensterStart) {
+        g_fensterStart = ErsterStapelpunkt;
+        ++g_fenster;
+    }
+    const int32_t im_bauteil = Get_Absolute_Element_Index(element);
     for (int i = 0; i < rows->anzahl; ++i) {
         const Abschnitt& a = rows->eintraege[i];
         const int32_t aktiv = a.zustand ? a.zustand->aktiv : -1;
         const int32_t bits = a.zustand ? a.zustand->bits : 0;
         const double u = a.nachweisWerte ? a.nachweisWerte[0] : 0.0;
-        const int32_t kopf[5] = {code, element, i, aktiv, bits};
-        Hash(kopf, sizeof kopf);
-        Hash(&u, sizeof u);
-        if (a.werte) Hash(a.werte, sizeof(double) * NW_ZEILE_WERTE);
+        const int32_t kopf[5] = {code, im_bauteil, i, aktiv, bits};
+        uint64_t h = Hash(1469598103934665603ull, kopf, sizeof kopf);
+        h = Hash(h, &u, sizeof u);
+        if (a.werte) h = Hash(h, a.werte, sizeof(double) * NW_ZEILE_WERTE);
+        g_hash += h;
         ++g_zeilen;
         if (g_status)
-            std::fprintf(g_status, "%d %d %d %d 0x%08x %a\n", (int)code, element, i, (int)aktiv,
-                         (unsigned)bits, u);
+            std::fprintf(g_status, "%d %d %d %d 0x%08x %a\n", (int)code, (int)im_bauteil, i,
+                         (int)aktiv, (unsigned)bits, u);
     }
+}
+
+void Status_Oeffnen(const std::string& name)
+{
+    g_statusName = name;
+    g_status = name.empty() ? nullptr : std::fopen(name.c_str(), "w");
+}
+
+// Closes the row file and orders its lines by proof, element and row (stable: rows of one key
+// keep the order of the pass).
+void Status_Schliessen(void)
+{
+    if (!g_status) return;
+    std::fclose(g_status);
+    g_status = nullptr;
+    struct Zeile {
+        size_t proof;
+        long element, row;
+        std::string text;
+    };
+    std::vector<Zeile> zeilen;
+    std::ifstream in(g_statusName);
+    for (std::string text; std::getline(in, text);) {
+        long code = 0, element = 0, row = 0;
+        std::istringstream(text) >> code >> element >> row;
+        const size_t proof = std::find(g_codes.begin(), g_codes.end(), (int32_t)code) - g_codes.begin();
+        zeilen.push_back({proof, element, row, text});
+    }
+    in.close();
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) {
+        if (a.proof != b.proof) return a.proof < b.proof;
+        if (a.element != b.element) return a.element < b.element;
+        return a.row < b.row;
+    });
+    std::ofstream out(g_statusName, std::ios::trunc);
+    for (const Zeile& z : zeilen) out << z.text << '\n';
 }
 
 // ---- Example mode: the files of the pass kept before the module removes them ----
@@ -408,7 +463,7 @@ int Run_Groesse(int elemente, int faelle)
     std::fclose(fp);
 
     NachweisListingName = ProzessDateiNamen.ZavDatei;
-    if (const char* status = std::getenv("NACHWEIS_BENCH_STATUS")) g_status = std::fopen(status, "w");
+    if (const char* status = std::getenv("NACHWEIS_BENCH_STATUS")) Status_Oeffnen(status);
     Set_Nachweis_Berechnung_Laeuft(1);
     int ok = Read_Eingabe_Einwirkungen() == 1;
     ok = ok && Write_Exchange_Files();
@@ -434,8 +489,7 @@ int Run_Groesse(int elemente, int faelle)
     const long peak = Status_KB("VmHWM") - rss0;
     Set_Nachweis_Berechnung_Laeuft(0);
     NachweisListingName = nullptr;
-    if (g_status) std::fclose(g_status);
-    g_status = nullptr;
+    Status_Schliessen();
 
     char zav[JUV_PATH_MAX + 1];
     Build_Prefixed_Name(zav, ProzessDateiNamen.ZavDatei, (int)sizeof zav);
@@ -453,12 +507,12 @@ int Run_Groesse(int elemente, int faelle)
     const double produkt = (double)elemente * faelle;
     const double je_tick = ticks_lauf > 0 ? t_lauf / (double)ticks_lauf : 0.0;
     const double t_mathe = je_tick * (double)g_mathe.ticks, t_io = je_tick * (double)g_io.ticks;
-    std::printf("%5d %5d %7.0f %9.3f %9.1f %6.1f %8.3f %8ld %7.0f %8ld %8ld %4d  %016" PRIx64
+    std::printf("%5d %5d %7.0f %9.3f %9.1f %6.1f %8.3f %8ld %7.0f %4d %8ld %8ld %4d  %016" PRIx64
                 " %7ld%s%s\n",
                 elemente, faelle, produkt, t_lauf, 1e6 * t_lauf / produkt,
                 t_lauf > 0 ? 100.0 * t_mathe / t_lauf : 0.0, t_io, peak,
-                1024.0 * peak / produkt, saetze / 1024, listing / 1024, meldungen, g_hash, g_zeilen,
-                peak_neu ? "" : "  (peak since start)", ok ? "" : "  FAILED");
+                1024.0 * peak / produkt, g_fenster, saetze / 1024, listing / 1024, meldungen,
+                g_hash, g_zeilen, peak_neu ? "" : "  (peak since start)", ok ? "" : "  FAILED");
     std::fflush(stdout);
     return ok ? 0 : 1;
 }
@@ -502,17 +556,14 @@ std::vector<std::string> Dateien_In(const std::string& ordner)
     dup2(out, 1);
     dup2(out, 2);
     g_behalten = arbeit + "/behalten";
-    g_status = std::fopen((g_behalten + "/status.txt").c_str(), "w");
+    Status_Oeffnen(g_behalten + "/status.txt");
     std::istringstream start(Lies_Datei("start"));
     std::vector<std::string> args = {"btn035"};
     for (std::string a; start >> a;) args.push_back(a);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(&a[0]);
     argv.push_back(nullptr);
-    std::atexit([] {
-        if (g_status) std::fclose(g_status);
-        g_status = nullptr;
-    });
+    std::atexit(Status_Schliessen);
     Start_Modul((int)args.size(), argv.data());
 }
 
@@ -600,9 +651,9 @@ int main(int argc, char** argv)
     if (rows < 1 || rows > (int)sizes.size()) rows = (int)sizes.size();
     std::printf("proof pass of a box girder, DIN 4227 (%d codes)\n",
                 (int)(sizeof kCodes / sizeof kCodes[0]));
-    std::printf("%5s %5s %7s %9s %9s %6s %8s %8s %7s %8s %8s %4s  %-16s %7s\n", "elem", "lf",
-                "e*lf", "pass [s]", "us/(e*lf)", "math%", "io [s]", "peak[kB]", "B/(e*lf)",
-                "rec [kB]", "zav [kB]", "msgs", "results", "rows");
+    std::printf("%5s %5s %7s %9s %9s %6s %8s %8s %7s %4s %8s %8s %4s  %-16s %7s\n", "elem",
+                "lf", "e*lf", "pass [s]", "us/(e*lf)", "math%", "io [s]", "peak[kB]", "B/(e*lf)",
+                "win", "rec [kB]", "zav [kB]", "msgs", "results", "rows");
     int failed = 0;
     for (int r = 0; r < rows; ++r) {
         char tmpl[] = "/tmp/juv_bench_XXXXXX";

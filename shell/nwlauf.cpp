@@ -175,6 +175,11 @@ int Classify_Lastfallgruppe(Lastfallgruppe* group, void* context) {
     return 1;
 }
 
+int Get_Nachweis_Arbeitsspeicher(void) {
+    return Has_Work_Budget() ? Get_Largest_Work_Block(8)
+                             : Get_Largest_Work_Block_Upto(8, NW_FENSTER_BUDGET);
+}
+
 int32_t Get_Nachweis_Blockgroesse(int32_t points, double free_doubles, double per_point) {
     const int32_t p = points > 0 ? points : 0;
     double b = per_point > 0 ? std::trunc(0.5 * free_doubles / per_point) : (double)p;
@@ -472,7 +477,7 @@ void End_Lauf_Zustand(void) {
 }  // namespace
 
 int Calc_Nachweis_Durchgang(void) {
-    const int free_doubles = Get_Largest_Work_Block(8);
+    const int free_doubles = Get_Nachweis_Arbeitsspeicher();
 
     g_lauf.klassifikation = Set_Lastfallgruppe_TypeCallback(Classify_Lastfallgruppe);
     g_lauf.herkunft = ExtremHerkunftAktiv;

@@ -96,6 +96,14 @@ unsigned int Get_Nachweis_Familienbits(int type);
 // (context: the load case the classification is asked for).
 int Classify_Lastfallgruppe(Lastfallgruppe* group, void* context);
 
+// Work memory of a run's point windows without a budget in ZELKMEM, in bytes. The results of a
+// window (their provenance above all) take some kilobytes per point and load case, so a window
+// as large as the free memory would make the pass's memory grow with points x load cases; with
+// this budget a window of the box girder's 50 load cases holds 9 points.
+const int NW_FENSTER_BUDGET = 512 * 1024;
+// The work memory W of a run in doubles: the largest work block, at most NW_FENSTER_BUDGET
+// unless ZELKMEM sets a budget.
+int Get_Nachweis_Arbeitsspeicher(void);
 // Batch size for P section points, W free doubles and D doubles per point.
 int32_t Get_Nachweis_Blockgroesse(int32_t points, double free_doubles, double per_point);
 // Reads "CALCLOADS" of fp into RechenLastfaelle (tree: the read-back action tree).

@@ -172,14 +172,35 @@ int32_t Largest_Work_Bytes(int32_t available, int32_t budget, bool (*probe)(int3
     return static_cast<int32_t>(lo);
 }
 
+namespace {
+
+// The probing search with the budget `budget` (-1 none), in elements of `size` bytes.
+int Largest_Block_Within(int size, int32_t budget) {
+    int32_t available = Available_Extended_Memory();
+    ProbeLimit limit = {Probe_Limit(available)};
+    int32_t bytes = Largest_Work_Bytes(available, budget, Probe, &limit);
+    int n = Work_Block_Answer(bytes, size);
+    return n < 0 ? 0 : n;
+}
+
+}  // namespace
+
 int Get_Largest_Work_Block(int size) {
     if (!W.initialised) Init();
     if (size <= 0) return -1;
-    int32_t available = Available_Extended_Memory();
-    ProbeLimit limit = {Probe_Limit(available)};
-    int32_t bytes = Largest_Work_Bytes(available, W.budget, Probe, &limit);
-    int n = Work_Block_Answer(bytes, size);
-    return n < 0 ? 0 : n;
+    return Largest_Block_Within(size, W.budget);
+}
+
+int Get_Largest_Work_Block_Upto(int size, int32_t bytes) {
+    if (!W.initialised) Init();
+    if (size <= 0) return -1;
+    const int32_t cap = bytes < 0 ? 0 : bytes;
+    return Largest_Block_Within(size, W.budget >= 0 && W.budget < cap ? W.budget : cap);
+}
+
+int Has_Work_Budget(void) {
+    if (!W.initialised) Init();
+    return W.budget >= 0 ? 1 : 0;
 }
 
 void Reset_Work_Blocks_For_Test(void) {

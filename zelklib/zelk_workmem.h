@@ -17,6 +17,12 @@ void Free_All_Work_Blocks(void);
 // or -1 when size <= 0. Nothing it allocates outlives the call.
 int Get_Largest_Work_Block(int size);
 
+// As Get_Largest_Work_Block, but no larger than `bytes` (negative: 0): the probe asks for no
+// more than that.
+int Get_Largest_Work_Block_Upto(int size, int32_t bytes);
+// 1 when ZELKMEM sets a budget (read on the first call of any operation), else 0.
+int Has_Work_Budget(void);
+
 // Largest element count whose block fits into `bytes` bytes.
 int Work_Block_Answer(int32_t bytes, int size);
 // The probing search behind Get_Largest_Work_Block: the largest byte count for

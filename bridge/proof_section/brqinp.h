@@ -72,6 +72,7 @@ inline double NW_Ys(const NachweisWertesatz& w, int k) { return w.werte[k - 1][2
 inline double NW_Zs(const NachweisWertesatz& w, int k) { return w.werteZ[k - 1][1]; }
 inline double NW_Iy(const NachweisWertesatz& w, int k) { return w.werte[k - 1][1]; }
 inline double NW_Iz(const NachweisWertesatz& w, int k) { return w.werteZ[k - 1][0]; }
+inline double NW_Iyz(const NachweisWertesatz& w, int k) { return w.iyz[k == 1 ? 1 : k == 2 ? 0 : k - 1]; }
 
 // Web entries: 0-3 corner y, 4-7 corner z (top left, top right, bottom right, bottom left), 8
 // area, 9, 10 centroid, 11 mean width, 12 height, 13-16 torsion edge distances top, right,
@@ -287,6 +288,8 @@ int Close_Br_Record_Files(void);
 // 0 read (a record the file lacks leaves the buffers as they are); 1 the file does not exist;
 // 2 it could not be opened.
 int Read_Material_Record(int n, MaterialTeil1* teil1, MaterialTeil2* teil2);
+// Drops the material records read so far (they are read from the file once per calculation).
+void Forget_Material_Records(void);
 
 // ---- Loading an element ----------------------------------------------------------------------
 
@@ -299,12 +302,18 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
                              MaterialTeil2 teil2);
 // Releases the element sections built in the calculation.
 void Free_Gebaute_Querschnitte(void);
+// The build of the element for the same arguments, for reading only (it must not be changed):
+// under the module applications the cached build, loaded first when it is missing; null
+// elsewhere and when the build is not cached. Valid until the next load of another window.
+const InpDatensatz* Get_Gebauter_Querschnitt(int vsp_element, int element, int start, int end,
+                                             double x, int side, double length,
+                                             MaterialTeil1 teil1, MaterialTeil2 teil2);
 // The five value kinds of every value block (from "Brqu.tmp" when it holds the element): 0.
 int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element);
 // Normal stress at (y, z) of value kind 1..5, A from block i, the rest from block j; 0 for another
 // kind and when A, I_y or I_z is within 1e-5 of 0.
 double Calc_Normal_Stress(int kind, double y, double z, double n, double m1, double m2,
-                          NachweisWertesatz* blocks, int i, int j);
+                          const NachweisWertesatz* blocks, int i, int j);
 // A library layer as a proof layer (all three variants alike), and back from variant 0.
 NachweisBewehrungslage Make_Nachweis_Bewehrungslage(const Bewehrungslage& b);
 void Store_Nachweis_Bewehrungslage(const NachweisBewehrungslage& l, Bewehrungslage* b);

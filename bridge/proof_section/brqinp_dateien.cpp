@@ -1,10 +1,13 @@
 // Element record files of a proof run and the member records of "Brd1.ein".
 #include "brqinp.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <vector>
 
 #include "juv_files.h"
+#include "nchwdata.h"
 #include "zelkwin.h"
 
 BrTempDatei BrTempDateien[BR_DATEIEN] = {
@@ -25,7 +28,32 @@ void Grad_In_Rad(unsigned char* teil)
     std::memcpy(teil + 28, &w, 8);
 }
 
+// Material records of a running calculation as read from the material file as it stands
+// (device, inode, size and modification time): the element hooks read a record for every row and
+// load case, and each whole record is read from the file once. Outside a calculation, and for a
+// record the file holds only in part, every call reads the file. Write_Material_File and the end
+// of a calculation forget them.
+struct MaterialSatz {
+    int n;
+    MaterialTeil1 kopf;
+    MaterialTeil2 rest;
+};
+const size_t kMaterialSaetze = 32;
+std::vector<MaterialSatz> g_material_saetze;
+struct stat g_material_datei;
+
+bool Gleiche_Datei(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
 }  // namespace
+
+void Forget_Material_Records(void)
+{
+    g_material_saetze.clear();
+}
 
 char* Build_Br_Dateiname(char* buf, const char* name)
 {
@@ -107,9 +135,10 @@ int Read_Br550_Record(void* buffer, int n)
 
 int Close_Br_Record_Files(void)
 {
-    // A new calculation reads the section library of its own host record files again and
-    // builds its elements anew.
+    // A new calculation reads the section library and the material records of its own host
+    // record files again and builds its elements anew.
     Free_Nachweis_Querschnitte();
+    Forget_Material_Records();
     int n = 0;
     for (BrTempDatei& d : BrTempDateien) {
         if (d.handle == BR_DATEI_GESCHLOSSEN) continue;
@@ -122,14 +151,32 @@ int Close_Br_Record_Files(void)
 
 int Read_Material_Record(int n, MaterialTeil1* teil1, MaterialTeil2* teil2)
 {
-    if (!Br_Record_File_Exists(BR_DATEI_MATERIAL)) return 1;
+    char name[BR_NAME_MAX];
+    struct stat st;
+    if (!Build_Br_Dateiname(name, BrTempDateien[BR_DATEI_MATERIAL].name) ||
+        stat(name, &st) != 0 || !S_ISREG(st.st_mode))
+        return 1;
+    const bool merken = Is_Nachweis_Berechnung_Laeuft() != 0;
+    if (!merken || !Gleiche_Datei(st, g_material_datei) ||
+        g_material_saetze.size() >= kMaterialSaetze)
+        g_material_saetze.clear();
+    g_material_datei = st;
+    for (const MaterialSatz& m : g_material_saetze) {
+        if (m.n != n) continue;
+        *teil1 = m.kopf;
+        *teil2 = m.rest;
+        return 0;
+    }
     const int h = Open_Br_Record_File(BR_DATEI_MATERIAL, 0, VIO_LESEN_SCHREIBEN);
     if (h < 0) return 2;
     // A part that was not read keeps the caller's bytes, whose angle is not converted again.
-    if (vioRdPrt(h, n, 0, teil1->bytes, MATERIAL_TEIL1_BYTES) == MATERIAL_TEIL1_BYTES)
-        Grad_In_Rad(teil1->bytes);
-    if (vioRdPrt(h, n, MATERIAL_TEIL1_BYTES, teil2->bytes, MATERIAL_TEIL2_BYTES) ==
-        MATERIAL_TEIL2_BYTES)
-        Grad_In_Rad(teil2->bytes);
+    const bool kopf =
+        vioRdPrt(h, n, 0, teil1->bytes, MATERIAL_TEIL1_BYTES) == MATERIAL_TEIL1_BYTES;
+    if (kopf) Grad_In_Rad(teil1->bytes);
+    const bool rest =
+        vioRdPrt(h, n, MATERIAL_TEIL1_BYTES, teil2->bytes, MATERIAL_TEIL2_BYTES) ==
+        MATERIAL_TEIL2_BYTES;
+    if (rest) Grad_In_Rad(teil2->bytes);
+    if (merken && kopf && rest) g_material_saetze.push_back(MaterialSatz{n, *teil1, *teil2});
     return 0;
 }

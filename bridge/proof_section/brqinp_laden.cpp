@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "br_geometrie.h"
+#include "appextr_points.h"
 #include "br_zerlegung.h"
 #include "inpdaten.h"
 #include "juv_heap.h"
@@ -242,6 +243,11 @@ std::unordered_map<int, Gebaut>& Gebaute()
     static std::unordered_map<int, Gebaut> gebaute;
     return gebaute;
 }
+
+// The point window whose elements the builds are: a pass loads an element only within its own
+// window, so the builds of a window are freed when the first element of the next is built, and
+// the cache holds one window's elements, not the member's.
+int32_t g_gebaut_fenster = -1;
 
 // A copy of the n elements of an array; an empty array is made of one element, as the build
 // makes it.
@@ -649,11 +655,11 @@ int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element)
 }
 
 double Calc_Normal_Stress(int kind, double y, double z, double n, double m1, double m2,
-                          NachweisWertesatz* blocks, int i, int j)
+                          const NachweisWertesatz* blocks, int i, int j)
 {
     if (kind < 1 || kind > NW_WERTEARTEN) return 0.0;
     const double a = NW_A(blocks[i], kind);
-    NachweisWertesatz& b = blocks[j];
+    const NachweisWertesatz& b = blocks[j];
     const double iy = NW_Iy(b, kind), iz = NW_Iz(b, kind), iyz = NW_Iyz(b, kind);
     if (std::fabs(a) < 1e-5 || std::fabs(iy) < 1e-5 || std::fabs(iz) < 1e-5) return 0.0;
     // The plane whose moments about the centroid are m1 (with z) and m2 (with y): the product
@@ -805,6 +811,7 @@ void Free_Gebaute_Querschnitte(void)
 {
     for (auto& g : Gebaute()) Free_NachweisQuerschnitt(&g.second.inp);
     Gebaute().clear();
+    g_gebaut_fenster = -1;
 }
 
 int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, int start, int end,
@@ -816,20 +823,24 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
     if (!Modul_Anwendung(app))
         return Build_Element(inp, vsp_element, element, start, end, x, side, length, teil1, teil2,
                              app, &laengen);
-    // The module applications build an element once per calculation (the library and the
-    // files it is built from do not change within one); every load gets a copy of that build.
+    // The module applications build an element once per point window of a calculation (the
+    // library and the files it is built from do not change within one); every load gets a copy
+    // of that build.
     const Ladung ladung = {vsp_element, start, end, side, app, x, length, teil1, teil2};
     auto it = Gebaute().find(element);
     if (it != Gebaute().end() && Gleich(it->second.ladung, ladung) &&
         Copy_Element(it->second.inp, it->second.laengen, inp))
         return it->second.ergebnis;
+    if (g_gebaut_fenster != ErsterStapelpunkt) Free_Gebaute_Querschnitte();
     const int ergebnis = Build_Element(inp, vsp_element, element, start, end, x, side, length,
                                        teil1, teil2, app, &laengen);
+    g_gebaut_fenster = ErsterStapelpunkt;
     Gebaut neu;
     neu.ladung = ladung;
     neu.laengen = laengen;
     neu.ergebnis = ergebnis;
     if (!Copy_Element(*inp, laengen, &neu.inp)) return ergebnis;
+    it = Gebaute().find(element);  // the build may have read the library, which empties the cache
     if (it != Gebaute().end()) {
         Free_NachweisQuerschnitt(&it->second.inp);
         it->second = neu;
@@ -837,4 +848,24 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
         Gebaute().emplace(element, neu);
     }
     return ergebnis;
+}
+
+const InpDatensatz* Get_Gebauter_Querschnitt(int vsp_element, int element, int start, int end,
+                                             double x, int side, double length,
+                                             MaterialTeil1 teil1, MaterialTeil2 teil2)
+{
+    const int app = CurOb_Application_Number();
+    if (!Modul_Anwendung(app)) return nullptr;
+    const Ladung ladung = {vsp_element, start, end, side, app, x, length, teil1, teil2};
+    auto it = Gebaute().find(element);
+    if (it == Gebaute().end() || !Gleich(it->second.ladung, ladung)) {
+        InpDatensatz inp;
+        std::memset(&inp, 0, sizeof inp);
+        Load_NachweisQuerschnitt(&inp, vsp_element, element, start, end, x, side, length, teil1,
+                                 teil2);
+        Free_NachweisQuerschnitt(&inp);
+        it = Gebaute().find(element);
+        if (it == Gebaute().end() || !Gleich(it->second.ladung, ladung)) return nullptr;
+    }
+    return &it->second.inp;
 }

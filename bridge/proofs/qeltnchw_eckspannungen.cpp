@@ -78,7 +78,7 @@ int Get_Vorspannstufe(const Lastfall* lf)
 }
 
 void Set_Eckspannungen(double* row, int art, double n, double my, double mz,
-                       const NachweisUmriss& u, NachweisWertesatz* werte, int i, int j)
+                       const NachweisUmriss& u, const NachweisWertesatz* werte, int i, int j)
 {
     const int typ = werte[j].typ;
     for (int k = 0; k < 4; ++k) {
@@ -151,8 +151,14 @@ int Calc_Bruecke_Eckspannungen(int case_index, int element, double* row)
     const int stufe = kriechen && vorspannung ? Get_Vorspannstufe(lf) : 0;
     if (lasttyp >= NW_LASTTYPEN || stufe < 0) Stop_Unzulaessiger_Lasttyp();
 
-    InpDatensatz inp;
-    Load_Bruecke_Element(&inp, element, reals, g_material);
+    // The stresses only read the section: the element's build where it is cached, else a load.
+    InpDatensatz geladen;
+    const InpDatensatz* gebaut = Get_Gebauter_Querschnitt(
+        (int)reals[PARAM_VSP_ELEMENT], Get_Absolute_Element_Index(element), (int)reals[PARAM_START],
+        (int)reals[PARAM_ENDE], reals[PARAM_STELLE], (int)reals[PARAM_SEITE], reals[PARAM_LAENGE],
+        g_material.teil1, g_material.teil2);
+    if (!gebaut) Load_Bruecke_Element(&geladen, element, reals, g_material);
+    const InpDatensatz& inp = gebaut ? *gebaut : geladen;
 
     double n = row[ZEILE_N];
     double my = row[ZEILE_MY], mz = row[ZEILE_MZ];
@@ -182,7 +188,7 @@ int Calc_Bruecke_Eckspannungen(int case_index, int element, double* row)
     }
     if (kriechen && Is_Klein(row[ZEILE_MY]) && Is_Klein(row[ZEILE_MZ]) && Is_Klein(row[ZEILE_N])) {
         Setze_Null(row);
-        Free_NachweisQuerschnitt(&inp);
+        if (!gebaut) Free_NachweisQuerschnitt(&geladen);
         return 0;
     }
 
@@ -192,6 +198,6 @@ int Calc_Bruecke_Eckspannungen(int case_index, int element, double* row)
     const int j = g.querschnittMoment ? satz : 0;
     const int art = NachweisGlobaleinstellungen.querschnittswerteJeLasttyp[lasttyp];
     Set_Eckspannungen(row, art, n, my, mz, inp.querschnitt.umriss[j], inp.querschnitt.werte, i, j);
-    Free_NachweisQuerschnitt(&inp);
+    if (!gebaut) Free_NachweisQuerschnitt(&geladen);
     return 1;
 }

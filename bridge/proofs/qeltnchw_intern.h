@@ -44,6 +44,6 @@ int Get_Vorspannstufe(const Lastfall* lf);
 // sigma 1 .. 4 into row 12 .. 15 at the stress corners of outline u (section type of block j)
 // with value kind `art`, A from block i.
 void Set_Eckspannungen(double* row, int art, double n, double my, double mz,
-                       const NachweisUmriss& u, NachweisWertesatz* werte, int i, int j);
+                       const NachweisUmriss& u, const NachweisWertesatz* werte, int i, int j);
 
 #endif

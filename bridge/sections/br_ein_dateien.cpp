@@ -117,6 +117,7 @@ int Write_Material_File(int n, MaterialNachweisOptionen* options)
     if (!options) return 1;
     const int anwendung = CurOb_Application_Number();
     const bool erneuern = MaterialDateiErneuern || anwendung == 53 || anwendung == 67;
+    Forget_Material_Records();
     const int h = Open_Ein_Datei("Brd1.ein", erneuern, kMaterialFehler);
     if (h < 0) return 1;
     MaterialDateiErneuern = false;

@@ -137,17 +137,46 @@ void Tag_Zustandszellen(ExtrInfoGrid* grid, uint32_t kind, void* object)
             }
 }
 
+// True when copying the state planes s (n columns) with their grid into the empty target
+// grid would give every cell of the target the chain of the same cell of the source: both grids
+// have the rows of s and its n columns, and every target cell is empty.
+bool Copy_Is_Whole_Grid(const ErgebnisMatrix& s, int32_t n, const ExtrInfoGrid* source,
+                        const ExtrInfoGrid* target)
+{
+    if (!source || !target || !source->cells || !target->cells || n <= 0 || s.zeilen <= 0 ||
+        source->rows != s.zeilen || target->rows != s.zeilen || source->extremeColumns != n ||
+        target->extremeColumns != n || source->plainColumns != 0 || target->plainColumns != 0)
+        return false;
+    const int64_t cells = static_cast<int64_t>(target->rows) * target->cellsPerRow;
+    for (int64_t c = 0; c < cells; ++c)
+        if (target->cells[c].count != 0)
+            return false;
+    return true;
+}
+
 // Planes of an object's result into the proof result: copy into an empty target, else merge.
+// With take_states (the source's state grid, released by the caller afterwards) a copy that
+// covers the whole grid exchanges the grids instead: the chains are the same.
 void Merge_Planes(const ErgebnisMatrix& states, const ExtrInfoGrid* state_grid,
                   const ErgebnisMatrix& values, const int32_t* flags,
-                  const ExtrInfoGrid* value_grid, NachweisErgebnis* target)
+                  const ExtrInfoGrid* value_grid, NachweisErgebnis* target,
+                  ExtrInfoGrid* take_states = nullptr)
 {
     const bool first = target->hatWerte == 0;
     const ErgebnisMatrix s = Fit(states, target->zustaende);
     const int32_t n = states.spalten;
     ExtrInfoGrid* tz = target->herkunftZustaende;
     if (state_grid && tz) {
-        if (first)
+        if (first && take_states == state_grid && Copy_Is_Whole_Grid(s, n, state_grid, tz)) {
+            Copy_Extrem_Planes(&s, 0, n, &target->zustaende, 0, 0, 1.0, 1.0);
+            Swap_ExtrInfo(take_states, tz);
+            // The statistic of the copy: the longest chain it made.
+            tz->longestChain = 0;
+            const int64_t cells = static_cast<int64_t>(tz->rows) * tz->cellsPerRow;
+            for (int64_t c = 0; c < cells; ++c)
+                if (tz->cells[c].count > tz->longestChain)
+                    tz->longestChain = tz->cells[c].count;
+        } else if (first)
             Copy_Extrem_Planes_Info(&s, 0, n, &target->zustaende, 0, 0, 1.0, 1.0, state_grid, tz);
         else
             Merge_Extrem_Planes_Info(&s, 0, n, &target->zustaende, 0, 0, 1.0, 1.0, state_grid,
@@ -740,6 +769,17 @@ int Merge_Extremierung_Result(const ExtremierungErgebnis* source, NachweisErgebn
     if (source->hatWerte)
         Merge_Planes(source->zustaende, source->herkunftZustaende, source->nachweiswerte,
                      source->zeilenFlags, source->herkunftNachweis, target);
+    return 1;
+}
+
+int Take_Extremierung_Result(ExtremierungErgebnis* source, NachweisErgebnis* target)
+{
+    if (!source || !target)
+        return 0;
+    if (source->hatWerte)
+        Merge_Planes(source->zustaende, source->herkunftZustaende, source->nachweiswerte,
+                     source->zeilenFlags, source->herkunftNachweis, target,
+                     source->herkunftZustaende);
     return 1;
 }
 

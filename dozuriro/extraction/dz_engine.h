@@ -34,6 +34,10 @@ int Calc_LastkollektivGruppe_Nachweis_Entry(Nachweis* proof, LastkollektivGruppe
 // happens when the source has no values.
 int Merge_Lastkollektiv_Result(const LastkollektivErgebnis* source, NachweisErgebnis* target);
 int Merge_Extremierung_Result(const ExtremierungErgebnis* source, NachweisErgebnis* target);
+// As Merge_Extremierung_Result for a source that is released right after: into an empty proof
+// result the source's state provenance is handed over instead of copied (same chains), which
+// leaves the source's state grid with the target's former, empty one.
+int Take_Extremierung_Result(ExtremierungErgebnis* source, NachweisErgebnis* target);
 int Merge_LastkollektivGruppe_Result(const LastkollektivGruppeErgebnis* source,
                                      NachweisErgebnis* target);
 int Merge_Nachweis_Result(const NachweisErgebnis* source, NachweisErgebnis* target);

@@ -1,6 +1,9 @@
 // Point-wise proof evaluation.
 #include "dz_punkte.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +18,7 @@ static_assert(sizeof(double) == 8 && sizeof(int32_t) == 4, "record layout");
 namespace {
 
 const char* const TEMP_DATEI = "temp.xtr";
+const size_t TEMP_PUFFER = 256 * 1024;
 
 // Sizes of a record: values per state, proof values per state, slot and grid counts.
 struct Groessen {
@@ -538,7 +542,7 @@ int Extremierungen(Phase2& x)
                                   x.proof->header.id, ex ? ex->header.id : 0);
             x.failed = true;
         }
-        Merge_Extremierung_Result(res, x.target);
+        Take_Extremierung_Result(res, x.target);
         Free_Extremierung_Result(res);
     }
     return 1;
@@ -764,12 +768,19 @@ int Fill_Nachweis_Node_Data(Nachweis* proof, NachweisErgebnis** result, int inde
         Log_Extraktionsfehler("Fill_Nachweis_Node_Data: Nachweis %d", proof->header.id);
         return 0;
     }
-    Remove_Prefixed_File(TEMP_DATEI);
-    FILE* fp = Open_Prefixed_File(TEMP_DATEI, "w+b");
+    // The file of the last proof is written over and cut to this proof's records: its pages
+    // are used again. One that cannot be written over is removed and made anew.
+    FILE* fp = Open_Prefixed_File(TEMP_DATEI, "r+b");
+    if (!fp) {
+        Remove_Prefixed_File(TEMP_DATEI);
+        fp = Open_Prefixed_File(TEMP_DATEI, "w+b");
+    }
     if (!fp) {
         Free_Punktdaten(&record);
         return 0;
     }
+    // The records go through the file in large blocks: a record is tens of kilobytes.
+    std::setvbuf(fp, nullptr, _IOFBF, TEMP_PUFFER);
     bool ok = true;
     for (int32_t pt = 0; ok && pt < l.punkte; ++pt) {
         const int selected = Is_Nachweispunkt_Ausgewaehlt(l.nd, pt);
@@ -781,7 +792,7 @@ int Fill_Nachweis_Node_Data(Nachweis* proof, NachweisErgebnis** result, int inde
             l.set->element(l.nd, pt, &record);
         ok = Write_Punktdaten(fp, &record) != 0;
     }
-    if (ok && fflush(fp) != 0)
+    if (ok && (fflush(fp) != 0 || ftruncate(fileno(fp), ftello(fp)) != 0))
         ok = false;
     if (ok && !*result) {
         *result = Create_Nachweis_Result(proof, index);

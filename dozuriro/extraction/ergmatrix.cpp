@@ -64,8 +64,27 @@ void Scaled(double* dst, const double* src, int n, double f, bool one)
         dst[k] = f * src[k];
 }
 
+// Two values a step where the blocks do not overlap (the compiler pairs them; each value is the
+// same product and sum as one at a time).
+void Add_Scaled_Apart(double* __restrict dst, const double* __restrict src, int n, double f)
+{
+    int k = 0;
+    for (; k + 2 <= n; k += 2) {
+        const double a = dst[k] + f * src[k];
+        const double b = dst[k + 1] + f * src[k + 1];
+        dst[k] = a;
+        dst[k + 1] = b;
+    }
+    for (; k < n; ++k)
+        dst[k] += f * src[k];
+}
+
 void Add_Scaled(double* dst, const double* src, int n, double f)
 {
+    if (dst + n <= src || src + n <= dst) {
+        Add_Scaled_Apart(dst, src, n, f);
+        return;
+    }
     for (int k = 0; k < n; ++k)
         dst[k] += f * src[k];
 }

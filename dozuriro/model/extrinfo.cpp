@@ -48,7 +48,7 @@ ExtrInfoEntry Entry_At(const ExtrInfoGrid* g, int32_t index)
 }
 
 // Settles the entries below end (within the pool).
-void Settle(ExtrInfoGrid* g, int32_t end)
+__attribute__((noinline)) void Settle(ExtrInfoGrid* g, int32_t end)
 {
     for (int32_t i = g->linked; i < end; ++i) {
         if (i >= g->written)
@@ -152,8 +152,9 @@ bool Resize_Pool(ExtrInfoGrid* g, int64_t size)
     return true;
 }
 
-// An empty free list grows by 2 x rows + 100 entries.
-bool Grow_Free_List(ExtrInfoGrid* g)
+// An empty free list grows by 2 x rows + 100 entries. Kept out of the appends (a rare step),
+// so that they stay short.
+__attribute__((noinline, cold)) bool Grow_Free_List(ExtrInfoGrid* g)
 {
     const int32_t old = g->poolSize;
     if (!Resize_Pool(g, static_cast<int64_t>(old) + 2 * static_cast<int64_t>(g->rows) + 100))
@@ -162,6 +163,7 @@ bool Grow_Free_List(ExtrInfoGrid* g)
     return true;
 }
 
+// The free list's first entry, for the caller to write whole at once.
 bool Take_Entry(ExtrInfoGrid* g, int32_t* index)
 {
     ExtrInfoCell* f = g->freeCell;
@@ -170,7 +172,16 @@ bool Take_Entry(ExtrInfoGrid* g, int32_t* index)
     const int32_t i = f->first;
     if (!Valid_Index(g, i))
         return false;
-    const int32_t next = Stored(g, i).next;  // settled: the caller writes it directly
+    int32_t next;
+    if (i == g->linked) {
+        // The first implicit entry: settled by the caller's write, so it is not written here.
+        next = Chained_Next(g, i);
+        g->linked = i + 1;
+        if (g->written < g->linked)
+            g->written = g->linked;
+    } else {
+        next = Stored(g, i).next;
+    }
     if (--f->count == 0) {
         f->first = -1;
         f->last = -1;
@@ -218,7 +229,8 @@ int Append_Plain(ExtrInfoCell* cell, uint32_t kind, float f1, float f2, void* ob
 int Append(const ExtrInfoEntry* entry, ExtrInfoCell* cell);
 
 // The chain of source, each factor1 multiplied by factor. The entries are copied out one by one:
-// appending may move the pool, and the source may be the target itself.
+// appending may move the pool, and the source may be the target itself. Stored entries are
+// plain (a composite one only comes from a damaged swap form) and go to the target directly.
 int Append_Chain(const ExtrInfoCell* source, ExtrInfoCell* cell, float factor)
 {
     if (!source)
@@ -233,10 +245,13 @@ int Append_Chain(const ExtrInfoCell* source, ExtrInfoCell* cell, float factor)
     for (int32_t k = 0; k < count; ++k) {
         if (!Valid_Index(g, i))
             return 0;
-        ExtrInfoEntry e = Entry_At(g, i);
+        ExtrInfoEntry e = i < g->linked ? g->pool[i] : Entry_At(g, i);
         e.factor1 *= factor;
         i = e.next;
-        if (!Append(&e, cell))
+        const int ok = e.kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE)
+                           ? Append(&e, cell)
+                           : Append_Plain(cell, e.kind, e.factor1, e.factor2, e.object);
+        if (!ok)
             return 0;
     }
     return 1;
@@ -509,23 +524,45 @@ struct TokenTable {
     std::unordered_map<void*, uint32_t> tokens;
 };
 
+TokenTable g_tokens;
+
 TokenTable& Tokens()
 {
-    static TokenTable table;
-    return table;
+    return g_tokens;
 }
+
+// Tokens of recently written objects by address: a grid names the same few objects again and
+// again, so most tokens are found here without a look-up in the table.
+const int kTokenBits = 10;
+const int kTokenCache = 1 << kTokenBits;
+struct TokenCache {
+    void* object[kTokenCache];
+    uint32_t token[kTokenCache];
+};
+TokenCache g_token_cache;
 
 uint32_t Token_Of(void* object)
 {
     if (!object)
         return 0;
+    // Model objects lie at regular distances: a multiplicative hash spreads them over the slots.
+    const size_t slot = static_cast<size_t>(
+        (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)) * 0x9E3779B97F4A7C15ull) >>
+        (64 - kTokenBits));
+    if (g_token_cache.object[slot] == object)
+        return g_token_cache.token[slot];
     TokenTable& t = Tokens();
     auto it = t.tokens.find(object);
-    if (it != t.tokens.end())
-        return it->second;
-    t.objects.push_back(object);
-    const uint32_t token = static_cast<uint32_t>(t.objects.size());
-    t.tokens.emplace(object, token);
+    uint32_t token;
+    if (it != t.tokens.end()) {
+        token = it->second;
+    } else {
+        t.objects.push_back(object);
+        token = static_cast<uint32_t>(t.objects.size());
+        t.tokens.emplace(object, token);
+    }
+    g_token_cache.object[slot] = object;
+    g_token_cache.token[slot] = token;
     return token;
 }
 
@@ -601,8 +638,10 @@ void Put_Words(SwapOut* out, const uint32_t* words, int n)
 {
     if (out->used + 4 * static_cast<size_t>(n) > kChunkBytes)
         Flush_Out(out);
-    for (int k = 0; k < n; ++k, out->used += 4)
-        Put_U32(out->bytes + out->used, words[k]);
+    unsigned char* at = out->bytes + out->used;
+    for (int k = 0; k < n; ++k)
+        Put_U32(at + 4 * k, words[k]);
+    out->used += 4 * static_cast<size_t>(n);
 }
 
 // Reads count records of n words (at most 5) and hands each to take in order; false when the
@@ -809,14 +848,25 @@ int Reset_ExtrInfo(ExtrInfoGrid* grid)
     return 1;
 }
 
-// ---- Cells -----------------------------------------------------------------------------------
-
-ExtrInfoCell* Get_ExtrInfo_Cell(const ExtrInfoGrid* grid, int row, int column, int plane)
+int Swap_ExtrInfo(ExtrInfoGrid* a, ExtrInfoGrid* b)
 {
-    if (!grid || column < 0 || column >= grid->extremeColumns)
-        return nullptr;
-    return Cell_At(grid, row, (plane == EXTRINFO_MAX ? grid->extremeColumns : 0) + column);
+    if (!a || !b || !a->cells || !b->cells || a->rows != b->rows ||
+        a->extremeColumns != b->extremeColumns || a->plainColumns != b->plainColumns)
+        return 0;
+    if (a == b)
+        return 1;
+    const ExtrInfoGrid kept = *a;
+    *a = *b;
+    *b = kept;
+    const int64_t cells = Cell_Count(a);
+    for (int64_t c = 0; c < cells; ++c) {
+        a->cells[c].grid = a;
+        b->cells[c].grid = b;
+    }
+    return 1;
 }
+
+// ---- Cells -----------------------------------------------------------------------------------
 
 ExtrInfoCell* Get_ExtrInfo_Cell2(const ExtrInfoGrid* grid, int row, int column, int plane)
 {
@@ -839,6 +889,8 @@ ExtrInfoCell* Get_ExtrInfo_PlainCell_B(const ExtrInfoGrid* grid, int row, int co
 
 int Append_ExtrInfo_Entry(const ExtrInfoEntry* entry, ExtrInfoCell* cell)
 {
+    if (entry && !(entry->kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE)))
+        return Append_Plain(cell, entry->kind, entry->factor1, entry->factor2, entry->object);
     return Append(entry, cell);
 }
 
@@ -946,7 +998,7 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
     const uint32_t pool = static_cast<uint32_t>(grid->poolSize);
     Put_Words(&out, &pool, 1);
     for (int32_t i = 0; i < grid->poolSize && out.ok; ++i) {
-        const ExtrInfoEntry e = Entry_At(grid, i);
+        const ExtrInfoEntry e = i < grid->linked ? grid->pool[i] : Entry_At(grid, i);
         const uint32_t ew[5] = {e.kind, Float_Bits(e.factor1), Float_Bits(e.factor2),
                                 Token_Of(e.object), static_cast<uint32_t>(e.next)};
         Put_Words(&out, ew, 5);

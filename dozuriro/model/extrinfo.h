@@ -56,6 +56,9 @@ enum {
     EXTRINFO_OHNE_GRUPPE = 0x10
 };
 
+// Packed to 4 bytes: the pool holds an entry per term of every chain, and without the padding
+// around the pointer an entry takes 24 bytes instead of 32.
+#pragma pack(push, 4)
 struct ExtrInfoEntry {
     uint32_t kind;
     float factor1;
@@ -63,6 +66,8 @@ struct ExtrInfoEntry {
     void* object;  // model object (or cell, source), not owned
     int32_t next;  // pool index of the next entry of the chain or free list, -1 at the end
 };
+#pragma pack(pop)
+static_assert(sizeof(ExtrInfoEntry) == 24, "a pool entry is 24 bytes");
 
 struct ExtrInfoCell {
     int32_t count;  // entries in the chain
@@ -108,9 +113,20 @@ ExtrInfoGrid* Create_ExtrInfo(int32_t rows, int32_t extreme_columns, int32_t pla
 void Exit_ExtrInfo(ExtrInfoGrid* grid);  // frees pool and cells; the record stays
 void Free_ExtrInfo(ExtrInfoGrid* grid);  // frees pool, cells and record
 int Reset_ExtrInfo(ExtrInfoGrid* grid);  // every entry back to the free list; 1, or 0
+// Exchanges cells and pools of two grids of one shape (each cell then names its new grid): 1,
+// or 0 (nothing changed) for a null grid, one without cells, or grids of different shapes.
+int Swap_ExtrInfo(ExtrInfoGrid* a, ExtrInfoGrid* b);
 
-// Cells; null outside the grid.
-ExtrInfoCell* Get_ExtrInfo_Cell(const ExtrInfoGrid* grid, int row, int column, int plane);
+// Cells; null outside the grid. The extreme cell is looked up by every kernel step, so it is
+// defined here.
+inline ExtrInfoCell* Get_ExtrInfo_Cell(const ExtrInfoGrid* grid, int row, int column, int plane)
+{
+    if (!grid || !grid->cells || column < 0 || column >= grid->extremeColumns || row < 0 ||
+        row >= grid->rows)
+        return nullptr;
+    return grid->cells + static_cast<int64_t>(row) * grid->cellsPerRow +
+           (plane == EXTRINFO_MAX ? grid->extremeColumns : 0) + column;
+}
 ExtrInfoCell* Get_ExtrInfo_Cell2(const ExtrInfoGrid* grid, int row, int column, int plane);
 ExtrInfoCell* Get_ExtrInfo_PlainCell(const ExtrInfoGrid* grid, int row, int column);
 ExtrInfoCell* Get_ExtrInfo_PlainCell_B(const ExtrInfoGrid* grid, int row, int column);

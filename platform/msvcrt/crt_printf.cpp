@@ -42,13 +42,28 @@ Decimal Exact_Decimal(long double v) {
         ++k2;
     }
     int prec = k2 < 0 ? -k2 : 0;  // a binary fraction of 2^-n has n decimals
-    int n = snprintf(nullptr, 0, "%.*Lf", prec, v);
-    std::string s((size_t)n + 1, '\0');
-    snprintf(&s[0], s.size(), "%.*Lf", prec, v);
-    s.resize((size_t)n);
-    size_t dot = s.find('.');
-    std::string intpart = dot == std::string::npos ? s : s.substr(0, dot);
-    std::string frac = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+    std::string intpart, frac;
+    if (k2 < 0 && prec <= 124) {
+        // m / 2^prec in integer arithmetic: the integer part, then each decimal of the
+        // fraction from ten times the remainder (below 2^(prec + 4), within 128 bits).
+        const unsigned __int128 mask = ((unsigned __int128)1 << prec) - 1;
+        unsigned __int128 rest = (unsigned __int128)m & mask;
+        intpart = std::to_string(prec >= 64 ? (uint64_t)0 : m >> prec);
+        frac.resize((size_t)prec);
+        for (int k = 0; k < prec; ++k) {
+            rest *= 10;
+            frac[(size_t)k] = (char)('0' + (int)(rest >> prec));
+            rest &= mask;
+        }
+    } else {
+        int n = snprintf(nullptr, 0, "%.*Lf", prec, v);
+        std::string s((size_t)n + 1, '\0');
+        snprintf(&s[0], s.size(), "%.*Lf", prec, v);
+        s.resize((size_t)n);
+        size_t dot = s.find('.');
+        intpart = dot == std::string::npos ? s : s.substr(0, dot);
+        frac = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+    }
     std::string all = intpart + frac;
     int point = (int)intpart.size();
     size_t lead = all.find_first_not_of('0');

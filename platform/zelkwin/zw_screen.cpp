@@ -150,12 +150,20 @@ void fill_rect(int x1, int y1, int x2, int y2, int ci, const Clip& c, int op) {
     ensure_screen();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    x1 = std::max(x1, c.x1);
-    y1 = std::max(y1, c.y1);
-    x2 = std::min(x2, c.x2);
-    y2 = std::min(y2, c.y2);
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) put(x, y, ci, c, op);
+    // The clip also keeps the rectangle on the screen, as put() does pixel by pixel.
+    x1 = std::max({x1, c.x1, 0});
+    y1 = std::max({y1, c.y1, 0});
+    x2 = std::min({x2, c.x2, NPIXEL_X - 1});
+    y2 = std::min({y2, c.y2, NPIXEL_Y - 1});
+    const unsigned char v = (unsigned char)(ci & 0xFF);
+    for (int y = y1; y <= y2 && x1 <= x2; ++y) {
+        unsigned char* row = &g_fb[(size_t)y * NPIXEL_X + x1];
+        const size_t n = (size_t)(x2 - x1 + 1);
+        if (op == 3)
+            for (size_t k = 0; k < n; ++k) row[k] = (unsigned char)(row[k] ^ v);
+        else
+            std::memset(row, v, n);
+    }
     ++g_generation;
 }
 

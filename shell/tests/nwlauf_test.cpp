@@ -1,6 +1,7 @@
-// Calculation pass: run records by proof code, proof classes and family bits, the batch size,
-// the computed load cases of "CALCLOADS", the whole calculation over an empty proof list and
-// the restore after a broken-off calculation, and a proof run that reaches the listing.
+// Calculation pass: run records by proof code, proof classes and family bits, the batch size
+// and the work memory of the point windows, the computed load cases of "CALCLOADS", the whole
+// calculation over an empty proof list and the restore after a broken-off calculation, a proof
+// run that reaches the listing, and a member computed in point windows as in one.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
@@ -10,9 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "appcalc.h"
 #include "appcalc_input.h"
 #include "appextr_end.h"
+#include "appextr_points.h"
 #include "br_dat01.h"
 #include "br_optionen.h"
 #include "br_querschnitt.h"
@@ -21,14 +25,18 @@
 #include "juv_heap.h"
 #include "juv_damage_test.h"
 #include "juv_files.h"
+#include "laufzustand.h"
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "modul.h"
 #include "nchwdata.h"
+#include "nwhooks.h"
 #include "nwlauf.h"
 #include "nwmodul.h"
+#include "nwparam.h"
 #include "shell_test_util.h"
 #include "spannstahl.h"
+#include "zelk_workmem.h"
 #include "zelkwin.h"
 #include "zw_test.h"
 
@@ -125,6 +133,22 @@ TEST(NachweisLauf, BatchSize) {
         {0, 1000, 100, 1}};
     for (const Fall& f : faelle)
         EXPECT_EQ(f.b, Get_Nachweis_Blockgroesse(f.p, f.w, f.d)) << f.p << " " << f.w << " " << f.d;
+}
+
+// Without a budget in ZELKMEM the windows get the default work memory, with one the largest
+// block within it (1 MB: more than the default).
+TEST(NachweisLauf, WorkMemoryOfThePointWindows) {
+    const char* saved = std::getenv("ZELKMEM");
+    const std::string wert = saved ? saved : "";
+    unsetenv("ZELKMEM");
+    Reset_Work_Blocks_For_Test();
+    EXPECT_EQ(NW_FENSTER_BUDGET / 8 - 1, Get_Nachweis_Arbeitsspeicher());
+    setenv("ZELKMEM", "1", 1);
+    Reset_Work_Blocks_For_Test();
+    EXPECT_EQ(131071, Get_Nachweis_Arbeitsspeicher());
+    if (saved) setenv("ZELKMEM", wert.c_str(), 1);
+    else unsetenv("ZELKMEM");
+    Reset_Work_Blocks_For_Test();
 }
 
 TEST(NachweisLauf, BridgeHooks) {
@@ -650,6 +674,133 @@ TEST_F(Berechnung, DamagedExchangeFilesEndThePassOrAreReported) {
     Set_Nachweis_Berechnung_Laeuft(0);
     NachweisListingName = nullptr;
     Restore_Modul_Baeume("NWIN.TMP");
+}
+
+}  // namespace
+
+namespace {
+
+// A box girder of 12 elements, every one a detail point, under 20 load cases with two proofs,
+// computed by the pass in a child process of its own (a process holds one calculation's state):
+// cut into the point windows of the default work memory, the pass writes the listing and the
+// element files it writes in one window, byte for byte.
+struct Fensterweise : Berechnung {
+    static const int kElemente = 12;
+    static const int kFaelle = 20;
+    static int Punkt(int index, XtrPunktSatz* point) {
+        point->stab = -1;
+        point->koordinaten[0] = 30.0 * index / (kElemente - 1);
+        return 1;
+    }
+    static int Zuordnung(int index, XtrZuordnung* pair) {
+        pair->punkt = index;
+        pair->wert = index + 1;
+        return 1;
+    }
+    // Load case c carries (c + 1) / 20 of 40 kN/m on a simply supported span of 30 m, with a
+    // constant prestressing force.
+    static const double* Zeile(int case_index, int row) {
+        static double zeile[NW_ZEILE_WERTE];
+        std::memset(zeile, 0, sizeof zeile);
+        const double x = 30.0 * row / (kElemente - 1);
+        const double q = 40.0 * (case_index + 1) / kFaelle;
+        zeile[NW_KRAFT_ERSTER + SG_N] = -2000.0;
+        zeile[NW_KRAFT_ERSTER + SG_VZ] = q * (15.0 - x);
+        zeile[NW_KRAFT_ERSTER + SG_MY] = q * x * (30.0 - x) / 2;
+        return zeile;
+    }
+    // The calculation in the current folder; the point count of the last window into
+    // "fenster.txt" (the run's end goes back to the member's start with the last window's
+    // count). True when it ran to its end.
+    bool Lauf(void) {
+        NormVorher = NORM_DIN4227;
+        ModulIndex = QUERSCHNITT_HOHLKASTEN;
+        Init_Nachweis_Modul();
+        Einwirkung* g = Add_Einwirkung(baum, 0, 1, 1, 1, 1, "Lasten", 0, nullptr);
+        std::vector<Lastfall*> faelle;
+        for (int c = 1; c <= kFaelle; ++c) {
+            const std::string name = "LF" + std::to_string(c);
+            faelle.push_back(Add_Lastfall(g, 1, c, c, name.c_str(), 0, nullptr, nullptr));
+        }
+        int nummer = 0;
+        for (int32_t code : {301, 321}) {
+            ++nummer;
+            Nachweis* p = Create_Nachweis_In(AktuelleNachweisliste, 0, nummer, nummer, "Nachweis",
+                                             code, nullptr);
+            if (!p) return false;
+            Extremierung* e = Create_Extremierung_In(p, NW_EINTRAG_LASTFALL, 11, 1, "max");
+            for (Lastfall* l : faelle) Add_Extremierung_Eintrag(e, NW_EINTRAG_LASTFALL, l, 1.35, 1, 1, 1);
+        }
+        Write_Host_Dateien();
+        Write_Eingabe("");
+        NachweisListingName = ProzessDateiNamen.ZavDatei;
+        Set_Nachweis_Berechnung_Laeuft(1);
+        bool ok = Read_Eingabe_Einwirkungen() == 1;
+        const XtrSystemSchreiber sys = {1, kElemente, 1, kElemente, Punkt, Zuordnung};
+        const XtrSatzSchreiber nwp = {kElemente, 400, Get_Nachweisparameter_Satz};
+        const XtrErgebnisSchreiber lfr = {Count_All_Lastfaelle(ModulEinwirkungsbaum), kElemente,
+                                          NW_ZEILE_WERTE, Get_Lastfall_Id, nullptr, Zeile};
+        ok = ok && Write_Xtr_System("sys2.xtr", &sys) && Write_Xtr_Records("nwp2.xtr", &nwp) &&
+             Write_Xtr_Results("lfr2.xtr", &lfr);
+        try {
+            NachweisLaufModus = 0;
+            ErsterDurchgang = 0;
+            ok = ok && Calc_Nachweis_Durchgang() == 1;
+        } catch (const NachweisAbbruch&) {
+            ok = false;
+        }
+        Set_Nachweis_Berechnung_Laeuft(0);
+        NachweisListingName = nullptr;
+        Restore_Modul_Baeume("NWIN.TMP");
+        FILE* fp = std::fopen("fenster.txt", "w");
+        if (!fp) return false;
+        std::fprintf(fp, "%d", (int)XtrPunkte.fensterAnzahl);
+        std::fclose(fp);
+        return ok && ZW_Message_Lines().empty();
+    }
+    // Lauf in the subfolder `name` of the work folder with ZELKMEM as given (null: unset); the
+    // child's exit code.
+    int Lauf_Im_Kind(const std::string& name, const char* zelkmem) {
+        const std::string ordner = dir.path + "/" + name;
+        if (mkdir(ordner.c_str(), 0755) != 0) return -1;
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            int rc = 2;
+            if (chdir(ordner.c_str()) == 0) {
+                setenv("DRAM", ordner.c_str(), 1);
+                setenv("TEMP", ordner.c_str(), 1);
+                if (zelkmem) setenv("ZELKMEM", zelkmem, 1);
+                else unsetenv("ZELKMEM");
+                Reset_Work_Blocks_For_Test();
+                rc = Lauf() ? 0 : 1;
+            }
+            std::fflush(nullptr);
+            _exit(rc);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Datei(const std::string& name, const char* datei) const {
+        return dir.Read((name + "/" + datei).c_str());
+    }
+};
+
+TEST_F(Fensterweise, PointWindowsGiveTheResultsOfOneWindow) {
+    const char* saved = std::getenv("ZELKMEM");
+    const std::string zelkmem = saved ? saved : "";
+    ASSERT_EQ(0, Lauf_Im_Kind("ganz", "64"));
+    ASSERT_EQ(0, Lauf_Im_Kind("standard", nullptr));
+    if (saved) setenv("ZELKMEM", zelkmem.c_str(), 1);
+    // A budget of 64 MB makes one window; the default work memory two of six points (20 cases:
+    // 2993 doubles a point, 65535 doubles, b = 10, two windows, evened out to 6).
+    EXPECT_EQ("12", Datei("ganz", "fenster.txt"));
+    EXPECT_EQ("6", Datei("standard", "fenster.txt"));
+    const std::string listing = Datei("ganz", "BR12_07.ZAV");
+    EXPECT_NE(std::string::npos, listing.find("Lf20")) << "the listing names the load cases";
+    for (const char* datei : {"BR12_07.ZAV", "BR12Brq2.tmp", "BR12Brqu.tmp"})
+        EXPECT_TRUE(Datei("ganz", datei) == Datei("standard", datei)) << datei;
 }
 
 }  // namespace

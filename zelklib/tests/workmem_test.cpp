@@ -110,6 +110,25 @@ TEST_F(WorkBlocks, BudgetOfOneMegabyte) {
     EXPECT_EQ(0, Alloc_Work_Block(g_base, 8, 131071, &k));
 }
 
+// The capped search asks for no more than the cap, and a smaller budget still counts; only a
+// budget from ZELKMEM is a budget.
+TEST_F(WorkBlocks, LargestBlockUpToACap) {
+    EXPECT_EQ(-1, Get_Largest_Work_Block_Upto(0, 1 << 20));
+    EXPECT_EQ(0, Has_Work_Budget());
+    EXPECT_EQ(65535, Get_Largest_Work_Block_Upto(8, 512 * 1024));
+    EXPECT_EQ(0, Get_Largest_Work_Block_Upto(8, -5));
+    Reset_Work_Blocks_For_Test();
+    setenv("ZELKMEM", "1", 1);
+    EXPECT_EQ(1, Has_Work_Budget());
+    EXPECT_EQ(65535, Get_Largest_Work_Block_Upto(8, 512 * 1024));
+    EXPECT_EQ(131071, Get_Largest_Work_Block_Upto(8, 4 << 20));
+    ptrdiff_t k;
+    const int s = Alloc_Work_Block(g_base, 8, 100000, &k);
+    ASSERT_EQ(0, s);
+    EXPECT_EQ(31070, Get_Largest_Work_Block_Upto(8, 512 * 1024));  // what the budget has left
+    EXPECT_EQ(0, Free_Work_Block(s));
+}
+
 TEST_F(WorkBlocks, BudgetFromTheEnvironment) {
     struct Case { const char* value; bool budget; } cases[] = {
         {nullptr, false}, {"0", false}, {"-3", false}, {"abc", false}, {"", false},

@@ -10,6 +10,7 @@
 
 #include "br_dat01.h"
 #include "juv_damage_test.h"
+#include "nchwdata.h"
 #include "proof_fixture.h"
 
 namespace {
@@ -131,6 +132,47 @@ TEST(RecordFiles, MaterialRecordsComeInRadians)
     EXPECT_EQ(Read_Material_Record(5, &t1, &t2), 0);
     Join_Material_Teile(&back, t1, t2);
     EXPECT_EQ(back.buegelneigung4227, 1.5707963267948966);
+}
+
+// In a running calculation a record is read as the open record file has it, also again; the
+// next calculation (after Close_Br_Record_Files) reads the file as it then stands, and a record
+// the file holds only in part leaves each caller's bytes as they are.
+TEST(RecordFiles, MaterialRecordsOfACalculationFollowTheFile)
+{
+    ProofDir dir;
+    MaterialNachweisOptionen o = {};
+    o.betonSorte = 11;
+    Write_Test_Brd1(1, o);
+    MaterialTeil1 t1;
+    MaterialTeil2 t2;
+    MaterialNachweisOptionen back = {};
+    auto sorte = [&](int n) {
+        EXPECT_EQ(Read_Material_Record(n, &t1, &t2), 0);
+        Join_Material_Teile(&back, t1, t2);
+        return back.betonSorte;
+    };
+    Set_Nachweis_Berechnung_Laeuft(1);
+    EXPECT_EQ(sorte(1), 11);
+    EXPECT_EQ(sorte(1), 11);
+    for (unsigned char fill : {0x11, 0x22}) {
+        std::memset(&t1, fill, sizeof t1);
+        EXPECT_EQ(Read_Material_Record(5, &t1, &t2), 0);
+        EXPECT_EQ(t1.bytes[0], fill);
+    }
+    Set_Nachweis_Berechnung_Laeuft(0);
+    Close_Br_Record_Files();
+    o.betonSorte = 12;
+    Write_Test_Brd1(1, o);
+    Set_Nachweis_Berechnung_Laeuft(1);
+    EXPECT_EQ(sorte(1), 12);
+    o.betonSorte = 13;
+    ASSERT_EQ(Write_Material_File(1, &o), 0);
+    Set_Nachweis_Berechnung_Laeuft(0);
+    Close_Br_Record_Files();
+    Set_Nachweis_Berechnung_Laeuft(1);
+    EXPECT_EQ(sorte(1), 13);
+    Set_Nachweis_Berechnung_Laeuft(0);
+    Close_Br_Record_Files();
 }
 
 TEST(ProofLibrary, SectionsAndSettingsAreReadBack)

@@ -491,6 +491,93 @@ TEST_F(Engine, MergesAndFinishRejectNullAndSkipEmptySources)
     Free_Nachweis_Result(target);
 }
 
+// An extremization result taken into an empty proof result gives the proof result a copy gives:
+// values, flags and every label; into a proof result with values it is merged as before.
+TEST_F(Engine, TakingAnExtremizationResultGivesTheProofResultOfACopy)
+{
+    ExtremHerkunftAktiv = 1;
+    Nachweis* p = Proof(1);
+    Lastfall* lf[3];
+    for (int k = 0; k < 3; ++k)
+        lf[k] = Create_Lastfall(1, 7 + k, 7 + k, "L", 0, nullptr, nullptr, nullptr);
+    // An extremization result whose state cells and proof-value cells name load cases by row,
+    // column and plane; row 1 carries no proof flag.
+    auto Filled = [&](double shift) {
+        ExtremierungErgebnis* r = Create_Extremierung_Result(p, -1);
+        for (int row = 0; row < kRows; ++row) {
+            for (int j = 0; j < 2; ++j) {
+                for (int plane : {EXTRINFO_MIN, EXTRINFO_MAX}) {
+                    double* v = Get_Ergebnis_Zeile(&r->zustaende, row) +
+                                (plane ? r->zustaende.maxOffset : r->zustaende.minOffset) + 2 * j;
+                    v[0] = shift + (plane ? 1 : -1) * (10 * row + j + 1);
+                    v[1] = shift + 0.5 * (plane ? 1 : -1);
+                    ExtrInfoCell* c = Get_ExtrInfo_Cell(r->herkunftZustaende, row, j, plane);
+                    for (int k = 0; k <= (row + j + plane) % 3; ++k) {
+                        const ExtrInfoEntry e{EXTRINFO_LASTFALL_TERM, 1.5f + k, 1.0f, lf[k], -1};
+                        Append_ExtrInfo_Entry(&e, c);
+                    }
+                    const ExtrInfoEntry e{EXTRINFO_LASTFALL_TERM, 2.0f, 1.0f, lf[2 - j], -1};
+                    Append_ExtrInfo_Entry(&e, Get_ExtrInfo_Cell(r->herkunftNachweis, row, j, plane));
+                    double* w = Get_Ergebnis_Zeile(&r->nachweiswerte, row) +
+                                (plane ? r->nachweiswerte.maxOffset : r->nachweiswerte.minOffset) +
+                                2 * j;
+                    w[0] = v[0];
+                    w[1] = v[1];
+                }
+            }
+            r->zeilenFlags[row] = row == 0 ? 3 : 0;
+        }
+        r->hatWerte = 1;
+        return r;
+    };
+    auto Same = [&](const NachweisErgebnis* a, const NachweisErgebnis* b) {
+        for (int row = 0; row < kRows; ++row) {
+            EXPECT_EQ(a->zeilenFlags[row], b->zeilenFlags[row]) << row;
+            for (int j = 0; j < 2; ++j)
+                for (int plane : {EXTRINFO_MIN, EXTRINFO_MAX}) {
+                    for (const ErgebnisMatrix* m : {&a->zustaende, &a->nachweiswerte}) {
+                        const ErgebnisMatrix* n = m == &a->zustaende ? &b->zustaende : &b->nachweiswerte;
+                        const int at = (plane ? m->maxOffset : m->minOffset) + 2 * j;
+                        EXPECT_EQ(Get_Ergebnis_Zeile(m, row)[at], Get_Ergebnis_Zeile(n, row)[at]);
+                        EXPECT_EQ(Get_Ergebnis_Zeile(m, row)[at + 1],
+                                  Get_Ergebnis_Zeile(n, row)[at + 1]);
+                    }
+                    for (auto grid : {&NachweisErgebnis::herkunftZustaende,
+                                      &NachweisErgebnis::herkunftNachweis}) {
+                        const ExtrInfoCell* ca = Get_ExtrInfo_Cell(a->*grid, row, j, plane);
+                        const ExtrInfoCell* cb = Get_ExtrInfo_Cell(b->*grid, row, j, plane);
+                        EXPECT_EQ(Label(ca), Label(cb)) << row << " " << j << " " << plane;
+                        EXPECT_EQ(b->*grid, cb->grid);
+                    }
+                }
+        }
+        EXPECT_EQ(a->herkunftZustaende->longestChain, b->herkunftZustaende->longestChain);
+    };
+    NachweisErgebnis* copied = Create_Nachweis_Result(p, -1);
+    NachweisErgebnis* taken = Create_Nachweis_Result(p, -1);
+    ExtremierungErgebnis* first = Filled(0.0);
+    ASSERT_EQ(1, Merge_Extremierung_Result(first, copied));
+    Free_Extremierung_Result(first);
+    first = Filled(0.0);
+    ExtrInfoGrid* handed = first->herkunftZustaende;
+    ASSERT_EQ(1, Take_Extremierung_Result(first, taken));
+    EXPECT_EQ(0, Get_ExtrInfo_Cell(handed, 1, 1, EXTRINFO_MAX)->count);  // the target's empty grid
+    Free_Extremierung_Result(first);
+    Same(copied, taken);
+    EXPECT_EQ("1.5*" + Id("Lf", lf[0]) + "+2.5*" + Id("Lf", lf[1]) + "+3.5*" + Id("Lf", lf[2]),
+              Label(Get_ExtrInfo_Cell(taken->herkunftZustaende, 1, 1, EXTRINFO_MIN)));
+    // A second result shifted up: merged into both alike.
+    ExtremierungErgebnis* second = Filled(5.0);
+    ASSERT_EQ(1, Merge_Extremierung_Result(second, copied));
+    ASSERT_EQ(1, Take_Extremierung_Result(second, taken));
+    Free_Extremierung_Result(second);
+    Same(copied, taken);
+    EXPECT_EQ(0, Take_Extremierung_Result(nullptr, taken));
+    Free_Nachweis_Result(copied);
+    Free_Nachweis_Result(taken);
+    for (Lastfall* l : lf) Free_Lastfall(l);
+}
+
 TEST_F(Engine, MemberSelectionAndDesignSituations)
 {
     Nachweis* p = Proof(1);

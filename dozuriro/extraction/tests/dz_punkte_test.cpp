@@ -308,6 +308,30 @@ TEST_F(Punkte, EmptyPointsAreNotWrittenAndUnselectedPointsGiveStatesOnly)
     Free_Nachweis_Result(result);
 }
 
+// The work file of the last computation is written over: a computation with fewer records cuts
+// it to its own, and no record of the last one reaches the results.
+TEST_F(Punkte, AComputationWithFewerRecordsCutsTheFileOfTheLastOne)
+{
+    members = {0, 0, 1};
+    Lastfall* lf = Case({{3, -1}, {}, {5, 2}});
+    Ex(lf);
+    Build();
+    const size_t record = 4 + 2 * 2 * 3 * 8 + 2 * 2 * 8;  // g = 4 slots, n + d = 3
+    NachweisErgebnis* result = nullptr;
+    ASSERT_EQ(1, Fill_Nachweis_Node_Data(proof, &result, -1));
+    ASSERT_EQ(2 * record, Work_File().size());
+    Free_Nachweis_Result(result);
+    values[lf->header.id] = {{7, 1}, {}, {}};
+    result = nullptr;
+    ASSERT_EQ(1, Fill_Nachweis_Node_Data(proof, &result, -1));
+    const std::string file = Work_File();
+    ASSERT_EQ(record, file.size());
+    EXPECT_EQ(0, Int_At(file, 0));
+    EXPECT_EQ(Vec({7, 1}), Block(result->zustaende, 0, true, 0, 2));
+    EXPECT_EQ(Vec({0, 0}), Block(result->zustaende, 2, false, 1, 2));
+    Free_Nachweis_Result(result);
+}
+
 TEST_F(Punkte, ProofWithoutAnyValuesEndsEmpty)
 {
     Ex(Case({{}, {}, {}}));

@@ -279,6 +279,43 @@ TEST(ExtrInfo, ChainOperations)
     Free_ExtrInfo(other);
 }
 
+// Exchanged grids keep their chains, each cell names the grid that now holds it, and appends
+// go to that grid's pool; grids of another shape are refused.
+TEST(ExtrInfo, SwapExchangesChainsAndOwners)
+{
+    ExtrInfoGrid* a = Create_ExtrInfo(2, 2, 0);
+    ExtrInfoGrid* b = Create_ExtrInfo(2, 2, 0);
+    ExtrInfoGrid* other = Create_ExtrInfo(2, 1, 0);
+    const ExtrInfoEntry e1 = E(0x2000, 1, 1), e2 = E(0x4000, 2, 1), e3 = E(0x1000, 3, 1);
+    Append_ExtrInfo_Entry(&e1, Get_ExtrInfo_Cell(a, 1, 1, EXTRINFO_MAX));
+    Append_ExtrInfo_Entry(&e2, Get_ExtrInfo_Cell(a, 1, 1, EXTRINFO_MAX));
+    Append_ExtrInfo_Entry(&e3, Get_ExtrInfo_Cell(b, 0, 0, EXTRINFO_MIN));
+    const int32_t pool_a = a->poolSize;
+    EXPECT_EQ(0, Swap_ExtrInfo(a, other));
+    EXPECT_EQ(0, Swap_ExtrInfo(a, nullptr));
+    EXPECT_EQ(pool_a, a->poolSize);
+    ASSERT_EQ(1, Swap_ExtrInfo(a, b));
+    using V = std::vector<std::pair<uint32_t, float>>;
+    EXPECT_EQ(V({{0x2000, 1}, {0x4000, 2}}), Chain(Get_ExtrInfo_Cell(b, 1, 1, EXTRINFO_MAX)));
+    EXPECT_EQ(V({{0x1000, 3}}), Chain(Get_ExtrInfo_Cell(a, 0, 0, EXTRINFO_MIN)));
+    EXPECT_EQ(0, Get_ExtrInfo_Cell(a, 1, 1, EXTRINFO_MAX)->count);
+    EXPECT_EQ(pool_a, b->poolSize);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            for (int plane : {EXTRINFO_MIN, EXTRINFO_MAX}) {
+                EXPECT_EQ(a, Get_ExtrInfo_Cell(a, r, c, plane)->grid);
+                EXPECT_EQ(b, Get_ExtrInfo_Cell(b, r, c, plane)->grid);
+            }
+    EXPECT_EQ(a, a->freeCell->grid);
+    EXPECT_EQ(b, b->freeCell->grid);
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&e3, Get_ExtrInfo_Cell(b, 1, 1, EXTRINFO_MAX)));
+    EXPECT_EQ(V({{0x2000, 1}, {0x4000, 2}, {0x1000, 3}}),
+              Chain(Get_ExtrInfo_Cell(b, 1, 1, EXTRINFO_MAX)));
+    Free_ExtrInfo(a);
+    Free_ExtrInfo(b);
+    Free_ExtrInfo(other);
+}
+
 TEST_F(Model, SourceExpansion)
 {
     Add_Lastkollektiv_Eintrag(lk, NW_EINTRAG_LASTFALL, Lf(7), 1.35, 1.0);
