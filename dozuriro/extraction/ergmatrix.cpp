@@ -103,9 +103,9 @@ void Record(const Info& info, Op op, int row, int column, int plane, int which, 
     if (info.mode == INFO_ENTRIES) {
         const ExtrInfoEntry* e = which == 1 ? info.entry1 : info.entry2;
         if (op == OP_ADD)
-            Append_ExtrInfo_Entry(e, cell);
+            Append_ExtrInfo_Plain(e, cell);
         else
-            Set_ExtrInfo_Entry(e, cell);
+            Set_ExtrInfo_Plain(e, cell);
         return;
     }
     const ExtrInfoCell* from = src_plane < 0
@@ -332,9 +332,9 @@ void Plain_Rows(const ErgebnisMatrix* src, int src_col, int n, ErgebnisMatrix* d
             if (!cell)
                 continue;
             if (add)
-                Append_ExtrInfo_Entry(entry, cell);
+                Append_ExtrInfo_Plain(entry, cell);
             else
-                Set_ExtrInfo_Entry(entry, cell);
+                Set_ExtrInfo_Plain(entry, cell);
         }
     }
 }

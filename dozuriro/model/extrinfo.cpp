@@ -203,7 +203,9 @@ bool Usable(const ExtrInfoCell* cell)
     return cell && cell->grid && cell->grid->freeCell && cell != cell->grid->freeCell;
 }
 
-int Append_Plain(ExtrInfoCell* cell, uint32_t kind, float f1, float f2, void* object)
+// An append that takes its entry from wherever the free list starts.
+__attribute__((noinline)) int Append_Taken(ExtrInfoCell* cell, uint32_t kind, float f1, float f2,
+                                           void* object)
 {
     if (!Usable(cell))
         return 0;
@@ -226,11 +228,69 @@ int Append_Plain(ExtrInfoCell* cell, uint32_t kind, float f1, float f2, void* ob
     return 1;
 }
 
+int Append_Plain(ExtrInfoCell* cell, uint32_t kind, float f1, float f2, void* object)
+{
+    if (cell && Append_ExtrInfo_Fresh(cell, kind, f1, f2, object))
+        return 1;
+    return Append_Taken(cell, kind, f1, f2, object);
+}
+
 int Append(const ExtrInfoEntry* entry, ExtrInfoCell* cell);
 
-// The chain of source, each factor1 multiplied by factor. The entries are copied out one by one:
-// appending may move the pool, and the source may be the target itself. Stored entries are
-// plain (a composite one only comes from a damaged swap form) and go to the target directly.
+// Up to count entries of a chain of the grid source, from its entry *from on, appended to a
+// cell of another grid in one run of the target's fresh entries: the same as appending them one
+// after the other, each factor1 multiplied by factor. Stops before a composite entry, an index
+// outside the source pool or the end of the fresh entries; *from then names the next source
+// entry. The number appended.
+int32_t Append_Fresh_Run(const ExtrInfoGrid* source, int32_t* from, int32_t count, float factor,
+                         ExtrInfoCell* cell)
+{
+    ExtrInfoGrid* g = cell->grid;
+    ExtrInfoCell* f = g ? g->freeCell : nullptr;
+    if (!f || g == source || cell == f || f->count <= 0 || f->first != g->linked ||
+        g->linked >= g->poolSize ||
+        (cell->count > 0 && (cell->last < 0 || cell->last >= g->linked)))
+        return 0;
+    const int32_t at = g->linked;
+    const int32_t most = count < f->count ? count : f->count;
+    ExtrInfoEntry* to = g->pool + at;
+    int32_t i = *from;
+    int32_t m = 0;
+    for (; m < most && Valid_Index(source, i); ++m) {
+        const ExtrInfoEntry e = i < source->linked ? source->pool[i] : Entry_At(source, i);
+        if (e.kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE))
+            break;
+        to[m] = ExtrInfoEntry{e.kind, e.factor1 * factor, e.factor2, e.object, at + m + 1};
+        i = e.next;
+    }
+    if (m == 0)
+        return 0;
+    to[m - 1].next = -1;
+    if (cell->count > 0)
+        g->pool[cell->last].next = at;
+    else
+        cell->first = at;
+    cell->count += m;
+    cell->last = at + m - 1;
+    Note_Length(g, cell);
+    g->linked = at + m;
+    if (g->written < g->linked)
+        g->written = g->linked;
+    f->count -= m;
+    if (f->count == 0) {
+        f->first = -1;
+        f->last = -1;
+    } else {
+        f->first = g->linked;
+    }
+    *from = i;
+    return m;
+}
+
+// The chain of source, each factor1 multiplied by factor. The entries are copied out one by one
+// (or a run at a time into another grid): appending may move the pool, and the source may be the
+// target itself. Stored entries are plain (a composite one only comes from a damaged swap form)
+// and go to the target directly.
 int Append_Chain(const ExtrInfoCell* source, ExtrInfoCell* cell, float factor)
 {
     if (!source)
@@ -243,6 +303,11 @@ int Append_Chain(const ExtrInfoCell* source, ExtrInfoCell* cell, float factor)
     const int32_t count = source->count;
     int32_t i = source->first;
     for (int32_t k = 0; k < count; ++k) {
+        const int32_t run = Append_Fresh_Run(g, &i, count - k, factor, cell);
+        if (run > 0) {
+            k += run - 1;
+            continue;
+        }
         if (!Valid_Index(g, i))
             return 0;
         ExtrInfoEntry e = i < g->linked ? g->pool[i] : Entry_At(g, i);
@@ -579,18 +644,29 @@ bool Object_Of(uint32_t token, void** object)
     return true;
 }
 
+// Little-endian words; on a little-endian host one unaligned move each.
 void Put_U32(unsigned char* p, uint32_t v)
 {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(p, &v, sizeof v);
+#else
     p[0] = static_cast<unsigned char>(v);
     p[1] = static_cast<unsigned char>(v >> 8);
     p[2] = static_cast<unsigned char>(v >> 16);
     p[3] = static_cast<unsigned char>(v >> 24);
+#endif
 }
 
 uint32_t Get_U32(const unsigned char* p)
 {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+#else
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+#endif
 }
 
 uint32_t Float_Bits(float f)
@@ -619,6 +695,7 @@ bool Read_Words(FILE* fp, uint32_t* words, int n)
 
 // Cells and entries go to and come from the stream a chunk of records at a time.
 const size_t kChunkBytes = 8192;
+const size_t kEntryBytes = 20;
 
 struct SwapOut {
     FILE* fp;
@@ -694,13 +771,14 @@ bool Consistent(const ExtrInfoGrid* g, int32_t stored)
                 return false;
             continue;
         }
+        // Every entry below stored is settled.
         int32_t i = cell.first;
         for (int32_t k = 0; k + 1 < cell.count; ++k) {
             if (i < 0 || i >= stored)
                 return false;
-            i = Entry_At(g, i).next;
+            i = g->pool[i].next;
         }
-        if (i < 0 || i >= stored || i != cell.last || Entry_At(g, i).next != -1)
+        if (i < 0 || i >= stored || i != cell.last || g->pool[i].next != -1)
             return false;
         total += cell.count;
     }
@@ -725,21 +803,25 @@ bool Read_Body(FILE* fp, ExtrInfoGrid* g)
     if (stored < 0 || (stored > g->poolSize && !Resize_Pool(g, stored)))
         return false;
     int32_t i = 0;
+    // Neighbouring entries mostly name the same object: its token is looked up once.
+    uint32_t token = 0;
+    void* object = nullptr;
     auto take_entry = [&](const uint32_t* ew) {
-        void* object;
         const int32_t next = static_cast<int32_t>(ew[4]);
-        if (!Object_Of(ew[3], &object) || next < -1 || next >= stored)
+        if ((ew[3] != token && !Object_Of(ew[3], &object)) || next < -1 || next >= stored)
             return false;
-        // Read in index order from 0: every entry up to i is settled.
+        token = ew[3];
         g->pool[i] = ExtrInfoEntry{ew[0], Bits_Float(ew[1]), Bits_Float(ew[2]), object, next};
-        if (i >= g->linked)
-            g->linked = i + 1;
-        if (i >= g->written)
-            g->written = i + 1;
         ++i;
         return true;
     };
-    if (!Read_Records(fp, stored, 5, take_entry) || !Consistent(g, stored))
+    const bool whole = Read_Records(fp, stored, 5, take_entry);
+    // Read in index order from 0: every entry below i is settled.
+    if (i > g->linked)
+        g->linked = i;
+    if (i > g->written)
+        g->written = i;
+    if (!whole || !Consistent(g, stored))
         return false;
     if (stored < g->poolSize) {
         // Entries beyond the stored pool are still chained in order by the reset.
@@ -997,11 +1079,32 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
     }
     const uint32_t pool = static_cast<uint32_t>(grid->poolSize);
     Put_Words(&out, &pool, 1);
-    for (int32_t i = 0; i < grid->poolSize && out.ok; ++i) {
-        const ExtrInfoEntry e = i < grid->linked ? grid->pool[i] : Entry_At(grid, i);
-        const uint32_t ew[5] = {e.kind, Float_Bits(e.factor1), Float_Bits(e.factor2),
-                                Token_Of(e.object), static_cast<uint32_t>(e.next)};
-        Put_Words(&out, ew, 5);
+    // Neighbouring entries mostly name the same object: its token is looked up once.
+    void* object = nullptr;
+    uint32_t token = 0;
+    for (int32_t i = 0; i < grid->poolSize && out.ok;) {
+        const size_t room = (kChunkBytes - out.used) / kEntryBytes;
+        if (room == 0) {
+            Flush_Out(&out);
+            continue;
+        }
+        const int32_t end = grid->poolSize - i < static_cast<int64_t>(room)
+                                ? grid->poolSize
+                                : i + static_cast<int32_t>(room);
+        unsigned char* at = out.bytes + out.used;
+        for (; i < end; ++i, at += kEntryBytes) {
+            const ExtrInfoEntry e = i < grid->linked ? grid->pool[i] : Entry_At(grid, i);
+            if (e.object != object) {
+                object = e.object;
+                token = Token_Of(object);
+            }
+            Put_U32(at, e.kind);
+            Put_U32(at + 4, Float_Bits(e.factor1));
+            Put_U32(at + 8, Float_Bits(e.factor2));
+            Put_U32(at + 12, token);
+            Put_U32(at + 16, static_cast<uint32_t>(e.next));
+        }
+        out.used = static_cast<size_t>(at - out.bytes);
     }
     Flush_Out(&out);
     return !out.ok || std::ferror(fp) ? 0 : 1;

@@ -143,6 +143,61 @@ int Add_ExtrInfo_Source(Nachweis* proof, Extremierung* extremization, Lastkollek
                         LastkollektivGruppe* group, int32_t index1, int32_t index2, uint32_t kind,
                         ExtrInfoCell* cell);
 
+// The append of a plain entry where the free list starts at the first entry never taken since
+// the growth or reset (the linked mark): that entry is taken without settling anything. False,
+// with nothing changed, in every other case. The kernels append millions of entries a pass, so
+// it is defined here.
+inline bool Append_ExtrInfo_Fresh(ExtrInfoCell* cell, uint32_t kind, float factor1,
+                                  float factor2, void* object)
+{
+    ExtrInfoGrid* g = cell->grid;
+    if (!g)
+        return false;
+    ExtrInfoCell* f = g->freeCell;
+    const int32_t i = f ? f->first : -1;
+    if (!f || cell == f || f->count <= 0 || i != g->linked || i >= g->poolSize ||
+        (cell->count > 0 && (cell->last < 0 || cell->last >= i)))
+        return false;
+    g->linked = i + 1;
+    if (g->written < g->linked)
+        g->written = g->linked;
+    if (--f->count == 0) {
+        f->first = -1;
+        f->last = -1;
+    } else {
+        f->first = i + 1;
+    }
+    g->pool[i] = ExtrInfoEntry{kind, factor1, factor2, object, -1};
+    if (cell->count > 0) {
+        g->pool[cell->last].next = i;
+        ++cell->count;
+    } else {
+        cell->first = i;
+        cell->count = 1;
+    }
+    cell->last = i;
+    if (cell->count > g->longestChain)
+        g->longestChain = cell->count;
+    return true;
+}
+
+// Append_ExtrInfo_Entry and Set_ExtrInfo_Entry, fresh entries of plain kinds taken inline.
+inline int Append_ExtrInfo_Plain(const ExtrInfoEntry* entry, ExtrInfoCell* cell)
+{
+    if (entry && cell && !(entry->kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE)) &&
+        Append_ExtrInfo_Fresh(cell, entry->kind, entry->factor1, entry->factor2, entry->object))
+        return 1;
+    return Append_ExtrInfo_Entry(entry, cell);
+}
+inline int Set_ExtrInfo_Plain(const ExtrInfoEntry* entry, ExtrInfoCell* cell)
+{
+    if (entry && cell && cell->count == 0 &&
+        !(entry->kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE)) &&
+        Append_ExtrInfo_Fresh(cell, entry->kind, entry->factor1, entry->factor2, entry->object))
+        return 1;
+    return Set_ExtrInfo_Entry(entry, cell);
+}
+
 // Swap form of one run (little-endian): cell count, cells of 16 bytes, pool size, entries of 20
 // bytes. Object addresses are written as tokens that only this process can turn back into
 // addresses; Read_ExtrInfo reads the form back into the grid that wrote it and fails, leaving
