@@ -20,6 +20,30 @@ constexpr size_t kPufferGroesse = 100000;
 NachweisParameterSatz g_satz;
 char* g_stream_puffer = nullptr;
 
+// Records read ahead: the proofs ask for the records of a window's points in turn, and a seek of
+// the stream costs a call into the system even where the buffer holds the record.
+const int kVorrat = 16;
+NachweisParameterSatz g_vorrat[kVorrat];
+int g_vorrat_erster = 0;  // absolute record number of g_vorrat[0]
+int g_vorrat_anzahl = 0;  // whole records held
+
+// Record n into satz, from the records read ahead or from the file; false when the file does not
+// hold it whole.
+bool Satz_Lesen(int n, NachweisParameterSatz* satz)
+{
+    if (n < g_vorrat_erster || n >= g_vorrat_erster + g_vorrat_anzahl) {
+        g_vorrat_anzahl = 0;
+        if (std::fseek(NachweisParameterDatei, static_cast<long>(n) * sizeof *satz, SEEK_SET) != 0)
+            return false;
+        g_vorrat_erster = n;
+        g_vorrat_anzahl = static_cast<int>(
+            std::fread(g_vorrat, sizeof *satz, kVorrat, NachweisParameterDatei));
+        if (g_vorrat_anzahl == 0) return false;
+    }
+    *satz = g_vorrat[n - g_vorrat_erster];
+    return true;
+}
+
 int32_t g_ints[NW_PARAMETER_INTS];
 float g_floats[NW_PARAMETER_FLOATS];
 NachweisParameterAnhang g_tail;
@@ -55,6 +79,7 @@ int Open_Nachweisparameter_Datei(void)
 {
     Close_Nachweisparameter_Datei();
     g_gelesen = -1;
+    g_vorrat_anzahl = 0;
     NachweisParameterDatei = Open_Prefixed_File("nwp2.xtr", "rb");
     if (!NachweisParameterDatei) return 0;
     g_stream_puffer = static_cast<char*>(JUV_MALLOC(kPufferGroesse));
@@ -70,6 +95,7 @@ void Close_Nachweisparameter_Datei(void)
 {
     if (NachweisParameterDatei) std::fclose(NachweisParameterDatei);
     NachweisParameterDatei = nullptr;
+    g_vorrat_anzahl = 0;
     if (g_stream_puffer) JUV_FREE(g_stream_puffer);
     g_stream_puffer = nullptr;
 }
@@ -84,9 +110,7 @@ int Read_Nachweisparameter_Record(int index, int32_t** ints, float** floats,
     if (NachweisParameterDatei && n == g_gelesen) return 1;
 
     NachweisParameterSatz satz;
-    if (!NachweisParameterDatei || n < 0 ||
-        std::fseek(NachweisParameterDatei, static_cast<long>(n) * sizeof satz, SEEK_SET) != 0 ||
-        std::fread(&satz, 1, sizeof satz, NachweisParameterDatei) != sizeof satz) {
+    if (!NachweisParameterDatei || n < 0 || !Satz_Lesen(n, &satz)) {
         // Never leave the record of another point in use.
         Clear_Buffers();
         Log_Nachweis_Message(0, NW_MELDUNG_FEHLER,

@@ -24,7 +24,8 @@ void Close_Nachweisparameter_Datei(void);
 
 // Hook slot 47: the addresses of the three buffers go into the out-parameters in every case.
 // 1 when the buffers hold the record of the point (window index + window start), read at byte
-// n x 400 unless it is the record held already; a kind-3 record gets int 7 = 4. When the file
+// n x 400 unless it is the record held already (the next 15 records are read with it and taken
+// from memory until the file is opened again); a kind-3 record gets int 7 = 4. When the file
 // is not open or the record is short, the buffers are zeroed, no record counts as held, an
 // error is logged and the result is 0.
 int Read_Nachweisparameter_Record(int index, int32_t** ints, float** floats,

@@ -28,11 +28,13 @@ void Grad_In_Rad(unsigned char* teil)
     std::memcpy(teil + 28, &w, 8);
 }
 
-// Material records of a running calculation as read from the material file as it stands
-// (device, inode, size and modification time): the element hooks read a record for every row and
-// load case, and each whole record is read from the file once. Outside a calculation, and for a
-// record the file holds only in part, every call reads the file. Write_Material_File and the end
-// of a calculation forget them.
+// Material records of a running calculation as read from the material file as it stood (device,
+// inode, size and modification time): the element hooks read a record for every row and load
+// case, and each whole record is read from the file once and then handed out without looking at
+// the file again (the module writes it only through Write_Material_File). A record not held
+// yet is read from the file as it stands, and the records held are dropped when it changed.
+// Outside a calculation, and for a record the file holds only in part, every call reads the
+// file. Write_Material_File and the end of a calculation forget them.
 struct MaterialSatz {
     int n;
     MaterialTeil1 kopf;
@@ -151,22 +153,22 @@ int Close_Br_Record_Files(void)
 
 int Read_Material_Record(int n, MaterialTeil1* teil1, MaterialTeil2* teil2)
 {
-    char name[BR_NAME_MAX];
-    struct stat st;
-    if (!Build_Br_Dateiname(name, BrTempDateien[BR_DATEI_MATERIAL].name) ||
-        stat(name, &st) != 0 || !S_ISREG(st.st_mode))
-        return 1;
     const bool merken = Is_Nachweis_Berechnung_Laeuft() != 0;
-    if (!merken || !Gleiche_Datei(st, g_material_datei) ||
-        g_material_saetze.size() >= kMaterialSaetze)
-        g_material_saetze.clear();
-    g_material_datei = st;
+    if (!merken) g_material_saetze.clear();
     for (const MaterialSatz& m : g_material_saetze) {
         if (m.n != n) continue;
         *teil1 = m.kopf;
         *teil2 = m.rest;
         return 0;
     }
+    char name[BR_NAME_MAX];
+    struct stat st;
+    if (!Build_Br_Dateiname(name, BrTempDateien[BR_DATEI_MATERIAL].name) ||
+        stat(name, &st) != 0 || !S_ISREG(st.st_mode))
+        return 1;
+    if (!Gleiche_Datei(st, g_material_datei) || g_material_saetze.size() >= kMaterialSaetze)
+        g_material_saetze.clear();
+    g_material_datei = st;
     const int h = Open_Br_Record_File(BR_DATEI_MATERIAL, 0, VIO_LESEN_SCHREIBEN);
     if (h < 0) return 2;
     // A part that was not read keeps the caller's bytes, whose angle is not converted again.

@@ -18,7 +18,9 @@ static_assert(sizeof(double) == 8 && sizeof(int32_t) == 4, "record layout");
 namespace {
 
 const char* const TEMP_DATEI = "temp.xtr";
-const size_t TEMP_PUFFER = 256 * 1024;
+// The stream buffer of "temp.xtr": a record is tens of kilobytes, written and read a chunk of
+// 8 KB at a time; without a buffer of its own the stream moves them 4 KB a call.
+const size_t TEMP_PUFFER = 64 * 1024;
 
 // Sizes of a record: values per state, proof values per state, slot and grid counts.
 struct Groessen {
@@ -779,8 +781,11 @@ int Fill_Nachweis_Node_Data(Nachweis* proof, NachweisErgebnis** result, int inde
         Free_Punktdaten(&record);
         return 0;
     }
-    // The records go through the file in large blocks: a record is tens of kilobytes.
-    std::setvbuf(fp, nullptr, _IOFBF, TEMP_PUFFER);
+    char* puffer = static_cast<char*>(JUV_MALLOC(TEMP_PUFFER));
+    if (puffer && std::setvbuf(fp, puffer, _IOFBF, TEMP_PUFFER) != 0) {
+        JUV_FREE(puffer);
+        puffer = nullptr;
+    }
     bool ok = true;
     for (int32_t pt = 0; ok && pt < l.punkte; ++pt) {
         const int selected = Is_Nachweispunkt_Ausgewaehlt(l.nd, pt);
@@ -803,6 +808,7 @@ int Fill_Nachweis_Node_Data(Nachweis* proof, NachweisErgebnis** result, int inde
         ok = Extremierungen(x) && Kollektive(x) && Gruppen(x) && !x.failed;
     }
     fclose(fp);
+    JUV_FREE(puffer);
     Free_Punktdaten(&record);
     return ok ? 1 : 0;
 }

@@ -119,11 +119,74 @@ void Record(const Info& info, Op op, int row, int column, int plane, int which, 
         Copy_ExtrInfo_Chain(from, cell, static_cast<float>(f));
 }
 
+// dst += p over n values (p apart from dst), two a step.
+void Add_Values(double* __restrict dst, const double* __restrict p, int n)
+{
+    int k = 0;
+    for (; k + 2 <= n; k += 2) {
+        const double a = dst[k] + p[k];
+        const double b = dst[k + 1] + p[k + 1];
+        dst[k] = a;
+        dst[k + 1] = b;
+    }
+    for (; k < n; ++k)
+        dst[k] += p[k];
+}
+
+// States of up to this many values are added with their two scaled copies made once.
+const int kScaledOnce = 64;
+
+// The add of one plain state x into both planes of row r with an entry per cell (Row_Into_Planes
+// with OP_ADD, f2 not 0 and entries), the 2 x n entries taken in one run of fresh entries. Each
+// value is the same product and sum as there. False, with nothing changed, when the row's cells
+// or the grid's free list do not allow the run.
+bool Add_Row_In_Run(const double* x, double* mn, double* mx, int n, double f1, double f2,
+                    const Info& info, int r, int dst_col)
+{
+    ExtrInfoGrid* g = info.dst;
+    const uint32_t composite = EXTRINFO_KETTE | EXTRINFO_QUELLE;
+    if (n > kScaledOnce || (info.entry1->kind & composite) || (info.entry2->kind & composite) ||
+        !g->cells || r < 0 || r >= g->rows || dst_col < 0 ||
+        static_cast<int64_t>(dst_col) + n > g->extremeColumns)
+        return false;
+    // The scaled copies are made before anything is written: x must not be part of the planes.
+    const double* lo = mn < mx ? mn : mx;
+    const double* hi = (mn < mx ? mx : mn) + static_cast<ptrdiff_t>(n) * n;
+    if (!(x + n <= lo || hi <= x))
+        return false;
+    ExtrInfoRun run;
+    if (!Open_ExtrInfo_Run(g, 2 * n, &run))
+        return false;
+    ExtrInfoCell* cmin = g->cells + static_cast<ptrdiff_t>(r) * g->cellsPerRow + dst_col;
+    ExtrInfoCell* cmax = cmin + g->extremeColumns;
+    for (int j = 0; j < n; ++j)
+        if (!Fits_ExtrInfo_Run(&run, cmin + j) || !Fits_ExtrInfo_Run(&run, cmax + j))
+            return false;
+    double p1[kScaledOnce], p2[kScaledOnce];
+    for (int k = 0; k < n; ++k) {
+        p1[k] = f1 * x[k];
+        p2[k] = f2 * x[k];
+    }
+    for (int j = 0; j < n; ++j) {
+        // The minimum takes the factor of the smaller leading value, f2 on a tie.
+        const bool f2_high = p2[j] > p1[j];
+        Add_Values(mn + static_cast<ptrdiff_t>(j) * n, f2_high ? p1 : p2, n);
+        Add_Values(mx + static_cast<ptrdiff_t>(j) * n, f2_high ? p2 : p1, n);
+        Append_ExtrInfo_Run(&run, cmin + j, f2_high ? info.entry1 : info.entry2);
+        Append_ExtrInfo_Run(&run, cmax + j, f2_high ? info.entry2 : info.entry1);
+    }
+    Close_ExtrInfo_Run(&run);
+    return true;
+}
+
 // One plain state x (n values) into the planes of target row r.
 void Row_Into_Planes(const double* x, double* mn, double* mx, int n, double f1, double f2,
                      bool ones, Op op, const Info& info, int r, int dst_col, int src_row)
 {
     const bool add_one = op == OP_ADD && f2 == 0.0;
+    if (op == OP_ADD && !add_one && info.mode == INFO_ENTRIES &&
+        Add_Row_In_Run(x, mn, mx, n, f1, f2, info, r, dst_col))
+        return;
     for (int j = 0; j < n; ++j) {
         const double v = x[j];
         const bool f2_high = f2 * v > f1 * v;

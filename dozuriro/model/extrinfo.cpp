@@ -254,10 +254,13 @@ int32_t Append_Fresh_Run(const ExtrInfoGrid* source, int32_t* from, int32_t coun
     const int32_t at = g->linked;
     const int32_t most = count < f->count ? count : f->count;
     ExtrInfoEntry* to = g->pool + at;
+    const ExtrInfoEntry* pool = source->pool;
+    const int32_t size = source->poolSize;
+    const int32_t linked = source->linked;
     int32_t i = *from;
     int32_t m = 0;
-    for (; m < most && Valid_Index(source, i); ++m) {
-        const ExtrInfoEntry e = i < source->linked ? source->pool[i] : Entry_At(source, i);
+    for (; m < most && i >= 0 && i < size; ++m) {
+        const ExtrInfoEntry e = i < linked ? pool[i] : Entry_At(source, i);
         if (e.kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE))
             break;
         to[m] = ExtrInfoEntry{e.kind, e.factor1 * factor, e.factor2, e.object, at + m + 1};
@@ -721,22 +724,22 @@ void Put_Words(SwapOut* out, const uint32_t* words, int n)
     out->used += 4 * static_cast<size_t>(n);
 }
 
-// Reads count records of n words (at most 5) and hands each to take in order; false when the
-// stream ends early or take refuses a record. The stream is then left where reading record by
-// record would have left it: after the refused record, or at the end.
-template <typename Take>
-bool Read_Records(FILE* fp, int64_t count, int n, Take take)
+// Reads count records of N words and hands each to take in order; false when the stream ends
+// early or take refuses a record. The stream is then left where reading record by record would
+// have left it: after the refused record, or at the end.
+template <int N, typename Take>
+bool Read_Records(FILE* fp, int64_t count, Take take)
 {
     unsigned char bytes[kChunkBytes];
-    const size_t size = 4 * static_cast<size_t>(n);
+    const size_t size = 4 * static_cast<size_t>(N);
     const int64_t per_chunk = static_cast<int64_t>(kChunkBytes / size);
-    uint32_t words[5];
+    uint32_t words[N];
     for (int64_t done = 0; done < count;) {
         const int64_t want = count - done < per_chunk ? count - done : per_chunk;
         const size_t got = std::fread(bytes, 1, static_cast<size_t>(want) * size, fp);
         const int64_t whole = static_cast<int64_t>(got / size);
         for (int64_t k = 0; k < whole; ++k) {
-            for (int w = 0; w < n; ++w)
+            for (int w = 0; w < N; ++w)
                 words[w] = Get_U32(bytes + static_cast<size_t>(k) * size + 4 * w);
             if (!take(words)) {
                 const size_t after = static_cast<size_t>(k + 1) * size;
@@ -797,7 +800,7 @@ bool Read_Body(FILE* fp, ExtrInfoGrid* g)
                                      static_cast<int32_t>(cw[2]), g};
         return true;
     };
-    if (!Read_Records(fp, cells, 4, take_cell) || !Read_Words(fp, w, 1))
+    if (!Read_Records<4>(fp, cells, take_cell) || !Read_Words(fp, w, 1))
         return false;
     const int32_t stored = static_cast<int32_t>(w[0]);
     if (stored < 0 || (stored > g->poolSize && !Resize_Pool(g, stored)))
@@ -806,16 +809,17 @@ bool Read_Body(FILE* fp, ExtrInfoGrid* g)
     // Neighbouring entries mostly name the same object: its token is looked up once.
     uint32_t token = 0;
     void* object = nullptr;
+    ExtrInfoEntry* pool = g->pool;
     auto take_entry = [&](const uint32_t* ew) {
         const int32_t next = static_cast<int32_t>(ew[4]);
         if ((ew[3] != token && !Object_Of(ew[3], &object)) || next < -1 || next >= stored)
             return false;
         token = ew[3];
-        g->pool[i] = ExtrInfoEntry{ew[0], Bits_Float(ew[1]), Bits_Float(ew[2]), object, next};
+        pool[i] = ExtrInfoEntry{ew[0], Bits_Float(ew[1]), Bits_Float(ew[2]), object, next};
         ++i;
         return true;
     };
-    const bool whole = Read_Records(fp, stored, 5, take_entry);
+    const bool whole = Read_Records<5>(fp, stored, take_entry);
     // Read in index order from 0: every entry below i is settled.
     if (i > g->linked)
         g->linked = i;

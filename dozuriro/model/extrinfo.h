@@ -181,6 +181,69 @@ inline bool Append_ExtrInfo_Fresh(ExtrInfoCell* cell, uint32_t kind, float facto
     return true;
 }
 
+// A run of fresh entries for many appends of plain entries to cells of one grid: the same as
+// Append_ExtrInfo_Fresh entry after entry, with the checks made once. Open_ExtrInfo_Run gives
+// false, with nothing changed, unless the free list starts at the linked mark and holds count
+// entries; every cell appended to must then be one of the grid's cells other than the free cell
+// whose chain (if any) ends below run.first; Close_ExtrInfo_Run settles the grid's marks and free
+// list. Nothing else may touch the grid while the run is open.
+struct ExtrInfoRun {
+    ExtrInfoGrid* grid;
+    int32_t first;  // the first entry of the run
+    int32_t next;   // the entry the next append takes
+    int32_t end;    // the entries of the run end before this one
+};
+
+inline bool Open_ExtrInfo_Run(ExtrInfoGrid* g, int32_t count, ExtrInfoRun* run)
+{
+    const ExtrInfoCell* f = g ? g->freeCell : nullptr;
+    if (!f || count < 1 || f->count < count || f->first != g->linked ||
+        static_cast<int64_t>(g->linked) + count > g->poolSize)
+        return false;
+    *run = ExtrInfoRun{g, g->linked, g->linked, g->linked + count};
+    return true;
+}
+
+// A cell that the run may append to.
+inline bool Fits_ExtrInfo_Run(const ExtrInfoRun* run, const ExtrInfoCell* cell)
+{
+    return cell && cell->grid == run->grid && cell != run->grid->freeCell &&
+           (cell->count == 0 || (cell->count > 0 && cell->last >= 0 && cell->last < run->first));
+}
+
+inline void Append_ExtrInfo_Run(ExtrInfoRun* run, ExtrInfoCell* cell, const ExtrInfoEntry* e)
+{
+    ExtrInfoEntry* pool = run->grid->pool;
+    const int32_t i = run->next++;
+    pool[i] = ExtrInfoEntry{e->kind, e->factor1, e->factor2, e->object, -1};
+    if (cell->count > 0) {
+        pool[cell->last].next = i;
+        ++cell->count;
+    } else {
+        cell->first = i;
+        cell->count = 1;
+    }
+    cell->last = i;
+    if (cell->count > run->grid->longestChain)
+        run->grid->longestChain = cell->count;
+}
+
+inline void Close_ExtrInfo_Run(ExtrInfoRun* run)
+{
+    ExtrInfoGrid* g = run->grid;
+    ExtrInfoCell* f = g->freeCell;
+    f->count -= run->next - run->first;
+    g->linked = run->next;
+    if (g->written < g->linked)
+        g->written = g->linked;
+    if (f->count == 0) {
+        f->first = -1;
+        f->last = -1;
+    } else {
+        f->first = run->next;
+    }
+}
+
 // Append_ExtrInfo_Entry and Set_ExtrInfo_Entry, fresh entries of plain kinds taken inline.
 inline int Append_ExtrInfo_Plain(const ExtrInfoEntry* entry, ExtrInfoCell* cell)
 {
