@@ -167,13 +167,15 @@ bool Add_Row_In_Run(const double* x, double* mn, double* mx, int n, double f1, d
         p1[k] = f1 * x[k];
         p2[k] = f2 * x[k];
     }
+    // Local copies: the appends' stores cannot change them.
+    const ExtrInfoEntry e1 = *info.entry1, e2 = *info.entry2;
     for (int j = 0; j < n; ++j) {
         // The minimum takes the factor of the smaller leading value, f2 on a tie.
         const bool f2_high = p2[j] > p1[j];
         Add_Values(mn + static_cast<ptrdiff_t>(j) * n, f2_high ? p1 : p2, n);
         Add_Values(mx + static_cast<ptrdiff_t>(j) * n, f2_high ? p2 : p1, n);
-        Append_ExtrInfo_Run(&run, cmin + j, f2_high ? info.entry1 : info.entry2);
-        Append_ExtrInfo_Run(&run, cmax + j, f2_high ? info.entry2 : info.entry1);
+        Append_ExtrInfo_Run(&run, cmin + j, f2_high ? &e1 : &e2);
+        Append_ExtrInfo_Run(&run, cmax + j, f2_high ? &e2 : &e1);
     }
     Close_ExtrInfo_Run(&run);
     return true;
