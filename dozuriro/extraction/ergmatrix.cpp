@@ -119,15 +119,22 @@ void Record(const Info& info, Op op, int row, int column, int plane, int which, 
         Copy_ExtrInfo_Chain(from, cell, static_cast<float>(f));
 }
 
-// dst += p over n values (p apart from dst), two a step.
-void Add_Values(double* __restrict dst, const double* __restrict p, int n)
+// dst += p over n values (p apart from dst), four a step: the compiler pairs them, or takes all
+// four at once where the processor has the wider registers (each value is the same sum).
+__attribute__((target_clones("avx", "default"))) void Add_Values(double* __restrict dst,
+                                                                  const double* __restrict p,
+                                                                  int n)
 {
     int k = 0;
-    for (; k + 2 <= n; k += 2) {
+    for (; k + 4 <= n; k += 4) {
         const double a = dst[k] + p[k];
         const double b = dst[k + 1] + p[k + 1];
+        const double c = dst[k + 2] + p[k + 2];
+        const double d = dst[k + 3] + p[k + 3];
         dst[k] = a;
         dst[k + 1] = b;
+        dst[k + 2] = c;
+        dst[k + 3] = d;
     }
     for (; k < n; ++k)
         dst[k] += p[k];

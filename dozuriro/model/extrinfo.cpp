@@ -127,9 +127,9 @@ void Take_Spare(ExtrInfoGrid* g)
     }
 }
 
-// Resizes the pool to size entries; the pool is untouched on failure. The block grows by half
-// of itself at least, so that growing in small steps moves it only now and then.
-bool Resize_Pool(ExtrInfoGrid* g, int64_t size)
+// Makes the block hold size entries (more than the pool); untouched on failure. The block grows
+// by half of itself at least, so that growing in small steps moves it only now and then.
+bool Grow_Block(ExtrInfoGrid* g, int64_t size)
 {
     if (size <= g->poolSize || size > kMaxEntries)
         return false;
@@ -146,10 +146,24 @@ bool Resize_Pool(ExtrInfoGrid* g, int64_t size)
         g->pool = static_cast<ExtrInfoEntry*>(block);
         g->capacity = static_cast<int32_t>(capacity);
     }
+    return true;
+}
+
+// Resizes the pool to size entries; the pool is untouched on failure.
+bool Resize_Pool(ExtrInfoGrid* g, int64_t size)
+{
+    if (!Grow_Block(g, size))
+        return false;
     // The last entry's implicit end of chain must not follow the pool's new end.
     Settle(g, g->poolSize);
     g->poolSize = static_cast<int32_t>(size);
     return true;
+}
+
+// The step of the pool's growth.
+int64_t Growth_Step(const ExtrInfoGrid* g)
+{
+    return 2 * static_cast<int64_t>(g->rows) + 100;
 }
 
 // An empty free list grows by 2 x rows + 100 entries. Kept out of the appends (a rare step),
@@ -157,7 +171,7 @@ bool Resize_Pool(ExtrInfoGrid* g, int64_t size)
 __attribute__((noinline, cold)) bool Grow_Free_List(ExtrInfoGrid* g)
 {
     const int32_t old = g->poolSize;
-    if (!Resize_Pool(g, static_cast<int64_t>(old) + 2 * static_cast<int64_t>(g->rows) + 100))
+    if (!Resize_Pool(g, static_cast<int64_t>(old) + Growth_Step(g)))
         return false;
     *g->freeCell = ExtrInfoCell{g->poolSize - old, old, g->poolSize - 1, g};
     return true;
@@ -247,20 +261,25 @@ int32_t Append_Fresh_Run(const ExtrInfoGrid* source, int32_t* from, int32_t coun
 {
     ExtrInfoGrid* g = cell->grid;
     ExtrInfoCell* f = g ? g->freeCell : nullptr;
-    if (!f || g == source || cell == f || f->count <= 0 || f->first != g->linked ||
-        g->linked >= g->poolSize ||
+    if (!f || g == source || cell == f || count < 1 ||
         (cell->count > 0 && (cell->last < 0 || cell->last >= g->linked)))
+        return 0;
+    // Room for the whole chain where the free list is fresh, else the fresh entries there are.
+    if (f->count < count)
+        Reserve_ExtrInfo_Fresh(g, count);
+    if (f->count <= 0 || f->first != g->linked || g->linked >= g->poolSize)
         return 0;
     const int32_t at = g->linked;
     const int32_t most = count < f->count ? count : f->count;
     ExtrInfoEntry* to = g->pool + at;
+    // Chains hold settled entries (below the source's linked mark); any other index is left to
+    // the caller's entry-by-entry path.
     const ExtrInfoEntry* pool = source->pool;
-    const int32_t size = source->poolSize;
-    const int32_t linked = source->linked;
+    const uint32_t settled = static_cast<uint32_t>(source->linked);
     int32_t i = *from;
     int32_t m = 0;
-    for (; m < most && i >= 0 && i < size; ++m) {
-        const ExtrInfoEntry e = i < linked ? pool[i] : Entry_At(source, i);
+    for (; m < most && static_cast<uint32_t>(i) < settled; ++m) {
+        const ExtrInfoEntry e = pool[i];
         if (e.kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE))
             break;
         to[m] = ExtrInfoEntry{e.kind, e.factor1 * factor, e.factor2, e.object, at + m + 1};
@@ -931,6 +950,30 @@ int Reset_ExtrInfo(ExtrInfoGrid* grid)
         *grid->freeCell = ExtrInfoCell{grid->poolSize, 0, grid->poolSize - 1, grid};
     else
         *grid->freeCell = ExtrInfoCell{0, -1, -1, grid};
+    return 1;
+}
+
+int Reserve_ExtrInfo_Fresh(ExtrInfoGrid* grid, int32_t count)
+{
+    ExtrInfoCell* f = grid ? grid->freeCell : nullptr;
+    if (!f || count < 1)
+        return 0;
+    // Fresh: the free list starts at the linked mark, or it is empty with every entry taken.
+    if (f->count > 0 ? f->first != grid->linked : grid->linked != grid->poolSize)
+        return 0;
+    while (f->count < count) {
+        // The steps the takes would grow the pool in once the list runs empty; the entries
+        // join its untouched tail, so nothing is settled.
+        const int32_t old = grid->poolSize;
+        const int64_t size = static_cast<int64_t>(old) + Growth_Step(grid);
+        if (!Grow_Block(grid, size))
+            return 0;
+        grid->poolSize = static_cast<int32_t>(size);
+        if (f->count == 0)
+            f->first = old;
+        f->count += grid->poolSize - old;
+        f->last = grid->poolSize - 1;
+    }
     return 1;
 }
 

@@ -181,12 +181,18 @@ inline bool Append_ExtrInfo_Fresh(ExtrInfoCell* cell, uint32_t kind, float facto
     return true;
 }
 
-// A run of fresh entries for many appends of plain entries to cells of one grid: the same as
-// Append_ExtrInfo_Fresh entry after entry, with the checks made once. Open_ExtrInfo_Run gives
-// false, with nothing changed, unless the free list starts at the linked mark and holds count
-// entries; every cell appended to must then be one of the grid's cells other than the free cell
-// whose chain (if any) ends below run.first; Close_ExtrInfo_Run settles the grid's marks and free
-// list. Nothing else may touch the grid while the run is open.
+// Where the free list is fresh (it starts at the linked mark, or it is empty with every entry
+// taken) but holds fewer than count entries: grows the pool in the steps the takes would grow it
+// in until it holds count, so that the entries the appends come to are the same. 1 when the
+// free list then holds count fresh entries, else 0 (a failed step changes nothing).
+int Reserve_ExtrInfo_Fresh(ExtrInfoGrid* grid, int32_t count);
+
+// A run of fresh entries for at most count appends of plain entries to cells of one grid: the
+// same as Append_ExtrInfo_Fresh entry after entry, with the checks made once. Open_ExtrInfo_Run
+// gives false, with nothing changed but a reserve, unless the free list is fresh and holds (or is
+// grown to hold) count entries; every cell appended to must then be one of the grid's cells
+// other than the free cell whose chain (if any) ends below run.first; Close_ExtrInfo_Run
+// settles the grid's marks and free list. Nothing else may touch the grid while the run is open.
 struct ExtrInfoRun {
     ExtrInfoGrid* grid;
     int32_t first;  // the first entry of the run
@@ -197,8 +203,9 @@ struct ExtrInfoRun {
 inline bool Open_ExtrInfo_Run(ExtrInfoGrid* g, int32_t count, ExtrInfoRun* run)
 {
     const ExtrInfoCell* f = g ? g->freeCell : nullptr;
-    if (!f || count < 1 || f->count < count || f->first != g->linked ||
-        static_cast<int64_t>(g->linked) + count > g->poolSize)
+    if (!f || count < 1 ||
+        ((f->count < count || f->first != g->linked) && !Reserve_ExtrInfo_Fresh(g, count)) ||
+        f->first != g->linked || static_cast<int64_t>(g->linked) + count > g->poolSize)
         return false;
     *run = ExtrInfoRun{g, g->linked, g->linked, g->linked + count};
     return true;
