@@ -134,6 +134,45 @@ TEST_F(NwParam, ReaderKeepsTheRecordOfThePointUntilTheNextRun)
     EXPECT_EQ(2.0f, floats[80]);
 }
 
+// Records read ahead are the file's: requests in any order, within and beyond a block of
+// records read together, hand out each point's own record, and one past the end fails.
+TEST_F(NwParam, RecordsReadAheadAreThoseOfTheirPoints)
+{
+    std::string s;
+    for (int k = 0; k < 40; ++k) {
+        NachweisParameterSatz satz = {};
+        satz.ints[0] = 7;
+        satz.floats[80] = static_cast<float>(k);
+        s.append(reinterpret_cast<const char*>(&satz), sizeof satz);
+    }
+    FILE* f = Open_Prefixed_File("nwp2.xtr", "wb");
+    ASSERT_NE(nullptr, f);
+    std::fwrite(s.data(), 1, s.size(), f);
+    std::fclose(f);
+    ASSERT_EQ(1, Open_Nachweisparameter_Datei());
+    int32_t* ints = nullptr;
+    float* floats = nullptr;
+    NachweisParameterAnhang* tail = nullptr;
+    for (int k : {0, 17, 3, 15, 16, 31, 2, 39, 38, 20, 0}) {
+        ASSERT_EQ(1, Read_Nachweisparameter_Record(k, &ints, &floats, &tail)) << k;
+        EXPECT_EQ(static_cast<float>(k), floats[80]) << k;
+    }
+    XtrPunkte.fensterStart = 30;
+    ASSERT_EQ(1, Read_Nachweisparameter_Record(5, &ints, &floats, &tail));
+    EXPECT_EQ(35.0f, floats[80]);
+    EXPECT_EXIT(
+        {
+            Set_Nachweis_Berechnung_Laeuft(1);
+            try {
+                Read_Nachweisparameter_Record(10, &ints, &floats, &tail);
+            } catch (const NachweisAbbruch&) {
+                std::exit(floats[80] == 0.0f ? 42 : 1);
+            }
+            std::exit(2);
+        },
+        testing::ExitedWithCode(42), "");
+}
+
 TEST_F(NwParam, FailedReadZeroesTheRecordAndLogsAnError)
 {
     struct Fall {

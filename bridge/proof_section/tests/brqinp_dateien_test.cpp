@@ -175,6 +175,35 @@ TEST(RecordFiles, MaterialRecordsOfACalculationFollowTheFile)
     Close_Br_Record_Files();
 }
 
+// A record a running calculation holds is handed out again without a look at the file (it is
+// there even when the file has gone since); a record not held yet is looked for in the file.
+TEST(RecordFiles, HeldMaterialRecordsAreNotReadAgain)
+{
+    ProofDir dir;
+    MaterialNachweisOptionen o = {};
+    o.betonSorte = 11;
+    Write_Test_Brd1(1, o);
+    o.betonSorte = 13;
+    Write_Test_Brd1(2, o);
+    MaterialTeil1 t1;
+    MaterialTeil2 t2;
+    MaterialNachweisOptionen back = {};
+    Set_Nachweis_Berechnung_Laeuft(1);
+    ASSERT_EQ(Read_Material_Record(1, &t1, &t2), 0);
+    Close_Br_Record_Files();  // no handle keeps the file
+    Set_Nachweis_Berechnung_Laeuft(1);
+    ASSERT_EQ(Read_Material_Record(1, &t1, &t2), 0);
+    ASSERT_EQ(std::remove("BR12Brd1.ein"), 0);
+    std::memset(&t1, 0, sizeof t1);
+    EXPECT_EQ(Read_Material_Record(1, &t1, &t2), 0);
+    Join_Material_Teile(&back, t1, t2);
+    EXPECT_EQ(back.betonSorte, 11);
+    EXPECT_EQ(Read_Material_Record(2, &t1, &t2), 1);
+    Set_Nachweis_Berechnung_Laeuft(0);
+    EXPECT_EQ(Read_Material_Record(1, &t1, &t2), 1);
+    Close_Br_Record_Files();
+}
+
 TEST(ProofLibrary, SectionsAndSettingsAreReadBack)
 {
     ProofDir dir;

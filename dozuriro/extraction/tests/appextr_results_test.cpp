@@ -84,6 +84,32 @@ TEST_F(Reader, WindowsReadEveryLayout)
     }
 }
 
+// A window of more values than one read block takes holds them all in order, and a file cut in
+// the middle of a value fails the window.
+TEST_F(Reader, LargeWindowsReadEveryValueAndACutFileFails)
+{
+    Write_File(Path("lfr2.xtr"), {100001, 100002, 100003}, 70, 16, 70 * 16);
+    ASSERT_EQ(1, Open_Xtr_Ergebnisdatei("lfr2.xtr", &file));
+    ASSERT_EQ(1, Load_Xtr_Ergebnisfenster(16, 0, 70, &file, nullptr));
+    for (int k = 0; k < 3; ++k)
+        for (int r = 0; r < 70; ++r)
+            for (int c = 0; c < 16; ++c)
+                ASSERT_EQ(Wert(k, r, c), At(k, r, c)) << k << " " << r << " " << c;
+    Close_Xtr_Ergebnisdatei(&file);
+    const std::string whole = [&] {
+        FILE* fp = std::fopen(Path("lfr2.xtr").c_str(), "rb");
+        std::string content = All_Of(fp);
+        std::fclose(fp);
+        return content;
+    }();
+    FILE* fp = std::fopen(Path("lfr2.xtr").c_str(), "wb");
+    std::fwrite(whole.data(), 1, whole.size() - 3, fp);
+    std::fclose(fp);
+    ASSERT_EQ(1, Open_Xtr_Ergebnisdatei("lfr2.xtr", &file));
+    EXPECT_EQ(0, Load_Xtr_Ergebnisfenster(16, 0, 70, &file, nullptr));
+    EXPECT_EQ(nullptr, file.fenster);
+}
+
 TEST_F(Reader, IdsSplitIntoNumberAndKindAndExtraCasesStayZero)
 {
     Write_File(Path("lfr2.xtr"), {200007, -5}, 2, 4, 8);

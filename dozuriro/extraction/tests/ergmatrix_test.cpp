@@ -2,10 +2,13 @@
 // provenance twins.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "ergmatrix.h"
 #include "extrinfo.h"
+#include "zw_test_files.h"
 
 namespace {
 
@@ -300,4 +303,66 @@ TEST(ErgMatrix, GridTwinsCopyChainsScaledByTheFactorUsed)
     Free_ExtrInfo(g);
     Free_ExtrInfo(h);
     Free_ExtrInfo(k);
+}
+
+namespace {
+
+// The swap form of a grid without the owner word of its cells, so that two grids compare.
+std::string Form_Of(const ExtrInfoGrid* g)
+{
+    File fp(std::tmpfile());
+    EXPECT_EQ(1, Write_ExtrInfo(fp.get(), g));
+    std::string form = All_Of(fp.get());
+    const size_t cells = static_cast<size_t>(g->rows) * g->cellsPerRow + 1;
+    for (size_t c = 0; c < cells; ++c)
+        for (size_t k = 0; k < 4; ++k)
+            form.at(4 + 16 * c + 12 + k) = 0;
+    return form;
+}
+
+} // namespace
+
+// A state added into both planes with an entry per cell takes the entries that appending them
+// one after the other takes (minimum, then maximum cell of each leading value, row by row): on
+// a fresh pool, where the pool grows in the middle of a row, after entries given back to the
+// free list, and for states too long to be scaled once. The values are those of the plain
+// kernel, the chains name the entry of the factor used.
+TEST(ErgMatrix, AddedStatesTakeTheEntriesOfAppendsOneAfterTheOther)
+{
+    for (int n : {16, 70}) {
+        for (bool given_back : {false, true}) {
+            ExtrInfoGrid* g = Create_ExtrInfo(2, n, 0);
+            ExtrInfoGrid* twin = Create_ExtrInfo(2, n, 0);
+            const ExtrInfoEntry e1 = Entry(1), e2 = Entry(2);
+            if (given_back)
+                for (ExtrInfoGrid* x : {g, twin}) {
+                    for (int k = 0; k < 5; ++k)
+                        Append_ExtrInfo_Entry(&e2, Get_ExtrInfo_Cell(x, 1, 3, EXTRINFO_MAX));
+                    Clear_ExtrInfo_Cell(Get_ExtrInfo_Cell(x, 1, 3, EXTRINFO_MAX));
+                }
+            Mat t(2, n, true), plain(2, n, true);
+            for (int lc = 0; lc < 7; ++lc) {
+                Mat src(2, n, false);
+                for (size_t k = 0; k < src.v.size(); ++k)
+                    src.v[k] = 0.5 * static_cast<double>((static_cast<int>(k) * 7 + lc * 3) % 5 - 2);
+                Add_Extrem_From_Rows_Info(&src.m, 0, n, &t.m, 0, 0, 1.0, 1.35, &e1, &e2, g);
+                Add_Extrem_From_Rows(&src.m, 0, n, &plain.m, 0, 0, 1.0, 1.35);
+                for (int r = 0; r < 2; ++r)
+                    for (int j = 0; j < n; ++j) {
+                        const double v = src.v[static_cast<size_t>(r * n + j)];
+                        const bool f2_high = 1.35 * v > 1.0 * v;
+                        Append_ExtrInfo_Entry(f2_high ? &e1 : &e2,
+                                              Get_ExtrInfo_Cell(twin, r, j, EXTRINFO_MIN));
+                        Append_ExtrInfo_Entry(f2_high ? &e2 : &e1,
+                                              Get_ExtrInfo_Cell(twin, r, j, EXTRINFO_MAX));
+                    }
+            }
+            EXPECT_EQ(plain.v, t.v) << n << " " << given_back;
+            EXPECT_EQ(twin->poolSize, g->poolSize) << n << " " << given_back;
+            EXPECT_EQ(twin->longestChain, g->longestChain);
+            EXPECT_EQ(Form_Of(twin), Form_Of(g)) << n << " " << given_back;
+            Free_ExtrInfo(g);
+            Free_ExtrInfo(twin);
+        }
+    }
 }

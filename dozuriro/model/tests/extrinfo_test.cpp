@@ -231,6 +231,144 @@ TEST(ExtrInfo, EntriesAreTakenInOrderFromFreshAndReusedBlocks)
     EXPECT_EQ(blocks, JUVHeap_Test_Count());  // nothing kept once no grid lives
 }
 
+namespace {
+
+// The swap form of a grid without the owner word of its cells (the grid's address), so that the
+// forms of two grids compare.
+std::string Form_Without_Owner(const ExtrInfoGrid* g)
+{
+    std::string form = Swap_Form(g);
+    const size_t cells = static_cast<size_t>(g->rows) * g->cellsPerRow + 1;
+    for (size_t c = 0; c < cells; ++c)
+        for (size_t k = 0; k < 4; ++k)
+            form.at(4 + 16 * c + 12 + k) = 0;
+    return form;
+}
+
+// The chain of source appended entry by entry, factor1 scaled as a chain copy scales it.
+void Append_One_By_One(const ExtrInfoCell* source, ExtrInfoCell* target, float factor)
+{
+    int32_t i = source->first;
+    for (int32_t k = 0; k < source->count; ++k) {
+        ExtrInfoEntry e = source->grid->pool[i];
+        i = e.next;
+        e.factor1 *= factor;
+        e.next = -1;
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, target));
+    }
+}
+
+} // namespace
+
+// Reserved entries are those the takes would come to: a fresh free list grows in the pool's
+// steps without settling its untouched tail, and a list that starts with entries given back is
+// left alone.
+TEST(ExtrInfo, ReserveGrowsAFreshFreeListInTheStepsOfTheTakes)
+{
+    ExtrInfoGrid* g = Create_ExtrInfo(1, 0, 2);  // steps of 102 entries
+    ExtrInfoGrid* twin = Create_ExtrInfo(1, 0, 2);
+    const ExtrInfoEntry e = E(0x2000, 1.5f, 1);
+    EXPECT_EQ(0, Reserve_ExtrInfo_Fresh(nullptr, 1));
+    EXPECT_EQ(0, Reserve_ExtrInfo_Fresh(g, 0));
+    ASSERT_EQ(1, Reserve_ExtrInfo_Fresh(g, 5));
+    EXPECT_EQ(102, g->poolSize);
+    EXPECT_EQ(0, g->freeCell->first);
+    for (int k = 0; k < 100; ++k) {
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(g, 0, k % 2)));
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(twin, 0, k % 2)));
+    }
+    // 2 entries left: three steps give room for 210.
+    ASSERT_EQ(1, Reserve_ExtrInfo_Fresh(g, 210));
+    EXPECT_EQ(408, g->poolSize);
+    EXPECT_EQ(308, g->freeCell->count);
+    EXPECT_EQ(100, g->freeCell->first);
+    EXPECT_EQ(407, g->freeCell->last);
+    EXPECT_EQ(100, g->linked);
+    for (int k = 0; k < 210; ++k) {
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(g, 0, k % 2)));
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(twin, 0, k % 2)));
+    }
+    EXPECT_EQ(twin->poolSize, g->poolSize);
+    EXPECT_EQ(Form_Without_Owner(twin), Form_Without_Owner(g));
+
+    // Entries given back head the free list: nothing is reserved.
+    ASSERT_EQ(1, Clear_ExtrInfo_Cell(Get_ExtrInfo_PlainCell(g, 0, 0)));
+    const std::string before = Form_Without_Owner(g);
+    EXPECT_EQ(0, Reserve_ExtrInfo_Fresh(g, g->freeCell->count + 1));
+    EXPECT_EQ(before, Form_Without_Owner(g));
+    Free_ExtrInfo(g);
+    Free_ExtrInfo(twin);
+}
+
+// A chain copied into a cell of another grid takes the target's entries as appending its entries
+// one after the other does: from the untouched tail, across growths of the pool, and after
+// entries given back to the free list; sets through a source entry likewise.
+TEST(ExtrInfo, ChainsCopiedIntoAnotherGridTakeTheEntriesOfAppendsOneByOne)
+{
+    int objects[3];
+    ExtrInfoGrid* source = Create_ExtrInfo(1, 0, 1);
+    ExtrInfoCell* s = Get_ExtrInfo_PlainCell(source, 0, 0);
+    for (int k = 0; k < 150; ++k) {
+        const ExtrInfoEntry e = E(0x1000u << (k % 3), 0.25f * k, 1.0f + k % 2, &objects[k % 3]);
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, s));
+    }
+    for (bool given_back : {false, true}) {
+        ExtrInfoGrid* g = Create_ExtrInfo(3, 0, 2);  // steps of 106 entries
+        ExtrInfoGrid* twin = Create_ExtrInfo(3, 0, 2);
+        for (ExtrInfoGrid* x : {g, twin}) {
+            const ExtrInfoEntry e = E(0x2000, 2, 1);
+            for (int k = 0; k < 9; ++k)
+                ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(x, 2, 1)));
+            if (given_back)
+                ASSERT_EQ(1, Clear_ExtrInfo_Cell(Get_ExtrInfo_PlainCell(x, 2, 1)));
+        }
+        ASSERT_EQ(1, Copy_ExtrInfo_Chain(s, Get_ExtrInfo_PlainCell(g, 0, 0), 0.5f));
+        Append_One_By_One(s, Get_ExtrInfo_PlainCell(twin, 0, 0), 0.5f);
+        ASSERT_EQ(1, Add_ExtrInfo_Chain(s, Get_ExtrInfo_PlainCell(g, 1, 1), 2.0f));
+        Append_One_By_One(s, Get_ExtrInfo_PlainCell(twin, 1, 1), 2.0f);
+        const ExtrInfoSource src{s, 0, 1, nullptr, nullptr, nullptr, nullptr};
+        const ExtrInfoEntry quelle{EXTRINFO_QUELLE, 1.0f, 1.0f,
+                                   const_cast<ExtrInfoSource*>(&src), -1};
+        ASSERT_EQ(1, Set_ExtrInfo_Entry(&quelle, Get_ExtrInfo_PlainCell(g, 0, 0)));
+        ASSERT_EQ(1, Clear_ExtrInfo_Cell(Get_ExtrInfo_PlainCell(twin, 0, 0)));
+        Append_One_By_One(s, Get_ExtrInfo_PlainCell(twin, 0, 0), 1.0f);
+        EXPECT_EQ(twin->poolSize, g->poolSize) << given_back;
+        EXPECT_EQ(twin->longestChain, g->longestChain);
+        EXPECT_EQ(Form_Without_Owner(twin), Form_Without_Owner(g)) << given_back;
+        Free_ExtrInfo(g);
+        Free_ExtrInfo(twin);
+    }
+    Free_ExtrInfo(source);
+}
+
+// Neighbouring entries of other objects each keep their own token in the swap form.
+TEST(ExtrInfo, SwapFormKeepsTheObjectOfEveryEntry)
+{
+    int objects[2];
+    ExtrInfoGrid* g = Create_ExtrInfo(1, 0, 1);
+    ExtrInfoCell* c = Get_ExtrInfo_PlainCell(g, 0, 0);
+    void* order[] = {&objects[0], &objects[0], nullptr, &objects[1], &objects[0], nullptr};
+    for (void* o : order) {
+        const ExtrInfoEntry e = E(0x2000, 1, 1, o);
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, c));
+    }
+    const std::string form = Swap_Form(g);
+    EXPECT_EQ(Swap_Word(form, 2, 0, 3), Swap_Word(form, 2, 1, 3));
+    EXPECT_EQ(0, Swap_Word(form, 2, 2, 3));
+    EXPECT_NE(Swap_Word(form, 2, 1, 3), Swap_Word(form, 2, 3, 3));
+    EXPECT_EQ(Swap_Word(form, 2, 0, 3), Swap_Word(form, 2, 4, 3));
+    EXPECT_EQ(0, Swap_Word(form, 2, 5, 3));
+    File in(Stream_Of(form));
+    ASSERT_EQ(1, Read_ExtrInfo(in.get(), g));
+    int32_t i = c->first;
+    for (void* o : order) {
+        void* const object = g->pool[i].object;
+        EXPECT_EQ(o, object);
+        i = g->pool[i].next;
+    }
+    Free_ExtrInfo(g);
+}
+
 TEST(ExtrInfo, ChainOperations)
 {
     ExtrInfoGrid* g = Create_ExtrInfo(1, 1, 1);
