@@ -121,9 +121,8 @@ void Record(const Info& info, Op op, int row, int column, int plane, int which, 
 
 // dst += p over n values (p apart from dst), four a step: the compiler pairs them, or takes all
 // four at once where the processor has the wider registers (each value is the same sum).
-__attribute__((target_clones("avx", "default"))) void Add_Values(double* __restrict dst,
-                                                                  const double* __restrict p,
-                                                                  int n)
+inline __attribute__((always_inline)) void Add_Values(double* __restrict dst,
+                                                      const double* __restrict p, int n)
 {
     int k = 0;
     for (; k + 4 <= n; k += 4) {
@@ -138,6 +137,19 @@ __attribute__((target_clones("avx", "default"))) void Add_Values(double* __restr
     }
     for (; k < n; ++k)
         dst[k] += p[k];
+}
+
+// Block j of the minimum plane mn += the scaled copy with the smaller leading value j (p2 on a
+// tie), block j of the maximum plane mx += the other (n blocks of n values each).
+__attribute__((target_clones("avx", "default"))) void Add_Into_Blocks(double* mn, double* mx,
+                                                                       const double* p1,
+                                                                       const double* p2, int n)
+{
+    for (int j = 0; j < n; ++j) {
+        const bool f2_high = p2[j] > p1[j];
+        Add_Values(mn + static_cast<ptrdiff_t>(j) * n, f2_high ? p1 : p2, n);
+        Add_Values(mx + static_cast<ptrdiff_t>(j) * n, f2_high ? p2 : p1, n);
+    }
 }
 
 // States of up to this many values are added with their two scaled copies made once.
@@ -174,13 +186,11 @@ bool Add_Row_In_Run(const double* x, double* mn, double* mx, int n, double f1, d
         p1[k] = f1 * x[k];
         p2[k] = f2 * x[k];
     }
+    Add_Into_Blocks(mn, mx, p1, p2, n);
     // Local copies: the appends' stores cannot change them.
     const ExtrInfoEntry e1 = *info.entry1, e2 = *info.entry2;
     for (int j = 0; j < n; ++j) {
-        // The minimum takes the factor of the smaller leading value, f2 on a tie.
         const bool f2_high = p2[j] > p1[j];
-        Add_Values(mn + static_cast<ptrdiff_t>(j) * n, f2_high ? p1 : p2, n);
-        Add_Values(mx + static_cast<ptrdiff_t>(j) * n, f2_high ? p2 : p1, n);
         Append_ExtrInfo_Run(&run, cmin + j, f2_high ? &e1 : &e2);
         Append_ExtrInfo_Run(&run, cmax + j, f2_high ? &e2 : &e1);
     }

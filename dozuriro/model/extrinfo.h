@@ -191,8 +191,8 @@ int Reserve_ExtrInfo_Fresh(ExtrInfoGrid* grid, int32_t count);
 // same as Append_ExtrInfo_Fresh entry after entry, with the checks made once. Open_ExtrInfo_Run
 // gives false, with nothing changed but a reserve, unless the free list is fresh and holds (or is
 // grown to hold) count entries; every cell appended to must then be one of the grid's cells
-// other than the free cell whose chain (if any) ends below run.first; Close_ExtrInfo_Run
-// settles the grid's marks and free list. Nothing else may touch the grid while the run is open.
+// other than the free cell and fit the run (Fits_ExtrInfo_Run); Close_ExtrInfo_Run settles the
+// grid's marks and free list. Nothing else may touch the grid while the run is open.
 struct ExtrInfoRun {
     ExtrInfoGrid* grid;
     int32_t first;  // the first entry of the run
@@ -211,11 +211,13 @@ inline bool Open_ExtrInfo_Run(ExtrInfoGrid* g, int32_t count, ExtrInfoRun* run)
     return true;
 }
 
-// A cell that the run may append to.
+// A cell of the run's grid (other than its free cell) that the run may append to: its chain, if
+// it has one, ends below the run.
 inline bool Fits_ExtrInfo_Run(const ExtrInfoRun* run, const ExtrInfoCell* cell)
 {
-    return cell && cell->grid == run->grid && cell != run->grid->freeCell &&
-           (cell->count == 0 || (cell->count > 0 && cell->last >= 0 && cell->last < run->first));
+    return cell->count == 0 ||
+           (cell->count > 0 &&
+            static_cast<uint32_t>(cell->last) < static_cast<uint32_t>(run->first));
 }
 
 inline void Append_ExtrInfo_Run(ExtrInfoRun* run, ExtrInfoCell* cell, const ExtrInfoEntry* e)
