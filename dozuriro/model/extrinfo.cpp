@@ -779,30 +779,56 @@ int64_t Cell_Count(const ExtrInfoGrid* g)
 }
 
 // Every chain (free list included) walks inside the pool to its last entry, and together the
-// chains hold every entry once.
+// chains hold every entry once. Every entry below stored is settled. The chains are walked a
+// batch of cells at a time, a step of each in turn, so that the steps of one chain need not wait
+// for the entries of another.
 bool Consistent(const ExtrInfoGrid* g, int32_t stored)
 {
+    const int kBatch = 64;
     const int64_t cells = Cell_Count(g);
     int64_t total = 0;
-    for (int64_t c = 0; c < cells; ++c) {
-        const ExtrInfoCell& cell = g->cells[c];
-        if (cell.count < 0 || cell.count > stored)
-            return false;
-        if (cell.count == 0) {
-            if (cell.first != -1 || cell.last != -1)
+    int32_t at[kBatch];
+    int32_t left[kBatch];
+    int32_t last[kBatch];
+    int active[kBatch];
+    for (int64_t c0 = 0; c0 < cells; c0 += kBatch) {
+        int n = 0;
+        for (int64_t c = c0; c < cells && c < c0 + kBatch; ++c) {
+            const ExtrInfoCell& cell = g->cells[c];
+            if (cell.count < 0 || cell.count > stored)
                 return false;
-            continue;
+            if (cell.count == 0) {
+                if (cell.first != -1 || cell.last != -1)
+                    return false;
+                continue;
+            }
+            at[n] = cell.first;
+            left[n] = cell.count - 1;
+            last[n] = cell.last;
+            active[n] = n;
+            ++n;
+            total += cell.count;
         }
-        // Every entry below stored is settled.
-        int32_t i = cell.first;
-        for (int32_t k = 0; k + 1 < cell.count; ++k) {
-            if (i < 0 || i >= stored)
+        for (int walking = n; walking > 0;) {
+            for (int a = 0; a < walking;) {
+                const int m = active[a];
+                if (left[m] == 0) {
+                    active[a] = active[--walking];
+                    continue;
+                }
+                const int32_t i = at[m];
+                if (i < 0 || i >= stored)
+                    return false;
+                at[m] = g->pool[i].next;
+                --left[m];
+                ++a;
+            }
+        }
+        for (int m = 0; m < n; ++m) {
+            const int32_t i = at[m];
+            if (i < 0 || i >= stored || i != last[m] || g->pool[i].next != -1)
                 return false;
-            i = g->pool[i].next;
         }
-        if (i < 0 || i >= stored || i != cell.last || g->pool[i].next != -1)
-            return false;
-        total += cell.count;
     }
     return total == stored;
 }
