@@ -143,44 +143,6 @@ int Add_ExtrInfo_Source(Nachweis* proof, Extremierung* extremization, Lastkollek
                         LastkollektivGruppe* group, int32_t index1, int32_t index2, uint32_t kind,
                         ExtrInfoCell* cell);
 
-// The append of a plain entry where the free list starts at the first entry never taken since
-// the growth or reset (the linked mark): that entry is taken without settling anything. False,
-// with nothing changed, in every other case. The kernels append millions of entries a pass, so
-// it is defined here.
-inline bool Append_ExtrInfo_Fresh(ExtrInfoCell* cell, uint32_t kind, float factor1,
-                                  float factor2, void* object)
-{
-    ExtrInfoGrid* g = cell->grid;
-    if (!g)
-        return false;
-    ExtrInfoCell* f = g->freeCell;
-    const int32_t i = f ? f->first : -1;
-    if (!f || cell == f || f->count <= 0 || i != g->linked || i >= g->poolSize ||
-        (cell->count > 0 && (cell->last < 0 || cell->last >= i)))
-        return false;
-    g->linked = i + 1;
-    if (g->written < g->linked)
-        g->written = g->linked;
-    if (--f->count == 0) {
-        f->first = -1;
-        f->last = -1;
-    } else {
-        f->first = i + 1;
-    }
-    g->pool[i] = ExtrInfoEntry{kind, factor1, factor2, object, -1};
-    if (cell->count > 0) {
-        g->pool[cell->last].next = i;
-        ++cell->count;
-    } else {
-        cell->first = i;
-        cell->count = 1;
-    }
-    cell->last = i;
-    if (cell->count > g->longestChain)
-        g->longestChain = cell->count;
-    return true;
-}
-
 // Where the free list is fresh (it starts at the linked mark, or it is empty with every entry
 // taken) but holds fewer than count entries: grows the pool in the steps the takes would grow it
 // in until it holds count, so that the entries the appends come to are the same. 1 when the
@@ -251,6 +213,24 @@ inline void Close_ExtrInfo_Run(ExtrInfoRun* run)
     } else {
         f->first = run->next;
     }
+}
+
+// The append of a plain entry where the free list is fresh: its first entry is taken without
+// settling anything (after a reserve where the list is empty). False, with nothing changed but
+// a reserve, in every other case. The kernels append millions of entries a pass, so it is
+// defined here.
+inline bool Append_ExtrInfo_Fresh(ExtrInfoCell* cell, uint32_t kind, float factor1,
+                                  float factor2, void* object)
+{
+    ExtrInfoGrid* g = cell->grid;
+    ExtrInfoRun run;
+    if (!g || cell == g->freeCell || !Open_ExtrInfo_Run(g, 1, &run) ||
+        !Fits_ExtrInfo_Run(&run, cell))
+        return false;
+    const ExtrInfoEntry e{kind, factor1, factor2, object, -1};
+    Append_ExtrInfo_Run(&run, cell, &e);
+    Close_ExtrInfo_Run(&run);
+    return true;
 }
 
 // Append_ExtrInfo_Entry and Set_ExtrInfo_Entry, fresh entries of plain kinds taken inline.
