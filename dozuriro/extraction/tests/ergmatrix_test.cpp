@@ -2,13 +2,11 @@
 // provenance twins.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <string>
 #include <vector>
 
 #include "ergmatrix.h"
 #include "extrinfo.h"
-#include "zw_test_files.h"
+#include "extrinfo_form_test.h"
 
 namespace {
 
@@ -305,23 +303,6 @@ TEST(ErgMatrix, GridTwinsCopyChainsScaledByTheFactorUsed)
     Free_ExtrInfo(k);
 }
 
-namespace {
-
-// The swap form of a grid without the owner word of its cells, so that two grids compare.
-std::string Form_Of(const ExtrInfoGrid* g)
-{
-    File fp(std::tmpfile());
-    EXPECT_EQ(1, Write_ExtrInfo(fp.get(), g));
-    std::string form = All_Of(fp.get());
-    const size_t cells = static_cast<size_t>(g->rows) * g->cellsPerRow + 1;
-    for (size_t c = 0; c < cells; ++c)
-        for (size_t k = 0; k < 4; ++k)
-            form.at(4 + 16 * c + 12 + k) = 0;
-    return form;
-}
-
-} // namespace
-
 // A state added into both planes with an entry per cell takes the entries that appending them
 // one after the other takes (minimum, then maximum cell of each leading value, row by row): on
 // a fresh pool, where the pool grows in the middle of a row, after entries given back to the
@@ -360,7 +341,7 @@ TEST(ErgMatrix, AddedStatesTakeTheEntriesOfAppendsOneAfterTheOther)
             EXPECT_EQ(plain.v, t.v) << n << " " << given_back;
             EXPECT_EQ(twin->poolSize, g->poolSize) << n << " " << given_back;
             EXPECT_EQ(twin->longestChain, g->longestChain);
-            EXPECT_EQ(Form_Of(twin), Form_Of(g)) << n << " " << given_back;
+            EXPECT_EQ(Swap_Form_Without_Owner(twin), Swap_Form_Without_Owner(g)) << n << " " << given_back;
             Free_ExtrInfo(g);
             Free_ExtrInfo(twin);
         }

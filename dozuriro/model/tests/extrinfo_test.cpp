@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "extrinfo.h"
+#include "extrinfo_form_test.h"
 #include "juv_heap.h"
 #include "juv_heap_test.h"
 #include "loadcase.h"
@@ -233,18 +234,6 @@ TEST(ExtrInfo, EntriesAreTakenInOrderFromFreshAndReusedBlocks)
 
 namespace {
 
-// The swap form of a grid without the owner word of its cells (the grid's address), so that the
-// forms of two grids compare.
-std::string Form_Without_Owner(const ExtrInfoGrid* g)
-{
-    std::string form = Swap_Form(g);
-    const size_t cells = static_cast<size_t>(g->rows) * g->cellsPerRow + 1;
-    for (size_t c = 0; c < cells; ++c)
-        for (size_t k = 0; k < 4; ++k)
-            form.at(4 + 16 * c + 12 + k) = 0;
-    return form;
-}
-
 // The chain of source appended entry by entry, factor1 scaled as a chain copy scales it.
 void Append_One_By_One(const ExtrInfoCell* source, ExtrInfoCell* target, float factor)
 {
@@ -289,13 +278,13 @@ TEST(ExtrInfo, ReserveGrowsAFreshFreeListInTheStepsOfTheTakes)
         ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(twin, 0, k % 2)));
     }
     EXPECT_EQ(twin->poolSize, g->poolSize);
-    EXPECT_EQ(Form_Without_Owner(twin), Form_Without_Owner(g));
+    EXPECT_EQ(Swap_Form_Without_Owner(twin), Swap_Form_Without_Owner(g));
 
     // Entries given back head the free list: nothing is reserved.
     ASSERT_EQ(1, Clear_ExtrInfo_Cell(Get_ExtrInfo_PlainCell(g, 0, 0)));
-    const std::string before = Form_Without_Owner(g);
+    const std::string before = Swap_Form_Without_Owner(g);
     EXPECT_EQ(0, Reserve_ExtrInfo_Fresh(g, g->freeCell->count + 1));
-    EXPECT_EQ(before, Form_Without_Owner(g));
+    EXPECT_EQ(before, Swap_Form_Without_Owner(g));
     Free_ExtrInfo(g);
     Free_ExtrInfo(twin);
 }
@@ -334,7 +323,7 @@ TEST(ExtrInfo, ChainsCopiedIntoAnotherGridTakeTheEntriesOfAppendsOneByOne)
         Append_One_By_One(s, Get_ExtrInfo_PlainCell(twin, 0, 0), 1.0f);
         EXPECT_EQ(twin->poolSize, g->poolSize) << given_back;
         EXPECT_EQ(twin->longestChain, g->longestChain);
-        EXPECT_EQ(Form_Without_Owner(twin), Form_Without_Owner(g)) << given_back;
+        EXPECT_EQ(Swap_Form_Without_Owner(twin), Swap_Form_Without_Owner(g)) << given_back;
         Free_ExtrInfo(g);
         Free_ExtrInfo(twin);
     }
