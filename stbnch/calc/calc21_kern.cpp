@@ -63,10 +63,12 @@ void Flaechen_Setzen(Kern& k, const double* flaeche)
     for (int i = 0; i < k.n; ++i) Haken(Stahlgruppe(k, i), flaeche[i], false);
 }
 
-bool Null_Antwort(const PluvenRequestErgebnis& a)
+bool Ohne_Kraefte(const double* F)
 {
-    return std::fabs(a.werte[3]) < KLEIN && std::fabs(a.werte[4]) < KLEIN && std::fabs(a.werte[5]) < KLEIN;
+    return std::fabs(F[0]) < KLEIN && std::fabs(F[1]) < KLEIN && std::fabs(F[2]) < KLEIN;
 }
+
+bool Null_Antwort(const PluvenRequestErgebnis& a) { return Ohne_Kraefte(&a.werte[3]); }
 
 int Anfrage(int code, const double* F, double p3, double p4, double p5, PluvenRequestErgebnis* a)
 {
@@ -640,7 +642,7 @@ int Calc_Sicherheitsbeiwert_21(const Calc21Schnittgroesse* k, double gamma, doub
         }
         double F[3];
         for (int i = 0; i < 3; ++i) F[i] = c * k->w[1 + i] + faktor2 * k->w[5 + i];
-        if (std::fabs(F[0]) < KLEIN && std::fabs(F[1]) < KLEIN && std::fabs(F[2]) < KLEIN) {
+        if (Ohne_Kraefte(F)) {
             a->werte[6] = 0.0;
             return 0;
         }
@@ -729,7 +731,8 @@ int Calc_Kern_21(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe
                 r->Berechnungsart == B21_BEMESSUNG)
                 e->flags |= E21_HOECHST;
         }
-        if (r->Berechnungsart == B21_NACHWEIS && kleinste < 1000000.0) r->Summenwerte[3] = std::max(kleinste, 1.0);
+        if (r->Berechnungsart == B21_NACHWEIS)
+            r->Summenwerte[SUMME21_TRAGFAEHIGKEIT] = kleinste >= 0.999 && kleinste < 1.0 ? 1.0 : kleinste;
         double summe = 0.0;
         for (int i = 0; i < k.n; ++i) summe += r->Gruppenwerte[i][0];
         r->Summenwerte[0] = summe;

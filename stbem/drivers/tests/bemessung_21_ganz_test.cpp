@@ -431,9 +431,9 @@ TEST_F(Durchgang21, FatigueOfTheLongitudinalSteelUnderTwoMoments)
 
 // The safety proof of the given areas before a serviceability proof (o2, the calculation switch
 // of the stress proof): the core takes the load factor 1.0 as each record's safety factor and
-// gives the section's smallest capacity factor in its summary value 3 (1.0 or more when reached,
-// 0 when not). A section whose given 0.5 cm² per group carry only 16 % of the forces is designed
-// first, and the proof starts from the designed 3.0 cm² + 0.002; one that carries them is not.
+// gives the section's smallest capacity factor in its summary value 3. A section whose given
+// 0.5 cm² per group carry only 16 % of the forces is designed first, and the proof starts from
+// the designed 3.0 cm² + 0.002; one that carries them is not.
 double Kapazitaet = 0.0;  // the summary value the scripted safety proof gives
 
 int Sicherheit_Skript(Calc21Record* r, FILE*, int)
@@ -465,7 +465,7 @@ TEST_F(Durchgang21, GivenAreasThatFailTheSafetyProofAreDesignedFirst)
         std::vector<int> arten;
         double flaeche;  // proof area of every group, cm²
     } faelle[] = {
-        {0.0, {B21_NACHWEIS, B21_BEMESSUNG, B21_GEBRAUCH}, 3.002},
+        {0.16, {B21_NACHWEIS, B21_BEMESSUNG, B21_GEBRAUCH}, 3.002},
         {1.4, {B21_NACHWEIS, B21_GEBRAUCH}, 0.5},
     };
     Reals[23] = 1, Reals[57] = 18, Reals[58] = 400;
@@ -479,6 +479,38 @@ TEST_F(Durchgang21, GivenAreasThatFailTheSafetyProofAreDesignedFirst)
         EXPECT_EQ(0, Run(34, e, {1, 1, 1, 2})) << f.kapazitaet;
         EXPECT_EQ(f.arten, Arten) << f.kapazitaet;
         for (int j = 0; j < 4; ++j) EXPECT_NEAR(f.flaeche, e.R(0, j), 1e-9) << f.kapazitaet << " " << j;
+    }
+}
+
+// The same through the real core: 0.5 cm² per corner carry some 21 kNm of the 150 kNm (hand:
+// both layers yield, 43.5 kN each at 0.44 m and 0.04 m from the concrete resultant), a capacity
+// factor of about 0.14: the check design runs before the stress proof, whose bottom areas are
+// the designed ones (at most the 8.0 cm² of the bottom pair alone, some of the moment taken by
+// the top groups). 10 cm² per corner carry it: no design, the proof keeps them.
+TEST_F(Durchgang21, GivenAreasThatFailTheRealSafetyProofAreDesignedFirst)
+{
+    struct Fall {
+        float flaeche;  // cm² per group
+        std::vector<int> arten;
+    } faelle[] = {
+        {0.5f, {B21_NACHWEIS, B21_BEMESSUNG, B21_GEBRAUCH}},
+        {10.0f, {B21_NACHWEIS, B21_GEBRAUCH}},
+    };
+    Reals[23] = 1, Reals[57] = 18, Reals[58] = 400;
+    for (const Fall& f : faelle) {
+        Vorgabe(f.flaeche, f.flaeche, f.flaeche, f.flaeche);
+        Arten.clear();
+        Element e;
+        e.Add({0, 0, 0, 0, 150, 0});
+        EXPECT_EQ(0, Run(34, e, {1, 1, 1, 2})) << f.flaeche << Listing();
+        EXPECT_EQ(f.arten, Arten) << f.flaeche;
+        const double unten = e.R(0, 0) + e.R(0, 1);
+        if (f.flaeche < 1.0f) {
+            EXPECT_GT(unten, 4.0);
+            EXPECT_LT(unten, 8.2);
+        } else {
+            EXPECT_NEAR(20.0, unten, 1e-9);
+        }
     }
 }
 
