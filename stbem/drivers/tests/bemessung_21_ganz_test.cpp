@@ -545,4 +545,52 @@ TEST_F(Durchgang21, ColumnFireTablesOfEquationFiveSeven)
                       "rb' = 27.00, R" MK "\\n" MK "r = 0 für n \xF3 4 Stäbe\n"});
 }
 
+// The same column under centric N alone: the concrete carries R_d = Ac fcd = 0.09 m² x 20 MN/m²
+// = 1800 kN, the core hands over U = 0.7 E / R_d (the allowed utilisation 0.7 of equation (5.7))
+// and the driver takes μfi = U / 0.7 = E / R_d. With ω = 0 and αcc = 1.0: R_ηfi = 83 (1 - μfi /
+// 0.85), R = 120 ((R_ηfi + 62.2) / 120)^1.8. N = -600 kN: μfi = 1/3, R_ηfi = 50.45, R = 107 min,
+// R 90 reached (class 2); N = -1200 kN: μfi = 2/3, R_ηfi = 17.90, R = 58 min, R 90 missed.
+TEST_F(Durchgang21, ColumnFireResistanceFromTheUtilisationOfTheCore)
+{
+    struct Fall {
+        double N;      // kN
+        double klasse;  // slot 30
+        std::string urteil;
+    } faelle[] = {
+        {-600, 2.1, "  \xF2  zul R = 90.00 min  "},
+        {-1200, -1.1, "  <  zul R = 90 min  "},
+    };
+    // The engine's annex record of the run, which the owner's annex of element kind 6 replaces
+    // (an earlier case may have found no "_EC2.NAD" and switched the annex off).
+    NadEC2Parameter* const vorher = Bemessung_Nad;
+    NadEC2Parameter lauf;
+    Init_NAD_EC2_Standard(&lauf);
+    Bemessung_Nad = &lauf;
+    Ints[7] = 6;
+    Reals[0] = 30, Reals[1] = 30;
+    for (int k = 41; k <= 44; ++k) Reals[k] = 4;
+    Reals[119] = 10, Reals[120] = 2;
+    NadEC2Parameter anhang;
+    Init_NAD_EC2_Standard(&anhang);
+    Externer_Querschnitt.Anhang = &anhang;
+    Brand_Einstellungen.Verfahren = 1, Brand_Einstellungen.Klasse = 2;
+    Brand_Einstellungen.Knicklaenge = 3.0, Brand_Einstellungen.Bauteilcode = 4;
+    for (const Fall& f : faelle) {
+        Element e;
+        e.Add({f.N, 0, 0, 0, 0, 0});
+        EXPECT_EQ(0, Run(81, e, {3})) << Listing();
+        const double mu = -f.N / 1800.0, U = 0.7 * mu;
+        const double Reta = 83.0 * (1.0 - mu / 0.85);
+        const double R = 120.0 * std::pow((Reta + 16.0 + 19.2 + 27.0) / 120.0, 1.8);
+        EXPECT_NEAR(f.klasse, e.R(0, 30), 1e-9) << f.N;
+        EXPECT_NEAR(f.klasse > 0 ? mu : U, e.R(0, 13), 0.001) << f.N;
+        EXPECT_NEAR(U, e.R(0, 32), 0.001) << f.N;
+        Zeilen(Detail(), {"A" MK "\\s" MK "r = 0 mm², ã" MK "\\fi" MK "r = " + Text("%.2f", mu) + "\n",
+                          " = " + Text("%.2f", Reta) + ", ║" MK "\\cc" MK "r = 1.00\n",
+                          ")/120)" MK "/1.8" MK "r = " + Text("%.0f", R) + " min\n",
+                          "   vorh. Feuerwiderstandsdauer: vorh R = " + Text("%.0f", R) + " min" + f.urteil});
+    }
+    Bemessung_Nad = vorher;
+}
+
 }  // namespace

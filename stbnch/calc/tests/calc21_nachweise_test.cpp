@@ -206,6 +206,7 @@ TEST_F(Eingang21, CheckOfGivenReinforcementGivesTheSmallestCapacityFactor)
         double soll;            // -1: the fibre integration
     } faelle[] = {{0.5, 150, -1}, {10.0, 150, -1}, {0.5, 0, 1000000.0}};
     for (const Fall& f : faelle) {
+        TearDown();  // each case on a fresh fixture
         SetUp();
         r_->Berechnungsart = B21_NACHWEIS;
         for (int i = 0; i < 4; ++i) r_->Gruppen[i].As_min = f.flaeche;
@@ -229,7 +230,41 @@ TEST_F(Eingang21, CheckOfGivenReinforcementGivesTheSmallestCapacityFactor)
                 EXPECT_NEAR(20.9 / 150.0, t, 0.005);
             }
         }
-        TearDown();
+    }
+}
+
+// Fire tables: the utilisation of each record is E_fi / R_d with the designed areas (here none
+// are needed), E_fi the load level times the allowed utilisation of the tables times the forces.
+// Centric N = -1000 kN on the 30 x 50 cm rectangle: R_d = Ac fcd = 0.15 m² x 17 MN/m² = 2550 kN
+// (the unit areas of the model, 4 x 1 cm² at 400 MN/m², would add 160 kN). Table 57 allows 0.7
+// (U = 0.7 E / R_d); tables 31 and 521 with the load level 1.0 allow 1.0; the column check without a
+// table member takes neither (U = E / R_d); no forces give 0.
+TEST_F(Eingang21, FireTableUtilisationOfTheDesignedSection)
+{
+    struct Fall {
+        double N;  // kN
+        int bauteil, tabelle;
+        double soll;
+    } faelle[] = {
+        {-1000, 1, 57, 0.7 * 1000.0 / 2550.0},
+        {-1000, 1, 31, 1000.0 / 2550.0},
+        {-1000, 1, 521, 1000.0 / 2550.0},
+        {-1000, 0, 0, 1000.0 / 2550.0},
+        {0, 1, 57, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        TearDown();  // each case on a fresh fixture
+        SetUp();
+        r_->Brand_Tabellen = 1;
+        r_->Brand_Bauteil = f.bauteil;
+        r_->Brand_Lastniveau = f.bauteil ? 1.0 : 0.0;
+        r_->Brand_Tabelle = f.tabelle;
+        r_->Brand_Klasse = 2;
+        r_->Brand_Knicklaenge = 3.0;
+        Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+        k[0].w[0] = 1.0, k[0].w[1] = f.N;
+        EXPECT_EQ(0, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << f.tabelle << Listing();
+        EXPECT_NEAR(f.soll, r_->Ergebnisse[0].brand_ausnutzung, 0.002) << f.N << " " << f.tabelle;
     }
 }
 
