@@ -301,12 +301,11 @@ int Heisse_Tragfaehigkeit(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschni
         for (int s = 0; n > 0 && s < std::min(punkte, static_cast<int>(CALC21_MAX_SLOTS)); ++s)
             flaechen[s] = r->Gruppenwerte[Punkt_Gruppe(s, punkte, n)][0];
         double anfrage[6] = {w[1], w[2], w[3], 1.0, 0.0, 100.0};
+        // The request scales the areas to what the fire forces need, more or less than the
+        // designed ones: those are the hot-design areas. It fails when no scale carries them.
         const int a = Calc_Pluven_Tragsicherheit(flaechen, q, anfrage, &antwort);
-        // The request scales the areas to the fire forces: a scale above 1 means the designed
-        // areas do not carry them.
-        const bool zu_wenig = a == 7 || (a == 0 && antwort.werte[18] > 1.005);
-        if (a == 3 || a == 6 || zu_wenig) {
-            code = zu_wenig ? K21_DEHNUNG : K21_ALLGEMEIN;
+        if (a == 3 || a == 6 || a == 7) {
+            code = a == 7 ? K21_DEHNUNG : K21_ALLGEMEIN;
             break;
         }
         e->brand_ausnutzung = antwort.werte[6];

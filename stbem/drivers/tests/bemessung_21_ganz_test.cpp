@@ -514,6 +514,30 @@ TEST_F(Durchgang21, GivenAreasThatFailTheRealSafetyProofAreDesignedFirst)
     }
 }
 
+// ---- Hot design ------------------------------------------------------------------------------
+
+// Hot design (code 81 with o0 = 0) of the 30 x 50 cm rectangle at a given uniform 500 °C under
+// My = 80 kNm, which needs more steel than the cold design of its four equal groups: hot, the
+// steel yields at k_s f_yk = 0.78 x 500 = 390 MN/m² (hot-rolled, EN 1992-1-2 Table 3.2a, f_p =
+// 0.36 f_yk, E_s 0.60 E_s,20) and the concrete reaches k_c f_ck = 0.60 x 30 = 18 MN/m² at
+// εc1,θ = 15 per mille (siliceous, Table 3.1). With the bottom steel at its 50 per mille limit the
+// parabola and the top bars (elastic at 1.04 per mille, 124 MN/m²) balance the bottom pair
+// at εc = 7.4 per mille, x = 5.8 cm: 2.44 cm² per group (for the bottom pair alone about
+// 0.080 / (390 x 0.425) = 4.8 cm²). The sections get these hot-design areas; none is failed.
+TEST_F(Durchgang21, HotDesignThatNeedsMoreSteelGivesTheHotAreas)
+{
+    Reals[119] = 10, Reals[120] = 2;  // C30/37, BSt 500 in the 40-family layout
+    Brand_Einstellungen.Verfahren = 1;
+    Brand_Einstellungen.Temperaturen_Gegeben = 1;
+    Brand_Einstellungen.Betontemperatur = Brand_Einstellungen.Stahltemperatur = 500.0;
+    Element e;
+    e.Add({0, 0, 0, 0, 80, 0});
+    EXPECT_EQ(0, Run(81, e, {0})) << Listing();
+    EXPECT_EQ(AB_BIEGUNG, e.Flags(0));
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(2.44, e.R(0, j), 0.01) << j;  // cm²
+    EXPECT_EQ(std::string::npos, Detail().find("Abbruch")) << Detail();
+}
+
 // ---- Fire tables ------------------------------------------------------------------------------
 
 // A 30 x 30 cm column of element kind 6 (EC2, code 81) by the tables (o0 = 3: EN 1992-1-2
