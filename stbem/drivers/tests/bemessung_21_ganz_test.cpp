@@ -514,6 +514,68 @@ TEST_F(Durchgang21, GivenAreasThatFailTheRealSafetyProofAreDesignedFirst)
     }
 }
 
+// ---- National annex -----------------------------------------------------------------------------
+
+// Partial factors of the first (persistent) pass and the annex block of the material set.
+struct Beiwerte {
+    double gamma_c, gamma_s, nad_gamma_c;
+};
+std::vector<Beiwerte> Gesehen;
+
+int Beiwerte_Merken(Calc21Record* r, FILE* fehler, int option)
+{
+    const MaterialSet& m = r->Materialien;
+    Gesehen.push_back({m.Gamma_C, m.Gamma_S, m.Nad ? m.Nad->Gamma_c[0] : -1.0});
+    return Calc_21_Nachweise(r, fehler, option);
+}
+
+// Element kind 6 (EC2, code 41) whose owner gives no annex, as the first case of a run: it takes
+// the annex of the run, "_EC2.NAD" (the recommended γc 1.5, γs 1.15 against the case's 1.0), or
+// without the file the case's own 1.5 and 1.15; a later case of element kind 2 finds the same.
+// An owner's annex (γc 1.4, γs 1.1) serves its own case only.
+TEST_F(Durchgang21, Kind6WithoutTheOwnersAnnexTakesTheAnnexOfTheRun)
+{
+    NadEC2Parameter empfohlen, eigen;
+    Init_NAD_EC2_Standard(&empfohlen);
+    Init_NAD_EC2_Standard(&eigen);
+    eigen.Gamma_c[0] = 1.4, eigen.Gamma_s[0] = 1.1;
+    struct Schritt {
+        int kind;
+        NadEC2Parameter* eigener;
+        double gamma_c, gamma_s;
+    };
+    struct Fall {
+        bool datei;
+        std::vector<Schritt> schritte;
+    } faelle[] = {
+        {true, {{6, nullptr, 1.5, 1.15}, {2, nullptr, 1.5, 1.15}}},
+        {false, {{6, nullptr, 1.5, 1.15}, {2, nullptr, 1.5, 1.15}}},
+        {true, {{2, nullptr, 1.5, 1.15}, {6, &eigen, 1.4, 1.1}, {2, nullptr, 1.5, 1.15}}},
+    };
+    Reals[119] = 10, Reals[120] = 2;  // C30/37, BSt 500 in the 40-family layout
+    Bemessung21_Rechnung = Beiwerte_Merken;
+    for (const Fall& f : faelle) {
+        Laufanhang lauf(f.datei ? &empfohlen : nullptr);
+        faktoren_[2] = f.datei ? 1.0 : 1.5, faktoren_[3] = f.datei ? 1.0 : 1.15;
+        int i = 0;
+        for (const Schritt& t : f.schritte) {
+            Ints[7] = t.kind;
+            Externer_Querschnitt = {};
+            Externer_Querschnitt.Anhang = t.eigener;
+            Gesehen.clear();
+            Element e;
+            e.Add({0, 0, 0, 0, 80, 0});
+            EXPECT_EQ(0, Run(41, e, {1})) << f.datei << " " << i << Listing();
+            ASSERT_FALSE(Gesehen.empty()) << f.datei << " " << i;
+            EXPECT_DOUBLE_EQ(t.gamma_c, Gesehen[0].gamma_c) << f.datei << " " << i;
+            EXPECT_DOUBLE_EQ(t.gamma_s, Gesehen[0].gamma_s) << f.datei << " " << i;
+            EXPECT_DOUBLE_EQ(t.gamma_c, Gesehen[0].nad_gamma_c) << f.datei << " " << i;
+            EXPECT_GT(e.R(0, 0) + e.R(0, 1), 0.0) << f.datei << " " << i;
+            ++i;
+        }
+    }
+}
+
 // ---- Hot design ------------------------------------------------------------------------------
 
 // Hot design (code 81 with o0 = 0) of the 30 x 50 cm rectangle at a given uniform 500 °C under
