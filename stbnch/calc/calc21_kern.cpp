@@ -63,12 +63,10 @@ void Flaechen_Setzen(Kern& k, const double* flaeche)
     for (int i = 0; i < k.n; ++i) Haken(Stahlgruppe(k, i), flaeche[i], false);
 }
 
-bool Ohne_Kraefte(const double* F)
+bool Null_Antwort(const PluvenRequestErgebnis& a)
 {
-    return std::fabs(F[0]) < KLEIN && std::fabs(F[1]) < KLEIN && std::fabs(F[2]) < KLEIN;
+    return std::fabs(a.werte[3]) < KLEIN && std::fabs(a.werte[4]) < KLEIN && std::fabs(a.werte[5]) < KLEIN;
 }
-
-bool Null_Antwort(const PluvenRequestErgebnis& a) { return Ohne_Kraefte(&a.werte[3]); }
 
 int Anfrage(int code, const double* F, double p3, double p4, double p5, PluvenRequestErgebnis* a)
 {
@@ -646,7 +644,7 @@ int Calc_Sicherheitsbeiwert_21(const Calc21Schnittgroesse* k, double gamma, doub
         }
         double F[3];
         for (int i = 0; i < 3; ++i) F[i] = c * k->w[1 + i] + faktor2 * k->w[5 + i];
-        if (Ohne_Kraefte(F)) {
+        if (std::fabs(F[0]) < KLEIN && std::fabs(F[1]) < KLEIN && std::fabs(F[2]) < KLEIN) {
             a->werte[6] = 0.0;
             return 0;
         }
