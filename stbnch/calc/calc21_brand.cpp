@@ -14,7 +14,6 @@
 #include "calc21_kern.h"
 #include "calc21_modell.h"
 #include "calc21_nachweise.h"
-#include "feuerwiderstand.h"
 #include "juv_heap.h"
 #include "nad_ec2.h"
 #include "pluven_material.h"
@@ -302,12 +301,11 @@ int Heisse_Tragfaehigkeit(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschni
         for (int s = 0; n > 0 && s < std::min(punkte, static_cast<int>(CALC21_MAX_SLOTS)); ++s)
             flaechen[s] = r->Gruppenwerte[Punkt_Gruppe(s, punkte, n)][0];
         double anfrage[6] = {w[1], w[2], w[3], 1.0, 0.0, 100.0};
+        // The request scales the areas to what the fire forces need, more or less than the
+        // designed ones: those are the hot-design areas. It fails when no scale carries them.
         const int a = Calc_Pluven_Tragsicherheit(flaechen, q, anfrage, &antwort);
-        // The request scales the areas to the fire forces: a scale above 1 means the designed
-        // areas do not carry them.
-        const bool zu_wenig = a == 7 || (a == 0 && antwort.werte[18] > 1.005);
-        if (a == 3 || a == 6 || zu_wenig) {
-            code = zu_wenig ? K21_DEHNUNG : K21_ALLGEMEIN;
+        if (a == 3 || a == 6 || a == 7) {
+            code = a == 7 ? K21_DEHNUNG : K21_ALLGEMEIN;
             break;
         }
         e->brand_ausnutzung = antwort.werte[6];
@@ -363,34 +361,33 @@ int Allgemeines_Verfahren(Calc21Record* r, PluvenQuerschnitt* normal, int aggreg
     return code;
 }
 
-// Tabulated methods: the load level of the table times the given level scales the forces of a
-// capacity check; its relative capacity goes to the fire slot, -1 without capacity.
-void Tabellenverfahren(Calc21Record* r)
+// Tabulated methods and the column check: the utilisation of every record under the fire forces
+// with the designed areas, E_fi / R_d with E_fi = load level x allowed utilisation of the tables
+// (each 1 when not given) x the design forces of the record; 0 without forces, -1 when no
+// capacity was found.
+void Tabellenverfahren(Calc21Record* r, PluvenQuerschnittsgruppe** slots)
 {
-    const MaterialSet& m = r->Materialien;
-    const double b = std::min(r->Breite, r->Hoehe), h = std::max(r->Breite, r->Hoehe);
-    const double a = std::max({r->Achsabstand_Oben, r->Achsabstand_Unten, r->Achsabstand_YP, r->Achsabstand_YM});
-    double As = 0.0;
-    for (int i = 0; i < r->Gruppen_Anzahl; ++i) As += r->Gruppenwerte[i][0];
-    const double fyd = m.Anzahl_Stahl > 0 ? m.Stahl[0].Fyd : 0.0;
-    const double fcd = m.Anzahl_Beton > 0 ? m.Beton[0].Fcd : 0.0;
-    double faktor;
-    if (r->Brand_Tabelle == 57) {
-        faktor = Calc_Feuerwiderstand_Gl57(0, b, h, a, r->Brand_Knicklaenge, 4, As, fyd, fcd, 1.0, r->Brand_Klasse);
-    } else {
-        faktor = Check_Brand_Mindestwerte(r->Brand_Wert > 0.001, r->Brand_Tabelle, 0, r->Brand_Knicklaenge, As,
-                                          r->Betonflaeche * 1e4, 4, 10 * b, 10 * a, r->Brand_Klasse);
-        if (faktor < 0.0) faktor *= 0.7;
-    }
+    double flaechen[CALC21_MAX_GRUPPEN] = {};
+    for (int i = 0; i < std::min(static_cast<int>(r->Gruppen_Anzahl), static_cast<int>(CALC21_MAX_GRUPPEN)); ++i)
+        flaechen[i] = r->Gruppenwerte[i][GRUPPE21_BEMESSUNG];
+    Set_Calc21_Haken(r, slots, flaechen);
+    const double niveau = r->Brand_Lastniveau > 0.001 ? r->Brand_Lastniveau : 1.0;
+    const double zul = r->Brand_Faktor > 0.001 ? r->Brand_Faktor : 1.0;
     const Calc21Schnittgroesse* kraefte = Get_Calc21_Schnittgroessen(&r->Schnittgroessen);
     static PluvenRequestErgebnis antwort;
     for (int j = 0; kraefte && r->Ergebnisse && j < r->Schnittgroessen.Anzahl; ++j) {
         Calc21Schnittgroesse k = kraefte[j];
-        for (int i = 1; i < 4; ++i) k.w[i] *= r->Brand_Lastniveau * faktor;
+        for (int i = 1; i < 4; ++i) k.w[i] *= niveau * zul;
+        const double gamma = k.w[0] > 0.001 ? k.w[0] : 1.75;
         Calc21Ergebnis probe = r->Ergebnisse[j];
-        const int c = Calc_Sicherheitsbeiwert_21(&k, 1.0, 0.0, &probe, &antwort);
-        r->Ergebnisse[j].brand_ausnutzung = c == 0 || c == 2 ? probe.t : -1.0;
+        const int c = Calc_Sicherheitsbeiwert_21(&k, gamma, 0.0, &probe, &antwort);
+        const double s = antwort.werte[6];
+        double u = -1.0;
+        if (c == 0 && s == 0.0) u = 0.0;
+        else if ((c == 0 || c == 2) && s > 0.0) u = 1.0 / s;
+        r->Ergebnisse[j].brand_ausnutzung = u;
     }
+    Reset_Calc21_Haken(r, slots);
 }
 
 }  // namespace
@@ -472,7 +469,7 @@ PluvenQuerschnitt* Build_Brand_Querschnitt(const Calc21Record* r, MaterialSet* b
     return q;
 }
 
-int Calc_Kern_21_Brand(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe**, FILE*)
+int Calc_Kern_21_Brand(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe** slots, FILE*)
 {
     if (!r || r->Berechnungsart != B21_BEMESSUNG) return K21_OK;
     const MaterialSet& m = r->Materialien;
@@ -484,6 +481,6 @@ int Calc_Kern_21_Brand(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnitts
     int code = K21_OK;
     if (r->Brandbemessung && r->Querschnittstyp == Q21_RECHTECK && !m.Normkennung_Oenorm)
         code = Allgemeines_Verfahren(r, q, aggregate, hochfest, hochfest);
-    if (code == K21_OK && r->Brand_Tabellen && r->Brand_Bauteil != 2) Tabellenverfahren(r);
+    if (code == K21_OK && r->Brand_Tabellen && r->Brand_Bauteil != 2) Tabellenverfahren(r, slots);
     return code;
 }

@@ -293,8 +293,8 @@ TEST_F(Gebrauch21, CrackSettings)
     }
 }
 
-// With the calculation switch (o1) the safety proof of the input areas fails (γ = 0.8), the
-// design runs and the proof starts from the input areas raised to the designed ones: 2.0 under
+// With the calculation switch (o1) the safety proof of the input areas fails (smallest capacity
+// factor 0.8), the design runs and the proof starts from the input areas raised to the designed ones: 2.0 under
 // 3.0 gives 3.002, 0.001 stays below the step and becomes 0.002, 1.0 under 1.001 stays, 0 under
 // 0.0025 gives 0.0045; a failed design result (0x10) does not count.
 TEST_F(Gebrauch21, ProofAreasFromTheCheckDesign)
@@ -302,8 +302,7 @@ TEST_F(Gebrauch21, ProofAreasFromTheCheckDesign)
     Riss_Parameter();
     Vorgabe(2.0f, 0.001f, 1.0f, 0.0f);
     Antwort = [](Calc21Record* r, int) {
-        if (r->Berechnungsart == B21_NACHWEIS)
-            for (int k = 0; k < r->Schnittgroessen.Anzahl; ++k) r->Ergebnisse[k].gamma = 0.8;
+        if (r->Berechnungsart == B21_NACHWEIS) r->Summenwerte[SUMME21_TRAGFAEHIGKEIT] = 0.8;
         if (r->Berechnungsart == B21_BEMESSUNG) {
             const double as[2][4] = {{3.0, 0.0005, 1.001, 0.0025}, {9, 9, 9, 9}};
             for (int k = 0; k < 2; ++k)

@@ -6,6 +6,7 @@
 // the points' values to the groups. Units: cm, cm², N/mm², kN, kNm, °C.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -73,32 +74,105 @@ struct Brand21 {
 
 }  // namespace
 
+namespace {
+
+// Hand values at a uniform 500 °C of the 30 x 50 cm rectangle with equal areas A in its four
+// corners (d = 45, d2 = 5 cm): concrete parabola of degree 2 to εc1,θ = 15 per mille at
+// k_c f_ck = 0.60 x 30 = 18 MN/m², plateau to εcu1,θ = 32.5 (EN 1992-1-2 Table 3.1, siliceous);
+// hot-rolled steel by EN 1992-1-2 Table 3.2a and Figure 3.3: f_y = 0.78 x 500 = 390, f_p = 0.36 x
+// 500 = 180 MN/m², E_s = 0.60 x 200000, the elliptic branch up to 20 per mille, the limit at 50.
+namespace heiss500 {
+const double b = 0.30, d = 0.45, d2 = 0.05, fc = 18.0, e0 = 15.0, ecu = 32.5, esu = 50.0;
+const double fy = 390.0, fp = 180.0, Es = 120000.0, ey = 20.0;
+
+double Stahl(double e)  // per mille, MN/m², tension positive
+{
+    const double ep = fp / Es * 1000.0, a = std::fabs(e);
+    const double c = (fy - fp) * (fy - fp) / ((ey - ep) / 1000.0 * Es - 2.0 * (fy - fp));
+    const double A = std::sqrt((ey - ep) / 1000.0 * ((ey - ep) / 1000.0 + c / Es));
+    const double B = std::sqrt(c * (ey - ep) / 1000.0 * Es + c * c);
+    double s = fy;
+    if (a <= ep) s = a / 1000.0 * Es;
+    else if (a < ey) s = fp - c + B / A * std::sqrt(std::max(0.0, A * A - (ey - a) * (ey - a) * 1e-6));
+    return e < 0.0 ? -s : s;
+}
+
+// The concrete block of the top strain ec over the depth x: force (MN) and its moment about the
+// upper edge (MNm), closed form of the parabola and the plateau.
+void Beton(double ec, double x, double* C, double* M)
+{
+    if (ec <= e0) {
+        const double k = ec / e0, aR = k - k * k / 3.0, mNA = 2.0 * k / 3.0 - k * k / 4.0;
+        *C = b * x * fc * aR, *M = b * x * x * fc * (aR - mNA);
+        return;
+    }
+    const double r = e0 / ec, Cp = b * r * x * fc * 2.0 / 3.0, Cr = b * (1.0 - r) * x * fc;
+    const double M_NA = b * r * x * r * x * fc * 5.0 / 12.0 + Cr * (r * x + (1.0 - r) * x / 2.0);
+    *C = Cp + Cr, *M = (Cp + Cr) * x - M_NA;
+}
+
+// N (tension positive, MN) and M about mid-height (MNm) of the failure state t with A (m²) per
+// group: t < 1 the bottom steel at its limit, from 1 on the concrete at εcu1,θ.
+void Zustand(double t, double A, double* N, double* M)
+{
+    const double ec = t < 1.0 ? t * ecu : ecu, es = t < 1.0 ? esu : (2.0 - t) * esu;
+    const double x = d * ec / (ec + es);
+    double Cc, Ma;
+    Beton(ec, x, &Cc, &Ma);
+    const double s1 = Stahl(es), s2 = Stahl(ec * (x - d2) / x);
+    *N = 2.0 * A * s1 - Cc - 2.0 * A * s2;
+    *M = 2.0 * A * s1 * d - Ma - 2.0 * A * s2 * d2 - *N * 0.25;
+}
+
+// The ultimate moment of A per group at N = 0 (MNm).
+double Moment(double A)
+{
+    double lo = 1e-6, hi = 1.999, N = 0.0, M = 0.0;
+    for (int i = 0; i < 100; ++i) {
+        const double t = 0.5 * (lo + hi);
+        Zustand(t, A, &N, &M);
+        (N > 0.0 ? lo : hi) = t;
+    }
+    return M;
+}
+
+// The area per group (cm²) whose ultimate moment is M (kNm).
+double Flaeche(double M)
+{
+    double lo = 1e-6, hi = 1e-2;
+    for (int i = 0; i < 100; ++i) {
+        const double A = 0.5 * (lo + hi);
+        (Moment(A) < M * 1e-3 ? lo : hi) = A;
+    }
+    return 0.5 * (lo + hi) * 1e4;
+}
+}  // namespace heiss500
+
+}  // namespace
+
 TEST(Calc21Brand, HotValuesAndCapacityAtUniformTemperature)
 {
-    // 4 x 5 cm² at 500 °C: the bottom pair carries 10 cm² x 390 N/mm² = 390 kN at a lever arm
-    // of about 0.9 x 45 cm, some 158 kNm. 60 kNm passes (the hot areas needed, below 5 cm² per
-    // group); 400 kNm needs about 400 / (0.405 m x 390 MN/m²) = 25 cm² at the bottom: code 4,
-    // every group -4.
+    // The designed areas scaled to what the fire forces need, whether more or less: 60 kNm on
+    // 4 x 5 cm² needs 1.81 cm² per group (hand), 80 kNm on the 2.2 cm² of a cold design needs
+    // 2.44 cm² (for the bottom pair alone about 80 / (390 MN/m² x 0.425 m) = 4.8 cm²), 400 kNm
+    // 12.66 cm². A compression of 10^9 kN, which needs more steel than the search of the request
+    // allows (1e6 MN / 390 MN/m² = 2564 m²), has no hot design: code 4, every group -4.
     struct Fall {
-        double My;
+        double As, N, My;  // cm² per group, kN, kNm
         int code;
-    } faelle[] = {{60.0, 0}, {400.0, 4}};
+    } faelle[] = {{5.0, 0, 60.0, 0}, {2.2, 0, 80.0, 0}, {5.0, 0, 400.0, 0}, {5.0, -1.0e9, 0, 4}};
     for (const Fall& f : faelle) {
-        Brand21 b(5.0, f.My);
+        Brand21 b(f.As, f.My);
+        b.Kraft(f.N, f.My);
         const int code = Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr);
         EXPECT_EQ(code, f.code) << f.My;
         EXPECT_NEAR(b.r->Brand_Ergebnis.werte[0], 0.60 * 30.0, 1e-9);   // N/mm²
         EXPECT_NEAR(b.r->Gruppenergebnisse[0].brand_stahl[0], 0.78 * 500.0, 1e-9);
+        EXPECT_NEAR(b.r->Gruppenergebnisse[0].brand_stahl[1], 0.36 * 500.0, 1e-9);
         EXPECT_NEAR(b.r->Gruppenergebnisse[3].brand_stahl[2], 0.60 * 200000.0, 1e-6);
         const Calc21Ergebnis& e = b.r->Ergebnisse[0];
-        if (f.code == 0) {
-            for (int i = 0; i < 4; ++i) {
-                EXPECT_GT(e.As_brand[i], 0.0);
-                EXPECT_LT(e.As_brand[i], 5.0);
-            }
-        } else {
-            for (int i = 0; i < 4; ++i) EXPECT_EQ(e.As_brand[i], -4.0);
-        }
+        const double soll = f.code ? -4.0 : heiss500::Flaeche(f.My);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(e.As_brand[i], soll, 0.01 * std::fabs(soll)) << f.My << " " << i;
     }
 }
 
@@ -124,19 +198,14 @@ TEST(Calc21Brand, HotModelOnlyForRectangles)
 TEST(Calc21Brand, HotSteelKeepsItsYieldPlateauInTension)
 {
     // 4 x 5 cm² at 500 °C in pure tension carry 20 cm² x 0.78 x 500 N/mm² = 780 kN, however
-    // much the cold steel would harden (ftk 540): 3 % below passes with each group scaled to
-    // 0.97 x 5 cm², 3 % above fails.
-    struct Fall {
-        double N;
-        int code;
-    } faelle[] = {{0.97 * 780.0, 0}, {1.03 * 780.0, 4}};
-    for (const Fall& f : faelle) {
+    // much the cold steel would harden (ftk 540): 3 % below each group is scaled to 0.97 x 5 cm²,
+    // 3 % above to 1.03 x 5 cm².
+    for (const double k : {0.97, 1.03}) {
         Brand21 b(5.0, 0.0);
         for (int i = 0; i < 4; ++i) b.r->Materialien.Stahl[i].Ftd = 540.0;
-        b.Kraft(f.N, 0.0);
-        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), f.code) << f.N;
-        for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(b.Ergebnis().As_brand[i], f.code ? -4.0 : 0.97 * 5.0, 0.02) << f.N;
+        b.Kraft(k * 780.0, 0.0);
+        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), 0) << k;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(b.Ergebnis().As_brand[i], k * 5.0, 0.02) << k;
     }
 }
 
@@ -265,22 +334,21 @@ TEST_F(BrandFeld21, HotCapacityOfTheBarsOnTheField)
     // Tension: 20 cm² x 0.374 x 500 = 374 kN. Bending, top bars negligible: T = 10 cm² x 187 =
     // 187 kN at d = 45 cm; the parabola (n 2, εc1,θ = 10 ‰) balances it with the steel at its
     // 50 ‰ limit for εc ≈ 6.7 ‰, x ≈ 5.3 cm, resultant 1.9 cm below the top: z ≈ 43.1 cm,
-    // M ≈ 187 x 0.431 = 80.6 kNm.
+    // M ≈ 187 x 0.431 = 80.6 kNm. 3 % or 5 % less or more scale the designed areas by as much
+    // (the lever arm hardly changes).
     Feld(Symmetrisch);
     struct Fall {
-        double N, My, oben;
-        int code;
-    } faelle[] = {{0.97 * 374.0, 0.0, 5.0, 0},
-                  {1.03 * 374.0, 0.0, 5.0, 4},
-                  {0.95 * 80.6, 0.0, 0.01, 0},
-                  {1.05 * 80.6, 0.0, 0.01, 4}};
-    for (Fall& f : faelle) {
-        if (f.N < 100) f.My = f.N, f.N = 0.0;
+        double N, My, oben, k;
+    } faelle[] = {{0.97 * 374.0, 0.0, 5.0, 0.97},
+                  {1.03 * 374.0, 0.0, 5.0, 1.03},
+                  {0.0, 0.95 * 80.6, 0.01, 0.95},
+                  {0.0, 1.05 * 80.6, 0.01, 1.05}};
+    for (const Fall& f : faelle) {
         Brand21 b(5.0, 0.0);
         Feldverfahren(b.r.get());
         b.r->Gruppenwerte[2][0] = b.r->Gruppenwerte[3][0] = f.oben;
         b.Kraft(f.N, f.My);
-        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), f.code) << f.N << " " << f.My;
+        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), 0) << f.N << " " << f.My;
         const Calc21Brandergebnis& e = b.r->Brand_Ergebnis;
         EXPECT_NEAR(e.werte[BW21_FC], 22.5, 1e-9);
         EXPECT_NEAR(e.werte[BW21_TEMPERATUR], 400.0, 1e-9);
@@ -299,13 +367,10 @@ TEST_F(BrandFeld21, HotCapacityOfTheBarsOnTheField)
             EXPECT_EQ(s[GW21_OFFSET], 0.0);
         }
         const Calc21Ergebnis& r = b.Ergebnis();
-        if (f.code) {
-            for (int i = 0; i < 4; ++i) EXPECT_EQ(r.As_brand[i], -4.0);
-        } else if (f.N > 0.0) {
-            for (int i = 0; i < 4; ++i) EXPECT_NEAR(r.As_brand[i], 0.97 * 5.0, 0.02) << i;
+        if (f.N > 0.0) {
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(r.As_brand[i], f.k * 5.0, 0.02) << f.k << " " << i;
         } else {
-            EXPECT_GT(r.As_brand[0], 0.0);
-            EXPECT_LT(r.As_brand[0], 5.0);
+            for (int i = 0; i < 2; ++i) EXPECT_NEAR(r.As_brand[i], f.k * 5.0, 0.02 * f.k * 5.0) << f.k << " " << i;
         }
     }
 }
