@@ -203,14 +203,14 @@ protected:
         Init_NAD_EC2_Standard(&nad_);
         Brand_Nad = &nad_;
     }
-    // Hot design of the column section by calculation: ISO fire on all sides, 10 zones,
+    // Hot design of the column section by calculation: R 90 of ISO fire on all sides, 10 zones,
     // siliceous concrete of 2300 kg/m³ with 1.5 % moisture, hot-rolled bars.
-    void Heissbemessung(int dauer)
+    void Heissbemessung()
     {
         Kreisstuetze();
         BrandEinstellungen& b = Brand_Einstellungen;
         b.Verfahren = 1;
-        b.Dauer = dauer;
+        b.Dauer = 90;
         b.Seiten = 15;
         b.Zonen = 10;
         b.Feuchte = 1.5;
@@ -737,7 +737,7 @@ TEST_F(Ganz, ColumnHotDesignAtGivenTemperatures)
     // 8.0 cm deep: concrete 251 kN, tension bars 414 kN); N 1500 kN with M 60 kNm 33.24 cm², at
     // the top edge's limit strain, where the curve has fallen to 0 (a plane short of the limit
     // strains carries these forces with some 2 cm²).
-    Heissbemessung(90);
+    Heissbemessung();
     BrandEinstellungen& b = Brand_Einstellungen;
     b.Temperaturen_Gegeben = 1;
     b.Betontemperatur = 300;
@@ -818,7 +818,7 @@ TEST_F(Ganz, ColumnHotDesignOnAComputedFieldByTheZoneMethod)
     // field's mean (Table 3.1); the bars at the hottest bar's temperature (the curve, Table 3.2a),
     // the concrete's prestrain the mean free thermal strain on the centre line, the bars' their
     // own at that temperature (o2 0). The reinforcement by the hand model of the hot circle.
-    Heissbemessung(90);
+    Heissbemessung();
     TempDir dir;
     Set_File_Prefix((dir.path + "/F").c_str());
     ASSERT_GT(Open_Bem_Zav(7, "Stütze"), 0);
