@@ -278,7 +278,13 @@ int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnun
                 if (disc < 0.0) {
                     x = lo / ec2;
                 } else {
-                    x = (std::sqrt(disc) + ecu) / (2.0 * a);
+                    // Of the two roots the one of the limit line: the nearer to the plane's
+                    // ratio to that line (the smaller root, unless |ecu| exceeds 2 |ec2| as
+                    // in the fire laws, where near uniform compression the other one is).
+                    const double linear = (lo - (ec2 - ecu) * ec_max / ec2) / ecu;
+                    const double x1 = (std::sqrt(disc) + ecu) / (2.0 * a);
+                    const double x2 = (ecu - std::sqrt(disc)) / (2.0 * a);
+                    x = std::fabs(x2 - linear) < std::fabs(x1 - linear) ? x2 : x1;
                     if (ec2 * x < lo)
                         x = lo / ec2;
                     else if (lo < x * ecu)
