@@ -11,6 +11,7 @@
 
 #include "brand.h"
 #include "brand_abminderung.h"
+#include "calc21_gebrauch.h"
 #include "calc21_kern.h"
 #include "calc21_modell.h"
 #include "calc21_nachweise.h"
@@ -23,6 +24,10 @@ namespace {
 const char kQuelle[] = "calc_21";
 const double EINHEIT = 0.0001;  // 1 cm² in m²
 const int KANTENPUNKTE = 10;    // point groups of an edge line on a temperature field
+const char kTitel[] = "'heißer' Querschnitt:";
+
+FILE* g_liste = nullptr;
+QuerschnittDruckFct g_liste_fct = nullptr;
 
 bool Ohne_Offset(const Calc21Record* r) { return (r->Brand_Flags & 1) != 0; }
 
@@ -275,10 +280,21 @@ void Gruppen_Stahlwerte(Calc21Record* r, const MaterialSet& f, int punkte)
     }
 }
 
+// The laws of the hot model (slots: the concrete group, then punkte steel groups) into the open
+// plot file, which is closed afterwards.
+void Heisse_Gesetze_Plotten(PluvenQuerschnittsgruppe* const* slots, int punkte)
+{
+    if (!Get_Calc21_Plotdatei()) return;
+    for (int i = 0; i <= punkte && i < CALC21_MAX_SLOTS; ++i)
+        if (slots[i] && slots[i]->linie) Plot_Calc21_Linie(slots[i]->linie, i == 0 ? "Beton" : "Stahl");
+    Close_Calc21_Plotdatei();
+}
+
 // Capacity of the designed areas on the hot model (punkte steel groups) for every force record,
-// then the normal model again; the core's code. The model is released.
-int Heisse_Tragfaehigkeit(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnitt* normal, const MaterialSet* f,
-                          int punkte)
+// its laws plotted, then the normal model again; the core's code. The model is released. The
+// concrete lines get the family beton_modus (5: the fire curve without tension).
+int Heisse_Tragfaehigkeit(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe* const* slots,
+                          PluvenQuerschnitt* normal, const MaterialSet* f, int punkte, int beton_modus)
 {
     const int n = r->Gruppen_Anzahl;
     if (!q || !Pluven_Select_Current_Querschnitt(0, 0, 0, q, 1, 1)) {
@@ -286,9 +302,8 @@ int Heisse_Tragfaehigkeit(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschni
         Werte_Fehlschlag(r, n, -1.0);
         return K21_OK;
     }
-    // The steel takes the fire law of its entries; the concrete keeps the design family of its
-    // line with the hot values (the model's fire family would let the concrete carry tension).
-    Assign_Pluven_Part_Materials(f, q, 0, 5);
+    // The steel takes the fire law of its entries.
+    Assign_Pluven_Part_Materials(f, q, beton_modus, 5);
     int code = K21_OK;
     const Calc21Schnittgroesse* kraefte = Get_Calc21_Schnittgroessen(&r->Schnittgroessen);
     static PluvenRequestErgebnis antwort;
@@ -312,6 +327,7 @@ int Heisse_Tragfaehigkeit(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschni
         if (!Map_Brand_Punktwerte(flaechen, punkte, e->As_brand, n)) e->flags |= E21_KEINE_LOESUNG;
     }
     if (code != K21_OK) Werte_Fehlschlag(r, n, -code);
+    Heisse_Gesetze_Plotten(slots, punkte);
     Pluven_Release_Current_Querschnitt();
     Pluven_Release_Querschnitt(q);
     Pluven_Select_Current_Querschnitt(0, 0, 0, normal, r->Schnittgroessen.Art, 0);
@@ -342,6 +358,9 @@ int Allgemeines_Verfahren(Calc21Record* r, PluvenQuerschnitt* normal, int aggreg
     std::copy(red, red + 4, e.abminderung);
     e.werte[BW21_BREITE] = r->Breite - red[2] - red[3];
     e.werte[BW21_HOEHE] = r->Hoehe - red[0] - red[1];
+    // The high-strength options 1 and 2 keep the concrete in the design family, the others take
+    // the fire curve.
+    const int beton_modus = hochfest_option == 1 || hochfest_option == 2 ? 0 : 5;
     MaterialSet f{};
     int code = K21_ALLGEMEIN;
     if (!Brand_Materialien(r, hochfest_option, !feld, &f)) {
@@ -349,12 +368,12 @@ int Allgemeines_Verfahren(Calc21Record* r, PluvenQuerschnitt* normal, int aggreg
         Calc21Brandpunkt lagen[CALC21_MAX_STAEBE];
         int punkte = 0, lagen_anzahl = 0;
         PluvenQuerschnitt* q = Build_Brand_Querschnitt(r, &f, red, feld ? &b.field : nullptr, feld, slots, &punkte,
-                                                       lagen, &lagen_anzahl);
+                                                       lagen, &lagen_anzahl, 1);
         if (q && feld) {
             Gruppen_Stahlwerte(r, f, punkte);
             e.anzahl[2] = Block_Kopieren(reinterpret_cast<void**>(&e.puffer[0]), lagen, lagen_anzahl, sizeof lagen[0]);
         }
-        code = Heisse_Tragfaehigkeit(r, q, normal, &f, punkte);
+        code = Heisse_Tragfaehigkeit(r, q, slots, normal, &f, punkte, beton_modus);
     }
     Free_Material_Set(&f);
     Free_Brand_Record(&b);
@@ -412,7 +431,7 @@ bool Map_Brand_Punktwerte(const double* punkte, int punkt_anzahl, double* gruppe
 PluvenQuerschnitt* Build_Brand_Querschnitt(const Calc21Record* r, MaterialSet* brand, const double reduktion[4],
                                            const Temperaturfeld* feld, int feld_flag,
                                            PluvenQuerschnittsgruppe** slots, int* anzahl,
-                                           Calc21Brandpunkt* punkte, int* punkt_anzahl)
+                                           Calc21Brandpunkt* punkte, int* punkt_anzahl, int druck)
 {
     if (anzahl) *anzahl = 0;
     if (punkt_anzahl) *punkt_anzahl = 0;
@@ -466,8 +485,22 @@ PluvenQuerschnitt* Build_Brand_Querschnitt(const Calc21Record* r, MaterialSet* b
         }
     }
     if (q && anzahl) *anzahl = n;
+    if (q && druck && g_liste) {
+        if (g_liste_fct) g_liste_fct(g_liste, q, 0, n, 0, 0, kTitel);
+        std::fclose(g_liste);
+        g_liste = nullptr;
+        g_liste_fct = nullptr;
+    }
     return q;
 }
+
+void Open_Calc21_Brandliste(FILE* stream, QuerschnittDruckFct writer)
+{
+    g_liste = stream;
+    g_liste_fct = writer;
+}
+
+FILE* Get_Calc21_Brandliste(void) { return g_liste; }
 
 int Calc_Kern_21_Brand(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe** slots, FILE*)
 {

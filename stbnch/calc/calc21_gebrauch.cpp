@@ -416,13 +416,11 @@ void Plotten(const Lauf& l)
     const PluvenQuerschnittsgruppe* b = Slot(l, l.r->Gruppe_Beton);
     const PluvenQuerschnittsgruppe* s = Slot(l, l.r->Gruppe_Punktstahl);
     if (g_plot_fct && b && b->linie && s && s->linie) {
-        g_plot_fct(g_plot, 16.0, 3.0, 0.5, b->linie, "Beton", -50.0, 50.0);
+        Plot_Calc21_Linie(b->linie, "Beton");
         ZAV_setYPositionCM(g_plot, 1, -0.5);
-        g_plot_fct(g_plot, 16.0, 3.0, 0.5, s->linie, "Stahl", -50.0, 50.0);
+        Plot_Calc21_Linie(s->linie, "Stahl");
     }
-    std::fclose(g_plot);
-    g_plot = nullptr;
-    g_plot_fct = nullptr;
+    Close_Calc21_Plotdatei();
 }
 
 // The laws of the model's groups with the serviceability factors (an) or back.
@@ -451,6 +449,18 @@ void Open_Calc21_Plotdatei(FILE* stream, Calc21_Linienplot writer)
 }
 
 FILE* Get_Calc21_Plotdatei(void) { return g_plot; }
+
+void Plot_Calc21_Linie(const PluvenSpannungsdehnungslinie* l, const char* name)
+{
+    if (g_plot && g_plot_fct) g_plot_fct(g_plot, 16.0, 3.0, 0.5, l, name, -50.0, 50.0);
+}
+
+void Close_Calc21_Plotdatei(void)
+{
+    if (g_plot) std::fclose(g_plot);
+    g_plot = nullptr;
+    g_plot_fct = nullptr;
+}
 
 void Calc_Schubstufe_21(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe** slots,
                         const Calc21Nachweiskette* kette)

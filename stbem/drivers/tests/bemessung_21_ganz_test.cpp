@@ -3,7 +3,8 @@
 // axis distances 5 cm; DIN 1045-1 unless stated) and of a T-section, each result and listing line
 // against hand values: the truss model with Bredt's thin-walled torsion, the transformed section
 // in state II, the restraint minimum reinforcement and the limiting diameter, the stress range of
-// two moment states, EN 1992-1-2 equation (5.7).
+// two moment states, EN 1992-1-2 equation (5.7); the hot design with the plots of its laws and
+// the figure of its model by the fire output's writers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +19,10 @@
 #include "bemessung_21.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_parameter.h"
+#include "calc21_brand.h"
+#include "calc21_gebrauch.h"
 #include "calc21_nachweise.h"
+#include "dru_brand.h"
 #include "driver_fixtures.h"
 #include "juv_notbuilt.h"
 #include "nad_ec2.h"
@@ -582,10 +586,11 @@ TEST_F(Durchgang21, Kind6WithoutTheOwnersAnnexTakesTheAnnexOfTheRun)
 // My = 80 kNm, which needs more steel than the cold design of its four equal groups: hot, the
 // steel yields at k_s f_yk = 0.78 x 500 = 390 MN/m² (hot-rolled, EN 1992-1-2 Table 3.2a, f_p =
 // 0.36 f_yk, E_s 0.60 E_s,20) and the concrete reaches k_c f_ck = 0.60 x 30 = 18 MN/m² at
-// εc1,θ = 15 per mille (siliceous, Table 3.1). With the bottom steel at its 50 per mille limit the
-// parabola and the top bars (elastic at 1.04 per mille, 124 MN/m²) balance the bottom pair
-// at εc = 7.4 per mille, x = 5.8 cm: 2.44 cm² per group (for the bottom pair alone about
-// 0.080 / (390 x 0.425) = 4.8 cm²). The sections get these hot-design areas; none is failed.
+// εc1,θ = 15 per mille (siliceous, Table 3.1) on the curve of EN 1992-1-2 3.2.2. With the bottom
+// steel at its 50 per mille limit the concrete and the top bars (elastic at 1.22 per mille,
+// 146 MN/m²) balance the bottom pair at εc = 7.6 per mille, x = 6.0 cm (own strip integration):
+// 2.45 cm² per group (for the bottom pair alone about 0.080 / (390 x 0.425) = 4.8 cm²). The
+// sections get these hot-design areas; none is failed.
 TEST_F(Durchgang21, HotDesignThatNeedsMoreSteelGivesTheHotAreas)
 {
     Reals[119] = 10, Reals[120] = 2;  // C30/37, BSt 500 in the 40-family layout
@@ -596,8 +601,43 @@ TEST_F(Durchgang21, HotDesignThatNeedsMoreSteelGivesTheHotAreas)
     e.Add({0, 0, 0, 0, 80, 0});
     EXPECT_EQ(0, Run(81, e, {0})) << Listing();
     EXPECT_EQ(AB_BIEGUNG, e.Flags(0));
-    for (int j = 0; j < 4; ++j) EXPECT_NEAR(2.44, e.R(0, j), 0.01) << j;  // cm²
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(2.45, e.R(0, j), 0.01) << j;  // cm²
     EXPECT_EQ(std::string::npos, Detail().find("Abbruch")) << Detail();
+}
+
+// The same hot design with the plot file and the fire listing open on the writers of the fire
+// output: five plots (the concrete, which carries no tension, and the four steel groups up to
+// their hot plateau of 0.78 x 500 = 390 MN/m²) and the figure of the hot model under its caption
+// with its four corner bars (two records each); both files are closed afterwards.
+TEST_F(Durchgang21, HotDesignPlotsItsLawsAndPrintsItsModel)
+{
+    Reals[119] = 10, Reals[120] = 2;
+    Brand_Einstellungen.Verfahren = 1;
+    Brand_Einstellungen.Temperaturen_Gegeben = 1;
+    Brand_Einstellungen.Betontemperatur = Brand_Einstellungen.Stahltemperatur = 500.0;
+    TempDir dir;
+    Open_Calc21_Plotdatei(std::fopen((dir.path + "/plot").c_str(), "w"), Print_Spannungsdehnungslinie);
+    Open_Calc21_Brandliste(std::fopen((dir.path + "/liste").c_str(), "w"), Print_Brand_Querschnitt);
+    Element e;
+    e.Add({0, 0, 0, 0, 80, 0});
+    EXPECT_EQ(0, Run(81, e, {0})) << Listing();
+    EXPECT_EQ(nullptr, Get_Calc21_Plotdatei());
+    EXPECT_EQ(nullptr, Get_Calc21_Brandliste());
+    auto zaehlen = [](const std::string& text, const std::string& was) {
+        int n = 0;
+        for (size_t p = text.find(was); p != std::string::npos; p = text.find(was, p + 1)) ++n;
+        return n;
+    };
+    const std::string plot = dir.Read("plot");
+    EXPECT_EQ(5, zaehlen(plot, "#SHOWXYPLOT\n0 1 0\n Spannungsdehnungslinie "));
+    EXPECT_EQ(1, zaehlen(plot, " Spannungsdehnungslinie Beton\n")) << plot;
+    EXPECT_EQ(4, zaehlen(plot, " Spannungsdehnungslinie Stahl\n"));
+    EXPECT_EQ(1, zaehlen(plot, " max \xCC = 0.0\n")) << plot;
+    EXPECT_EQ(4, zaehlen(plot, " max \xCC = 390.0\n")) << plot;
+    const std::string liste = dir.Read("liste");
+    EXPECT_EQ(0u, liste.find("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n 'heißer' Querschnitt:\n#END_OF_TEXT\n")) << liste;
+    EXPECT_EQ(1, zaehlen(liste, "#SHOWGRAFIC\n"));
+    EXPECT_EQ(8, zaehlen(liste, "\n 19 "));
 }
 
 // ---- Fire tables ------------------------------------------------------------------------------

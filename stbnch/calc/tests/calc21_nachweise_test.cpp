@@ -236,35 +236,39 @@ TEST_F(Eingang21, CheckOfGivenReinforcementGivesTheSmallestCapacityFactor)
 // Fire tables: the utilisation of each record is E_fi / R_d with the designed areas (here none
 // are needed), E_fi the load level times the allowed utilisation of the tables times the forces.
 // Centric N = -1000 kN on the 30 x 50 cm rectangle: R_d = Ac fcd = 0.15 m² x 17 MN/m² = 2550 kN
-// (the unit areas of the model, 4 x 1 cm² at 400 MN/m², would add 160 kN). Table 57 allows 0.7
-// (U = 0.7 E / R_d); tables 31 and 521 with the load level 1.0 allow 1.0; the column check without a
-// table member takes neither (U = E / R_d); no forces give 0.
+// (the unit areas of the model, 4 x 1 cm² at 400 MN/m², would add 160 kN). Table 57 allows 0.7;
+// tables 31 and 521 allow 0.7, or 1.0 with the fire value Brand_Wert given; a missing load level
+// becomes 0.7. The column check without a table member takes neither (U = E / R_d); no forces
+// give 0.
 TEST_F(Eingang21, FireTableUtilisationOfTheDesignedSection)
 {
+    const double U = 1000.0 / 2550.0;
     struct Fall {
         double N;  // kN
         int bauteil, tabelle;
-        double soll;
+        double niveau, wert, soll;
     } faelle[] = {
-        {-1000, 1, 57, 0.7 * 1000.0 / 2550.0},
-        {-1000, 1, 31, 1000.0 / 2550.0},
-        {-1000, 1, 521, 1000.0 / 2550.0},
-        {-1000, 0, 0, 1000.0 / 2550.0},
-        {0, 1, 57, 0.0},
+        {-1000, 1, 57, 1.0, 0.0, 0.7 * U},     {-1000, 1, 57, 1.0, 1.0, 0.7 * U},
+        {-1000, 1, 31, 1.0, 0.0, 0.7 * U},     {-1000, 1, 31, 1.0, 1.0, U},
+        {-1000, 1, 521, 1.0, 0.0, 0.7 * U},    {-1000, 1, 521, 1.0, 1.0, U},
+        {-1000, 1, 521, 0.0, 0.0, 0.7 * 0.7 * U}, {-1000, 1, 521, 0.0, 1.0, 0.7 * U},
+        {-1000, 0, 0, 0.0, 0.0, U},            {0, 1, 57, 1.0, 0.0, 0.0},
     };
     for (const Fall& f : faelle) {
         TearDown();  // each case on a fresh fixture
         SetUp();
         r_->Brand_Tabellen = 1;
         r_->Brand_Bauteil = f.bauteil;
-        r_->Brand_Lastniveau = f.bauteil ? 1.0 : 0.0;
+        r_->Brand_Lastniveau = f.niveau;
+        r_->Brand_Wert = f.wert;
         r_->Brand_Tabelle = f.tabelle;
         r_->Brand_Klasse = 2;
         r_->Brand_Knicklaenge = 3.0;
         Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
         k[0].w[0] = 1.0, k[0].w[1] = f.N;
         EXPECT_EQ(0, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << f.tabelle << Listing();
-        EXPECT_NEAR(f.soll, r_->Ergebnisse[0].brand_ausnutzung, 0.002) << f.N << " " << f.tabelle;
+        EXPECT_NEAR(f.soll, r_->Ergebnisse[0].brand_ausnutzung, 0.002)
+            << f.N << " " << f.tabelle << " " << f.niveau << " " << f.wert;
     }
 }
 
