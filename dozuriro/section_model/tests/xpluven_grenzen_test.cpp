@@ -282,6 +282,35 @@ TEST(PluvenGrenzen, FullyCompressedUtilisationOfAFireLaw)
     }
 }
 
+// A concrete whose plateau is longer than its parabola (a hot law: ec2 = -15, ecu = -32.5), fully
+// compressed: the limit is the plane through ec2 at the pivot, 1 - 15/32.5 = 0.5385 of the depth
+// from the compressed edge y = 0, and the ratio is that pivot strain over ec2:
+// lo/ecu + hi (1/ec2 - 1/ecu), lo and hi the edge strains.
+TEST(PluvenGrenzen, FullyCompressedUtilisationOfALongPlateau)
+{
+    Stahlbeton c(false);
+    PluvenLinienParameter& p = Pluven_Get_Querschnittsgruppe(c.q, 0)->linie->par;
+    p.epsD = -15.0;
+    p.epsu = -32.5;
+    struct Fall {
+        double lo, hi, u;  // strains at y = 0 and y = 0.5
+    } faelle[] = {
+        {-15.0, -15.0, 1.0},     // uniform ec2
+        {-16.5, -16.5, 1.1},     // uniform 1.1 ec2
+        {-7.5, -7.5, 0.5},       // uniform ec2 / 2
+        {-32.5, 0.0, 1.0},       // ecu to zero
+        {-35.75, 0.0, 1.1},      // that plane x 1.1
+        {-23.75, -7.5, 1.0},     // domain 2.5: ec2 + 0.5 (ecu - ec2) to 0.5 ec2
+        {-20.0, -10.0, 20.0 / 32.5 + 10.0 * (1.0 / 15.0 - 1.0 / 32.5)},
+    };
+    for (const Fall& f : faelle) {
+        const PluvenDehnungsvektor v = {0.0, f.lo, (f.hi - f.lo) / 0.5, 0.0};
+        PluvenAusnutzung u;
+        ASSERT_EQ(1, Pluven_Calc_Grenzdehnungsausnutzung(c.q, &v, &u));
+        EXPECT_NEAR(f.u, u.massgebend, 1e-12) << f.lo << " " << f.hi;
+    }
+}
+
 TEST(PluvenGrenzen, PlaneThroughTwoStrainsAndDerivatives)
 {
     Stahlbeton t;
