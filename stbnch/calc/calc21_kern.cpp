@@ -128,11 +128,24 @@ int Hoechste_Klasse(const Kern& k)
     return s;
 }
 
+// Every group fixed: nothing can be designed, the capacity of the fixed areas decides (request 3
+// also gives the strain plane the results are stored from); false when they do not carry gamma
+// times the forces.
+bool Feste_Gruppen(Kern& k, const double* F, double gamma, Calc21Ergebnis* e)
+{
+    for (int i = 0; i < k.n; ++i) Haken(Stahlgruppe(k, i), k.flaeche[i], false);
+    Anfrage(3, F, 0.0, 0.0, 0.0, &k.a);
+    if (k.a.werte[6] > KLEIN && k.a.werte[6] >= 0.995 * std::max(gamma, 1.0)) return true;
+    e->flags |= E21_KEINE_LOESUNG;
+    return false;
+}
+
 // All levels from the start areas; false when a level found no solution.
 bool Stufen(Kern& k, const double* F, double gamma, Calc21Ergebnis* e)
 {
     std::memcpy(k.flaeche, k.start, sizeof k.flaeche);
     const int stufen = Hoechste_Klasse(k);
+    if (stufen == 0) return Feste_Gruppen(k, F, gamma, e);
     for (int s = 1; s <= stufen; ++s) {
         const int r = Stufe(k, s, F, gamma, s == stufen, e);
         if (r < 0) return false;

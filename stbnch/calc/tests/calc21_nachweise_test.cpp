@@ -310,3 +310,28 @@ TEST_F(Eingang21, StrainStateRequestPutsTheFactorsBack)
     EXPECT_NEAR(30.0, m.Beton[0].Fcd, 1e-9);  // fck with alpha_cc = gamma_c = 1
     EXPECT_NE(0, Restore_Material_Safety_Factors(&m));
 }
+
+// A design in which every group is fixed (start area = As,max = 5 cm² per corner) cannot change
+// anything: the fixed areas' capacity decides. Bottom pair 10 cm² at d = 45 cm, B500 f_yd =
+// 434.8 MN/m², C30/37 f_cd = 17 MN/m²: x ≈ 0.8 · 10e-4 · 434.8 / (0.3 · 17 · 0.81) ≈ 8.4 cm
+// (top steel neglected), M_Rd ≈ 434.8 kN · (0.45 − 0.416 · 0.084) ≈ 180 kNm. My 100 kNm is carried
+// with the areas as they stand; My 250 kNm is not (no solution), and neither is a failure of the
+// calculation.
+TEST_F(Eingang21, DesignWithEveryGroupFixedChecksTheFixedAreas)
+{
+    struct Fall {
+        double My;
+        bool traegt;
+    } faelle[] = {{100.0, true}, {250.0, false}};
+    for (const Fall& f : faelle) {
+        for (int i = 0; i < 4; ++i) r_->Gruppen[i].As_min = r_->Gruppen[i].As_max = 5.0;
+        Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+        k[0].w[0] = 1.0, k[0].w[2] = f.My, k[0].w[3] = 0.0;
+        r_->Berechnungsart = B21_BEMESSUNG;
+        ASSERT_EQ(0, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << f.My << Listing();
+        const Calc21Ergebnis& e = r_->Ergebnisse[0];
+        EXPECT_EQ(f.traegt, (e.flags & E21_KEINE_LOESUNG) == 0) << f.My;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(5.0, e.As[i], 1e-9) << f.My << " " << i;
+        if (f.traegt) EXPECT_GT(e.z, 30.0) << f.My;  // lever arm of the stored plane, cm
+    }
+}
