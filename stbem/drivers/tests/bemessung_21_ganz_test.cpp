@@ -19,6 +19,7 @@
 #include "bemessung_21.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_parameter.h"
+#include "biaxial_fixture.h"
 #include "calc21_brand.h"
 #include "calc21_gebrauch.h"
 #include "calc21_nachweise.h"
@@ -90,83 +91,32 @@ int Rechnung(Calc21Record* r, FILE* fehler, int option)
 }
 
 // The element's point 0 with its parameter record: a rectangle 30 x 50 cm of element kind 2,
-// C30/37 and BSt 500 (30-family numbering), every axis distance 5 cm; its detail file.
-class Durchgang21 : public testing::Test {
+// C30/37 and BSt 500 (30-family numbering), every axis distance 5 cm; its detail file; the
+// partial factors 1.5 and 1.15 in every situation; standard error left as it is.
+class Durchgang21 : public BiaxialFixture {
 protected:
+    Durchgang21() : BiaxialFixture(Rechnung)
+    {
+        stderr_fangen_ = false;
+        Gleiche_Situationen();
+    }
     void SetUp() override
     {
-        hooks_ = XtrHooks;
-        XtrHooks.nachweisParameter = TestParameter::Hook;
-        std::memset(Ints, 0, NW_PARAMETER_INTS * sizeof *Ints);
-        std::memset(Reals, 0, 1024 * sizeof *Reals);
-        Ints[0] = 3, Ints[5] = 1, Ints[7] = 2;
-        Reals[0] = 30, Reals[1] = 50;
-        for (int k = 41; k <= 44; ++k) Reals[k] = 5;
-        Reals[16] = 1;
+        BiaxialFixture::SetUp();
         Reals[35] = 10;  // C30/37
         Reals[36] = 2;   // BSt 500
         Arten.clear();
-        Bemessung21_Rechnung = Rechnung;
-        Hinweis_Einstellungen_Gezeigt = 1;
-        Externer_Querschnitt = {};
-        Brand_Einstellungen = {};
-        if (Bemessung_Nad) nad_ = *Bemessung_Nad;
-        listing_ = std::tmpfile();
-        Reset_Not_Yet_Built_Reports();
-        detail_.Open();
     }
     void TearDown() override
     {
-        detail_.Close();
-        std::fclose(listing_);
-        XtrHooks = hooks_;
-        Bemessung21_Rechnung = Calc_21_Nachweise;
-        Ergebnis_Layout_Version = 0;
-        Hinweis_Einstellungen_Gezeigt = 0;
-        Externer_Querschnitt = {};
-        Brand_Einstellungen = {};
-        if (Bemessung_Nad) *Bemessung_Nad = nad_;
         // The entry sized the steel entries to the section's groups: the next test finds the 63
         // the driver creates at the start of a run.
         Create_Material_Set(&Calc21_Daten.Materialien, 1, CALC21_MAX_GRUPPEN - 1);
         Rissnachweis_Kraftfaktor_21 = 0.7;
         Bemessung_Analyseart = 0;
         std::memset(Calc21_Daten.Summenwerte, 0, sizeof Calc21_Daten.Summenwerte);
-        Reset_Not_Yet_Built_Reports();
+        BiaxialFixture::TearDown();
     }
-    // Given areas A_s01 .. A_s04 (cm²): groups 1 and 2 at the bottom, 3 and 4 at the top.
-    static void Vorgabe(float a1, float a2, float a3, float a4)
-    {
-        Reals[47] = a1, Reals[48] = a2, Reals[46] = a3, Reals[45] = a4;
-    }
-    int Run(uint32_t code, Element& e, std::initializer_list<int32_t> o)
-    {
-        int32_t opt[7] = {};
-        int k = 0;
-        for (int32_t v : o) opt[k++] = v;
-        std::memcpy(optionen_, opt, sizeof opt);
-        fall_ = {code, faktoren_, optionen_};
-        return Calc_Bemessung_21(&fall_, 0, e.List(), listing_);
-    }
-    std::string Detail() { return detail_.Text(); }
-    std::string Listing() { return All_Of(listing_); }
-    // Each line in order after the last.
-    static void Zeilen(const std::string& d, std::initializer_list<std::string> zeilen)
-    {
-        size_t p = 0;
-        for (const std::string& z : zeilen) {
-            const size_t q = d.find(z, p);
-            ASSERT_NE(std::string::npos, q) << "[" << z << "]\n" << d;
-            p = q + z.size();
-        }
-    }
-    double faktoren_[10] = {1.0, 1.75, 1.5, 1.15, 1.5, 1.15, 1.5, 1.15, 1.5, 1.15};
-    int32_t optionen_[7] = {};
-    Bemessungsfall fall_ = {};
-    FILE* listing_ = nullptr;
-    ExtraktionsHooks hooks_;
-    DetailDatei detail_;
-    NadEC2Parameter nad_ = {};  // the engine's annex record, which element kind 6 overwrites
 };
 
 const char* const kPfeilZeile = "    \x88  ";
