@@ -271,9 +271,15 @@ int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnun
             }
         } else {
             // Fully compressed: the limit runs from ec2 (uniform) to ecu (edge at zero strain).
+            // The root of the quadratic is 1 on that limit only while |ecu| <= 2 |ec2|; with a
+            // longer plateau (the hot laws) the limit is its other root and the ratio jumps
+            // there. Then the ratio is the strain at the pivot (the fibre 1 - ec2/ecu of the
+            // depth from the compressed edge, ec2 on the limit) over ec2.
             const double a = (ecu - ec2) * ec_max / ec2;
             double x;
-            if (a < 0.0) {
+            if (ecu < 2.0 * ec2) {
+                x = lo / ecu + ec_max * (1.0 / ec2 - 1.0 / ecu);
+            } else if (a < 0.0) {
                 const double disc = ecu * ecu - 4.0 * a * lo;
                 if (disc < 0.0) {
                     x = lo / ec2;

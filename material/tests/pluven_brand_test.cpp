@@ -61,12 +61,12 @@ struct HeissesRechteck {
         Free_Material_Set(&m);
     }
 
-    // The capacity check of the areas (cm², bottom and top) for the moment; the status, the
+    // The capacity check of the areas (cm², bottom and top) for the forces; the status, the
     // areas afterwards in `a`.
-    int Pruefen(double My, double* a)
+    int Pruefen(double My, double* a, double N = 0.0)
     {
         static PluvenRequestErgebnis antwort;
-        double anfrage[6] = {0.0, My, 0.0, 1.0, 0.0, 100.0};
+        double anfrage[6] = {N, My, 0.0, 1.0, 0.0, 100.0};
         return Calc_Pluven_Tragsicherheit(a, q, anfrage, &antwort);
     }
 };
@@ -106,6 +106,30 @@ TEST(PluvenBrand, AlmostNoSteelDoesNotCarryTheMoment)
     a[0] = 0.01;
     ASSERT_EQ(0, h.Pruefen(100.0, a));
     EXPECT_NEAR(5.98, a[0], 0.03 * 5.98);
+}
+
+// Centric compression N = -3000 kN with the hot laws of the design and of the fire family: the
+// plane is uniform at εc1,θ = -15 ‰, where the concrete carries fc,θ: 0.15 · 18000 = 2700 kN; the
+// bars take the remaining 300 kN, in the design law at fsy,θ (390 MN/m²), in the fire law on the
+// EN 1992-1-2 3.2.3 ellipse at 15 ‰ (fsp,θ 180, Es,θ 120000, εsy,θ 20 ‰: 381.37 MN/m²), two
+// groups alike. A moment of 1e-6 kNm gives the same areas.
+TEST(PluvenBrand, CentricCompressionOfTheHotColumn)
+{
+    struct Fall {
+        int modus;
+        double My, A;  // kNm; cm² per group
+    } faelle[] = {{0, 0.0, 300.0 / (2.0 * 39.0)},
+                  {0, 1e-6, 300.0 / (2.0 * 39.0)},
+                  {5, 0.0, 300.0 / (2.0 * 38.137)},
+                  {5, 1e-6, 300.0 / (2.0 * 38.137)}};
+    for (const Fall& f : faelle) {
+        HeissesRechteck h;
+        Assign_Pluven_Part_Materials(&h.m, h.q, f.modus, f.modus);
+        double a[2] = {10.0, 10.0};
+        ASSERT_EQ(0, h.Pruefen(f.My, a, -3000.0)) << f.modus << " " << f.My;
+        EXPECT_NEAR(f.A, a[0], 0.001 * f.A) << f.modus << " " << f.My;
+        EXPECT_NEAR(f.A, a[1], 0.001 * f.A) << f.modus << " " << f.My;
+    }
 }
 
 // A group designed at no area carries no steel. Uniform 10 ‰ tension with the design laws

@@ -31,7 +31,8 @@ struct Querschnitt {
 
 // Rectangle y0..y1, z0..z1 with bars {y, z, area}.
 PluvenQuerschnitt* Rechteck(double y0, double z0, double y1, double z1, const std::vector<double>& staebe,
-                            const PluvenSpannungsdehnungslinie* stahl = nullptr)
+                            const PluvenSpannungsdehnungslinie* stahl = nullptr,
+                            const PluvenSpannungsdehnungslinie* beton = nullptr)
 {
     const double ys[4] = {y0, y1, y1, y0}, zs[4] = {z0, z0, z1, z1};
     std::vector<double> by, bz, ba;
@@ -41,9 +42,9 @@ PluvenQuerschnitt* Rechteck(double y0, double z0, double y1, double z1, const st
         ba.push_back(staebe[i + 2]);
     }
     if (!stahl) stahl = Pluven_Get_Predefined_Spannungsdehnungslinie("BSt 500 SA");
+    if (!beton) beton = Pluven_Get_Predefined_Spannungsdehnungslinie("B25");
     return Build_Pluven_Stahlbetonquerschnitt(1, 4, ys, zs, static_cast<int>(by.size()), by.data(), bz.data(),
-                                              ba.data(), Pluven_Get_Predefined_Spannungsdehnungslinie("B25"),
-                                              stahl);
+                                              ba.data(), beton, stahl);
 }
 
 // Steel line linear up to 10 mm/m (E = 200000 MN/m2) whose limit strain is epsu.
@@ -56,6 +57,22 @@ PluvenSpannungsdehnungslinie* Linearer_Stahl(double epsu)
     p.epsu = epsu;
     p.exponent = 1.0;
     return Pluven_Create_Spannungsdehnungslinie(7, PLUVEN_STAHL, "linear", &p);
+}
+
+// A line of the kind with the law fy (kN/m2) from ey (mm/m) on, limit epsu, exponent n; the
+// caller frees it.
+PluvenSpannungsdehnungslinie* Linie(uint32_t art, double fy, double ey, double epsu, double n)
+{
+    PluvenLinienParameter p = {};
+    p.betaD = fy;
+    p.epsD = -ey;
+    p.epsu = epsu;
+    p.exponent = n;
+    if (art == PLUVEN_STAHL) {
+        p.betaZ = fy;
+        p.epsZ = ey;
+    }
+    return Pluven_Create_Spannungsdehnungslinie(8, art, "Test", &p);
 }
 
 void Variabel(PluvenQuerschnitt* q, int gruppe)
@@ -128,6 +145,44 @@ TEST(PluvenAnfragen, Request3CentricCapacityInBothForceModes)
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(a.werte[i], a.werte[3 + i], 1.0) << f.modus << " " << i;
         EXPECT_NEAR(0.0, a.werte[1], 1e-9);
         EXPECT_NEAR(0.0, a.werte[2], 1e-9);
+    }
+}
+
+// Centric force on 30 x 50 cm with four corner bars of 5 cm2 at 5 cm from the edges, forces about
+// the centroid. Design laws C30/37 (fcd = 0.85 x 30 / 1.5 = 17 MN/m2, parabola to -2, limit
+// -3.5) and B500 (fyd 434.8 MN/m2, Es 200000, limit 25): compression fails uniformly at -2 with
+// the bars at 200000 x 0.002 = 400 MN/m2: 17000 x 0.15 + 0.002 x 400000 = 3350 kN; tension at
+// the steel limit: 0.002 x 434800 = 869.6 kN. Hot laws (fc 18 MN/m2 to -15, limit -32.5; steel
+// 390 MN/m2 from 3.25, limit 50): 18000 x 0.15 + 0.002 x 390000 = 3480 kN and 780 kN. A moment
+// of 1e-6 kNm changes nothing.
+TEST(PluvenAnfragen, Request3CentricForceOnAReinforcedColumn)
+{
+    struct Fall {
+        double fc, ec, ecu, fy, ey, esu;
+        double N, My, faktor;
+    } faelle[] = {
+        {17000, 2.0, -3.5, 434800, 2.174, 25, -1000, 0.0, 3.35},
+        {17000, 2.0, -3.5, 434800, 2.174, 25, -1000, 1e-6, 3.35},
+        {17000, 2.0, -3.5, 434800, 2.174, 25, 400, 0.0, 869.6 / 400},
+        {17000, 2.0, -3.5, 434800, 2.174, 25, 400, 1e-6, 869.6 / 400},
+        {18000, 15.0, -32.5, 390000, 3.25, 50, -1000, 0.0, 3.48},
+        {18000, 15.0, -32.5, 390000, 3.25, 50, -1000, 1e-6, 3.48},
+        {18000, 15.0, -32.5, 390000, 3.25, 50, 400, 0.0, 780.0 / 400},
+    };
+    for (const Fall& f : faelle) {
+        PluvenSpannungsdehnungslinie* b = Linie(PLUVEN_BETON, f.fc, f.ec, f.ecu, 2.0);
+        PluvenSpannungsdehnungslinie* s = Linie(PLUVEN_STAHL, f.fy, f.ey, f.esu, 1.0);
+        Querschnitt r(Rechteck(0, 0, 0.3, 0.5, {0.05, 0.05, 5e-4, 0.25, 0.05, 5e-4, 0.25, 0.45, 5e-4, 0.05, 0.45, 5e-4},
+                               s, b));
+        Pluven_Free_Spannungsdehnungslinie(b);
+        Pluven_Free_Spannungsdehnungslinie(s);
+        ASSERT_NE(nullptr, r.q);
+        ASSERT_EQ(1, Pluven_Select_Current_Querschnitt(0, 0, 0, r.q, 1, 1));
+        const double anfrage[6] = {f.N, f.My, 0, 0, 0, 0};
+        PluvenRequestErgebnis a = {};
+        Pluven_Query_Current_Querschnitt(3, anfrage, &a);
+        EXPECT_NEAR(f.faktor, a.werte[6], 0.001 * f.faktor) << f.fc << " " << f.N << " " << f.My;
+        EXPECT_NEAR(f.N, a.werte[3], 0.001 * std::fabs(f.N)) << f.fc << " " << f.N << " " << f.My;
     }
 }
 

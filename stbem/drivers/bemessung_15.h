@@ -74,12 +74,13 @@ extern NadEC2Parameter* Brand_Nad;
 
 // The host message on option words out of range, once per run (nachweis: the proof's name).
 void Zeige_Hinweis_Einstellungen(const char* nachweis, int f60);
-// The annex factors of the 40- and 90-families into faktoren [2] .. [9]: element kind 6 copies
-// its owner's annex record eigener (nothing when null), other kinds read "_EC2.NAD" once
-// (*gelesen set); a file that cannot be opened leaves Bemessung_Nad null and the factors as
-// they are.
-void Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* gelesen,
-                           double* faktoren);
+// The annex of a case of the 40- and 90-families, its factors into faktoren [2] .. [9]: for
+// element kind 6 its owner's annex record eigener, for the case alone; without one (and for
+// every other kind) the annex of the run, "_EC2.NAD" read once (*gelesen set). A file that
+// cannot be opened leaves Bemessung_Nad null and the factors as they are: null, as while
+// Bemessung_Nad is null.
+const NadEC2Parameter* Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* gelesen,
+                                             double* faktoren);
 // fck (N/mm²) of a concrete class index for the partial factors; user_fck above index 29.
 double Bemessung_Fck(int klasse, double user_fck);
 
@@ -127,7 +128,8 @@ void Print_Brand_Vordehnung_Beton(FILE* fp, double vordehnung, double richtung, 
 struct BemessungMaterialVorgabe {
     const float* reals;
     int layout, neu, f60, f40, f90, generation, variant;
-    float P(int n) const;  // parameter n of the layout
+    const NadEC2Parameter* anhang;  // the annex of the case, into the set's annex block; may be null
+    float P(int n) const;           // parameter n of the layout
 };
 // The classes, the header of the material set (norm variant set) and its concrete and steel
 // entries.
@@ -199,6 +201,7 @@ struct Bemessung15Fall {
     int kind, form;
     // Case
     double faktoren[10];
+    const NadEC2Parameter* anhang;  // annex of the case (Lese_Bemessung_Anhang)
     uint32_t o[7];
     int flag, second, third, variant;
     int anordnung;

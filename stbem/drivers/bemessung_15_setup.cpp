@@ -33,7 +33,7 @@ namespace {
 
 BemessungMaterialVorgabe Vorgabe_Von(const Bemessung15Fall* c)
 {
-    return {c->reals, c->layout, c->neu, c->f60, c->f40, c->f90, c->generation, c->variant};
+    return {c->reals, c->layout, c->neu, c->f60, c->f40, c->f90, c->generation, c->variant, c->anhang};
 }
 
 // A variant from an option word: 0 -> 1, 2 -> 0, 1 stays.
@@ -148,7 +148,9 @@ int Optionen(Bemessung15Fall* c)
 // Step 3: the annex factors of the 40- and 90-families.
 void Annex(Bemessung15Fall* c, Calc15Record* r)
 {
-    if (c->f40 || c->f90) Lese_Bemessung_Anhang(c->kind, Brand_Nad, &r->EC2_Parameter_Gelesen, c->faktoren);
+    c->anhang = Bemessung_Nad;
+    if (c->f40 || c->f90)
+        c->anhang = Lese_Bemessung_Anhang(c->kind, Brand_Nad, &r->EC2_Parameter_Gelesen, c->faktoren);
 }
 
 // Step 4: the classes and the header of the material set.
@@ -479,13 +481,13 @@ void Zeige_Hinweis_Einstellungen(const char* nachweis, int f60)
     Hinweis_Einstellungen_Gezeigt = 1;
 }
 
-void Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* gelesen,
-                           double* faktoren)
+const NadEC2Parameter* Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* gelesen,
+                                             double* faktoren)
 {
-    if (!Bemessung_Nad) return;
-    if (kind == 6) {
-        if (eigener) Copy_EC2_Parameter(Bemessung_Nad, eigener);
-    } else if (!*gelesen) {
+    if (!Bemessung_Nad) return nullptr;
+    // The owner's annex serves its own case; the engine's record stays the annex of the run.
+    const bool eigen = kind == 6 && eigener;
+    if (!eigen && !*gelesen) {
         *gelesen = 1;
         // A name that does not fit counts as no annex file.
         const char* name = Get_Prefixed_Name("_EC2.NAD");
@@ -499,12 +501,13 @@ void Lese_Bemessung_Anhang(int kind, const NadEC2Parameter* eigener, int32_t* ge
             Bemessung_Nad = nullptr;
         }
     }
-    if (!Bemessung_Nad) return;
-    const NadEC2Parameter* n = Bemessung_Nad;
+    const NadEC2Parameter* n = eigen ? eigener : Bemessung_Nad;
+    if (!n) return nullptr;
     faktoren[2] = n->Gamma_c[0], faktoren[3] = n->Gamma_s[0];
     faktoren[6] = n->Gamma_c[1], faktoren[7] = n->Gamma_s[1];
     faktoren[8] = n->Gamma_c[2], faktoren[9] = n->Gamma_s[2];
     faktoren[4] = n->Gamma_c[3], faktoren[5] = n->Gamma_s[3];
+    return n;
 }
 
 float BemessungMaterialVorgabe::P(int n) const
@@ -534,7 +537,7 @@ void Setup_Bemessung_Material(MaterialSet* m, const BemessungMaterialVorgabe& v)
     m->Wertigkeit = 0.0;
     m->Nichtlinear = 0;
     Set_Norm_Variante(v.variant);
-    if (Bemessung_Nad && m->Nad) Copy_EC2_Parameter(m->Nad, Bemessung_Nad);
+    if (v.anhang && m->Nad) Copy_EC2_Parameter(m->Nad, v.anhang);
     BetonKlasse* b = &m->Beton[0];
     b->Klassenindex = beton;
     b->Leichtbeton = leicht;

@@ -84,9 +84,7 @@ void Alle_Versagt(Calc21Record* r, int n)
 
 // The given reinforcement carries the forces: the smallest capacity factor of the safety proof
 // over the records (the records' own safety factor is the load factor the core took).
-const int kKleinsteTragfaehigkeit = 3;  // in Summenwerte
-
-bool Sicher(const Calc21Record* r) { return r->Summenwerte[kKleinsteTragfaehigkeit] >= 1.0; }
+bool Sicher(const Calc21Record* r) { return r->Summenwerte[SUMME21_TRAGFAEHIGKEIT] >= 1.0; }
 
 // The situation passes (step 6); -2 when the passes ran through to the serviceability step of
 // modes 2 .. 4, else the call's result.

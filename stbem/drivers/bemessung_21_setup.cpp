@@ -75,16 +75,17 @@ void Optionen(Bemessung21Fall* c)
 
 BemessungMaterialVorgabe Vorgabe_Von(const Bemessung21Fall* c)
 {
-    return {c->reals, c->layout, c->neu, c->f60, c->f40, c->f90, c->generation, c->variant};
+    return {c->reals, c->layout, c->neu, c->f60, c->f40, c->f90, c->generation, c->variant, Bemessung_Nad};
 }
 
 // Step 3 and 4: the annex factors, the classes and the material set.
 void Materialien(Bemessung21Fall* c, Calc21Record* r)
 {
+    BemessungMaterialVorgabe v = Vorgabe_Von(c);
     if (c->f40 || c->f90)
-        Lese_Bemessung_Anhang(c->kind, Externer_Querschnitt.Anhang, &Bemessung21_Anhang_Gelesen,
-                              c->faktoren);
-    Setup_Bemessung_Material(&r->Materialien, Vorgabe_Von(c));
+        v.anhang = Lese_Bemessung_Anhang(c->kind, Externer_Querschnitt.Anhang, &Bemessung21_Anhang_Gelesen,
+                                         c->faktoren);
+    Setup_Bemessung_Material(&r->Materialien, v);
 }
 
 // Step 5: the section description.

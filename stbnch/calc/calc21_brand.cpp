@@ -11,10 +11,10 @@
 
 #include "brand.h"
 #include "brand_abminderung.h"
+#include "calc21_gebrauch.h"
 #include "calc21_kern.h"
 #include "calc21_modell.h"
 #include "calc21_nachweise.h"
-#include "feuerwiderstand.h"
 #include "juv_heap.h"
 #include "nad_ec2.h"
 #include "pluven_material.h"
@@ -24,6 +24,10 @@ namespace {
 const char kQuelle[] = "calc_21";
 const double EINHEIT = 0.0001;  // 1 cm² in m²
 const int KANTENPUNKTE = 10;    // point groups of an edge line on a temperature field
+const char kTitel[] = "'heißer' Querschnitt:";
+
+FILE* g_liste = nullptr;
+QuerschnittDruckFct g_liste_fct = nullptr;
 
 bool Ohne_Offset(const Calc21Record* r) { return (r->Brand_Flags & 1) != 0; }
 
@@ -276,10 +280,21 @@ void Gruppen_Stahlwerte(Calc21Record* r, const MaterialSet& f, int punkte)
     }
 }
 
+// The laws of the hot model (slots: the concrete group, then punkte steel groups) into the open
+// plot file, which is closed afterwards.
+void Heisse_Gesetze_Plotten(PluvenQuerschnittsgruppe* const* slots, int punkte)
+{
+    if (!Get_Calc21_Plotdatei()) return;
+    for (int i = 0; i <= punkte && i < CALC21_MAX_SLOTS; ++i)
+        if (slots[i] && slots[i]->linie) Plot_Calc21_Linie(slots[i]->linie, i == 0 ? "Beton" : "Stahl");
+    Close_Calc21_Plotdatei();
+}
+
 // Capacity of the designed areas on the hot model (punkte steel groups) for every force record,
-// then the normal model again; the core's code. The model is released.
-int Heisse_Tragfaehigkeit(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnitt* normal, const MaterialSet* f,
-                          int punkte)
+// its laws plotted, then the normal model again; the core's code. The model is released. The
+// concrete lines get the family beton_modus (5: the fire curve without tension).
+int Heisse_Tragfaehigkeit(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe* const* slots,
+                          PluvenQuerschnitt* normal, const MaterialSet* f, int punkte, int beton_modus)
 {
     const int n = r->Gruppen_Anzahl;
     if (!q || !Pluven_Select_Current_Querschnitt(0, 0, 0, q, 1, 1)) {
@@ -287,9 +302,8 @@ int Heisse_Tragfaehigkeit(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschni
         Werte_Fehlschlag(r, n, -1.0);
         return K21_OK;
     }
-    // The steel takes the fire law of its entries; the concrete keeps the design family of its
-    // line with the hot values (the model's fire family would let the concrete carry tension).
-    Assign_Pluven_Part_Materials(f, q, 0, 5);
+    // The steel takes the fire law of its entries.
+    Assign_Pluven_Part_Materials(f, q, beton_modus, 5);
     int code = K21_OK;
     const Calc21Schnittgroesse* kraefte = Get_Calc21_Schnittgroessen(&r->Schnittgroessen);
     static PluvenRequestErgebnis antwort;
@@ -302,18 +316,18 @@ int Heisse_Tragfaehigkeit(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschni
         for (int s = 0; n > 0 && s < std::min(punkte, static_cast<int>(CALC21_MAX_SLOTS)); ++s)
             flaechen[s] = r->Gruppenwerte[Punkt_Gruppe(s, punkte, n)][0];
         double anfrage[6] = {w[1], w[2], w[3], 1.0, 0.0, 100.0};
+        // The request scales the areas to what the fire forces need, more or less than the
+        // designed ones: those are the hot-design areas. It fails when no scale carries them.
         const int a = Calc_Pluven_Tragsicherheit(flaechen, q, anfrage, &antwort);
-        // The request scales the areas to the fire forces: a scale above 1 means the designed
-        // areas do not carry them.
-        const bool zu_wenig = a == 7 || (a == 0 && antwort.werte[18] > 1.005);
-        if (a == 3 || a == 6 || zu_wenig) {
-            code = zu_wenig ? K21_DEHNUNG : K21_ALLGEMEIN;
+        if (a == 3 || a == 6 || a == 7) {
+            code = a == 7 ? K21_DEHNUNG : K21_ALLGEMEIN;
             break;
         }
         e->brand_ausnutzung = antwort.werte[6];
         if (!Map_Brand_Punktwerte(flaechen, punkte, e->As_brand, n)) e->flags |= E21_KEINE_LOESUNG;
     }
     if (code != K21_OK) Werte_Fehlschlag(r, n, -code);
+    Heisse_Gesetze_Plotten(slots, punkte);
     Pluven_Release_Current_Querschnitt();
     Pluven_Release_Querschnitt(q);
     Pluven_Select_Current_Querschnitt(0, 0, 0, normal, r->Schnittgroessen.Art, 0);
@@ -344,6 +358,9 @@ int Allgemeines_Verfahren(Calc21Record* r, PluvenQuerschnitt* normal, int aggreg
     std::copy(red, red + 4, e.abminderung);
     e.werte[BW21_BREITE] = r->Breite - red[2] - red[3];
     e.werte[BW21_HOEHE] = r->Hoehe - red[0] - red[1];
+    // The high-strength options 1 and 2 keep the concrete in the design family, the others take
+    // the fire curve.
+    const int beton_modus = hochfest_option == 1 || hochfest_option == 2 ? 0 : 5;
     MaterialSet f{};
     int code = K21_ALLGEMEIN;
     if (!Brand_Materialien(r, hochfest_option, !feld, &f)) {
@@ -351,46 +368,45 @@ int Allgemeines_Verfahren(Calc21Record* r, PluvenQuerschnitt* normal, int aggreg
         Calc21Brandpunkt lagen[CALC21_MAX_STAEBE];
         int punkte = 0, lagen_anzahl = 0;
         PluvenQuerschnitt* q = Build_Brand_Querschnitt(r, &f, red, feld ? &b.field : nullptr, feld, slots, &punkte,
-                                                       lagen, &lagen_anzahl);
+                                                       lagen, &lagen_anzahl, 1);
         if (q && feld) {
             Gruppen_Stahlwerte(r, f, punkte);
             e.anzahl[2] = Block_Kopieren(reinterpret_cast<void**>(&e.puffer[0]), lagen, lagen_anzahl, sizeof lagen[0]);
         }
-        code = Heisse_Tragfaehigkeit(r, q, normal, &f, punkte);
+        code = Heisse_Tragfaehigkeit(r, q, slots, normal, &f, punkte, beton_modus);
     }
     Free_Material_Set(&f);
     Free_Brand_Record(&b);
     return code;
 }
 
-// Tabulated methods: the load level of the table times the given level scales the forces of a
-// capacity check; its relative capacity goes to the fire slot, -1 without capacity.
-void Tabellenverfahren(Calc21Record* r)
+// Tabulated methods and the column check: the utilisation of every record under the fire forces
+// with the designed areas, E_fi / R_d with E_fi = load level x allowed utilisation of the tables
+// (each 1 when not given) x the design forces of the record; 0 without forces, -1 when no
+// capacity was found.
+void Tabellenverfahren(Calc21Record* r, PluvenQuerschnittsgruppe** slots)
 {
-    const MaterialSet& m = r->Materialien;
-    const double b = std::min(r->Breite, r->Hoehe), h = std::max(r->Breite, r->Hoehe);
-    const double a = std::max({r->Achsabstand_Oben, r->Achsabstand_Unten, r->Achsabstand_YP, r->Achsabstand_YM});
-    double As = 0.0;
-    for (int i = 0; i < r->Gruppen_Anzahl; ++i) As += r->Gruppenwerte[i][0];
-    const double fyd = m.Anzahl_Stahl > 0 ? m.Stahl[0].Fyd : 0.0;
-    const double fcd = m.Anzahl_Beton > 0 ? m.Beton[0].Fcd : 0.0;
-    double faktor;
-    if (r->Brand_Tabelle == 57) {
-        faktor = Calc_Feuerwiderstand_Gl57(0, b, h, a, r->Brand_Knicklaenge, 4, As, fyd, fcd, 1.0, r->Brand_Klasse);
-    } else {
-        faktor = Check_Brand_Mindestwerte(r->Brand_Wert > 0.001, r->Brand_Tabelle, 0, r->Brand_Knicklaenge, As,
-                                          r->Betonflaeche * 1e4, 4, 10 * b, 10 * a, r->Brand_Klasse);
-        if (faktor < 0.0) faktor *= 0.7;
-    }
+    double flaechen[CALC21_MAX_GRUPPEN] = {};
+    for (int i = 0; i < std::min(static_cast<int>(r->Gruppen_Anzahl), static_cast<int>(CALC21_MAX_GRUPPEN)); ++i)
+        flaechen[i] = r->Gruppenwerte[i][GRUPPE21_BEMESSUNG];
+    Set_Calc21_Haken(r, slots, flaechen);
+    const double niveau = r->Brand_Lastniveau > 0.001 ? r->Brand_Lastniveau : 1.0;
+    const double zul = r->Brand_Faktor > 0.001 ? r->Brand_Faktor : 1.0;
     const Calc21Schnittgroesse* kraefte = Get_Calc21_Schnittgroessen(&r->Schnittgroessen);
     static PluvenRequestErgebnis antwort;
     for (int j = 0; kraefte && r->Ergebnisse && j < r->Schnittgroessen.Anzahl; ++j) {
         Calc21Schnittgroesse k = kraefte[j];
-        for (int i = 1; i < 4; ++i) k.w[i] *= r->Brand_Lastniveau * faktor;
+        for (int i = 1; i < 4; ++i) k.w[i] *= niveau * zul;
+        const double gamma = k.w[0] > 0.001 ? k.w[0] : 1.75;
         Calc21Ergebnis probe = r->Ergebnisse[j];
-        const int c = Calc_Sicherheitsbeiwert_21(&k, 1.0, 0.0, &probe, &antwort);
-        r->Ergebnisse[j].brand_ausnutzung = c == 0 || c == 2 ? probe.t : -1.0;
+        const int c = Calc_Sicherheitsbeiwert_21(&k, gamma, 0.0, &probe, &antwort);
+        const double s = antwort.werte[6];
+        double u = -1.0;
+        if (c == 0 && s == 0.0) u = 0.0;
+        else if ((c == 0 || c == 2) && s > 0.0) u = 1.0 / s;
+        r->Ergebnisse[j].brand_ausnutzung = u;
     }
+    Reset_Calc21_Haken(r, slots);
 }
 
 }  // namespace
@@ -415,7 +431,7 @@ bool Map_Brand_Punktwerte(const double* punkte, int punkt_anzahl, double* gruppe
 PluvenQuerschnitt* Build_Brand_Querschnitt(const Calc21Record* r, MaterialSet* brand, const double reduktion[4],
                                            const Temperaturfeld* feld, int feld_flag,
                                            PluvenQuerschnittsgruppe** slots, int* anzahl,
-                                           Calc21Brandpunkt* punkte, int* punkt_anzahl)
+                                           Calc21Brandpunkt* punkte, int* punkt_anzahl, int druck)
 {
     if (anzahl) *anzahl = 0;
     if (punkt_anzahl) *punkt_anzahl = 0;
@@ -469,10 +485,24 @@ PluvenQuerschnitt* Build_Brand_Querschnitt(const Calc21Record* r, MaterialSet* b
         }
     }
     if (q && anzahl) *anzahl = n;
+    if (q && druck && g_liste) {
+        if (g_liste_fct) g_liste_fct(g_liste, q, 0, n, 0, 0, kTitel);
+        std::fclose(g_liste);
+        g_liste = nullptr;
+        g_liste_fct = nullptr;
+    }
     return q;
 }
 
-int Calc_Kern_21_Brand(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe**, FILE*)
+void Open_Calc21_Brandliste(FILE* stream, QuerschnittDruckFct writer)
+{
+    g_liste = stream;
+    g_liste_fct = writer;
+}
+
+FILE* Get_Calc21_Brandliste(void) { return g_liste; }
+
+int Calc_Kern_21_Brand(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe** slots, FILE*)
 {
     if (!r || r->Berechnungsart != B21_BEMESSUNG) return K21_OK;
     const MaterialSet& m = r->Materialien;
@@ -484,6 +514,6 @@ int Calc_Kern_21_Brand(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnitts
     int code = K21_OK;
     if (r->Brandbemessung && r->Querschnittstyp == Q21_RECHTECK && !m.Normkennung_Oenorm)
         code = Allgemeines_Verfahren(r, q, aggregate, hochfest, hochfest);
-    if (code == K21_OK && r->Brand_Tabellen && r->Brand_Bauteil != 2) Tabellenverfahren(r);
+    if (code == K21_OK && r->Brand_Tabellen && r->Brand_Bauteil != 2) Tabellenverfahren(r, slots);
     return code;
 }

@@ -1,7 +1,8 @@
 // Fire design of a biaxial case: the hot values of concrete and steel at the given temperature or
 // from the temperature field of the section, the hot model of a rectangle with the designed areas
-// and its capacity for every force record, and the tabulated fire methods with the capacity check
-// at the load level they give.
+// and its capacity for every force record (the model printed into the fire listing, its laws
+// plotted into the plot file when these are open), and the tabulated fire methods with the
+// capacity check at the load level they give.
 // Record units cm, cm², °C; model m; forces kN, kNm.
 #ifndef CALC21_BRAND_H
 #define CALC21_BRAND_H
@@ -9,6 +10,7 @@
 #include <cstdint>
 
 #include "brand_record.h"
+#include "calc15_pluven.h"
 #include "calc21_record.h"
 #include "stbmat.h"
 #include "xpluven.h"
@@ -61,12 +63,21 @@ static_assert(sizeof(Calc21Brandpunkt) == 32, "int and three doubles, double-ali
 // point groups at 0.05 … 0.95 of its length with a tenth of the unit each, and the fire set gets
 // one copy of its first steel entry per steel group (the set is reallocated). anzahl receives the
 // number of steel groups; punkte (up to CALC21_MAX_STAEBE, may be null) the steel points with
-// their temperatures, punkt_anzahl their number. Slots as for the normal model. Null for another
-// type, a missing or empty field with the field flag, or a line not obtained.
+// their temperatures, punkt_anzahl their number. Slots as for the normal model. With the print
+// flag and an open fire listing the model is printed under "'heißer' Querschnitt:" and the
+// listing closed. Null for another type, a missing or empty field with the field flag, or a line
+// not obtained.
 PluvenQuerschnitt* Build_Brand_Querschnitt(const Calc21Record* r, MaterialSet* brand, const double reduktion[4],
                                            const Temperaturfeld* feld, int feld_flag,
                                            PluvenQuerschnittsgruppe** slots, int* anzahl,
-                                           Calc21Brandpunkt* punkte, int* punkt_anzahl);
+                                           Calc21Brandpunkt* punkte, int* punkt_anzahl, int druck);
+
+// The fire listing of the hot model with its section writer (stream, model, ring flag, steel
+// groups, 0, 0, caption), as the fire output offers it: printed into by the next hot model built
+// with the print flag, closed and cleared afterwards. Nothing in the module opens it.
+void Open_Calc21_Brandliste(FILE* stream, QuerschnittDruckFct writer);
+// The open fire listing, or null.
+FILE* Get_Calc21_Brandliste(void);
 
 // Per-point values of the hot model into per-group values: with more points than groups each
 // group the mean of its equal share of consecutive points, with as many the values themselves,

@@ -60,13 +60,43 @@ double Positiv(double a) { return a > 0.0 ? a : 0.0; }
 // ---- shear and torsion ------------------------------------------------------------------------
 
 // The section of the shear design: a rectangle b x h, or a box with its walls (webs, upper and
-// lower slab); cm.
+// lower slab); cm. The axis distances of the upper and lower side (ao, au) and of the sides +y and
+// -y (ap, am).
 struct Schubquerschnitt {
     int form;
-    double b, h, ao, au;
+    double b, h, ao, au, ap, am;
     double wand[4];
-    double Iy, zs;  // second moment about the centroid axis y (cm⁴), depth of the centroid
+    double Iy, zs;  // second moment about the centroid axis across the shear (cm⁴), depth of the centroid
 };
+
+// The second moment and the centroid of the rectangle or of the box.
+void Traegheit(Schubquerschnitt& s)
+{
+    s.Iy = s.b * s.h * s.h * s.h / 12.0;
+    s.zs = s.h / 2.0;
+    const bool waende = s.wand[0] > 0.001 || s.wand[1] > 0.001 || s.wand[2] > 0.001 || s.wand[3] > 0.001;
+    s.form = waende ? 4 : 0;
+    const double bi = s.b - s.wand[0] - s.wand[1], hi = s.h - s.wand[2] - s.wand[3];
+    if (waende && bi > 0.0 && hi > 0.0) {
+        // The hollow of the box taken out of the full rectangle.
+        const double A = s.b * s.h, Ai = bi * hi, zi = s.wand[2] + hi / 2.0;
+        s.zs = (A * s.h / 2.0 - Ai * zi) / (A - Ai);
+        s.Iy = s.b * s.h * s.h * s.h / 12.0 + A * (s.h / 2.0 - s.zs) * (s.h / 2.0 - s.zs) -
+               (bi * hi * hi * hi / 12.0 + Ai * (zi - s.zs) * (zi - s.zs));
+    }
+}
+
+// The section for a shear force across y: width and height exchanged, the sides +y and -y as
+// its upper and lower side, the slabs of a box as its webs.
+Schubquerschnitt Quer(const Schubquerschnitt& s)
+{
+    Schubquerschnitt q = s;
+    q.b = s.h, q.h = s.b;
+    q.ao = s.ap, q.au = s.am, q.ap = s.ao, q.am = s.au;
+    q.wand[0] = s.wand[2], q.wand[1] = s.wand[3], q.wand[2] = s.wand[0], q.wand[3] = s.wand[1];
+    Traegheit(q);
+    return q;
+}
 
 // Parametric shapes: h and the width (T-section: the narrower of web and flange). Polygons: the
 // shear width and height (both from the outline of the model when one is missing, without the
@@ -88,25 +118,15 @@ Schubquerschnitt Schub_Querschnitt(Calc21Record* r, PluvenQuerschnitt* q)
             a[0] = r->Achsabstand_Oben, a[1] = r->Achsabstand_Unten;
             a[2] = r->Achsabstand_YP, a[3] = r->Achsabstand_YM;
         }
-        s.b = r->Schub_Breite, s.h = r->Schub_Hoehe, s.ao = a[0], s.au = a[1];
+        s.b = r->Schub_Breite, s.h = r->Schub_Hoehe, s.ao = a[0], s.au = a[1], s.ap = a[2], s.am = a[3];
         for (int i = 0; i < 4; ++i) s.wand[i] = r->Schub_Hohlwerte[i];
     } else {
         s.h = r->Hoehe;
         s.b = r->Querschnittstyp == Q21_PLATTENBALKEN ? std::min(r->Breite, r->Flanschbreite_Oben) : r->Breite;
         s.ao = r->Achsabstand_Oben, s.au = r->Achsabstand_Unten;
+        s.ap = r->Achsabstand_YP, s.am = r->Achsabstand_YM;
     }
-    s.Iy = s.b * s.h * s.h * s.h / 12.0;
-    s.zs = s.h / 2.0;
-    const bool waende = s.wand[0] > 0.001 || s.wand[1] > 0.001 || s.wand[2] > 0.001 || s.wand[3] > 0.001;
-    s.form = waende ? 4 : 0;
-    const double bi = s.b - s.wand[0] - s.wand[1], hi = s.h - s.wand[2] - s.wand[3];
-    if (waende && bi > 0.0 && hi > 0.0) {
-        // The hollow of the box taken out of the full rectangle.
-        const double A = s.b * s.h, Ai = bi * hi, zi = s.wand[2] + hi / 2.0;
-        s.zs = (A * s.h / 2.0 - Ai * zi) / (A - Ai);
-        s.Iy = s.b * s.h * s.h * s.h / 12.0 + A * (s.h / 2.0 - s.zs) * (s.h / 2.0 - s.zs) -
-               (bi * hi * hi * hi / 12.0 + Ai * (zi - s.zs) * (zi - s.zs));
-    }
+    Traegheit(s);
     return s;
 }
 
@@ -183,14 +203,20 @@ void Schub_Ergebnis(const SchubbemessungRecord& s, int32_t bits, bool neu, Calc2
     e->werte[SCHUB21_LAENGS_T] = s.Asl_T[0];
 }
 
-// The shear design of one force record.
-void Schub_Satz(const Lauf& l, const Schubquerschnitt& q, bool unbewehrt, const Calc21Schnittgroesse& k,
+// The shear design of one force record. Without a bending result the section follows the
+// direction of the shear: turned when Vy is the larger component.
+void Schub_Satz(const Lauf& l, const Schubquerschnitt& vertikal, bool unbewehrt, const Calc21Schnittgroesse& k,
                 Calc21Ergebnis* e)
 {
     Calc21Record* r = l.r;
     MaterialSet& m = r->Materialien;
     const bool neu = m.Normfamilie != 0, oenorm = neu && m.Normkennung_Oenorm;
-    const double N = k.w[1], My = k.w[2], Mz = k.w[3], Vy = k.w[9], Vz = k.w[10], T = k.w[11];
+    const double N = k.w[1], Vy = k.w[9], Vz = k.w[10], T = k.w[11];
+    const bool biegung = !Biax_Ohne_Kraefte(N, k.w[2], k.w[3]) && e->z > 0.001 && e->d > 0.001;
+    const bool quer = !biegung && std::fabs(Vy) > std::fabs(Vz);
+    const Schubquerschnitt q = quer ? Quer(vertikal) : vertikal;
+    // The moment about the axis across the shear, the shear of its direction and the other one.
+    const double M = quer ? k.w[3] : k.w[2], V_richtung = quer ? Vy : Vz, V_andere = quer ? Vz : Vy;
     SchubbemessungRecord s;
     Init_Schubbemessung_Record(&s);
     s.form = q.form;
@@ -206,18 +232,17 @@ void Schub_Satz(const Lauf& l, const Schubquerschnitt& q, bool unbewehrt, const 
 
     // Lever arm of the bending result, when the record has bending forces and one; the rule
     // z <= d - 2 c of the settings not for compression members and small-eccentricity tension.
-    const bool biegung = !Biax_Ohne_Kraefte(N, My, Mz) && e->z > 0.001 && e->d > 0.001;
-    s.d = biegung ? e->d : q.h - (My >= 0.0 ? q.au : q.ao);
+    s.d = biegung ? e->d : q.h - (M >= 0.0 ? q.au : q.ao);
     s.xi = biegung ? e->x / e->d : 0.0;
     const bool regel = r->Schub_Optionen[4] >= 1 && biegung && !(e->flags & (E21_DRUCKGLIED | E21_KLEINE_AUSMITTE_ZUG));
     s.zeta = regel || !biegung ? 0.0 : e->z / e->d;
     s.c_vl = regel ? (r->Schub_Wert > 0.001 ? r->Schub_Wert : 3.0) : 0.0;
 
-    s.N = N, s.M = My, s.TEd = T;
+    s.N = N, s.M = M, s.TEd = T;
     const double V = std::hypot(Vy, Vz);
     const bool mark = neu && r->Schub_Schalter && q.form == 0;  // width of biaxial shear
-    s.VEd = mark ? Vz : V;
-    s.VEd_2 = mark ? Vy : 0.0;
+    s.VEd = mark ? V_richtung : V;
+    s.VEd_2 = mark ? V_andere : 0.0;
     s.VEd_red = V;
     s.anteil_oben = r->Schub_Werte[1], s.anteil_unten = r->Schub_Werte[2];
     s.asw_vorh = r->Buegel_Bestand;
@@ -391,13 +416,11 @@ void Plotten(const Lauf& l)
     const PluvenQuerschnittsgruppe* b = Slot(l, l.r->Gruppe_Beton);
     const PluvenQuerschnittsgruppe* s = Slot(l, l.r->Gruppe_Punktstahl);
     if (g_plot_fct && b && b->linie && s && s->linie) {
-        g_plot_fct(g_plot, 16.0, 3.0, 0.5, b->linie, "Beton", -50.0, 50.0);
+        Plot_Calc21_Linie(b->linie, "Beton");
         ZAV_setYPositionCM(g_plot, 1, -0.5);
-        g_plot_fct(g_plot, 16.0, 3.0, 0.5, s->linie, "Stahl", -50.0, 50.0);
+        Plot_Calc21_Linie(s->linie, "Stahl");
     }
-    std::fclose(g_plot);
-    g_plot = nullptr;
-    g_plot_fct = nullptr;
+    Close_Calc21_Plotdatei();
 }
 
 // The laws of the model's groups with the serviceability factors (an) or back.
@@ -426,6 +449,18 @@ void Open_Calc21_Plotdatei(FILE* stream, Calc21_Linienplot writer)
 }
 
 FILE* Get_Calc21_Plotdatei(void) { return g_plot; }
+
+void Plot_Calc21_Linie(const PluvenSpannungsdehnungslinie* l, const char* name)
+{
+    if (g_plot && g_plot_fct) g_plot_fct(g_plot, 16.0, 3.0, 0.5, l, name, -50.0, 50.0);
+}
+
+void Close_Calc21_Plotdatei(void)
+{
+    if (g_plot) std::fclose(g_plot);
+    g_plot = nullptr;
+    g_plot_fct = nullptr;
+}
 
 void Calc_Schubstufe_21(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe** slots,
                         const Calc21Nachweiskette* kette)

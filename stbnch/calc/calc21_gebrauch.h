@@ -48,11 +48,17 @@ int Calc_Gebrauchsnachweise_21(Calc21Record* r, PluvenQuerschnittsgruppe** slots
 
 // The engine's plot file of the material laws: writer of one line (stream, width, height, spare,
 // line, name, εmin, εmax in per mille), as the fire output offers it. Opened for the next
-// serviceability chain, closed and cleared after its plots. Nothing in the module opens it.
+// serviceability chain or hot design, closed and cleared after its plots. Nothing in the module
+// opens it.
 typedef void (*Calc21_Linienplot)(FILE*, double, double, double, const PluvenSpannungsdehnungslinie*, const char*,
                                   double, double);
 void Open_Calc21_Plotdatei(FILE* stream, Calc21_Linienplot writer);
 // The open plot file, or null.
 FILE* Get_Calc21_Plotdatei(void);
+// One line into the open plot file (layout 16 x 3, 0.5; strains -50 … 50 per mille); nothing
+// without a plot file or writer.
+void Plot_Calc21_Linie(const PluvenSpannungsdehnungslinie* l, const char* name);
+// Closes and clears the plot file.
+void Close_Calc21_Plotdatei(void);
 
 #endif

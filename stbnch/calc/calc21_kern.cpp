@@ -128,11 +128,24 @@ int Hoechste_Klasse(const Kern& k)
     return s;
 }
 
+// Every group fixed: nothing can be designed, the capacity of the fixed areas decides (request 3
+// also gives the strain plane the results are stored from); false when they do not carry gamma
+// times the forces.
+bool Feste_Gruppen(Kern& k, const double* F, double gamma, Calc21Ergebnis* e)
+{
+    for (int i = 0; i < k.n; ++i) Haken(Stahlgruppe(k, i), k.flaeche[i], false);
+    Anfrage(3, F, 0.0, 0.0, 0.0, &k.a);
+    if (k.a.werte[6] > KLEIN && k.a.werte[6] >= 0.995 * std::max(gamma, 1.0)) return true;
+    e->flags |= E21_KEINE_LOESUNG;
+    return false;
+}
+
 // All levels from the start areas; false when a level found no solution.
 bool Stufen(Kern& k, const double* F, double gamma, Calc21Ergebnis* e)
 {
     std::memcpy(k.flaeche, k.start, sizeof k.flaeche);
     const int stufen = Hoechste_Klasse(k);
+    if (stufen == 0) return Feste_Gruppen(k, F, gamma, e);
     for (int s = 1; s <= stufen; ++s) {
         const int r = Stufe(k, s, F, gamma, s == stufen, e);
         if (r < 0) return false;
@@ -602,19 +615,23 @@ bool Is_Calc21_Unbewehrt(const Calc21Record* r)
     return true;
 }
 
-void Reset_Calc21_Haken(const Calc21Record* r, PluvenQuerschnittsgruppe** slots)
+void Set_Calc21_Haken(const Calc21Record* r, PluvenQuerschnittsgruppe** slots, const double* flaechen)
 {
     if (!r || !slots) return;
-    const PluvenGruppenHook h = {0, 0, 1.0};
+    const PluvenGruppenHook einheit = {0, 0, 1.0};
     const int n = std::min(std::max(r->Gruppen_Anzahl, 0), static_cast<int>(CALC21_MAX_GRUPPEN));
-    auto zurueck = [&](int s) {
-        if (s >= 0 && s < CALC21_MAX_SLOTS && slots[s]) Pluven_Swap_Querschnittsgruppe_Hook(slots[s], &h);
+    auto setzen = [&](int s, int i) {
+        if (s < 0 || s >= CALC21_MAX_SLOTS || !slots[s]) return;
+        if (flaechen) Haken(slots[s], flaechen[i], false);
+        else Pluven_Swap_Querschnittsgruppe_Hook(slots[s], &einheit);
     };
     for (int i = 0; i < n; ++i) {
-        zurueck(r->Gruppe_Punktstahl + i);
-        if (r->gruppe_verdraengt >= 0) zurueck(r->gruppe_verdraengt + i);
+        setzen(r->Gruppe_Punktstahl + i, i);
+        if (r->gruppe_verdraengt >= 0) setzen(r->gruppe_verdraengt + i, i);
     }
 }
+
+void Reset_Calc21_Haken(const Calc21Record* r, PluvenQuerschnittsgruppe** slots) { Set_Calc21_Haken(r, slots, nullptr); }
 
 void Erhoehe_Calc21_Kraefte(const double* F, double* out)
 {
@@ -729,7 +746,8 @@ int Calc_Kern_21(Calc21Record* r, PluvenQuerschnitt* q, PluvenQuerschnittsgruppe
                 r->Berechnungsart == B21_BEMESSUNG)
                 e->flags |= E21_HOECHST;
         }
-        if (r->Berechnungsart == B21_NACHWEIS && kleinste < 1000000.0) r->Summenwerte[3] = std::max(kleinste, 1.0);
+        if (r->Berechnungsart == B21_NACHWEIS)
+            r->Summenwerte[SUMME21_TRAGFAEHIGKEIT] = kleinste >= 0.999 && kleinste < 1.0 ? 1.0 : kleinste;
         double summe = 0.0;
         for (int i = 0; i < k.n; ++i) summe += r->Gruppenwerte[i][0];
         r->Summenwerte[0] = summe;

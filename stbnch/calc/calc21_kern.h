@@ -40,6 +40,9 @@ void Erhoehe_Calc21_Kraefte(const double* F, double* out);
 
 // No group is designed and none has a start area: the section is unreinforced.
 bool Is_Calc21_Unbewehrt(const Calc21Record* r);
+// The areas (cm² per group, spread over its unit entries) on the steel groups and the
+// displaced-concrete groups of the slots; null: the unit hooks.
+void Set_Calc21_Haken(const Calc21Record* r, PluvenQuerschnittsgruppe** slots, const double* flaechen);
 // The unit hooks back on the steel groups (and the displaced-concrete groups) of the slots.
 void Reset_Calc21_Haken(const Calc21Record* r, PluvenQuerschnittsgruppe** slots);
 

@@ -220,7 +220,7 @@ void Brand_Schub(Calc21Record* r)
             if (!(r->Brand_Klasse < 0 && r->Brand_Faktor >= 0.001)) {
                 if (r->Querschnittstyp == Q21_POLYGON) r->Brand_Faktor = -1.0;
                 else if (r->Brand_Tabelle == 57) r->Brand_Faktor = 0.7;
-                else r->Brand_Faktor = r->Brand_Lastniveau < 0.001 ? 0.7 : 1.0;
+                else r->Brand_Faktor = r->Brand_Wert < 0.001 ? 0.7 : 1.0;
             }
             if (r->Rissnachweis == 1 && r->Riss_Option == 2) r->Rissnachweis = 0;
             if (r->Ermuedungsnachweis == 1) r->Ermuedungsnachweis = 0;

@@ -253,7 +253,10 @@ enum {
     GRUPPE21_ERMUEDUNG = 4,
     GRUPPE21_SPANNUNG = 5,      // stress-proof extra (cm²)
     // Summenwerte: the total area of the groups (cm²)
-    SUMME21_GESAMT = 0
+    SUMME21_GESAMT = 0,
+    // Summenwerte: the smallest capacity factor of a check of given reinforcement (1000000 with
+    // no record that has forces)
+    SUMME21_TRAGFAEHIGKEIT = 3
 };
 
 // Places of the shear design's results in the result record. The core designs the resultant

@@ -254,6 +254,63 @@ TEST(PluvenGrenzen, LimitStrainUtilisation)
     EXPECT_EQ(0, Pluven_Calc_Grenzdehnungsausnutzung(t.q, &v, nullptr));
 }
 
+// A fire law whose limit strain exceeds twice its peak strain (C30/37 at 500 °C, EN 1992-1-2
+// Table 3.1: ec1 -15, ecu1 -32.5 mm/m) on the 0.5 deep rectangle. The limit line of the fully
+// compressed states runs from uniform ec2 to ecu at one edge with 0 at the other: on it
+// eps_lo = ecu + (ec2 - ecu) eps_hi / ec2, and every point of it is used up to 1.0; uniform
+// 1.1 ec2 and the ecu-to-0 plane times 1.1 give 1.1.
+TEST(PluvenGrenzen, FullyCompressedUtilisationOfAFireLaw)
+{
+    PluvenTestQuerschnitt c;
+    PluvenLinienParameter p = {};
+    p.betaD = 18000;
+    p.epsD = -15.0;
+    p.epsu = -32.5;
+    p.exponent = 2.0;
+    c.Rechteck(c.Linie(PLUVEN_BETON | (5u << 24), p), 0, 0, 0.5, 0.3);
+    struct Fall {
+        double hoch, faktor;  // strain of the less compressed edge on the line; scale of the plane
+    } faelle[] = {{-15.0, 1.0}, {-15.0, 1.1}, {-14.5, 1.0}, {-10.0, 1.0}, {-7.5, 1.0}, {0.0, 1.0}, {0.0, 1.1}};
+    for (const Fall& f : faelle) {
+        const double tief = -32.5 + (-15.0 + 32.5) * f.hoch / -15.0;
+        const double e_lo = f.faktor * tief, e_hi = f.faktor * f.hoch;
+        // Strain e_lo at y = 0, e_hi at y = 0.5.
+        const PluvenDehnungsvektor v = {0.0, e_lo, (e_hi - e_lo) / 0.5, 0.0};
+        PluvenAusnutzung u;
+        ASSERT_EQ(1, Pluven_Calc_Grenzdehnungsausnutzung(c.q, &v, &u));
+        EXPECT_NEAR(f.faktor, u.massgebend, 1e-9) << f.hoch << " " << f.faktor;
+    }
+}
+
+// A concrete whose plateau is longer than its parabola (a hot law: ec2 = -15, ecu = -32.5), fully
+// compressed: the limit is the plane through ec2 at the pivot, 1 - 15/32.5 = 0.5385 of the depth
+// from the compressed edge y = 0, and the ratio is that pivot strain over ec2:
+// lo/ecu + hi (1/ec2 - 1/ecu), lo and hi the edge strains.
+TEST(PluvenGrenzen, FullyCompressedUtilisationOfALongPlateau)
+{
+    Stahlbeton c(false);
+    PluvenLinienParameter& p = Pluven_Get_Querschnittsgruppe(c.q, 0)->linie->par;
+    p.epsD = -15.0;
+    p.epsu = -32.5;
+    struct Fall {
+        double lo, hi, u;  // strains at y = 0 and y = 0.5
+    } faelle[] = {
+        {-15.0, -15.0, 1.0},     // uniform ec2
+        {-16.5, -16.5, 1.1},     // uniform 1.1 ec2
+        {-7.5, -7.5, 0.5},       // uniform ec2 / 2
+        {-32.5, 0.0, 1.0},       // ecu to zero
+        {-35.75, 0.0, 1.1},      // that plane x 1.1
+        {-23.75, -7.5, 1.0},     // domain 2.5: ec2 + 0.5 (ecu - ec2) to 0.5 ec2
+        {-20.0, -10.0, 20.0 / 32.5 + 10.0 * (1.0 / 15.0 - 1.0 / 32.5)},
+    };
+    for (const Fall& f : faelle) {
+        const PluvenDehnungsvektor v = {0.0, f.lo, (f.hi - f.lo) / 0.5, 0.0};
+        PluvenAusnutzung u;
+        ASSERT_EQ(1, Pluven_Calc_Grenzdehnungsausnutzung(c.q, &v, &u));
+        EXPECT_NEAR(f.u, u.massgebend, 1e-12) << f.lo << " " << f.hi;
+    }
+}
+
 TEST(PluvenGrenzen, PlaneThroughTwoStrainsAndDerivatives)
 {
     Stahlbeton t;

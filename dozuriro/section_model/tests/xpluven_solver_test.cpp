@@ -112,6 +112,38 @@ TEST(PluvenSolver, UltimateMomentMatchesTheStressBlock)
     }
 }
 
+// Centric force on a column of hot laws, 0.3 x 0.5 m: "B35" with ec2 = -15, ecu = -32.5
+// (23000 kN/m2 from -15 on) and four bars of 5 cm2 at (+-0.1, +-0.2), elastic-plastic at
+// 390000 kN/m2 from 3.25 to the limit 50. Compression fails uniformly at ec2 with the bars
+// yielding: 23000 x 0.15 + 0.002 x 390000 = 4230 kN; tension at the steel limit, the concrete
+// without tension: 780 kN. A moment of 1e-6 kNm changes nothing.
+TEST(PluvenSolver, CentricForceOnALongPlateau)
+{
+    struct Fall {
+        double N, My, faktor;
+    } faelle[] = {{-1000.0, 0.0, 4.23}, {-1000.0, 1e-6, 4.23}, {400.0, 0.0, 780.0 / 400.0}, {400.0, 1e-6, 780.0 / 400.0}};
+    for (const Fall& f : faelle) {
+        PluvenTestQuerschnitt t;
+        PluvenSpannungsdehnungslinie* beton = t.Linie("B35");
+        beton->par.epsD = -15.0;
+        beton->par.epsu = -32.5;
+        t.Rechteck(beton, -0.15, -0.25, 0.15, 0.25);
+        PluvenLinienParameter p = {};
+        p.betaD = p.betaZ = 390000.0;
+        p.epsD = -3.25;
+        p.epsZ = 3.25;
+        p.epsu = 50.0;
+        p.exponent = 1.0;
+        PluvenSpannungsdehnungslinie* stahl = t.Linie(PLUVEN_STAHL, p);
+        for (const double y : {-0.1, 0.1})
+            for (const double z : {-0.2, 0.2}) t.Punkt(stahl, y, z, 0.0005);
+        const PluvenResultanten T = {f.N, f.My, 0.0, 0.0};
+        PluvenIterationsErgebnis e = Leer();
+        ASSERT_EQ(1, Pluven_Solve_Dehnungszustand(t.q, &T, 1.0, nullptr, &e, 0)) << f.N << " " << f.My;
+        EXPECT_NEAR(f.faktor, e.lastfaktor, 0.001 * f.faktor) << f.N << " " << f.My;
+    }
+}
+
 TEST(PluvenSolver, LoadFactorOfZeroAndOfTinyTargets)
 {
     Stahlbeton t(0.0022);

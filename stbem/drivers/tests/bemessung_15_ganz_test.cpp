@@ -1,10 +1,12 @@
 // The uniaxial design driver end to end through the calculation entry and core: a T-beam and a
 // rectangle designed for bending, shear and torsion, their crack, stress and fatigue proofs after
-// the check design, the fire resistance of a column with its print file, and the state-II
+// the check design, the fire resistance of a column with its print file, the hot design of a
+// column section at given temperatures and on a computed temperature field, and the state-II
 // request. Each listing block is compared line by line with the listing's printf formats, and
 // its numbers with hand values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include "bemessung_15_anfrage.h"
 #include "bemessung_dateien.h"
 #include "bemessung_parameter.h"
+#include "brand_record.h"
 #include "calc15_nachweise.h"
 #include "driver_fixtures.h"
 #include "juv_files.h"
@@ -189,6 +192,31 @@ protected:
         Ints[5] = 1;
         Reals[0] = 30, Reals[1] = 50, Reals[41] = 5, Reals[42] = 5;
     }
+    // Element kind 6: circle r 20 cm, axis distance 4 cm (bars on the radius 16 cm), C25/30 and
+    // BSt 420 (fyk 420, Es 210000 MN/m²) of the Eurocode family with the recommended annex.
+    void Kreisstuetze()
+    {
+        layout_ = LAYOUT_40;
+        Ints[5] = 4, Ints[7] = 6;
+        Reals[0] = 20, Reals[1] = 0, Reals[42] = 4;
+        P(35, 9), P(36, 1);
+        Init_NAD_EC2_Standard(&nad_);
+        Brand_Nad = &nad_;
+    }
+    // Hot design of the column section by calculation: R 90 of ISO fire on all sides, 10 zones,
+    // siliceous concrete of 2300 kg/m³ with 1.5 % moisture, hot-rolled bars.
+    void Heissbemessung()
+    {
+        Kreisstuetze();
+        BrandEinstellungen& b = Brand_Einstellungen;
+        b.Verfahren = 1;
+        b.Dauer = 90;
+        b.Seiten = 15;
+        b.Zonen = 10;
+        b.Feuchte = 1.5;
+        b.Rohdichte = 2300;
+        b.Grenztemperatur = 500;
+    }
     // Shear design with links BSt 500 at 90° and θ 45°.
     void Schub() { Reals[20] = 1, Reals[37] = 2, Reals[104] = 45, Reals[115] = 90; }
     int Run(uint32_t code, Element& e, std::initializer_list<int32_t> o)
@@ -202,6 +230,7 @@ protected:
     int layout_ = LAYOUT_30;
     double faktoren_[10] = {1.0, 1.75, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.4, 1.1};
     int32_t optionen_[7] = {};
+    NadEC2Parameter nad_;
     Bemessungsfall fall_ = {};
     FILE* listing_ = nullptr;
     DetailDatei detail_;
@@ -472,13 +501,7 @@ TEST_F(Ganz, ColumnFireResistanceWithThePrintFile)
     // 125664 mm², b' = 400 mm, R_a = 1.6 (40 - 30) = 16, R_l = 9.6 (5 - 3) = 19.2, R_b = 0.09 ·
     // 400 = 36, R_n = 12 (32 bars); ω and R_ηfi from the reinforcement and μ_fi, R = 120 (ΣR /
     // 120)^1.8.
-    layout_ = LAYOUT_40;
-    Ints[5] = 4, Ints[7] = 6;
-    Reals[0] = 20, Reals[1] = 0, Reals[42] = 4;
-    P(35, 9), P(36, 1);
-    NadEC2Parameter nad;
-    Init_NAD_EC2_Standard(&nad);
-    Brand_Nad = &nad;
+    Kreisstuetze();
     Brand_Einstellungen.Verfahren = 1;
     Brand_Einstellungen.Klasse = 2;
     Brand_Einstellungen.Knicklaenge = 3.0;
@@ -556,6 +579,302 @@ TEST_F(Ganz, ColumnFireResistanceWithThePrintFile)
     datei.push_back({"#END_OF_TEXT", {}});
     Block_Passt(zav, datei);
     EXPECT_EQ(datei.size(), Zeilen_Von(zav).size()) << zav;
+}
+
+// ---- Hot design of the column section: EN 1992-1-2 values and a hand model of the hot circle ----
+
+// EN 1992-1-2 at θ = 20, 100, 200, …, 1200 °C: Table 3.1 (siliceous) kc, εc1 and εcu1 (‰),
+// Table 3.2a (hot-rolled) Es,θ / Es; linear between.
+const double kTheta[13] = {20, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200};
+const double kKc[13] = {1.00, 1.00, 0.95, 0.85, 0.75, 0.60, 0.45, 0.30, 0.15, 0.08, 0.04, 0.01, 0.0};
+const double kEpsC1[13] = {2.5, 4.0, 5.5, 7.0, 10.0, 15.0, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0};
+const double kEpsCu1[13] = {20.0, 22.5, 25.0, 27.5, 30.0, 32.5, 35.0, 37.5, 40.0, 42.5, 45.0, 47.5, 47.5};
+const double kEs[13] = {1.00, 1.00, 0.90, 0.80, 0.70, 0.60, 0.31, 0.13, 0.09, 0.07, 0.04, 0.02, 0.0};
+
+double Tabelle(const double* t, double theta)
+{
+    if (theta <= kTheta[0]) return t[0];
+    for (int i = 1; i < 13; ++i)
+        if (theta <= kTheta[i])
+            return t[i - 1] + (t[i] - t[i - 1]) * (theta - kTheta[i - 1]) / (kTheta[i] - kTheta[i - 1]);
+    return t[12];
+}
+
+// ks(θ) of reinforcing steel by the curve of EN 1992-1-2 4.2.4.3 (Figure 4.2a, curve 3).
+double Ks(double theta)
+{
+    if (theta <= 100) return 1.0;
+    if (theta <= 400) return 0.7 - 0.3 * (theta - 400) / 300;
+    if (theta <= 500) return 0.57 - 0.13 * (theta - 500) / 100;
+    if (theta <= 700) return 0.1 - 0.47 * (theta - 700) / 200;
+    return 0.1 * (1200 - theta) / 500;
+}
+
+// Free thermal strains (‰): siliceous concrete by EN 1992-1-2 (3.3), steel by (3.5).
+double Dehnung_Beton(double theta)
+{
+    if (theta < 20) return 0.0;
+    return theta < 700 ? (-1.8e-4 + 9e-6 * theta + 2.3e-11 * theta * theta * theta) * 1000 : 14.0;
+}
+double Dehnung_Stahl(double theta) { return (-2.416e-4 + 1.2e-5 * theta + 0.4e-8 * theta * theta) * 1000; }
+
+// The hot circle of the hand model: radii of the concrete and of the 32 bars (m); fc,θ (MN/m²)
+// with εc1,θ and εcu1,θ (‰); fy,θ and Es,θ of the bars (MN/m²); the free thermal strains of
+// concrete and bars (‰), which shift the stresses (not the limit strains).
+struct HeisserKreis {
+    double r, r_s, fc, eps_c1, eps_cu1, fy, Es, th_c, th_s;
+};
+
+// The concrete curve of EN 1992-1-2 3.2.2, straight to 0 at εcu1, without tension (compression
+// negative).
+double Beton_Heiss(const HeisserKreis& h, double eps)
+{
+    const double e = -eps;
+    if (e <= 0.0 || e >= h.eps_cu1) return 0.0;
+    if (e > h.eps_c1) return -h.fc * (h.eps_cu1 - e) / (h.eps_cu1 - h.eps_c1);
+    const double x = e / h.eps_c1;
+    return -h.fc * 3.0 * x / (2.0 + x * x * x);
+}
+
+// N (kN) and M (kNm, compression on top positive) of the plane ε(z) = e0 - k z (‰, z in m up)
+// with As (cm²) in the 32 bars; the circle in 300 strips.
+void Kreis_Kraefte(const HeisserKreis& h, double e0, double k, double As, double* N, double* M)
+{
+    const int n = 300;
+    double s_n = 0.0, s_m = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double z = -h.r + (i + 0.5) * 2.0 * h.r / n;
+        const double dA = 2.0 * std::sqrt(h.r * h.r - z * z) * 2.0 * h.r / n;
+        const double s = Beton_Heiss(h, e0 - k * z - h.th_c);
+        s_n += s * dA, s_m -= s * dA * z;
+    }
+    for (int j = 0; j < 32; ++j) {
+        const double z = h.r_s * std::sin(2.0 * M_PI * j / 32);
+        const double s = std::max(-h.fy, std::min(h.fy, h.Es * (e0 - k * z - h.th_s) / 1000.0));
+        s_n += s * As / 32 * 1e-4, s_m -= s * As / 32 * 1e-4 * z;
+    }
+    *N = s_n * 1000.0, *M = s_m * 1000.0;
+}
+
+// The largest load factor of (N, M) on the limit states: the concrete edge at -εcu1, the fully
+// compressed planes on the line from uniform -εc1 to -εcu1 at the top with 0 at the bottom, the
+// bars within ±50 ‰. The compressed and the tensioned end of the admissible planes are traced
+// over the curvature; the factor is taken where the force ray crosses them.
+double Kreis_Lastfaktor(const HeisserKreis& h, double As, double N, double M)
+{
+    std::vector<double> dn, dm, zn, zm;
+    const int schritte = 400;
+    const double k_max = (50.0 + h.eps_cu1) / (h.r + h.r_s);
+    for (int i = 0; i <= schritte; ++i) {
+        const double k = k_max * i / schritte, kr = k * h.r;
+        double druck = std::max(-h.eps_cu1 + kr, -50.0 + k * h.r_s);
+        if (kr < h.eps_cu1 / 2) druck = std::max(druck, -h.eps_c1 + (2.0 * h.eps_c1 / h.eps_cu1 - 1.0) * kr);
+        const double zug = 50.0 - k * h.r_s;
+        if (druck > zug) break;
+        double n, m;
+        Kreis_Kraefte(h, druck, k, As, &n, &m);
+        dn.push_back(n), dm.push_back(m);
+        Kreis_Kraefte(h, zug, k, As, &n, &m);
+        zn.push_back(n), zm.push_back(m);
+    }
+    dn.insert(dn.end(), zn.rbegin(), zn.rend());
+    dm.insert(dm.end(), zm.rbegin(), zm.rend());
+    double faktor = 0.0;
+    for (size_t i = 0; i + 1 < dn.size(); ++i) {
+        const double a = dn[i] * M - dm[i] * N, b = dn[i + 1] * M - dm[i + 1] * N;
+        if (a == b || (a < 0) == (b < 0)) continue;
+        const double t = a / (a - b);
+        const double n = dn[i] + t * (dn[i + 1] - dn[i]), m = dm[i] + t * (dm[i + 1] - dm[i]);
+        if (n * N + m * M > 0) faktor = std::max(faktor, std::hypot(n, m) / std::hypot(N, M));
+    }
+    return faktor;
+}
+
+// The reinforcement (cm²) at which the load factor reaches 1.
+double Kreis_As(const HeisserKreis& h, double N, double M)
+{
+    double a = 0.0, b = 200.0;
+    for (int i = 0; i < 36; ++i) {
+        const double c = 0.5 * (a + b);
+        (Kreis_Lastfaktor(h, c, N, M) >= 1.0 ? b : a) = c;
+    }
+    return b;
+}
+
+// The block of a hot-designed column section: the forces, the fire lines of a computed field
+// (reduced radius r_a in cm, prestrains of concrete and bars in ‰; none at given temperatures)
+// and the hot area (cm²).
+std::vector<Zeile> Heissblock(double N, double M, bool feld, double r_a, double eps_c, double eps_s,
+                              double As)
+{
+    std::vector<Zeile> z = {
+        {"   Einachsige Biegebemessung:", {}},
+        {"   Bemessungsschnittgrößen:  N" MK "\\Ed" MK "r = %.2f kN,  M" MK "\\Ed" MK "r = %.2f kNm  (V" MK "\\Ed" MK
+         "r = %.2f kN,  T" MK "\\Ed" MK "r = %.2f kNm)",
+         {N, M, 0, 0}},
+    };
+    if (feld)
+        Dazu(&z, {
+            {"   reduzierter Querschnittsradius:  r" MK "\\a" MK "r = %.2lf cm", {r_a}},
+            {"   Vordehnung, Vorkrümmung des Betons:  ¥" MK "\\cV" MK "r = %.3lfë,  ║" MK "\\cV" MK "r = %.1lf°,  ı" MK
+             "\\cV" MK "r = %.3lf 1/m",
+             {eps_c, 0, 0}, 0.0015},
+            {"   Vordehnung der Bewehrung:  ¥" MK "\\sVa" MK "r = %.3lfë", {eps_s}, 0.0015},
+        });
+    z.push_back({"   Heißbemessung:  A" MK "\\s\xB0" "a" MK "r = %.2f cm" MK "/2" MK "r", {As}, 0.002 * As + 0.006});
+    return z;
+}
+
+TEST_F(Ganz, ColumnHotDesignAtGivenTemperatures)
+{
+    // The temperatures given (code 81, o0 0): concrete 300 °C, bars 500 °C, damaged edge 2 cm, so
+    // the hot circle has r = 18 cm with the bars still on 16 cm. Table 3.1: kc 0.85, fc,θ =
+    // 21.25 MN/m², εc1 7.0 ‰, εcu1 27.5 ‰; the bars by the curve: ks 0.57, fy,θ = 239.4 MN/m², Es,θ
+    // 0.60 · 210000 = 126000 MN/m². Free thermal strains (o2 0): concrete 3.141 ‰, bars 6.758 ‰.
+    // Centric N = 2600 kN at uniform εc1 (all bars yield): As = (N - π r² fc,θ) / fy,θ =
+    // (2600 - 2163.0) / 23.94 = 18.25 cm². With moments the hand model by strain compatibility:
+    // M 80 kNm alone needs 24.03 cm² (top edge at 15.3 ‰, the bottom bar at 50 ‰, neutral axis
+    // 8.0 cm deep: concrete 251 kN, tension bars 414 kN); N 1500 kN with M 60 kNm 33.24 cm², at
+    // the top edge's limit strain, where the curve has fallen to 0 (a plane short of the limit
+    // strains carries these forces with some 2 cm²).
+    Heissbemessung();
+    BrandEinstellungen& b = Brand_Einstellungen;
+    b.Temperaturen_Gegeben = 1;
+    b.Betontemperatur = 300;
+    b.Stahltemperatur = 500;
+    b.Schaedigungstiefe = 2;
+    const HeisserKreis ohne = {0.18, 0.16, 21.25, 7.0, 27.5, 239.4, 126000, 0, 0};
+    HeisserKreis gedehnt = ohne;
+    gedehnt.th_c = Dehnung_Beton(300), gedehnt.th_s = Dehnung_Stahl(500);
+    EXPECT_NEAR(3.141, gedehnt.th_c, 0.0005);
+    EXPECT_NEAR(6.7584, gedehnt.th_s, 0.00005);
+    struct Fall {
+        double N, M;
+        uint32_t o2;  // 1: without the free thermal strains
+        double As;    // hand value, cm²
+    } faelle[] = {
+        {-2600, 0, 1, (2600 - M_PI * 0.18 * 0.18 * 21250) / (0.57 * 42.0)},
+        {0, 80, 1, Kreis_As(ohne, 0, 80)},
+        {-1500, 60, 1, Kreis_As(ohne, -1500, 60)},
+        {0, 80, 0, Kreis_As(gedehnt, 0, 80)},
+    };
+    EXPECT_NEAR(18.25, faelle[0].As, 0.005);
+    EXPECT_NEAR(24.03, faelle[1].As, 0.02);
+    EXPECT_NEAR(33.24, faelle[2].As, 0.03);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "N " << f.N << ", M " << f.M << ", o2 " << f.o2);
+        Element e;
+        e.Add({f.N, 0, 0, 0, f.M, 0});
+        EXPECT_EQ(0, Run(81, e, {0, 0, static_cast<int32_t>(f.o2), 0}));
+        EXPECT_NEAR(f.As, e.R(0, 21), 0.002 * f.As);
+        EXPECT_NEAR(f.As, e.R(0, 0), 0.002 * f.As);
+        const Calc15Brandergebnis& h = Calc15_Daten.Brand_Ergebnisse;
+        EXPECT_NEAR(18.0, h.breite, 1e-12);
+        EXPECT_NEAR(21.25, h.fc, 1e-9);
+        EXPECT_NEAR(7.0, h.eps_c1, 1e-9);
+        EXPECT_NEAR(27.5, h.eps_cu1, 1e-9);
+        EXPECT_NEAR(239.4, h.fy_1[0], 1e-9);
+        EXPECT_NEAR(126000, h.es[0], 1e-6);
+        EXPECT_NEAR(f.o2 ? 0.0 : -3.141, h.vordehnung, 0.0005);
+        EXPECT_NEAR(f.o2 ? 0.0 : -6.7584, h.vordehnung_stahl[0], 0.00005);
+        Block_Passt(Detail(), Heissblock(f.N, f.M, false, 0, 0, 0, f.As));
+        detail_.Close();
+        detail_.Open();
+    }
+}
+
+// The temperature at which the free thermal strain of siliceous concrete reaches eps (‰).
+double Temperatur_Zur_Dehnung(double eps)
+{
+    double a = 20.0, b = 700.0;
+    for (int i = 0; i < 60; ++i) {
+        const double c = 0.5 * (a + b);
+        (Dehnung_Beton(c) < eps ? a : b) = c;
+    }
+    return 0.5 * (a + b);
+}
+
+// The mean free thermal strain (‰) of the active points of a field within |z - z0| <= dz (all
+// points for a large dz).
+double Mittlere_Dehnung(const TemperaturPunkt* p, int n, double z0, double dz)
+{
+    double s = 0.0;
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i].state == 0 || std::fabs(p[i].z - z0) > dz) continue;
+        s += Dehnung_Beton(p[i].temperature);
+        ++k;
+    }
+    return k ? s / k : 0.0;
+}
+
+TEST_F(Ganz, ColumnHotDesignOnAComputedFieldByTheZoneMethod)
+{
+    // R 90 on all sides, the field computed (o1 0: zone method, o3 0), N 300 kN with M 60 kNm.
+    // From the field's zone temperatures θi (10 zones over w = r = 20 cm) and θM at the centre:
+    // kc,m = Σ kc(θi) / 10 and a_z = w (1 - (kc,m / kc(θM))^(4/3)), so r_a = 20 - a_z. EN 1992-1-2
+    // B.2 takes kc,m with the factor (1 - 0.2/n) and the exponent 1.3 for columns: a_z there is
+    // some 0.3 cm larger. The hot concrete at the temperature whose free thermal strain is the
+    // field's mean (Table 3.1); the bars at the hottest bar's temperature (the curve, Table 3.2a),
+    // the concrete's prestrain the mean free thermal strain on the centre line, the bars' their
+    // own at that temperature (o2 0). The reinforcement by the hand model of the hot circle.
+    Heissbemessung();
+    TempDir dir;
+    Set_File_Prefix((dir.path + "/F").c_str());
+    ASSERT_GT(Open_Bem_Zav(7, "Stütze"), 0);
+    for (uint32_t o2 : {1u, 0u}) {
+        SCOPED_TRACE(testing::Message() << "o2 " << o2);
+        Element e;
+        e.Add({-300, 0, 0, 0, 60, 0});
+        EXPECT_EQ(0, Run(81, e, {0, 0, static_cast<int32_t>(o2), 0}));
+        const Calc15Brandergebnis& h = Calc15_Daten.Brand_Ergebnisse;
+        // The reduced section.
+        ASSERT_EQ(10, h.anzahl[1]);
+        double kcm = 0.0;
+        for (int i = 0; i < 10; ++i) kcm += Tabelle(kKc, h.feld[1][i]) / 10;
+        const double a_z = 20.0 * (1.0 - std::pow(kcm / Tabelle(kKc, h.temperatur_M), 4.0 / 3.0));
+        EXPECT_GT(a_z, 3.0);
+        EXPECT_LT(a_z, 6.0);
+        EXPECT_NEAR(20.0 - a_z, h.breite, 1e-6);
+        // The hot concrete.
+        const TemperaturPunkt* p = reinterpret_cast<const TemperaturPunkt*>(h.feld[0]);
+        const int n = h.anzahl[0];
+        ASSERT_GT(n, 100);
+        double z_min = p[0].z, z_max = p[0].z;
+        for (int i = 0; i < n; ++i) z_min = std::min(z_min, p[i].z), z_max = std::max(z_max, p[i].z);
+        const double theta_c = Temperatur_Zur_Dehnung(Mittlere_Dehnung(p, n, 0.0, 1e9));
+        EXPECT_NEAR(theta_c, h.betontemperatur, 0.02);
+        EXPECT_NEAR(25.0 * Tabelle(kKc, theta_c), h.fc, 0.001);
+        EXPECT_NEAR(Tabelle(kEpsC1, theta_c), h.eps_c1, 0.001);
+        EXPECT_NEAR(Tabelle(kEpsCu1, theta_c), h.eps_cu1, 0.001);
+        // The bars.
+        ASSERT_EQ(32, h.stab_anzahl);
+        double theta_s = 0.0;
+        for (int i = 0; i < 32; ++i) theta_s = std::max(theta_s, h.stab_temperatur[i]);
+        EXPECT_NEAR(420.0 * Ks(theta_s), h.fy_1[0], 1e-9);
+        EXPECT_NEAR(210000.0 * Tabelle(kEs, theta_s), h.es[0], 1e-6);
+        // The prestrains.
+        const double eps_c = o2 ? 0.0 : Mittlere_Dehnung(p, n, (z_max - z_min) / 2, 0.01);
+        const double eps_s = o2 ? 0.0 : Dehnung_Stahl(theta_s);
+        EXPECT_NEAR(-eps_c, h.vordehnung, 0.0002);  // the strain of the 0.01 °C search
+        EXPECT_NEAR(-eps_s, h.vordehnung_stahl[0], 1e-9);
+        const HeisserKreis k = {(20.0 - a_z) / 100,          0.16, 25.0 * Tabelle(kKc, theta_c),
+                                Tabelle(kEpsC1, theta_c),    Tabelle(kEpsCu1, theta_c),
+                                420.0 * Ks(theta_s),         210000.0 * Tabelle(kEs, theta_s),
+                                eps_c,                       eps_s};
+        const double As = Kreis_As(k, -300, 60);
+        EXPECT_NEAR(As, e.R(0, 21), 0.002 * As);
+        Block_Passt(Detail(), Heissblock(-300, 60, true, 20.0 - a_z, eps_c, eps_s, As));
+        detail_.Close();
+        detail_.Open();
+    }
+    // The print file belongs to the tabular check: the hot design leaves it without a section.
+    Close_Bem_Zav();
+    const std::string zav = All_Of(std::fopen(Get_Bem_Zav_Name(7, 0), "rb"));
+    Remove_Bem_Zav();
+    Set_File_Prefix("");
+    EXPECT_EQ(std::string::npos, zav.find("Abschnitt")) << zav;
+    EXPECT_NE(std::string::npos, zav.find("#END_OF_TEXT")) << zav;
 }
 
 TEST_F(Ganz, StateTwoRequestAnswersTheStrains)

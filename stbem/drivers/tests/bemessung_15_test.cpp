@@ -320,6 +320,34 @@ TEST_F(Driver, AnnexNameThatDoesNotFitIsNoAnnex)
     Calc15_Daten.EC2_Parameter_Gelesen = gelesen;
 }
 
+// A column of element kind 6 of the 40-family without the owner's annex (no Brand_Nad) as the
+// first case of a run takes the annex of the run: "_EC2.NAD" with the recommended γc 1.5 against the case's 1.0,
+// or without the file the case's own 1.5; a later case of element kind 0 the same.
+TEST_F(Driver, Kind6WithoutTheOwnersAnnexTakesTheAnnexOfTheRun)
+{
+    NadEC2Parameter empfohlen;
+    Init_NAD_EC2_Standard(&empfohlen);
+    NadEC2Parameter* const brand_nad = Brand_Nad;
+    Brand_Nad = nullptr;
+    Ints[5] = 4;  // a circle of radius 20 cm, element kind 6 takes no other shape
+    Reals[0] = 20, Reals[1] = 0, Reals[42] = 5;
+    for (const bool datei : {true, false}) {
+        Laufanhang lauf(datei ? &empfohlen : nullptr);
+        faktoren_[2] = datei ? 1.0 : 1.5;
+        for (const int kind : {6, 0}) {
+            Ints[7] = kind;
+            Aufrufe.clear();
+            Element e;
+            e.Add({-100, 0, 0, 0, 10, 0});
+            EXPECT_EQ(0, Run(41, e)) << datei << " " << kind << Listing();
+            ASSERT_FALSE(Aufrufe.empty()) << datei << " " << kind;
+            EXPECT_DOUBLE_EQ(1.5, Aufrufe[0].gamma_c) << datei << " " << kind;
+        }
+    }
+    Ints[7] = 0;
+    Brand_Nad = brand_nad;
+}
+
 TEST(InclinedChords, ShearShare)
 {
     // h 60, a_o = a_u = 5 cm, line of N at 30 cm; d = 0.55 m.

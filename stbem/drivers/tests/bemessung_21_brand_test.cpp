@@ -18,6 +18,7 @@
 #include "bemessung_abschnitte.h"
 #include "bemessung_dateien.h"
 #include "bemessung_parameter.h"
+#include "biaxial_fixture.h"
 #include "calc21_nachweise.h"
 #include "driver_fixtures.h"
 #include "juv_files.h"
@@ -68,20 +69,16 @@ int Rechnung(Calc21Record* r, FILE*, int)
 // A 40 x 40 cm rectangle of element kind 6, axis distances 5 cm, concrete and steel class set for
 // the 30- and the 40-family layouts; fire settings: method 1, required class R 90, l0,fi 3 m,
 // member code 8 (more than four bars). Its own print-file directory and detail file.
-class Brand21 : public testing::Test {
+class Brand21 : public BiaxialFixture {
 protected:
+    Brand21() : BiaxialFixture(Rechnung) {}
     void SetUp() override
     {
-        hooks_ = XtrHooks;
-        XtrHooks.nachweisParameter = TestParameter::Hook;
-        std::memset(Ints, 0, NW_PARAMETER_INTS * sizeof *Ints);
-        std::memset(Reals, 0, 1024 * sizeof *Reals);
-        Ints[0] = 3, Ints[5] = 1, Ints[7] = 6;
+        BiaxialFixture::SetUp();
+        Ints[7] = 6;
         Querschnitt(40, 40, 5);
-        Reals[16] = 1;
         Reals[35] = Reals[119] = 8;  // concrete class: P(35) of layouts 30 and 40
         Reals[36] = Reals[120] = 2;  // steel class BSt 500
-        Brand_Einstellungen = {};
         Brand_Einstellungen.Verfahren = 1;
         Brand_Einstellungen.Klasse = 2;
         Brand_Einstellungen.Knicklaenge = 3.0;
@@ -89,60 +86,21 @@ protected:
         Vorgaben = {{0.35, 4.0, 0}};
         Zusatz = nullptr;
         Aufrufe = 0;
-        Bemessung21_Rechnung = Rechnung;
-        Hinweis_Einstellungen_Gezeigt = 1;
         // The owner's annex of element kind 6: the recommended values (gamma_c 1.5, gamma_s 1.15).
-        if (Bemessung_Nad) nad_ = *Bemessung_Nad;
         Init_NAD_EC2_Standard(&anhang_);
-        Externer_Querschnitt = {};
         Externer_Querschnitt.Anhang = &anhang_;
         Set_File_Prefix((dir_.path + "/F").c_str());
         Remove_Bem_Zav();
-        listing_ = std::tmpfile();
-        detail_.Open();
-        Reset_Not_Yet_Built_Reports();
-        testing::internal::CaptureStderr();
     }
     void TearDown() override
     {
-        testing::internal::GetCapturedStderr();
-        detail_.Close();
-        std::fclose(listing_);
         Remove_Bem_Zav();
         Set_File_Prefix("");
-        XtrHooks = hooks_;
-        Bemessung21_Rechnung = Calc_21_Nachweise;
-        if (Bemessung_Nad) *Bemessung_Nad = nad_;
-        Ergebnis_Layout_Version = 0;
-        Hinweis_Einstellungen_Gezeigt = 0;
-        Externer_Querschnitt = {};
-        Brand_Einstellungen = {};
         Vorgaben.clear();
         Zusatz = nullptr;
-        Reset_Not_Yet_Built_Reports();
+        BiaxialFixture::TearDown();
     }
-    // Width b, height h, every axis distance a (cm).
-    static void Querschnitt(float b, float h, float a)
-    {
-        Reals[0] = b, Reals[1] = h;
-        for (int k = 41; k <= 44; ++k) Reals[k] = a;
-    }
-    int Run(uint32_t code, Element& e, std::initializer_list<int32_t> o = {})
-    {
-        int32_t opt[7] = {};
-        int k = 0;
-        for (int32_t v : o) opt[k++] = v;
-        std::memcpy(optionen_, opt, sizeof opt);
-        fall_ = {code, faktoren_, optionen_};
-        return Calc_Bemessung_21(&fall_, 0, e.List(), listing_);
-    }
-    std::string Detail() { return detail_.Text(); }
-    // A fresh detail file for the next case.
-    void Neu()
-    {
-        detail_.Close();
-        detail_.Open();
-    }
+    static void Querschnitt(float b, float h, float a) { Rechteck(b, h, a); }
     // The print file as it stands (the driver flushes every block).
     static std::string Lies()
     {
@@ -152,18 +110,8 @@ protected:
         std::fclose(fp);
         return text;
     }
-    static void Enthaelt(const std::string& text, std::initializer_list<const char*> zeilen)
-    {
-        for (const char* z : zeilen) EXPECT_NE(std::string::npos, text.find(z)) << z << "\n[" << text << "]";
-    }
     TempDir dir_;
-    DetailDatei detail_;
-    NadEC2Parameter anhang_ = {}, nad_ = {};
-    double faktoren_[10] = {1.0, 1.75, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.4, 1.1};
-    int32_t optionen_[7] = {};
-    Bemessungsfall fall_ = {};
-    FILE* listing_ = nullptr;
-    ExtraktionsHooks hooks_;
+    NadEC2Parameter anhang_ = {};
 };
 
 // Codes: 81 fire design of the 40-family, 71 fire design of the 30-family, 41 bending design of

@@ -3,7 +3,8 @@
 // axis distances 5 cm; DIN 1045-1 unless stated) and of a T-section, each result and listing line
 // against hand values: the truss model with Bredt's thin-walled torsion, the transformed section
 // in state II, the restraint minimum reinforcement and the limiting diameter, the stress range of
-// two moment states, EN 1992-1-2 equation (5.7).
+// two moment states, EN 1992-1-2 equation (5.7); the hot design with the plots of its laws and
+// the figure of its model by the fire output's writers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +19,11 @@
 #include "bemessung_21.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_parameter.h"
+#include "biaxial_fixture.h"
+#include "calc21_brand.h"
+#include "calc21_gebrauch.h"
 #include "calc21_nachweise.h"
+#include "dru_brand.h"
 #include "driver_fixtures.h"
 #include "juv_notbuilt.h"
 #include "nad_ec2.h"
@@ -86,83 +91,32 @@ int Rechnung(Calc21Record* r, FILE* fehler, int option)
 }
 
 // The element's point 0 with its parameter record: a rectangle 30 x 50 cm of element kind 2,
-// C30/37 and BSt 500 (30-family numbering), every axis distance 5 cm; its detail file.
-class Durchgang21 : public testing::Test {
+// C30/37 and BSt 500 (30-family numbering), every axis distance 5 cm; its detail file; the
+// partial factors 1.5 and 1.15 in every situation; standard error left as it is.
+class Durchgang21 : public BiaxialFixture {
 protected:
+    Durchgang21() : BiaxialFixture(Rechnung)
+    {
+        stderr_fangen_ = false;
+        Gleiche_Situationen();
+    }
     void SetUp() override
     {
-        hooks_ = XtrHooks;
-        XtrHooks.nachweisParameter = TestParameter::Hook;
-        std::memset(Ints, 0, NW_PARAMETER_INTS * sizeof *Ints);
-        std::memset(Reals, 0, 1024 * sizeof *Reals);
-        Ints[0] = 3, Ints[5] = 1, Ints[7] = 2;
-        Reals[0] = 30, Reals[1] = 50;
-        for (int k = 41; k <= 44; ++k) Reals[k] = 5;
-        Reals[16] = 1;
+        BiaxialFixture::SetUp();
         Reals[35] = 10;  // C30/37
         Reals[36] = 2;   // BSt 500
         Arten.clear();
-        Bemessung21_Rechnung = Rechnung;
-        Hinweis_Einstellungen_Gezeigt = 1;
-        Externer_Querschnitt = {};
-        Brand_Einstellungen = {};
-        if (Bemessung_Nad) nad_ = *Bemessung_Nad;
-        listing_ = std::tmpfile();
-        Reset_Not_Yet_Built_Reports();
-        detail_.Open();
     }
     void TearDown() override
     {
-        detail_.Close();
-        std::fclose(listing_);
-        XtrHooks = hooks_;
-        Bemessung21_Rechnung = Calc_21_Nachweise;
-        Ergebnis_Layout_Version = 0;
-        Hinweis_Einstellungen_Gezeigt = 0;
-        Externer_Querschnitt = {};
-        Brand_Einstellungen = {};
-        if (Bemessung_Nad) *Bemessung_Nad = nad_;
         // The entry sized the steel entries to the section's groups: the next test finds the 63
         // the driver creates at the start of a run.
         Create_Material_Set(&Calc21_Daten.Materialien, 1, CALC21_MAX_GRUPPEN - 1);
         Rissnachweis_Kraftfaktor_21 = 0.7;
         Bemessung_Analyseart = 0;
         std::memset(Calc21_Daten.Summenwerte, 0, sizeof Calc21_Daten.Summenwerte);
-        Reset_Not_Yet_Built_Reports();
+        BiaxialFixture::TearDown();
     }
-    // Given areas A_s01 .. A_s04 (cm²): groups 1 and 2 at the bottom, 3 and 4 at the top.
-    static void Vorgabe(float a1, float a2, float a3, float a4)
-    {
-        Reals[47] = a1, Reals[48] = a2, Reals[46] = a3, Reals[45] = a4;
-    }
-    int Run(uint32_t code, Element& e, std::initializer_list<int32_t> o)
-    {
-        int32_t opt[7] = {};
-        int k = 0;
-        for (int32_t v : o) opt[k++] = v;
-        std::memcpy(optionen_, opt, sizeof opt);
-        fall_ = {code, faktoren_, optionen_};
-        return Calc_Bemessung_21(&fall_, 0, e.List(), listing_);
-    }
-    std::string Detail() { return detail_.Text(); }
-    std::string Listing() { return All_Of(listing_); }
-    // Each line in order after the last.
-    static void Zeilen(const std::string& d, std::initializer_list<std::string> zeilen)
-    {
-        size_t p = 0;
-        for (const std::string& z : zeilen) {
-            const size_t q = d.find(z, p);
-            ASSERT_NE(std::string::npos, q) << "[" << z << "]\n" << d;
-            p = q + z.size();
-        }
-    }
-    double faktoren_[10] = {1.0, 1.75, 1.5, 1.15, 1.5, 1.15, 1.5, 1.15, 1.5, 1.15};
-    int32_t optionen_[7] = {};
-    Bemessungsfall fall_ = {};
-    FILE* listing_ = nullptr;
-    ExtraktionsHooks hooks_;
-    DetailDatei detail_;
-    NadEC2Parameter nad_ = {};  // the engine's annex record, which element kind 6 overwrites
 };
 
 const char* const kPfeilZeile = "    \x88  ";
@@ -431,9 +385,9 @@ TEST_F(Durchgang21, FatigueOfTheLongitudinalSteelUnderTwoMoments)
 
 // The safety proof of the given areas before a serviceability proof (o2, the calculation switch
 // of the stress proof): the core takes the load factor 1.0 as each record's safety factor and
-// gives the section's smallest capacity factor in its summary value 3 (1.0 or more when reached,
-// 0 when not). A section whose given 0.5 cm² per group carry only 16 % of the forces is designed
-// first, and the proof starts from the designed 3.0 cm² + 0.002; one that carries them is not.
+// gives the section's smallest capacity factor in its summary value 3. A section whose given
+// 0.5 cm² per group carry only 16 % of the forces is designed first, and the proof starts from
+// the designed 3.0 cm² + 0.002; one that carries them is not.
 double Kapazitaet = 0.0;  // the summary value the scripted safety proof gives
 
 int Sicherheit_Skript(Calc21Record* r, FILE*, int)
@@ -465,7 +419,7 @@ TEST_F(Durchgang21, GivenAreasThatFailTheSafetyProofAreDesignedFirst)
         std::vector<int> arten;
         double flaeche;  // proof area of every group, cm²
     } faelle[] = {
-        {0.0, {B21_NACHWEIS, B21_BEMESSUNG, B21_GEBRAUCH}, 3.002},
+        {0.16, {B21_NACHWEIS, B21_BEMESSUNG, B21_GEBRAUCH}, 3.002},
         {1.4, {B21_NACHWEIS, B21_GEBRAUCH}, 0.5},
     };
     Reals[23] = 1, Reals[57] = 18, Reals[58] = 400;
@@ -480,6 +434,160 @@ TEST_F(Durchgang21, GivenAreasThatFailTheSafetyProofAreDesignedFirst)
         EXPECT_EQ(f.arten, Arten) << f.kapazitaet;
         for (int j = 0; j < 4; ++j) EXPECT_NEAR(f.flaeche, e.R(0, j), 1e-9) << f.kapazitaet << " " << j;
     }
+}
+
+// The same through the real core: 0.5 cm² per corner carry some 21 kNm of the 150 kNm (hand:
+// both layers yield, 43.5 kN each at 0.44 m and 0.04 m from the concrete resultant), a capacity
+// factor of about 0.14: the check design runs before the stress proof, whose bottom areas are
+// the designed ones (at most the 8.0 cm² of the bottom pair alone, some of the moment taken by
+// the top groups). 10 cm² per corner carry it: no design, the proof keeps them.
+TEST_F(Durchgang21, GivenAreasThatFailTheRealSafetyProofAreDesignedFirst)
+{
+    struct Fall {
+        float flaeche;  // cm² per group
+        std::vector<int> arten;
+    } faelle[] = {
+        {0.5f, {B21_NACHWEIS, B21_BEMESSUNG, B21_GEBRAUCH}},
+        {10.0f, {B21_NACHWEIS, B21_GEBRAUCH}},
+    };
+    Reals[23] = 1, Reals[57] = 18, Reals[58] = 400;
+    for (const Fall& f : faelle) {
+        Vorgabe(f.flaeche, f.flaeche, f.flaeche, f.flaeche);
+        Arten.clear();
+        Element e;
+        e.Add({0, 0, 0, 0, 150, 0});
+        EXPECT_EQ(0, Run(34, e, {1, 1, 1, 2})) << f.flaeche << Listing();
+        EXPECT_EQ(f.arten, Arten) << f.flaeche;
+        const double unten = e.R(0, 0) + e.R(0, 1);
+        if (f.flaeche < 1.0f) {
+            EXPECT_GT(unten, 4.0);
+            EXPECT_LT(unten, 8.2);
+        } else {
+            EXPECT_NEAR(20.0, unten, 1e-9);
+        }
+    }
+}
+
+// ---- National annex -----------------------------------------------------------------------------
+
+// Partial factors of the first (persistent) pass and the annex block of the material set.
+struct Beiwerte {
+    double gamma_c, gamma_s, nad_gamma_c;
+};
+std::vector<Beiwerte> Gesehen;
+
+int Beiwerte_Merken(Calc21Record* r, FILE* fehler, int option)
+{
+    const MaterialSet& m = r->Materialien;
+    Gesehen.push_back({m.Gamma_C, m.Gamma_S, m.Nad ? m.Nad->Gamma_c[0] : -1.0});
+    return Calc_21_Nachweise(r, fehler, option);
+}
+
+// Element kind 6 (EC2, code 41) whose owner gives no annex, as the first case of a run: it takes
+// the annex of the run, "_EC2.NAD" (the recommended γc 1.5, γs 1.15 against the case's 1.0), or
+// without the file the case's own 1.5 and 1.15; a later case of element kind 2 finds the same.
+// An owner's annex (γc 1.4, γs 1.1) serves its own case only.
+TEST_F(Durchgang21, Kind6WithoutTheOwnersAnnexTakesTheAnnexOfTheRun)
+{
+    NadEC2Parameter empfohlen, eigen;
+    Init_NAD_EC2_Standard(&empfohlen);
+    Init_NAD_EC2_Standard(&eigen);
+    eigen.Gamma_c[0] = 1.4, eigen.Gamma_s[0] = 1.1;
+    struct Schritt {
+        int kind;
+        NadEC2Parameter* eigener;
+        double gamma_c, gamma_s;
+    };
+    struct Fall {
+        bool datei;
+        std::vector<Schritt> schritte;
+    } faelle[] = {
+        {true, {{6, nullptr, 1.5, 1.15}, {2, nullptr, 1.5, 1.15}}},
+        {false, {{6, nullptr, 1.5, 1.15}, {2, nullptr, 1.5, 1.15}}},
+        {true, {{2, nullptr, 1.5, 1.15}, {6, &eigen, 1.4, 1.1}, {2, nullptr, 1.5, 1.15}}},
+    };
+    Reals[119] = 10, Reals[120] = 2;  // C30/37, BSt 500 in the 40-family layout
+    Bemessung21_Rechnung = Beiwerte_Merken;
+    for (const Fall& f : faelle) {
+        Laufanhang lauf(f.datei ? &empfohlen : nullptr);
+        faktoren_[2] = f.datei ? 1.0 : 1.5, faktoren_[3] = f.datei ? 1.0 : 1.15;
+        int i = 0;
+        for (const Schritt& t : f.schritte) {
+            Ints[7] = t.kind;
+            Externer_Querschnitt = {};
+            Externer_Querschnitt.Anhang = t.eigener;
+            Gesehen.clear();
+            Element e;
+            e.Add({0, 0, 0, 0, 80, 0});
+            EXPECT_EQ(0, Run(41, e, {1})) << f.datei << " " << i << Listing();
+            ASSERT_FALSE(Gesehen.empty()) << f.datei << " " << i;
+            EXPECT_DOUBLE_EQ(t.gamma_c, Gesehen[0].gamma_c) << f.datei << " " << i;
+            EXPECT_DOUBLE_EQ(t.gamma_s, Gesehen[0].gamma_s) << f.datei << " " << i;
+            EXPECT_DOUBLE_EQ(t.gamma_c, Gesehen[0].nad_gamma_c) << f.datei << " " << i;
+            EXPECT_GT(e.R(0, 0) + e.R(0, 1), 0.0) << f.datei << " " << i;
+            ++i;
+        }
+    }
+}
+
+// ---- Hot design ------------------------------------------------------------------------------
+
+// Hot design (code 81 with o0 = 0) of the 30 x 50 cm rectangle at a given uniform 500 °C under
+// My = 80 kNm, which needs more steel than the cold design of its four equal groups: hot, the
+// steel yields at k_s f_yk = 0.78 x 500 = 390 MN/m² (hot-rolled, EN 1992-1-2 Table 3.2a, f_p =
+// 0.36 f_yk, E_s 0.60 E_s,20) and the concrete reaches k_c f_ck = 0.60 x 30 = 18 MN/m² at
+// εc1,θ = 15 per mille (siliceous, Table 3.1) on the curve of EN 1992-1-2 3.2.2. With the bottom
+// steel at its 50 per mille limit the concrete and the top bars (elastic at 1.22 per mille,
+// 146 MN/m²) balance the bottom pair at εc = 7.6 per mille, x = 6.0 cm (own strip integration):
+// 2.45 cm² per group (for the bottom pair alone about 0.080 / (390 x 0.425) = 4.8 cm²). The
+// sections get these hot-design areas; none is failed.
+TEST_F(Durchgang21, HotDesignThatNeedsMoreSteelGivesTheHotAreas)
+{
+    Reals[119] = 10, Reals[120] = 2;  // C30/37, BSt 500 in the 40-family layout
+    Brand_Einstellungen.Verfahren = 1;
+    Brand_Einstellungen.Temperaturen_Gegeben = 1;
+    Brand_Einstellungen.Betontemperatur = Brand_Einstellungen.Stahltemperatur = 500.0;
+    Element e;
+    e.Add({0, 0, 0, 0, 80, 0});
+    EXPECT_EQ(0, Run(81, e, {0})) << Listing();
+    EXPECT_EQ(AB_BIEGUNG, e.Flags(0));
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(2.45, e.R(0, j), 0.01) << j;  // cm²
+    EXPECT_EQ(std::string::npos, Detail().find("Abbruch")) << Detail();
+}
+
+// The same hot design with the plot file and the fire listing open on the writers of the fire
+// output: five plots (the concrete, which carries no tension, and the four steel groups up to
+// their hot plateau of 0.78 x 500 = 390 MN/m²) and the figure of the hot model under its caption
+// with its four corner bars (two records each); both files are closed afterwards.
+TEST_F(Durchgang21, HotDesignPlotsItsLawsAndPrintsItsModel)
+{
+    Reals[119] = 10, Reals[120] = 2;
+    Brand_Einstellungen.Verfahren = 1;
+    Brand_Einstellungen.Temperaturen_Gegeben = 1;
+    Brand_Einstellungen.Betontemperatur = Brand_Einstellungen.Stahltemperatur = 500.0;
+    TempDir dir;
+    Open_Calc21_Plotdatei(std::fopen((dir.path + "/plot").c_str(), "w"), Print_Spannungsdehnungslinie);
+    Open_Calc21_Brandliste(std::fopen((dir.path + "/liste").c_str(), "w"), Print_Brand_Querschnitt);
+    Element e;
+    e.Add({0, 0, 0, 0, 80, 0});
+    EXPECT_EQ(0, Run(81, e, {0})) << Listing();
+    EXPECT_EQ(nullptr, Get_Calc21_Plotdatei());
+    EXPECT_EQ(nullptr, Get_Calc21_Brandliste());
+    auto zaehlen = [](const std::string& text, const std::string& was) {
+        int n = 0;
+        for (size_t p = text.find(was); p != std::string::npos; p = text.find(was, p + 1)) ++n;
+        return n;
+    };
+    const std::string plot = dir.Read("plot");
+    EXPECT_EQ(5, zaehlen(plot, "#SHOWXYPLOT\n0 1 0\n Spannungsdehnungslinie "));
+    EXPECT_EQ(1, zaehlen(plot, " Spannungsdehnungslinie Beton\n")) << plot;
+    EXPECT_EQ(4, zaehlen(plot, " Spannungsdehnungslinie Stahl\n"));
+    EXPECT_EQ(1, zaehlen(plot, " max \xCC = 0.0\n")) << plot;
+    EXPECT_EQ(4, zaehlen(plot, " max \xCC = 390.0\n")) << plot;
+    const std::string liste = dir.Read("liste");
+    EXPECT_EQ(0u, liste.find("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n 'heißer' Querschnitt:\n#END_OF_TEXT\n")) << liste;
+    EXPECT_EQ(1, zaehlen(liste, "#SHOWGRAFIC\n"));
+    EXPECT_EQ(8, zaehlen(liste, "\n 19 "));
 }
 
 // ---- Fire tables ------------------------------------------------------------------------------
@@ -511,6 +619,54 @@ TEST_F(Durchgang21, ColumnFireTablesOfEquationFiveSeven)
                       "   R" MK "\\a" MK "r = 1.6" MK "/." MK "r(d" MK "\\1" MK "r-30) = 16.00, R" MK "\\l" MK
                       "r = 9.6" MK "/." MK "r(5-l" MK "\\0,fi" MK "r) = 19.20, R" MK "\\b" MK "r = 0.09" MK "/." MK
                       "rb' = 27.00, R" MK "\\n" MK "r = 0 für n \xF3 4 Stäbe\n"});
+}
+
+// The same column under centric N alone: the concrete carries R_d = Ac fcd = 0.09 m² x 20 MN/m²
+// = 1800 kN, the core hands over U = 0.7 E / R_d (the allowed utilisation 0.7 of equation (5.7))
+// and the driver takes μfi = U / 0.7 = E / R_d. With ω = 0 and αcc = 1.0: R_ηfi = 83 (1 - μfi /
+// 0.85), R = 120 ((R_ηfi + 62.2) / 120)^1.8. N = -600 kN: μfi = 1/3, R_ηfi = 50.45, R = 107 min,
+// R 90 reached (class 2); N = -1200 kN: μfi = 2/3, R_ηfi = 17.90, R = 58 min, R 90 missed.
+TEST_F(Durchgang21, ColumnFireResistanceFromTheUtilisationOfTheCore)
+{
+    struct Fall {
+        double N;      // kN
+        double klasse;  // slot 30
+        std::string urteil;
+    } faelle[] = {
+        {-600, 2.1, "  \xF2  zul R = 90.00 min  "},
+        {-1200, -1.1, "  <  zul R = 90 min  "},
+    };
+    // The engine's annex record of the run, which the owner's annex of element kind 6 replaces
+    // (an earlier case may have found no "_EC2.NAD" and switched the annex off).
+    NadEC2Parameter* const vorher = Bemessung_Nad;
+    NadEC2Parameter lauf;
+    Init_NAD_EC2_Standard(&lauf);
+    Bemessung_Nad = &lauf;
+    Ints[7] = 6;
+    Reals[0] = 30, Reals[1] = 30;
+    for (int k = 41; k <= 44; ++k) Reals[k] = 4;
+    Reals[119] = 10, Reals[120] = 2;
+    NadEC2Parameter anhang;
+    Init_NAD_EC2_Standard(&anhang);
+    Externer_Querschnitt.Anhang = &anhang;
+    Brand_Einstellungen.Verfahren = 1, Brand_Einstellungen.Klasse = 2;
+    Brand_Einstellungen.Knicklaenge = 3.0, Brand_Einstellungen.Bauteilcode = 4;
+    for (const Fall& f : faelle) {
+        Element e;
+        e.Add({f.N, 0, 0, 0, 0, 0});
+        EXPECT_EQ(0, Run(81, e, {3})) << Listing();
+        const double mu = -f.N / 1800.0, U = 0.7 * mu;
+        const double Reta = 83.0 * (1.0 - mu / 0.85);
+        const double R = 120.0 * std::pow((Reta + 16.0 + 19.2 + 27.0) / 120.0, 1.8);
+        EXPECT_NEAR(f.klasse, e.R(0, 30), 1e-9) << f.N;
+        EXPECT_NEAR(f.klasse > 0 ? mu : U, e.R(0, 13), 0.001) << f.N;
+        EXPECT_NEAR(U, e.R(0, 32), 0.001) << f.N;
+        Zeilen(Detail(), {"A" MK "\\s" MK "r = 0 mm², ã" MK "\\fi" MK "r = " + Text("%.2f", mu) + "\n",
+                          " = " + Text("%.2f", Reta) + ", ║" MK "\\cc" MK "r = 1.00\n",
+                          ")/120)" MK "/1.8" MK "r = " + Text("%.0f", R) + " min\n",
+                          "   vorh. Feuerwiderstandsdauer: vorh R = " + Text("%.0f", R) + " min" + f.urteil});
+    }
+    Bemessung_Nad = vorher;
 }
 
 }  // namespace

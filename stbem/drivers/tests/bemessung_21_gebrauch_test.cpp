@@ -18,6 +18,7 @@
 #include "bemessung_21.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_parameter.h"
+#include "biaxial_fixture.h"
 #include "calc21_nachweise.h"
 #include "driver_fixtures.h"
 #include "juv_notbuilt.h"
@@ -83,72 +84,37 @@ std::vector<int> Arten()
     return v;
 }
 
-class Gebrauch21 : public testing::Test {
+class Gebrauch21 : public BiaxialFixture {
 protected:
+    Gebrauch21() : BiaxialFixture(Rechnung) {}
     void SetUp() override
     {
-        hooks_ = XtrHooks;
-        XtrHooks.nachweisParameter = TestParameter::Hook;
-        std::memset(Ints, 0, NW_PARAMETER_INTS * sizeof *Ints);
-        std::memset(Reals, 0, 1024 * sizeof *Reals);
-        Ints[0] = 3, Ints[5] = 1, Ints[7] = 2;  // rectangle of element kind 2
-        Reals[0] = 30, Reals[1] = 50;
-        for (int k = 41; k <= 44; ++k) Reals[k] = 5;
-        Reals[16] = 1;
+        BiaxialFixture::SetUp();
         Reals[35] = 10;  // C30/37
         Reals[36] = 2;
         Vorgabe(5, 5, 0.5, 0.5);
         Aufrufe.clear();
         Antwort = nullptr;
-        Bemessung21_Rechnung = Rechnung;
-        Hinweis_Einstellungen_Gezeigt = 1;
-        Externer_Querschnitt = {};
-        listing_ = std::tmpfile();
-        Reset_Not_Yet_Built_Reports();
-        testing::internal::CaptureStderr();
-        detail_.Open();
     }
     void TearDown() override
     {
-        detail_.Close();
-        testing::internal::GetCapturedStderr();
-        std::fclose(listing_);
-        XtrHooks = hooks_;
-        Bemessung21_Rechnung = Calc_21_Nachweise;
-        Ergebnis_Layout_Version = 0;
-        Hinweis_Einstellungen_Gezeigt = 0;
         Rissnachweis_Kraftfaktor_21 = 0.7;
         Reset_Schnittmaxima();
-        Reset_Not_Yet_Built_Reports();
-    }
-    // Input areas A_s01 .. A_s04 (cm²; element kind 2: F47, F48, F46, F45).
-    static void Vorgabe(float a1, float a2, float a3, float a4)
-    {
-        Reals[47] = a1, Reals[48] = a2, Reals[46] = a3, Reals[45] = a4;
+        BiaxialFixture::TearDown();
     }
     int Run(uint32_t code, Element& e, std::initializer_list<int32_t> o, bool gleich = false)
     {
-        int32_t opt[7] = {};
-        int k = 0;
-        for (int32_t v : o) opt[k++] = v;
-        std::memcpy(optionen_, opt, sizeof opt);
-        fall_ = {code, faktoren_, optionen_};
+        Fall(code, o);
         AbschnittsListe* l = e.List();
         // Sections 0 and 2 of one load collective when asked.
         if (gleich && l->anzahl > 2) l->eintraege[2].objekt = l->eintraege[0].objekt;
-        return Calc_Bemessung_21(&fall_, 0, l, listing_);
+        return Rechne(l);
     }
-    std::string Detail() { return detail_.Text(); }
     // A fresh detail file and call list for the next run.
     void Neu()
     {
         Aufrufe.clear();
-        detail_.Close();
-        detail_.Open();
-    }
-    void Enthaelt(const std::string& text, std::initializer_list<const char*> zeilen)
-    {
-        for (const char* z : zeilen) EXPECT_NE(std::string::npos, text.find(z)) << z << "\n[" << text << "]";
+        BiaxialFixture::Neu();
     }
     static size_t Anzahl(const std::string& text, const std::string& teil)
     {
@@ -156,12 +122,6 @@ protected:
         for (size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
         return n;
     }
-    double faktoren_[10] = {1.0, 1.75, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.4, 1.1};
-    int32_t optionen_[7] = {};
-    Bemessungsfall fall_ = {};
-    FILE* listing_ = nullptr;
-    ExtraktionsHooks hooks_;
-    DetailDatei detail_;
 };
 
 // ---- Crack proof ---------------------------------------------------------------------------------
@@ -293,8 +253,8 @@ TEST_F(Gebrauch21, CrackSettings)
     }
 }
 
-// With the calculation switch (o1) the safety proof of the input areas fails (γ = 0.8), the
-// design runs and the proof starts from the input areas raised to the designed ones: 2.0 under
+// With the calculation switch (o1) the safety proof of the input areas fails (smallest capacity
+// factor 0.8), the design runs and the proof starts from the input areas raised to the designed ones: 2.0 under
 // 3.0 gives 3.002, 0.001 stays below the step and becomes 0.002, 1.0 under 1.001 stays, 0 under
 // 0.0025 gives 0.0045; a failed design result (0x10) does not count.
 TEST_F(Gebrauch21, ProofAreasFromTheCheckDesign)
@@ -302,8 +262,7 @@ TEST_F(Gebrauch21, ProofAreasFromTheCheckDesign)
     Riss_Parameter();
     Vorgabe(2.0f, 0.001f, 1.0f, 0.0f);
     Antwort = [](Calc21Record* r, int) {
-        if (r->Berechnungsart == B21_NACHWEIS)
-            for (int k = 0; k < r->Schnittgroessen.Anzahl; ++k) r->Ergebnisse[k].gamma = 0.8;
+        if (r->Berechnungsart == B21_NACHWEIS) r->Summenwerte[SUMME21_TRAGFAEHIGKEIT] = 0.8;
         if (r->Berechnungsart == B21_BEMESSUNG) {
             const double as[2][4] = {{3.0, 0.0005, 1.001, 0.0025}, {9, 9, 9, 9}};
             for (int k = 0; k < 2; ++k)

@@ -18,6 +18,7 @@
 #include "bemessung_21.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_parameter.h"
+#include "biaxial_fixture.h"
 #include "calc21_nachweise.h"
 #include "detailtabellen.h"
 #include "driver_fixtures.h"
@@ -139,76 +140,25 @@ std::function<void(Calc21Record*, int)> Mit_Schub(std::vector<Schub> s, std::vec
     };
 }
 
-class Schubpass : public testing::Test {
+class Schubpass : public BiaxialFixture {
 protected:
+    Schubpass() : BiaxialFixture(Rechnung) { Gleiche_Situationen(); }
     void SetUp() override
     {
-        hooks_ = XtrHooks;
-        XtrHooks.nachweisParameter = TestParameter::Hook;
-        std::memset(Ints, 0, NW_PARAMETER_INTS * sizeof *Ints);
-        std::memset(Reals, 0, 1024 * sizeof *Reals);
-        Ints[0] = 3, Ints[5] = 1, Ints[7] = 2;  // rectangle of element kind 2
-        Rechteck(30, 50, 5);
-        Reals[16] = 1;
+        BiaxialFixture::SetUp();
         Reals[20] = 1;  // shear design of a beam
         Reals[35] = 8;
         Reals[36] = 1;
         Aufrufe.clear();
         Ergebnis = nullptr;
-        Bemessung21_Rechnung = Rechnung;
-        Hinweis_Einstellungen_Gezeigt = 1;
-        Externer_Querschnitt = {};
-        listing_ = std::tmpfile();
-        Reset_Not_Yet_Built_Reports();
-        testing::internal::CaptureStderr();
-        detail_.Open();
-    }
-    void TearDown() override
-    {
-        detail_.Close();
-        testing::internal::GetCapturedStderr();
-        std::fclose(listing_);
-        XtrHooks = hooks_;
-        Bemessung21_Rechnung = Calc_21_Nachweise;
-        Ergebnis_Layout_Version = 0;
-        Hinweis_Einstellungen_Gezeigt = 0;
-        Reset_Not_Yet_Built_Reports();
-    }
-    static void Rechteck(float b, float h, float a)
-    {
-        Reals[0] = b, Reals[1] = h;
-        for (int k = 41; k <= 44; ++k) Reals[k] = a;
     }
     // Code 31 (current) or 1 (old); option word 0 set asks for the shear design.
     int Run(uint32_t code, Element& e, std::initializer_list<int32_t> o = {1})
     {
-        int32_t opt[7] = {};
-        int k = 0;
-        for (int32_t v : o) opt[k++] = v;
-        std::memcpy(optionen_, opt, sizeof opt);
-        fall_ = {code, faktoren_, optionen_};
-        detail_.Close();  // a fresh detail file and call list for each run
-        detail_.Open();
+        Neu();  // a fresh detail file and call list for each run
         Aufrufe.clear();
-        return Calc_Bemessung_21(&fall_, 0, e.List(), listing_);
+        return BiaxialFixture::Run(code, e, o);
     }
-    std::string Detail() { return detail_.Text(); }
-    // Each line in order after the last.
-    void Zeilen(const std::string& d, std::initializer_list<std::string> zeilen)
-    {
-        size_t p = 0;
-        for (const std::string& z : zeilen) {
-            const size_t q = d.find(z, p);
-            ASSERT_NE(std::string::npos, q) << "[" << z << "]\n" << d;
-            p = q + z.size();
-        }
-    }
-    double faktoren_[10] = {1.0, 1.75, 1.5, 1.15, 1.5, 1.15, 1.5, 1.15, 1.5, 1.15};
-    int32_t optionen_[7] = {};
-    Bemessungsfall fall_ = {};
-    FILE* listing_ = nullptr;
-    ExtraktionsHooks hooks_;
-    DetailDatei detail_;
 };
 
 const std::string kCm2 = "cm" MK "/2" MK "r";

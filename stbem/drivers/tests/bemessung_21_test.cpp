@@ -17,6 +17,7 @@
 #include "bemessung_21.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_parameter.h"
+#include "biaxial_fixture.h"
 #include "calc21_nachweise.h"
 #include "detailtabellen.h"
 #include "dz_detail.h"
@@ -51,61 +52,22 @@ int Rechnung(Calc21Record* r, FILE*, int)
     return 0;
 }
 
-class Biaxial : public testing::Test {
+class Biaxial : public BiaxialFixture {
 protected:
+    Biaxial() : BiaxialFixture(Rechnung) { detail_datei_ = false; }
     void SetUp() override
     {
-        hooks_ = XtrHooks;
+        BiaxialFixture::SetUp();
         XtrHooks.nachweisParameter = Parameter_Hook;
-        std::memset(Ints, 0, NW_PARAMETER_INTS * sizeof *Ints);
-        std::memset(Reals, 0, 1024 * sizeof *Reals);
-        Ints[0] = 3, Ints[5] = 1, Ints[7] = 2;  // rectangle of element kind 2
-        Rechteck(50, 5);
-        Reals[16] = 1;
         Reals[35] = 8;  // concrete class (30-family numbering)
         Reals[36] = 1;
         Gefragt = 0;
         Gruppenzahlen.clear();
         Ergebnis = nullptr;
-        Bemessung21_Rechnung = Rechnung;
-        Hinweis_Einstellungen_Gezeigt = 1;
-        Externer_Querschnitt = {};
-        listing_ = std::tmpfile();
-        Reset_Not_Yet_Built_Reports();
-        testing::internal::CaptureStderr();
     }
-    void TearDown() override
-    {
-        testing::internal::GetCapturedStderr();
-        std::fclose(listing_);
-        XtrHooks = hooks_;
-        Bemessung21_Rechnung = Calc_21_Nachweise;
-        Ergebnis_Layout_Version = 0;
-        Hinweis_Einstellungen_Gezeigt = 0;
-        Externer_Querschnitt = {};
-        Reset_Not_Yet_Built_Reports();
-    }
+    using BiaxialFixture::Rechteck;
     // 30 cm wide, h high, every axis distance a (cm).
-    static void Rechteck(float h, float a)
-    {
-        Reals[0] = 30, Reals[1] = h;
-        for (int k = 41; k <= 44; ++k) Reals[k] = a;
-    }
-    int Run(uint32_t code, Element& e, std::initializer_list<int32_t> o = {})
-    {
-        int32_t opt[7] = {};
-        int k = 0;
-        for (int32_t v : o) opt[k++] = v;
-        std::memcpy(optionen_, opt, sizeof opt);
-        fall_ = {code, faktoren_, optionen_};
-        return Calc_Bemessung_21(&fall_, 0, e.List(), listing_);
-    }
-    std::string Listing() { return All_Of(listing_); }
-    double faktoren_[10] = {1.0, 1.75, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.4, 1.1};
-    int32_t optionen_[7] = {};
-    Bemessungsfall fall_ = {};
-    FILE* listing_ = nullptr;
-    ExtraktionsHooks hooks_;
+    static void Rechteck(float h, float a) { Rechteck(30, h, a); }
 };
 
 TEST_F(Biaxial, CodesAndElementsLeftAlone)
@@ -230,18 +192,7 @@ TEST_F(Biaxial, OptionMessageOncePerRunSharedWithTheUniaxialDriver)
 // The detail listing of point 0 goes to a file of its own.
 class BiaxialListing : public Biaxial {
 protected:
-    DetailDatei detail_;
-    void SetUp() override
-    {
-        Biaxial::SetUp();
-        detail_.Open();
-    }
-    void TearDown() override
-    {
-        detail_.Close();
-        Biaxial::TearDown();
-    }
-    std::string Detail() { return detail_.Text(); }
+    BiaxialListing() { detail_datei_ = true; }
 };
 
 TEST_F(BiaxialListing, BendingWriteBackAndListing)

@@ -11,9 +11,13 @@
 
 #include "appextr_end.h"
 #include "appextr_points.h"
+#include "bemessung_15.h"
+#include "bemessung_21.h"
 #include "detailtabellen.h"
 #include "dz_detail.h"
+#include "juv_files.h"
 #include "loadnchw.h"
+#include "nad_file.h"
 #include "zw_test_files.h"
 
 struct Element {
@@ -80,6 +84,39 @@ struct DetailDatei {
         XtrPunkte = punkte;
     }
     std::string Text() { return All_Of(datei); }
+};
+
+// The annex at the start of a run, put back at the end: the engine's annex record not read yet
+// (zeroed), the read flags of both drivers cleared, the work files in a directory of their own
+// whose "_EC2.NAD" holds the given EC2 block (no file for null).
+struct Laufanhang {
+    TempDir dir;
+    NadEC2Parameter satz = {};
+    NadEC2Parameter* vorher = Bemessung_Nad;
+    int32_t gelesen15 = Calc15_Daten.EC2_Parameter_Gelesen, gelesen21 = Bemessung21_Anhang_Gelesen;
+    explicit Laufanhang(const NadEC2Parameter* datei)
+    {
+        Bemessung_Nad = &satz;
+        Calc15_Daten.EC2_Parameter_Gelesen = Bemessung21_Anhang_Gelesen = 0;
+        Set_File_Prefix((dir.path + "/F").c_str());
+        if (!datei) return;
+        static NadDatensatz d;
+        d = {};
+        d.ec2 = *datei;
+        if (FILE* fp = std::fopen((dir.path + "/F_EC2.NAD").c_str(), "w")) {
+            Write_NAD_File(fp, &d);
+            std::fclose(fp);
+        }
+    }
+    ~Laufanhang()
+    {
+        Set_File_Prefix("");
+        Bemessung_Nad = vorher;
+        Calc15_Daten.EC2_Parameter_Gelesen = gelesen15;
+        Bemessung21_Anhang_Gelesen = gelesen21;
+    }
+    Laufanhang(const Laufanhang&) = delete;
+    Laufanhang& operator=(const Laufanhang&) = delete;
 };
 
 #endif

@@ -6,6 +6,7 @@
 // the points' values to the groups. Units: cm, cm², N/mm², kN, kNm, °C.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -13,10 +14,14 @@
 #include "brand.h"
 #include "calc21_brand.h"
 #include "calc21_kern.h"
+#include "calc21_modell.h"
+#include "calc21_gebrauch.h"
 #include "calc21_record.h"
+#include "nad_ec2.h"
 #include "pluven_material.h"
 #include "stbmat.h"
 #include "stbnch_testhilfen.h"
+#include "zw_test_files.h"
 
 namespace {
 
@@ -73,33 +78,241 @@ struct Brand21 {
 
 }  // namespace
 
+namespace {
+
+// Hand values at a uniform 500 °C of the 30 x 50 cm rectangle with equal areas A in its four
+// corners (d = 45, d2 = 5 cm): the concrete at k_c f_ck (0.60 f_ck, EN 1992-1-2 Table 3.1,
+// siliceous) by the curve of EN 1992-1-2 3.2.2 to εc1,θ = 15 per mille, straight down to zero at
+// εcu1,θ = 32.5, no tension; or (the high-strength options 1 and 2) the parabola of degree 2 to
+// εc1,θ with the plateau to εcu1,θ. Hot-rolled steel by EN 1992-1-2 Table 3.2a and Figure 3.3:
+// f_y = 0.78 x 500 = 390, f_p = 0.36 x 500 = 180 MN/m², E_s = 0.60 x 200000, the elliptic branch
+// up to 20 per mille, the limit at 50. The compression zone by own strip integration.
+namespace heiss500 {
+const double b = 0.30, d = 0.45, d2 = 0.05, e0 = 15.0, ecu = 32.5, esu = 50.0;
+const double fy = 390.0, fp = 180.0, Es = 120000.0, ey = 20.0;
+
+// The hot concrete: its strength (MN/m²) and whether it takes the parabola.
+struct Beton {
+    double fc;
+    bool parabel;
+    // Stress at the compressive strain e (per mille), compression positive.
+    double Spannung(double e) const
+    {
+        if (e <= 0.0 || e > ecu) return 0.0;
+        if (parabel) return e < e0 ? fc * (1.0 - (1.0 - e / e0) * (1.0 - e / e0)) : fc;
+        const double k = e / e0;
+        return k <= 1.0 ? 3.0 * k * fc / (2.0 + k * k * k) : fc * (ecu - e) / (ecu - e0);
+    }
+    // The compression zone of depth x (m) with the top strain ec: force (MN) and its moment
+    // about the upper edge (MNm), 1000 strips.
+    void Block(double ec, double x, double* C, double* M) const
+    {
+        const int n = 1000;
+        *C = *M = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double y = (i + 0.5) / n * x, f = b * x / n * Spannung(ec * (1.0 - y / x));
+            *C += f, *M += f * y;
+        }
+    }
+};
+const Beton kC30{0.60 * 30.0, false};
+
+double Stahl(double e)  // per mille, MN/m², tension positive
+{
+    const double ep = fp / Es * 1000.0, a = std::fabs(e);
+    const double c = (fy - fp) * (fy - fp) / ((ey - ep) / 1000.0 * Es - 2.0 * (fy - fp));
+    const double A = std::sqrt((ey - ep) / 1000.0 * ((ey - ep) / 1000.0 + c / Es));
+    const double B = std::sqrt(c * (ey - ep) / 1000.0 * Es + c * c);
+    double s = fy;
+    if (a <= ep) s = a / 1000.0 * Es;
+    else if (a < ey) s = fp - c + B / A * std::sqrt(std::max(0.0, A * A - (ey - a) * (ey - a) * 1e-6));
+    return e < 0.0 ? -s : s;
+}
+
+// N (tension positive, MN) and M about mid-height (MNm) of the failure state t with A (m²) per
+// group: t < 1 the bottom steel at its limit, from 1 on the concrete at εcu1,θ.
+void Zustand(const Beton& c, double t, double A, double* N, double* M)
+{
+    const double ec = t < 1.0 ? t * ecu : ecu, es = t < 1.0 ? esu : (2.0 - t) * esu;
+    const double x = d * ec / (ec + es);
+    double Cc, Ma;
+    c.Block(ec, x, &Cc, &Ma);
+    const double s1 = Stahl(es), s2 = Stahl(ec * (x - d2) / x);
+    *N = 2.0 * A * s1 - Cc - 2.0 * A * s2;
+    *M = 2.0 * A * s1 * d - Ma - 2.0 * A * s2 * d2 - *N * 0.25;
+}
+
+// The ultimate moment of A per group at the normal force N (MN, tension positive), in MNm.
+double Moment(const Beton& c, double A, double N)
+{
+    double lo = 1e-6, hi = 1.999, n = 0.0, M = 0.0;
+    for (int i = 0; i < 60; ++i) {
+        const double t = 0.5 * (lo + hi);
+        Zustand(c, t, A, &n, &M);
+        (n > N ? lo : hi) = t;
+    }
+    return M;
+}
+
+// The area per group (cm²) whose ultimate moment at N (kN) is M (kNm).
+double Flaeche(const Beton& c, double M, double N = 0.0)
+{
+    double lo = 1e-6, hi = 1e-2;
+    for (int i = 0; i < 60; ++i) {
+        const double A = 0.5 * (lo + hi);
+        (Moment(c, A, N * 1e-3) < M * 1e-3 ? lo : hi) = A;
+    }
+    return 0.5 * (lo + hi) * 1e4;
+}
+}  // namespace heiss500
+
+}  // namespace
+
 TEST(Calc21Brand, HotValuesAndCapacityAtUniformTemperature)
 {
-    // 4 x 5 cm² at 500 °C: the bottom pair carries 10 cm² x 390 N/mm² = 390 kN at a lever arm
-    // of about 0.9 x 45 cm, some 158 kNm. 60 kNm passes (the hot areas needed, below 5 cm² per
-    // group); 400 kNm needs about 400 / (0.405 m x 390 MN/m²) = 25 cm² at the bottom: code 4,
-    // every group -4.
+    // The designed areas scaled to what the fire forces need, whether more or less: 60 kNm on
+    // 4 x 5 cm² needs 1.81 cm² per group (hand, strip integration), 80 kNm on the 2.2 cm² of a cold design needs
+    // 2.45 cm² (for the bottom pair alone about 80 / (390 MN/m² x 0.425 m) = 4.8 cm²), 400 kNm
+    // 12.66 cm². A compression of 10^9 kN, which needs more steel than the search of the request
+    // allows (1e6 MN / 390 MN/m² = 2564 m²), has no hot design: code 4, every group -4.
     struct Fall {
-        double My;
+        double As, N, My;  // cm² per group, kN, kNm
         int code;
-    } faelle[] = {{60.0, 0}, {400.0, 4}};
+    } faelle[] = {{5.0, 0, 60.0, 0}, {2.2, 0, 80.0, 0}, {5.0, 0, 400.0, 0}, {5.0, -1.0e9, 0, 4}};
     for (const Fall& f : faelle) {
-        Brand21 b(5.0, f.My);
+        Brand21 b(f.As, f.My);
+        b.Kraft(f.N, f.My);
         const int code = Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr);
         EXPECT_EQ(code, f.code) << f.My;
         EXPECT_NEAR(b.r->Brand_Ergebnis.werte[0], 0.60 * 30.0, 1e-9);   // N/mm²
         EXPECT_NEAR(b.r->Gruppenergebnisse[0].brand_stahl[0], 0.78 * 500.0, 1e-9);
+        EXPECT_NEAR(b.r->Gruppenergebnisse[0].brand_stahl[1], 0.36 * 500.0, 1e-9);
         EXPECT_NEAR(b.r->Gruppenergebnisse[3].brand_stahl[2], 0.60 * 200000.0, 1e-6);
         const Calc21Ergebnis& e = b.r->Ergebnisse[0];
-        if (f.code == 0) {
-            for (int i = 0; i < 4; ++i) {
-                EXPECT_GT(e.As_brand[i], 0.0);
-                EXPECT_LT(e.As_brand[i], 5.0);
-            }
-        } else {
-            for (int i = 0; i < 4; ++i) EXPECT_EQ(e.As_brand[i], -4.0);
+        const double soll = f.code ? -4.0 : heiss500::Flaeche(heiss500::kC30, f.My);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(e.As_brand[i], soll, 0.01 * std::fabs(soll)) << f.My << " " << i;
+    }
+}
+
+namespace {
+
+// What the test writers were handed: per plotted line its name, layout, strain range and its
+// stresses (MN/m²) at -5, -25 and +25 per mille; per printed model its arguments.
+std::string g_aufrufe;
+double g_spannungen[8][3];
+int g_linien = 0;
+
+void Linie_Test(FILE* f, double w, double h, double spare, const PluvenSpannungsdehnungslinie* l, const char* name,
+                double e0, double e1)
+{
+    char zeile[160];
+    std::snprintf(zeile, sizeof zeile, "%s %g %g %g %g %g\n", name, w, h, spare, e0, e1);
+    std::fputs(zeile, f);
+    g_aufrufe += zeile;
+    const double e[3] = {-5.0, -25.0, 25.0};
+    for (int k = 0; k < 3 && g_linien < 8; ++k) {
+        double s = 0.0;
+        Pluven_Calc_Spannung(l, e[k], &s);
+        g_spannungen[g_linien][k] = s / 1000.0;
+    }
+    ++g_linien;
+}
+
+void Querschnitt_Test(FILE* f, const PluvenQuerschnitt* q, int ring, int staebe, int linien, int punkte,
+                      const char* titel)
+{
+    char zeile[160];
+    std::snprintf(zeile, sizeof zeile, "%s %d %d %d %d %d\n", titel, Pluven_Count_Querschnittsgruppen(q), ring, staebe,
+                  linien, punkte);
+    std::fputs(zeile, f);
+    g_aufrufe += zeile;
+}
+
+}  // namespace
+
+// The laws of the hot model at 500 °C go to the plot file: the concrete, then each of the four
+// steel groups, strains -50 to 50 per mille; the file is closed afterwards. The concrete takes the
+// curve of EN 1992-1-2 3.2.2 (fc = k_c f_ck, εc1,θ = 15, εcu1,θ = 32.5 per mille, Table 3.1):
+// σ(-5) = -3 (1/3) fc / (2 + 1/27) = -0.4909 fc, σ(-25) = -fc (32.5 - 25) / 17.5 = -0.4286 fc, no
+// tension (also for fck 30 with class 1 of the annex, which counts only above 54.9); with the
+// high-strength option 1 (fck 60 above 54.9, class 1 of EN 1992-1-2 Table 6.1N,
+// k_c = 0.60 at 500 °C as for siliceous concrete) the parabola of degree 2 of the design family:
+// σ(-5) = -(1 - (2/3)²) fc = -0.5556 fc, σ(-25) = -fc. Hot steel plateau k_s f_yk = 0.78 x 500 =
+// 390 MN/m² at ±25 per mille.
+TEST(Calc21Brand, HotLawsPlottedIntoThePlotFile)
+{
+    struct Fall {
+        double fck;
+        int klasse;  // high-strength class of the annex
+        double fc;
+        bool parabel;
+    } faelle[] = {{30.0, 1, 18.0, false}, {60.0, 0, 36.0, false}, {60.0, 1, 36.0, true}};
+    for (const Fall& f : faelle) {
+        Brand21 b(5.0, 60.0);
+        b.r->Brand_Flags = 1;  // no offset strains
+        b.r->Materialien.Beton[0].Fck = f.fck;
+        b.r->Materialien.Nad->Hochfest_Klasse = f.klasse;
+        TempDir dir;
+        g_aufrufe.clear();
+        g_linien = 0;
+        Open_Calc21_Plotdatei(std::fopen((dir.path + "/plot").c_str(), "w"), Linie_Test);
+        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), 0) << f.klasse;
+        const std::string stahl = "Stahl 16 3 0.5 -50 50\n";
+        const std::string soll = "Beton 16 3 0.5 -50 50\n" + stahl + stahl + stahl + stahl;
+        EXPECT_EQ(soll, g_aufrufe) << f.klasse;
+        EXPECT_EQ(nullptr, Get_Calc21_Plotdatei());
+        EXPECT_EQ(soll, dir.Read("plot")) << f.klasse;
+        const heiss500::Beton c{f.fc, f.parabel};
+        EXPECT_NEAR(g_spannungen[0][0], -c.Spannung(5.0), 1e-9) << f.klasse;
+        EXPECT_NEAR(g_spannungen[0][0], (f.parabel ? -0.5556 : -0.4909) * f.fc, 1e-3 * f.fc) << f.klasse;
+        EXPECT_NEAR(g_spannungen[0][1], (f.parabel ? -1.0 : -0.4286) * f.fc, 1e-3 * f.fc) << f.klasse;
+        EXPECT_EQ(g_spannungen[0][2], 0.0) << f.klasse;
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_NEAR(g_spannungen[i][1], -390.0, 1e-9) << i;
+            EXPECT_NEAR(g_spannungen[i][2], 390.0, 1e-9) << i;
         }
     }
+    // Without a plot file nothing is plotted.
+    Brand21 b(5.0, 60.0);
+    g_aufrufe.clear();
+    EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ("", g_aufrufe);
+}
+
+// With the print flag the hot model goes to an open fire listing with the ring flag 0 (a
+// rectangle), its steel groups (four corners: five groups with the concrete) and the caption;
+// the listing is then closed, so a later model is not printed. Without the flag the listing stays
+// open; the core builds with the flag.
+TEST(Calc21Brand, HotModelPrintedIntoTheFireListing)
+{
+    const std::string zeile = "'heißer' Querschnitt: 5 0 4 0 0\n";
+    Brand21 b(5.0, 60.0);
+    TempDir dir;
+    g_aufrufe.clear();
+    Open_Calc21_Brandliste(std::fopen((dir.path + "/liste").c_str(), "w"), Querschnitt_Test);
+    const double red[4] = {};
+    PluvenQuerschnittsgruppe* slots[CALC21_MAX_SLOTS] = {};
+    int n = 0;
+    for (int druck : {0, 1, 1}) {
+        PluvenQuerschnitt* q =
+            Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, nullptr, 0, slots, &n, nullptr, nullptr, druck);
+        ASSERT_NE(q, nullptr);
+        Pluven_Release_Querschnitt(q);
+        if (druck) {
+            EXPECT_EQ(nullptr, Get_Calc21_Brandliste());
+        } else {
+            EXPECT_NE(nullptr, Get_Calc21_Brandliste());
+        }
+    }
+    EXPECT_EQ(zeile, g_aufrufe);
+    EXPECT_EQ(zeile, dir.Read("liste"));
+
+    g_aufrufe.clear();
+    Open_Calc21_Brandliste(std::fopen((dir.path + "/kern").c_str(), "w"), Querschnitt_Test);
+    EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(zeile, g_aufrufe);
+    EXPECT_EQ(nullptr, Get_Calc21_Brandliste());
+    EXPECT_EQ(zeile, dir.Read("kern"));
 }
 
 TEST(Calc21Brand, HotModelOnlyForRectangles)
@@ -109,34 +322,29 @@ TEST(Calc21Brand, HotModelOnlyForRectangles)
     PluvenQuerschnittsgruppe* slots[135] = {};
     int n = -1;
     b.r->Querschnittstyp = Q21_PLATTENBALKEN;
-    EXPECT_EQ(Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, nullptr, 0, slots, &n, nullptr, nullptr),
+    EXPECT_EQ(Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, nullptr, 0, slots, &n, nullptr, nullptr, 0),
               nullptr);
     EXPECT_EQ(n, 0);
     // With the field flag a missing or empty field gives no model.
     b.r->Querschnittstyp = Q21_RECHTECK;
     const Temperaturfeld leer{};
-    EXPECT_EQ(Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, nullptr, 1, slots, &n, nullptr, nullptr),
+    EXPECT_EQ(Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, nullptr, 1, slots, &n, nullptr, nullptr, 0),
               nullptr);
-    EXPECT_EQ(Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, &leer, 1, slots, &n, nullptr, nullptr),
+    EXPECT_EQ(Build_Brand_Querschnitt(b.r.get(), &b.r->Materialien, red, &leer, 1, slots, &n, nullptr, nullptr, 0),
               nullptr);
 }
 
 TEST(Calc21Brand, HotSteelKeepsItsYieldPlateauInTension)
 {
     // 4 x 5 cm² at 500 °C in pure tension carry 20 cm² x 0.78 x 500 N/mm² = 780 kN, however
-    // much the cold steel would harden (ftk 540): 3 % below passes with each group scaled to
-    // 0.97 x 5 cm², 3 % above fails.
-    struct Fall {
-        double N;
-        int code;
-    } faelle[] = {{0.97 * 780.0, 0}, {1.03 * 780.0, 4}};
-    for (const Fall& f : faelle) {
+    // much the cold steel would harden (ftk 540): 3 % below each group is scaled to 0.97 x 5 cm²,
+    // 3 % above to 1.03 x 5 cm².
+    for (const double k : {0.97, 1.03}) {
         Brand21 b(5.0, 0.0);
         for (int i = 0; i < 4; ++i) b.r->Materialien.Stahl[i].Ftd = 540.0;
-        b.Kraft(f.N, 0.0);
-        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), f.code) << f.N;
-        for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(b.Ergebnis().As_brand[i], f.code ? -4.0 : 0.97 * 5.0, 0.02) << f.N;
+        b.Kraft(k * 780.0, 0.0);
+        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), 0) << k;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(b.Ergebnis().As_brand[i], k * 5.0, 0.02) << k;
     }
 }
 
@@ -214,7 +422,7 @@ TEST_F(BrandFeld21, EdgesBecomeTenPointsWithTheirOwnReducedSteel)
     PluvenQuerschnittsgruppe* slots[135] = {};
     Calc21Brandpunkt p[CALC21_MAX_STAEBE];
     int n = 0, np = 0;
-    PluvenQuerschnitt* q = Build_Brand_Querschnitt(b.r.get(), &f, red, &g_feld, 1, slots, &n, p, &np);
+    PluvenQuerschnitt* q = Build_Brand_Querschnitt(b.r.get(), &f, red, &g_feld, 1, slots, &n, p, &np, 0);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(n, 40);
     EXPECT_EQ(np, 40);
@@ -263,24 +471,23 @@ TEST_F(BrandFeld21, HotCapacityOfTheBarsOnTheField)
     // of point M on the middle row: kc = 0.75 (Table 3.1), fc = 22.5 N/mm²; the middle row is
     // uniform, so the zones are as hot as point M and nothing is damaged.
     // Tension: 20 cm² x 0.374 x 500 = 374 kN. Bending, top bars negligible: T = 10 cm² x 187 =
-    // 187 kN at d = 45 cm; the parabola (n 2, εc1,θ = 10 ‰) balances it with the steel at its
-    // 50 ‰ limit for εc ≈ 6.7 ‰, x ≈ 5.3 cm, resultant 1.9 cm below the top: z ≈ 43.1 cm,
-    // M ≈ 187 x 0.431 = 80.6 kNm.
+    // 187 kN at d = 45 cm; the curve of EN 1992-1-2 3.2.2 (εc1,θ = 10 ‰, εcu1,θ = 30 ‰) balances
+    // it with the steel at its 50 ‰ limit for εc ≈ 7.1 ‰, x ≈ 5.6 cm, resultant 1.9 cm below the
+    // top (own strip integration): z ≈ 43.1 cm, M ≈ 187 x 0.431 = 80.6 kNm. 3 % or 5 % less or
+    // more scale the designed areas by as much (the lever arm hardly changes).
     Feld(Symmetrisch);
     struct Fall {
-        double N, My, oben;
-        int code;
-    } faelle[] = {{0.97 * 374.0, 0.0, 5.0, 0},
-                  {1.03 * 374.0, 0.0, 5.0, 4},
-                  {0.95 * 80.6, 0.0, 0.01, 0},
-                  {1.05 * 80.6, 0.0, 0.01, 4}};
-    for (Fall& f : faelle) {
-        if (f.N < 100) f.My = f.N, f.N = 0.0;
+        double N, My, oben, k;
+    } faelle[] = {{0.97 * 374.0, 0.0, 5.0, 0.97},
+                  {1.03 * 374.0, 0.0, 5.0, 1.03},
+                  {0.0, 0.95 * 80.6, 0.01, 0.95},
+                  {0.0, 1.05 * 80.6, 0.01, 1.05}};
+    for (const Fall& f : faelle) {
         Brand21 b(5.0, 0.0);
         Feldverfahren(b.r.get());
         b.r->Gruppenwerte[2][0] = b.r->Gruppenwerte[3][0] = f.oben;
         b.Kraft(f.N, f.My);
-        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), f.code) << f.N << " " << f.My;
+        EXPECT_EQ(Calc_Kern_21_Brand(b.r.get(), nullptr, nullptr, nullptr), 0) << f.N << " " << f.My;
         const Calc21Brandergebnis& e = b.r->Brand_Ergebnis;
         EXPECT_NEAR(e.werte[BW21_FC], 22.5, 1e-9);
         EXPECT_NEAR(e.werte[BW21_TEMPERATUR], 400.0, 1e-9);
@@ -299,13 +506,10 @@ TEST_F(BrandFeld21, HotCapacityOfTheBarsOnTheField)
             EXPECT_EQ(s[GW21_OFFSET], 0.0);
         }
         const Calc21Ergebnis& r = b.Ergebnis();
-        if (f.code) {
-            for (int i = 0; i < 4; ++i) EXPECT_EQ(r.As_brand[i], -4.0);
-        } else if (f.N > 0.0) {
-            for (int i = 0; i < 4; ++i) EXPECT_NEAR(r.As_brand[i], 0.97 * 5.0, 0.02) << i;
+        if (f.N > 0.0) {
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(r.As_brand[i], f.k * 5.0, 0.02) << f.k << " " << i;
         } else {
-            EXPECT_GT(r.As_brand[0], 0.0);
-            EXPECT_LT(r.As_brand[0], 5.0);
+            for (int i = 0; i < 2; ++i) EXPECT_NEAR(r.As_brand[i], f.k * 5.0, 0.02 * f.k * 5.0) << f.k << " " << i;
         }
     }
 }

@@ -97,6 +97,32 @@ TEST_F(Gebrauch21, LinksOfTheTrussModelAndARecordWithoutShear)
     EXPECT_EQ(0.0, e[2].schub[SCHUB21_BUEGEL]);
 }
 
+// A record without bending forces takes the section in the direction of its shear, θ = 45° given,
+// DIN 1045-1 (αc = 0.75, fcd = 0.85 x 30 / 1.5 = 17 MN/m², fywd = 43.48 kN/cm²), truss model
+// a_sw = V / (z fywd), V_Rd,max = b_w z αc fcd / 2:
+// - Vz = 200 kN: b_w = 30 cm, d = 50 - 5 = 45 cm, z = 40.5 cm: 11.36 cm²/m, 774.6 kN;
+// - Vy = 200 kN: b_w = 50 cm, d = 30 - 5 = 25 cm, z = 22.5 cm: 20.44 cm²/m, 717.2 kN.
+TEST_F(Gebrauch21, ShearSectionFollowsTheDirectionOfTheShear)
+{
+    struct Fall {
+        double Vy, Vz, bw, d;  // kN, m
+    } faelle[] = {{0, 200, 0.30, 0.45}, {200, 0, 0.50, 0.25}};
+    for (const Fall& f : faelle) {
+        TearDown();  // each case on a fresh fixture
+        SetUp();
+        Kraefte({{0, 0, 0, f.Vy, f.Vz, 0}});
+        r_->Schubbemessung = 1;
+        r_->Buegel_Stahlklasse = 4;
+        r_->Schub_Winkel = 45.0;
+        ASSERT_EQ(0, Calc_21_Nachweise(r_.get(), nullptr, 0));
+        const Calc21Ergebnis& e = r_->Ergebnisse[0];
+        const double z = 0.9 * f.d, fywd = 50.0 / 1.15, fcd = 0.85 * 30.0 / 1.5;
+        EXPECT_NEAR(z * 100.0, e.werte[SCHUB21_HEBEL_Z], 1e-9) << f.Vy;                         // cm
+        EXPECT_NEAR(200.0 / (z * 100.0 * fywd) * 100.0, e.schub[SCHUB21_BUEGEL], 1e-6) << f.Vy;  // cm²/m
+        EXPECT_NEAR(f.bw * z * 0.75 * fcd / 2.0 * 1e3, e.schub[SCHUB21_VRDMAX_Z], 0.05) << f.Vy;  // kN
+    }
+}
+
 // The lever-arm rule of the settings, z = min(0.9 d, d - c - min(c, 3 cm)) with c = 3 cm: 39 cm
 // for the record with bending (d = 45 cm), a_sw = 150 / (0.39 x 43.48 x 1.1918) = 7.42 cm²/m; a
 // record without a bending result keeps z = 0.9 d = 40.5 cm.

@@ -193,6 +193,85 @@ TEST_F(Eingang21, BiaxialDesignOfARectangleCarriesItsForces)
     EXPECT_EQ(nullptr, r_->Polygonmodell);  // the parametric model lives for the call only
 }
 
+// Check of given reinforcement (kind 1): the section's smallest capacity factor goes to the summary
+// value, below 1 as it is. 0.5 cm² per corner under My = 150 kNm: both layers yield (the top one
+// in tension too, x about 2 cm), each 1 cm² x 434.8 MN/m² = 43.5 kN, at 0.44 m and 0.04 m from the
+// concrete resultant 1 cm below the top: M = 43.5 x 0.48 = 20.9 kNm, a factor of 0.139 (hand),
+// against the own fibre integration with the laws of the set; 10 cm² per corner carry more than
+// 150 kNm; with no forces the start value 1000000 stays.
+TEST_F(Eingang21, CheckOfGivenReinforcementGivesTheSmallestCapacityFactor)
+{
+    struct Fall {
+        double flaeche, My;  // cm² per corner, kNm
+        double soll;            // -1: the fibre integration
+    } faelle[] = {{0.5, 150, -1}, {10.0, 150, -1}, {0.5, 0, 1000000.0}};
+    for (const Fall& f : faelle) {
+        TearDown();  // each case on a fresh fixture
+        SetUp();
+        r_->Berechnungsart = B21_NACHWEIS;
+        for (int i = 0; i < 4; ++i) r_->Gruppen[i].As_min = f.flaeche;
+        Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+        k[0].w[0] = 1.0, k[0].w[2] = f.My;
+        ASSERT_EQ(0, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << f.flaeche << " " << Listing();
+        const double t = r_->Summenwerte[SUMME21_TRAGFAEHIGKEIT];
+        if (f.soll >= 0.0) {
+            EXPECT_EQ(f.soll, t) << f.flaeche << " " << f.My;
+        } else {
+            const BetonKlasse& b = r_->Materialien.Beton[0];
+            const MaterialKlasse& s = r_->Materialien.Stahl[0];
+            const Gesetze21 g = {b.Fcd * 1000.0, b.Eps_c,  b.Eps_cu, 2.0, s.Fyd * 1000.0, s.Fyd * 1000.0 / s.Es,
+                                 s.Ftd * 1000.0, s.Eps_uk};
+            const double A = f.flaeche * 1e-4;
+            const Fasern21 fa = {g, {{0.10, 0.45, A}, {-0.10, 0.45, A}, {-0.10, 0.05, A}, {0.10, 0.05, A}}};
+            const double soll = fa.Lastfaktor(f.My, 0.0);
+            EXPECT_NEAR(soll, t, 0.01 * soll) << f.flaeche;
+            EXPECT_EQ(f.flaeche < 1.0, t < 1.0) << f.flaeche;
+            if (f.flaeche < 1.0) {
+                EXPECT_NEAR(20.9 / 150.0, t, 0.005);
+            }
+        }
+    }
+}
+
+// Fire tables: the utilisation of each record is E_fi / R_d with the designed areas (here none
+// are needed), E_fi the load level times the allowed utilisation of the tables times the forces.
+// Centric N = -1000 kN on the 30 x 50 cm rectangle: R_d = Ac fcd = 0.15 m² x 17 MN/m² = 2550 kN
+// (the unit areas of the model, 4 x 1 cm² at 400 MN/m², would add 160 kN). Table 57 allows 0.7;
+// tables 31 and 521 allow 0.7, or 1.0 with the fire value Brand_Wert given; a missing load level
+// becomes 0.7. The column check without a table member takes neither (U = E / R_d); no forces
+// give 0.
+TEST_F(Eingang21, FireTableUtilisationOfTheDesignedSection)
+{
+    const double U = 1000.0 / 2550.0;
+    struct Fall {
+        double N;  // kN
+        int bauteil, tabelle;
+        double niveau, wert, soll;
+    } faelle[] = {
+        {-1000, 1, 57, 1.0, 0.0, 0.7 * U},     {-1000, 1, 57, 1.0, 1.0, 0.7 * U},
+        {-1000, 1, 31, 1.0, 0.0, 0.7 * U},     {-1000, 1, 31, 1.0, 1.0, U},
+        {-1000, 1, 521, 1.0, 0.0, 0.7 * U},    {-1000, 1, 521, 1.0, 1.0, U},
+        {-1000, 1, 521, 0.0, 0.0, 0.7 * 0.7 * U}, {-1000, 1, 521, 0.0, 1.0, 0.7 * U},
+        {-1000, 0, 0, 0.0, 0.0, U},            {0, 1, 57, 1.0, 0.0, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        TearDown();  // each case on a fresh fixture
+        SetUp();
+        r_->Brand_Tabellen = 1;
+        r_->Brand_Bauteil = f.bauteil;
+        r_->Brand_Lastniveau = f.niveau;
+        r_->Brand_Wert = f.wert;
+        r_->Brand_Tabelle = f.tabelle;
+        r_->Brand_Klasse = 2;
+        r_->Brand_Knicklaenge = 3.0;
+        Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+        k[0].w[0] = 1.0, k[0].w[1] = f.N;
+        EXPECT_EQ(0, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << f.tabelle << Listing();
+        EXPECT_NEAR(f.soll, r_->Ergebnisse[0].brand_ausnutzung, 0.002)
+            << f.N << " " << f.tabelle << " " << f.niveau << " " << f.wert;
+    }
+}
+
 // Uniaxial input: My = 150 kNm alone with the top groups fixed at 0 gives the bottom area of the
 // uniaxial bending design of the same section and materials within 1 %; by hand (parabola-
 // rectangle block, mu = 0.150 / (0.3 x 0.45² x 17) = 0.1452, xi = 0.195, steel strain 14.4
@@ -230,4 +309,29 @@ TEST_F(Eingang21, StrainStateRequestPutsTheFactorsBack)
     ASSERT_NE(0, Switch_Material_Safety_Factors(&m, 1.0, 1.0, 1));
     EXPECT_NEAR(30.0, m.Beton[0].Fcd, 1e-9);  // fck with alpha_cc = gamma_c = 1
     EXPECT_NE(0, Restore_Material_Safety_Factors(&m));
+}
+
+// A design in which every group is fixed (start area = As,max = 5 cm² per corner) cannot change
+// anything: the fixed areas' capacity decides. Bottom pair 10 cm² at d = 45 cm, B500 f_yd =
+// 434.8 MN/m², C30/37 f_cd = 17 MN/m²: x ≈ 0.8 · 10e-4 · 434.8 / (0.3 · 17 · 0.81) ≈ 8.4 cm
+// (top steel neglected), M_Rd ≈ 434.8 kN · (0.45 − 0.416 · 0.084) ≈ 180 kNm. My 100 kNm is carried
+// with the areas as they stand; My 250 kNm is not (no solution), and neither is a failure of the
+// calculation.
+TEST_F(Eingang21, DesignWithEveryGroupFixedChecksTheFixedAreas)
+{
+    struct Fall {
+        double My;
+        bool traegt;
+    } faelle[] = {{100.0, true}, {250.0, false}};
+    for (const Fall& f : faelle) {
+        for (int i = 0; i < 4; ++i) r_->Gruppen[i].As_min = r_->Gruppen[i].As_max = 5.0;
+        Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+        k[0].w[0] = 1.0, k[0].w[2] = f.My, k[0].w[3] = 0.0;
+        r_->Berechnungsart = B21_BEMESSUNG;
+        ASSERT_EQ(0, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << f.My << Listing();
+        const Calc21Ergebnis& e = r_->Ergebnisse[0];
+        EXPECT_EQ(f.traegt, (e.flags & E21_KEINE_LOESUNG) == 0) << f.My;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(5.0, e.As[i], 1e-9) << f.My << " " << i;
+        if (f.traegt) EXPECT_GT(e.z, 30.0) << f.My;  // lever arm of the stored plane, cm
+    }
 }
