@@ -308,8 +308,9 @@ TEST(ExtrInfo, ChainsCopiedIntoAnotherGridTakeTheEntriesOfAppendsOneByOne)
             const ExtrInfoEntry e = E(0x2000, 2, 1);
             for (int k = 0; k < 9; ++k)
                 ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(x, 2, 1)));
-            if (given_back)
+            if (given_back) {
                 ASSERT_EQ(1, Clear_ExtrInfo_Cell(Get_ExtrInfo_PlainCell(x, 2, 1)));
+            }
         }
         ASSERT_EQ(1, Copy_ExtrInfo_Chain(s, Get_ExtrInfo_PlainCell(g, 0, 0), 0.5f));
         Append_One_By_One(s, Get_ExtrInfo_PlainCell(twin, 0, 0), 0.5f);

@@ -332,6 +332,8 @@ TEST_F(Eingang21, DesignWithEveryGroupFixedChecksTheFixedAreas)
         const Calc21Ergebnis& e = r_->Ergebnisse[0];
         EXPECT_EQ(f.traegt, (e.flags & E21_KEINE_LOESUNG) == 0) << f.My;
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(5.0, e.As[i], 1e-9) << f.My << " " << i;
-        if (f.traegt) EXPECT_GT(e.z, 30.0) << f.My;  // lever arm of the stored plane, cm
+        if (f.traegt) {
+            EXPECT_GT(e.z, 30.0) << f.My;  // lever arm of the stored plane, cm
+        }
     }
 }
