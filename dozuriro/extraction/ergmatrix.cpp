@@ -141,9 +141,13 @@ inline __attribute__((always_inline)) void Add_Values(double* __restrict dst,
 
 // Block j of the minimum plane mn += the scaled copy with the smaller leading value j (p2 on a
 // tie), block j of the maximum plane mx += the other (n blocks of n values each).
-__attribute__((target_clones("avx", "default"))) void Add_Into_Blocks(double* mn, double* mx,
-                                                                       const double* p1,
-                                                                       const double* p2, int n)
+#if defined(__x86_64__) || defined(__i386__)
+#define ERG_WIDE_CLONES __attribute__((target_clones("avx", "default")))
+#else
+#define ERG_WIDE_CLONES
+#endif
+ERG_WIDE_CLONES void Add_Into_Blocks(double* mn, double* mx, const double* p1, const double* p2,
+                                     int n)
 {
     for (int j = 0; j < n; ++j) {
         const bool f2_high = p2[j] > p1[j];
