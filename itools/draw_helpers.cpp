@@ -258,6 +258,11 @@ int Run_Picture_Choice_Column(PictureChoice choice)
     return Run_Picture_Choice(choice, true, &Column_Offset);
 }
 
+void Forget_Picture_Choice_Pointer(void)
+{
+    Row_Offset = Column_Offset = {0, 0};
+}
+
 int Add_Visual_Check_Button(int x, int y, int id)
 {
     int button = Add_Single_Button_to_PS(x, y, 1, id, nullptr, nullptr, 0);

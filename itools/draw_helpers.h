@@ -41,6 +41,8 @@ struct PictureChoice {
 // (99 for a click outside the buttons).
 int Run_Picture_Choice_Row(PictureChoice choice);
 int Run_Picture_Choice_Column(PictureChoice choice);
+// The next sheets put the pointer on their first button again, as at the start of a session.
+void Forget_Picture_Choice_Pointer(void);
 
 // The "optische Kontrolle" button of a sheet; returns the host button.
 int Add_Visual_Check_Button(int x, int y, int id);

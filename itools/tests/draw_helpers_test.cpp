@@ -20,6 +20,7 @@ protected:
         ZW_Reset_Layer();
         Init_Grafik_Mode();
         ZW_Clear_Call_Log();
+        Forget_Picture_Choice_Pointer();
     }
     // The arguments of every logged call of `name`, in order.
     static std::vector<std::string> Calls(const char* name) {

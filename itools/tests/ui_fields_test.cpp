@@ -131,6 +131,13 @@ TEST_F(UiFields, CommitRunsTheLevelsAcceptCallbacks)
 
 TEST_F(UiFields, FullRegistryAndDeepLevelsAreRefusedWithAMessage)
 {
+    // The warnings go to the host's message box (standard error here), whatever mode an earlier
+    // test left.
+    const int mode = MessageState.mode, messages_on = MessageState.messages_on,
+              console = MessageState.console;
+    Set_Message_Console(0);
+    Set_Message_Mode(MESSAGE_MODE_BOX);
+    Switch_Messages_On();
     static int ints[100];
     int on = 1;
     for (int k = 0; k < 99; ++k) Add_Int_Field(0, 20, &ints[k], 3, &on);
@@ -152,6 +159,9 @@ TEST_F(UiFields, FullRegistryAndDeepLevelsAreRefusedWithAMessage)
     err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Zu viele"), std::string::npos);
     EXPECT_EQ(Get_Field_Level(), FIELD_LEVEL_MAX);
+    MessageState.mode = mode;
+    MessageState.messages_on = messages_on;
+    MessageState.console = console;
 }
 
 TEST_F(UiFields, DensityFieldClampsAfterEveryEdit)

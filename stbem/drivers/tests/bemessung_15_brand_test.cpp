@@ -18,6 +18,7 @@ protected:
     {
         Set_File_Prefix((dir.path + "/F").c_str());
         Remove_Bem_Zav();
+        Bem_Zav_Klasse = Bem_Zav_Ausnutzung = 0.0;  // no governing block yet
         fall.form = 1;  // rectangle 40 × 40, axis distances 5 cm
         fall.kind = 0;
         fall.point = 0;

@@ -143,6 +143,8 @@ ZustandZwei Rechteck_II(double M, double As, double b, double d)
 
 class Ganz : public testing::Test {
 protected:
+    // The annex as a run starts: no "_EC2.NAD", nothing read yet.
+    Laufanhang anhang_{nullptr};
     void SetUp() override
     {
         hooks_ = XtrHooks;

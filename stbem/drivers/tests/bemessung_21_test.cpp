@@ -131,6 +131,9 @@ TEST_F(Biaxial, PolygonGroupCount)
     Ints[7] = 6, Ints[5] = 5;
     Reals[24] = 4;  // not checked for a polygon section
     std::vector<ExterneGruppe> gruppen(65, ExterneGruppe{1, 50.0, 1.0});
+    // A fresh run: the driver creates the record and its material set again.
+    Free_Material_Set(&Calc21_Daten.Materialien);
+    Reset_Bemessung_21();
     for (int n : {65, 64}) {
         Externer_Querschnitt = {};
         Externer_Querschnitt.Gruppenzahl = n;
