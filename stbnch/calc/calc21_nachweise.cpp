@@ -247,7 +247,7 @@ void Brand_Schub(Calc21Record* r)
     }
     if (r->Brandbemessung) {
         m.Betonabzug = 0;
-        if (m.Anzahl_Beton > 0) r->Brand_Wert = std::max(r->Brand_Wert, m.Beton[0].Fck);
+        if (m.Anzahl_Beton > 0) r->Brand_Rohdichte = std::max(r->Brand_Rohdichte, m.Beton[0].Rohdichte);
         if (r->Brand_Verfahren < 0) {
             r->Brand_Temperatur = std::max(r->Brand_Temperatur, 20.0);
             for (Calc21Gruppe& g : r->Gruppen) g.Brandwert = std::max(g.Brandwert, 20.0);

@@ -58,6 +58,22 @@ TEST_F(Eingang21, NoSteelEntryGivesOnlyTheMaterialMessage)
     r_->Materialien.Anzahl_Stahl = 64;
 }
 
+// The general fire design takes at least the concrete's density for the temperature field (a
+// lightweight concrete of 1800 kg/m³); the table switch Brand_Wert stays as given.
+TEST_F(Eingang21, FireDesignTakesAtLeastTheConcreteDensity)
+{
+    r_->Brandbemessung = 1;
+    r_->Brand_Verfahren = -1;
+    r_->Materialien.Beton[0].Rohdichte = 1800.0;
+    for (double gegeben : {0.0, 2300.0}) {
+        r_->Brand_Rohdichte = gegeben;
+        r_->Brand_Wert = 0.0;
+        Check_Calc21_Eingaben(r_.get(), listing_.get());
+        EXPECT_EQ(std::max(gegeben, 1800.0), r_->Brand_Rohdichte);
+        EXPECT_EQ(0.0, r_->Brand_Wert);
+    }
+}
+
 TEST_F(Eingang21, FatigueWithOneForceRecordAndServiceabilityWithoutProof)
 {
     r_->Ermuedungsnachweis = 1;
