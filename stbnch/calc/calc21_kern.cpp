@@ -133,7 +133,7 @@ int Hoechste_Klasse(const Kern& k)
 // times the forces.
 bool Feste_Gruppen(Kern& k, const double* F, double gamma, Calc21Ergebnis* e)
 {
-    for (int i = 0; i < k.n; ++i) Haken(Stahlgruppe(k, i), k.flaeche[i], false);
+    Flaechen_Setzen(k, k.flaeche);
     Anfrage(3, F, 0.0, 0.0, 0.0, &k.a);
     if (k.a.werte[6] > KLEIN && k.a.werte[6] >= 0.995 * std::max(gamma, 1.0)) return true;
     e->flags |= E21_KEINE_LOESUNG;
