@@ -440,8 +440,6 @@ bool Gesetze(const Lauf& l, bool an)
 
 }  // namespace
 
-const Calc21Nachweiskette* Calc21_Nachweiskette_Schritte() { return &kSchritte; }
-
 void Open_Calc21_Plotdatei(FILE* stream, Calc21_Linienplot writer)
 {
     g_plot = stream;

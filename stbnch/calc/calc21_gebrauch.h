@@ -29,9 +29,6 @@ struct Calc21Nachweiskette {
     Calc21_Spannungsrechnung spannungen;
 };
 
-// The chain of the biaxial proofs.
-const Calc21Nachweiskette* Calc21_Nachweiskette_Schritte();
-
 // Shear and torsion design (calculation kind 0 with Schubbemessung) of every force record with
 // Vy, Vz or T and a result without 0x10: the result gets 0x4000000, the findings as flags and its
 // shear values (SCHUB21_...); a_sw_schub the largest links, schub_status -1 when a design failed.
