@@ -234,7 +234,8 @@ void Schub_Satz(const Lauf& l, const Schubquerschnitt& vertikal, bool unbewehrt,
     // z <= d - 2 c of the settings not for compression members and small-eccentricity tension.
     s.d = biegung ? e->d : q.h - (M >= 0.0 ? q.au : q.ao);
     s.xi = biegung ? e->x / e->d : 0.0;
-    const bool regel = r->Schub_Optionen[4] >= 1 && biegung && !(e->flags & (E21_DRUCKGLIED | E21_KLEINE_AUSMITTE_ZUG));
+    const bool regel = r->Schub_Optionen[SCHUB21_HEBELREGEL] >= 1 && biegung &&
+                       !(e->flags & (E21_DRUCKGLIED | E21_KLEINE_AUSMITTE_ZUG));
     s.zeta = regel || !biegung ? 0.0 : e->z / e->d;
     s.c_vl = regel ? (r->Schub_Wert > 0.001 ? r->Schub_Wert : 3.0) : 0.0;
 

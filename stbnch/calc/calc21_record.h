@@ -241,6 +241,8 @@ enum {
     ERMUEDUNG21_T0 = 1,  // days
     // Schub_Werte: the given longitudinal tension steel of the shear design (cm²)
     SCHUB21_ASL = 0,
+    // Schub_Optionen: the word that asks for the lever arm from the cover Schub_Wert
+    SCHUB21_HEBELREGEL = 4,
     // Summenwerte: the crack proof's effective tensile strengths (MN/m²)
     SUMME21_F_CTEFF_ZWANG = 1,
     SUMME21_F_CTEFF_RISS = 2,
