@@ -29,7 +29,7 @@ const char kTitel[] = "'heißer' Querschnitt:";
 FILE* g_liste = nullptr;
 QuerschnittDruckFct g_liste_fct = nullptr;
 
-bool Ohne_Offset(const Calc21Record* r) { return (r->Brand_Flags & 1) != 0; }
+bool Ohne_Offset(const Calc21Record* r) { return (r->Brand_Flags & BRAND21_OHNE_VORDEHNUNG) != 0; }
 
 void Werte_Fehlschlag(Calc21Record* r, int gruppen, double wert)
 {
