@@ -142,7 +142,8 @@ int Setup_Bemessung_Gesetze(MaterialSet* m, const BemessungMaterialVorgabe& v, b
 // Pieces of the serviceability proofs. A fatigue partial factor: the case's factor, below 0.001
 // that of the material set, below 0.001 again 1.0.
 double Ermuedung_Teilsicherheit(double faktor, double satz);
-// Opens the detail block of a section: its load collective or its extremization.
+// Opens the detail block of a section in every pass of both drivers: its load collective or its
+// extremization.
 void Oeffne_Abschnitt_Block(int point, const Abschnitt* a);
 // ",  ã = …% > max ã" when summe (cm²) on betonflaeche (m²) exceeds the maximum ratio - 0.001,
 // then the line end.

@@ -353,11 +353,7 @@ void Write_Biegung_15(Bemessung15Fall* c, Calc15Record* r)
             Oder(a, AB_MELDEN);
         }
         // 6. and 7. The block.
-        if (a->leitgroesse < 0)
-            Begin_Detailpunkt_Lastkollektiv(c->point, static_cast<Lastkollektiv*>(a->objekt));
-        else
-            Begin_Detailpunkt_Extremierung(c->point, a->leitgroesse, a->maximum,
-                                           static_cast<Extremierung*>(a->objekt));
+        Oeffne_Abschnitt_Block(c->point, a);
         if (ErgebnisListing) Block(ErgebnisListing, c, r, kk, a, s);
     }
     if (!genommen && Platten_Art(c->kind) && ErgebnisListing)

@@ -394,11 +394,7 @@ int Abschnitte(Bemessung15Fall* c, Calc15Record* r, double* max_asbQ, double* ma
         const int kk = static_cast<int>(k);
         const Schubwerte w = Werte_Von(c, r, kk, s);
         Zurueckschreiben(c, r, kk, a, w, max_asbQ, max_theta);
-        if (a->leitgroesse < 0)
-            Begin_Detailpunkt_Lastkollektiv(c->point, static_cast<Lastkollektiv*>(a->objekt));
-        else
-            Begin_Detailpunkt_Extremierung(c->point, a->leitgroesse, a->maximum,
-                                           static_cast<Extremierung*>(a->objekt));
+        Oeffne_Abschnitt_Block(c->point, a);
         FILE* fp = ErgebnisListing;
         if (!fp) continue;
         const Calc15Ergebnis& e = r->Ergebnisse[kk];

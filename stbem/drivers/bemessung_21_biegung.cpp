@@ -8,6 +8,7 @@
 
 #include "appextr_end.h"
 #include "appextr_results.h"
+#include "bemessung_15.h"
 #include "bemessung_21.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_texte.h"
@@ -296,11 +297,7 @@ void Write_Biegung_21(Bemessung21Fall* c, Calc21Record* r, int from_minimum)
             if (e.flags & E21_NICHT_KONVERGIERT) Oder(a, 0x12000080u);
             Oder(a, (e.flags & (E21_HOECHST_LETZTE_STUFE | E21_HOECHST)) ? AB_GRAD_GRENZE : 0x12000080u);
         }
-        if (a->leitgroesse < 0)
-            Begin_Detailpunkt_Lastkollektiv(c->point, static_cast<Lastkollektiv*>(a->objekt));
-        else
-            Begin_Detailpunkt_Extremierung(c->point, a->leitgroesse, a->maximum,
-                                           static_cast<Extremierung*>(a->objekt));
+        Oeffne_Abschnitt_Block(c->point, a);
         if (ErgebnisListing) Block(ErgebnisListing, c, r, k, a, s);
     }
     if (!genommen && c->kind != 6 && ErgebnisListing)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "appextr_end.h"
+#include "bemessung_15.h"
 #include "bemessung_21.h"
 #include "bemessung_abschnitte.h"
 #include "bemessung_schub.h"
@@ -385,11 +386,7 @@ int Abschnitte(Bemessung21Fall* c, Calc21Record* r, bool wieder, std::vector<Vor
         Oder(a, AB_SCHUB);
         const int kk = static_cast<int>(k);
         Speichern(c, r, kk, a, g);
-        if (a->leitgroesse < 0)
-            Begin_Detailpunkt_Lastkollektiv(c->point, static_cast<Lastkollektiv*>(a->objekt));
-        else
-            Begin_Detailpunkt_Extremierung(c->point, a->leitgroesse, a->maximum,
-                                           static_cast<Extremierung*>(a->objekt));
+        Oeffne_Abschnitt_Block(c->point, a);
         if (ErgebnisListing) Block(ErgebnisListing, c, r, kk, a);
     }
     return genommen;
