@@ -325,10 +325,7 @@ void Block_Alt(FILE* fp, const Bemessung15Fall* c, const Calc15Record* r, int k,
         crt_fprintf(fp, "%sQuerkraftbemessung%s:  ", In, "");
         if (w.flags & 0x4000u) {
             char grenze[32];
-            if (c->o[1])
-                crt_snprintf(grenze, sizeof grenze, "0.25%s" MK "\\WN" MK "r", kBeta);
-            else
-                crt_snprintf(grenze, sizeof grenze, "2%s" MK "\\03" MK "r", kTau);
+            Get_Schub_Grenze_Alt(grenze, sizeof grenze, c->o[1] != 0);
             crt_fprintf(fp,
                         "%s = %s" MK "/I" MK "r" MK "\\1" MK "r = %.3f MN/m" MK "/2" MK "r,  a" MK
                         "\\sbQ" MK "r = %.2f cm" MK "/2" MK "r/m  (",
@@ -347,10 +344,7 @@ void Block_Alt(FILE* fp, const Bemessung15Fall* c, const Calc15Record* r, int k,
         }
     } else if (w.flags & 0x4000u) {
         char grenze[32];
-        if (c->o[1])
-            crt_snprintf(grenze, sizeof grenze, "0.25%s" MK "\\WN" MK "r", kBeta);
-        else
-            crt_snprintf(grenze, sizeof grenze, "2%s" MK "\\03" MK "r", kTau);
+        Get_Schub_Grenze_Alt(grenze, sizeof grenze, c->o[1] != 0);
         crt_fprintf(fp, "%sQuerkraftbemessung%s:  ", In, "");
         crt_fprintf(fp, zeile2, kSigma, w.sigma2);
         crt_fprintf(fp, " < %s\n%sQuerschnitt überdrückt !\n", grenze, In);

@@ -20,8 +20,6 @@
 
 namespace {
 
-const char* const kEta = "\xBB";
-
 // Direction offsets of the paired values of a result (y first, then z).
 enum { RY = 0, RZ = 1 };
 
@@ -254,10 +252,7 @@ void Block_Alt(FILE* fp, const Bemessung21Fall* c, const Calc21Record* r, const 
     // Principal compressive stress of a compressed section; shear stresses otherwise.
     const double sigma2[2] = {t[SCHUB21_DRUCKZONE_Y], t[SCHUB21_DRUCKZONE_Z]};
     char grenze[32];
-    if (c->o[1])
-        crt_snprintf(grenze, sizeof grenze, "0.25%s" MK "\\WN" MK "r", kEta);
-    else
-        crt_snprintf(grenze, sizeof grenze, "2%s" MK "\\03" MK "r", kTau);
+    Get_Schub_Grenze_Alt(grenze, sizeof grenze, c->o[1] != 0);
     if (f & 0x200u) {
         crt_fprintf(fp, "%sQuerkraftbemessung:  Grenzspannungen überschritten ", In);
         if (f & 0x800u) {

@@ -51,6 +51,14 @@ bool Raise_Schub_Moment(double e, double V, double* M)
     return true;
 }
 
+void Get_Schub_Grenze_Alt(char* text, size_t n, bool beta_wn)
+{
+    if (beta_wn)
+        crt_snprintf(text, n, "0.25%s" MK "\\WN" MK "r", kBeta);
+    else
+        crt_snprintf(text, n, "2%s" MK "\\03" MK "r", kTau);
+}
+
 void Print_Torsion_Versagt(FILE* fp, bool bewehrung_erforderlich, double TRdmax)
 {
     if (bewehrung_erforderlich)

@@ -25,6 +25,10 @@ void Stop_Schub_Nach_Biegung(FILE* fp, AbschnittsListe* list, int mapped_code, i
 // true when raised.
 bool Raise_Schub_Moment(double e, double V, double* M);
 
+// Old codes: the limit of the principal compressive stress, 0.25·β_WN (beta_wn) or 2·τ03, into
+// text (n bytes).
+void Get_Schub_Grenze_Alt(char* text, size_t n, bool beta_wn);
+
 // Listing lines (each begins with the indent unless it continues a line).
 // Current codes: the torsion failed ("Bewehrung erforderlich" or T_Rd,max exceeded).
 void Print_Torsion_Versagt(FILE* fp, bool bewehrung_erforderlich, double TRdmax);
