@@ -31,7 +31,6 @@ namespace {
 // The description's lines are indented by two blanks.
 const char* const In2 = "  ";
 const double kGrad = 57.29577951308232;
-const char* const kBetaAlt = "\xBB";  // β of the old material line
 const char* const kLage = "\xDA";     // slope of a reinforcement layer
 const char* const kThetaT = "\xB0";   // θ of the strut angle and the fire temperatures
 
@@ -119,7 +118,7 @@ void Print_Querschnitt_Beschreibung(int point, int mode)
     if (mode == 0 || mode == 2) {
         crt_fprintf(fp, " %sMaterial:  Stahlbeton%s%s,  %s" MK "\\R" MK "r = %.1f MN/m" MK "/2" MK "r,  %s" MK
                         "\\S" MK "r = %.1f MN/m" MK "/2" MK "r\n",
-                    In2, Alter_Beton(ints[1]), Alter_Stahl(ints[2]), kBetaAlt, Beta_R(ints[1]), kBetaAlt,
+                    In2, Alter_Beton(ints[1]), Alter_Stahl(ints[2]), kBeta, Beta_R(ints[1]), kBeta,
                     Beta_S(ints[2]));
         kind = 0;
     }
