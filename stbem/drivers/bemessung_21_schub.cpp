@@ -373,7 +373,6 @@ int Abschnitte(Bemessung21Fall* c, Calc21Record* r, bool wieder, std::vector<Vor
             a->zustand->bits = v.bits;
             a->nachweisWerte[4] = v.grad;
         } else {
-            if (!a->zustand || !a->zustand->aktiv || !Check_Abschnitt_Typ(a, c->modus, c->kind)) continue;
             if ((Flags(a) & (AB_BIEGUNG | AB_SCHUB)) == (AB_BIEGUNG | AB_SCHUB)) continue;
             v = {true, a->zustand->bits, a->nachweisWerte[4]};
         }
