@@ -30,7 +30,6 @@ struct Gebrauch {
     double A[kGruppen]; // proof areas (cm²)
     int aus_kontrolle;  // raised to the check design
     int n;              // groups listed and stored
-    int stahl_pruefen, beton_pruefen;  // stress proof: the checks asked for
     bool versagt;       // the group (fatigue: the element) failed
     bool ermuedung_1a;  // fatigue: failed by calculation, value or concrete
     int abbruch;        // negative code of a calculation
@@ -444,7 +443,9 @@ void Spannung_Liste(const Gebrauch& g)
     } else if (Mehr(g)) {
         crt_fprintf(fp, "%saus erf. Bewehrung:  ", In);
         const double grenze_s = r->Spannung_Stahl_Grenze, grenze_c = r->Spannung_Beton_Grenze;
-        if (g.stahl_pruefen) {
+        // The checks asked for: option word 1 the steel, option word 0 the concrete.
+        const bool stahl = g.c->o[1] != 0, beton = g.c->o[0] != 0;
+        if (stahl) {
             for (int j = 0; j < g.n; ++j) {
                 const Calc21Gruppenergebnis& x = r->Gruppenergebnisse[j];
                 const double s = 0.001 * Groesser(x.sigma_s_max, x.sigma_s_min);
@@ -453,8 +454,8 @@ void Spannung_Liste(const Gebrauch& g)
             }
             crt_fprintf(fp, "\n");
         }
-        if (g.beton_pruefen) {
-            if (g.stahl_pruefen) crt_fprintf(fp, "%s                     ", In);
+        if (beton) {
+            if (stahl) crt_fprintf(fp, "%s                     ", In);
             const double sc = 0.001 * r->sigma_c_min;
             crt_fprintf(fp, "%s" MK "\\c" MK "r = %.2f %s %.1f\n", kSigma, sc,
                         Get_Relation_Sign_GE(static_cast<float>(sc), static_cast<float>(-grenze_c)), -grenze_c);
@@ -620,7 +621,6 @@ int Calc_Gebrauch_21(Bemessung21Fall* c, Calc21Record* r, int designed)
     g.bit = kBit[c->modus];
     g.spalte = kSpalte[c->modus];
     g.n = std::min(r->Gruppen_Anzahl, static_cast<int32_t>(kGruppen));
-    g.stahl_pruefen = static_cast<int>(c->o[1]), g.beton_pruefen = static_cast<int>(c->o[0]);
     Nachweisflaechen(g, designed);
     r->Rissnachweis = r->Ermuedungsnachweis = r->Spannungsnachweis = 0;
     if (c->modus == 2 && c->P(21) != 0.0f) Riss_Einstellungen(c, r);
