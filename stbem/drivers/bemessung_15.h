@@ -202,7 +202,6 @@ struct Bemessung15Fall {
     int kind, form;
     // Case
     double faktoren[10];
-    const NadEC2Parameter* anhang;  // annex of the case (Lese_Bemessung_Anhang)
     uint32_t o[7];
     int flag, second, third, variant;
     int anordnung;

@@ -33,7 +33,7 @@ namespace {
 
 BemessungMaterialVorgabe Vorgabe_Von(const Bemessung15Fall* c)
 {
-    return {c->reals, c->layout, c->neu, c->f60, c->f40, c->f90, c->generation, c->variant, c->anhang};
+    return {c->reals, c->layout, c->neu, c->f60, c->f40, c->f90, c->generation, c->variant, Bemessung_Nad};
 }
 
 // A variant from an option word: 0 -> 1, 2 -> 0, 1 stays.
@@ -145,18 +145,14 @@ int Optionen(Bemessung15Fall* c)
     return 0;
 }
 
-// Step 3: the annex factors of the 40- and 90-families.
-void Annex(Bemessung15Fall* c, Calc15Record* r)
-{
-    c->anhang = Bemessung_Nad;
-    if (c->f40 || c->f90)
-        c->anhang = Lese_Bemessung_Anhang(c->kind, Brand_Nad, &r->EC2_Parameter_Gelesen, c->faktoren);
-}
-
-// Step 4: the classes and the header of the material set.
+// Step 3 and 4: the annex factors of the 40- and 90-families, the classes and the header of the
+// material set with the annex of the case.
 void Materialien(Bemessung15Fall* c, Calc15Record* r)
 {
-    Setup_Bemessung_Material(&r->Materialien, Vorgabe_Von(c));
+    BemessungMaterialVorgabe v = Vorgabe_Von(c);
+    if (c->f40 || c->f90)
+        v.anhang = Lese_Bemessung_Anhang(c->kind, Brand_Nad, &r->EC2_Parameter_Gelesen, c->faktoren);
+    Setup_Bemessung_Material(&r->Materialien, v);
 }
 
 // Step 5: the geometry; 0 when the shape is not designed in this mode.
@@ -639,7 +635,6 @@ int Setup_Bemessung_15(Bemessung15Fall* c, Calc15Record* r)
     const bool platte = c->kind == 2 || c->kind == 4;
     Exzentrizitaet_Zug_Grenze = (platte || c->kind == 6) ? 0.2 : 0.0;
     Exzentrizitaet_Druck_Grenze = 0.3;
-    Annex(c, r);
     Materialien(c, r);
     if (!Geometrie(c, r)) return -1;
     if (const char* m = Plausibel(r)) return Abbruch_Bemessung_15(c, m, 2);
