@@ -260,17 +260,18 @@ int32_t Append_Fresh_Run(const ExtrInfoGrid* source, int32_t* from, int32_t coun
                          ExtrInfoCell* cell)
 {
     ExtrInfoGrid* g = cell->grid;
-    ExtrInfoCell* f = g ? g->freeCell : nullptr;
+    const ExtrInfoCell* f = g ? g->freeCell : nullptr;
     if (!f || g == source || cell == f || count < 1 ||
         (cell->count > 0 && (cell->last < 0 || cell->last >= g->linked)))
         return 0;
     // Room for the whole chain where the free list is fresh, else the fresh entries there are.
     if (f->count < count)
         Reserve_ExtrInfo_Fresh(g, count);
-    if (f->count <= 0 || f->first != g->linked || g->linked >= g->poolSize)
+    ExtrInfoRun run;
+    if (!Open_ExtrInfo_Run(g, count < f->count ? count : f->count, &run))
         return 0;
-    const int32_t at = g->linked;
-    const int32_t most = count < f->count ? count : f->count;
+    const int32_t at = run.first;
+    const int32_t most = run.end - at;
     ExtrInfoEntry* to = g->pool + at;
     // Chains hold settled entries (below the source's linked mark); any other index is left to
     // the caller's entry-by-entry path.
@@ -295,16 +296,8 @@ int32_t Append_Fresh_Run(const ExtrInfoGrid* source, int32_t* from, int32_t coun
     cell->count += m;
     cell->last = at + m - 1;
     Note_Length(g, cell);
-    g->linked = at + m;
-    if (g->written < g->linked)
-        g->written = g->linked;
-    f->count -= m;
-    if (f->count == 0) {
-        f->first = -1;
-        f->last = -1;
-    } else {
-        f->first = g->linked;
-    }
+    run.next = at + m;
+    Close_ExtrInfo_Run(&run);
     *from = i;
     return m;
 }
