@@ -186,16 +186,7 @@ bool Take_Entry(ExtrInfoGrid* g, int32_t* index)
     const int32_t i = f->first;
     if (!Valid_Index(g, i))
         return false;
-    int32_t next;
-    if (i == g->linked) {
-        // The first implicit entry: settled by the caller's write, so it is not written here.
-        next = Chained_Next(g, i);
-        g->linked = i + 1;
-        if (g->written < g->linked)
-            g->written = g->linked;
-    } else {
-        next = Stored(g, i).next;
-    }
+    const int32_t next = Stored(g, i).next;
     if (--f->count == 0) {
         f->first = -1;
         f->last = -1;
