@@ -295,8 +295,7 @@ int32_t Append_Fresh_Run(const ExtrInfoGrid* source, int32_t* from, int32_t coun
 
 // The chain of source, each factor1 multiplied by factor. The entries are copied out one by one
 // (or a run at a time into another grid): appending may move the pool, and the source may be the
-// target itself. Stored entries are plain (a composite one only comes from a damaged swap form)
-// and go to the target directly.
+// target itself.
 int Append_Chain(const ExtrInfoCell* source, ExtrInfoCell* cell, float factor)
 {
     if (!source)
@@ -316,13 +315,10 @@ int Append_Chain(const ExtrInfoCell* source, ExtrInfoCell* cell, float factor)
         }
         if (!Valid_Index(g, i))
             return 0;
-        ExtrInfoEntry e = i < g->linked ? g->pool[i] : Entry_At(g, i);
+        ExtrInfoEntry e = Entry_At(g, i);
         e.factor1 *= factor;
         i = e.next;
-        const int ok = e.kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE)
-                           ? Append(&e, cell)
-                           : Append_Plain(cell, e.kind, e.factor1, e.factor2, e.object);
-        if (!ok)
+        if (!Append(&e, cell))
             return 0;
     }
     return 1;
@@ -1028,8 +1024,6 @@ ExtrInfoCell* Get_ExtrInfo_PlainCell_B(const ExtrInfoGrid* grid, int row, int co
 
 int Append_ExtrInfo_Entry(const ExtrInfoEntry* entry, ExtrInfoCell* cell)
 {
-    if (entry && !(entry->kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE)))
-        return Append_Plain(cell, entry->kind, entry->factor1, entry->factor2, entry->object);
     return Append(entry, cell);
 }
 
