@@ -244,6 +244,13 @@ std::unordered_map<int, Gebaut>& Gebaute()
     return gebaute;
 }
 
+// The build of the element cached for the load, or null.
+Gebaut* Gebaut_Fuer(int element, const Ladung& ladung)
+{
+    auto it = Gebaute().find(element);
+    return it != Gebaute().end() && Gleich(it->second.ladung, ladung) ? &it->second : nullptr;
+}
+
 // The point window whose elements the builds are: a pass loads an element only within its own
 // window, so the builds of a window are freed when the first element of the next is built, and
 // the cache holds one window's elements, not the member's.
@@ -827,10 +834,8 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
     // library and the files it is built from do not change within one); every load gets a copy
     // of that build.
     const Ladung ladung = {vsp_element, start, end, side, app, x, length, teil1, teil2};
-    auto it = Gebaute().find(element);
-    if (it != Gebaute().end() && Gleich(it->second.ladung, ladung) &&
-        Copy_Element(it->second.inp, it->second.laengen, inp))
-        return it->second.ergebnis;
+    const Gebaut* gebaut = Gebaut_Fuer(element, ladung);
+    if (gebaut && Copy_Element(gebaut->inp, gebaut->laengen, inp)) return gebaut->ergebnis;
     if (g_gebaut_fenster != ErsterStapelpunkt) Free_Gebaute_Querschnitte();
     const int ergebnis = Build_Element(inp, vsp_element, element, start, end, x, side, length,
                                        teil1, teil2, app, &laengen);
@@ -840,7 +845,8 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
     neu.laengen = laengen;
     neu.ergebnis = ergebnis;
     if (!Copy_Element(*inp, laengen, &neu.inp)) return ergebnis;
-    it = Gebaute().find(element);  // the build may have read the library, which empties the cache
+    // The build may have read the library, which empties the cache.
+    auto it = Gebaute().find(element);
     if (it != Gebaute().end()) {
         Free_NachweisQuerschnitt(&it->second.inp);
         it->second = neu;
@@ -857,15 +863,14 @@ const InpDatensatz* Get_Gebauter_Querschnitt(int vsp_element, int element, int s
     const int app = CurOb_Application_Number();
     if (!Modul_Anwendung(app)) return nullptr;
     const Ladung ladung = {vsp_element, start, end, side, app, x, length, teil1, teil2};
-    auto it = Gebaute().find(element);
-    if (it == Gebaute().end() || !Gleich(it->second.ladung, ladung)) {
+    const Gebaut* gebaut = Gebaut_Fuer(element, ladung);
+    if (!gebaut) {
         InpDatensatz inp;
         std::memset(&inp, 0, sizeof inp);
         Load_NachweisQuerschnitt(&inp, vsp_element, element, start, end, x, side, length, teil1,
                                  teil2);
         Free_NachweisQuerschnitt(&inp);
-        it = Gebaute().find(element);
-        if (it == Gebaute().end() || !Gleich(it->second.ladung, ladung)) return nullptr;
+        gebaut = Gebaut_Fuer(element, ladung);
     }
-    return &it->second.inp;
+    return gebaut ? &gebaut->inp : nullptr;
 }
