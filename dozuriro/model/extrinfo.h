@@ -165,8 +165,7 @@ struct ExtrInfoRun {
 inline bool Open_ExtrInfo_Run(ExtrInfoGrid* g, int32_t count, ExtrInfoRun* run)
 {
     const ExtrInfoCell* f = g ? g->freeCell : nullptr;
-    if (!f || count < 1 ||
-        ((f->count < count || f->first != g->linked) && !Reserve_ExtrInfo_Fresh(g, count)) ||
+    if (!f || count < 1 || (f->count < count && !Reserve_ExtrInfo_Fresh(g, count)) ||
         f->first != g->linked || static_cast<int64_t>(g->linked) + count > g->poolSize)
         return false;
     *run = ExtrInfoRun{g, g->linked, g->linked, g->linked + count};
