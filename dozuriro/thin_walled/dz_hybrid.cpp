@@ -12,10 +12,13 @@ namespace {
 const double EPSMCH = DBL_EPSILON;
 const double GIANT = DBL_MAX;
 
-// Euclidean norm without destructive underflow or overflow.
-double Norm(int n, const double* x)
+const double RDWARF = 3.834e-20, RGIANT = 1.304e19;
+
+// Euclidean norm without destructive underflow or overflow, the scaled sums of the small and
+// the large components.
+double Norm_Skaliert(int n, const double* x)
 {
-    const double rdwarf = 3.834e-20, rgiant = 1.304e19;
+    const double rdwarf = RDWARF, rgiant = RGIANT;
     double s1 = 0.0, s2 = 0.0, s3 = 0.0, x1max = 0.0, x3max = 0.0;
     const double agiant = rgiant / n;
     for (int i = 0; i < n; ++i) {
@@ -46,6 +49,22 @@ double Norm(int n, const double* x)
         return std::sqrt(x3max * ((s2 / x3max) + (x3max * s3)));
     }
     return x3max * std::sqrt(s3);
+}
+
+// Euclidean norm: the plain sum of squares while every component is zero or of middle size
+// (the scaled sums then hold nothing and give the same value), else the scaled sums.
+double Norm(int n, const double* x)
+{
+    const double agiant = RGIANT / n;
+    double s2 = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double xabs = std::fabs(x[i]);
+        if (xabs > RDWARF && xabs < agiant)
+            s2 += xabs * xabs;
+        else if (xabs != 0.0)
+            return Norm_Skaliert(n, x);
+    }
+    return std::sqrt(s2);
 }
 
 // Householder QR of the n x n matrix a (no pivoting): R above the diagonal of a, its diagonal
@@ -433,6 +452,26 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
     }
 }
 
+// The iteration with the dimension known at compile time: every helper inlined, its loops
+// unrolled (the same operations in the same order).
+template <int N>
+__attribute__((flatten)) int Hybrid_N(const Funktion& f, double* x, double* fvec, double* fjac, int ld, double xtol,
+                                      int maxiter, double factor, const Arbeit& w, int* iter)
+{
+    return Hybrid(f, N, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
+}
+
+int Hybrid_Dim(const Funktion& f, int n, double* x, double* fvec, double* fjac, int ld, double xtol, int maxiter,
+               double factor, const Arbeit& w, int* iter)
+{
+    switch (n) {
+    case 2: return Hybrid_N<2>(f, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
+    case 3: return Hybrid_N<3>(f, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
+    case 4: return Hybrid_N<4>(f, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
+    default: return Hybrid(f, n, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
+    }
+}
+
 Arbeit Aufteilen(double* wa, int n)
 {
     Arbeit w = {wa, wa + n, wa + 2 * n, wa + 3 * n, wa + 4 * n, wa + 5 * n, wa + 6 * n};
@@ -452,7 +491,7 @@ void Solve_Hybrid_Jacobi(HybridJacobiCallback fcn, const int* n, double* x, doub
     if (!fcn || nn < 1 || *ldfjac < nn || *tol < 0.0 || *lwa < nn * (nn + 13) / 2) return;
     if (*maxiter < 1) *maxiter = 200;
     const Funktion f = {fcn, nullptr, 0.0};
-    *info = Hybrid(f, nn, x, fvec, fjac, *ldfjac, *tol, *maxiter, 100.0, Aufteilen(wa, nn), iter);
+    *info = Hybrid_Dim(f, nn, x, fvec, fjac, *ldfjac, *tol, *maxiter, 100.0, Aufteilen(wa, nn), iter);
     if (*info == 5) *info = 4;
 }
 
@@ -469,6 +508,6 @@ void Solve_Hybrid_Differenzen(HybridDifferenzenCallback fcn, const int* n, doubl
     const Funktion f = {nullptr, fcn, *epsfcn};
     // The full Jacobian follows the packed triangle in the workspace.
     double* fjac = wa + 6 * nn + nn * (nn + 1) / 2;
-    *info = Hybrid(f, nn, x, fvec, fjac, nn, *tol, *maxiter, 100.0, Aufteilen(wa, nn), iter);
+    *info = Hybrid_Dim(f, nn, x, fvec, fjac, nn, *tol, *maxiter, 100.0, Aufteilen(wa, nn), iter);
     if (*info == 5) *info = 4;
 }
