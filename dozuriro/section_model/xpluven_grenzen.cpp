@@ -11,11 +11,6 @@
 
 namespace {
 
-const PluvenQuerschnittsgruppe* Gruppe(const PluvenQuerschnitt* q, int i)
-{
-    return static_cast<const PluvenQuerschnittsgruppe*>(Get_JUVPtrArray_Item(q->gruppen, i));
-}
-
 // Material of a group taking part here: 1 concrete, 2 steel, else 0.
 int Material(const PluvenQuerschnittsgruppe* g)
 {
@@ -39,9 +34,10 @@ int Ausdehnung(const PluvenQuerschnittsgruppe* g, double* lo, double* hi)
         if (!gefunden || k->y_akt > *hi) *hi = k->y_akt;
         gefunden = 1;
     };
-    const int n = Get_JUVPtrArray_Count(g->eintraege);
+    int n;
+    void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
     for (int i = 0; i < n; ++i) {
-        const void* item = Get_JUVPtrArray_Item(g->eintraege, i);
+        const void* item = eintraege[i];
         if (!item) continue;
         if (g->art == PLUVEN_PUNKTE) {
             nimm(static_cast<const PluvenPunktEintrag*>(item)->knoten);
@@ -70,7 +66,10 @@ int Gruppen_Dehnung(PluvenQuerschnitt* q, const PluvenQuerschnittsgruppe* g, con
     Pluven_Wirksame_Ebene(q, g->linie, g, v, (q->flags & PLUVEN_F_HUELLE_VORDEHNUNG) != 0, &we);
     const bool drehen = Pluven_Ebene_Gedreht(&we.ebene);
     PluvenDrehung d;
-    if (drehen) Pluven_Drehe_Querschnitt(q, we.ebene.alpha, &d);
+    if (drehen)
+        Pluven_Drehe_Querschnitt(q, we.ebene.alpha, &d);
+    else
+        Pluven_Knoten_Anwenden(q);
     double lo = 0.0, hi = 0.0;
     const int ok = Ausdehnung(g, &lo, &hi);
     if (drehen) Pluven_Drehung_Zurueck(q, &d);
@@ -90,9 +89,10 @@ void Extreme(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, PluvenExtremwe
     e->beton_max = e->stahl_max = -PLUVEN_MAX;
     e->u_beton_min = e->u_beton_max = e->u_stahl_min = e->u_stahl_max = 0.0;
     bool beton = false, stahl = false;
-    const int n = Get_JUVPtrArray_Count(q->gruppen);
+    int n;
+    void* const* gruppen = Pluven_Eintraege(q->gruppen, &n);
     for (int i = 0; i < n; ++i) {
-        const PluvenQuerschnittsgruppe* g = Gruppe(q, i);
+        const PluvenQuerschnittsgruppe* g = static_cast<const PluvenQuerschnittsgruppe*>(gruppen[i]);
         const int m = Material(g);
         Randwerte r;
         if (!m || !Gruppen_Dehnung(q, g, v, &r)) continue;
@@ -131,9 +131,10 @@ void Fasern_Aus_Ausdehnung(const PluvenQuerschnitt* q, double* u1, double* uc, d
 {
     double cmin = PLUVEN_MAX, cmax = -PLUVEN_MAX, smin = PLUVEN_MAX, smax = -PLUVEN_MAX;
     bool beton = false, stahl = false;
-    const int n = Get_JUVPtrArray_Count(q->gruppen);
+    int n;
+    void* const* gruppen = Pluven_Eintraege(q->gruppen, &n);
     for (int i = 0; i < n; ++i) {
-        const PluvenQuerschnittsgruppe* g = Gruppe(q, i);
+        const PluvenQuerschnittsgruppe* g = static_cast<const PluvenQuerschnittsgruppe*>(gruppen[i]);
         const int m = Material(g);
         double lo, hi;
         if (!m || !Ausdehnung(g, &lo, &hi)) continue;
@@ -235,18 +236,22 @@ int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnun
                                         PluvenAusnutzung* out)
 {
     if (!q || !v || !out) return 0;
-    PluvenExtremwerte ex;
-    if (!Pluven_Calc_Extreme_Dehnungen(q, v, &ex)) return 0;
-    const double ec_max = ex.beton_max;
     *out = PluvenAusnutzung{0.0, 0.0, 0.0};
     const PluvenDehnungsvektor n = Pluven_Normiere_Dehnungsvektor(v);
     PluvenDrehung d;
     Pluven_Drehe_Querschnitt(q, n.alpha, &d);
     const double ecu = q->grenz.beton_min, ec2 = q->grenz.beton_max;
     const double esl = q->grenz.stahl_min, esu = q->grenz.stahl_max;
-    const int anzahl = Get_JUVPtrArray_Count(q->gruppen);
+    // One pass over the groups. A concrete group without tension (against a negative ec2) is
+    // rated as a part of a section in tension aside, until the pass has found the highest
+    // concrete strain ec_max: without tension anywhere the section is fully compressed.
+    double ec_max = -PLUVEN_MAX;
+    PluvenAusnutzung teil = {0.0, 0.0, 0.0};
+    bool gedrueckt = false;
+    int anzahl;
+    void* const* gruppen = Pluven_Eintraege(q->gruppen, &anzahl);
     for (int i = 0; i < anzahl; ++i) {
-        const PluvenQuerschnittsgruppe* g = Gruppe(q, i);
+        const PluvenQuerschnittsgruppe* g = static_cast<const PluvenQuerschnittsgruppe*>(gruppen[i]);
         const int m = Material(g);
         Randwerte r;
         if (!m || !Gruppen_Dehnung(q, g, &n, &r)) continue;
@@ -260,22 +265,36 @@ int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnun
                 Verhaeltnis(out, lo / esl);
                 Verhaeltnis(out, hi / esl);
             }
-        } else if (!(ec2 < 0.0 && hi <= 0.0 && ec_max <= 0.0)) {
-            if (ec2 > 0.0) {
-                Verhaeltnis(out, lo / ec2);
-                Verhaeltnis(out, hi / ec2);
-            }
-            if (ecu < 0.0) {
-                Verhaeltnis(out, lo / ecu);
-                Verhaeltnis(out, hi / ecu);
-            }
-        } else {
-            // Fully compressed: the limit runs from ec2 (uniform) to ecu (edge at zero strain).
-            // The root of the quadratic is 1 on that limit only while |ecu| <= 2 |ec2|; with a
-            // longer plateau (the hot laws) the limit is its other root and the ratio jumps
-            // there. Then the ratio is the strain at the pivot (the fibre 1 - ec2/ecu of the
-            // depth from the compressed edge, ec2 on the limit) over ec2.
-            const double a = (ecu - ec2) * ec_max / ec2;
+            continue;
+        }
+        if (hi > ec_max) ec_max = hi;
+        const bool ohne_zug = ec2 < 0.0 && hi <= 0.0;
+        gedrueckt |= ohne_zug;
+        PluvenAusnutzung* a = ohne_zug ? &teil : out;
+        if (ec2 > 0.0) {
+            Verhaeltnis(a, lo / ec2);
+            Verhaeltnis(a, hi / ec2);
+        }
+        if (ecu < 0.0) {
+            Verhaeltnis(a, lo / ecu);
+            Verhaeltnis(a, hi / ecu);
+        }
+    }
+    if (ec_max > 0.0) {
+        Verhaeltnis(out, teil.negativ);
+        Verhaeltnis(out, teil.positiv);
+    } else if (gedrueckt) {
+        // Fully compressed: the limit runs from ec2 (uniform) to ecu (edge at zero strain). The
+        // root of the quadratic is 1 on that limit only while |ecu| <= 2 |ec2|; with a longer
+        // plateau (the hot laws) the limit is its other root and the ratio jumps there. Then
+        // the ratio is the strain at the pivot (the fibre 1 - ec2/ecu of the depth from the
+        // compressed edge, ec2 on the limit) over ec2. It takes ec_max: a second pass.
+        const double a = (ecu - ec2) * ec_max / ec2;
+        for (int i = 0; i < anzahl; ++i) {
+            const PluvenQuerschnittsgruppe* g = static_cast<const PluvenQuerschnittsgruppe*>(gruppen[i]);
+            Randwerte r;
+            if (Material(g) != PLUVEN_BETON || !Gruppen_Dehnung(q, g, &n, &r) || !(r.eps_hi <= 0.0)) continue;
+            const double lo = r.eps_lo;
             double x;
             if (ecu < 2.0 * ec2) {
                 x = lo / ecu + ec_max * (1.0 / ec2 - 1.0 / ecu);
@@ -295,8 +314,8 @@ int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnun
             }
             if (x > out->positiv) out->positiv = x;
         }
-        out->massgebend = out->positiv;
     }
+    out->massgebend = out->positiv;
     Pluven_Drehung_Zurueck(q, &d);
     return 1;
 }

@@ -194,6 +194,7 @@ int Pivot(const double* s, int a, int b, double kappa, bool unten)
 
 int Convex_Hull(PluvenQuerschnitt* q)
 {
+    Pluven_Knoten_Anwenden(q);
     int32_t kap = 1;
     const int nk = Get_JUVPtrArray_Count(q->knoten);
     for (int i = 0; i < nk; ++i) {

@@ -2,13 +2,26 @@
 #ifndef DZ_XPLUVEN_INTERN_H
 #define DZ_XPLUVEN_INTERN_H
 
+#include <cmath>
+#include <cstring>
+
 #include "xpluven.h"
+
+// The items of a list as a plain array and their count (0 and null for none).
+inline void* const* Pluven_Eintraege(const JUVPtrArray* a, int* n)
+{
+    *n = a ? a->count : 0;
+    return *n ? a->items : nullptr;
+}
 
 // Directions differing from 0 by at most this much count as not turned.
 #define PLUVEN_WINKEL_EPS 1e-10
 
 // Material kind of a line (0 for none).
-int Pluven_Material_Art(const PluvenSpannungsdehnungslinie* l);
+inline int Pluven_Material_Art(const PluvenSpannungsdehnungslinie* l)
+{
+    return l ? static_cast<int>(l->typ & PLUVEN_ART_MASKE) : 0;
+}
 // Concrete-like: kind 1, or a kind other than 1 and 2 with a negative limit strain.
 int Pluven_Linie_Betonartig(const PluvenSpannungsdehnungslinie* l);
 // Angle moved into [0, 2 pi).
@@ -16,15 +29,66 @@ double Pluven_Winkel_Positiv(double a);
 
 // First segment whose upper bound is not below the strain; null above the last bound.
 const PluvenSegment* Pluven_Find_Segment(const PluvenGesetz* g, double eps);
-// Stress and tangent of a segment at a strain inside it (a negative type gives 0 and 0).
-double Pluven_Segment_Spannung(const PluvenSegment* s, double eps);
-double Pluven_Segment_Tangente(const PluvenSegment* s, double eps);
+// Stress and tangent of a segment at a strain inside it (a negative type gives 0 and 0); inline
+// for the kernels.
+inline double Pluven_Segment_Spannung(const PluvenSegment* s, double eps)
+{
+    if (s->typ < 0) return 0.0;
+    const double xi = (eps - s->von) * s->skala;
+    double g;
+    switch (s->typ) {
+    case 0: g = 0.0; break;
+    case 1: g = xi; break;
+    case 2: g = xi * (2.0 - xi); break;
+    case 4: g = xi < 1.0 ? (s->expo * xi - xi * xi) / (1.0 + (s->expo - 2.0) * xi) : 1.0; break;
+    case 5: g = xi < 1.0 ? 3.0 * xi / (2.0 + xi * xi * xi) : 1.0; break;
+    case 6: g = xi < 1.0 ? 1.0 - std::sqrt(1.0 - xi * xi) : 1.0; break;
+    default: g = xi < 1.0 ? 1.0 - std::pow(1.0 - xi, s->expo) : 1.0; break;  // 3 and 7 or more
+    }
+    return s->sigma0 + s->amp * g;
+}
+
+inline double Pluven_Segment_Tangente(const PluvenSegment* s, double eps)
+{
+    if (s->typ <= 0) return 0.0;
+    const double xi = (eps - s->von) * s->skala;
+    double d;
+    switch (s->typ) {
+    case 1: d = 1.0; break;
+    case 2: d = 2.0 * (1.0 - xi); break;
+    case 4: {
+        const double n = 1.0 + (s->expo - 2.0) * xi;
+        d = xi < 1.0 ? (s->expo - (2.0 + (s->expo - 2.0) * xi) * xi) / (n * n) : 0.0;
+        break;
+    }
+    case 5: {
+        const double n = 2.0 + xi * xi * xi;
+        d = xi < 1.0 ? 6.0 * (1.0 - xi * xi * xi) / (n * n) : 0.0;
+        break;
+    }
+    case 6: d = xi < 1.0 ? xi / std::sqrt(1.0 - xi * xi) : 0.0; break;
+    default: d = xi < 1.0 ? s->expo * std::pow(1.0 - xi, s->expo - 1.0) : 0.0; break;
+    }
+    return s->amp * s->skala * d;
+}
 
 // The kernel of the group's kind; 0 for a kind outside 0 to 3.
 int Pluven_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
                 PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p);
 
+// The nodes' current coordinates brought to the section's system when they are of another one
+// (or stale): 1, or what the application gives.
+inline int Pluven_Knoten_Anwenden(PluvenQuerschnitt* q)
+{
+    const PluvenKoordinatensystem& s = q->system;
+    const PluvenKoordinatensystem& a = q->system_angewandt;
+    if ((q->flags & PLUVEN_F_KOORDINATEN) && std::memcmp(&s, &a, sizeof s) == 0) return 1;
+    return Pluven_Apply_Koordinatensystem(q);
+}
 // The section turned by phi about its origin (the update run), and back to the saved system.
+// Turning back sets the system only: the nodes keep the coordinates of the turned one, so the
+// next turn to the same direction finds them in place. Whoever reads current coordinates after
+// a turn back brings them to the section's system first (Pluven_Knoten_Anwenden).
 struct PluvenDrehung {
     PluvenKoordinatensystem alt;
 };
@@ -47,7 +111,10 @@ void Pluven_Wirksame_Ebene(const PluvenQuerschnitt* q, const PluvenSpannungsdehn
                            const PluvenQuerschnittsgruppe* g, const PluvenDehnungsvektor* v, int mit_linie,
                            PluvenWirksameEbene* out);
 // 1 when the plane has curvature and a direction further than PLUVEN_WINKEL_EPS from 0.
-int Pluven_Ebene_Gedreht(const PluvenDehnungsvektor* e);
+inline int Pluven_Ebene_Gedreht(const PluvenDehnungsvektor* e)
+{
+    return e->kappa != 0.0 && std::fabs(e->alpha) > PLUVEN_WINKEL_EPS;
+}
 // The vector with a negative curvature turned by pi (curvature negated).
 PluvenDehnungsvektor Pluven_Normiere_Dehnungsvektor(const PluvenDehnungsvektor* v);
 
@@ -75,12 +142,15 @@ struct PluvenSolverKontext {
     double x_min, x_max, ln_min, ln_max;  // capacity search: range and its logarithms
     double gamma;                         // capacity search: required safety factor
     int32_t aufrufe_residuum, aufrufe_tangente, zaehlen;
+    int32_t aufrufe_koordinaten;  // applications of a coordinate system to the nodes
 };
 extern PluvenSolverKontext Pluven_Kontext;
 
-// Counts one residual (resp. Jacobian) evaluation while the counting switch is on.
+// Counts one residual (resp. Jacobian) evaluation, or one application of coordinates, while
+// the counting switch is on.
 void Pluven_Zaehle_Residuum(void);
 void Pluven_Zaehle_Tangente(void);
+void Pluven_Zaehle_Koordinaten(void);
 
 // 1 when the fourth pair (group prestrain) takes part, after updating the section.
 int Pluven_Vierte_Komponente(PluvenQuerschnitt* q);

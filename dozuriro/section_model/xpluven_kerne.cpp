@@ -101,17 +101,18 @@ int Pluven_Integriere_Punkte(const PluvenGesetz* law, const PluvenQuerschnittsgr
 {
     const PluvenVordehnung* vd = Zaehlende_Vordehnung(p);
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
-    const int n = Get_JUVPtrArray_Count(g->eintraege);
+    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
+    int n;
+    void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
     for (int i = 0; i < n; ++i) {
-        const PluvenPunktEintrag* e =
-            static_cast<const PluvenPunktEintrag*>(Get_JUVPtrArray_Item(g->eintraege, i));
+        const PluvenPunktEintrag* e = static_cast<const PluvenPunktEintrag*>(eintraege[i]);
         if (!e || !e->knoten) continue;
         const double u = e->knoten->y_akt, w = e->knoten->z_akt, a = e->flaeche;
         const double eps = eps0 + kappa * u;
         const PluvenSegment* s = Pluven_Find_Segment(law, eps);
         if (!s || s->typ < 0) continue;
         const double sigma = Pluven_Segment_Spannung(s, eps) * a;
-        const double D = (mask & PLUVEN_MIT_MATRIX) ? Pluven_Segment_Tangente(s, eps) * a : 0.0;
+        const double D = matrix ? Pluven_Segment_Tangente(s, eps) * a : 0.0;
         const Summen sm = {sigma, sigma * u, sigma * w, D, D * u, D * w, D * u * w, D * u * u, D * w * w};
         Eintragen(acc, sm, f, mask, vd);
     }
@@ -122,10 +123,11 @@ int Pluven_Integriere_Linien(const PluvenGesetz* law, const PluvenQuerschnittsgr
                              PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung*)
 {
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
-    const int n = Get_JUVPtrArray_Count(g->eintraege);
+    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
+    int n;
+    void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
     for (int i = 0; i < n; ++i) {
-        const PluvenLinienEintrag* e =
-            static_cast<const PluvenLinienEintrag*>(Get_JUVPtrArray_Item(g->eintraege, i));
+        const PluvenLinienEintrag* e = static_cast<const PluvenLinienEintrag*>(eintraege[i]);
         if (!e || !e->kante) continue;
         const PluvenQuerschnittsknoten* a = e->kante->anfang;
         const PluvenQuerschnittsknoten* b = e->kante->ende;
@@ -148,10 +150,11 @@ int Pluven_Integriere_Linien(const PluvenGesetz* law, const PluvenQuerschnittsgr
                      const double u = u1 + P3[k] * (u2 - u1), w = w1 + P3[k] * (w2 - w1);
                      const double eps = eps0 + kappa * u, gl = G3[k] * l;
                      const double sigma = Pluven_Segment_Spannung(s, eps) * gl;
-                     const double D = Pluven_Segment_Tangente(s, eps) * gl;
                      sm.n += sigma;
                      sm.su += sigma * u;
                      sm.sw += sigma * w;
+                     if (!matrix) continue;
+                     const double D = Pluven_Segment_Tangente(s, eps) * gl;
                      sm.d += D;
                      sm.du += D * u;
                      sm.dw += D * w;
@@ -170,10 +173,11 @@ int Pluven_Integriere_Flaeche(const PluvenGesetz* law, const PluvenQuerschnittsg
 {
     const PluvenVordehnung* vd = Zaehlende_Vordehnung(p);
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
-    const int n = Get_JUVPtrArray_Count(g->eintraege);
+    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
+    int n;
+    void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
     for (int i = 0; i < n; ++i) {
-        const PluvenQuerschnittskante* e =
-            static_cast<const PluvenQuerschnittskante*>(Get_JUVPtrArray_Item(g->eintraege, i));
+        const PluvenQuerschnittskante* e = static_cast<const PluvenQuerschnittskante*>(eintraege[i]);
         if (!e) continue;
         const PluvenQuerschnittsknoten* a = e->anfang;
         const PluvenQuerschnittsknoten* b = e->ende;
@@ -201,10 +205,11 @@ int Pluven_Integriere_Flaeche(const PluvenGesetz* law, const PluvenQuerschnittsg
                      const double u = u1 + P3[k] * du, w = w1 + P3[k] * (w2 - w1);
                      const double eps = eps0 + kappa * u, gd = G3[k] * du;
                      const double sigma = Pluven_Segment_Spannung(seg, eps) * gd;
-                     const double D = Pluven_Segment_Tangente(seg, eps) * gd;
                      sm.n += sigma * w;
                      sm.sw += sigma * w * w / 2.0;
                      sm.su += sigma * w * u;
+                     if (!matrix) continue;
+                     const double D = Pluven_Segment_Tangente(seg, eps) * gd;
                      sm.d += D * w;
                      sm.dw += D * w * w / 2.0;
                      sm.du += D * w * u;
@@ -228,6 +233,7 @@ int Pluven_Integriere_Kreis(const PluvenGesetz* law, const PluvenQuerschnittsgru
         f = -f;
     }
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
+    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
     const double uc = g->mitte->y_akt, wc = g->mitte->z_akt;
     const double e_ende = eps0 + kappa * (uc + r);
     double ce = eps0 + kappa * (uc - r), ts = 0.0;
@@ -255,9 +261,10 @@ int Pluven_Integriere_Kreis(const PluvenGesetz* law, const PluvenQuerschnittsgru
                 const double u = uc - r * std::cos(th), h = r * std::sin(th), c = h * h;
                 const double eps = eps0 + kappa * u, gc = 2.0 * dt * G5[k] * c;
                 const double sigma = Pluven_Segment_Spannung(s, eps) * gc;
-                const double D = Pluven_Segment_Tangente(s, eps) * gc;
                 sm.n += sigma;
                 sm.su += sigma * u;
+                if (!matrix) continue;
+                const double D = Pluven_Segment_Tangente(s, eps) * gc;
                 sm.d += D;
                 sm.du += D * u;
                 sm.duu += D * u * u;

@@ -377,11 +377,6 @@ int Zusammenfassen(const PluvenLinienParameter& p, PluvenSegment* s, int n)
 
 // ---- helpers of the library --------------------------------------------------------------------
 
-int Pluven_Material_Art(const PluvenSpannungsdehnungslinie* l)
-{
-    return l ? static_cast<int>(l->typ & PLUVEN_ART_MASKE) : 0;
-}
-
 int Pluven_Linie_Betonartig(const PluvenSpannungsdehnungslinie* l)
 {
     const int art = Pluven_Material_Art(l);
@@ -395,47 +390,6 @@ const PluvenSegment* Pluven_Find_Segment(const PluvenGesetz* g, double eps)
     for (int i = 0; i < g->anzahl; ++i)
         if (g->segmente[i].bis >= eps) return &g->segmente[i];
     return nullptr;
-}
-
-double Pluven_Segment_Spannung(const PluvenSegment* s, double eps)
-{
-    if (s->typ < 0) return 0.0;
-    const double xi = (eps - s->von) * s->skala;
-    double g;
-    switch (s->typ) {
-    case 0: g = 0.0; break;
-    case 1: g = xi; break;
-    case 2: g = xi * (2.0 - xi); break;
-    case 4: g = xi < 1.0 ? (s->expo * xi - xi * xi) / (1.0 + (s->expo - 2.0) * xi) : 1.0; break;
-    case 5: g = xi < 1.0 ? 3.0 * xi / (2.0 + xi * xi * xi) : 1.0; break;
-    case 6: g = xi < 1.0 ? 1.0 - std::sqrt(1.0 - xi * xi) : 1.0; break;
-    default: g = xi < 1.0 ? 1.0 - std::pow(1.0 - xi, s->expo) : 1.0; break;  // 3 and 7 or more
-    }
-    return s->sigma0 + s->amp * g;
-}
-
-double Pluven_Segment_Tangente(const PluvenSegment* s, double eps)
-{
-    if (s->typ <= 0) return 0.0;
-    const double xi = (eps - s->von) * s->skala;
-    double d;
-    switch (s->typ) {
-    case 1: d = 1.0; break;
-    case 2: d = 2.0 * (1.0 - xi); break;
-    case 4: {
-        const double n = 1.0 + (s->expo - 2.0) * xi;
-        d = xi < 1.0 ? (s->expo - (2.0 + (s->expo - 2.0) * xi) * xi) / (n * n) : 0.0;
-        break;
-    }
-    case 5: {
-        const double n = 2.0 + xi * xi * xi;
-        d = xi < 1.0 ? 6.0 * (1.0 - xi * xi * xi) / (n * n) : 0.0;
-        break;
-    }
-    case 6: d = xi < 1.0 ? xi / std::sqrt(1.0 - xi * xi) : 0.0; break;
-    default: d = xi < 1.0 ? s->expo * std::pow(1.0 - xi, s->expo - 1.0) : 0.0; break;
-    }
-    return s->amp * s->skala * d;
 }
 
 // ---- lines -------------------------------------------------------------------------------------

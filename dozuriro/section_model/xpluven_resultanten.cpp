@@ -60,10 +60,10 @@ int Querschnitt_Integrieren(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v,
     PluvenDrehung d;
     Pluven_Drehe_Querschnitt(q, n.alpha, &d);
     int ok = 1;
-    const int anzahl = Get_JUVPtrArray_Count(q->gruppen);
+    int anzahl;
+    void* const* gruppen = Pluven_Eintraege(q->gruppen, &anzahl);
     for (int i = 0; i < anzahl; ++i) {
-        const PluvenQuerschnittsgruppe* g =
-            static_cast<const PluvenQuerschnittsgruppe*>(Get_JUVPtrArray_Item(q->gruppen, i));
+        const PluvenQuerschnittsgruppe* g = static_cast<const PluvenQuerschnittsgruppe*>(gruppen[i]);
         if (!g || !g->linie) continue;
         const double w = Gewicht(g, x);
         if (w == 0.0) continue;
@@ -172,11 +172,6 @@ PluvenDehnungsvektor Pluven_Normiere_Dehnungsvektor(const PluvenDehnungsvektor* 
     return n;
 }
 
-int Pluven_Ebene_Gedreht(const PluvenDehnungsvektor* e)
-{
-    return e->kappa != 0.0 && std::fabs(e->alpha) > PLUVEN_WINKEL_EPS;
-}
-
 void Pluven_Drehe_Resultate(PluvenResultantenMatrix* m, double phi, int mit_matrix)
 {
     const double c = std::cos(phi), s = std::sin(phi);
@@ -242,7 +237,10 @@ int Pluven_Integriere_Gruppe(PluvenQuerschnitt* q, PluvenSpannungsdehnungslinie*
     const double phi = we.ebene.alpha;
     const bool drehen = Pluven_Ebene_Gedreht(&we.ebene);
     l->gesetz.ebene = PluvenDehnungsvektor{0.0, we.ebene.eps0, we.ebene.kappa, 0.0};
-    if (!drehen) return Pluven_Kern(&l->gesetz, g, f, acc, mask, vd);
+    if (!drehen) {
+        Pluven_Knoten_Anwenden(q);
+        return Pluven_Kern(&l->gesetz, g, f, acc, mask, vd);
+    }
 
     PluvenDrehung d;
     Pluven_Drehe_Querschnitt(q, phi, &d);

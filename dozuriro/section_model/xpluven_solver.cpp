@@ -10,7 +10,7 @@
 
 PluvenSolverKontext Pluven_Kontext = {
     nullptr, nullptr, 1.0, 1e-8, 0.0, 0.0, {1.0, 1.0, 1.0, 1.0}, 1.0, {{0.0}}, 0, 0.0, {1.0, 1.0},
-    0.0,     0.0,     0.0, 0.0,  0.0, 0,   0,   0};
+    0.0,     0.0,     0.0, 0.0,  0.0, 0,   0,   0,   0};
 
 namespace {
 
@@ -58,6 +58,11 @@ void Pluven_Zaehle_Residuum(void)
 void Pluven_Zaehle_Tangente(void)
 {
     if (Pluven_Kontext.zaehlen) ++Pluven_Kontext.aufrufe_tangente;
+}
+
+void Pluven_Zaehle_Koordinaten(void)
+{
+    if (Pluven_Kontext.zaehlen) ++Pluven_Kontext.aufrufe_koordinaten;
 }
 
 int Pluven_Vierte_Komponente(PluvenQuerschnitt* q)
@@ -187,6 +192,7 @@ void Pluven_Reset_Aufrufzaehler(void)
 {
     Pluven_Kontext.aufrufe_residuum = 0;
     Pluven_Kontext.aufrufe_tangente = 0;
+    Pluven_Kontext.aufrufe_koordinaten = 0;
 }
 
 void Pluven_Get_Aufrufzaehler(int32_t* residuen, int32_t* tangenten)

@@ -20,12 +20,13 @@ bool Gewaehlt(const PluvenQuerschnittsgruppe* g, int mask)
     return (mask & PLUVEN_WAHL_ANDERE) != 0;
 }
 
-// Resultants of one group under a pseudo-law, factor f.
-int Pseudo(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f, PluvenResultanten* r,
-           const PluvenVordehnung* p = nullptr)
+// Resultants of one group under a pseudo-law, factor f, in the section's current system.
+int Pseudo(PluvenQuerschnitt* q, const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
+           PluvenResultanten* r, const PluvenVordehnung* p = nullptr)
 {
     PluvenResultantenMatrix m;
     std::memset(&m, 0, sizeof m);
+    Pluven_Knoten_Anwenden(q);
     const int ok = Pluven_Kern(law, g, f, &m, PLUVEN_MIT_RESULTANTEN, p);
     *r = m.r;
     return ok;
@@ -88,19 +89,19 @@ int Pluven_Calc_Gruppe_Querschnittswerte(PluvenQuerschnitt* q, int stufe, const 
     if (g->art < PLUVEN_PUNKTE || g->art > PLUVEN_LINIEN) return 0;
     const double w = g->hook.faktor;
     PluvenResultanten r;
-    int ok = Pseudo(&Pluven_Einheitsgesetz, g, w, &r);
+    int ok = Pseudo(q, &Pluven_Einheitsgesetz, g, w, &r);
     out->A += r.N;
     if (stufe >= 1) {
         out->u_s += -r.Mz;
         out->w_s += r.My;
     }
     if (stufe >= 2) {
-        ok &= Pseudo(&Pluven_Lineargesetz, g, w, &r);
+        ok &= Pseudo(q, &Pluven_Lineargesetz, g, w, &r);
         out->Iuu += -r.Mz;
         out->Iuw += r.My;
         PluvenDrehung d;
         Pluven_Drehe_Querschnitt(q, M_PI / 2.0, &d);  // u now runs along w
-        ok &= Pseudo(&Pluven_Lineargesetz, g, w, &r);
+        ok &= Pseudo(q, &Pluven_Lineargesetz, g, w, &r);
         out->Iww += -r.Mz;
         Pluven_Drehung_Zurueck(q, &d);
     }
@@ -116,7 +117,7 @@ int Pluven_Calc_Gruppe_Querschnittswerte(PluvenQuerschnitt* q, int stufe, const 
             Pluven_Drehe_Querschnitt(q, richtung, &d);
             Pluven_Transform_Vordehnung(&p, 0.0, 0.0, richtung, &p);
         }
-        ok &= Pseudo(&Pluven_Vordehnungsgesetz, g, w, &r, &p);
+        ok &= Pseudo(q, &Pluven_Vordehnungsgesetz, g, w, &r, &p);
         out->Ivv += r.R4;
         if (drehen) Pluven_Drehung_Zurueck(q, &d);
     }
@@ -158,7 +159,7 @@ int Pluven_Calc_Mittlere_Vordehnung(PluvenQuerschnitt* q, int mask, double* out)
         if (!Gewaehlt(g, mask) || g->hook.faktor == 0.0) continue;
         const double w = g->hook.faktor;
         PluvenResultanten r;
-        if (!Pseudo(&Pluven_Einheitsgesetz, g, w, &r)) {
+        if (!Pseudo(q, &Pluven_Einheitsgesetz, g, w, &r)) {
             ok = 0;
             continue;
         }
@@ -166,7 +167,7 @@ int Pluven_Calc_Mittlere_Vordehnung(PluvenQuerschnitt* q, int mask, double* out)
         // The plane's strain and curvature along the current u axis; the single unbounded
         // linear segment of the pseudo-law makes the sign of the curvature harmless.
         Pluven_Vordehnungsgesetz.ebene = g->linie->gesetz.vordehnung;
-        ok &= Pseudo(&Pluven_Vordehnungsgesetz, g, w, &r);
+        ok &= Pseudo(q, &Pluven_Vordehnungsgesetz, g, w, &r);
         S0 += r.N;
         S1 += r.My;
         S2 += r.Mz;
@@ -220,12 +221,20 @@ int Pluven_Calc_Punktdehnung(const PluvenDehnungszustand* z, double y, double zz
 int Pluven_Calc_Querschnitt_Extents(const PluvenQuerschnitt* q, PluvenExtents* out, int aktuell)
 {
     if (!q || !out) return 0;
+    // Current coordinates in the section's system, as its update gives them (the nodes may
+    // still carry those of a turn).
+    const double c = std::cos(q->system.theta), s = std::sin(q->system.theta);
     bool erster = true;
     const int n = Pluven_Count_Querschnittsknoten(q);
     for (int i = 0; i < n; ++i) {
         const PluvenQuerschnittsknoten* k = Pluven_Get_Querschnittsknoten(q, i);
         if (!k) continue;
-        const double y = aktuell ? k->y_akt : k->y, z = aktuell ? k->z_akt : k->z;
+        double y = k->y, z = k->z;
+        if (aktuell) {
+            const double dy = k->y - q->system.y0, dz = k->z - q->system.z0;
+            y = c * dy + s * dz;
+            z = c * dz - s * dy;
+        }
         if (erster) {
             *out = PluvenExtents{y, y, z, z};
             erster = false;

@@ -30,7 +30,8 @@ PluvenSpannungsdehnungslinie* Linie(const PluvenQuerschnitt* q, int i)
 double Pluven_Winkel_Positiv(double a)
 {
     const double zwei_pi = 2.0 * M_PI;
-    a = std::fmod(a, zwei_pi);
+    // fmod changes nothing within one turn (the directions of atan2).
+    if (!(a > -zwei_pi && a < zwei_pi)) a = std::fmod(a, zwei_pi);
     if (a < 0.0) a += zwei_pi;
     if (a >= zwei_pi) a = 0.0;
     return a;
@@ -65,17 +66,19 @@ int Pluven_Apply_Koordinatensystem(PluvenQuerschnitt* q)
 {
     if (!q) return 0;
     const double c = std::cos(q->system.theta), s = std::sin(q->system.theta);
-    const int n = Get_JUVPtrArray_Count(q->knoten);
+    const double y0 = q->system.y0, z0 = q->system.z0;
+    int n;
+    void* const* knoten = Pluven_Eintraege(q->knoten, &n);
     for (int i = 0; i < n; ++i) {
-        PluvenQuerschnittsknoten* k =
-            static_cast<PluvenQuerschnittsknoten*>(Get_JUVPtrArray_Item(q->knoten, i));
+        PluvenQuerschnittsknoten* k = static_cast<PluvenQuerschnittsknoten*>(knoten[i]);
         if (!k) continue;
-        const double dy = k->y - q->system.y0, dz = k->z - q->system.z0;
+        const double dy = k->y - y0, dz = k->z - z0;
         k->y_akt = c * dy + s * dz;
         k->z_akt = c * dz - s * dy;
     }
     q->system_angewandt = q->system;
     q->flags |= PLUVEN_F_KOORDINATEN;
+    Pluven_Zaehle_Koordinaten();
     return 1;
 }
 
@@ -107,7 +110,6 @@ void Pluven_Drehe_Querschnitt(PluvenQuerschnitt* q, double phi, PluvenDrehung* d
 void Pluven_Drehung_Zurueck(PluvenQuerschnitt* q, const PluvenDrehung* d)
 {
     Pluven_Set_Koordinatensystem_Record(q, &d->alt, 0);
-    Pluven_Update_Querschnitt(q, 0);
 }
 
 // ---- limit strains and options ------------------------------------------------------------------
@@ -227,9 +229,7 @@ int Pluven_Update_Querschnitt(PluvenQuerschnitt* q, uint32_t mask)
     if (!q) return 0;
     int ok = 1;
     if (mask) Pluven_Clear_Querschnitt_Flags(q, mask);
-    if (!(q->flags & PLUVEN_F_KOORDINATEN) ||
-        std::memcmp(&q->system, &q->system_angewandt, sizeof q->system) != 0)
-        ok &= Pluven_Apply_Koordinatensystem(q);
+    ok &= Pluven_Knoten_Anwenden(q);
     if (!(q->flags & PLUVEN_F_GRENZDEHNUNGEN)) ok &= Pluven_Calc_Grenzdehnungen(q);
     if (!(q->flags & PLUVEN_F_LINIEN)) {
         q->flags &= ~static_cast<uint32_t>(PLUVEN_F_HUELLE);

@@ -59,8 +59,10 @@ TEST(PluvenResultanten, LinearElasticRectangleByHand)
     EXPECT_NEAR(r.N, w.N, 1e-9);
     EXPECT_NEAR(r.My, w.My, 1e-9);
     EXPECT_NEAR(r.Mz, w.Mz, 1e-9);
-    // The section's system is left as it was found.
+    // The section's system is left as it was found; the nodes keep the turned coordinates until
+    // the update brings them back.
     EXPECT_DOUBLE_EQ(0.0, t.q->system.theta);
+    ASSERT_EQ(1, Pluven_Update_Querschnitt(t.q, 0));
     EXPECT_DOUBLE_EQ(0.4, Pluven_Get_Querschnittsknoten(t.q, 1)->y_akt);
 }
 

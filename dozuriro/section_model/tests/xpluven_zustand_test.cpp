@@ -1,11 +1,14 @@
-// Section coordinate system, limit strains, options, the update of stale steps, hooks and
-// group prestrains.
+// Section coordinate system, the coordinates kept for a turn, limit strains, options, the update
+// of stale steps, hooks and group prestrains.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "xpluven.h"
 #include "xpluven_fixture.h"
+#include "xpluven_intern.h"
 
 namespace {
 
@@ -52,6 +55,94 @@ TEST(PluvenZustand, CoordinateSystemAndItsInverse)
     EXPECT_EQ(PLUVEN_VORDEHNUNG_AKTIV, w.flags);
     EXPECT_EQ(0, Pluven_Transform_Vordehnung(nullptr, 0, 0, 0, &w));
     EXPECT_DOUBLE_EQ(0.0, w.ey);
+}
+
+// A reinforced rectangle 0.3 x 0.5 about its centre with one bar, the section turned by 0.4
+// about (0.1, 0.2).
+struct Gedrehter_Stahlbeton : PluvenTestQuerschnitt {
+    Gedrehter_Stahlbeton()
+    {
+        Rechteck(Linie("B35"), -0.15, -0.25, 0.15, 0.25);
+        Punkt(Linie("BSt 500 S"), 0.0, -0.2, 0.001);
+        Pluven_Set_Koordinatensystem(q, 0.1, 0.2, 0.4, 0);
+        Pluven_Update_Querschnitt(q, 0);
+    }
+};
+
+// An evaluation leaves the nodes turned for its plane's direction: resultants, tangent, extremes
+// and utilisation of one plane apply the coordinates once, a plane along the section's axes
+// none, and a later plane of the same direction finds them in place.
+TEST(PluvenZustand, EvaluationsOfOneDirectionTurnTheSectionOnce)
+{
+    Gedrehter_Stahlbeton t;
+    const int vorher = Pluven_Set_Zaehlmodus(1);
+    auto Anwendungen = [&](double alpha) {
+        Pluven_Reset_Aufrufzaehler();
+        const PluvenDehnungsvektor v = {alpha, -1.0, 8.0, 0.0};
+        PluvenResultanten r;
+        PluvenResultantenMatrix m;
+        PluvenExtremwerte e;
+        PluvenAusnutzung a;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(1, Pluven_Calc_Resultanten(t.q, &v, 1.0, &r));
+            EXPECT_EQ(1, Pluven_Calc_Resultanten_Steifigkeit(t.q, &v, 1.0, &m));
+            EXPECT_EQ(1, Pluven_Calc_Extreme_Dehnungen(t.q, &v, &e));
+            EXPECT_EQ(1, Pluven_Calc_Grenzdehnungsausnutzung(t.q, &v, &a));
+        }
+        return Pluven_Kontext.aufrufe_koordinaten;
+    };
+    EXPECT_EQ(0, Anwendungen(0.0));
+    EXPECT_EQ(1, Anwendungen(M_PI / 2));
+    EXPECT_EQ(0, Anwendungen(M_PI / 2));
+    EXPECT_EQ(1, Anwendungen(2.0));
+    EXPECT_EQ(1, Anwendungen(0.0));  // back to the section's own axes
+    Pluven_Set_Zaehlmodus(vorher);
+}
+
+// Whatever reads current coordinates sees them in the section's system, also when an evaluation
+// left the nodes turned: each reader gives the same as on a section never turned.
+TEST(PluvenZustand, ReadersAfterATurnSeeTheSectionsSystem)
+{
+    typedef std::function<std::vector<double>(PluvenQuerschnitt*)> Leser;
+    const Leser leser[] = {
+        [](PluvenQuerschnitt* q) {
+            PluvenQuerschnittswerte w;
+            Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 0, &w);
+            return std::vector<double>{w.A, w.u_s, w.w_s, w.Iww, w.Iuu, w.Iuw, w.I1, w.I2, w.phi};
+        },
+        [](PluvenQuerschnitt* q) {
+            PluvenQuerschnittswerte w = {};
+            Pluven_Calc_Gruppe_Querschnittswerte(q, 3, Pluven_Get_Querschnittsgruppe(q, 0), &w);
+            return std::vector<double>{w.A, w.u_s, w.w_s, w.Iww, w.Iuu, w.Iuw};
+        },
+        [](PluvenQuerschnitt* q) {
+            PluvenExtents e;
+            Pluven_Calc_Querschnitt_Extents(q, &e, 1);
+            return std::vector<double>{e.y_min, e.y_max, e.z_min, e.z_max};
+        },
+        [](PluvenQuerschnitt* q) {
+            Pluven_Convex_Hull(q);
+            const PluvenGrenzHuelle* h = q->huelle;
+            std::vector<double> w = {double(h->anzahl_unten), double(h->anzahl_oben), h->steigung_0};
+            for (int i = 0; i < h->anzahl_unten; ++i) w.push_back(h->unten[i].y);
+            return w;
+        },
+        [](PluvenQuerschnitt* q) {
+            // The kernel of a group for a plane along the current axes.
+            const PluvenDehnungsvektor v = {0.0, -1.0, 8.0, 0.0};
+            PluvenQuerschnittsgruppe* g = Pluven_Get_Querschnittsgruppe(q, 0);
+            PluvenResultantenMatrix m = {};
+            Pluven_Integriere_Gruppe(q, g->linie, &v, g, 1.0, &m, PLUVEN_MIT_RESULTANTEN);
+            return std::vector<double>{m.r.N, m.r.My, m.r.Mz};
+        },
+    };
+    for (size_t i = 0; i < sizeof leser / sizeof leser[0]; ++i) {
+        Gedrehter_Stahlbeton frisch, gedreht;
+        const PluvenDehnungsvektor v = {1.1, -1.0, 8.0, 0.0};
+        PluvenResultanten r;
+        Pluven_Calc_Resultanten(gedreht.q, &v, 1.0, &r);
+        EXPECT_EQ(leser[i](frisch.q), leser[i](gedreht.q)) << i;
+    }
 }
 
 TEST(PluvenZustand, LimitStrainsOverTheLines)
