@@ -111,6 +111,62 @@ TEST(Biegebruch, UltimateMomentOfTheRectangleMatchesTheStressBlock)
     EXPECT_NE(nullptr, t.inp.querschnitt.modelle[1]);  // the section stays in its slot
 }
 
+// The reference rectangle of the section-model benchmark after DIN FB 102, solved as the bending
+// proof solves it: the fixture's 30 x 50 cm with 10 cm2 at d = 45 cm, C30/37 (f_cd = 0.85 x 30 /
+// 1.5 = 17 MN/m2) and B500 without hardening (f_yd = 500 / 1.15 = 434.78 MN/m2), N = 0.
+// Ultimate state: x = A_s f_yd / (17/21 b f_cd) = 0.105311 m, M_Rd = A_s f_yd (d - 99/238 x) =
+// 176.6062 kNm, the concrete at -3.5 mm/m. Cracked state at My = 100 kNm, linear concrete and
+// n = 6.06: b x^2 / 2 = n A_s (d - x) gives x = 0.116138 m, I = b x^3 / 3 + n A_s (d - x)^2,
+// sigma_c = -M x / I = -13.9569 MN/m2, sigma_s = n M (d - x) / I = 243.1390 MN/m2. Both solves
+// stop at a residual of 1e-4 or less; the values are pinned to 1e-5 of themselves.
+TEST(Biegebruch, ReferenceRectangleOfTheSectionBenchmark)
+{
+    const double fcd = 0.85 * 30000.0 / 1.5, fyd = 500000.0 / 1.15, as = 10e-4, b = 0.3, d = 0.45;
+    const double x = as * fyd / (17.0 / 21.0 * b * fcd);
+    const double mrd = Bruchmoment(as, fcd, fyd, b, d);
+    EXPECT_NEAR(0.105311, x, 1e-6);
+    EXPECT_NEAR(176.6062, mrd, 1e-4);
+    const double n = 6.06, nas = n * as, m = 100.0;
+    const double xc = (-nas + std::sqrt(nas * nas + 2.0 * b * nas * d)) / b;
+    const double i = b * xc * xc * xc / 3.0 + nas * (d - xc) * (d - xc);
+    const double sc = -m * xc / i / 1000.0, ss = n * m * (d - xc) / i / 1000.0;
+    EXPECT_NEAR(0.116138, xc, 1e-6);
+    EXPECT_NEAR(-13.9569, sc, 1e-4);
+    EXPECT_NEAR(243.1390, ss, 1e-4);
+
+    Balken t(10.0, 1);
+    BrueckenGlobaleinstellungen& g = NachweisGlobaleinstellungen.werte;
+    g = GlobaleinstellungenVorgabe;
+    NachweisQuerschnitt& nq = t.inp.querschnitt;
+    nq.material.beton = {"C30/37", 30000.0, 0.85, -0.0023, -0.0035, -0.002, -0.0035, 2.0, 0, 2400.0, 1, 31.9e6};
+    nq.material.stahl = {"B500", 500000.0, 500000.0, 0.025, 2e8};
+    PluvenQuerschnitt* q = Build_Pluven_Querschnitt_Element(&t.inp, 1, 1, BR_MODELL_VORDEHNUNG);
+    ASSERT_NE(nullptr, q);
+    const PluvenResultanten T = {0.0, m, 0.0, 0.0};
+    const PluvenIterationsVorgabe vorgabe = {0.0001, 100, 0};
+    PluvenIterationsErgebnis e = {};
+    ASSERT_EQ(1, Pluven_Solve_Dehnungszustand_Alternativ(q, &T, 1.0, &vorgabe, &e, 0));
+    EXPECT_NEAR(mrd, e.lastfaktor * m, 1e-5 * mrd);
+    // The model's origin is the centroid: the top edge at z = -0.25, the steel at 0.20 m.
+    const PluvenDehnungszustand s = {e.v.alpha, e.v.eps0, e.v.kappa};
+    double oben = 0.0, unten = 0.0;
+    Pluven_Calc_Punktdehnung(&s, 0.0, -0.25, &oben);
+    Pluven_Calc_Punktdehnung(&s, 0.0, 0.20, &unten);
+    EXPECT_NEAR(x, d * oben / (oben - unten), 1e-5 * x);
+    EXPECT_NEAR(-3.5, oben, 1e-5 * 3.5);
+    Pluven_Release_Querschnitt(q);
+
+    g.spannungsDehnungslinie = 3;
+    g.alphaVorgabe = 2;
+    g.alphaWert = n;
+    double beton[4] = {}, smin = 0, smax = 0, sp[2] = {};
+    int lmin = 0, lmax = 0;
+    ASSERT_EQ(0, Calc_Spannungen_Zustand_II(&t.inp, 0.0, m, 0.0, 0.0, beton, &smin, &smax, &lmin, &lmax, sp, 0));
+    EXPECT_NEAR(sc, beton[0], 1e-5 * -sc);
+    EXPECT_NEAR(ss, smax, 1e-5 * ss);
+    NachweisGlobaleinstellungen = {};
+}
+
 TEST(Biegebruch, VanishingForcesAndTurnedMoments)
 {
     Balken t(22.0);
