@@ -449,7 +449,8 @@ void For_All_Laeufe(F f) {
     for (NachweisGruppenLauf& run : NachweisGruppenLaeufe) f(&run);
 }
 
-// State of a run that its end (or a broken-off calculation) gives back.
+// State of a run that its end (or a broken-off calculation) gives back; the end also drops the
+// load-case index of the run.
 struct LaufRueckgabe {
     int aktiv;
     LastfallgruppeTypeFct klassifikation;
@@ -468,6 +469,7 @@ void Close_Lauf_Dateien(void) {
 }
 
 void End_Lauf_Zustand(void) {
+    Drop_Lastfall_Index();
     if (!g_lauf.aktiv) return;
     Set_Lastfallgruppe_TypeCallback(g_lauf.klassifikation);
     ExtremHerkunftAktiv = g_lauf.herkunft;
@@ -482,6 +484,8 @@ int Calc_Nachweis_Durchgang(void) {
     g_lauf.klassifikation = Set_Lastfallgruppe_TypeCallback(Classify_Lastfallgruppe);
     g_lauf.herkunft = ExtremHerkunftAktiv;
     g_lauf.aktiv = 1;
+    // The pass changes no load case: its lookups by id (readers, rows) take an index.
+    Set_Lastfall_Index(AktuellerEinwirkungsbaum);
     XtrZusatzFaelle zusatz = {"rb", 0, nullptr};
 
     Install_Modul_Hooks();

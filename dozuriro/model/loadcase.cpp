@@ -1,7 +1,9 @@
 // Load model records, lists, handler factory, walks, pruning, summary and calculation types.
 #include "loadcase.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "imperfektion.h"
 #include "juv_heap.h"
@@ -14,6 +16,29 @@ namespace {
 LoadModelOpsFactory g_module_ops = {nullptr, nullptr, nullptr, nullptr};
 LoadModelOpsFactory g_fallback = {nullptr, nullptr, nullptr, nullptr};
 bool g_fallback_is_module = true;
+
+// ---- Load-case index -------------------------------------------------------------------------
+
+struct IndexEintrag {
+    int32_t id;
+    Lastfall* lastfall;
+};
+
+// The index of one tree: its load cases sorted by id, stable (the first in tree order first).
+struct LastfallIndex {
+    const Einwirkungsbaum* tree = nullptr;
+    std::vector<IndexEintrag> eintraege;
+};
+LastfallIndex g_index;
+
+// Every change of a tree's lists or of an id drops the index.
+void Index_Verwerfen()
+{
+    if (!g_index.tree)
+        return;
+    g_index.tree = nullptr;
+    g_index.eintraege.clear();
+}
 
 ObjDataOps* No_Ops(int32_t)
 {
@@ -226,6 +251,7 @@ int Init_Obj_ParamHeader(void* object)
 
 int Set_Obj_ParamHeader(int32_t type, int32_t id, int32_t number, const char* name, void* object)
 {
+    Index_Verwerfen();
     return Set_JUVParamHeader(type, number, id, name, Header(object));
 }
 
@@ -460,6 +486,7 @@ LastfallDaten* Add_LastfallDaten(Lastfall* load_case, int32_t code, void* user_d
 
 void Free_Einwirkungsbaum(Einwirkungsbaum* tree)
 {
+    Index_Verwerfen();
     if (!tree)
         return;
     for (int i = 0, n = Count_ObjList(tree->actions); i < n; ++i)
@@ -471,6 +498,7 @@ void Free_Einwirkungsbaum(Einwirkungsbaum* tree)
 
 void Free_Einwirkung(Einwirkung* action)
 {
+    Index_Verwerfen();
     if (!action)
         return;
     for (int i = 0, n = Count_ObjList(action->loadCases); i < n; ++i)
@@ -495,6 +523,7 @@ void Free_Lastfallgruppe(Lastfallgruppe* group)
 
 void Free_Lastfall(Lastfall* load_case)
 {
+    Index_Verwerfen();
     if (!load_case)
         return;
     Free_Einwirkung(load_case->subAction);
@@ -583,10 +612,12 @@ JUVPtrArray* Items(const Lastfall* load_case)
 
 int Append_Einwirkung(Einwirkungsbaum* tree, Einwirkung* action)
 {
+    Index_Verwerfen();
     return Append_To_ObjList(Actions(tree), action);
 }
 Einwirkung* Remove_Einwirkung(Einwirkungsbaum* tree, int index)
 {
+    Index_Verwerfen();
     return static_cast<Einwirkung*>(Remove_From_ObjList(Actions(tree), index));
 }
 int Count_Einwirkungen(const Einwirkungsbaum* tree)
@@ -603,10 +634,12 @@ Einwirkung* Get_Einwirkung(const Einwirkungsbaum* tree, int index)
 }
 int Insert_Einwirkung(Einwirkungsbaum* tree, int index, Einwirkung* action)
 {
+    Index_Verwerfen();
     return Insert_Into_ObjList(Actions(tree), index, action);
 }
 int Swap_Einwirkungen(Einwirkungsbaum* tree, int a, int b)
 {
+    Index_Verwerfen();
     return Swap_ObjList_Items(Actions(tree), a, b);
 }
 Einwirkung* Find_Einwirkung_ById(const Einwirkungsbaum* tree, int32_t id)
@@ -623,16 +656,19 @@ Einwirkung* Find_Einwirkung_ByName(const Einwirkungsbaum* tree, const char* name
 }
 Einwirkungsbaum* Sort_Einwirkungen_ById(Einwirkungsbaum* tree)
 {
+    Index_Verwerfen();
     Sort_ObjList_ById(Actions(tree));
     return tree;
 }
 
 int Append_Lastfall(Einwirkung* action, Lastfall* load_case)
 {
+    Index_Verwerfen();
     return Append_To_ObjList(Cases(action), load_case);
 }
 Lastfall* Remove_Lastfall(Einwirkung* action, int index)
 {
+    Index_Verwerfen();
     return static_cast<Lastfall*>(Remove_From_ObjList(Cases(action), index));
 }
 int Count_Lastfaelle(const Einwirkung* action)
@@ -649,10 +685,12 @@ Lastfall* Get_Lastfall(const Einwirkung* action, int index)
 }
 int Insert_Lastfall(Einwirkung* action, int index, Lastfall* load_case)
 {
+    Index_Verwerfen();
     return Insert_Into_ObjList(Cases(action), index, load_case);
 }
 int Swap_Lastfaelle(Einwirkung* action, int a, int b)
 {
+    Index_Verwerfen();
     return Swap_ObjList_Items(Cases(action), a, b);
 }
 Lastfall* Find_Lastfall_Of_Einwirkung_ById(const Einwirkung* action, int32_t id)
@@ -669,6 +707,7 @@ Lastfall* Find_Lastfall_Of_Einwirkung_ByName(const Einwirkung* action, const cha
 }
 Einwirkung* Sort_Lastfaelle_ById(Einwirkung* action)
 {
+    Index_Verwerfen();
     Sort_ObjList_ById(Cases(action));
     return action;
 }
@@ -766,8 +805,38 @@ int Swap_LastfallDaten(Lastfall* load_case, int a, int b)
 
 // ---- Whole-tree finders and maxima -----------------------------------------------------------
 
+int Set_Lastfall_Index(const Einwirkungsbaum* tree)
+{
+    Index_Verwerfen();
+    if (!tree)
+        return 0;
+    std::vector<IndexEintrag> eintraege;
+    for (int i = 0, n = Count_Einwirkungen(tree); i < n; ++i) {
+        const Einwirkung* action = Get_Einwirkung(tree, i);
+        for (int k = 0, m = Count_Lastfaelle(action); k < m; ++k)
+            if (Lastfall* load_case = Get_Lastfall(action, k))
+                eintraege.push_back(IndexEintrag{load_case->header.id, load_case});
+    }
+    std::stable_sort(eintraege.begin(), eintraege.end(),
+                     [](const IndexEintrag& a, const IndexEintrag& b) { return a.id < b.id; });
+    g_index.eintraege = std::move(eintraege);
+    g_index.tree = tree;
+    return 1;
+}
+
+void Drop_Lastfall_Index(void)
+{
+    Index_Verwerfen();
+}
+
 Lastfall* Find_Lastfall_ById(const Einwirkungsbaum* tree, int32_t id)
 {
+    if (tree && tree == g_index.tree) {
+        const std::vector<IndexEintrag>& e = g_index.eintraege;
+        const auto it = std::lower_bound(e.begin(), e.end(), id,
+                                         [](const IndexEintrag& a, int32_t key) { return a.id < key; });
+        return it != e.end() && it->id == id ? it->lastfall : nullptr;
+    }
     for (int i = 0, n = Count_Einwirkungen(tree); i < n; ++i)
         if (Lastfall* found = Find_Lastfall_Of_Einwirkung_ById(Get_Einwirkung(tree, i), id))
             return found;

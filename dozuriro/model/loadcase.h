@@ -238,6 +238,13 @@ int Swap_LastfallDaten(Lastfall* load_case, int a, int b);
 
 // Over a whole tree: actions in order, each action's load cases in order.
 Lastfall* Find_Lastfall_ById(const Einwirkungsbaum* tree, int32_t id);
+// The index of one tree's load cases by id for the lookups of one calculation: while it is set,
+// Find_Lastfall_ById in that tree searches it instead of walking the actions (with the same
+// answer, the first load case of the id in tree order). Any change through this module of a
+// tree's lists, or of an id, drops it; the tree must not change otherwise while it is set.
+// 1 when set, 0 without a tree.
+int Set_Lastfall_Index(const Einwirkungsbaum* tree);
+void Drop_Lastfall_Index(void);
 Lastfall* Find_Lastfall_ByNr(const Einwirkungsbaum* tree, int32_t number);
 int Count_All_Lastfaelle(const Einwirkungsbaum* tree);
 Lastfall* Get_Nth_Lastfall(const Einwirkungsbaum* tree, int n);
