@@ -449,32 +449,30 @@ std::string Factor_Text(float f)
     return s;
 }
 
-void Append_Format(std::string& out, const char* format, int value)
+// The text, then the number as "%d" writes it.
+void Append_Zahl(std::string& out, const char* text, int value)
 {
-    char buf[32];
-    crt_snprintf(buf, sizeof buf, format, value);
-    out += buf;
+    out += text;
+    out += std::to_string(value);
 }
 
-std::string Term_Object(const ExtrInfoEntry& e)
+void Append_Term_Object(std::string& out, const ExtrInfoEntry& e)
 {
-    std::string s;
-    if (!e.object)
-        return "??";
-    if (e.kind & EXTRINFO_LASTFALL_TERM) {
+    if (!e.object) {
+        out += "??";
+    } else if (e.kind & EXTRINFO_LASTFALL_TERM) {
         const int32_t id = Object_Id(e.object);
         if (id > IMPERFEKTION_ID_OFFSET)
-            Append_Format(s, "Ip%d", id - IMPERFEKTION_ID_OFFSET);
+            Append_Zahl(out, "Ip", id - IMPERFEKTION_ID_OFFSET);
         else
-            Append_Format(s, "Lf%d", id);
+            Append_Zahl(out, "Lf", id);
     } else if (e.kind & EXTRINFO_EINWIRKUNG_TERM) {
-        Append_Format(s, "Ew%d", Object_Id(e.object));
+        Append_Zahl(out, "Ew", Object_Id(e.object));
     } else if (e.kind & EXTRINFO_KOLLEKTIV_TERM) {
-        Append_Format(s, "Lk%d", Object_Id(e.object));
+        Append_Zahl(out, "Lk", Object_Id(e.object));
     } else {
-        s = "??";
+        out += "??";
     }
-    return s;
 }
 
 void Append_Names(std::string& out, const ExtrInfoEntry& e, const char* const* names)
@@ -489,8 +487,11 @@ void Append_Names(std::string& out, const ExtrInfoEntry& e, const char* const* n
     out += "]";
 }
 
-// The label of a valid cell into out; false when the chain leaves the pool.
-bool Build_Label(const ExtrInfoCell* cell, int flags, const char* const* names, std::string& out)
+// The label of a valid cell into out, in one pass of appends; false when the chain leaves the
+// pool. Once the text holds `grenze` characters the rest of the chain is only checked (the text
+// only grows, so what it holds is the label's beginning).
+bool Build_Label(const ExtrInfoCell* cell, int flags, const char* const* names, size_t grenze,
+                 std::string& out)
 {
     const ExtrInfoGrid* g = cell->grid;
     if (!names)
@@ -502,6 +503,10 @@ bool Build_Label(const ExtrInfoCell* cell, int flags, const char* const* names, 
         if (!Valid_Index(g, i))
             return false;
         const ExtrInfoEntry e = Entry_At(g, i);
+        if (out.size() >= grenze) {
+            i = e.next;
+            continue;
+        }
         const bool has_next = k + 1 < cell->count;
         ExtrInfoEntry following{};
         const ExtrInfoEntry* next = nullptr;
@@ -518,8 +523,10 @@ bool Build_Label(const ExtrInfoCell* cell, int flags, const char* const* names, 
             in_paren = false;
         }
         if (e.kind & EXTRINFO_NACHWEIS) {
-            if (e.object && !(flags & EXTRINFO_OHNE_NACHWEIS))
-                Append_Format(out, "Nw%d:", Object_Id(e.object));
+            if (e.object && !(flags & EXTRINFO_OHNE_NACHWEIS)) {
+                Append_Zahl(out, "Nw", Object_Id(e.object));
+                out += ":";
+            }
         } else if (e.kind & EXTRINFO_EXTREMIERUNG) {
             if (e.object && !(flags & EXTRINFO_OHNE_EXTREMIERUNG)) {
                 const Extremierung* x = static_cast<const Extremierung*>(e.object);
@@ -529,22 +536,26 @@ bool Build_Label(const ExtrInfoCell* cell, int flags, const char* const* names, 
                     out += "Ex";
                     out += path;
                 } else {
-                    Append_Format(out, "Ex%d", Object_Id(x));
+                    Append_Zahl(out, "Ex", Object_Id(x));
                 }
                 if (flags & EXTRINFO_MIT_NAMEN)
                     Append_Names(out, e, names);
                 out += ":";
             }
         } else if (e.kind & EXTRINFO_LASTKOLLEKTIV) {
-            if (e.object && !(flags & EXTRINFO_OHNE_LASTKOLLEKTIV))
-                Append_Format(out, "Lk%d:", Object_Id(e.object));
+            if (e.object && !(flags & EXTRINFO_OHNE_LASTKOLLEKTIV)) {
+                Append_Zahl(out, "Lk", Object_Id(e.object));
+                out += ":";
+            }
         } else if (e.kind & EXTRINFO_GRUPPE) {
             if (e.object && !(flags & EXTRINFO_OHNE_GRUPPE)) {
-                Append_Format(out, "Gr%d", Object_Id(e.object));
-                if (e.factor2 < 0.0f)
-                    Append_Format(out, "[%d]", static_cast<int>(e.factor1 + 0.5f) + 1);
-                else if (flags & EXTRINFO_MIT_NAMEN)
+                Append_Zahl(out, "Gr", Object_Id(e.object));
+                if (e.factor2 < 0.0f) {
+                    Append_Zahl(out, "[", static_cast<int>(e.factor1 + 0.5f) + 1);
+                    out += "]";
+                } else if (flags & EXTRINFO_MIT_NAMEN) {
                     Append_Names(out, e, names);
+                }
                 out += ":";
             }
         } else if (e.factor1 * e.factor2 != 0.0f) {
@@ -569,7 +580,7 @@ bool Build_Label(const ExtrInfoCell* cell, int flags, const char* const* names, 
                     }
                 }
             }
-            out += Term_Object(e);
+            Append_Term_Object(out, e);
             wrote_term = true;
             if (in_paren && !same_next) {
                 out += ")";
@@ -1187,7 +1198,7 @@ int Format_ExtrInfo_Label(char* buffer, int size, const ExtrInfoCell* cell, int 
     if (!Valid_Index(cell->grid, cell->first))
         return -1;
     std::string label;
-    const bool whole = Build_Label(cell, flags, names, label);
+    const bool whole = Build_Label(cell, flags, names, static_cast<size_t>(size), label);
     int length = static_cast<int>(label.size());
     if (length > size - 1) {
         const int dots = size >= 4 ? 3 : size - 1;
