@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "nchwdata.h"
 #include "zelkwin.h"
@@ -36,6 +37,13 @@ struct Bar {
     float start;
 };
 
+// What a text line shows: unknown (after opening), nothing, or the text.
+struct Zeile {
+    bool bekannt;
+    bool leer;
+    std::string text;
+};
+
 struct Window {
     int open;
     int32_t flags;
@@ -45,6 +53,7 @@ struct Window {
     Rect frame;
     Bar bars[FORTSCHRITT_BALKEN];
     Rect lines[FORTSCHRITT_BALKEN];
+    Zeile shown[FORTSCHRITT_BALKEN];
 };
 
 Window g_win = {};
@@ -188,7 +197,10 @@ void Set_Fortschritt_Wert(int bar, float value)
     const double offset = static_cast<double>(value - b.start) * b.pixelsPerUnit;
     const double column = std::min<double>(b.r.x1 + std::max(offset, 0.0), b.r.x2);
     const int reached = static_cast<int>(column);
-    if (reached > b.reached) {
+    // Redrawn when it has grown by a 32nd of its width or reached its end: a few dozen times
+    // per range however many steps it takes.
+    const int stufe = std::max(1, (b.r.x2 - b.r.x1) / 32);
+    if (reached > b.reached && (reached - b.reached >= stufe || reached >= b.r.x2)) {
         Paint_Stretch(b, b.reached, reached);
         b.reached = reached;
     }
@@ -214,6 +226,12 @@ void Step_Fortschritt_Punkt(void)
 void Set_Fortschritt_Text(int line, const char* text)
 {
     if (!Valid(line)) return;
+    // A line that shows the text already is left as it is.
+    Zeile& z = g_win.shown[line];
+    if (z.bekannt && (text ? !z.leer && z.text == text : z.leer)) return;
+    z.bekannt = true;
+    z.leer = !text;
+    z.text = text ? text : "";
     const Rect& r = g_win.lines[line];
     Fill(r, GetJUVColor(-1));
     if (!text) return;

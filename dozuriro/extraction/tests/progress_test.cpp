@@ -110,6 +110,30 @@ TEST_F(Progress, BarsStayInsideTheirRange)
     EXPECT_EQ(0, ZW_Count_Calls("pxRect"));
 }
 
+TEST_F(Progress, ManyStepsRedrawABarAFewDozenTimesAndTextsOnlyWhenTheyChange)
+{
+    Open_Fortschritt_Standard();
+    Set_Fortschritt_Bereich(2, 0.0f, 1000.0f);
+    ZW_Clear_Call_Log();
+    for (int i = 0; i < 999; ++i) Step_Fortschritt_Punkt();
+    // 284 columns redrawn in stretches of 8 (a 32nd of the width), 11 lines each.
+    EXPECT_GT(ZW_Count_Calls("pxLine"), 0);
+    EXPECT_LE(ZW_Count_Calls("pxLine"), 36 * 11);
+    EXPECT_NE(Shade(5), ZW_Pixel(BAR_X2, MID + 80));
+    Step_Fortschritt_Punkt();  // the end is drawn at once
+    EXPECT_EQ(Shade(5), ZW_Pixel(BAR_X2, MID + 80));
+
+    Set_Fortschritt_Text(2, "1 bis 9 von 9");
+    Set_Fortschritt_Text(1, nullptr);
+    ZW_Clear_Call_Log();
+    Set_Fortschritt_Text(2, "1 bis 9 von 9");
+    Set_Fortschritt_Text(1, nullptr);
+    EXPECT_EQ(0, ZW_Count_Calls("pxBTxt"));
+    EXPECT_EQ(0, ZW_Count_Calls("pxRect"));
+    Set_Fortschritt_Text(2, "10 bis 18 von 18");
+    EXPECT_EQ(1, ZW_Count_Calls("pxBTxt"));
+}
+
 TEST_F(Progress, TextLinesAreClearedAndWritten)
 {
     FortschrittVorgaben rec = {FORTSCHRITT_OHNE_SCHREIBEN, {}, 0, 0, 0, 0};
