@@ -191,11 +191,18 @@ std::string Spec_Text(const Spec& sp) {
     return f;
 }
 
+// The conversion by the C library: one call into a local buffer, a second only for a text too
+// long for it.
 template <typename T>
 void Append_C(std::string& out, const Spec& sp, T value) {
-    std::string f = Spec_Text(sp);
-    int n = snprintf(nullptr, 0, f.c_str(), value);
+    const std::string f = Spec_Text(sp);
+    char kurz[64];
+    const int n = snprintf(kurz, sizeof kurz, f.c_str(), value);
     if (n <= 0) return;
+    if ((size_t)n < sizeof kurz) {
+        out.append(kurz, (size_t)n);
+        return;
+    }
     size_t at = out.size();
     out.resize(at + (size_t)n + 1);
     snprintf(&out[at], (size_t)n + 1, f.c_str(), value);
