@@ -566,8 +566,14 @@ TEST_F(Model, LabelCutsAndFailures)
     EXPECT_EQ(-1, Format_ExtrInfo_Label(buf, 8, nullptr, 0, nullptr));
     EXPECT_EQ(-1, Format_ExtrInfo_Label(nullptr, 8, Cell(), 0, nullptr));
     EXPECT_EQ(-1, Format_ExtrInfo_Label(buf, 0, Cell(), 0, nullptr));
-    // A chain leaving the pool ends the label with what was written.
-    grid->pool[grid->pool[Cell()->first].next].next = 5000;
+    // A chain leaving the pool fails the label, also beyond what the buffer holds (there the
+    // chain is only followed), and ends it with what was written.
+    const int32_t zweiter = grid->pool[Cell()->first].next;
+    const int32_t vierter = grid->pool[grid->pool[zweiter].next].next;
+    grid->pool[vierter].next = 5000;
+    EXPECT_EQ(-1, Format_ExtrInfo_Label(buf, 8, Cell(), 0, nullptr));
+    EXPECT_STREQ("Lf11...", buf);
+    grid->pool[zweiter].next = 5000;
     char part[40];
     EXPECT_EQ(-1, Format_ExtrInfo_Label(part, sizeof part, Cell(), 0, nullptr));
     EXPECT_STREQ("Lf111+Lf222", part);

@@ -189,6 +189,49 @@ TEST_F(LoadModel, NthLoadCaseCountsThroughAllActions)
     EXPECT_EQ(nullptr, Find_Lastfall_ByNr(tree, 99));
 }
 
+// While a calculation's index is set, a lookup by id finds what the walk over the actions finds
+// (the first load case of the id in tree order, nothing for an id not there); another tree is
+// still walked, and every change of the load model is seen at once.
+TEST_F(LoadModel, IndexOfTheCalculationFindsWhatTheWalkFinds)
+{
+    Einwirkung* a = Action(1);
+    Einwirkung* b = Action(2);
+    Lastfall* a7 = Case(a, 7);
+    Case(a, 3);
+    Lastfall* b7 = Case(b, 7);
+    Lastfall* b5 = Case(b, 5);
+    Case(b, -4);
+    const int32_t ids[] = {-4, -1, 0, 3, 5, 7, 8};
+    std::vector<Lastfall*> walk;
+    for (int32_t id : ids) walk.push_back(Find_Lastfall_ById(tree, id));
+    Einwirkungsbaum* other = Create_Einwirkungsbaum();
+    Lastfall* other7 = Add_Lastfall(Add_Einwirkung(other, 1, 2, 1, 1, 1, "E", 0, nullptr), 1, 7, 7, "L", 0,
+                                    nullptr, nullptr);
+
+    ASSERT_EQ(1, Set_Lastfall_Index(tree));
+    for (size_t k = 0; k < walk.size(); ++k) EXPECT_EQ(walk[k], Find_Lastfall_ById(tree, ids[k])) << ids[k];
+    EXPECT_EQ(a7, Find_Lastfall_ById(tree, 7));
+    EXPECT_EQ(other7, Find_Lastfall_ById(other, 7));
+
+    Lastfall* b8 = Case(b, 8);
+    EXPECT_EQ(b8, Find_Lastfall_ById(tree, 8));
+    ASSERT_EQ(1, Set_Lastfall_Index(tree));
+    ASSERT_EQ(1, Set_Obj_ParamHeader(1, 9, 5, "L", b5));
+    EXPECT_EQ(b5, Find_Lastfall_ById(tree, 9));
+    EXPECT_EQ(nullptr, Find_Lastfall_ById(tree, 5));
+    ASSERT_EQ(1, Set_Lastfall_Index(tree));
+    ASSERT_EQ(1, Remove_Lastfall_Object(tree, a7));
+    EXPECT_EQ(b7, Find_Lastfall_ById(tree, 7));
+    ASSERT_EQ(1, Set_Lastfall_Index(tree));
+    Sort_Lastfaelle_ById(b);
+    EXPECT_EQ(b7, Find_Lastfall_ById(tree, 7));
+
+    Drop_Lastfall_Index();
+    EXPECT_EQ(0, Set_Lastfall_Index(nullptr));
+    EXPECT_EQ(b8, Find_Lastfall_ById(tree, 8));
+    Free_Einwirkungsbaum(other);
+}
+
 TEST_F(LoadModel, MaximaSkipImperfections)
 {
     Einwirkung* a = Action(4);
