@@ -1,5 +1,6 @@
 // Section coordinate system, calculation state and options: the flag word records which
-// preparation steps are valid, and the update redoes the stale ones.
+// preparation steps are valid, and the update redoes the stale ones. A turn for a plane's
+// direction leaves the nodes' current coordinates turned until another system is applied.
 #include <cmath>
 #include <cstring>
 
