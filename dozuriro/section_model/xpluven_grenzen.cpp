@@ -218,6 +218,20 @@ void Verhaeltnis(PluvenAusnutzung* a, double r)
     if (r < 0.0 && r < a->negativ) a->negativ = r;
 }
 
+// The ratios of both strains to a positive and to a negative limit (a limit of the other sign
+// is passed over).
+void Verhaeltnisse(PluvenAusnutzung* a, double lo, double hi, double plus, double minus)
+{
+    if (plus > 0.0) {
+        Verhaeltnis(a, lo / plus);
+        Verhaeltnis(a, hi / plus);
+    }
+    if (minus < 0.0) {
+        Verhaeltnis(a, lo / minus);
+        Verhaeltnis(a, hi / minus);
+    }
+}
+
 }  // namespace
 
 int Pluven_Calc_Extreme_Dehnungen(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, PluvenExtremwerte* out)
@@ -257,28 +271,13 @@ int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnun
         if (!m || !Gruppen_Dehnung(q, g, &n, &r)) continue;
         const double lo = r.eps_lo, hi = r.eps_hi;
         if (m == PLUVEN_STAHL) {
-            if (esu > 0.0) {
-                Verhaeltnis(out, lo / esu);
-                Verhaeltnis(out, hi / esu);
-            }
-            if (esl < 0.0) {
-                Verhaeltnis(out, lo / esl);
-                Verhaeltnis(out, hi / esl);
-            }
+            Verhaeltnisse(out, lo, hi, esu, esl);
             continue;
         }
         if (hi > ec_max) ec_max = hi;
         const bool ohne_zug = ec2 < 0.0 && hi <= 0.0;
         gedrueckt |= ohne_zug;
-        PluvenAusnutzung* a = ohne_zug ? &teil : out;
-        if (ec2 > 0.0) {
-            Verhaeltnis(a, lo / ec2);
-            Verhaeltnis(a, hi / ec2);
-        }
-        if (ecu < 0.0) {
-            Verhaeltnis(a, lo / ecu);
-            Verhaeltnis(a, hi / ecu);
-        }
+        Verhaeltnisse(ohne_zug ? &teil : out, lo, hi, ec2, ecu);
     }
     if (ec_max > 0.0) {
         Verhaeltnis(out, teil.negativ);
