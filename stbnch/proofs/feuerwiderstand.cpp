@@ -470,6 +470,8 @@ double Check_Brand_Mindestwerte(int exposureFlag, int code, int group, double se
     return result;
 }
 
+double Get_Brand_Eta_fi(void) { return 0.7; }
+
 const char* Get_Feuerwiderstand_Name(int klasse)
 {
     return klasse >= 0 && klasse < FEUER_KLASSEN ? kNamenR[klasse] : "---";

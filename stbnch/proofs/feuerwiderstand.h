@@ -43,6 +43,11 @@ int Find_Feuerwiderstandsklasse(int exposureFlag, int code, double mufi, int gro
 double Check_Brand_Mindestwerte(int exposureFlag, int code, int group, double second, double As,
                                 double Ac, int bars, double dim, double axis, int requiredClass);
 
+// Reduction factor η_fi of the design load to the load in fire, EN 1992-1-2 2.4.2(3): the
+// load level of the tables and of equation (5.7) is μfi = η_fi · N_Ed / N_Rd (5.3.2(3)). No
+// annex block carries a value of its own, so the recommended 0.7 holds.
+double Get_Brand_Eta_fi(void);
+
 // Name of fire class 0 … 5 (" R 30  " … " R 240 "), "---" outside.
 const char* Get_Feuerwiderstand_Name(int klasse);
 

@@ -499,13 +499,15 @@ TEST_F(Ganz, ColumnFireResistanceWithThePrintFile)
 {
     // Element kind 6, circle r 20 cm, axis distance 4 cm, C25/30 and BSt 420 of the Eurocode
     // family with the recommended annex (γc 1.5, γs 1.15, α_cc 1.0): fcd = 16.67, fyd = 365.2
-    // N/mm². Tabular check by EN 1992-1-2 (5.7) for R 90 with l0,fi 3 m: A_c = π 400²/4 =
+    // N/mm². Tabular check by EN 1992-1-2 (5.7) for R 120 with l0,fi 3 m: A_c = π 400²/4 =
     // 125664 mm², b' = 400 mm, R_a = 1.6 (40 - 30) = 16, R_l = 9.6 (5 - 3) = 19.2, R_b = 0.09 ·
-    // 400 = 36, R_n = 12 (32 bars); ω and R_ηfi from the reinforcement and μ_fi, R = 120 (ΣR /
-    // 120)^1.8.
+    // 400 = 36, R_n = 12 (32 bars); ω and R_ηfi from the reinforcement and μ_fi = η_fi · U =
+    // 0.7 · U (5.3.2(3), 2.4.2(3)), R = 120 (ΣR / 120)^1.8. Without bars U is at least 1500 /
+    // (A_c fcd) = 1500 / 2094 = 0.716, μ_fi at least 0.501, R_ηfi at most 83 (1 - 0.501 / 0.85) =
+    // 34.1 and R at most 120 (117.3 / 120)^1.8 = 115 min: the check has to add bars.
     Kreisstuetze();
     Brand_Einstellungen.Verfahren = 1;
-    Brand_Einstellungen.Klasse = 2;
+    Brand_Einstellungen.Klasse = 3;
     Brand_Einstellungen.Knicklaenge = 3.0;
     Brand_Einstellungen.Bauteilcode = 12;  // bars of the circle in the table check
     TempDir dir;
@@ -518,19 +520,20 @@ TEST_F(Ganz, ColumnFireResistanceWithThePrintFile)
     const std::string zav = All_Of(std::fopen(Get_Bem_Zav_Name(7, 0), "rb"));
     Remove_Bem_Zav();
     Set_File_Prefix("");
-    // Class R 90 (index 2) in slot 30; the reinforcement the check raised to.
-    EXPECT_NEAR(2.1, e.R(0, 30), 1e-9);
+    // Class R 120 (index 3) in slot 30; the reinforcement the check raised to.
+    EXPECT_NEAR(3.1, e.R(0, 30), 1e-9);
     const double As = e.R(0, 0);  // cm²
     ASSERT_GT(As, 0.0);
     const std::string d = Detail();
-    // μ_fi: the utilisation the check reached (slot 13, U over the allowed 0.7).
-    const double mu = e.R(0, 13);
+    // μ_fi: the load level the check reached (slot 13 is μ_fi over the allowed 0.7).
+    const double mu = 0.7 * e.R(0, 13);
+    EXPECT_NEAR(0.7 * e.R(0, 32), mu, 1e-9);  // η_fi times the utilisation U
     EXPECT_NEAR(mu, Zahl_Nach(d, "ã" MK "\\fi" MK "r = "), 0.006);
     const double omega = As * 100.0 * 365.217 / (125663.7 * 16.6667);
     const double R_eta = 83.0 * (1.0 - mu * (1.0 + omega) / (0.85 + omega));
     const double R = 120.0 * std::pow((R_eta + 16.0 + 19.2 + 36.0 + 12.0) / 120.0, 1.8);
     const std::vector<Zeile> gl57 = {
-        {"   zul. Feuerwiderstandsdauer: zul R = %.0f min", {90}},
+        {"   zul. Feuerwiderstandsdauer: zul R = %.0f min", {120}},
         {"   " MK "HFeuerwiderstandsdauer (EC 2-1-2, 5.3.2(4), Gl. (5.7)):", {}},
         {"   Kreis: î = %.0lf mm, d" MK "\\1" MK "r = %.0lf mm, l" MK "\\0,fi" MK "r = %.2lf m, A" MK "\\s" MK
          "r = %.0lf mm², ã" MK "\\fi" MK "r = %.2lf",
@@ -552,9 +555,9 @@ TEST_F(Ganz, ColumnFireResistanceWithThePrintFile)
         {"   Feuerwiderstandsdauer R = 120" MK "/." MK "r((R" MK "\\┴,fi" MK "r+R" MK "\\a" MK "r+R" MK "\\l" MK "r+R" MK
          "\\b" MK "r+R" MK "\\n" MK "r)/120)" MK "/1.8" MK "r = %.0lf min",
          {R}, 0.6},
-        {"    ê  Feuerwiderstandsklasse  R 90  ", {}},
+        {"    ê  Feuerwiderstandsklasse  R 120 ", {}},
         {"   vorh. Feuerwiderstandsdauer: vorh R = %.0f min  ‗  zul R = %.2f min  ê  Nachweis erfüllt !",
-         {R, 90}, 0.6},
+         {R, 120}, 0.6},
     };
     std::vector<Zeile> block = {
         {"   Einachsige Biegebemessung:", {}},
@@ -915,3 +918,53 @@ TEST_F(Ganz, StateTwoRequestAnswersTheStrains)
 }
 
 }  // namespace
+
+// The tabular check of a column by EN 1992-1-2 Table 5.2a for R 120: element kind 6, circle D 30
+// cm (r 15), axis distance 4 cm, C25/30 and BSt 420 with the recommended annex: fcd = 25 / 1.5 =
+// 16.67, fyd = 420 / 1.15 = 365.2 N/mm²; l0,fi 3 m. R 120 asks for 250 mm / 40 mm at μfi 0.2 and
+// 350 mm / 45 mm at 0.5, so D 300 mm with a = 40 mm holds up to μfi 0.2. Centric N: U = N /
+// (A_c fcd + As fyd) with A_c fcd = 706.86 cm² x 1.6667 kN/cm² = 1178.1 kN, μfi = η_fi U = 0.7 U
+// (5.3.2(3), 2.4.2(3)). The check adds 1 cm² while U > 1.1 L and 0.1 cm² up to U <= L + 0.001,
+// L = 0.2 / 0.7 = 0.2857.
+TEST_F(Ganz, ColumnFireTableOfACircle)
+{
+    struct Fall {
+        double N, M;    // kN, kNm
+        double klasse;  // slot 30
+        double As;      // cm², slot 0
+        double U;       // slot 13: μfi / 0.7
+        const char* hat;
+        const char* nicht;
+    } faelle[] = {
+        // At most 0.04 A_c = 28.3 cm² of bars: N_Rd <= 1178.1 + 28.3 x 36.52 = 2211 kN (M 5 kNm
+        // lowers it), μfi >= 0.7 x 900 / 2211 = 0.285 > 0.2: no reinforcement reaches R 120.
+        {-900, 5, -1.0, 0.0, -1.0, "   tabellarischer Brandschutznachweis:  A" MK "\\s,fi,a" MK "r = 0.00 cm" MK
+         "/2" MK "r\n     \x88  Feuerwiderstand nicht gewährleistet !\n", "erforderlich"},
+        // U = 200 / 1178.1 = 0.1698, μfi = 0.119: R 120 without bars.
+        {-200, 0, 3.1, 0.0, 0.1698, "   vorh. Ausnutzungsfaktor: vorh \xC6" MK "\\fi" MK "r = 0.12  ¾  zul \xC6" MK
+         "\\fi" MK "r = 0.70  \x88  Nachweis erfüllt !\n", "erforderlich"},
+        // U = 400 / 1178.1 = 0.3395 > 1.1 L: +1 cm² three times (U 0.3106 at 3 cm²), then 0.1 cm²
+        // until 400 / (1178.1 + 36.52 As) <= 0.2867, As >= 5.94: As = 6.0 cm², U = 0.2863, μfi 0.20.
+        {-400, 0, 3.1, 6.0, 0.2863, "   vorh. Ausnutzungsfaktor: vorh \xC6" MK "\\fi" MK "r = 0.20  ¾  zul \xC6" MK
+         "\\fi" MK "r = 0.70  \x88  Nachweis erfüllt !\n   Bewehrungserhöhung erforderlich !\n", "gewährleistet"},
+    };
+    for (const Fall& f : faelle) {
+        Kreisstuetze();
+        Reals[0] = 15;
+        Brand_Einstellungen.Verfahren = 1;
+        Brand_Einstellungen.Klasse = 3;
+        Brand_Einstellungen.Knicklaenge = 3.0;
+        Brand_Einstellungen.Bauteilcode = 12;
+        Element e;
+        e.Add({f.N, 0, 0, 0, f.M, 0});
+        EXPECT_EQ(0, Run(81, e, {2}));
+        EXPECT_NEAR(f.klasse, e.R(0, 30), 1e-9) << f.N;
+        EXPECT_NEAR(f.As, e.R(0, 0), 1e-9) << f.N;
+        EXPECT_NEAR(f.U, e.R(0, 13), 2e-4) << f.N;
+        const std::string d = Detail();
+        EXPECT_NE(std::string::npos, d.find(f.hat)) << f.N << d;
+        EXPECT_EQ(std::string::npos, d.find(f.nicht)) << f.N << d;
+        detail_.Close();
+        detail_.Open();
+    }
+}

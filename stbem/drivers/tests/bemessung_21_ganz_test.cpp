@@ -622,10 +622,11 @@ TEST_F(Durchgang21, ColumnFireTablesOfEquationFiveSeven)
 }
 
 // The same column under centric N alone: the concrete carries R_d = Ac fcd = 0.09 m² x 20 MN/m²
-// = 1800 kN, the core hands over U = 0.7 E / R_d (the allowed utilisation 0.7 of equation (5.7))
-// and the driver takes μfi = U / 0.7 = E / R_d. With ω = 0 and αcc = 1.0: R_ηfi = 83 (1 - μfi /
-// 0.85), R = 120 ((R_ηfi + 62.2) / 120)^1.8. N = -600 kN: μfi = 1/3, R_ηfi = 50.45, R = 107 min,
-// R 90 reached (class 2); N = -1200 kN: μfi = 2/3, R_ηfi = 17.90, R = 58 min, R 90 missed.
+// = 1800 kN, the core hands over U = 0.7 E / R_d (the fire load η_fi E of EN 1992-1-2 2.4.2(3))
+// and the driver takes μfi = η_fi E / R_d = U (5.3.2(3)). With ω = 0 and αcc = 1.0: R_ηfi = 83
+// (1 - μfi / 0.85), R = 120 ((R_ηfi + 62.2) / 120)^1.8. N = -600 kN: μfi = 0.2333, R_ηfi = 60.22,
+// R = 124 min, R 120 reached (class 3, R 90 required); N = -1200 kN: μfi = 0.4667, R_ηfi = 37.43,
+// R = 86 min, R 90 missed. Slot 13 is μfi over the allowed 0.7 when the class is reached, else U.
 TEST_F(Durchgang21, ColumnFireResistanceFromTheUtilisationOfTheCore)
 {
     struct Fall {
@@ -633,7 +634,7 @@ TEST_F(Durchgang21, ColumnFireResistanceFromTheUtilisationOfTheCore)
         double klasse;  // slot 30
         std::string urteil;
     } faelle[] = {
-        {-600, 2.1, "  \xF2  zul R = 90.00 min  "},
+        {-600, 3.1, "  \xF2  zul R = 90.00 min  "},
         {-1200, -1.1, "  <  zul R = 90 min  "},
     };
     // The engine's annex record of the run, which the owner's annex of element kind 6 replaces
@@ -655,11 +656,11 @@ TEST_F(Durchgang21, ColumnFireResistanceFromTheUtilisationOfTheCore)
         Element e;
         e.Add({f.N, 0, 0, 0, 0, 0});
         EXPECT_EQ(0, Run(81, e, {3})) << Listing();
-        const double mu = -f.N / 1800.0, U = 0.7 * mu;
+        const double U = 0.7 * -f.N / 1800.0, mu = U;
         const double Reta = 83.0 * (1.0 - mu / 0.85);
         const double R = 120.0 * std::pow((Reta + 16.0 + 19.2 + 27.0) / 120.0, 1.8);
         EXPECT_NEAR(f.klasse, e.R(0, 30), 1e-9) << f.N;
-        EXPECT_NEAR(f.klasse > 0 ? mu : U, e.R(0, 13), 0.001) << f.N;
+        EXPECT_NEAR(f.klasse > 0 ? mu / 0.7 : U, e.R(0, 13), 0.001) << f.N;
         EXPECT_NEAR(U, e.R(0, 32), 0.001) << f.N;
         Zeilen(Detail(), {"A" MK "\\s" MK "r = 0 mm², ã" MK "\\fi" MK "r = " + Text("%.2f", mu) + "\n",
                           " = " + Text("%.2f", Reta) + ", ║" MK "\\cc" MK "r = 1.00\n",
