@@ -15,6 +15,7 @@
 #include "stbmat_gesetze.h"
 
 const double kRissEpsilon = 1.1920929e-7;
+const double kRissMindestDehnung = 0.6;
 
 const double kEcSpannung[RISS_EC_SPALTEN] = {450, 400, 360, 320, 280, 240,
                                               200, 160, 120, 90,  60,  30};
@@ -292,7 +293,9 @@ double Ratio_Eurocode(MindestbewehrungRecord* r, const Lage& L, double ft, doubl
         if (!zug) Aeff = std::min(Aeff, Act / 2.0);
         double k3, k4;
         Riss_K3_K4(r->material_set, &k3, &k4);
-        const double as2 = K * k4 * Aeff * L.ds * ft * (kc * Act - kt * Aeff) / (L.es * L.w);
+        // (σs - k_t f_ct / ρ) As / f_ct, at least 0.6 σs As / f_ct by (7.9).
+        const double dehnung = std::max(kc * Act - kt * Aeff, kRissMindestDehnung * kc * Act);
+        const double as2 = K * k4 * Aeff * L.ds * ft * dehnung / (L.es * L.w);
         ratio = as2 > 0.0 && Act > 0.001 ? std::sqrt(as2) / Act : 0.0;
     }
     return Regel_Ausgabe(r, i, ratio, Act, kc, Aeff, true);
@@ -323,7 +326,9 @@ double Ratio_Din1045_1(MindestbewehrungRecord* r, const Lage& L, double ft, doub
         if (!zug) Aeff = std::min(Aeff, Act / 2.0);
         const double Fcr = kc * k * ft * Act;
         const double F = std::min(Fcr, ft * Aeff);
-        const double as2 = (Fcr - kt * F) * F * L.ds / (3.6 * ft * L.es * L.w);
+        // (σs - k_t f_ct / ρ) As, at least 0.6 σs As by DIN 1045-1 (136).
+        const double dehnung = std::max(Fcr - kt * F, kRissMindestDehnung * Fcr);
+        const double as2 = dehnung * F * L.ds / (3.6 * ft * L.es * L.w);
         ratio = as2 > 0.0 && Act > 0.001 ? std::sqrt(as2) / Act : 0.0;
     }
     return Regel_Ausgabe(r, i, ratio, Act, kc, Aeff, Get_Norm_Variante() == 0);

@@ -273,6 +273,40 @@ TEST(Riss, CrackWidthOfATieByTheEurocode)
     EXPECT_EQ(10.0, f.r.As1);
 }
 
+// The mean strain difference of EN 1992-1-1 (7.9) is at least 0.6 σs / Es for long- and short-term
+// loading. Tie b 30 cm, h 20 cm, c 3 cm, 2 × 6.28 cm² Ø 20 (d1 = d2 = 4 cm), N 200 kN, C30/37:
+// σs = 200 / 12.56 = 159.24 MN/m², h_c,eff = min(2.5 · 4, 20 / 2) = 10 cm, ρp,eff = 6.28 / 300 =
+// 0.020933, α_e = 200000 / 33000, F = 2.9 / ρ · (1 + α_e ρ) = 156.11; s_r,max = 3.4 · 30 + 0.8 ·
+// 1.0 · 0.425 · 20 / ρ = 426.84 mm.
+// - short-term, k_t 0.6: σs − 0.6 F = 65.57 < 0.6 σs = 95.54, εsm − εcm = 0.4777 ‰, w = 0.2039 mm
+//   (the floor (1 − k_t) σs = 63.69 gave 0.140 mm);
+// - long-term, k_t 0.4: σs − 0.4 F = 96.79 > 95.54, εsm − εcm = 0.4840 ‰, w = 0.2066 mm.
+TEST(Riss, CrackWidthOfATieFloorsTheMeanStrain)
+{
+    struct {
+        int kurz;
+        double eps, w;
+    } faelle[] = {{1, 0.477707, 0.203905}, {0, 0.483957, 0.206572}};
+    RissSatz s(4);
+    for (const auto& f : faelle) {
+        Rissfall t(&s.m, 30.0, 20.0, 200.0, 0.0);
+        t.r.verfahren = 4;
+        t.r.bemessungsmodus = 0;
+        t.r.kurzzeitig = f.kurz;
+        t.r.d1 = t.r.d2 = 4.0;
+        t.r.c1 = t.r.c2 = 3.0;
+        t.r.As1 = t.r.As2 = 6.28;
+        t.r.grenz1 = t.r.grenz2 = 20.0;
+        EXPECT_EQ(0, t.run());
+        EXPECT_NEAR(159.2357, t.r.sigma_s1, 1e-3) << f.kurz;
+        EXPECT_NEAR(426.8408, t.r.s_rmax1, 1e-3) << f.kurz;
+        EXPECT_NEAR(f.eps, t.r.eps_diff1, 1e-5) << f.kurz;
+        EXPECT_NEAR(f.eps, t.r.eps_diff2, 1e-5) << f.kurz;
+        EXPECT_NEAR(f.w, t.r.w1, 1e-5) << f.kurz;
+        EXPECT_NEAR(f.w, t.r.w2, 1e-5) << f.kurz;
+    }
+}
+
 // The design step: pass 0 with utilisation u grows by 1.1 when u > 1.21, else by √u; u within
 // 1.0000001 of 1 leaves the area. Method 0 (steel strain against a permissible strain) on a beam
 // 30 × 50 cm under 100 kNm; the permissible strain is the measured strain over u, one correction.
@@ -448,10 +482,13 @@ TEST(Riss, NegativeEnvironmentIndexFails)
 // The other methods and families on the slab strip (ds 12 mm, w 0.3 mm, k_t 0.4 unless short-term;
 // class strength 37 MN/m², the cube strength of C30/37):
 // - DIN 1045-1, method 1: k 0.8, As = 0.4 · 0.8 · 2.9 · √(12 · 3 / 2.9 / (18 · Es · 0.3)) · 1500.
-// - DIN 1045-1, method 4, short-term: F_cr = 0.4 · 0.8 · 2.9 · 1500 = 1392 kN/10,
-//   As² = 0.4 · F_cr² · 12 / (3.6 · 2.9 · Es · 0.3).
+// - DIN 1045-1, method 4, short-term: F_cr = 0.4 · 0.8 · 2.9 · 1500 = 1392 kN/10; the strain
+//   term F_cr − 0.6 F_cr stays below the floor 0.6 F_cr of (136):
+//   As² = 0.6 · F_cr² · 12 / (3.6 · 2.9 · Es · 0.3) (0.4 in place of 0.6 gave 3.853310).
 // - Eurocode, method 4: A_eff = 100 · 15 / 3 = 500,
-//   As² = 0.4 · 0.425 · 500 · 12 · 2.9 · (0.4 · 1500 − 0.4 · 500) / (Es · 0.3).
+//   As² = 0.4 · 0.425 · 500 · 12 · 2.9 · (0.4 · 1500 − 0.4 · 500) / (Es · 0.3); short-term the
+//   term 0.4 · 1500 − 0.6 · 500 = 300 is below the floor 0.6 · 0.4 · 1500 = 360 of (7.9), which
+//   takes its place (300 gave 3.845777).
 // - ÖNORM, method 1: ds' = 12 · 37 / 30 = 14.8 mm, ρ = 0.348 % (0.30 table), As = 0.348 · 0.8 /
 //   100 · 1500.
 // - Schießl: f_t = 0.3 · 37^(2/3) · 0.8, B = −25 · 0.2 · f_t, h_eff 12.5 cm,
@@ -465,7 +502,8 @@ TEST(RissMindest, MethodsAndFamilies)
         int familie, verfahren, kurz;
         double as, k;
     } faelle[] = {
-        {1, 1, 0, 4.719322, 0.8},  {1, 4, 1, 3.853310, 0.8}, {4, 4, 0, 4.440721, 1.0},
+        {1, 1, 0, 4.719322, 0.8},  {1, 4, 1, 4.719322, 0.8}, {4, 4, 0, 4.440721, 1.0},
+        {4, 4, 1, 4.212838, 1.0},
         {3, 1, 0, 4.176, 0.8},     {4, 2, 0, 5.810576, 0.8}, {4, 3, 0, 6.858478, 0.79},
     };
     for (const auto& f : faelle) {
