@@ -258,8 +258,15 @@ double Ratio_Eurocode(MindestbewehrungRecord* r, const Lage& L, double ft, doubl
             Aeff = f * L.b * L.d;
             const double hts = zug ? ht / 2.0 : ht / 3.0;
             if (hts > 0.001 && hts < 2.5 * L.d) Aeff = L.b * hts;
-            const double R = std::max(1.0, (1.0 - kt) * k * kc * Act / Aeff);
-            ds_s /= R;
+            if (var) ds_s /= std::max(1.0, (1.0 - kt) * k * kc * Act / Aeff);
+        }
+        if (!var) {
+            // EN 1992-1-1 7.3.3(2): the table's diameter φ*s from the bar diameter by (7.7N) for
+            // tension, φ*s = φs (2.9 / f_ct,eff) 8 (h - d) / h_cr, and by (7.6N) for bending,
+            // φ*s = φs (2.9 / f_ct,eff) 2 (h - d) / (k_c h_cr), h_cr the tensile depth before
+            // cracking.
+            if (kc <= 0.0 || ht <= 0.001) return Regel_Ausgabe(r, i, 0.0, Act, kc, Aeff, true);
+            ds_s *= zug ? 8.0 * L.d / ht : 2.0 * L.d / (kc * ht);
         }
         double sigma;
         if (var) {
