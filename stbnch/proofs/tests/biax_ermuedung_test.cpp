@@ -90,6 +90,23 @@ TEST(BiaxErmuedung, ASingleCombinationIsNoCycle)
     EXPECT_EQ(9.0, s.antwort.werte[3]);
 }
 
+// A combination with a force that is not a number has no strain state: the proof fails with -1 in
+// the first area, where it read the list as one without a range and passed.
+TEST(BiaxErmuedung, NonFiniteForceFails)
+{
+    for (int k = 0; k < 2; ++k) {
+        Ermuedung s;
+        Calc21Record& r = *s.r;
+        r.Ermuedung_Pruefen = 1;
+        const double nan = std::nan("");
+        s.Last(0, k == 0 ? nan : 0.0, k == 1 ? nan : 50.0, 0.0);
+        s.Last(1, k == 0 ? nan : 0.0, k == 1 ? nan : 0.0, 0.0);
+        EXPECT_EQ(1, s.Lauf()) << k;
+        EXPECT_EQ(-1.0, s.A[0]) << k;
+        EXPECT_EQ(5.0, s.A[1]) << k;
+    }
+}
+
 TEST(BiaxErmuedung, OldCodeFamilyProvesTheSteelOnly)
 {
     // DIN 1045 (1988): the links are not proved whatever the switches say; the steel part ends

@@ -346,3 +346,38 @@ TEST(SchubNeu, StateICheckFindsTheUncrackedSection)
     r.zustand_I = 0;
     EXPECT_EQ(0, Calc_Schubbemessung(1, &r) & 0x8000);
 }
+
+// A number that is not finite is invalid input: the design refuses it with the failure bit (and
+// the bit of the shear or torsion given, a NaN one counting as given), no links and no strut
+// resistance. The same record with finite values designs (RectangleGermanAnnex).
+TEST(SchubNeu, NonFiniteInputIsRefused)
+{
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct Fall {
+        const char* was;
+        double SchubbemessungRecord::*feld;
+        double wert;
+        double fck;
+        int32_t bits;
+    } faelle[] = {
+        {"V_Ed NaN", &SchubbemessungRecord::VEd, nan, 30.0, SCHUB_FEHLER | SCHUB_STREBE},
+        {"N NaN", &SchubbemessungRecord::N, nan, 30.0, SCHUB_FEHLER | SCHUB_STREBE},
+        {"b_w NaN", &SchubbemessungRecord::bw, nan, 30.0, SCHUB_FEHLER | SCHUB_STREBE},
+        {"T_Ed NaN", &SchubbemessungRecord::TEd, nan, 30.0,
+         SCHUB_FEHLER | SCHUB_STREBE | SCHUB_TORSION_FEHLER | SCHUB_INTERAKTION},
+        {"M inf", &SchubbemessungRecord::M, inf, 30.0, SCHUB_FEHLER | SCHUB_STREBE},
+        {"f_ck NaN", &SchubbemessungRecord::N, 0.0, nan, SCHUB_FEHLER | SCHUB_STREBE},
+    };
+    for (const Fall& f : faelle) {
+        SchubSatz s;
+        s.m.Beton[0].Fck = f.fck;
+        SchubbemessungRecord r = Rechteck_30_60(&s.m, 200.0);
+        r.*f.feld = f.wert;
+        EXPECT_EQ(f.bits, Calc_Schubbemessung(1, &r)) << f.was;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(0.0, r.asw[i]) << f.was;
+            EXPECT_EQ(0.0, r.asw_T[i]) << f.was;
+        }
+        EXPECT_EQ(-1.0, r.VRd_max) << f.was;
+    }
+}

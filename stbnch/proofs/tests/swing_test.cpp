@@ -157,6 +157,36 @@ TEST(Ermuedung, NoRangeAndTooFewStates)
     EXPECT_EQ(0.0, k.r.U_c);
 }
 
+// A load state or a section value that is not a number proves nothing: the proof fails (As1 and
+// As2 -1) where it read the NaN states as equal ones and passed with U 0.
+TEST(Ermuedung, NonFiniteStateFails)
+{
+    const double nan = std::nan("");
+    struct {
+        const char* was;
+        std::vector<double> N, M, V;
+        double h;
+    } faelle[] = {
+        {"N NaN", {nan, nan}, {20.0, 20.0}, {}, 60.0},
+        {"M NaN", {100.0, 300.0}, {0.0, nan}, {}, 60.0},
+        {"V NaN", {100.0, 100.0}, {20.0, 20.0}, {nan, 50.0}, 60.0},
+        {"h NaN", {100.0, 300.0}, {0.0, 0.0}, {}, nan},
+    };
+    for (const auto& c : faelle) {
+        Fall f;
+        if (c.V.empty()) {
+            f.N = c.N, f.M = c.M;
+        } else {
+            f.mit_buegeln(c.N, c.M, c.V, 0);
+        }
+        f.r.h = c.h;
+        EXPECT_EQ(1, f.run()) << c.was;
+        EXPECT_EQ(-1.0, f.r.As1) << c.was;
+        EXPECT_EQ(-1.0, f.r.As2) << c.was;
+        EXPECT_EQ(0.0, f.r.U_c) << c.was;
+    }
+}
+
 TEST(Ermuedung, ConcreteRuleAtTheEdges)
 {
     // First the edge stresses under 0 and M = 150 kNm, then f_cd,fat = 2 s_max: the governing edge
