@@ -110,6 +110,19 @@ double Zonentemperatur(const BrandRecord* r, double kcm)
     return Get_Temperatur_Zur_Abminderung(t, kcm);
 }
 
+bool Eingabe_Gueltig(const BrandRecord* r)
+{
+    const double werte[] = {r->dimension1, r->dimension2, r->flangeWidth, r->flangeThickness, r->density,
+                            r->convection, r->emissivity, r->moisture, r->isothermTemperature,
+                            r->conductivityFactor, r->strengthClassFactor};
+    for (double w : werte)
+        if (!std::isfinite(w)) return false;
+    // A ring's inner radius (dimension1) may be 0: a full circle.
+    const bool innen = r->sectionKind == 1 ? r->dimension1 >= 0.0 : r->dimension1 > 0.0;
+    return r->duration > 0 && r->duration <= TEMPERATURFELD_MAX_DAUER && innen && r->dimension2 > 0.0 &&
+           r->density > 0.0;
+}
+
 // Computes the field into the record (or takes it from the store); the result of the field.
 int Feld_Beschaffen(BrandRecord* r, const Lage& l, double gitterbreite, double flanschhalb)
 {
@@ -349,6 +362,7 @@ const BrandProfilspeicher* Get_Brand_Profilspeicher(void) { return &g_speicher; 
 int Calc_Brandbemessung(BrandRecord* r)
 {
     if (!r || r->method < 0 || r->method > 3) return 0;
+    if (!Eingabe_Gueltig(r)) return 0;
     if (r->zoneCount < 3) r->zoneCount = 3;
     Lage l{};
     double gitterbreite = 0, flanschhalb = 0, laenge;

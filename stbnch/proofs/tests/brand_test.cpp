@@ -256,6 +256,25 @@ TEST_F(Brand, RefusedCasesComputeNoField)
         r.flangeThickness = 15;
         EXPECT_EQ(0, Calc_Brandbemessung(&r)) << f.kind << f.exposure << f.method;
     }
+    // A time of fire not above 0 or beyond R 360 and values that are not numbers: no field, not
+    // even a stored one (before, a duration of 0 was "computed" without damage).
+    struct Wert {
+        const char* was;
+        void (*setze)(BrandRecord&);
+    } werte[] = {{"duration 0", [](BrandRecord& b) { b.duration = 0; }},
+                 {"duration -30", [](BrandRecord& b) { b.duration = -30; }},
+                 {"duration 1e5", [](BrandRecord& b) { b.duration = 100000; }},
+                 {"density NaN", [](BrandRecord& b) { b.density = std::nan(""); }},
+                 {"density 0", [](BrandRecord& b) { b.density = 0.0; }},
+                 {"b NaN", [](BrandRecord& b) { b.dimension1 = std::nan(""); }},
+                 {"moisture NaN", [](BrandRecord& b) { b.moisture = std::nan(""); }}};
+    for (const Wert& w : werte) {
+        Neu();
+        Linker_Rand();
+        w.setze(r);
+        EXPECT_EQ(0, Calc_Brandbemessung(&r)) << w.was;
+        EXPECT_EQ(nullptr, r.field.points) << w.was;
+    }
     EXPECT_EQ(0, g_vorrat.gefunden + g_vorrat.gespeichert);
     EXPECT_EQ(0, ZW_Count_Calls("Init_Message"));
 }
