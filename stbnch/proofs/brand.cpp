@@ -178,7 +178,29 @@ int Feld_Beschaffen(BrandRecord* r, const Lage& l, double gitterbreite, double f
     return 1;
 }
 
-// Zone method: zone means and kc,m; 0 for failed allocation.
+// Temperature at y on the zone row zr: linear between the nearest active points of the row on
+// either side (the one point when only one side has any); false when neither side has one.
+bool Zeilentemperatur(const TemperaturPunkt* p, int np, double zr, double y, double* theta)
+{
+    int links = -1, rechts = -1;
+    for (int j = 0; j < np; ++j) {
+        if (p[j].state == 0 || std::fabs(p[j].z - zr) > 0.01) continue;
+        if (p[j].y <= y + kGleich && (links < 0 || p[j].y > p[links].y)) links = j;
+        if (p[j].y >= y - kGleich && (rechts < 0 || p[j].y < p[rechts].y)) rechts = j;
+    }
+    if (links < 0 && rechts < 0) return false;
+    if (links < 0 || rechts < 0 || p[rechts].y - p[links].y < kGleich) {
+        *theta = p[links < 0 ? rechts : links].temperature;
+        return true;
+    }
+    const double t = (y - p[links].y) / (p[rechts].y - p[links].y);
+    *theta = p[links].temperature + t * (p[rechts].temperature - p[links].temperature);
+    return true;
+}
+
+// Zone method of EN 1992-1-2 B.2: θi at the middle of each zone on the zone row and kc,m =
+// (1 - 0.2/n)/n · Σ kc(θi) (B.10) over the n zones that hold concrete on the row; 0 for failed
+// allocation.
 int Zonenverfahren(BrandRecord* r, const Lage& l, double* kcm_out)
 {
     const int n = r->zoneCount;
@@ -196,26 +218,19 @@ int Zonenverfahren(BrandRecord* r, const Lage& l, double* kcm_out)
     int zaehler = 0;
     for (int i = 0; i < n; ++i) {
         const double y0 = i * l.w / n - 0.01, y1 = (i + 1) * l.w / n + 0.01;
-        double s = 0.0;
-        int k = 0;
-        for (int j = 0; j < np; ++j) {
-            if (p[j].state == 0 || std::fabs(p[j].z - zr) > 0.01) continue;
-            if (p[j].y < y0 || p[j].y > y1) continue;
-            s += p[j].temperature;
-            ++k;
-        }
-        temp[i] = k ? s / k : 0.0;
-        if (temp[i] > 19.999) {
-            red[i] = Kc(r, temp[i]);
-            summe += red[i];
-            ++zaehler;
-        }
+        bool beton = false;
+        for (int j = 0; j < np && !beton; ++j)
+            beton = p[j].state != 0 && std::fabs(p[j].z - zr) <= 0.01 && p[j].y >= y0 && p[j].y <= y1;
+        if (!beton || !Zeilentemperatur(p, np, zr, (i + 0.5) * l.w / n, &temp[i])) continue;
+        red[i] = Kc(r, temp[i]);
+        summe += red[i];
+        ++zaehler;
     }
     if (r->zoneTemperatures) JUV_FREE(r->zoneTemperatures);
     if (r->zoneReductions) JUV_FREE(r->zoneReductions);
     r->zoneTemperatures = temp;
     r->zoneReductions = red;
-    double kcm = zaehler ? summe / zaehler : 0.0;
+    double kcm = zaehler ? (1.0 - 0.2 / zaehler) / zaehler * summe : 0.0;
     bool heiss = false;
     for (int j = 0; j < np; ++j)
         if (p[j].temperature > 100.0) heiss = true;

@@ -816,10 +816,10 @@ double Mittlere_Dehnung(const TemperaturPunkt* p, int n, double z0, double dz)
 TEST_F(Ganz, ColumnHotDesignOnAComputedFieldByTheZoneMethod)
 {
     // R 90 on all sides, the field computed (o1 0: zone method, o3 0), N 300 kN with M 60 kNm.
-    // From the field's zone temperatures θi (10 zones over w = r = 20 cm) and θM at the centre:
-    // kc,m = Σ kc(θi) / 10 and a_z = w (1 - (kc,m / kc(θM))^(4/3)), so r_a = 20 - a_z. EN 1992-1-2
-    // B.2 takes kc,m with the factor (1 - 0.2/n) and the exponent 1.3 for columns: a_z there is
-    // some 0.3 cm larger. The hot concrete at the temperature whose free thermal strain is the
+    // From the field's zone temperatures θi (10 zones over w = r = 20 cm, θi at their middles)
+    // and θM at the centre: kc,m = (1 - 0.2/10) Σ kc(θi) / 10 (EN 1992-1-2 (B.10)) and a_z = w (1 -
+    // (kc,m / kc(θM))^(4/3)), so r_a = 20 - a_z (the exponent 4/3 a little above the 1.3 of
+    // EN 1992-1-2 B.2 for columns gives a_z a little larger). The hot concrete at the temperature whose free thermal strain is the
     // field's mean (Table 3.1); the bars at the hottest bar's temperature (the curve, Table 3.2a),
     // the concrete's prestrain the mean free thermal strain on the centre line, the bars' their
     // own at that temperature (o2 0). The reinforcement by the hand model of the hot circle.
@@ -836,7 +836,7 @@ TEST_F(Ganz, ColumnHotDesignOnAComputedFieldByTheZoneMethod)
         // The reduced section.
         ASSERT_EQ(10, h.anzahl[1]);
         double kcm = 0.0;
-        for (int i = 0; i < 10; ++i) kcm += Tabelle(kKc, h.feld[1][i]) / 10;
+        for (int i = 0; i < 10; ++i) kcm += (1.0 - 0.2 / 10) * Tabelle(kKc, h.feld[1][i]) / 10;
         const double a_z = 20.0 * (1.0 - std::pow(kcm / Tabelle(kKc, h.temperatur_M), 4.0 / 3.0));
         EXPECT_GT(a_z, 3.0);
         EXPECT_LT(a_z, 6.0);
