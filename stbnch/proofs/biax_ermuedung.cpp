@@ -327,7 +327,7 @@ bool Buegel()
     s.bauteilart = r->Schub_Verfahren > 0 ? 2 : r->Schub_Verfahren;
     s.buegelstahl = r->Buegel_Stahlklasse;
     s.theta_vorgabe = r->Schub_Winkel;
-    s.c_vl = r->Schub_Optionen[SCHUB21_HEBELREGEL] >= 1 ? (r->Schub_Wert <= 0.001 ? 3.0 : r->Schub_Wert) : 0.0;
+    s.c_vl = r->Schub_Wert > 0.001 ? r->Schub_Wert : (r->Schub_Optionen[SCHUB21_HEBELREGEL] >= 1 ? 3.0 : 0.0);
     s.alpha = 90.0;
     s.mindestbuegel = 0, s.bewehrungsmodus = 0, s.hoehe_d = 1, s.mindest_vrdct = 1, s.fuge = 0;
     s.b_unten = s.hf_unten = s.xi = s.zeta = 0.0;

@@ -276,9 +276,10 @@ TEST_F(Ganz, TBeamBendingByTheStressBlockAndLinksByTheTruss)
     // (d - k_a x) = 0.500 MNm with b_eff 1.0 m, d 0.55 m gives x = 6.974 cm < h_f = 15 cm (the
     // flange takes the compression), ε_s = 3.5 (55 - 6.974) / 6.974 = 24.10 ‰, at the bottom
     // edge 3.5 · 53.03 / 6.974 = 26.61 ‰; As = α_R b_eff x fcd / fyd = 22.07 cm², ratio
-    // 22.07 / 2850 cm² = 0.77 %. Truss, θ 45°: z = d - k_a x = 52.10 cm, a_sw = V / (z fywd) =
-    // 0.300 / (0.5210 · 434.78) = 13.24 cm²/m, V_Rd,max = b_w z α_c fcd / 2 = 0.30 · 0.5210 ·
-    // 0.75 · 17.0 / 2 = 996.4 kN.
+    // 22.07 / 2850 cm² = 0.77 %. Truss, θ 45°: z = d - k_a x = 52.10 cm bounded by DIN 1045-1
+    // 10.3.4(2), z <= max(d - c_v,l - 3 cm, d - 2 c_v,l) = 49.0 cm with c_v,l 3 cm (no cover given,
+    // axis distance 5 cm); a_sw = V / (z fywd) = 0.300 / (0.490 · 434.78) = 14.08 cm²/m, V_Rd,max =
+    // b_w z α_c fcd / 2 = 0.30 · 0.490 · 0.75 · 17.0 / 2 = 937.1 kN.
     Materialien(), T_Balken(), Schub();
     Element e;
     e.Add({0, 0, 300, 0, 500, 0});
@@ -286,8 +287,8 @@ TEST_F(Ganz, TBeamBendingByTheStressBlockAndLinksByTheTruss)
     EXPECT_EQ(0x3u, e.Flags(0));
     EXPECT_NEAR(22.07 / 2, e.R(0, 0), 0.005);
     EXPECT_NEAR(22.07 / 2, e.R(0, 1), 0.005);
-    EXPECT_NEAR(13.24, e.R(0, 16), 0.01);  // cm²/m
-    EXPECT_NEAR(996.4, e.R(0, 20), 0.1);   // kN
+    EXPECT_NEAR(14.08, e.R(0, 16), 0.01);  // cm²/m
+    EXPECT_NEAR(937.1, e.R(0, 20), 0.1);   // kN
     std::vector<Zeile> block = {
         {"  " MK "bBiegebemessung:" MK "r", {}},
         {"  " MK "bLastkollektiv 1:" MK "r ", {}},
@@ -311,22 +312,23 @@ TEST_F(Ganz, TBeamBendingByTheStressBlockAndLinksByTheTruss)
          {0, 22.07, 0.77}},
         {"", {}},
     };
-    const std::vector<Zeile> schub = Schubblock(22.07, 300, 0, 500, 52.1, 996.4, 13.24);
+    const std::vector<Zeile> schub = Schubblock(22.07, 300, 0, 500, 49.0, 937.1, 14.08);
     Dazu(&block, schub);
-    block.push_back(Schubsumme(13.24, 0, 0, 0.77));
+    block.push_back(Schubsumme(14.08, 0, 0, 0.77));
     Block_Passt(Detail(), block);
 }
 
 TEST_F(Ganz, RectangleWithTorsionByBredt)
 {
     // Code 31, M 100 kNm, V 100 kN, T 20 kNm. Bending at ε_c = -3.5 ‰: x = 5.681 cm, ε_s =
-    // 24.22 ‰, As = 5.39 cm², z = 45 - 0.416 · 5.681 = 42.64 cm; links for V: 0.100 / (0.4264 ·
-    // 434.78) = 5.39 cm²/m, V_Rd,max = 0.30 · 0.4264 · 0.75 · 17 / 2 = 815.4 kN. Torsion, thin-
+    // 24.22 ‰, As = 5.39 cm², z = 45 - 0.416 · 5.681 = 42.64 cm bounded by d - 2 c_v,l = 39.0 cm
+    // (DIN 1045-1 10.3.4(2), c_v,l 3 cm); links for V: 0.100 / (0.390 · 434.78) = 5.90 cm²/m,
+    // V_Rd,max = 0.30 · 0.390 · 0.75 · 17 / 2 = 745.9 kN. Torsion, thin-
     // walled box with t_eff = 2 · 5 = 10 cm: A_k = 20 · 40 = 800 cm², u_k = 120 cm;
     // a_sw,T = T / (2 A_k fyd) = 0.020 / (2 · 0.08 · 434.78) = 2.875 cm²/m per leg, A_sl =
     // T u_k / (2 A_k fyd) = 3.45 cm², T_Rd,max = 0.7 α_c fcd 2 A_k t_eff / 2 = 0.525 · 17 · 0.08 ·
     // 0.10 = 71.40 kNm; V_Ed,T+V = T (h - t_eff) / (2 A_k) + V t_eff / b_w = 50 + 33.33 kN;
-    // (T/T_Rd,max)² + (V/V_Rd,max)² = 0.0785 + 0.0150 = 0.09; ratio (5.39 + 3.45) / 1500 = 0.59 %.
+    // (T/T_Rd,max)² + (V/V_Rd,max)² = 0.0785 + 0.0180 = 0.0964; ratio (5.39 + 3.45) / 1500 = 0.59 %.
     Materialien(), Rechteck(), Schub();
     Element e;
     e.Add({0, 0, 100, 20, 100, 0});
@@ -334,18 +336,18 @@ TEST_F(Ganz, RectangleWithTorsionByBredt)
     EXPECT_NEAR(2.875, e.R(0, 17), 0.001);   // cm²/m
     EXPECT_NEAR(3.45, e.R(0, 15), 0.001);    // cm²
     EXPECT_NEAR(71.40, e.R(0, 14), 0.01);    // kNm
-    EXPECT_NEAR(0.0935, e.R(0, 32), 0.0005);
-    std::vector<Zeile> block = Schubblock(5.39, 100, 20, 100, 42.6, 815.4, 5.39);
+    EXPECT_NEAR(0.0964, e.R(0, 32), 0.0005);
+    std::vector<Zeile> block = Schubblock(5.39, 100, 20, 100, 39.0, 745.9, 5.90);
     const std::vector<Zeile> torsion = {
         {"   Torsionsbemessung:  V" MK "\\EdT+V" MK "r = %.2f kN,  ╩ = %.1f°,  T" MK "\\Rdmax" MK
          "r = %.2f kN,  a" MK "\\sbT" MK "r = %.2f cm" MK "/2" MK "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK "/2" MK "r",
          {83.33, 45.0, 71.40, 2.875, 3.45}, 0.006},
         {"   Bemessung für Querkraft und Torsion:  (T" MK "\\Ed" MK "r/T" MK "\\Rdmax" MK "r)" MK "/2" MK
          "r+(V" MK "\\Ed" MK "r/V" MK "\\Rdmax" MK "r)" MK "/2" MK "r = %.2f",
-         {0.09}},
+         {0.10}},
     };
     Dazu(&block, torsion);
-    block.push_back(Schubsumme(5.39, 2.875, 3.45, 0.59));
+    block.push_back(Schubsumme(5.90, 2.875, 3.45, 0.59));
     Block_Passt(Detail(), block);
 }
 

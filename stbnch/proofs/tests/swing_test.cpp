@@ -222,22 +222,23 @@ TEST(Ermuedung, ConcreteRuleAtTheEdges)
 
 TEST(Ermuedung, LinkStressAndGrowthOfTheLinks)
 {
-    // θ 45° given: k = (cot 90° + cot 45°) z with z = 0.9 · 55 cm; σsw = V / (asw z):
-    // 100 kN / (5 cm²/m · 0.495 m) = 404.04 MN/m², 50 kN: 202.02.
+    // θ 45° given: k = (cot 90° + cot 45°) z with z = min(0.9 · 55, 55 - 2 · 3) = 49 cm (DIN
+    // 1045-1 10.3.4(2) with c_v,l 3 cm, no cover given); σsw = V / (asw z): 100 kN / (5 cm²/m ·
+    // 0.49 m) = 408.16 MN/m², 50 kN: 204.08.
     Fall f;
     f.mit_buegeln({0.0, 0.0}, {50.0, 100.0}, {50.0, 100.0}, 0);
     f.r.theta_vorgabe = 45;
     EXPECT_EQ(0, f.run());
-    EXPECT_NEAR(404.04, f.r.sigma_sw_max, 0.01);
-    EXPECT_NEAR(202.02, f.r.sigma_sw_min, 0.01);
+    EXPECT_NEAR(408.16, f.r.sigma_sw_max, 0.01);
+    EXPECT_NEAR(204.08, f.r.sigma_sw_min, 0.01);
     // A range ratio of 1.3 in design mode raises the links by 1.3 in one step.
     Fall g;
     g.mit_buegeln({0.0, 0.0}, {50.0, 100.0}, {50.0, 100.0}, 1);
     g.r.theta_vorgabe = 45;
-    g.r.delta_sigma_Rsk_buegel = 202.02 / 1.3;
+    g.r.delta_sigma_Rsk_buegel = 204.0816 / 1.3;
     EXPECT_EQ(0, g.run());
     EXPECT_NEAR(6.5, g.r.a_sw, 0.001);
-    EXPECT_NEAR(404.04 / 1.3, g.r.sigma_sw_max, 0.01);
+    EXPECT_NEAR(408.16 / 1.3, g.r.sigma_sw_max, 0.01);
 }
 
 TEST(Ermuedung, ShearRangeWithoutLinks)
