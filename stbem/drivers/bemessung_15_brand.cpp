@@ -152,8 +152,9 @@ void Mindestwerte(FILE* fp, const BrandTabellenPruefung& t, double d, double u)
 // The section values of the uniaxial check.
 BrandTabellenPruefung Werte_Von(const Bemessung15Fall* c, const Calc15Record* r, const Calc15Ergebnis& e)
 {
-    BrandTabellenPruefung t = Init_Brand_Tabellenpruefung(r->Materialien, e.brand_ausnutzung, Get_Brand_Lastanteil_15(r),
-                                                          r->Brand_Ausnutzung, r->Betonflaeche);
+    BrandTabellenPruefung t = Init_Brand_Tabellenpruefung(r->Materialien, e.brand_ausnutzung,
+                                                          Get_Brand_Lastanteil_15(r), r->Brand_Ausnutzung,
+                                                          r->Betonflaeche);
     t.tabelle = r->Feuerwiderstand_Tabelle;
     t.gefordert = r->Feuerwiderstand_Klasse;
     t.f40 = c->f40;

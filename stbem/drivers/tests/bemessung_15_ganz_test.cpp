@@ -821,10 +821,11 @@ TEST_F(Ganz, ColumnHotDesignOnAComputedFieldByTheZoneMethod)
     // From the field's zone temperatures θi (10 zones over w = r = 20 cm, θi at their middles)
     // and θM at the centre: kc,m = (1 - 0.2/10) Σ kc(θi) / 10 (EN 1992-1-2 (B.10)) and a_z = w (1 -
     // (kc,m / kc(θM))^(4/3)), so r_a = 20 - a_z (the exponent 4/3 a little above the 1.3 of
-    // EN 1992-1-2 B.2 for columns gives a_z a little larger). The hot concrete at the temperature whose free thermal strain is the
-    // field's mean (Table 3.1); the bars at the hottest bar's temperature (the curve, Table 3.2a),
-    // the concrete's prestrain the mean free thermal strain on the centre line, the bars' their
-    // own at that temperature (o2 0). The reinforcement by the hand model of the hot circle.
+    // EN 1992-1-2 B.2 for columns gives a_z a little larger). The hot concrete at the temperature
+    // whose free thermal strain is the field's mean (Table 3.1); the bars at the hottest bar's
+    // temperature (the curve, Table 3.2a), the concrete's prestrain the mean free thermal strain
+    // on the centre line, the bars' their own at that temperature (o2 0). The reinforcement by the
+    // hand model of the hot circle.
     Heissbemessung();
     TempDir dir;
     Set_File_Prefix((dir.path + "/F").c_str());

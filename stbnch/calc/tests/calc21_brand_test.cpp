@@ -523,8 +523,8 @@ TEST_F(BrandFeld21, ZoneOptionReducesTheFiredFaces)
     // Fired on both sides and from below (1 | 2 | 8), b/2 <= h: the grid stays unturned, zone
     // length w = 15 cm, point M at (15, 50). The field T = 700 - 40 min(y', 30 - y') puts the
     // three zones of the middle row at 600, 400 and 200 °C at their middles: kc,m = (1 - 0.2/3) ·
-    // (0.45 + 0.75 + 0.95) / 3 (EN 1992-1-2 (B.10)), point M at 100 °C with kc = 1. Damaged depth az = w (1 - kc,m^(4/3)) at the two sides and the
-    // bottom, nothing at the top. The concrete at the governing 100 °C keeps its 30 N/mm².
+    // (0.45 + 0.75 + 0.95) / 3 (EN 1992-1-2 (B.10)), point M at 100 °C with kc = 1. Damaged depth
+    // az = w (1 - kc,m^(4/3)) at the two sides and the bottom, nothing at the top. The concrete at the governing 100 °C keeps its 30 N/mm².
     // Method 3 takes the offset as the mean free strain of the middle row, siliceous
     // εc(θ) = -1.8e-4 + 9e-6 θ + 2.3e-11 θ³ (14e-3 from 700 °C): the row 700, 500, 300, 100, 300,
     // 500, 700 °C gives (2 x 14.0 + 2 x 7.195 + 2 x 3.141 + 0.743) / 7 = 7.059 ‰.
