@@ -95,19 +95,21 @@ struct BrandTabellenPruefung {
     int bauteil;       // member code of the tables
     double l0fi;       // m
     double As, Ac;     // cm²
-    double U;          // utilisation / 0.7
-    double zul;        // allowed utilisation
+    double U;          // load level μfi = η_fi · N_Ed / N_Rd (EN 1992-1-2 5.3.2(3)); -1 failed
+    double zul;        // allowed load level
     double fyd, fcd, alpha_cc;  // N/mm²
 };
-// The check's values of a material set, the utilisation U (stored as U / 0.7), the allowed
-// utilisation and the concrete area (m²); the rest 0.
-BrandTabellenPruefung Init_Brand_Tabellenpruefung(const MaterialSet& m, double U, double zul, double Ac);
+// The check's values of a material set, the utilisation U that the core took under the share
+// anteil of the design forces (stored as the load level η_fi · U / anteil; a negative U, a failed
+// check, as it is), the allowed load level and the concrete area (m²); the rest 0.
+BrandTabellenPruefung Init_Brand_Tabellenpruefung(const MaterialSet& m, double U, double anteil, double zul,
+                                                  double Ac);
 // Class index the section reaches in the table of its code (57: at least the required class),
 // -1 for none; a utilisation that is not determinable reaches none.
 int Get_Brand_Klasse_Erreicht(const BrandTabellenPruefung& t);
 // The table check of a section with utilisation U into its slots: 30 the class reached + 0.1
-// (verfehlt when U is above the allowed utilisation or no class is reached), 32 U and 13 U over
-// the allowed utilisation; a missed class keeps slot 13 in 32. When the print file is open and the
+// (verfehlt when the load level is above the allowed one or no class is reached), 32 U and 13 the
+// load level over the allowed one; a missed class keeps slot 13 in 32. When the print file is open and the
 // section governs, its text is started anew with the section's heading and the stream returned
 // (null otherwise). End_Brand_Zav_Block ends that block after the driver's reinforcement line:
 // the fire lines, the raised reinforcement (erhoehung), and keeps slots 30 and 32 as the governing

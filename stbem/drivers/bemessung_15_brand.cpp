@@ -10,6 +10,7 @@
 #include "bemessung_15.h"
 #include "bemessung_texte.h"
 #include "bemessung_dateien.h"
+#include "calc15_kern.h"
 #include "detailtabellen.h"
 #include "feuerwiderstand.h"
 #include "msvcrt.h"
@@ -151,7 +152,8 @@ void Mindestwerte(FILE* fp, const BrandTabellenPruefung& t, double d, double u)
 // The section values of the uniaxial check.
 BrandTabellenPruefung Werte_Von(const Bemessung15Fall* c, const Calc15Record* r, const Calc15Ergebnis& e)
 {
-    BrandTabellenPruefung t = Init_Brand_Tabellenpruefung(r->Materialien, e.brand_ausnutzung, r->Brand_Ausnutzung,
+    BrandTabellenPruefung t = Init_Brand_Tabellenpruefung(r->Materialien, e.brand_ausnutzung,
+                                                          Get_Brand_Lastanteil_15(r), r->Brand_Ausnutzung,
                                                           r->Betonflaeche);
     t.tabelle = r->Feuerwiderstand_Tabelle;
     t.gefordert = r->Feuerwiderstand_Klasse;
@@ -185,10 +187,11 @@ FILE* Zav_Block(int point, bool erreicht, double U)
 
 }  // namespace
 
-BrandTabellenPruefung Init_Brand_Tabellenpruefung(const MaterialSet& m, double U, double zul, double Ac)
+BrandTabellenPruefung Init_Brand_Tabellenpruefung(const MaterialSet& m, double U, double anteil, double zul,
+                                                  double Ac)
 {
     BrandTabellenPruefung t = {};
-    t.U = U * 1.4285714285714286;
+    t.U = U < 0.0 ? U : Get_Brand_Eta_fi() * U / (anteil > 0.001 ? anteil : 1.0);
     t.zul = zul;
     t.Ac = Ac * 10000.0;
     t.fyd = m.Anzahl_Stahl > 0 && m.Stahl ? m.Stahl[0].Fyd : 0.0;
@@ -227,7 +230,7 @@ void Print_Brand_Tabellennachweis(FILE* fp, const BrandTabellenPruefung& t, int 
     const int k = Klasse_Von(t, &d, &u, name);
     if (k < 0) {
         Mindestwerte(fp, t, d, u);
-        if (!zweiachsig || bekannt) Ausnutzung(fp, t, kopf, false);
+        if (bekannt) Ausnutzung(fp, t, kopf, false);
         Nicht_Gewaehrleistet(fp);
         return;
     }
@@ -238,11 +241,11 @@ void Print_Brand_Tabellennachweis(FILE* fp, const BrandTabellenPruefung& t, int 
 
 FILE* Check_Brand_Tabelle(const BrandTabellenPruefung& t, int point, double U, double* res, double verfehlt)
 {
-    const int klasse = t.zul + 0.001 > U ? Get_Brand_Klasse_Erreicht(t) : -1;
+    const int klasse = t.zul + 0.001 > t.U ? Get_Brand_Klasse_Erreicht(t) : -1;
     if (klasse >= 0) {
         res[30] = klasse + 0.1;
         res[32] = U;
-        res[13] = t.zul > 0.001 ? U / t.zul : U;
+        res[13] = t.zul > 0.001 ? t.U / t.zul : t.U;
     } else {
         // A class below the required one or none at all fails like an exceeded utilisation.
         res[30] = verfehlt;

@@ -62,7 +62,8 @@ void Heissbemessung(const Bemessung21Fall* c, Calc21Record* r)
 BrandTabellenPruefung Werte_Von(const Bemessung21Fall* c, const Calc21Record* r, const Calc21Ergebnis& e)
 {
     BrandTabellenPruefung t =
-        Init_Brand_Tabellenpruefung(r->Materialien, e.brand_ausnutzung, r->Brand_Faktor, r->Betonflaeche);
+        Init_Brand_Tabellenpruefung(r->Materialien, e.brand_ausnutzung, Get_Brand_Lastanteil_21(r), r->Brand_Faktor,
+                                    r->Betonflaeche);
     t.tabelle = r->Brand_Tabelle;
     t.gefordert = r->Brand_Klasse;
     t.f40 = c->f40;

@@ -703,7 +703,10 @@ int Calc_Kern_15(Calc15Record* r, int, QuerschnittKontext** ctxp, int records_pe
 namespace {
 
 // Column fire check: the utilisation of every record under the fire load with the case's total
-// reinforcement, raised step by step with the tabulated methods.
+// reinforcement, raised step by step with the tabulated methods. There the utilisation u is
+// taken under γ·η times the record's forces and scaled by t, so the load level of the tables is
+// μfi = η_fi · u / (η · t); the table's largest μfi for the class bounds u. A table that no
+// reinforcement satisfies fails the whole check: every record and the case get -1.
 void Feuerwiderstand(Fall& f)
 {
     Calc15Record* r = f.r;
@@ -713,6 +716,7 @@ void Feuerwiderstand(Fall& f)
     const double mu = verfahren == 0 ? 1.0
                                      : (r->Brand_Ausnutzung < 0.001 ? 1.0 : r->Brand_Ausnutzung);
     const double t = r->Brand_Faktor < 0.001 ? 1.0 : r->Brand_Faktor;
+    const double u_je_mu = Get_Brand_Lastanteil_15(r) / Get_Brand_Eta_fi();
     const MaterialSet& m = r->Materialien;
     const double fyd = m.Anzahl_Stahl > 0 && m.Stahl ? m.Stahl[0].Fyd : 0.0;
     const double fcd = m.Anzahl_Beton > 0 && m.Beton ? m.Beton[0].Fcd : 0.0;
@@ -781,7 +785,7 @@ void Feuerwiderstand(Fall& f)
                         tabelle_fehler = true;
                         break;
                     }
-                    L = 0.7 * antwort;
+                    L = antwort * u_je_mu;
                 }
                 const double Nf = phi * k.w[1] + f2 * k.w[4], Mf = phi * k.w[2] + f2 * k.w[5];
                 if (std::fabs(Nf) < 0.001 && std::fabs(Mf) < 0.001) {
@@ -823,7 +827,14 @@ void Feuerwiderstand(Fall& f)
                 pass_max[o + 1] = std::max(pass_max[o + 1], As[1]);
             }
         }
-        if (tabelle_fehler) return;
+        if (tabelle_fehler) {
+            for (int i = 0; i < n; ++i) {
+                r->Ergebnisse[i].brand_ausnutzung = -1.0;
+                r->Ergebnisse[i].flags2 &= ~0x1u;
+            }
+            r->Sicherheit_Min = -1.0;
+            return;
+        }
         if (erhoehen) {
             for (int j = 0; j < 4; ++j)
                 if (summe[j] < pass_max[j]) {
@@ -841,6 +852,11 @@ void Feuerwiderstand(Fall& f)
 }
 
 }  // namespace
+
+double Get_Brand_Lastanteil_15(const Calc15Record* r)
+{
+    return r->Brand_Lastfaktor * (r->Brand_Faktor < 0.001 ? 1.0 : r->Brand_Faktor);
+}
 
 void Calc_Stuetzen_Brand_15(Calc15Record* r, QuerschnittKontext* ctx, int records_per_point,
                             int layers, int erster)

@@ -28,6 +28,10 @@ double Calc_Brand_Schritt_15(double u, double L);
 // or the minimum is below 0.999.
 int Calc_Sicherheit_Min_15(Calc15Record* r);
 
+// Share of the design forces under which the column fire check of the tabulated methods takes
+// its utilisation: the fire load factor η times the factor t (1 when below 0.001).
+double Get_Brand_Lastanteil_15(const Calc15Record* r);
+
 // The column fire check of a design: the utilisation of every force record (before erster: the
 // robustness records are left out under the partial-factor codes) under the fire load with the
 // case's totals per layer, which the tabulated methods raise until the table's limit holds;

@@ -364,17 +364,8 @@ void Calc_Schubstufe_15(Calc15Record* r, QuerschnittKontext*, int records_per_po
                 d_t = (r->Achsabstand_Oben + r->Achsabstand_Oben_2) / 2.0;
             }
         }
-        double c_vl = 0.0;
-        if (r->Schub_Parameter[1] >= 1) {
-            if (r->Deckung_Drucklaengsbewehrung > 0.001) {
-                c_vl = r->Deckung_Drucklaengsbewehrung;
-            } else if (std::fabs(M) < 0.001) {
-                c_vl = 3.0;
-            } else {
-                const double a = M < 0.0 ? d_b : d_t;
-                c_vl = a < 4.0 ? a - 1.0 : 3.0;
-            }
-        }
+        // The cover of the lever-arm rule; without one the design takes it from d_t and d_b.
+        const double c_vl = r->Deckung_Drucklaengsbewehrung > 0.001 ? r->Deckung_Drucklaengsbewehrung : 0.0;
         s.form = form;
         s.bw = breite;
         s.b_oben = breite2;

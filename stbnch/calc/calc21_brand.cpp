@@ -381,22 +381,20 @@ int Allgemeines_Verfahren(Calc21Record* r, PluvenQuerschnitt* normal, int aggreg
 }
 
 // Tabulated methods and the column check: the utilisation of every record under the fire forces
-// with the designed areas, E_fi / R_d with E_fi = load level x allowed utilisation of the tables
-// (each 1 when not given) x the design forces of the record; 0 without forces, -1 when no
-// capacity was found.
+// with the designed areas, E_fi / R_d with E_fi = the share Get_Brand_Lastanteil_21 of the design
+// forces of the record; 0 without forces, -1 when no capacity was found.
 void Tabellenverfahren(Calc21Record* r, PluvenQuerschnittsgruppe** slots)
 {
     double flaechen[CALC21_MAX_GRUPPEN] = {};
     for (int i = 0; i < std::min(static_cast<int>(r->Gruppen_Anzahl), static_cast<int>(CALC21_MAX_GRUPPEN)); ++i)
         flaechen[i] = r->Gruppenwerte[i][GRUPPE21_BEMESSUNG];
     Set_Calc21_Haken(r, slots, flaechen);
-    const double niveau = r->Brand_Lastniveau > 0.001 ? r->Brand_Lastniveau : 1.0;
-    const double zul = r->Brand_Faktor > 0.001 ? r->Brand_Faktor : 1.0;
+    const double anteil = Get_Brand_Lastanteil_21(r);
     const Calc21Schnittgroesse* kraefte = Get_Calc21_Schnittgroessen(&r->Schnittgroessen);
     static PluvenRequestErgebnis antwort;
     for (int j = 0; kraefte && r->Ergebnisse && j < r->Schnittgroessen.Anzahl; ++j) {
         Calc21Schnittgroesse k = kraefte[j];
-        for (int i = 1; i < 4; ++i) k.w[i] *= niveau * zul;
+        for (int i = 1; i < 4; ++i) k.w[i] *= anteil;
         const double gamma = k.w[0] > 0.001 ? k.w[0] : 1.75;
         Calc21Ergebnis probe = r->Ergebnisse[j];
         const int c = Calc_Sicherheitsbeiwert_21(&k, gamma, 0.0, &probe, &antwort);
@@ -410,6 +408,12 @@ void Tabellenverfahren(Calc21Record* r, PluvenQuerschnittsgruppe** slots)
 }
 
 }  // namespace
+
+double Get_Brand_Lastanteil_21(const Calc21Record* r)
+{
+    const double niveau = r->Brand_Lastniveau > 0.001 ? r->Brand_Lastniveau : 1.0;
+    return niveau * (r->Brand_Faktor > 0.001 ? r->Brand_Faktor : 1.0);
+}
 
 bool Map_Brand_Punktwerte(const double* punkte, int punkt_anzahl, double* gruppen, int gruppen_anzahl)
 {

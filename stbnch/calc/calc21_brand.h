@@ -79,6 +79,10 @@ void Open_Calc21_Brandliste(FILE* stream, QuerschnittDruckFct writer);
 // The open fire listing, or null.
 FILE* Get_Calc21_Brandliste(void);
 
+// Share of the design forces under which the table method takes the utilisation of a record:
+// the load level times the factor Brand_Faktor (each 1 when not above 0.001).
+double Get_Brand_Lastanteil_21(const Calc21Record* r);
+
 // Per-point values of the hot model into per-group values: with more points than groups each
 // group the mean of its equal share of consecutive points, with as many the values themselves,
 // with fewer points -1 for the groups without one. false in that last case.

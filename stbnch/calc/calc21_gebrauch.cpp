@@ -230,14 +230,15 @@ void Schub_Satz(const Lauf& l, const Schubquerschnitt& vertikal, bool unbewehrt,
     s.d_3 = q.Iy;
     s.z_bezug = q.zs;
 
-    // Lever arm of the bending result, when the record has bending forces and one; the rule
-    // z <= d - 2 c of the settings not for compression members and small-eccentricity tension.
+    // Lever arm of the bending result, when the record has bending forces and one; the settings'
+    // rule takes 0.9 d instead, not for compression members and small-eccentricity tension. The
+    // design bounds either by the cover rule of DIN 1045-1 10.3.4(2).
     s.d = biegung ? e->d : q.h - (M >= 0.0 ? q.au : q.ao);
     s.xi = biegung ? e->x / e->d : 0.0;
     const bool regel = r->Schub_Optionen[SCHUB21_HEBELREGEL] >= 1 && biegung &&
                        !(e->flags & (E21_DRUCKGLIED | E21_KLEINE_AUSMITTE_ZUG));
     s.zeta = regel || !biegung ? 0.0 : e->z / e->d;
-    s.c_vl = regel ? (r->Schub_Wert > 0.001 ? r->Schub_Wert : 3.0) : 0.0;
+    s.c_vl = r->Schub_Wert > 0.001 ? r->Schub_Wert : (regel ? 3.0 : 0.0);
 
     s.N = N, s.M = M, s.TEd = T;
     const double V = std::hypot(Vy, Vz);

@@ -39,6 +39,17 @@ double Grenze_R(double fck) { return fck >= 54.9 ? 0.801 : 0.901; }
 
 void Kraefte(int c, double* N, double* My, double* Mz) { Biax_Kraefte(g.r, g.l, c, g.bemessung, 1.0, N, My, Mz); }
 
+// True when every force of the list that the proof reads is finite.
+bool Endlich()
+{
+    for (int c = 0; c < g.l->Anzahl; ++c) {
+        const double* a = Get_Calc21_Schnittgroessen(g.l)[c].w;
+        for (int k : {1, 2, 3, 9, 10})
+            if ((k < 9 || g.r->Ermuedung_Querkraft) && !std::isfinite(a[k])) return false;
+    }
+    return true;
+}
+
 // All entries equal to the next one (the last to the first) within 0.001.
 bool Ohne_Schwingbreite()
 {
@@ -316,7 +327,7 @@ bool Buegel()
     s.bauteilart = r->Schub_Verfahren > 0 ? 2 : r->Schub_Verfahren;
     s.buegelstahl = r->Buegel_Stahlklasse;
     s.theta_vorgabe = r->Schub_Winkel;
-    s.c_vl = r->Schub_Optionen[SCHUB21_HEBELREGEL] >= 1 ? (r->Schub_Wert <= 0.001 ? 3.0 : r->Schub_Wert) : 0.0;
+    s.c_vl = r->Schub_Wert > 0.001 ? r->Schub_Wert : (r->Schub_Optionen[SCHUB21_HEBELREGEL] >= 1 ? 3.0 : 0.0);
     s.alpha = 90.0;
     s.mindestbuegel = 0, s.bewehrungsmodus = 0, s.hoehe_d = 1, s.mindest_vrdct = 1, s.fuge = 0;
     s.b_unten = s.hf_unten = s.xi = s.zeta = 0.0;
@@ -482,6 +493,10 @@ int Calc_Ermuedungsnachweis_21(Calc21Record* r, Calc21Feld* liste, int weitere, 
         return 0;
     }
 
+    if (!Endlich()) {
+        if (g.n > 0) flaechen[0] = -1.0;  // no strain state for a force that is not a number
+        return 1;
+    }
     bool buegel = true;
     if (!Ohne_Schwingbreite()) {
         const int code = Durchlaeufe();

@@ -304,7 +304,7 @@ int Auswerten()
                 double rho = g.A[i] / ae;
                 const double es0 = m.Stahl[0].Es, ecm = c.Ecm;
                 const double F = kt * (fct / rho) * (1.0 + es0 / ecm * rho);
-                const double dsig = std::max(s - F, (1.0 - kt) * s);
+                const double dsig = std::max(s - F, kRissMindestDehnung * s);
                 if (g.familie == 4) {
                     const double cv = std::min(g.c_e[i] - 0.05 * dsv, 3.0);
                     double k1 = gute ? 0.8 : 1.6, k2 = g.k;

@@ -110,6 +110,19 @@ double Zonentemperatur(const BrandRecord* r, double kcm)
     return Get_Temperatur_Zur_Abminderung(t, kcm);
 }
 
+bool Eingabe_Gueltig(const BrandRecord* r)
+{
+    const double werte[] = {r->dimension1, r->dimension2, r->flangeWidth, r->flangeThickness, r->density,
+                            r->convection, r->emissivity, r->moisture, r->isothermTemperature,
+                            r->conductivityFactor, r->strengthClassFactor};
+    for (double w : werte)
+        if (!std::isfinite(w)) return false;
+    // A ring's inner radius (dimension1) may be 0: a full circle.
+    const bool innen = r->sectionKind == 1 ? r->dimension1 >= 0.0 : r->dimension1 > 0.0;
+    return r->duration > 0 && r->duration <= TEMPERATURFELD_MAX_DAUER && innen && r->dimension2 > 0.0 &&
+           r->density > 0.0;
+}
+
 // Computes the field into the record (or takes it from the store); the result of the field.
 int Feld_Beschaffen(BrandRecord* r, const Lage& l, double gitterbreite, double flanschhalb)
 {
@@ -165,7 +178,29 @@ int Feld_Beschaffen(BrandRecord* r, const Lage& l, double gitterbreite, double f
     return 1;
 }
 
-// Zone method: zone means and kc,m; 0 for failed allocation.
+// Temperature at y on the zone row zr: linear between the nearest active points of the row on
+// either side (the one point when only one side has any); false when neither side has one.
+bool Zeilentemperatur(const TemperaturPunkt* p, int np, double zr, double y, double* theta)
+{
+    int links = -1, rechts = -1;
+    for (int j = 0; j < np; ++j) {
+        if (p[j].state == 0 || std::fabs(p[j].z - zr) > 0.01) continue;
+        if (p[j].y <= y + kGleich && (links < 0 || p[j].y > p[links].y)) links = j;
+        if (p[j].y >= y - kGleich && (rechts < 0 || p[j].y < p[rechts].y)) rechts = j;
+    }
+    if (links < 0 && rechts < 0) return false;
+    if (links < 0 || rechts < 0 || p[rechts].y - p[links].y < kGleich) {
+        *theta = p[links < 0 ? rechts : links].temperature;
+        return true;
+    }
+    const double t = (y - p[links].y) / (p[rechts].y - p[links].y);
+    *theta = p[links].temperature + t * (p[rechts].temperature - p[links].temperature);
+    return true;
+}
+
+// Zone method of EN 1992-1-2 B.2: θi at the middle of each zone on the zone row and kc,m =
+// (1 - 0.2/n)/n · Σ kc(θi) (B.10) over the n zones that hold concrete on the row; 0 for failed
+// allocation.
 int Zonenverfahren(BrandRecord* r, const Lage& l, double* kcm_out)
 {
     const int n = r->zoneCount;
@@ -183,26 +218,19 @@ int Zonenverfahren(BrandRecord* r, const Lage& l, double* kcm_out)
     int zaehler = 0;
     for (int i = 0; i < n; ++i) {
         const double y0 = i * l.w / n - 0.01, y1 = (i + 1) * l.w / n + 0.01;
-        double s = 0.0;
-        int k = 0;
-        for (int j = 0; j < np; ++j) {
-            if (p[j].state == 0 || std::fabs(p[j].z - zr) > 0.01) continue;
-            if (p[j].y < y0 || p[j].y > y1) continue;
-            s += p[j].temperature;
-            ++k;
-        }
-        temp[i] = k ? s / k : 0.0;
-        if (temp[i] > 19.999) {
-            red[i] = Kc(r, temp[i]);
-            summe += red[i];
-            ++zaehler;
-        }
+        bool beton = false;
+        for (int j = 0; j < np && !beton; ++j)
+            beton = p[j].state != 0 && std::fabs(p[j].z - zr) <= 0.01 && p[j].y >= y0 && p[j].y <= y1;
+        if (!beton || !Zeilentemperatur(p, np, zr, (i + 0.5) * l.w / n, &temp[i])) continue;
+        red[i] = Kc(r, temp[i]);
+        summe += red[i];
+        ++zaehler;
     }
     if (r->zoneTemperatures) JUV_FREE(r->zoneTemperatures);
     if (r->zoneReductions) JUV_FREE(r->zoneReductions);
     r->zoneTemperatures = temp;
     r->zoneReductions = red;
-    double kcm = zaehler ? summe / zaehler : 0.0;
+    double kcm = zaehler ? (1.0 - 0.2 / zaehler) / zaehler * summe : 0.0;
     bool heiss = false;
     for (int j = 0; j < np; ++j)
         if (p[j].temperature > 100.0) heiss = true;
@@ -349,6 +377,7 @@ const BrandProfilspeicher* Get_Brand_Profilspeicher(void) { return &g_speicher; 
 int Calc_Brandbemessung(BrandRecord* r)
 {
     if (!r || r->method < 0 || r->method > 3) return 0;
+    if (!Eingabe_Gueltig(r)) return 0;
     if (r->zoneCount < 3) r->zoneCount = 3;
     Lage l{};
     double gitterbreite = 0, flanschhalb = 0, laenge;

@@ -24,8 +24,10 @@ void Register_Brand_Profilspeicher(BrandProfilFindenFct finden, BrandProfilSpeic
 const BrandProfilspeicher* Get_Brand_Profilspeicher(void);
 
 // The design of one case; the caller frees the record first and sets field.status to -1.
-// 1 success; 0 no result (bad kind or method, a T-beam with a flange narrower than its web or
-// neither top nor bottom exposed, failed allocation, failed field); -1 cancelled.
+// 1 success; 0 no result (bad kind or method, a duration not above 0 or above
+// TEMPERATURFELD_MAX_DAUER, a dimension or density that is not a number above 0, another value
+// that is not finite, a T-beam with a flange narrower than its web or neither top nor bottom
+// exposed, failed allocation, failed field); -1 cancelled.
 int Calc_Brandbemessung(BrandRecord* record);
 
 // Maps a section point (y, z) into the grid frame of the orientation (0, 90, 180, 270; other

@@ -21,11 +21,23 @@ const char kMal[] = "\xCE/.\xCEr";  // multiplication sign of the listing
 
 // ---- Equation (5.7) ---------------------------------------------------------------------------
 
-enum Gl57Fehler { GL57_OK, GL57_FORM, GL57_A, GL57_L0, GL57_B, GL57_AS, GL57_MU, GL57_R };
+enum Gl57Fehler { GL57_OK, GL57_FORM, GL57_EINGABE, GL57_A, GL57_L0, GL57_B, GL57_AS, GL57_MU, GL57_R };
 
 struct Gl57 {
     double a, l0, b1, h1, Ac, bq, As, omega, Reta, Ra, Rl, Rb, Rn, R;
 };
+
+// Inputs the equation can take: finite, dimensions and strengths above 0 (h of a rectangle
+// only), axis distance, buckling length, reinforcement and μfi not below 0.
+bool Gl57_Eingabe_Gueltig(int form, double b, double h, double a, double l0fi, double As,
+                          double fyd, double fcd, double alpha_cc, double mufi)
+{
+    const double werte[] = {b, a, l0fi, As, fyd, fcd, alpha_cc, mufi, form == 1 ? b : h};
+    for (double w : werte)
+        if (!std::isfinite(w)) return false;
+    return b > 0.0 && (form == 1 || h > 0.0) && fcd > 0.0 && alpha_cc > 0.0 && fyd >= 0.0 &&
+           a >= 0.0 && l0fi >= 0.0 && As >= 0.0 && mufi >= 0.0;
+}
 
 // Terms of equation (5.7); mu_max is the largest μfi accepted, mu_eins the μfi above which the
 // terms take 1.
@@ -34,6 +46,8 @@ Gl57Fehler Gl57_Terme(int form, double b, double h, double a, double l0fi, int n
                       double mu_eins, Gl57* t)
 {
     if (form > 1) return GL57_FORM;
+    if (!Gl57_Eingabe_Gueltig(form, b, h, a, l0fi, As, fyd, fcd, alpha_cc, mufi))
+        return GL57_EINGABE;
     t->a = 10 * a;
     if (t->a < 24.999) return GL57_A;
     t->l0 = l0fi < 2.0 ? 2.0 : l0fi;
@@ -91,6 +105,7 @@ void Print_Fehler(FILE* f, const char* p, Gl57Fehler e, const Gl57& t)
 {
     if (!f) return;
     switch (e) {
+    case GL57_EINGABE: crt_fprintf(f, "%s\xCEHFehler:\xCEr ungültige Eingabe !!\n", p); break;
     case GL57_A: crt_fprintf(f, "%s\xCEHFehler:\xCEr d\xCE\\1\xCEr < 25 mm !!\n", p); break;
     case GL57_L0:
         crt_fprintf(f, "%s\xCEHFehler:\xCEr l\xCE\\0,fi\xCEr > %.0lf m !!\n", p, 6.0);
@@ -469,6 +484,8 @@ double Check_Brand_Mindestwerte(int exposureFlag, int code, int group, double se
     }
     return result;
 }
+
+double Get_Brand_Eta_fi(void) { return 0.7; }
 
 const char* Get_Feuerwiderstand_Name(int klasse)
 {

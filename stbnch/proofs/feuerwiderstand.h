@@ -14,12 +14,14 @@ enum { FEUER_KLASSEN = 6, FEUER_PREFIX_MAX = 80 };
 // form 0 rectangle (b × h), 1 circle (diameter b); b, h, a in cm; l0fi in m; As in cm²; fyd,
 // fcd in N/mm². R in minutes (at least the class minutes) and the class in *klasse (may be
 // null), or -1 with the error text. The listing goes to file when given, each line after the
-// prefix (at most FEUER_PREFIX_MAX - 1 characters of it are used).
+// prefix (at most FEUER_PREFIX_MAX - 1 characters of it are used). Input that is not finite, a
+// dimension, fcd or alpha_cc not above 0, or a negative axis distance, l0fi, As, fyd or mufi is
+// refused (-1).
 double Print_Feuerwiderstand_Gl57(int form, double b, double h, double a, double l0fi, int n,
                                   double As, double fyd, double fcd, double alpha_cc, double mufi,
                                   int* klasse, FILE* file, const char* prefix);
 // The largest μfi (steps of 0.001, never below 0) for which equation (5.7) still gives the
-// class; 0.7 for a class above 5; -1 when no μfi from 0 up does.
+// class; 0.7 for a class above 5; -1 when no μfi from 0 up does (also for refused input).
 double Calc_Feuerwiderstand_Gl57(int form, double b, double h, double a, double l0fi, int n,
                                  double As, double fyd, double fcd, double alpha_cc, int klasse);
 
@@ -42,6 +44,11 @@ int Find_Feuerwiderstandsklasse(int exposureFlag, int code, double mufi, int gro
 // 0 for the tables that do not depend on μfi and for unknown codes.
 double Check_Brand_Mindestwerte(int exposureFlag, int code, int group, double second, double As,
                                 double Ac, int bars, double dim, double axis, int requiredClass);
+
+// Reduction factor η_fi of the design load to the load in fire, EN 1992-1-2 2.4.2(3): the
+// load level of the tables and of equation (5.7) is μfi = η_fi · N_Ed / N_Rd (5.3.2(3)). No
+// annex block carries a value of its own, so the recommended 0.7 holds.
+double Get_Brand_Eta_fi(void);
 
 // Name of fire class 0 … 5 (" R 30  " … " R 240 "), "---" outside.
 const char* Get_Feuerwiderstand_Name(int klasse);

@@ -414,6 +414,17 @@ void Free_Block(void* p)
     if (p) JUV_FREE(p);
 }
 
+bool Eingabe_Gueltig(const TemperaturfeldRecord* r)
+{
+    const double werte[] = {r->width,    r->height,     r->flangeWidth, r->flangeHeight,
+                            r->moisture, r->duration,   r->initialTemperature, r->density,
+                            r->convection, r->emissivity, r->conductivityFactor};
+    for (double w : werte)
+        if (!std::isfinite(w)) return false;
+    return r->duration > 0.0 && r->duration <= TEMPERATURFELD_MAX_DAUER && r->density > 0.0 &&
+           r->moisture >= 0.0 && r->convection >= 0.0 && r->emissivity >= 0.0;
+}
+
 }  // namespace
 
 double Calc_Beton_Waermekapazitaet(int aggregate, int propertyModel, double theta, double moisture)
@@ -483,6 +494,7 @@ int Calc_Temperaturfeld(TemperaturfeldRecord* record)
     if (record->nx <= 0 || record->ny <= 0) return 0;
     if (record->kind < TF_RECHTECK || record->kind > TF_PLATTENBALKEN) return 0;
     if (record->aggregate < 0 || record->aggregate > 2) return 0;
+    if (!Eingabe_Gueltig(record)) return 0;
     Gitter g{};
     g.r = record;
     double W = 0, H = 0;

@@ -8,8 +8,9 @@
 
 #include "brand_record.h"
 
-// Largest grid a field may have (the stored fields are read back with the same bound).
-enum { TEMPERATURFELD_MAX_PUNKTE = 1000000 };
+// Largest grid a field may have (the stored fields are read back with the same bound), and the
+// longest time of fire (minutes, the longest fire resistance class R 360).
+enum { TEMPERATURFELD_MAX_PUNKTE = 1000000, TEMPERATURFELD_MAX_DAUER = 360 };
 
 enum { TF_RECHTECK = 0, TF_RING = 1, TF_PLATTENBALKEN = 2 };
 
@@ -46,7 +47,9 @@ struct TemperaturfeldRecord {
 // values 0 except conductivityLimit, aggregate and propertyModel, which are kept; frees a points
 // array the record still owns (the record must not hold garbage).
 void Init_Temperaturfeld_Record(TemperaturfeldRecord* record);
-// 1 with the field in the record, 0 refused or failed, -1 cancelled by the engineer.
+// 1 with the field in the record, 0 refused or failed, -1 cancelled by the engineer. Refused: a
+// number that is not finite, a duration not above 0 or above TEMPERATURFELD_MAX_DAUER, a density
+// not above 0, a negative moisture, convection or emissivity.
 int Calc_Temperaturfeld(TemperaturfeldRecord* record);
 
 // Specific heat in J/(kg K); θ capped at 1200 °C.

@@ -573,9 +573,9 @@ int Calc_Ermuedungsnachweis_15(Calc15Record* rec, const Calc15Lastsatz* lasten, 
         er.alpha_buegel = rec->Buegelwinkel;
         er.buegelstahl = rec->Buegelstahl_Index;
         er.theta_vorgabe = static_cast<int>(rec->Druckstrebenwinkel);
-        er.c_vl = w.c_vl_schalter < 1 ? 0.0
-                  : rec->Deckung_Drucklaengsbewehrung <= 0.001 ? 3.0
-                                                               : rec->Deckung_Drucklaengsbewehrung;
+        er.c_vl = rec->Deckung_Drucklaengsbewehrung > 0.001 ? rec->Deckung_Drucklaengsbewehrung
+                  : w.c_vl_schalter >= 1                   ? 3.0
+                                                           : 0.0;
         Calc_Ermuedungsnachweis(m.Normfamilie, &er);
         if (w.U_c_15[r] >= -0.1) {
             if (erste_beton[r] || er.U_c < -0.1) {

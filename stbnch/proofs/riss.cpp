@@ -437,7 +437,7 @@ Ausgang Methode(Lauf& L, int i)
         double rho = Feld(L, kAs, i) / L.aeff[i];
         const double ae = es / L.ecm;
         const double F = (r->f_cteff / rho) * (1.0 + ae * rho);
-        const double dsig = std::max(sigma - L.kt * F, (1.0 - L.kt) * sigma);
+        const double dsig = std::max(sigma - L.kt * F, kRissMindestDehnung * sigma);
         double k3, k4;
         Riss_K3_K4(L.m, &k3, &k4);
         const double c = Cover(L, i) > 0.001 ? 10.0 * Cover(L, i) : 0.0;

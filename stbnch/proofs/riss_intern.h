@@ -13,6 +13,9 @@ enum {
 };
 
 extern const double kRissEpsilon;  // 1.1920929e-7
+// Least mean strain difference εsm - εcm of the crack width over σs / Es, for long- and short-term
+// loading alike (EN 1992-1-1 (7.9), DIN 1045-1 (136)).
+extern const double kRissMindestDehnung;  // 0.6
 
 // Eurocode rules: rows by permissible crack width 0.4, 0.3, 0.2, 0.1 mm; columns by steel stress.
 extern const double kEcSpannung[RISS_EC_SPALTEN];

@@ -15,6 +15,7 @@
 #include "stbmat_gesetze.h"
 
 const double kRissEpsilon = 1.1920929e-7;
+const double kRissMindestDehnung = 0.6;
 
 const double kEcSpannung[RISS_EC_SPALTEN] = {450, 400, 360, 320, 280, 240,
                                               200, 160, 120, 90,  60,  30};
@@ -257,8 +258,15 @@ double Ratio_Eurocode(MindestbewehrungRecord* r, const Lage& L, double ft, doubl
             Aeff = f * L.b * L.d;
             const double hts = zug ? ht / 2.0 : ht / 3.0;
             if (hts > 0.001 && hts < 2.5 * L.d) Aeff = L.b * hts;
-            const double R = std::max(1.0, (1.0 - kt) * k * kc * Act / Aeff);
-            ds_s /= R;
+            if (var) ds_s /= std::max(1.0, (1.0 - kt) * k * kc * Act / Aeff);
+        }
+        if (!var) {
+            // EN 1992-1-1 7.3.3(2): the table's diameter φ*s from the bar diameter by (7.7N) for
+            // tension, φ*s = φs (2.9 / f_ct,eff) 8 (h - d) / h_cr, and by (7.6N) for bending,
+            // φ*s = φs (2.9 / f_ct,eff) 2 (h - d) / (k_c h_cr), h_cr the tensile depth before
+            // cracking.
+            if (kc <= 0.0 || ht <= 0.001) return Regel_Ausgabe(r, i, 0.0, Act, kc, Aeff, true);
+            ds_s *= zug ? 8.0 * L.d / ht : 2.0 * L.d / (kc * ht);
         }
         double sigma;
         if (var) {
@@ -292,7 +300,9 @@ double Ratio_Eurocode(MindestbewehrungRecord* r, const Lage& L, double ft, doubl
         if (!zug) Aeff = std::min(Aeff, Act / 2.0);
         double k3, k4;
         Riss_K3_K4(r->material_set, &k3, &k4);
-        const double as2 = K * k4 * Aeff * L.ds * ft * (kc * Act - kt * Aeff) / (L.es * L.w);
+        // (σs - k_t f_ct / ρ) As / f_ct, at least 0.6 σs As / f_ct by (7.9).
+        const double dehnung = std::max(kc * Act - kt * Aeff, kRissMindestDehnung * kc * Act);
+        const double as2 = K * k4 * Aeff * L.ds * ft * dehnung / (L.es * L.w);
         ratio = as2 > 0.0 && Act > 0.001 ? std::sqrt(as2) / Act : 0.0;
     }
     return Regel_Ausgabe(r, i, ratio, Act, kc, Aeff, true);
@@ -323,7 +333,9 @@ double Ratio_Din1045_1(MindestbewehrungRecord* r, const Lage& L, double ft, doub
         if (!zug) Aeff = std::min(Aeff, Act / 2.0);
         const double Fcr = kc * k * ft * Act;
         const double F = std::min(Fcr, ft * Aeff);
-        const double as2 = (Fcr - kt * F) * F * L.ds / (3.6 * ft * L.es * L.w);
+        // (σs - k_t f_ct / ρ) As, at least 0.6 σs As by DIN 1045-1 (136).
+        const double dehnung = std::max(Fcr - kt * F, kRissMindestDehnung * Fcr);
+        const double as2 = dehnung * F * L.ds / (3.6 * ft * L.es * L.w);
         ratio = as2 > 0.0 && Act > 0.001 ? std::sqrt(as2) / Act : 0.0;
     }
     return Regel_Ausgabe(r, i, ratio, Act, kc, Aeff, Get_Norm_Variante() == 0);

@@ -33,6 +33,25 @@ void Tausche(double& a, double& b)
     b = t;
 }
 
+// Every number the design reads is finite: the section, the forces, the given values and the
+// strengths of the concrete entry; the joint's values only with the joint.
+bool Endlich(const SchubbemessungRecord* r, const MaterialSet* m)
+{
+    const double werte[] = {r->bw, r->b_oben, r->b_unten, r->h, r->hf_oben, r->hf_unten, r->xi, r->zeta,
+                            r->d, r->d_2, r->d_3, r->z_bezug, r->rand_oben, r->rand_unten, r->wand[0],
+                            r->wand[1], r->wand[2], r->wand[3], r->c_vl, r->anteil_oben, r->anteil_unten,
+                            r->alpha, r->strebe_bereich, r->As2, r->N, r->M, r->Asl, r->VEd, r->VEd_2,
+                            r->VEd_red, r->TEd, r->asw_vorh, r->theta_vorgabe, r->kreis_faktor,
+                            r->unbewehrt_faktor, m->Beton[0].Fck, m->Beton[0].Fcd, m->Beton[0].Fctm};
+    for (double w : werte)
+        if (!std::isfinite(w)) return false;
+    if (!r->fuge) return true;
+    const double fuge[] = {r->delta_x, r->delta_M, r->fuge_buegelwinkel, r->fuge_anteil, r->fuge_n, r->fuge_breite};
+    for (double w : fuge)
+        if (!std::isfinite(w)) return false;
+    return true;
+}
+
 }  // namespace
 
 int32_t Calc_Schubbemessung(int neue_normen, SchubbemessungRecord* r)
@@ -60,12 +79,15 @@ int32_t Calc_Schubbemessung(int neue_normen, SchubbemessungRecord* r)
     bool ungueltig = r->bw < 0.001 || r->h < 0.001 || r->d < 0.001 || r->d_2 < 0.001 ||
                      r->d_3 < 0.001 || r->rand_unten < 0.001 ||
                      (r->form != 3 && r->rand_oben < 0.001);
-    // A record without its material set is invalid input as well.
+    // A record without its material set, or with a number that is not finite, is invalid input
+    // as well.
     if (!m || m->Anzahl_Beton < 1 || !m->Beton) ungueltig = true;
     else if (alt && m->Beton[0].Klassenindex >= 5) ungueltig = true;
+    else if (!Endlich(r, m)) ungueltig = true;
     if (ungueltig) {
         int32_t bits = SCHUB_FEHLER;
-        const bool v = std::fabs(r->VEd) > 0.001, t = std::fabs(r->TEd) > 0.001;
+        // A shear or torsion that is not a number counts as given.
+        const bool v = !(std::fabs(r->VEd) <= 0.001), t = !(std::fabs(r->TEd) <= 0.001);
         if (v) bits |= SCHUB_STREBE;
         if (t) bits |= SCHUB_TORSION_FEHLER;
         if (v && t) bits |= SCHUB_INTERAKTION;

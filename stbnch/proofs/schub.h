@@ -49,7 +49,7 @@ struct SchubbemessungRecord {
     double z_bezug;           // reference depth from the upper edge (mirrored with the section)
     double rand_oben, rand_unten;  // distances of the upper and lower reinforcement
     double wand[4];           // box: the two webs, the upper and the lower slab
-    double c_vl;              // cover for the lever-arm rule
+    double c_vl;              // cover c_v,l of the lever-arm rule; 0: 3 cm, or rand - 1 below 4
     double anteil_oben, anteil_unten;  // flange shares: 0 none, below -0.001 automatic
     double alpha;             // link angle
     double strebe_bereich;    // ÖNORM: value that interpolates the cot θ range

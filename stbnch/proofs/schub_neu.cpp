@@ -22,6 +22,16 @@ const double kGrad = kPi / 180.0;
 double Cot(double grad) { return 1.0 / std::tan(grad * kGrad); }
 double Grad_Aus_Cot(double c) { return std::atan(1.0 / c) / kGrad; }
 
+// Cover c_v,l (cm) of the longitudinal bars in the compression zone: the given one, else 3 cm,
+// or 1 cm less than an axis distance of the compression side below 4 cm.
+double Deckung_Druckseite(const SchubbemessungRecord* r)
+{
+    if (r->c_vl > 0.001) return r->c_vl;
+    if (std::fabs(r->M) < 0.001) return 3.0;
+    const double a = r->M < 0.0 ? r->rand_unten : r->rand_oben;
+    return a < 4.0 ? a - 1.0 : 3.0;
+}
+
 // Working values of one design.
 struct Arbeit {
     SchubbemessungRecord* r;
@@ -229,8 +239,10 @@ int32_t Hebelarm(Arbeit& a, int32_t& bits)
         r->Asl = 0.0;
     } else {
         z = (r->zeta >= 0.001 ? r->zeta : 0.9) * a.d;
-        if ((a.fam.din || a.fam.de) && r->c_vl > 0.001) {
-            const double cv = 10.0 * r->c_vl;
+        // DIN 1045-1 10.3.4(2): z <= max(d - c_v,l - 30 mm; d - 2 c_v,l), under the rules of
+        // DIN 1045-1 and of the Eurocode alike.
+        const double cv = 10.0 * Deckung_Druckseite(r);
+        if ((a.fam.din || a.fam.ec) && cv > 0.001) {
             const double z2 = a.d - cv - std::min(cv, 30.0);
             if (z2 < 0.001) return 0x29;
             if (z2 < z) {

@@ -46,6 +46,21 @@ Extrem BarExtrem[64], KantenExtrem[2 * QS_STREIFEN];
 
 double Wert(const double* v, int i) { return v ? v[i] : 0.0; }
 
+// True when every force of the states and every value of the section and the limits is finite.
+bool Endlich(const ErmuedungsnachweisRecord* r)
+{
+    for (int i = 0; i < r->anzahl; ++i)
+        if (!std::isfinite(Wert(r->N, i)) || !std::isfinite(Wert(r->M, i)) || !std::isfinite(Wert(r->V, i)))
+            return false;
+    const double werte[] = {r->b,      r->h,           r->b_o,          r->h_o, r->b_u,
+                            r->h_u,    r->d2,          r->d1,           r->As1, r->As2,
+                            r->a_sw,   r->alpha_buegel, r->c_vl,        r->f_cd_fat,
+                            r->delta_sigma_Rsk, r->delta_sigma_Rsk_buegel};
+    for (double w : werte)
+        if (!std::isfinite(w)) return false;
+    return true;
+}
+
 // 1 when the states carry no force or are all equal.
 bool Ohne_Schwingbreite(const ErmuedungsnachweisRecord* r)
 {
@@ -538,7 +553,9 @@ int Calc_Ermuedungsnachweis(int normfamilie, ErmuedungsnachweisRecord* r)
     bool fehler = false;
     int abzug = 0;
     const int typ = r->querschnittstyp;
-    if (Ohne_Schwingbreite(r)) {
+    if (!Endlich(r)) {
+        fehler = true;  // a state or value that is not a number proves nothing
+    } else if (Ohne_Schwingbreite(r)) {
         // No range: nothing to prove.
     } else if (normfamilie == 0 && r->anzahl < 2) {
         fehler = true;

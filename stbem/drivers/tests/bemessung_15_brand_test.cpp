@@ -57,11 +57,12 @@ protected:
 
 TEST_F(FireCheck, ExceededUtilisationWithoutPrintFile)
 {
-    // U 0.8 against the allowed 0.7: failed, class -1, slot 32 = slot 13 = U.
-    Check(0, 0.8, 0);
-    EXPECT_EQ(0.8, werte[13]);
+    // U 1.1 gives the load level μfi = η_fi · U = 0.7 · 1.1 = 0.77 above the allowed 0.7: failed,
+    // class -1, slot 32 = slot 13 = U.
+    Check(0, 1.1, 0);
+    EXPECT_EQ(1.1, werte[13]);
     EXPECT_EQ(-1.0, werte[30]);
-    EXPECT_EQ(0.8, werte[32]);
+    EXPECT_EQ(1.1, werte[32]);
     EXPECT_EQ(0.0, Bem_Zav_Ausnutzung);
 }
 
@@ -80,12 +81,13 @@ TEST_F(FireCheck, PrintFileHoldsOnlyTheGoverningBlock)
     ASSERT_NE(std::string::npos, kopf) << text;
     EXPECT_EQ(std::string::npos, text.find("Abschnitt", kopf + 1)) << text;
     EXPECT_EQ(std::string::npos, text.find("erforderlich")) << text;
-    // Reinforcement 8 + 8 cm²; U / 0.7 = 0.9 / 0.7 = 1.29 of the second section only.
+    // Reinforcement 8 + 8 cm²; μfi = η_fi · U = 0.7 · 0.9 = 0.63 of the second section only (the
+    // first one's 0.7 · 0.8 = 0.56 is gone).
     EXPECT_NE(std::string::npos,
               text.find("   Bewehrung: A\xCE\\s,fi,o\xCEr = 8.00 cm\xFD,  A\xCE\\s,fi,u\xCEr = 8.00 cm\xFD\n"))
         << text;
-    EXPECT_NE(std::string::npos, text.find("vorh \xBA\xCE\\1\xCEr = 1.29")) << text;
-    EXPECT_EQ(std::string::npos, text.find("= 1.14")) << text;
+    EXPECT_NE(std::string::npos, text.find("vorh \xBA\xCE\\1\xCEr = 0.63")) << text;
+    EXPECT_EQ(std::string::npos, text.find("= 0.56")) << text;
     // Nothing of the first block after the second one's last line.
     const std::string schluss = "Feuerwiderstand nicht gewährleistet !\n#END_OF_TEXT\n";
     ASSERT_GE(text.size(), schluss.size());

@@ -276,9 +276,10 @@ TEST_F(Ganz, TBeamBendingByTheStressBlockAndLinksByTheTruss)
     // (d - k_a x) = 0.500 MNm with b_eff 1.0 m, d 0.55 m gives x = 6.974 cm < h_f = 15 cm (the
     // flange takes the compression), ε_s = 3.5 (55 - 6.974) / 6.974 = 24.10 ‰, at the bottom
     // edge 3.5 · 53.03 / 6.974 = 26.61 ‰; As = α_R b_eff x fcd / fyd = 22.07 cm², ratio
-    // 22.07 / 2850 cm² = 0.77 %. Truss, θ 45°: z = d - k_a x = 52.10 cm, a_sw = V / (z fywd) =
-    // 0.300 / (0.5210 · 434.78) = 13.24 cm²/m, V_Rd,max = b_w z α_c fcd / 2 = 0.30 · 0.5210 ·
-    // 0.75 · 17.0 / 2 = 996.4 kN.
+    // 22.07 / 2850 cm² = 0.77 %. Truss, θ 45°: z = d - k_a x = 52.10 cm bounded by DIN 1045-1
+    // 10.3.4(2), z <= max(d - c_v,l - 3 cm, d - 2 c_v,l) = 49.0 cm with c_v,l 3 cm (no cover given,
+    // axis distance 5 cm); a_sw = V / (z fywd) = 0.300 / (0.490 · 434.78) = 14.08 cm²/m, V_Rd,max =
+    // b_w z α_c fcd / 2 = 0.30 · 0.490 · 0.75 · 17.0 / 2 = 937.1 kN.
     Materialien(), T_Balken(), Schub();
     Element e;
     e.Add({0, 0, 300, 0, 500, 0});
@@ -286,8 +287,8 @@ TEST_F(Ganz, TBeamBendingByTheStressBlockAndLinksByTheTruss)
     EXPECT_EQ(0x3u, e.Flags(0));
     EXPECT_NEAR(22.07 / 2, e.R(0, 0), 0.005);
     EXPECT_NEAR(22.07 / 2, e.R(0, 1), 0.005);
-    EXPECT_NEAR(13.24, e.R(0, 16), 0.01);  // cm²/m
-    EXPECT_NEAR(996.4, e.R(0, 20), 0.1);   // kN
+    EXPECT_NEAR(14.08, e.R(0, 16), 0.01);  // cm²/m
+    EXPECT_NEAR(937.1, e.R(0, 20), 0.1);   // kN
     std::vector<Zeile> block = {
         {"  " MK "bBiegebemessung:" MK "r", {}},
         {"  " MK "bLastkollektiv 1:" MK "r ", {}},
@@ -311,22 +312,23 @@ TEST_F(Ganz, TBeamBendingByTheStressBlockAndLinksByTheTruss)
          {0, 22.07, 0.77}},
         {"", {}},
     };
-    const std::vector<Zeile> schub = Schubblock(22.07, 300, 0, 500, 52.1, 996.4, 13.24);
+    const std::vector<Zeile> schub = Schubblock(22.07, 300, 0, 500, 49.0, 937.1, 14.08);
     Dazu(&block, schub);
-    block.push_back(Schubsumme(13.24, 0, 0, 0.77));
+    block.push_back(Schubsumme(14.08, 0, 0, 0.77));
     Block_Passt(Detail(), block);
 }
 
 TEST_F(Ganz, RectangleWithTorsionByBredt)
 {
     // Code 31, M 100 kNm, V 100 kN, T 20 kNm. Bending at ε_c = -3.5 ‰: x = 5.681 cm, ε_s =
-    // 24.22 ‰, As = 5.39 cm², z = 45 - 0.416 · 5.681 = 42.64 cm; links for V: 0.100 / (0.4264 ·
-    // 434.78) = 5.39 cm²/m, V_Rd,max = 0.30 · 0.4264 · 0.75 · 17 / 2 = 815.4 kN. Torsion, thin-
+    // 24.22 ‰, As = 5.39 cm², z = 45 - 0.416 · 5.681 = 42.64 cm bounded by d - 2 c_v,l = 39.0 cm
+    // (DIN 1045-1 10.3.4(2), c_v,l 3 cm); links for V: 0.100 / (0.390 · 434.78) = 5.90 cm²/m,
+    // V_Rd,max = 0.30 · 0.390 · 0.75 · 17 / 2 = 745.9 kN. Torsion, thin-
     // walled box with t_eff = 2 · 5 = 10 cm: A_k = 20 · 40 = 800 cm², u_k = 120 cm;
     // a_sw,T = T / (2 A_k fyd) = 0.020 / (2 · 0.08 · 434.78) = 2.875 cm²/m per leg, A_sl =
     // T u_k / (2 A_k fyd) = 3.45 cm², T_Rd,max = 0.7 α_c fcd 2 A_k t_eff / 2 = 0.525 · 17 · 0.08 ·
     // 0.10 = 71.40 kNm; V_Ed,T+V = T (h - t_eff) / (2 A_k) + V t_eff / b_w = 50 + 33.33 kN;
-    // (T/T_Rd,max)² + (V/V_Rd,max)² = 0.0785 + 0.0150 = 0.09; ratio (5.39 + 3.45) / 1500 = 0.59 %.
+    // (T/T_Rd,max)² + (V/V_Rd,max)² = 0.0785 + 0.0180 = 0.0964; ratio (5.39 + 3.45) / 1500 = 0.59 %.
     Materialien(), Rechteck(), Schub();
     Element e;
     e.Add({0, 0, 100, 20, 100, 0});
@@ -334,18 +336,18 @@ TEST_F(Ganz, RectangleWithTorsionByBredt)
     EXPECT_NEAR(2.875, e.R(0, 17), 0.001);   // cm²/m
     EXPECT_NEAR(3.45, e.R(0, 15), 0.001);    // cm²
     EXPECT_NEAR(71.40, e.R(0, 14), 0.01);    // kNm
-    EXPECT_NEAR(0.0935, e.R(0, 32), 0.0005);
-    std::vector<Zeile> block = Schubblock(5.39, 100, 20, 100, 42.6, 815.4, 5.39);
+    EXPECT_NEAR(0.0964, e.R(0, 32), 0.0005);
+    std::vector<Zeile> block = Schubblock(5.39, 100, 20, 100, 39.0, 745.9, 5.90);
     const std::vector<Zeile> torsion = {
         {"   Torsionsbemessung:  V" MK "\\EdT+V" MK "r = %.2f kN,  ╩ = %.1f°,  T" MK "\\Rdmax" MK
          "r = %.2f kN,  a" MK "\\sbT" MK "r = %.2f cm" MK "/2" MK "r/m,  A" MK "\\sT" MK "r = %.2f cm" MK "/2" MK "r",
          {83.33, 45.0, 71.40, 2.875, 3.45}, 0.006},
         {"   Bemessung für Querkraft und Torsion:  (T" MK "\\Ed" MK "r/T" MK "\\Rdmax" MK "r)" MK "/2" MK
          "r+(V" MK "\\Ed" MK "r/V" MK "\\Rdmax" MK "r)" MK "/2" MK "r = %.2f",
-         {0.09}},
+         {0.10}},
     };
     Dazu(&block, torsion);
-    block.push_back(Schubsumme(5.39, 2.875, 3.45, 0.59));
+    block.push_back(Schubsumme(5.90, 2.875, 3.45, 0.59));
     Block_Passt(Detail(), block);
 }
 
@@ -499,13 +501,15 @@ TEST_F(Ganz, ColumnFireResistanceWithThePrintFile)
 {
     // Element kind 6, circle r 20 cm, axis distance 4 cm, C25/30 and BSt 420 of the Eurocode
     // family with the recommended annex (γc 1.5, γs 1.15, α_cc 1.0): fcd = 16.67, fyd = 365.2
-    // N/mm². Tabular check by EN 1992-1-2 (5.7) for R 90 with l0,fi 3 m: A_c = π 400²/4 =
+    // N/mm². Tabular check by EN 1992-1-2 (5.7) for R 120 with l0,fi 3 m: A_c = π 400²/4 =
     // 125664 mm², b' = 400 mm, R_a = 1.6 (40 - 30) = 16, R_l = 9.6 (5 - 3) = 19.2, R_b = 0.09 ·
-    // 400 = 36, R_n = 12 (32 bars); ω and R_ηfi from the reinforcement and μ_fi, R = 120 (ΣR /
-    // 120)^1.8.
+    // 400 = 36, R_n = 12 (32 bars); ω and R_ηfi from the reinforcement and μ_fi = η_fi · U =
+    // 0.7 · U (5.3.2(3), 2.4.2(3)), R = 120 (ΣR / 120)^1.8. Without bars U is at least 1500 /
+    // (A_c fcd) = 1500 / 2094 = 0.716, μ_fi at least 0.501, R_ηfi at most 83 (1 - 0.501 / 0.85) =
+    // 34.1 and R at most 120 (117.3 / 120)^1.8 = 115 min: the check has to add bars.
     Kreisstuetze();
     Brand_Einstellungen.Verfahren = 1;
-    Brand_Einstellungen.Klasse = 2;
+    Brand_Einstellungen.Klasse = 3;
     Brand_Einstellungen.Knicklaenge = 3.0;
     Brand_Einstellungen.Bauteilcode = 12;  // bars of the circle in the table check
     TempDir dir;
@@ -518,19 +522,20 @@ TEST_F(Ganz, ColumnFireResistanceWithThePrintFile)
     const std::string zav = All_Of(std::fopen(Get_Bem_Zav_Name(7, 0), "rb"));
     Remove_Bem_Zav();
     Set_File_Prefix("");
-    // Class R 90 (index 2) in slot 30; the reinforcement the check raised to.
-    EXPECT_NEAR(2.1, e.R(0, 30), 1e-9);
+    // Class R 120 (index 3) in slot 30; the reinforcement the check raised to.
+    EXPECT_NEAR(3.1, e.R(0, 30), 1e-9);
     const double As = e.R(0, 0);  // cm²
     ASSERT_GT(As, 0.0);
     const std::string d = Detail();
-    // μ_fi: the utilisation the check reached (slot 13, U over the allowed 0.7).
-    const double mu = e.R(0, 13);
+    // μ_fi: the load level the check reached (slot 13 is μ_fi over the allowed 0.7).
+    const double mu = 0.7 * e.R(0, 13);
+    EXPECT_NEAR(0.7 * e.R(0, 32), mu, 1e-9);  // η_fi times the utilisation U
     EXPECT_NEAR(mu, Zahl_Nach(d, "ã" MK "\\fi" MK "r = "), 0.006);
     const double omega = As * 100.0 * 365.217 / (125663.7 * 16.6667);
     const double R_eta = 83.0 * (1.0 - mu * (1.0 + omega) / (0.85 + omega));
     const double R = 120.0 * std::pow((R_eta + 16.0 + 19.2 + 36.0 + 12.0) / 120.0, 1.8);
     const std::vector<Zeile> gl57 = {
-        {"   zul. Feuerwiderstandsdauer: zul R = %.0f min", {90}},
+        {"   zul. Feuerwiderstandsdauer: zul R = %.0f min", {120}},
         {"   " MK "HFeuerwiderstandsdauer (EC 2-1-2, 5.3.2(4), Gl. (5.7)):", {}},
         {"   Kreis: î = %.0lf mm, d" MK "\\1" MK "r = %.0lf mm, l" MK "\\0,fi" MK "r = %.2lf m, A" MK "\\s" MK
          "r = %.0lf mm², ã" MK "\\fi" MK "r = %.2lf",
@@ -552,9 +557,9 @@ TEST_F(Ganz, ColumnFireResistanceWithThePrintFile)
         {"   Feuerwiderstandsdauer R = 120" MK "/." MK "r((R" MK "\\┴,fi" MK "r+R" MK "\\a" MK "r+R" MK "\\l" MK "r+R" MK
          "\\b" MK "r+R" MK "\\n" MK "r)/120)" MK "/1.8" MK "r = %.0lf min",
          {R}, 0.6},
-        {"    ê  Feuerwiderstandsklasse  R 90  ", {}},
+        {"    ê  Feuerwiderstandsklasse  R 120 ", {}},
         {"   vorh. Feuerwiderstandsdauer: vorh R = %.0f min  ‗  zul R = %.2f min  ê  Nachweis erfüllt !",
-         {R, 90}, 0.6},
+         {R, 120}, 0.6},
     };
     std::vector<Zeile> block = {
         {"   Einachsige Biegebemessung:", {}},
@@ -813,13 +818,14 @@ double Mittlere_Dehnung(const TemperaturPunkt* p, int n, double z0, double dz)
 TEST_F(Ganz, ColumnHotDesignOnAComputedFieldByTheZoneMethod)
 {
     // R 90 on all sides, the field computed (o1 0: zone method, o3 0), N 300 kN with M 60 kNm.
-    // From the field's zone temperatures θi (10 zones over w = r = 20 cm) and θM at the centre:
-    // kc,m = Σ kc(θi) / 10 and a_z = w (1 - (kc,m / kc(θM))^(4/3)), so r_a = 20 - a_z. EN 1992-1-2
-    // B.2 takes kc,m with the factor (1 - 0.2/n) and the exponent 1.3 for columns: a_z there is
-    // some 0.3 cm larger. The hot concrete at the temperature whose free thermal strain is the
-    // field's mean (Table 3.1); the bars at the hottest bar's temperature (the curve, Table 3.2a),
-    // the concrete's prestrain the mean free thermal strain on the centre line, the bars' their
-    // own at that temperature (o2 0). The reinforcement by the hand model of the hot circle.
+    // From the field's zone temperatures θi (10 zones over w = r = 20 cm, θi at their middles)
+    // and θM at the centre: kc,m = (1 - 0.2/10) Σ kc(θi) / 10 (EN 1992-1-2 (B.10)) and a_z = w (1 -
+    // (kc,m / kc(θM))^(4/3)), so r_a = 20 - a_z (the exponent 4/3 a little above the 1.3 of
+    // EN 1992-1-2 B.2 for columns gives a_z a little larger). The hot concrete at the temperature
+    // whose free thermal strain is the field's mean (Table 3.1); the bars at the hottest bar's
+    // temperature (the curve, Table 3.2a), the concrete's prestrain the mean free thermal strain
+    // on the centre line, the bars' their own at that temperature (o2 0). The reinforcement by the
+    // hand model of the hot circle.
     Heissbemessung();
     TempDir dir;
     Set_File_Prefix((dir.path + "/F").c_str());
@@ -833,7 +839,7 @@ TEST_F(Ganz, ColumnHotDesignOnAComputedFieldByTheZoneMethod)
         // The reduced section.
         ASSERT_EQ(10, h.anzahl[1]);
         double kcm = 0.0;
-        for (int i = 0; i < 10; ++i) kcm += Tabelle(kKc, h.feld[1][i]) / 10;
+        for (int i = 0; i < 10; ++i) kcm += (1.0 - 0.2 / 10) * Tabelle(kKc, h.feld[1][i]) / 10;
         const double a_z = 20.0 * (1.0 - std::pow(kcm / Tabelle(kKc, h.temperatur_M), 4.0 / 3.0));
         EXPECT_GT(a_z, 3.0);
         EXPECT_LT(a_z, 6.0);
@@ -915,3 +921,53 @@ TEST_F(Ganz, StateTwoRequestAnswersTheStrains)
 }
 
 }  // namespace
+
+// The tabular check of a column by EN 1992-1-2 Table 5.2a for R 120: element kind 6, circle D 30
+// cm (r 15), axis distance 4 cm, C25/30 and BSt 420 with the recommended annex: fcd = 25 / 1.5 =
+// 16.67, fyd = 420 / 1.15 = 365.2 N/mm²; l0,fi 3 m. R 120 asks for 250 mm / 40 mm at μfi 0.2 and
+// 350 mm / 45 mm at 0.5, so D 300 mm with a = 40 mm holds up to μfi 0.2. Centric N: U = N /
+// (A_c fcd + As fyd) with A_c fcd = 706.86 cm² x 1.6667 kN/cm² = 1178.1 kN, μfi = η_fi U = 0.7 U
+// (5.3.2(3), 2.4.2(3)). The check adds 1 cm² while U > 1.1 L and 0.1 cm² up to U <= L + 0.001,
+// L = 0.2 / 0.7 = 0.2857.
+TEST_F(Ganz, ColumnFireTableOfACircle)
+{
+    struct Fall {
+        double N, M;    // kN, kNm
+        double klasse;  // slot 30
+        double As;      // cm², slot 0
+        double U;       // slot 13: μfi / 0.7
+        const char* hat;
+        const char* nicht;
+    } faelle[] = {
+        // At most 0.04 A_c = 28.3 cm² of bars: N_Rd <= 1178.1 + 28.3 x 36.52 = 2211 kN (M 5 kNm
+        // lowers it), μfi >= 0.7 x 900 / 2211 = 0.285 > 0.2: no reinforcement reaches R 120.
+        {-900, 5, -1.0, 0.0, -1.0, "   tabellarischer Brandschutznachweis:  A" MK "\\s,fi,a" MK "r = 0.00 cm" MK
+         "/2" MK "r\n     \x88  Feuerwiderstand nicht gewährleistet !\n", "erforderlich"},
+        // U = 200 / 1178.1 = 0.1698, μfi = 0.119: R 120 without bars.
+        {-200, 0, 3.1, 0.0, 0.1698, "   vorh. Ausnutzungsfaktor: vorh \xC6" MK "\\fi" MK "r = 0.12  ¾  zul \xC6" MK
+         "\\fi" MK "r = 0.70  \x88  Nachweis erfüllt !\n", "erforderlich"},
+        // U = 400 / 1178.1 = 0.3395 > 1.1 L: +1 cm² three times (U 0.3106 at 3 cm²), then 0.1 cm²
+        // until 400 / (1178.1 + 36.52 As) <= 0.2867, As >= 5.94: As = 6.0 cm², U = 0.2863, μfi 0.20.
+        {-400, 0, 3.1, 6.0, 0.2863, "   vorh. Ausnutzungsfaktor: vorh \xC6" MK "\\fi" MK "r = 0.20  ¾  zul \xC6" MK
+         "\\fi" MK "r = 0.70  \x88  Nachweis erfüllt !\n   Bewehrungserhöhung erforderlich !\n", "gewährleistet"},
+    };
+    for (const Fall& f : faelle) {
+        Kreisstuetze();
+        Reals[0] = 15;
+        Brand_Einstellungen.Verfahren = 1;
+        Brand_Einstellungen.Klasse = 3;
+        Brand_Einstellungen.Knicklaenge = 3.0;
+        Brand_Einstellungen.Bauteilcode = 12;
+        Element e;
+        e.Add({f.N, 0, 0, 0, f.M, 0});
+        EXPECT_EQ(0, Run(81, e, {2}));
+        EXPECT_NEAR(f.klasse, e.R(0, 30), 1e-9) << f.N;
+        EXPECT_NEAR(f.As, e.R(0, 0), 1e-9) << f.N;
+        EXPECT_NEAR(f.U, e.R(0, 13), 2e-4) << f.N;
+        const std::string d = Detail();
+        EXPECT_NE(std::string::npos, d.find(f.hat)) << f.N << d;
+        EXPECT_EQ(std::string::npos, d.find(f.nicht)) << f.N << d;
+        detail_.Close();
+        detail_.Open();
+    }
+}

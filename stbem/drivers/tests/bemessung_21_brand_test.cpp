@@ -201,8 +201,9 @@ TEST_F(Brand21, HotDesignSettingsOfTheCase)
     }
 }
 
-// EN 1992-1-2 Table 5.2a at mu_fi = 0.5 (U = 0.35 / 0.7): R 90 needs b = 300 mm with a = 45 mm,
-// R 120 needs 350 mm. Required class R 90.
+// EN 1992-1-2 Table 5.2a at mu_fi = 0.5: the scripted core takes U under 0.7 times the design
+// forces (its Brand_Faktor), so U = 0.5 is the load level mu_fi = eta_fi · E_d / R_d = 0.7 ·
+// (0.5 / 0.7). R 90 needs b = 300 mm with a = 45 mm, R 120 needs 350 mm. Required class R 90.
 TEST_F(Brand21, WallClassFromTable52a)
 {
     struct Fall {
@@ -211,21 +212,21 @@ TEST_F(Brand21, WallClassFromTable52a)
         double klasse, u13;  // slots 30 and 13
         const char* zeilen[3];
     } faelle[] = {
-        // 320 mm / 45 mm: R 90 reached; slot 13 = U / 0.7.
-        {32, 4.5, 0.35, 2.1, 0.5,
+        // 320 mm / 45 mm: R 90 reached; slot 13 = mu_fi / 0.7.
+        {32, 4.5, 0.5, 2.1, 0.5 / 0.7,
          {"   maximale Feuerwiderstandsklasse:  R 90   \xF3  R 90  \n",
           "   " MK "Sn. Tabelle 5.2a: Mindestwanddicke min d = 300 mm,  Mindestachsabstand min u = 45 mm\n",
           "   Ausnutzungsfaktor: vorh \xC6" MK "\\fi" MK "r = 0.50  ¾  zul \xC6" MK "\\fi" MK
           "r = 0.70  \x88  Nachweis erfüllt !\n"}},
         // 180 mm: below every class; the minimums of R 90 are given.
-        {18, 4.5, 0.35, -1.1, 0.35,
+        {18, 4.5, 0.5, -1.1, 0.5,
          {"   " MK "HFehler:" MK "r Wanddicke h = 180 mm zu gering!\n   " MK
           "Sn. Tabelle 5.2a: Mindestwanddicke min d = 300 mm,  Mindestachsabstand min u = 45 mm\n",
           "   Ausnutzungsfaktor: vorh \xC6" MK "\\fi" MK "r = 0.50\n",
           "     \x88  Feuerwiderstand nicht gewährleistet !\n"}},
-        // U 0.75 above the allowed 0.7.
+        // mu_fi 0.75 above the allowed 0.7.
         {32, 4.5, 0.75, -1.1, 0.75,
-         {"   Ausnutzungsfaktor: vorh \xC6" MK "\\fi" MK "r = 1.07  >  zul \xC6" MK "\\fi" MK
+         {"   Ausnutzungsfaktor: vorh \xC6" MK "\\fi" MK "r = 0.75  >  zul \xC6" MK "\\fi" MK
           "r = 0.70  \x88  " MK "HNachweis nicht erfüllt !\n",
           "     \x88  Feuerwiderstand nicht gewährleistet !\n", "Brandschutz:  "}},
     };
@@ -250,7 +251,7 @@ TEST_F(Brand21, WallClassFromTable52a)
 }
 
 // Equation (5.7) of EN 1992-1-2 for 400 x 400 mm, a = 50 mm, l0,fi = 3 m, As = 1600 mm², fyd 435,
-// fcd 20 N/mm², alpha_cc 1, more than four bars, mu_fi = 0.5: omega = 0.2175,
+// fcd 20 N/mm², alpha_cc 1, more than four bars, mu_fi = 0.5 (U = 0.5 as above): omega = 0.2175,
 // R_eta = 83 (1 - 0.5 x 1.2175 / 1.0675) = 35.67, R_a = 32, R_l = 19.2, R_b = 0.09 x 400 = 36,
 // R_n = 12; R = 120 (134.87 / 120)^1.8 = 148.1 min: class R 120.
 TEST_F(Brand21, ColumnByEquation57)
@@ -260,10 +261,10 @@ TEST_F(Brand21, ColumnByEquation57)
         double U, klasse;
         const char* zeilen[2];
     } faelle[] = {
-        {3, 0.35, 3.1,
+        {3, 0.5, 3.1,
          {"   zul. Feuerwiderstandsdauer: zul R = 120 min\n",
           "   vorh. Feuerwiderstandsdauer: vorh R = 148 min  ‗  zul R = 120.00 min  \x88  Nachweis erfüllt !\n"}},
-        {4, 0.35, -1.1,
+        {4, 0.5, -1.1,
          {"   zul. Feuerwiderstandsdauer: zul R = 180 min\n",
           "   vorh. Feuerwiderstandsdauer: vorh R = 148 min  <  zul R = 180 min  \x88  " MK
           "HNachweis nicht erfüllt !\n"}},
@@ -288,33 +289,34 @@ TEST_F(Brand21, ColumnByEquation57)
     }
 }
 
-// Equation (5.7) as above with R 60 required: U 0.4 with 16 cm² gives R = 135 min; U 0.6 with
-// 20 cm² (omega = 0.2719, R_eta = 2.35) gives R = 120 (101.55 / 120)^1.8 = 88.8 min: both reach
-// R 60. U 0.8 lies above the allowed 0.7 (and mu_fi = 1.14 above 1).
+// Equation (5.7) as above with R 60 required: mu_fi = U = 4/7 with 16 cm² (R_eta = 28.9) gives
+// R = 135 min (R 120); 0.7 with 20 cm² (omega = 0.2719, R_eta = 83 (1 - 0.7 x 1.2719 / 1.1219) =
+// 17.13) gives R = 120 (116.33 / 120)^1.8 = 113.5 min (R 90): both reach R 60, the second governs.
+// mu_fi = 8/7 lies above the allowed 0.7 and above 1.
 TEST_F(Brand21, PrintFileHoldsTheGoverningSection)
 {
     Brand_Einstellungen.Klasse = 1;
     ASSERT_GT(Open_Bem_Zav(7, "Stütze"), 0);
-    Vorgaben = {{0.4, 4.0, 0}, {0.6, 5.0, 0x2000000u}};
+    Vorgaben = {{0.4 / 0.7, 4.0, 0}, {0.7, 5.0, 0x2000000u}};
     Element e;
     e.Add({-100, 0, 0, 0, 50, 20});
     e.Add({-200, 0, 0, 0, 50, 20});
     EXPECT_EQ(0, Run(81, e, {3}));
     EXPECT_NEAR(3.1, e.R(0, 30), 1e-12);
-    EXPECT_NEAR(1.1, e.R(1, 30), 1e-12);
-    EXPECT_NEAR(1.1, Bem_Zav_Klasse, 1e-12);
-    EXPECT_EQ(0.6, Bem_Zav_Ausnutzung);
+    EXPECT_NEAR(2.1, e.R(1, 30), 1e-12);
+    EXPECT_NEAR(2.1, Bem_Zav_Klasse, 1e-12);
+    EXPECT_EQ(0.7, Bem_Zav_Ausnutzung);
     const std::string erster = Lies();
     // The detail listing of the second section: the raised reinforcement governs.
     Enthaelt(Detail(), {"   Brandschutz maßgebend !\n", "   Bewehrungserhöhung erforderlich !\n"});
     // A section of the next case that misses its class replaces the block.
-    Vorgaben = {{0.8, 4.0, 0}};
+    Vorgaben = {{0.8 / 0.7, 4.0, 0}};
     Element f;
     f.Add({-100, 0, 0, 0, 50, 20});
     EXPECT_EQ(0, Run(81, f, {3}));
     EXPECT_NEAR(-1.1, f.R(0, 30), 1e-12);
     EXPECT_NEAR(-1.1, Bem_Zav_Klasse, 1e-12);
-    EXPECT_EQ(0.8, Bem_Zav_Ausnutzung);
+    EXPECT_EQ(0.8 / 0.7, Bem_Zav_Ausnutzung);
     Close_Bem_Zav();
     const std::string zweiter = Lies();
     struct Datei {
@@ -326,7 +328,7 @@ TEST_F(Brand21, PrintFileHoldsTheGoverningSection)
         {erster,
          {"   Bewehrung: A" MK "\\s,fi,1" MK "r = 5.00 cm\xFD,  A" MK "\\s,fi,2" MK "r = 5.00 cm\xFD,  A" MK
           "\\s,fi,3" MK "r = 5.00 cm\xFD,  A" MK "\\s,fi,4" MK "r = 5.00 cm\xFD\n",
-          "vorh R = 89 min  ‗  zul R = 60.00 min"},
+          "vorh R = 113 min  ‗  zul R = 60.00 min"},
          "   Bewehrungserhöhung erforderlich (s. A" MK "\\s,fi" MK "r) !\n", "vorh R = 135 min"},
         {zweiter,
          {"   Bewehrung: A" MK "\\s,fi,1" MK "r = 4.00 cm\xFD,", "   " MK "HAbschnitt "},

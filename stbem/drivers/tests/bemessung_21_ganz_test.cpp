@@ -7,6 +7,7 @@
 // the figure of its model by the fire output's writers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -124,16 +125,18 @@ const char* const kPfeilZeile = "    \x88  ";
 // ---- Shear and torsion --------------------------------------------------------------------------
 
 // Shear design switch (o0, P20), links BSt 500 (P37), θ prescribed 45° (P104). Without bending
-// forces the lever arm is z = 0.9 d; the core designs the resultant shear once and sets 0x4000000,
-// so each section is listed in the two-direction form with V_Ed = √(Vy² + Vz²) (Vy: the 0.002 kN
-// the driver puts for a missing shear force).
-// Section 1: Vz = 200 kN. d = 45 cm, z = 40.5 cm: a_sw = 0.200 / (0.405 × 434.78) = 11.358 cm²/m,
-// V_Rd,max = 0.30 × 0.405 × 0.75 × 17.0 / 2 = 774.56 kN, V_Rd,ct = v_min b d = 55.68 kN.
+// forces the lever arm is z = 0.9 d bounded by max(d - c_v,l - 3 cm, d - 2 c_v,l) (DIN 1045-1
+// 10.3.4(2), c_v,l 3 cm without a cover given: d - 6 cm); the core designs the resultant shear
+// once and sets 0x4000000, so each section is listed in the two-direction form with V_Ed =
+// √(Vy² + Vz²) (Vy: the 0.002 kN the driver puts for a missing shear force).
+// Section 1: Vz = 200 kN. d = 45 cm, z = min(40.5, 39) = 39 cm: a_sw = 0.200 / (0.39 × 434.78) =
+// 11.795 cm²/m, V_Rd,max = 0.30 × 0.39 × 0.75 × 17.0 / 2 = 745.88 kN, V_Rd,ct = v_min b d = 55.68
+// kN.
 // Section 2: the same with T = 8 kNm. Bredt on the thin-walled substitute: t_ef = 2 × 5 = 10 cm,
 // A_k = (30 - 10)(50 - 10) = 800 cm², u_k = 2 (20 + 40) = 120 cm; T_Rd,max = 0.7 αc fcd 2 A_k t_ef /
 // (cot θ + tan θ) = 0.525 × 17 × 2 × 0.08 × 0.10 / 2 = 71.40 kNm; a_sbT = T / (2 A_k fywd cot θ) =
 // 1.15 cm²/m, A_sT = a_sbT u_k cot θ = 1.38 cm²; the wall of the web: V_Ed,T+V = T h_k / (2 A_k) +
-// V t_ef / b_w = 20 + 66.67 = 86.67 kN; interaction (T / T_Rd,max)² + (V / V_Rd,max)² = 0.0792.
+// V t_ef / b_w = 20 + 66.67 = 86.67 kN; interaction (T / T_Rd,max)² + (V / V_Rd,max)² = 0.0845.
 TEST_F(Durchgang21, ShearAndTorsionOfARectangleByTheTruss)
 {
     Reals[20] = 1, Reals[37] = 2, Reals[104] = 45;
@@ -144,7 +147,7 @@ TEST_F(Durchgang21, ShearAndTorsionOfARectangleByTheTruss)
     // Bending, shear, and the recomputation with the 45° of the largest links.
     EXPECT_EQ((std::vector<int>{B21_BEMESSUNG, B21_BEMESSUNG, B21_BEMESSUNG}), Arten);
 
-    const double z = 0.405, asw = Buegel(200, z, 1.0), vmax = Strebe(0.30, z, 1.0), vct = Vmin(0.30, 0.45);
+    const double z = 0.39, asw = Buegel(200, z, 1.0), vmax = Strebe(0.30, z, 1.0), vct = Vmin(0.30, 0.45);
     const double Ak = 0.20 * 0.40, uk = 1.20, tef = 0.10, T = 0.008;  // m², m, m, MNm
     const double trd = 0.7 * 0.75 * fcd * 2.0 * Ak * tef / 2.0 * 1e3;  // kNm
     const double asbT = T / (2.0 * Ak * fywd) * 1e4, AsT = asbT * uk;
@@ -203,7 +206,7 @@ TEST_F(Durchgang21, ShearAndTorsionOfARectangleByTheTruss)
 
 // θ = 45° prescribed, the truss on the web of the section (kN, cm²/m): a rectangle and a
 // T-section 100 / 30 cm wide, 60 cm high with a 15 cm flange (the web carries the shear,
-// d = 55 cm, z = 49.5 cm).
+// d = 55 cm); z = min(0.9 d, d - 6 cm) as above: 39 cm and 49 cm.
 TEST_F(Durchgang21, ShearOfTheWebOfRectangleAndTSection)
 {
     struct Fall {
@@ -221,17 +224,18 @@ TEST_F(Durchgang21, ShearOfTheWebOfRectangleAndTSection)
         Element e;
         e.Add({0, 0, f.V, 0, 0, 0});
         EXPECT_EQ(0, Run(31, e, {1})) << f.form;
-        const double z = 0.9 * f.d;
+        const double z = std::min(0.9 * f.d, f.d - 0.06);
         EXPECT_NEAR(Buegel(f.V, z, 1.0), e.R(0, 16), 0.005) << f.form;
         EXPECT_NEAR(Strebe(f.bw, z, 1.0), e.R(0, 20), 0.05) << f.form;
         EXPECT_NEAR(Vmin(f.bw, f.d), e.R(0, 19), 0.05) << f.form;
     }
 }
 
-// The strut angle of DIN 1045-1 (10.3.4): V_Rd,c = 0.24 fck^(1/3) b_w z = 0.24 × 3.1072 × 0.30 ×
-// 0.405 = 90.60 kN; cot θ = 1.2 / (1 - V_Rd,c / V_Ed), within 0.58 .. 3.0. V = 200 kN: cot θ =
-// 2.194, θ = 24.50°; V = 100 kN: cot θ = 12.8 -> 3.0, θ = 18.43°. The recomputation with the 24.50°
-// of the larger links needs no more than the 200 kN section already had: the first results stay.
+// The strut angle of DIN 1045-1 (10.3.4) with z = 39 cm as above: V_Rd,c = 0.24 fck^(1/3) b_w z =
+// 0.24 × 3.1072 × 0.30 × 0.39 = 87.25 kN; cot θ = 1.2 / (1 - V_Rd,c / V_Ed), within 0.58 .. 3.0.
+// V = 200 kN: cot θ = 2.129, θ = 25.16°; V = 100 kN: cot θ = 9.41 -> 3.0, θ = 18.43°. The
+// recomputation with the 25.16° of the larger links needs no more than the 200 kN section already
+// had: the first results stay.
 TEST_F(Durchgang21, StrutAngleOfTheCodeAndItsCheck)
 {
     Reals[20] = 1, Reals[37] = 2;
@@ -239,7 +243,7 @@ TEST_F(Durchgang21, StrutAngleOfTheCodeAndItsCheck)
     e.Add({0, 0, 200, 0, 0, 0});
     e.Add({0, 0, 100, 0, 0, 0});
     EXPECT_EQ(0, Run(31, e, {1}));
-    const double z = 0.405, vrdc = 0.24 * std::cbrt(fck) * 0.30 * z * 1e3;
+    const double z = 0.39, vrdc = 0.24 * std::cbrt(fck) * 0.30 * z * 1e3;
     const double cot[2] = {1.2 / (1.0 - vrdc / 200.0), 3.0};
     const double V[2] = {200.0, 100.0};
     for (int i = 0; i < 2; ++i) {
@@ -622,10 +626,11 @@ TEST_F(Durchgang21, ColumnFireTablesOfEquationFiveSeven)
 }
 
 // The same column under centric N alone: the concrete carries R_d = Ac fcd = 0.09 m² x 20 MN/m²
-// = 1800 kN, the core hands over U = 0.7 E / R_d (the allowed utilisation 0.7 of equation (5.7))
-// and the driver takes μfi = U / 0.7 = E / R_d. With ω = 0 and αcc = 1.0: R_ηfi = 83 (1 - μfi /
-// 0.85), R = 120 ((R_ηfi + 62.2) / 120)^1.8. N = -600 kN: μfi = 1/3, R_ηfi = 50.45, R = 107 min,
-// R 90 reached (class 2); N = -1200 kN: μfi = 2/3, R_ηfi = 17.90, R = 58 min, R 90 missed.
+// = 1800 kN, the core hands over U = 0.7 E / R_d (the fire load η_fi E of EN 1992-1-2 2.4.2(3))
+// and the driver takes μfi = η_fi E / R_d = U (5.3.2(3)). With ω = 0 and αcc = 1.0: R_ηfi = 83
+// (1 - μfi / 0.85), R = 120 ((R_ηfi + 62.2) / 120)^1.8. N = -600 kN: μfi = 0.2333, R_ηfi = 60.22,
+// R = 124 min, R 120 reached (class 3, R 90 required); N = -1200 kN: μfi = 0.4667, R_ηfi = 37.43,
+// R = 86 min, R 90 missed. Slot 13 is μfi over the allowed 0.7 when the class is reached, else U.
 TEST_F(Durchgang21, ColumnFireResistanceFromTheUtilisationOfTheCore)
 {
     struct Fall {
@@ -633,7 +638,7 @@ TEST_F(Durchgang21, ColumnFireResistanceFromTheUtilisationOfTheCore)
         double klasse;  // slot 30
         std::string urteil;
     } faelle[] = {
-        {-600, 2.1, "  \xF2  zul R = 90.00 min  "},
+        {-600, 3.1, "  \xF2  zul R = 90.00 min  "},
         {-1200, -1.1, "  <  zul R = 90 min  "},
     };
     // The engine's annex record of the run, which the owner's annex of element kind 6 replaces
@@ -655,11 +660,11 @@ TEST_F(Durchgang21, ColumnFireResistanceFromTheUtilisationOfTheCore)
         Element e;
         e.Add({f.N, 0, 0, 0, 0, 0});
         EXPECT_EQ(0, Run(81, e, {3})) << Listing();
-        const double mu = -f.N / 1800.0, U = 0.7 * mu;
+        const double U = 0.7 * -f.N / 1800.0, mu = U;
         const double Reta = 83.0 * (1.0 - mu / 0.85);
         const double R = 120.0 * std::pow((Reta + 16.0 + 19.2 + 27.0) / 120.0, 1.8);
         EXPECT_NEAR(f.klasse, e.R(0, 30), 1e-9) << f.N;
-        EXPECT_NEAR(f.klasse > 0 ? mu : U, e.R(0, 13), 0.001) << f.N;
+        EXPECT_NEAR(f.klasse > 0 ? mu / 0.7 : U, e.R(0, 13), 0.001) << f.N;
         EXPECT_NEAR(U, e.R(0, 32), 0.001) << f.N;
         Zeilen(Detail(), {"A" MK "\\s" MK "r = 0 mm², ã" MK "\\fi" MK "r = " + Text("%.2f", mu) + "\n",
                           " = " + Text("%.2f", Reta) + ", ║" MK "\\cc" MK "r = 1.00\n",

@@ -292,10 +292,12 @@ TEST_F(Kern, RobustnessRecordIsDesignedForTheCrackingMomentWithTheCharacteristic
 
 TEST_F(Kern, LinksOfTheShearStageAgreeWithTheTrussModel)
 {
-    // V 200 kN at M 150 kNm, strut angle given 30°: z = d - ka x of the bending design,
-    // asw = V / (z fywd cot θ); the links then carry V again.
+    // V 200 kN at M 150 kNm, strut angle given 30°: z = d - ka x of the bending design, bounded
+    // by d - 2 c_v,l = 0.39 m (DIN 1045-1 10.3.4(2), c_v,l 3 cm from the axis distance 5 cm
+    // without a cover given), asw = V / (z fywd cot θ); the links then carry V again.
     const Handbemessung h = Hand(150.0, 0.30, 0.45);
-    const double z = 0.45 - kBlockKa * h.x;
+    ASSERT_GT(0.45 - kBlockKa * h.x, 0.39);  // the bound governs
+    const double z = 0.39;
     const double asw = 200.0 / (z * kFyd * std::sqrt(3.0)) * 1e4;  // cm²/m
     Kraefte({{0.0, 150.0}});
     r_->Schnittgroessen.Kraefte[0].w[7] = 200.0;

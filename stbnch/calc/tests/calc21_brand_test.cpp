@@ -469,12 +469,14 @@ TEST_F(BrandFeld21, HotCapacityOfTheBarsOnTheField)
     // All four corner bars at 640 °C: ks = 0.47 - 0.4 x 0.24 = 0.374, kp = 0.18 - 0.4 x 0.11 =
     // 0.136, kEs = 0.31 - 0.4 x 0.18 = 0.238 (Table 3.2a); the concrete at the governing 400 °C
     // of point M on the middle row: kc = 0.75 (Table 3.1), fc = 22.5 N/mm²; the middle row is
-    // uniform, so the zones are as hot as point M and nothing is damaged.
+    // uniform, so the three zones are as hot as point M: kc,m = (1 - 0.2/3) kc(θM) (EN 1992-1-2
+    // (B.10)) and a_z = 15 (1 - (14/15)^(4/3)) = 1.318 cm on the four fired faces.
     // Tension: 20 cm² x 0.374 x 500 = 374 kN. Bending, top bars negligible: T = 10 cm² x 187 =
     // 187 kN at d = 45 cm; the curve of EN 1992-1-2 3.2.2 (εc1,θ = 10 ‰, εcu1,θ = 30 ‰) balances
     // it with the steel at its 50 ‰ limit for εc ≈ 7.1 ‰, x ≈ 5.6 cm, resultant 1.9 cm below the
-    // top (own strip integration): z ≈ 43.1 cm, M ≈ 187 x 0.431 = 80.6 kNm. 3 % or 5 % less or
-    // more scale the designed areas by as much (the lever arm hardly changes).
+    // top of the full section (own strip integration): z ≈ 43.1 cm, M ≈ 187 x 0.431 = 80.6 kNm;
+    // the damaged top lowers the resultant by a_z, z ≈ 41.8 cm. 3 % or 5 % less or more scale the
+    // designed areas by as much (the lever arm hardly changes).
     Feld(Symmetrisch);
     struct Fall {
         double N, My, oben, k;
@@ -491,9 +493,10 @@ TEST_F(BrandFeld21, HotCapacityOfTheBarsOnTheField)
         const Calc21Brandergebnis& e = b.r->Brand_Ergebnis;
         EXPECT_NEAR(e.werte[BW21_FC], 22.5, 1e-9);
         EXPECT_NEAR(e.werte[BW21_TEMPERATUR], 400.0, 1e-9);
-        for (int k = 0; k < 4; ++k) EXPECT_NEAR(e.abminderung[k], 0.0, 1e-9);
-        EXPECT_NEAR(e.werte[BW21_BREITE], 30.0, 1e-9);
-        EXPECT_NEAR(e.werte[BW21_HOEHE], 50.0, 1e-9);
+        const double az = 15.0 * (1.0 - std::pow(14.0 / 15.0, 4.0 / 3.0));
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(e.abminderung[k], az, 1e-9);
+        EXPECT_NEAR(e.werte[BW21_BREITE], 30.0 - 2 * az, 1e-9);
+        EXPECT_NEAR(e.werte[BW21_HOEHE], 50.0 - 2 * az, 1e-9);
         EXPECT_EQ(e.anzahl[0], 77);
         ASSERT_EQ(e.anzahl[2], 4);
         const Calc21Brandpunkt* p = reinterpret_cast<const Calc21Brandpunkt*>(e.puffer[0]);
@@ -509,7 +512,8 @@ TEST_F(BrandFeld21, HotCapacityOfTheBarsOnTheField)
         if (f.N > 0.0) {
             for (int i = 0; i < 4; ++i) EXPECT_NEAR(r.As_brand[i], f.k * 5.0, 0.02) << f.k << " " << i;
         } else {
-            for (int i = 0; i < 2; ++i) EXPECT_NEAR(r.As_brand[i], f.k * 5.0, 0.02 * f.k * 5.0) << f.k << " " << i;
+            const double As = f.k * 5.0 * 43.1 / (43.1 - az);
+            for (int i = 0; i < 2; ++i) EXPECT_NEAR(r.As_brand[i], As, 0.02 * As) << f.k << " " << i;
         }
     }
 }
@@ -518,14 +522,14 @@ TEST_F(BrandFeld21, ZoneOptionReducesTheFiredFaces)
 {
     // Fired on both sides and from below (1 | 2 | 8), b/2 <= h: the grid stays unturned, zone
     // length w = 15 cm, point M at (15, 50). The field T = 700 - 40 min(y', 30 - y') puts the
-    // three zones of the middle row at 600, 400 and 200 °C: kc,m = (0.45 + 0.75 + 0.95) / 3, point
-    // M at 100 °C with kc = 1. Damaged depth az = w (1 - kc,m^(4/3)) at the two sides and the
-    // bottom, nothing at the top. The concrete at the governing 100 °C keeps its 30 N/mm².
+    // three zones of the middle row at 600, 400 and 200 °C at their middles: kc,m = (1 - 0.2/3) ·
+    // (0.45 + 0.75 + 0.95) / 3 (EN 1992-1-2 (B.10)), point M at 100 °C with kc = 1. Damaged depth
+    // az = w (1 - kc,m^(4/3)) at the two sides and the bottom, nothing at the top. The concrete at the governing 100 °C keeps its 30 N/mm².
     // Method 3 takes the offset as the mean free strain of the middle row, siliceous
     // εc(θ) = -1.8e-4 + 9e-6 θ + 2.3e-11 θ³ (14e-3 from 700 °C): the row 700, 500, 300, 100, 300,
     // 500, 700 °C gives (2 x 14.0 + 2 x 7.195 + 2 x 3.141 + 0.743) / 7 = 7.059 ‰.
     Feld([](double y, double) { return 700.0 - 40.0 * std::fmin(y, 30.0 - y); });
-    const double az = 15.0 * (1.0 - std::pow(2.15 / 3.0, 4.0 / 3.0));
+    const double az = 15.0 * (1.0 - std::pow((1.0 - 0.2 / 3.0) * 2.15 / 3.0, 4.0 / 3.0));
     for (int verfahren : {2, 3}) {
         Brand21 b(5.0, 0.0);
         Feldverfahren(b.r.get());

@@ -267,23 +267,24 @@ TEST(Nachweise21, FatigueRangeOfTheSteel)
 
 // The links of the fatigue proof (a_sw 10 cm²/m given, θ 40° given, Vz 100 and 200 kN) follow
 // the truss with the fatigue strut tan θfat = √tan 40° = 0.9160 (EN 1992-1-1 (6.65)):
-// σsw = 1000 Vz tan θfat / (z a_sw). The lever-arm rule of the shear settings (with the cover
-// 3 cm) gives z = d - c - min(c, 3 cm) = 39 cm; without it z = 0.9 d = 40.5 cm, whatever the
-// switch of biaxial shear says.
+// σsw = 1000 Vz tan θfat / (z a_sw), z = 0.9 d = 40.5 cm under the bound max(d - c - 3 cm,
+// d - 2 c) of DIN 1045-1 10.3.4(2): with the cover c 3 cm (and the settings' rule) 39 cm; with
+// c 1 cm (without the rule) the bound 43 cm leaves 40.5 cm, whatever the switch of biaxial shear
+// says.
 TEST(Nachweise21, FatigueLinksWithTheLeverArmRuleOfTheShearSettings)
 {
     struct Fall {
         int regel, zweiachsig;
-        double z;
+        double c, z;
     };
-    for (const Fall& f : {Fall{1, 0, 39.0}, Fall{0, 1, 40.5}}) {
+    for (const Fall& f : {Fall{1, 0, 3.0, 39.0}, Fall{0, 1, 1.0, 40.5}}) {
         Fall21 k;
         k.Ermuedung({{0, 20, 0, 0, 100}, {0, 80, 0, 0, 200}}, 195.0);
         k.r->Ermuedung_Option = 0;
         k.r->Ermuedung_Querkraft = 1, k.r->Schwingbreite_Q2 = 1000.0;
         k.r->Buegel_Bestand = 10.0;
         k.r->Schub_Winkel = 40.0, k.r->Buegel_Stahlklasse = 4;
-        k.r->Schub_Optionen[4] = f.regel, k.r->Schub_Wert = 3.0;
+        k.r->Schub_Optionen[4] = f.regel, k.r->Schub_Wert = f.c;
         k.r->Schub_Schalter = f.zweiachsig;
         ASSERT_EQ(0, k.Rechnen()) << f.regel;
         const double t = std::sqrt(std::tan(40.0 * 3.14159265358979323846 / 180.0));

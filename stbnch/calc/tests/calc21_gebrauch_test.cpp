@@ -22,13 +22,16 @@ namespace {
 
 const double kGrad = 3.14159265358979323846 / 180.0;
 
-// The rectangle of the entry tests (C30/37, B500B, DIN 1045-1).
+// The rectangle of the entry tests (C30/37, B500B, DIN 1045-1), with the cover c_v,l 1 cm of the
+// shear design: the lever-arm bound max(d - 1 - 3, d - 2) cm of DIN 1045-1 10.3.4(2) stays above
+// the lever arms of the tests unless one gives its own.
 class Gebrauch21 : public testing::Test {
 protected:
     void SetUp() override
     {
         r_ = std::make_unique<Calc21Record>();
         ASSERT_TRUE(Setup_Rechteck_21(r_.get()));
+        r_->Schub_Wert = 1.0;
         // The stress calculation for given forces works on one record of the stress proof.
         ASSERT_EQ(-1, Alloc_Calc21_Schnittgroessen(&r_->Spannung_Schnittgroessen, 1));
     }
@@ -123,25 +126,38 @@ TEST_F(Gebrauch21, ShearSectionFollowsTheDirectionOfTheShear)
     }
 }
 
-// The lever-arm rule of the settings, z = min(0.9 d, d - c - min(c, 3 cm)) with c = 3 cm: 39 cm
-// for the record with bending (d = 45 cm), a_sw = 150 / (0.39 x 43.48 x 1.1918) = 7.42 cm²/m; a
-// record without a bending result keeps z = 0.9 d = 40.5 cm.
-TEST_F(Gebrauch21, LeverArmRuleOnlyWithABendingResult)
+// The lever arm z <= max(d - c - 3 cm, d - 2 c) of DIN 1045-1 10.3.4(2) for every record, d =
+// 45 cm, a record without bending (0.9 d = 40.5 cm) and one with its bending result (z 42.59 cm):
+// - the settings' rule (z = 0.9 d for the bending record too) with c = 3 cm: 39 cm for both,
+//   a_sw = 150 / (0.39 x 43.48 x 1.1918) = 7.42 cm²/m;
+// - without the rule, c = 2 cm: bound 41 cm, 40.5 cm and 41 cm (the bending result's 42.59 cm
+//   above the bound), a_sw = 150 / (0.41 x 43.48 x 1.1918) = 7.06 cm²/m.
+TEST_F(Gebrauch21, LeverArmRuleAndTheCoverBound)
 {
-    Kraefte({{0, 0, 0, 0, 150, 0}, {0, 100, 0, 0, 150, 0}});
-    r_->Schubbemessung = 1;
-    r_->Buegel_Stahlklasse = 4;
-    r_->Schub_Winkel = 40.0;
-    r_->Schub_Optionen[4] = 1;
-    r_->Schub_Wert = 3.0;
-    ASSERT_EQ(0, Calc_21_Nachweise(r_.get(), nullptr, 0));
-    const Calc21Ergebnis* e = r_->Ergebnisse;
-    ASSERT_NEAR(45.0, e[1].d, 1e-6);
-    EXPECT_NEAR(40.5, e[0].werte[SCHUB21_HEBEL_Z], 1e-9);
-    EXPECT_NEAR(39.0, e[1].werte[SCHUB21_HEBEL_Z], 1e-9);
-    const double fywd = 50.0 / 1.15, cot = 1.0 / std::tan(40.0 * kGrad);
-    EXPECT_NEAR(150.0 / (0.39 * fywd * cot), e[1].schub[SCHUB21_BUEGEL], 1e-6);
-    EXPECT_NEAR(7.42, e[1].schub[SCHUB21_BUEGEL], 0.005);
+    struct Fall {
+        int regel;
+        double c, z0, z1;
+    } faelle[] = {{1, 3.0, 39.0, 39.0}, {0, 2.0, 40.5, 41.0}};
+    for (const Fall& f : faelle) {
+        TearDown();
+        SetUp();
+        Kraefte({{0, 0, 0, 0, 150, 0}, {0, 100, 0, 0, 150, 0}});
+        r_->Schubbemessung = 1;
+        r_->Buegel_Stahlklasse = 4;
+        r_->Schub_Winkel = 40.0;
+        r_->Schub_Optionen[4] = f.regel;
+        r_->Schub_Wert = f.c;
+        ASSERT_EQ(0, Calc_21_Nachweise(r_.get(), nullptr, 0));
+        const Calc21Ergebnis* e = r_->Ergebnisse;
+        ASSERT_NEAR(45.0, e[1].d, 1e-6);
+        ASSERT_GT(e[1].z, 42.0);  // the bending result's lever arm lies above both bounds
+        EXPECT_NEAR(f.z0, e[0].werte[SCHUB21_HEBEL_Z], 1e-9) << f.regel;
+        EXPECT_NEAR(f.z1, e[1].werte[SCHUB21_HEBEL_Z], 1e-9) << f.regel;
+        const double fywd = 50.0 / 1.15, cot = 1.0 / std::tan(40.0 * kGrad);
+        EXPECT_NEAR(150.0 / (f.z1 * 0.01 * fywd * cot), e[1].schub[SCHUB21_BUEGEL], 1e-6) << f.regel;
+    }
+    EXPECT_NEAR(7.06, 150.0 / (0.41 * 50.0 / 1.15 / std::tan(40.0 * kGrad)), 0.005);
+    EXPECT_NEAR(7.42, 150.0 / (0.39 * 50.0 / 1.15 / std::tan(40.0 * kGrad)), 0.005);
 }
 
 // Serviceability alone (kind 4), bottom groups 2 x 4 cm² at d = 45 cm, top groups without steel,

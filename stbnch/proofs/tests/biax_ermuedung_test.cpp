@@ -90,6 +90,23 @@ TEST(BiaxErmuedung, ASingleCombinationIsNoCycle)
     EXPECT_EQ(9.0, s.antwort.werte[3]);
 }
 
+// A combination with a force that is not a number has no strain state: the proof fails with -1 in
+// the first area, where it read the list as one without a range and passed.
+TEST(BiaxErmuedung, NonFiniteForceFails)
+{
+    for (int k = 0; k < 2; ++k) {
+        Ermuedung s;
+        Calc21Record& r = *s.r;
+        r.Ermuedung_Pruefen = 1;
+        const double nan = std::nan("");
+        s.Last(0, k == 0 ? nan : 0.0, k == 1 ? nan : 50.0, 0.0);
+        s.Last(1, k == 0 ? nan : 0.0, k == 1 ? nan : 0.0, 0.0);
+        EXPECT_EQ(1, s.Lauf()) << k;
+        EXPECT_EQ(-1.0, s.A[0]) << k;
+        EXPECT_EQ(5.0, s.A[1]) << k;
+    }
+}
+
 TEST(BiaxErmuedung, OldCodeFamilyProvesTheSteelOnly)
 {
     // DIN 1045 (1988): the links are not proved whatever the switches say; the steel part ends
@@ -110,9 +127,10 @@ TEST(BiaxErmuedung, OldCodeFamilyProvesTheSteelOnly)
 TEST(BiaxErmuedung, LinkRangeOfOppositeShearForces)
 {
     // Vz = +100 and -100 kN with links of 5 cm²/m. The shear design of this beam takes z = 0.9 d
-    // = 40.5 cm and cot θ at its upper limit 3; the fatigue strut tan θfat = √tan θ = 0.57735 gives
-    // the lever z / tan θfat and the link stress ±1000 V tan θfat / (a_sw z) = ±285.1 MN/m². A
-    // permissible range of 570.2/1.3 raises the links by 1.3 in one step.
+    // = 40.5 cm bounded by d - 2 c_v,l = 45 - 6 = 39 cm (DIN 1045-1 10.3.4(2), c_v,l 3 cm without a
+    // cover given) and cot θ at its upper limit 3; the fatigue strut tan θfat = √tan θ = 0.57735
+    // gives the lever z / tan θfat and the link stress ±1000 V tan θfat / (a_sw z) = ±296.1
+    // MN/m². A permissible range of 592.2/1.3 raises the links by 1.3 in one step.
     Ermuedung s;
     Calc21Record& r = *s.r;
     r.Ermuedung_Pruefen = 1, r.Ermuedung_Querkraft = 1, r.Ermuedung_Option = 1;
@@ -120,8 +138,8 @@ TEST(BiaxErmuedung, LinkRangeOfOppositeShearForces)
     r.a_sw_schub = 5.0, r.Schub_Werte[SCHUB21_ASL] = 10.0;
     s.Last(0, 0.0, 50.0, 0.0, 0.0, 100.0);
     s.Last(1, 0.0, 50.0, 0.0, 0.0, -100.0);
-    const double sw = 1000.0 * 100.0 * std::sqrt(1.0 / 3.0) / (5.0 * 0.9 * 45.0);
-    EXPECT_NEAR(285.1, sw, 0.1);
+    const double sw = 1000.0 * 100.0 * std::sqrt(1.0 / 3.0) / (5.0 * 39.0);
+    EXPECT_NEAR(296.1, sw, 0.1);
     r.Schwingbreite_Querkraft = 2.0 * sw / 1.3;
     ASSERT_EQ(0, s.Lauf());
     EXPECT_NEAR(6.5, r.a_sw_fat_21, 1e-6);

@@ -68,27 +68,38 @@ TEST(BiaxRiss, LimitingDiameterOfDin10451)
 TEST(BiaxRiss, DirectCalculationOfTheEurocodeMatches734)
 {
     // Method 4, family 4, recommended rules, σs 200 MN/m², bending (k2 = 0.5), good bond
-    // (k1 0.8), long-term (k_t 0.4), fct,eff 2.9, αe = 200000/10000 = 20, ρp,eff = 5/180.
-    // EN 1992-1-1 (7.9): εsm - εcm = max(200 - 0.4·2.9/ρ·(1 + 20ρ), 0.6·200)/Es = 135.04/200000.
+    // (k1 0.8), fct,eff 2.9, αe = 200000/10000 = 20, ρp,eff = 5/180.
+    // EN 1992-1-1 (7.9): εsm - εcm = max(σs - k_t·2.9/ρ·(1 + 20ρ), 0.6·σs)/Es: long-term (k_t
+    // 0.4) at σs 200 MN/m² 135.04/200000; short-term (k_t 0.6) at σs 240 MN/m² 142.56 lies below
+    // the floor 144 (the floor (1 - k_t)·240 = 96 let 142.56 stand).
     // Cover c = min((5 + 5)/2 - 0.05·16, 3.0) = 3.0 cm. (7.11): sr,max = 3.4·30 + 0.8·0.5·0.425·φ/ρ;
-    // w = 0.3 mm is reached at φ = (0.3·200000/135.04 - 102)·ρ/0.17 = 55.93 mm; the 16 mm bars
-    // give sr,max = 199.9 mm and w = 0.135 mm.
-    Riss s;
-    s.Eurocode();
-    s.r->Riss_Verfahren = 4;
-    s.Last(0, 0.0, Moment_Fuer(200.0), 0.0);
-    ASSERT_EQ(0, s.Lauf());
+    // w = 0.3 mm is reached at φ = (0.3·200000/Δσ - 102)·ρ/0.17: 55.93 mm long-term, 51.42 mm
+    // short-term (52.10 with the old floor); long-term the 16 mm bars give sr,max = 199.9 mm and
+    // w = 0.135 mm.
     const double rho = 5.0 / 180.0;
-    const double dsig = std::max(200.0 - 0.4 * 2.9 / rho * (1.0 + 20.0 * rho), 0.6 * 200.0);
-    EXPECT_NEAR(135.04, dsig, 0.01);
-    const double phi = (0.3 * 200000.0 / dsig - 3.4 * 30.0) * rho / (0.8 * 0.5 * 0.425);
-    EXPECT_NEAR(55.93, phi, 0.01);
-    const Calc21Gruppenergebnis& e = s.r->Gruppenergebnisse[0];
-    EXPECT_NEAR(phi, e.lim_d_s, 1e-3);
-    EXPECT_NEAR(1000.0 * dsig / 200000.0, e.eps_diff, 1e-6);
-    const double w16 = (3.4 * 30.0 + 0.8 * 0.5 * 0.425 * 16.0 / rho) * dsig / 200000.0;
+    struct {
+        int kurz;
+        double sigma, dsig, phi;
+    } faelle[] = {{0, 200.0, 135.04, 55.93}, {1, 240.0, 144.0, 51.42}};
+    for (const auto& f : faelle) {
+        Riss s;
+        s.Eurocode();
+        s.r->Riss_Verfahren = 4;
+        s.r->Riss_Worte[RISS21_KURZZEITIG] = f.kurz;
+        s.Last(0, 0.0, Moment_Fuer(f.sigma), 0.0);
+        ASSERT_EQ(0, s.Lauf());
+        const double kt = f.kurz ? 0.6 : 0.4;
+        const double dsig = std::max(f.sigma - kt * 2.9 / rho * (1.0 + 20.0 * rho), 0.6 * f.sigma);
+        EXPECT_NEAR(f.dsig, dsig, 0.01);
+        const double phi = (0.3 * 200000.0 / dsig - 3.4 * 30.0) * rho / (0.8 * 0.5 * 0.425);
+        EXPECT_NEAR(f.phi, phi, 0.01);
+        const Calc21Gruppenergebnis& e = s.r->Gruppenergebnisse[0];
+        EXPECT_NEAR(phi, e.lim_d_s, 1e-3) << f.kurz;
+        EXPECT_NEAR(1000.0 * dsig / 200000.0, e.eps_diff, 1e-6) << f.kurz;
+        EXPECT_LT(16.0, e.lim_d_s);  // so the bars hold
+    }
+    const double w16 = (3.4 * 30.0 + 0.8 * 0.5 * 0.425 * 16.0 / rho) * 135.04 / 200000.0;
     EXPECT_NEAR(0.135, w16, 0.001);
-    EXPECT_LT(16.0, e.lim_d_s);  // so the bars hold: w16 below 0.3 mm
 }
 
 TEST(BiaxRiss, EurocodeTableAbove450RaisesTheAreaWithinTheAreaCheck)

@@ -107,9 +107,10 @@ struct Brand : ::testing::Test {
 TEST_F(Brand, ZoneMethodOnALinearFieldGivesTheHandValues)
 {
     // Simplified curve (EN 1992-1-2 Fig. B.5 form): kc = (1600 - θ)/1500 for 100..400 °C,
-    // (900 - θ)/625 for 400..900 °C. Three zones of 10 cm on row z 10: means 600, 400, 200 °C,
-    // kc 0.48, 0.8, 0.93333, kc,m = 0.737778; θM at y 30 is 100 °C with kc 1;
-    // a_z = w (1 - kc,m/kc(θM)) = 30 · 0.262222 = 7.8667 cm; θm = 900 - 625 kc,m = 438.889 °C.
+    // (900 - θ)/625 for 400..900 °C. Three zones of 10 cm on row z 10, θi at their middles y 5,
+    // 15, 25: 600, 400, 200 °C, kc 0.48, 0.8, 0.93333, (B.10) kc,m = (1 - 0.2/3)/3 · 2.21333 =
+    // 0.688593; θM at y 30 is 100 °C with kc 1; a_z = w (1 - kc,m/kc(θM)) = 30 · 0.311407 =
+    // 9.3422 cm; θm = 900 - 625 kc,m = 469.630 °C.
     Linker_Rand();
     r.zoneCount = 1;  // raised to 3
     r.concreteModel = 2;
@@ -118,7 +119,7 @@ TEST_F(Brand, ZoneMethodOnALinearFieldGivesTheHandValues)
     ASSERT_EQ(1, Calc_Brandbemessung(&r));
     EXPECT_EQ(3, r.zoneCount);
     EXPECT_EQ(0, r.field.orientation);
-    const double kcm = (0.48 + 0.8 + 1400.0 / 1500) / 3;
+    const double kcm = (1.0 - 0.2 / 3) / 3 * (0.48 + 0.8 + 1400.0 / 1500);
     const double zt[3] = {600, 400, 200}, zr[3] = {0.48, 0.8, 1400.0 / 1500};
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(zt[i], r.zoneTemperatures[i], 1e-9) << i;
@@ -132,7 +133,7 @@ TEST_F(Brand, ZoneMethodOnALinearFieldGivesTheHandValues)
     EXPECT_NEAR(900 - 625 * kcm, r.zoneTemperature, 1e-9);
     EXPECT_NEAR(kcm, r.zoneReduction, 1e-9);
     EXPECT_NEAR(r.zoneTemperature, r.governingTemperature, 1e-12);
-    // The columns y 0 and y 5 lie within 7.87 cm of the fired face: 2 × 5 points.
+    // The columns y 0 and y 5 lie within 9.34 cm of the fired face: 2 × 5 points.
     EXPECT_EQ(10, Geschaedigt());
     EXPECT_EQ(1, g_vorrat.gefunden);
     EXPECT_EQ(0, g_vorrat.gespeichert);
@@ -149,6 +150,34 @@ TEST_F(Brand, ZoneMethodOnALinearFieldGivesTheHandValues)
     EXPECT_NEAR(30 * (1 - std::pow(kcm, 4.0 / 3.0)), r.damagedDepth, 1e-9);
     EXPECT_NEAR(100, r.governingTemperature, 1e-9);  // θM
     EXPECT_NEAR(1.0, r.governingReduction, 1e-12);
+
+    // A curved field θ = 700 - 0.5 y²: the middles of the zones (687.5, 587.5, 387.5 °C, kc 0.34,
+    // 0.5, 0.80833), not their means (679.2, 579.2, 379.2 °C); kc,m = 0.93333/3 · 1.64833 =
+    // 0.512815, θM = 250 °C with kc 0.9, a_z = 30 (1 - 0.512815/0.9) = 12.906 cm.
+    Neu();
+    Linker_Rand();
+    g_vorrat.feld = Gitter(7, 5, 5, 5, [](double y, double) { return 700 - 0.5 * y * y; });
+    r.concreteModel = 2;
+    r.method = 0;
+    r.governingMode = -1;
+    ASSERT_EQ(1, Calc_Brandbemessung(&r));
+    const double mitte[3] = {687.5, 587.5, 387.5};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(mitte[i], r.zoneTemperatures[i], 1e-9) << i;
+    EXPECT_NEAR(12.906173, r.damagedDepth, 1e-6);
+
+    // Four zones of 7.5 cm on the linear field: middles y 3.75 … 26.25 between the grid points,
+    // θi = 625, 475, 325, 175 °C, kc 0.44, 0.68, 0.85, 0.95, kc,m = 0.95/4 · 2.92 = 0.6935,
+    // a_z = 30 · 0.3065 = 9.195 cm.
+    Neu();
+    Linker_Rand();
+    r.zoneCount = 4;
+    r.concreteModel = 2;
+    r.method = 0;
+    r.governingMode = -1;
+    ASSERT_EQ(1, Calc_Brandbemessung(&r));
+    const double vier[4] = {625, 475, 325, 175};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(vier[i], r.zoneTemperatures[i], 1e-9) << i;
+    EXPECT_NEAR(30 * (1 - 0.95 / 4 * 2.92), r.damagedDepth, 1e-9);
 }
 
 TEST_F(Brand, IsothermDepthIsInterpolatedAndScaledForHighStrength)
@@ -255,6 +284,25 @@ TEST_F(Brand, RefusedCasesComputeNoField)
         r.flangeWidth = f.bf;
         r.flangeThickness = 15;
         EXPECT_EQ(0, Calc_Brandbemessung(&r)) << f.kind << f.exposure << f.method;
+    }
+    // A time of fire not above 0 or beyond R 360 and values that are not numbers: no field, not
+    // even a stored one (before, a duration of 0 was "computed" without damage).
+    struct Wert {
+        const char* was;
+        void (*setze)(BrandRecord&);
+    } werte[] = {{"duration 0", [](BrandRecord& b) { b.duration = 0; }},
+                 {"duration -30", [](BrandRecord& b) { b.duration = -30; }},
+                 {"duration 1e5", [](BrandRecord& b) { b.duration = 100000; }},
+                 {"density NaN", [](BrandRecord& b) { b.density = std::nan(""); }},
+                 {"density 0", [](BrandRecord& b) { b.density = 0.0; }},
+                 {"b NaN", [](BrandRecord& b) { b.dimension1 = std::nan(""); }},
+                 {"moisture NaN", [](BrandRecord& b) { b.moisture = std::nan(""); }}};
+    for (const Wert& w : werte) {
+        Neu();
+        Linker_Rand();
+        w.setze(r);
+        EXPECT_EQ(0, Calc_Brandbemessung(&r)) << w.was;
+        EXPECT_EQ(nullptr, r.field.points) << w.was;
     }
     EXPECT_EQ(0, g_vorrat.gefunden + g_vorrat.gespeichert);
     EXPECT_EQ(0, ZW_Count_Calls("Init_Message"));

@@ -119,6 +119,44 @@ TEST(Feuerwiderstand, ErrorsOfTheEquation)
     std::fclose(f);
 }
 
+// Input the equation cannot take gives no class: each row is the valid column above (R 104 min,
+// R 90) with one value not finite or out of range. Before, a NaN axis distance gave R 180, a NaN
+// μfi or l0,fi and fcd 0 gave R 30, μfi -0.5 gave R 240.
+TEST(Feuerwiderstand, EquationRefusesInvalidInput)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Fall {
+        const char* what;
+        double b, h, a, l0, As, fyd, fcd, acc, mu;
+    } faelle[] = {
+        {"a NaN", 30, 30, nan, 3, 20, 435, 20, 1, 0.5},   {"mu NaN", 30, 30, 4, 3, 20, 435, 20, 1, nan},
+        {"l0 NaN", 30, 30, 4, nan, 20, 435, 20, 1, 0.5},  {"fcd 0", 30, 30, 4, 3, 20, 435, 0, 1, 0.5},
+        {"mu -0.5", 30, 30, 4, 3, 20, 435, 20, 1, -0.5},  {"b NaN", nan, 30, 4, 3, 20, 435, 20, 1, 0.5},
+        {"h inf", 30, inf, 4, 3, 20, 435, 20, 1, 0.5},    {"As -1", 30, 30, 4, 3, -1, 435, 20, 1, 0.5},
+        {"fyd NaN", 30, 30, 4, 3, 20, nan, 20, 1, 0.5},   {"acc 0", 30, 30, 4, 3, 20, 435, 20, 0, 0.5},
+        {"l0 -3", 30, 30, 4, -3, 20, 435, 20, 1, 0.5},    {"fcd inf", 30, 30, 4, 3, 20, 435, inf, 1, 0.5},
+    };
+    for (const Fall& c : faelle) {
+        FILE* f = std::tmpfile();
+        int klasse = 3;
+        EXPECT_DOUBLE_EQ(-1, Print_Feuerwiderstand_Gl57(0, c.b, c.h, c.a, c.l0, 8, c.As, c.fyd, c.fcd,
+                                                        c.acc, c.mu, &klasse, f, "> "))
+            << c.what;
+        EXPECT_EQ(-1, klasse) << c.what;
+        EXPECT_EQ("> \xCEHFehler:\xCEr ungültige Eingabe !!\n", Inhalt(f)) << c.what;
+        std::fclose(f);
+        // The search over μfi finds none either (the μfi rows have no μfi input there).
+        if (!std::isnan(c.mu) && c.mu >= 0.0)
+            EXPECT_DOUBLE_EQ(-1, Calc_Feuerwiderstand_Gl57(0, c.b, c.h, c.a, c.l0, 8, c.As, c.fyd,
+                                                           c.fcd, c.acc, 2))
+                << c.what;
+    }
+    // The circle does not read h.
+    EXPECT_LT(0, Print_Feuerwiderstand_Gl57(1, 40, nan, 4, 3, 8, 20, 435, 20, 1, 0.5, nullptr,
+                                            nullptr, nullptr));
+}
+
 TEST(Feuerwiderstand, LargestLoadLevelOfAClass)
 {
     // Same column: R(μ) = 120·((83·(1 - 1.1125·μ) + 74.2)/120)^1.8 reaches 90 min up to

@@ -328,6 +328,32 @@ TEST(Heat, RefusedInputs)
     f.r.ny = 2000;
     EXPECT_EQ(0, Calc_Temperaturfeld(&f.r));
     EXPECT_EQ(0, ZW_Count_Calls("Init_Message"));
+    f.r.nx = f.r.ny = 4;
+    // A time of fire not above 0 or beyond R 360 (10⁵ min stepped for hours), and values that are
+    // not numbers (a NaN density gave NaN temperatures): refused before the window opens.
+    const double nan = std::nan("");
+    struct {
+        const char* was;
+        double TemperaturfeldRecord::*feld;
+        double wert;
+    } faelle[] = {{"duration 0", &TemperaturfeldRecord::duration, 0.0},
+                  {"duration -5", &TemperaturfeldRecord::duration, -5.0},
+                  {"duration NaN", &TemperaturfeldRecord::duration, nan},
+                  {"duration 1e5", &TemperaturfeldRecord::duration, 1e5},
+                  {"duration 361", &TemperaturfeldRecord::duration, 361.0},
+                  {"density NaN", &TemperaturfeldRecord::density, nan},
+                  {"density 0", &TemperaturfeldRecord::density, 0.0},
+                  {"moisture NaN", &TemperaturfeldRecord::moisture, nan},
+                  {"convection inf", &TemperaturfeldRecord::convection, HUGE_VAL},
+                  {"width NaN", &TemperaturfeldRecord::width, nan}};
+    for (const auto& c : faelle) {
+        Feld g(TF_RECHTECK, 20, 20, 4, 4, 0x0F);
+        g.r.*c.feld = c.wert;
+        EXPECT_EQ(0, Calc_Temperaturfeld(&g.r)) << c.was;
+        EXPECT_EQ(nullptr, g.r.points) << c.was;
+        EXPECT_EQ(0, g.r.status) << c.was;
+    }
+    EXPECT_EQ(0, ZW_Count_Calls("Init_Message"));
 
     // A failed allocation: nothing computed, nothing left behind.
     f.r.nx = f.r.ny = 4;

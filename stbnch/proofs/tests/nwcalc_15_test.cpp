@@ -275,8 +275,9 @@ int Riss(Schritt& s, double* grenz, double* zwang, double* last)
 TEST(Nachweisschritte, CrackRestraintMinimumRaisesALayer)
 {
     // Slab strip 100 × 30 cm, bending restraint, wk 0.3 mm: EN 1992-1-1 (7.1) with kc 0.4, k 1,
-    // Act 1500 cm² and Table 7.2N (12 mm: 280, 14 mm: 260 MN/m²): 6.2143 and 6.6923 cm². The
-    // bottom layer (3 cm²) is raised to its minimum with item 0, the top (8 cm²) keeps its area.
+    // Act 1500 cm² and Table 7.2N at ds* = ds · 2 · 5 / (0.4 · 15) by (7.6N) (12 mm: 20 mm at
+    // 222.22, 14 mm: 23.33 mm at 207.41 MN/m²): 7.83 and 8.389 cm². The bottom layer (3 cm²) is
+    // raised to its minimum with item 0, the top (9 cm²) keeps its area.
     Schritt s;
     Calc15Record* r = s.rec.get();
     Eurocode_Empfohlen(r);
@@ -289,13 +290,13 @@ TEST(Nachweisschritte, CrackRestraintMinimumRaisesALayer)
     r->Riss_Durchmesser_Oben = 14.0;
     r->Nachweiswerte.zwangsart = 0;
     s.bew[0] = 3.0;
-    s.bew[1] = 8.0;
+    s.bew[1] = 9.0;
     s.lasten({{0.0, 0.0}});
     double grenz[2], zwang[2], last[2];
     EXPECT_EQ(0, Riss(s, grenz, zwang, last));
-    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / 280.0, s.bew[0], 1e-9);
-    EXPECT_EQ(8.0, s.bew[1]);
-    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / 260.0, r->As_Riss_Minimum[1], 1e-9);
+    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / (240.0 - 4.0 / 9.0 * 40.0), s.bew[0], 1e-9);
+    EXPECT_EQ(9.0, s.bew[1]);
+    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / (240.0 - (70.0 / 3.0 - 16.0) / 9.0 * 40.0), r->As_Riss_Minimum[1], 1e-9);
     EXPECT_EQ(0, r->Riss_Massgebend[0]);
     EXPECT_EQ(-1, r->Riss_Massgebend[1]);
     EXPECT_NEAR(1500.0, r->Nachweiswerte.A_ct_15[0], 1e-9);

@@ -118,21 +118,22 @@ TEST(Riss, ResetOfTheRecords)
     EXPECT_EQ(0.0, z.k_zt);
 }
 
-// Eurocode family, recommended rules: ds* = ds · 2.9 / f_ct,eff (here 1), σ_s read inversely
-// from Table 7.2N, As,min = 0.4 · 1.0 · 2.9 · A_ct / σ_s with A_ct = 100 · 15 = 1500 cm² per side
-// (k 1.0 for h ≤ 30 cm; the reduction R = 0.6 · 0.4 · 1500 / 500 = 0.72 stays at 1).
+// Eurocode family, recommended rules: the table's diameter by EN 1992-1-1 (7.6N), ds* = ds ·
+// (2.9 / f_ct,eff) · 2 (h − d) / (k_c h_cr) = ds · 1 · 2 · 5 / (0.4 · 15) = 5/3 ds (bending, h_cr
+// = 15 cm), σ_s read inversely from Table 7.2N, As,min = 0.4 · 1.0 · 2.9 · A_ct / σ_s with A_ct =
+// 100 · 15 = 1500 cm² per side (k 1.0 for h ≤ 30 cm).
 TEST(RissMindest, EurocodeTableInverse)
 {
     RissSatz s(4);
     struct {
         double w, ds, sigma;
     } faelle[] = {
-        {0.3, 12.0, 280.0},  // Table 7.2N: 12 mm at 280 MN/m²
-        {0.3, 14.0, 260.0},  // between 12 mm (280) and 16 mm (240)
-        {0.2, 5.0, 360.0},   // 5 mm at 360 MN/m² in the 0.2 mm row
-        {0.25, 8.0, 320.0},  // 0.3 row 360, 0.2 row 280, halfway 320
-        {0.5, 12.0, 320.0},  // as 0.4 mm: 12 mm at 320
-        {0.05, 5.0, 320.0},  // as 0.1 mm: 5 mm at 320
+        {0.3, 7.2, 280.0},   // Table 7.2N: ds* 12 mm at 280 MN/m²
+        {0.3, 8.4, 260.0},   // 14 mm: between 12 mm (280) and 16 mm (240)
+        {0.2, 3.0, 360.0},   // 5 mm at 360 MN/m² in the 0.2 mm row
+        {0.25, 4.8, 320.0},  // 8 mm: 0.3 row 360, 0.2 row 280, halfway 320
+        {0.5, 7.2, 320.0},   // as 0.4 mm: 12 mm at 320
+        {0.05, 3.0, 320.0},  // as 0.1 mm: 5 mm at 320
     };
     for (const auto& f : faelle) {
         Zwangsfall z(&s.m, f.w);
@@ -149,11 +150,45 @@ TEST(RissMindest, EurocodeTableInverse)
     }
 }
 
+// Wall 20 cm thick (per metre, bars 5 cm from each face), C30/37 (f_ct,eff 2.9), w_k 0.2 mm, k 1.0
+// (h ≤ 30 cm), Table 7.2N in the 0.2 mm column (16 mm at 200, 25 mm at 160 MN/m²):
+// - central restraint, k_c 1.0, A_ct = 100 · 20 / 2 = 1000 cm² per face: (7.7N) ds* = 12 · 8 · 5
+//   / 20 = 24.0 mm, σ_s = 160 + 1/9 · 40 = 164.44, As,min = 2.9 · 1000 / 164.44 = 17.64 cm²;
+// - bending restraint, k_c 0.4, h_cr = 10 cm, A_ct = 1000 cm²: (7.6N) ds* = 8 · 2 · 5 / (0.4 · 10)
+//   = 20 mm, σ_s = 200 − 4/9 · 40 = 182.22, As,min = 0.4 · 2.9 · 1000 / 182.22 = 6.366 cm²;
+// - the annex's own rule (variant word, as the German annex): k 0.8, σ_s = √(w · 3.48·10⁶ / 12)
+//   = 240.83, As,min = 0.8 · 2.9 · 1000 / 240.83 = 9.633 cm² (below the bound 2.9 · 1000 / 240.83).
+TEST(RissMindest, EurocodeWallRestraint)
+{
+    struct {
+        bool variante;
+        int zwangsart;
+        double N, ds, as;
+    } faelle[] = {
+        {false, 1, 1000.0, 12.0, 17.635135}, {false, 0, 0.0, 8.0, 6.365854}, {true, 1, 1000.0, 12.0, 9.633}};
+    for (const auto& f : faelle) {
+        RissSatz s(4, f.variante);
+        Zwangsfall z(&s.m, 0.2);
+        z.z.zwangsart = f.zwangsart;
+        z.N[0] = z.N[1] = f.N;  // central: σ0 = 10 · 1000 / 2000 = 5 MN/m² above f_ct
+        z.ds[0] = z.ds[1] = f.ds;
+        z.z.h_ref = z.z.h = 20.0;
+        z.z.A = 2000.0;
+        z.z.I = 100.0 * 20.0 * 20.0 * 20.0 / 12.0;
+        z.z.z_s = z.z.h_halb = 10.0;
+        z.run();
+        EXPECT_NEAR(1000.0, z.act[0], 1e-9) << f.variante << f.zwangsart;
+        EXPECT_NEAR(f.as, z.asmin[0], 1e-3) << f.variante << f.zwangsart;
+        EXPECT_NEAR(f.as, z.asmin[1], 1e-3) << f.variante << f.zwangsart;
+    }
+}
+
 TEST(RissMindest, EurocodeTableLimits)
 {
     RissSatz s(4);
-    // 5 mm lies below the 0.4 row's first entry (6 mm); 45 mm beyond its last entry.
-    for (double ds : {5.0, 45.0}) {
+    // ds* = 5/3 ds (see above): 5 mm lies below the 0.4 row's first entry (6 mm); 45 mm beyond its
+    // last entry.
+    for (double ds : {3.0, 27.0}) {
         Zwangsfall z(&s.m, 0.4);
         z.ds[0] = z.ds[1] = ds;
         z.run();
@@ -162,7 +197,7 @@ TEST(RissMindest, EurocodeTableLimits)
     }
     // Only the top layer fails: the bottom layer's entries are written, the failure goes first.
     Zwangsfall z(&s.m, 0.4);
-    z.ds[1] = 5.0;
+    z.ds[1] = 3.0;
     z.run();
     EXPECT_EQ(-6.0, z.asmin[0]);
     EXPECT_NEAR(1500.0, z.act[0], 1e-9);
@@ -170,7 +205,8 @@ TEST(RissMindest, EurocodeTableLimits)
 }
 
 // Central tension with σ0 = 10 · 1000 / 3000 = 3.33 MN/m² above f_ct: each side takes half of
-// b · h, k_c 1, A_eff 2.5 · 100 · 5 = 1250 cm²; 12 mm at 0.3 mm gives 280 MN/m².
+// b · h, k_c 1, A_eff 2.5 · 100 · 5 = 1250 cm²; by (7.7N) ds* = 12 · 8 · 5 / 30 = 16 mm, which
+// Table 7.2N gives 240 MN/m² at 0.3 mm.
 TEST(RissMindest, CentralTensionHalvesTheTensileZone)
 {
     RissSatz s(4);
@@ -181,7 +217,7 @@ TEST(RissMindest, CentralTensionHalvesTheTensileZone)
     EXPECT_NEAR(1500.0, z.act[0], 1e-9);
     EXPECT_NEAR(1.0, z.kc[0], 1e-12);
     EXPECT_NEAR(1250.0, z.aceff[1], 1e-9);
-    EXPECT_NEAR(2.9 * 1500.0 / 280.0, z.asmin[1], 1e-9);
+    EXPECT_NEAR(2.9 * 1500.0 / 240.0, z.asmin[1], 1e-9);
 }
 
 TEST(RissMindest, NoRestraintOrNoMethod)
@@ -273,6 +309,40 @@ TEST(Riss, CrackWidthOfATieByTheEurocode)
     EXPECT_EQ(10.0, f.r.As1);
 }
 
+// The mean strain difference of EN 1992-1-1 (7.9) is at least 0.6 σs / Es for long- and short-term
+// loading. Tie b 30 cm, h 20 cm, c 3 cm, 2 × 6.28 cm² Ø 20 (d1 = d2 = 4 cm), N 200 kN, C30/37:
+// σs = 200 / 12.56 = 159.24 MN/m², h_c,eff = min(2.5 · 4, 20 / 2) = 10 cm, ρp,eff = 6.28 / 300 =
+// 0.020933, α_e = 200000 / 33000, F = 2.9 / ρ · (1 + α_e ρ) = 156.11; s_r,max = 3.4 · 30 + 0.8 ·
+// 1.0 · 0.425 · 20 / ρ = 426.84 mm.
+// - short-term, k_t 0.6: σs − 0.6 F = 65.57 < 0.6 σs = 95.54, εsm − εcm = 0.4777 ‰, w = 0.2039 mm
+//   (the floor (1 − k_t) σs = 63.69 gave 0.140 mm);
+// - long-term, k_t 0.4: σs − 0.4 F = 96.79 > 95.54, εsm − εcm = 0.4840 ‰, w = 0.2066 mm.
+TEST(Riss, CrackWidthOfATieFloorsTheMeanStrain)
+{
+    struct {
+        int kurz;
+        double eps, w;
+    } faelle[] = {{1, 0.477707, 0.203905}, {0, 0.483957, 0.206572}};
+    RissSatz s(4);
+    for (const auto& f : faelle) {
+        Rissfall t(&s.m, 30.0, 20.0, 200.0, 0.0);
+        t.r.verfahren = 4;
+        t.r.bemessungsmodus = 0;
+        t.r.kurzzeitig = f.kurz;
+        t.r.d1 = t.r.d2 = 4.0;
+        t.r.c1 = t.r.c2 = 3.0;
+        t.r.As1 = t.r.As2 = 6.28;
+        t.r.grenz1 = t.r.grenz2 = 20.0;
+        EXPECT_EQ(0, t.run());
+        EXPECT_NEAR(159.2357, t.r.sigma_s1, 1e-3) << f.kurz;
+        EXPECT_NEAR(426.8408, t.r.s_rmax1, 1e-3) << f.kurz;
+        EXPECT_NEAR(f.eps, t.r.eps_diff1, 1e-5) << f.kurz;
+        EXPECT_NEAR(f.eps, t.r.eps_diff2, 1e-5) << f.kurz;
+        EXPECT_NEAR(f.w, t.r.w1, 1e-5) << f.kurz;
+        EXPECT_NEAR(f.w, t.r.w2, 1e-5) << f.kurz;
+    }
+}
+
 // The design step: pass 0 with utilisation u grows by 1.1 when u > 1.21, else by √u; u within
 // 1.0000001 of 1 leaves the area. Method 0 (steel strain against a permissible strain) on a beam
 // 30 × 50 cm under 100 kNm; the permissible strain is the measured strain over u, one correction.
@@ -302,8 +372,10 @@ TEST(Riss, FirstDesignStepGrowth)
     }
 }
 
-// Without forces nothing is proved; the restraint minimum is that of the slab strip above
-// (6.2143 cm² for 12 mm, 6.6923 cm² for 14 mm) and, symmetric, the larger one on both sides.
+// Without forces nothing is proved; the restraint minimum is that of the slab strip above: ds* =
+// 5/3 ds is 20 mm for 12 mm and 23.33 mm for 14 mm, which Table 7.2N gives σ_s = 240 − 4/9 · 40
+// = 222.22 and 240 − 7.333/9 · 40 = 207.41 MN/m² at 0.3 mm (7.83 and 8.389 cm²), and,
+// symmetric, the larger one on both sides.
 TEST(Riss, NoLoadGivesOnlyTheRestraintMinimum)
 {
     RissSatz s(4);
@@ -317,15 +389,16 @@ TEST(Riss, NoLoadGivesOnlyTheRestraintMinimum)
     EXPECT_EQ(3.0, f.r.As1);
     EXPECT_EQ(0.0, f.r.sigma_s1);
     EXPECT_EQ(0.0, f.r.grenz1);
-    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / 280.0, f.r.As_min1, 1e-9);
-    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / 260.0, f.r.As_min2, 1e-9);
+    const double s12 = 240.0 - 4.0 / 9.0 * 40.0, s14 = 240.0 - (70.0 / 3.0 - 16.0) / 9.0 * 40.0;
+    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / s12, f.r.As_min1, 1e-9);
+    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / s14, f.r.As_min2, 1e-9);
     EXPECT_NEAR(1.0, f.r.k_zwang, 1e-12);
     EXPECT_NEAR(2.9, f.r.f_cteff_zwang, 1e-12);
     f.r.symmetrisch = 1;
     f.r.grenz1 = 12.0;
     f.r.grenz2 = 14.0;
     f.run();
-    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / 260.0, f.r.As_min1, 1e-9);
+    EXPECT_NEAR(0.4 * 2.9 * 1500.0 / s14, f.r.As_min1, 1e-9);
     EXPECT_NEAR(f.r.As_min1, f.r.As_min2, 1e-12);
 }
 
@@ -448,10 +521,13 @@ TEST(Riss, NegativeEnvironmentIndexFails)
 // The other methods and families on the slab strip (ds 12 mm, w 0.3 mm, k_t 0.4 unless short-term;
 // class strength 37 MN/m², the cube strength of C30/37):
 // - DIN 1045-1, method 1: k 0.8, As = 0.4 · 0.8 · 2.9 · √(12 · 3 / 2.9 / (18 · Es · 0.3)) · 1500.
-// - DIN 1045-1, method 4, short-term: F_cr = 0.4 · 0.8 · 2.9 · 1500 = 1392 kN/10,
-//   As² = 0.4 · F_cr² · 12 / (3.6 · 2.9 · Es · 0.3).
+// - DIN 1045-1, method 4, short-term: F_cr = 0.4 · 0.8 · 2.9 · 1500 = 1392 kN/10; the strain
+//   term F_cr − 0.6 F_cr stays below the floor 0.6 F_cr of (136):
+//   As² = 0.6 · F_cr² · 12 / (3.6 · 2.9 · Es · 0.3) (0.4 in place of 0.6 gave 3.853310).
 // - Eurocode, method 4: A_eff = 100 · 15 / 3 = 500,
-//   As² = 0.4 · 0.425 · 500 · 12 · 2.9 · (0.4 · 1500 − 0.4 · 500) / (Es · 0.3).
+//   As² = 0.4 · 0.425 · 500 · 12 · 2.9 · (0.4 · 1500 − 0.4 · 500) / (Es · 0.3); short-term the
+//   term 0.4 · 1500 − 0.6 · 500 = 300 is below the floor 0.6 · 0.4 · 1500 = 360 of (7.9), which
+//   takes its place (300 gave 3.845777).
 // - ÖNORM, method 1: ds' = 12 · 37 / 30 = 14.8 mm, ρ = 0.348 % (0.30 table), As = 0.348 · 0.8 /
 //   100 · 1500.
 // - Schießl: f_t = 0.3 · 37^(2/3) · 0.8, B = −25 · 0.2 · f_t, h_eff 12.5 cm,
@@ -465,7 +541,8 @@ TEST(RissMindest, MethodsAndFamilies)
         int familie, verfahren, kurz;
         double as, k;
     } faelle[] = {
-        {1, 1, 0, 4.719322, 0.8},  {1, 4, 1, 3.853310, 0.8}, {4, 4, 0, 4.440721, 1.0},
+        {1, 1, 0, 4.719322, 0.8},  {1, 4, 1, 4.719322, 0.8}, {4, 4, 0, 4.440721, 1.0},
+        {4, 4, 1, 4.212838, 1.0},
         {3, 1, 0, 4.176, 0.8},     {4, 2, 0, 5.810576, 0.8}, {4, 3, 0, 6.858478, 0.79},
     };
     for (const auto& f : faelle) {
@@ -481,9 +558,10 @@ TEST(RissMindest, MethodsAndFamilies)
 }
 
 // Circle of radius 30 cm: the restraint takes the square of equal area, side h_r = √π · 30 =
-// 53.17 cm, k = 1 − 0.007 · (h_r − 30), and the two sides' minimum is summed into layer 1:
-// 2 · 0.4 · k · 2.9 · h_r² / 2 / 280 = 9.8135 cm². The unreinforced circle under a moment gets
-// 1 cm² as its first reinforcement.
+// 53.17 cm, k = 1 − 0.007 · (h_r − 30), ds* = 12 · 2 · 5 / (0.4 · h_r / 2) = 11.284 mm by (7.6N),
+// σ_s = 320 − 1.284 / 2 · 40 = 294.32 MN/m² (Table 7.2N at 0.3 mm), and the two sides' minimum is
+// summed into layer 1: 2 · 0.4 · k · 2.9 · h_r² / 2 / σ_s = 9.3359 cm². The unreinforced circle
+// under a moment gets 1 cm² as its first reinforcement.
 TEST(Riss, CircleSection)
 {
     RissSatz s(4);
@@ -496,7 +574,7 @@ TEST(Riss, CircleSection)
     EXPECT_EQ(1.0, f.r.As1);
     EXPECT_EQ(0.0, f.r.As2);
     EXPECT_GT(f.r.sigma_s1, 0.0);
-    EXPECT_NEAR(9.813519, f.r.As_min1, 1e-5);
+    EXPECT_NEAR(9.335915, f.r.As_min1, 1e-5);
     EXPECT_EQ(0.0, f.r.As_min2);
     EXPECT_NEAR(1.0 - 0.007 * (std::sqrt(3.14159265358979) * 30.0 - 30.0), f.r.k_zwang, 1e-12);
 }

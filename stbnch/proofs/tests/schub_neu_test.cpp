@@ -346,3 +346,77 @@ TEST(SchubNeu, StateICheckFindsTheUncrackedSection)
     r.zustand_I = 0;
     EXPECT_EQ(0, Calc_Schubbemessung(1, &r) & 0x8000);
 }
+
+// A number that is not finite is invalid input: the design refuses it with the failure bit (and
+// the bit of the shear or torsion given, a NaN one counting as given), no links and no strut
+// resistance. The same record with finite values designs (RectangleGermanAnnex).
+TEST(SchubNeu, NonFiniteInputIsRefused)
+{
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct Fall {
+        const char* was;
+        double SchubbemessungRecord::*feld;
+        double wert;
+        double fck;
+        int32_t bits;
+    } faelle[] = {
+        {"V_Ed NaN", &SchubbemessungRecord::VEd, nan, 30.0, SCHUB_FEHLER | SCHUB_STREBE},
+        {"N NaN", &SchubbemessungRecord::N, nan, 30.0, SCHUB_FEHLER | SCHUB_STREBE},
+        {"b_w NaN", &SchubbemessungRecord::bw, nan, 30.0, SCHUB_FEHLER | SCHUB_STREBE},
+        {"T_Ed NaN", &SchubbemessungRecord::TEd, nan, 30.0,
+         SCHUB_FEHLER | SCHUB_STREBE | SCHUB_TORSION_FEHLER | SCHUB_INTERAKTION},
+        {"M inf", &SchubbemessungRecord::M, inf, 30.0, SCHUB_FEHLER | SCHUB_STREBE},
+        {"f_ck NaN", &SchubbemessungRecord::N, 0.0, nan, SCHUB_FEHLER | SCHUB_STREBE},
+    };
+    for (const Fall& f : faelle) {
+        SchubSatz s;
+        s.m.Beton[0].Fck = f.fck;
+        SchubbemessungRecord r = Rechteck_30_60(&s.m, 200.0);
+        r.*f.feld = f.wert;
+        EXPECT_EQ(f.bits, Calc_Schubbemessung(1, &r)) << f.was;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(0.0, r.asw[i]) << f.was;
+            EXPECT_EQ(0.0, r.asw_T[i]) << f.was;
+        }
+        EXPECT_EQ(-1.0, r.VRd_max) << f.was;
+    }
+}
+
+// The lever arm of the bending branch is bounded by z <= max(d - c_v,l - 30 mm, d - 2 c_v,l)
+// (DIN 1045-1 10.3.4(2), the German annex to EN 1992-1-1 6.2.3(1)) under every DIN 1045-1 and
+// Eurocode rule, not only when the caller asks for it; ÖNORM keeps its z. Rectangle 30 × 60 cm,
+// d = 550 mm, the bending result's z = 0.985 d = 541.75 mm, M 100 kNm (compression at the top),
+// θ 45° given, V 200 kN: a_sw = V / (z fywd), so z = 490 mm gives 200e3 / (490 · 434.78) · 10 =
+// 9.388 cm²/m (8.491 at 541.75 mm: 11 % low), V_Rd,max of DIN 1045-1 = 0.75 · 17 · 300 · z / 2 =
+// 937.1 kN (1036.1 at 541.75 mm).
+// - no cover given, top distance 5 cm: c_v,l = 3 cm, z = 550 - 60 = 490 mm;
+// - cover 4 cm: max(550 - 40 - 30, 550 - 80) = 480 mm;
+// - no cover given, top distance 3 cm: c_v,l = 3 - 1 = 2 cm, max(500, 510) = 510 mm.
+TEST(SchubNeu, LeverArmBoundOfTheCover)
+{
+    struct Fall {
+        const char* was;
+        int regel;  // 0 DIN 1045-1, 1 Eurocode (recommended values), 2 ÖNORM
+        double c_vl, rand_oben, z;
+    } faelle[] = {
+        {"DIN, no cover", 0, 0.0, 5.0, 49.0},   {"EC, no cover", 1, 0.0, 5.0, 49.0},
+        {"DIN, cover 4", 0, 4.0, 5.0, 48.0},    {"EC, top 3 cm", 1, 0.0, 3.0, 51.0},
+        {"ONORM", 2, 0.0, 5.0, 0.985 * 55.0},
+    };
+    for (const Fall& f : faelle) {
+        SchubSatz s(f.regel != 1);
+        if (f.regel == 0) s.din();
+        if (f.regel == 1) Init_NAD_EC2_Standard(s.m.Nad);
+        if (f.regel == 2) s.m.Normkennung_EC2 = 0, s.m.Normkennung_Oenorm = 1;
+        SchubbemessungRecord r = Rechteck_30_60(&s.m, 200.0);
+        r.zeta = 0.985;
+        r.M = 100.0;
+        r.c_vl = f.c_vl;
+        r.rand_oben = f.rand_oben;
+        r.theta_vorgabe = 45.0;
+        Calc_Schubbemessung(1, &r);
+        EXPECT_NEAR(f.z, r.z, 1e-9) << f.was;
+        EXPECT_NEAR(200e3 / (10.0 * f.z * kFywd) * 10, r.asw[0], 1e-6) << f.was;
+        if (f.regel == 0) EXPECT_NEAR(0.75 * 17.0 * 300.0 * 10.0 * f.z / 2.0 / 1000.0, r.VRd_max, 0.01) << f.was;
+    }
+}

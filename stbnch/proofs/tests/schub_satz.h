@@ -42,7 +42,9 @@ struct SchubSatz {
     ~SchubSatz() { Free_Material_Set(&m); }
 };
 
-// Rectangle 30 × 60 cm, d 55 cm, edge distances 5 cm, Asl 10 cm², B500 links, VEd = VEd,red.
+// Rectangle 30 × 60 cm, d 55 cm, edge distances 5 cm, Asl 10 cm², B500 links, VEd = VEd,red;
+// cover c_v,l 2.5 cm, so the lever-arm bound max(550 - 25 - 30, 550 - 50) = 500 mm of DIN 1045-1
+// 10.3.4(2) stays above z = 0.9 d = 495 mm.
 inline SchubbemessungRecord Rechteck_30_60(MaterialSet* m, double VEd)
 {
     SchubbemessungRecord r;
@@ -56,6 +58,7 @@ inline SchubbemessungRecord Rechteck_30_60(MaterialSet* m, double VEd)
     r.Asl = 10.0;
     r.VEd = r.VEd_red = VEd;
     r.buegelstahl = 4;
+    r.c_vl = 2.5;
     r.material = m;
     return r;
 }

@@ -157,6 +157,36 @@ TEST(Ermuedung, NoRangeAndTooFewStates)
     EXPECT_EQ(0.0, k.r.U_c);
 }
 
+// A load state or a section value that is not a number proves nothing: the proof fails (As1 and
+// As2 -1) where it read the NaN states as equal ones and passed with U 0.
+TEST(Ermuedung, NonFiniteStateFails)
+{
+    const double nan = std::nan("");
+    struct {
+        const char* was;
+        std::vector<double> N, M, V;
+        double h;
+    } faelle[] = {
+        {"N NaN", {nan, nan}, {20.0, 20.0}, {}, 60.0},
+        {"M NaN", {100.0, 300.0}, {0.0, nan}, {}, 60.0},
+        {"V NaN", {100.0, 100.0}, {20.0, 20.0}, {nan, 50.0}, 60.0},
+        {"h NaN", {100.0, 300.0}, {0.0, 0.0}, {}, nan},
+    };
+    for (const auto& c : faelle) {
+        Fall f;
+        if (c.V.empty()) {
+            f.N = c.N, f.M = c.M;
+        } else {
+            f.mit_buegeln(c.N, c.M, c.V, 0);
+        }
+        f.r.h = c.h;
+        EXPECT_EQ(1, f.run()) << c.was;
+        EXPECT_EQ(-1.0, f.r.As1) << c.was;
+        EXPECT_EQ(-1.0, f.r.As2) << c.was;
+        EXPECT_EQ(0.0, f.r.U_c) << c.was;
+    }
+}
+
 TEST(Ermuedung, ConcreteRuleAtTheEdges)
 {
     // First the edge stresses under 0 and M = 150 kNm, then f_cd,fat = 2 s_max: the governing edge
@@ -192,22 +222,23 @@ TEST(Ermuedung, ConcreteRuleAtTheEdges)
 
 TEST(Ermuedung, LinkStressAndGrowthOfTheLinks)
 {
-    // θ 45° given: k = (cot 90° + cot 45°) z with z = 0.9 · 55 cm; σsw = V / (asw z):
-    // 100 kN / (5 cm²/m · 0.495 m) = 404.04 MN/m², 50 kN: 202.02.
+    // θ 45° given: k = (cot 90° + cot 45°) z with z = min(0.9 · 55, 55 - 2 · 3) = 49 cm (DIN
+    // 1045-1 10.3.4(2) with c_v,l 3 cm, no cover given); σsw = V / (asw z): 100 kN / (5 cm²/m ·
+    // 0.49 m) = 408.16 MN/m², 50 kN: 204.08.
     Fall f;
     f.mit_buegeln({0.0, 0.0}, {50.0, 100.0}, {50.0, 100.0}, 0);
     f.r.theta_vorgabe = 45;
     EXPECT_EQ(0, f.run());
-    EXPECT_NEAR(404.04, f.r.sigma_sw_max, 0.01);
-    EXPECT_NEAR(202.02, f.r.sigma_sw_min, 0.01);
+    EXPECT_NEAR(408.16, f.r.sigma_sw_max, 0.01);
+    EXPECT_NEAR(204.08, f.r.sigma_sw_min, 0.01);
     // A range ratio of 1.3 in design mode raises the links by 1.3 in one step.
     Fall g;
     g.mit_buegeln({0.0, 0.0}, {50.0, 100.0}, {50.0, 100.0}, 1);
     g.r.theta_vorgabe = 45;
-    g.r.delta_sigma_Rsk_buegel = 202.02 / 1.3;
+    g.r.delta_sigma_Rsk_buegel = 204.0816 / 1.3;
     EXPECT_EQ(0, g.run());
     EXPECT_NEAR(6.5, g.r.a_sw, 0.001);
-    EXPECT_NEAR(404.04 / 1.3, g.r.sigma_sw_max, 0.01);
+    EXPECT_NEAR(408.16 / 1.3, g.r.sigma_sw_max, 0.01);
 }
 
 TEST(Ermuedung, ShearRangeWithoutLinks)
