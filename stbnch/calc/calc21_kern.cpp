@@ -625,9 +625,10 @@ void Set_Calc21_Haken(const Calc21Record* r, PluvenQuerschnittsgruppe** slots, c
         if (flaechen) Haken(slots[s], flaechen[i], false);
         else Pluven_Swap_Querschnittsgruppe_Hook(slots[s], &einheit);
     };
+    const int verdraengt = Get_Calc21_Verdraengt(r, n);
     for (int i = 0; i < n; ++i) {
         setzen(r->Gruppe_Punktstahl + i, i);
-        if (r->gruppe_verdraengt >= 0) setzen(r->gruppe_verdraengt + i, i);
+        if (verdraengt >= 0) setzen(verdraengt + i, i);
     }
 }
 

@@ -77,7 +77,9 @@ void Plot_Spannungsdehnungslinie(FILE* f, double breite, double hoehe, double /*
 void Calc_Ebenenspannung(double* sigma, double sx, double sy, double txy, double alpha)
 {
     if (!sigma) return;
-    while (alpha < 0.0) alpha += 360.0;
+    // One remainder instead of a walk: -1e20 would take forever, -inf never ends (NaN out).
+    alpha = std::fmod(alpha, 360.0);
+    if (alpha < 0.0) alpha += 360.0;
     const double phi = alpha * M_PI / 180.0 + M_PI / 2.0;
     const double s = std::sin(phi), c = std::cos(phi);
     *sigma = sx * s * s + sy * c * c - txy * std::sin(2.0 * phi);

@@ -22,6 +22,7 @@
 #include "rechteck.h"
 #include "schnittgroessen.h"
 #include "stbmat_gesetze.h"
+#include "traglast.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -149,6 +150,33 @@ TEST_F(Kern, BottomReinforcementOfARectangleAgreesWithTheHandDesign)
     EXPECT_EQ(1, r_->Ergebnisse[0].druckseite);
 }
 
+// Ring r 30 cm, r_i 15 cm, both bar rings 5 cm inside its faces (radii 25 and 20 cm), C30/37 and
+// B500B, N -800 kN, M 250 kNm. Own fibre design (6000 concrete strips, 32 bars per ring at
+// k · 360°/32, the laws above, the ultimate planes of the strain domains, N balanced by bisection
+// along them, the area by bisection on M_R = 250 kNm): two equal rings need 5.145 cm² each, all
+// of it on the outer ring 9.432 cm². Design mode 3 asks for the two rings; the core never set the
+// share of the inner ring, so mode 3 came back as the one-ring design (9.43 + 0 cm²).
+TEST_F(Kern, BarRingsOfARingAgainstAFibreDesign)
+{
+    struct Fall {
+        int modus;
+        double aussen, innen;  // cm²
+    } faelle[] = {{3, 5.145, 5.145}, {2, 9.432, 0.0}};
+    for (const Fall& f : faelle) {
+        r_->Querschnittstyp = QT_KREIS;
+        r_->Hoehe = 30.0, r_->Gurtdicke = 15.0;
+        r_->Achsabstand_Oben = r_->Achsabstand_Unten = 5.0;
+        r_->Betonflaeche = 3.141592653589793 * (0.30 * 0.30 - 0.15 * 0.15);
+        r_->Bemessungsmodus = f.modus;
+        Kraefte({{-800.0, 250.0}});
+        ASSERT_EQ(0, Calc_15_Nachweise(r_.get(), nullptr)) << f.modus;
+        const Calc15Ergebnis& e = r_->Ergebnisse[0];
+        EXPECT_EQ(0u, e.flags & 0x40) << f.modus;
+        EXPECT_NEAR(f.aussen, e.As1, 0.002 * f.aussen) << f.modus;
+        EXPECT_NEAR(f.innen, e.As2, 0.002 * f.aussen) << f.modus;
+    }
+}
+
 TEST_F(Kern, CheckOfTheHandDesignedReinforcementGivesTheFactorOne)
 {
     const Handbemessung h = Hand(150.0, 0.30, 0.45);
@@ -266,6 +294,41 @@ TEST_F(Kern, StrainStateOfANetThatCannotCarryItTriesOnce)
     EXPECT_LE(SchnittgroessenAuswertungen - start, 2 * eine + 10);
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(r_->Ergebnisse[i].flags & 0x40) << i;
     EXPECT_DOUBLE_EQ(1e-4, r_->Bewehrung_Lage[0]);  // nothing was added
+    JUVFree("test", __LINE__, __func__, ctx);
+}
+
+// The strain-state mode on a circle (radius 50 cm) whose laws were never completed (f_y = E_s =
+// ε_su = 0, ε_cu = 0): the capacity search started with the step (ε_su - ε_cu) / 2 = 0, every walk
+// used up its 100 000 steps, and the search with added steel tried 1000 times (more than a minute
+// of CPU). The entry refuses the set; the core on its own ends: the search refuses the laws
+// before any integration (code 1), the record is marked failed after its 1000 tries of some 42
+// evaluations each (bounded here by 100 000 against the 200 000 of one walk pair before).
+TEST_F(Kern, StrainStateOfACircleWithEmptyLawsEnds)
+{
+    r_->Querschnittstyp = QT_KREIS;
+    r_->Berechnungsart = BA_DEHNUNG;
+    r_->Materialien.Normfamilie = 0;  // the entry takes the set as it stands
+    Kraefte({{-176.0, 35.7}});
+    r_->Bewehrung_Vorgabe[0] = r_->Bewehrung_Vorgabe[1] = 10.0;
+    File listing(std::tmpfile());
+    EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), listing.get()));
+    EXPECT_EQ(" Fehler bei der Materialzuordnung !\n", All_Of(listing.get()));
+
+    auto* ctx = static_cast<QuerschnittKontext*>(JUVCalloc("test", __LINE__, __func__, 1, sizeof(QuerschnittKontext)));
+    Init_QuerschnittKontext(ctx);
+    ASSERT_EQ(1, Setup_QuerschnittKontext(ctx, QT_KREIS, 50, 30, 0, 0, 0, 0, 5, 5, -1.0, &r_->Materialien));
+    const double areas[2] = {1e-3, 1e-3}, depths[2] = {0.05, 0.95};
+    double lambda, et, eb;
+    long vor = SchnittgroessenAuswertungen;
+    EXPECT_EQ(TRAGLAST_KEIN_START, Calc_Traglastfaktor(ctx, areas, depths, 2, -176.0, 35.7, 0, &lambda, &et, &eb));
+    EXPECT_EQ(1, Calc_Traglastfaktor_Grenzfall(ctx, areas, depths, 2, -176.0, 0.0, 0, &lambda, &et, &eb));
+    EXPECT_EQ(vor, SchnittgroessenAuswertungen);
+
+    vor = SchnittgroessenAuswertungen;
+    for (double& a : r_->Bewehrung_Lage) a = 1e-3;
+    EXPECT_EQ(0, Calc_Kern_15(r_.get(), 0, &ctx, 1, 2));
+    EXPECT_TRUE(r_->Ergebnisse[0].flags & 0x40);
+    EXPECT_LE(SchnittgroessenAuswertungen - vor, 100000) << SchnittgroessenAuswertungen - vor;
     JUVFree("test", __LINE__, __func__, ctx);
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -88,6 +90,59 @@ TEST_F(Eingang21, FatigueWithOneForceRecordAndServiceabilityWithoutProof)
     r_->Berechnungsart = B21_GEBRAUCH;
     EXPECT_EQ(1, Check_Calc21_Eingaben(r_.get(), listing_.get()));
     EXPECT_EQ(" Kein Nachweis im Gebrauchszustand definiert !\n", Listing());
+}
+
+// What no calculation can take is refused with code 1 ("input rejected") and a line before the
+// section model is built; before, a NaN or infinite force or an unknown calculation kind
+// returned 0 with flag 0x10 (no solution) as if the case had been calculated, a NaN group count
+// of a polygon was cast to a whole number, and an empty steel law ran the model.
+TEST_F(Eingang21, ImpossibleOrNonFiniteInputIsRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::string masse = " Abbruch: Querschnittsabmessungen \x81" "berpr\x81" "fen !\n";
+    const std::string achsen = " Abbruch: Achsabst\x84nde \x81" "berpr\x81" "fen !\n";
+    const std::string bezug = " Abbruch: Achsabst\x84nde in Bezug auf die Querschnittsabmessungen \x81" "berpr\x81" "fen !\n";
+    const std::string kraefte = " Abbruch: Schnittgr\x94\xE1" "en \x81" "berpr\x81" "fen !\n";
+    const std::string art = " Abbruch: Berechnungsart \x81" "berpr\x81" "fen !\n";
+    const std::string material = " Fehler bei der Materialzuordnung !\n";
+    struct Fall {
+        const char* name;
+        std::function<void(Calc21Record*)> setzen;
+        const std::string& text;
+    } faelle[] = {
+        {"N NaN", [nan](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[1] = nan; }, kraefte},
+        {"My inf", [inf](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[2] = inf; }, kraefte},
+        {"Vz -inf", [inf](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[10] = -inf; }, kraefte},
+        {"kind 5", [](Calc21Record* r) { r->Berechnungsart = 5; }, art},
+        {"kind -1", [](Calc21Record* r) { r->Berechnungsart = -1; }, art},
+        {"shape 4", [](Calc21Record* r) { r->Querschnittstyp = 4; }, masse},
+        {"width 0", [](Calc21Record* r) { r->Breite = 0.0; }, masse},
+        {"height -50", [](Calc21Record* r) { r->Hoehe = -50.0; }, masse},
+        {"T flange 60 of 50", [](Calc21Record* r) { r->Querschnittstyp = Q21_PLATTENBALKEN, r->Flanschdicke_Oben = 60.0, r->Flanschbreite_Oben = 100.0; }, masse},
+        {"polygon groups NaN", [nan](Calc21Record* r) { r->Querschnittstyp = Q21_POLYGON, r->Flanschdicke_Oben = nan; }, masse},
+        {"bar y NaN", [nan](Calc21Record* r) { r->Bewehrungsanordnung = 3, r->Stab_Anzahl = 1, r->Staebe[0] = {1, nan, 0.0, 2.0}; }, masse},
+        {"axis distance -1", [](Calc21Record* r) { r->Achsabstand_YP = -1.0; }, achsen},
+        {"layers 30 + 25 of 50", [](Calc21Record* r) { r->Achsabstand_Oben = 30.0, r->Achsabstand_Unten = 25.0; }, bezug},
+        {"side layers 15 + 15 of 30", [](Calc21Record* r) { r->Achsabstand_YP = r->Achsabstand_YM = 15.0; }, bezug},
+        {"empty steel law", [](Calc21Record* r) {
+             r->Materialien.Normfamilie = 0;  // the entry takes the set as it stands
+             for (int i = 0; i < r->Materialien.Anzahl_Stahl; ++i) {
+                 MaterialKlasse& s = r->Materialien.Stahl[i];
+                 s.Fyd = s.Ftd = s.Es = s.Eps_uk = 0.0;
+             }
+         }, material},
+    };
+    for (const Fall& f : faelle) {
+        TearDown();
+        SetUp();
+        Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+        k[0].w[0] = 1.0, k[0].w[2] = 150.0, k[0].w[3] = 80.0;
+        f.setzen(r_.get());
+        EXPECT_EQ(1, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << f.name;
+        EXPECT_EQ(f.text, Listing()) << f.name;
+        EXPECT_EQ(0u, r_->Ergebnisse[0].flags) << f.name;
+    }
 }
 
 // Single bars of group 65, or a polygon whose slots go beyond 135, are refused; 64 groups and
