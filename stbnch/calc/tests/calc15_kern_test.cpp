@@ -532,4 +532,40 @@ TEST(Calc15Kern, FindingsOfTheShearDesignAsResultFlags)
     }
 }
 
+// T-beam h 50 cm, web 30 cm, flange 60 x 25 cm, d 45 cm, d2 5 cm, x/d limited to 0.45, M 700 kNm.
+// Hand design with the parabola-rectangle block at εc 3.5 ‰ (α 0.80952, ka 0.41597): x = 0.2025 m
+// lies in the flange, C = α fcd beff x = 1672.06 kN at z = d - ka x = 0.365766 m carries
+// 611.58 kNm; the rest 88.42 kNm over d - d2 = 0.40 m needs F_s2 = 221.05 kN at εs2 =
+// 3.5 (x - d2) / x = 2.636 ‰ (σ 435.22 MN/m²): A_s2 = 5.079 cm²; εs1 = 3.5 (d - x) / x =
+// 4.278 ‰ (σ 436.79): A_s1 = (C + F_s2) / σ = 43.342 cm². The record carries 0x1 (x/d at the
+// limit) but not 0x20: under the partial-factor codes 0x20 marks a compression layer larger
+// than the tension layer (the listing's "Druckbewehrung überprüfen"); DIN 1045-1 and EN 1992-1-1
+// set no rule on compression reinforcement that is smaller than the tension reinforcement. With
+// N -3000 kN the compression layer is the larger one and the record is marked.
+TEST_F(Kern, CompressionReinforcementOfATBeamAtTheLimitOfTheCompressionZone)
+{
+    struct Fall {
+        double N, As1, As2;  // kN; cm², -1 not checked
+        uint32_t marke;
+    } faelle[] = {{0.0, 43.342, 5.079, 0u}, {-3000.0, -1.0, -1.0, 0x20u}};
+    for (const Fall& f : faelle) {
+        r_->Querschnittstyp = QT_PLATTENBALKEN;
+        r_->Gurtdicke = 25.0, r_->Gurtbreite = 60.0;
+        r_->Betonflaeche = 0.225;
+        r_->Grenz_Druckzonenhoehe = 0.45;
+        Kraefte({{f.N, 700.0}});
+        ASSERT_EQ(0, Calc_15_Nachweise(r_.get(), nullptr)) << f.N;
+        const Calc15Ergebnis& e = r_->Ergebnisse[0];
+        EXPECT_NEAR(0.45, e.xd, 1e-6) << f.N;
+        EXPECT_TRUE(e.flags & 0x1u) << f.N;
+        EXPECT_EQ(f.marke, e.flags & 0x20u) << f.N;
+        if (f.As1 > 0.0) {
+            EXPECT_NEAR(f.As1, e.As1, 0.002 * f.As1);
+            EXPECT_NEAR(f.As2, e.As2, 0.002 * f.As2);
+        } else {
+            EXPECT_GT(e.As2, e.As1 + 0.001);
+        }
+    }
+}
+
 }  // namespace

@@ -304,6 +304,33 @@ TEST_F(Eingang21, CheckOfGivenReinforcementGivesTheSmallestCapacityFactor)
     }
 }
 
+// Centric compression of the 30 x 50 cm rectangle with 4 x 5 cm² at the corners, N = -3000 kN:
+// N_R = Ac fcd + As σs(ε) with the concrete at fcd (the parabola's peak) and the steel at the
+// peak strain ε of the law. DIN 1045-1 takes ε = -2.2 ‰ for a centric record: σs = fyd (+ the
+// hardening from 2.174 to 2.2 ‰); the Eurocode limits the mean strain of a concentric section to
+// εc2 = -2.0 ‰ (EN 1992-1-1 6.1(5)), σs = 200000 x 0.002 = 400 MN/m², and its annex block has no
+// switch that allows more; the biaxial core took -2.2 ‰ under both (2 % more capacity here).
+TEST_F(Eingang21, CentricCompressionTakesTheRaisedStrainUnderDin1045Only)
+{
+    for (int ec2 : {0, 1}) {
+        TearDown();
+        SetUp();
+        MaterialSet& m = r_->Materialien;
+        m.Normkennung_EC2 = ec2;
+        r_->Berechnungsart = B21_NACHWEIS;
+        for (int i = 0; i < 4; ++i) r_->Gruppen[i].As_min = 5.0;
+        Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+        k[0].w[0] = 1.0, k[0].w[1] = -3000.0;
+        ASSERT_EQ(0, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << ec2 << Listing();
+        const BetonKlasse& b = m.Beton[0];
+        const MaterialKlasse& s = m.Stahl[0];
+        const double eps = ec2 ? 0.002 : 0.0022, ey = s.Fyd / s.Es;
+        const double sigma = eps <= ey ? s.Es * eps : s.Fyd + (s.Ftd - s.Fyd) * (eps - ey) / (s.Eps_uk * 0.001 - ey);
+        const double NR = (0.15 * b.Fcd + 20e-4 * sigma) * 1000.0;  // kN
+        EXPECT_NEAR(NR / 3000.0, r_->Summenwerte[SUMME21_TRAGFAEHIGKEIT], 0.001) << ec2;
+    }
+}
+
 // Fire tables: the utilisation of each record is E_fi / R_d with the designed areas (here none
 // are needed), E_fi the load level times the allowed utilisation of the tables times the forces.
 // Centric N = -1000 kN on the 30 x 50 cm rectangle: R_d = Ac fcd = 0.15 m² x 17 MN/m² = 2550 kN
