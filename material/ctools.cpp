@@ -78,13 +78,6 @@ double Round_To_Step(double a, double step)
     return a < 0.0 ? -r : r;
 }
 
-int All_Finite(const double* values, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (!std::isfinite(values[i])) return 0;
-    return 1;
-}
-
 double Calc_Square(double x) { return x * x; }
 
 double Calc_Cube(double x) { return x * x * x; }

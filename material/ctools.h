@@ -21,8 +21,6 @@ int Sign_Tolerant(double x);
 // |a| rounded to a multiple of the step (0 counts as 1) with fractions from 4/9 of a step up
 // rounding up; the sign of a kept.
 double Round_To_Step(double a, double step);
-// 1 when none of the n values is NaN or infinite.
-int All_Finite(const double* values, int n);
 double Calc_Square(double x);
 double Calc_Cube(double x);
 double Calc_Abstand(double x1, double y1, double x2, double y2);

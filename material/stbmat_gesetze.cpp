@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "ctools.h"
 #include "juv_heap.h"
 #include "nad_ec2.h"
 #include "nad_ec69.h"
 #include "nad_registry.h"
+#include "tool_strings.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "brand.h"
-#include "ctools.h"
 #include "heat.h"
 #include "juv_heap.h"
 #include "msvcrt.h"
+#include "tool_strings.h"
 #include "zelkwin.h"
 
 namespace {

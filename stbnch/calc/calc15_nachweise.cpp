@@ -9,7 +9,6 @@
 
 #include "calc15_kern.h"
 #include "calc15_netz.h"
-#include "ctools.h"
 #include "eingabe_pruefung.h"
 #include "juv_heap.h"
 #include "kriechen.h"
@@ -18,6 +17,7 @@
 #include "nad_ec69.h"
 #include "querschnitt_kontext.h"
 #include "stbmat_gesetze.h"
+#include "tool_strings.h"
 
 int32_t Unbewehrt = 0;
 

@@ -8,7 +8,6 @@
 
 #include "calc21_kern.h"
 #include "calc21_modell.h"
-#include "ctools.h"
 #include "eingabe_pruefung.h"
 #include "juv_files.h"
 #include "juv_heap.h"
@@ -17,6 +16,7 @@
 #include "nad_ec2.h"
 #include "pluven_material.h"
 #include "stbmat_gesetze.h"
+#include "tool_strings.h"
 #include "xpluven.h"
 
 namespace {

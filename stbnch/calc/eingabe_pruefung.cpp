@@ -1,7 +1,7 @@
 // Refusals shared by the calculation entries: the lines and the check of a parametric section.
 #include "eingabe_pruefung.h"
 
-#include "ctools.h"
+#include "tool_strings.h"
 
 const char* Get_Eingabe_Fehlertext(int code)
 {
