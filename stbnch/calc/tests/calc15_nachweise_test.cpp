@@ -12,6 +12,7 @@
 #include "calc15_nachweise.h"
 #include "juv_notbuilt.h"
 #include "stbmat_gesetze.h"
+#include "stbnch_testhilfen.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -113,12 +114,8 @@ TEST_F(Eingang, ImpossibleOrNonFiniteInputIsRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const std::string masse = " Abbruch: Querschnittsabmessungen überprüfen !\n";
-    const std::string achsen = " Abbruch: Achsabstände überprüfen !\n";
-    const std::string bezug = " Abbruch: Achsabstände in Bezug auf die Querschnittsabmessungen überprüfen !\n";
-    const std::string kraefte = " Abbruch: Schnittgrößen überprüfen !\n";
-    const std::string art = " Abbruch: Berechnungsart überprüfen !\n";
-    const std::string material = " Fehler bei der Materialzuordnung !\n";
+    const std::string masse = kZeile_Masse, achsen = kZeile_Achsen, bezug = kZeile_Bezug;
+    const std::string kraefte = kZeile_Kraefte, art = kZeile_Art, material = kZeile_Material;
     struct Fall {
         const char* name;
         std::function<void(Calc15Record*)> setzen;
@@ -149,12 +146,7 @@ TEST_F(Eingang, ImpossibleOrNonFiniteInputIsRefused)
         {"strain NaN", [nan](Calc15Record* r) { r->Berechnungsart = BA_SCHNITTGROESSEN, r->Dehnung_Vorgabe_2 = nan; }, kraefte},
         {"kind 5", [](Calc15Record* r) { r->Berechnungsart = 5; }, art},
         {"kind -1", [](Calc15Record* r) { r->Berechnungsart = -1; }, art},
-        {"empty steel law", [](Calc15Record* r) {
-             for (int i = 0; i < 2; ++i) {
-                 MaterialKlasse& s = r->Materialien.Stahl[i];
-                 s.Fyd = s.Ftd = s.Es = s.Eps_uk = 0.0;
-             }
-         }, material},
+        {"empty steel law", [](Calc15Record* r) { Empty_Test_Stahlgesetze(&r->Materialien); }, material},
     };
     for (const Fall& f : faelle) {
         TearDown();

@@ -20,6 +20,7 @@
 #include "rechteck21.h"
 #include "stbmat_gesetze.h"
 #include "stbmat.h"
+#include "stbnch_testhilfen.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -100,12 +101,8 @@ TEST_F(Eingang21, ImpossibleOrNonFiniteInputIsRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const std::string masse = " Abbruch: Querschnittsabmessungen \x81" "berpr\x81" "fen !\n";
-    const std::string achsen = " Abbruch: Achsabst\x84nde \x81" "berpr\x81" "fen !\n";
-    const std::string bezug = " Abbruch: Achsabst\x84nde in Bezug auf die Querschnittsabmessungen \x81" "berpr\x81" "fen !\n";
-    const std::string kraefte = " Abbruch: Schnittgr\x94\xE1" "en \x81" "berpr\x81" "fen !\n";
-    const std::string art = " Abbruch: Berechnungsart \x81" "berpr\x81" "fen !\n";
-    const std::string material = " Fehler bei der Materialzuordnung !\n";
+    const std::string masse = kZeile_Masse, achsen = kZeile_Achsen, bezug = kZeile_Bezug;
+    const std::string kraefte = kZeile_Kraefte, art = kZeile_Art, material = kZeile_Material;
     struct Fall {
         const char* name;
         std::function<void(Calc21Record*)> setzen;
@@ -125,13 +122,7 @@ TEST_F(Eingang21, ImpossibleOrNonFiniteInputIsRefused)
         {"axis distance -1", [](Calc21Record* r) { r->Achsabstand_YP = -1.0; }, achsen},
         {"layers 30 + 25 of 50", [](Calc21Record* r) { r->Achsabstand_Oben = 30.0, r->Achsabstand_Unten = 25.0; }, bezug},
         {"side layers 15 + 15 of 30", [](Calc21Record* r) { r->Achsabstand_YP = r->Achsabstand_YM = 15.0; }, bezug},
-        {"empty steel law", [](Calc21Record* r) {
-             r->Materialien.Normfamilie = 0;  // the entry takes the set as it stands
-             for (int i = 0; i < r->Materialien.Anzahl_Stahl; ++i) {
-                 MaterialKlasse& s = r->Materialien.Stahl[i];
-                 s.Fyd = s.Ftd = s.Es = s.Eps_uk = 0.0;
-             }
-         }, material},
+        {"empty steel law", [](Calc21Record* r) { Empty_Test_Stahlgesetze(&r->Materialien); }, material},
     };
     for (const Fall& f : faelle) {
         TearDown();
