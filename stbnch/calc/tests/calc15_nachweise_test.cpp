@@ -114,46 +114,44 @@ TEST_F(Eingang, ImpossibleOrNonFiniteInputIsRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const std::string masse = kZeile_Masse, achsen = kZeile_Achsen, bezug = kZeile_Bezug;
-    const std::string kraefte = kZeile_Kraefte, art = kZeile_Art, material = kZeile_Material;
     struct Fall {
         const char* name;
         std::function<void(Calc15Record*)> setzen;
-        const std::string& text;
+        const char* text;
     } faelle[] = {
-        {"width 0", [](Calc15Record* r) { r->Breite = 0.0; }, masse},
-        {"height 0", [](Calc15Record* r) { r->Hoehe = 0.0; }, masse},
-        {"height -50", [](Calc15Record* r) { r->Hoehe = -50.0; }, masse},
-        {"height NaN", [nan](Calc15Record* r) { r->Hoehe = nan; }, masse},
-        {"T flange 60 of 50", [](Calc15Record* r) { r->Querschnittstyp = QT_PLATTENBALKEN, r->Gurtdicke = 60.0, r->Gurtbreite = 100.0; }, masse},
-        {"T without flange width", [](Calc15Record* r) { r->Querschnittstyp = QT_PLATTENBALKEN, r->Gurtdicke = 15.0; }, masse},
-        {"I flanges 30 + 20 of 50", [](Calc15Record* r) { r->Querschnittstyp = QT_I, r->Gurtdicke = 30.0, r->Untergurtdicke = 20.0, r->Gurtbreite = r->Untergurtbreite = 60.0; }, masse},
-        {"shape 4", [](Calc15Record* r) { r->Querschnittstyp = 4; }, masse},
-        {"ring inner radius 50 of 50", [](Calc15Record* r) { r->Querschnittstyp = QT_KREIS, r->Gurtdicke = 50.0; }, masse},
-        {"axis distance -1", [](Calc15Record* r) { r->Achsabstand_Oben = -1.0; }, achsen},
-        {"axis distance inf", [inf](Calc15Record* r) { r->Achsabstand_Unten = inf; }, achsen},
-        {"layers 30 + 25 of 50", [](Calc15Record* r) { r->Achsabstand_Oben = 30.0, r->Achsabstand_Unten = 25.0; }, bezug},
-        {"circle layer beyond the centre", [](Calc15Record* r) { r->Querschnittstyp = QT_KREIS, r->Achsabstand_Unten = 50.0; }, bezug},
-        {"N NaN", [nan](Calc15Record* r) { r->Schnittgroessen.Kraefte[0].w[1] = nan; }, kraefte},
-        {"M inf", [inf](Calc15Record* r) { r->Schnittgroessen.Kraefte[0].w[2] = -inf; }, kraefte},
-        {"V NaN", [nan](Calc15Record* r) { r->Schnittgroessen.Kraefte[0].w[7] = nan; }, kraefte},
+        {"width 0", [](Calc15Record* r) { r->Breite = 0.0; }, kZeile_Masse},
+        {"height 0", [](Calc15Record* r) { r->Hoehe = 0.0; }, kZeile_Masse},
+        {"height -50", [](Calc15Record* r) { r->Hoehe = -50.0; }, kZeile_Masse},
+        {"height NaN", [nan](Calc15Record* r) { r->Hoehe = nan; }, kZeile_Masse},
+        {"T flange 60 of 50", [](Calc15Record* r) { r->Querschnittstyp = QT_PLATTENBALKEN, r->Gurtdicke = 60.0, r->Gurtbreite = 100.0; }, kZeile_Masse},
+        {"T without flange width", [](Calc15Record* r) { r->Querschnittstyp = QT_PLATTENBALKEN, r->Gurtdicke = 15.0; }, kZeile_Masse},
+        {"I flanges 30 + 20 of 50", [](Calc15Record* r) { r->Querschnittstyp = QT_I, r->Gurtdicke = 30.0, r->Untergurtdicke = 20.0, r->Gurtbreite = r->Untergurtbreite = 60.0; }, kZeile_Masse},
+        {"shape 4", [](Calc15Record* r) { r->Querschnittstyp = 4; }, kZeile_Masse},
+        {"ring inner radius 50 of 50", [](Calc15Record* r) { r->Querschnittstyp = QT_KREIS, r->Gurtdicke = 50.0; }, kZeile_Masse},
+        {"axis distance -1", [](Calc15Record* r) { r->Achsabstand_Oben = -1.0; }, kZeile_Achsen},
+        {"axis distance inf", [inf](Calc15Record* r) { r->Achsabstand_Unten = inf; }, kZeile_Achsen},
+        {"layers 30 + 25 of 50", [](Calc15Record* r) { r->Achsabstand_Oben = 30.0, r->Achsabstand_Unten = 25.0; }, kZeile_Bezug},
+        {"circle layer beyond the centre", [](Calc15Record* r) { r->Querschnittstyp = QT_KREIS, r->Achsabstand_Unten = 50.0; }, kZeile_Bezug},
+        {"N NaN", [nan](Calc15Record* r) { r->Schnittgroessen.Kraefte[0].w[1] = nan; }, kZeile_Kraefte},
+        {"M inf", [inf](Calc15Record* r) { r->Schnittgroessen.Kraefte[0].w[2] = -inf; }, kZeile_Kraefte},
+        {"V NaN", [nan](Calc15Record* r) { r->Schnittgroessen.Kraefte[0].w[7] = nan; }, kZeile_Kraefte},
         {"crack set N NaN", [nan](Calc15Record* r) {
              r->Rissnachweis = 1;
              Alloc_Calc15_Schnittgroessen(&r->Lastsatz_Riss.Kraefte, 1);
              r->Lastsatz_Riss.Anzahl = 1;
              r->Lastsatz_Riss.Kraefte[0].w[1] = nan;
-         }, kraefte},
-        {"strain NaN", [nan](Calc15Record* r) { r->Berechnungsart = BA_SCHNITTGROESSEN, r->Dehnung_Vorgabe_2 = nan; }, kraefte},
-        {"kind 5", [](Calc15Record* r) { r->Berechnungsart = 5; }, art},
-        {"kind -1", [](Calc15Record* r) { r->Berechnungsart = -1; }, art},
-        {"empty steel law", [](Calc15Record* r) { Empty_Test_Stahlgesetze(&r->Materialien); }, material},
+         }, kZeile_Kraefte},
+        {"strain NaN", [nan](Calc15Record* r) { r->Berechnungsart = BA_SCHNITTGROESSEN, r->Dehnung_Vorgabe_2 = nan; }, kZeile_Kraefte},
+        {"kind 5", [](Calc15Record* r) { r->Berechnungsart = 5; }, kZeile_Art},
+        {"kind -1", [](Calc15Record* r) { r->Berechnungsart = -1; }, kZeile_Art},
+        {"empty steel law", [](Calc15Record* r) { Empty_Test_Stahlgesetze(&r->Materialien); }, kZeile_Material},
     };
     for (const Fall& f : faelle) {
         TearDown();
         SetUp();
         f.setzen(r_.get());
         EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), listing_.get())) << f.name;
-        EXPECT_EQ(f.text, Listing()) << f.name;
+        EXPECT_EQ(std::string(f.text), Listing()) << f.name;
         EXPECT_FALSE(Kern_Lief()) << f.name;
     }
     // The rectangle of the fixture itself runs.

@@ -101,28 +101,26 @@ TEST_F(Eingang21, ImpossibleOrNonFiniteInputIsRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const std::string masse = kZeile_Masse, achsen = kZeile_Achsen, bezug = kZeile_Bezug;
-    const std::string kraefte = kZeile_Kraefte, art = kZeile_Art, material = kZeile_Material;
     struct Fall {
         const char* name;
         std::function<void(Calc21Record*)> setzen;
-        const std::string& text;
+        const char* text;
     } faelle[] = {
-        {"N NaN", [nan](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[1] = nan; }, kraefte},
-        {"My inf", [inf](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[2] = inf; }, kraefte},
-        {"Vz -inf", [inf](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[10] = -inf; }, kraefte},
-        {"kind 5", [](Calc21Record* r) { r->Berechnungsart = 5; }, art},
-        {"kind -1", [](Calc21Record* r) { r->Berechnungsart = -1; }, art},
-        {"shape 4", [](Calc21Record* r) { r->Querschnittstyp = 4; }, masse},
-        {"width 0", [](Calc21Record* r) { r->Breite = 0.0; }, masse},
-        {"height -50", [](Calc21Record* r) { r->Hoehe = -50.0; }, masse},
-        {"T flange 60 of 50", [](Calc21Record* r) { r->Querschnittstyp = Q21_PLATTENBALKEN, r->Flanschdicke_Oben = 60.0, r->Flanschbreite_Oben = 100.0; }, masse},
-        {"polygon groups NaN", [nan](Calc21Record* r) { r->Querschnittstyp = Q21_POLYGON, r->Flanschdicke_Oben = nan; }, masse},
-        {"bar y NaN", [nan](Calc21Record* r) { r->Bewehrungsanordnung = 3, r->Stab_Anzahl = 1, r->Staebe[0] = {1, nan, 0.0, 2.0}; }, masse},
-        {"axis distance -1", [](Calc21Record* r) { r->Achsabstand_YP = -1.0; }, achsen},
-        {"layers 30 + 25 of 50", [](Calc21Record* r) { r->Achsabstand_Oben = 30.0, r->Achsabstand_Unten = 25.0; }, bezug},
-        {"side layers 15 + 15 of 30", [](Calc21Record* r) { r->Achsabstand_YP = r->Achsabstand_YM = 15.0; }, bezug},
-        {"empty steel law", [](Calc21Record* r) { Empty_Test_Stahlgesetze(&r->Materialien); }, material},
+        {"N NaN", [nan](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[1] = nan; }, kZeile_Kraefte},
+        {"My inf", [inf](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[2] = inf; }, kZeile_Kraefte},
+        {"Vz -inf", [inf](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[10] = -inf; }, kZeile_Kraefte},
+        {"kind 5", [](Calc21Record* r) { r->Berechnungsart = 5; }, kZeile_Art},
+        {"kind -1", [](Calc21Record* r) { r->Berechnungsart = -1; }, kZeile_Art},
+        {"shape 4", [](Calc21Record* r) { r->Querschnittstyp = 4; }, kZeile_Masse},
+        {"width 0", [](Calc21Record* r) { r->Breite = 0.0; }, kZeile_Masse},
+        {"height -50", [](Calc21Record* r) { r->Hoehe = -50.0; }, kZeile_Masse},
+        {"T flange 60 of 50", [](Calc21Record* r) { r->Querschnittstyp = Q21_PLATTENBALKEN, r->Flanschdicke_Oben = 60.0, r->Flanschbreite_Oben = 100.0; }, kZeile_Masse},
+        {"polygon groups NaN", [nan](Calc21Record* r) { r->Querschnittstyp = Q21_POLYGON, r->Flanschdicke_Oben = nan; }, kZeile_Masse},
+        {"bar y NaN", [nan](Calc21Record* r) { r->Bewehrungsanordnung = 3, r->Stab_Anzahl = 1, r->Staebe[0] = {1, nan, 0.0, 2.0}; }, kZeile_Masse},
+        {"axis distance -1", [](Calc21Record* r) { r->Achsabstand_YP = -1.0; }, kZeile_Achsen},
+        {"layers 30 + 25 of 50", [](Calc21Record* r) { r->Achsabstand_Oben = 30.0, r->Achsabstand_Unten = 25.0; }, kZeile_Bezug},
+        {"side layers 15 + 15 of 30", [](Calc21Record* r) { r->Achsabstand_YP = r->Achsabstand_YM = 15.0; }, kZeile_Bezug},
+        {"empty steel law", [](Calc21Record* r) { Empty_Test_Stahlgesetze(&r->Materialien); }, kZeile_Material},
     };
     for (const Fall& f : faelle) {
         TearDown();
@@ -131,7 +129,7 @@ TEST_F(Eingang21, ImpossibleOrNonFiniteInputIsRefused)
         k[0].w[0] = 1.0, k[0].w[2] = 150.0, k[0].w[3] = 80.0;
         f.setzen(r_.get());
         EXPECT_EQ(1, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << f.name;
-        EXPECT_EQ(f.text, Listing()) << f.name;
+        EXPECT_EQ(std::string(f.text), Listing()) << f.name;
         EXPECT_EQ(0u, r_->Ergebnisse[0].flags) << f.name;
     }
 }
