@@ -280,6 +280,7 @@ TEST_F(Import, ConversionBlocksAreReadInTheirNumberingAndChecked)
         EXPECT_EQ(c.sections, Get_Import_Anzahl());
         if (c.sections) {
             const ImportQuerschnitt* s = Get_Import_Querschnitt(1);
+            ASSERT_NE(nullptr, s) << c.text;
             EXPECT_EQ(c.erste ? std::string(c.erste) : std::string("(none)"), s->Daten ? std::string(s->Daten) : std::string("(none)")) << c.text;
         }
     }
