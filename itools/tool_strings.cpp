@@ -62,6 +62,13 @@ double Normalize_Angle_180(double degrees)
     return a >= 180.0 ? a - 360.0 : a;
 }
 
+int All_Finite(const double* values, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(values[i])) return 0;
+    return 1;
+}
+
 void Exchange_Doubles(double* a, double* b)
 {
     double t = *a;

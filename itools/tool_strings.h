@@ -33,6 +33,8 @@ double Find_Max_Double(const double* values, int n, int* index);
 // Index of the first largest (flag set) or smallest value; 0 when n < 2.
 int Find_Extreme_Index(int n, const double* values, int largest);
 
+// 1 when none of the n values is NaN or infinite.
+int All_Finite(const double* values, int n);
 // x rounded to n decimal places, halves upward (-2.5 at n = 0 gives -2).
 double Round_Decimals(double x, int n);
 // 0 for x <= 0, x*x for y == 2, else x to the power y.

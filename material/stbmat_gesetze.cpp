@@ -9,6 +9,7 @@
 #include "nad_ec2.h"
 #include "nad_ec69.h"
 #include "nad_registry.h"
+#include "tool_strings.h"
 
 namespace {
 
@@ -342,6 +343,22 @@ int Calc_Materialgesetze(MaterialSet* set, int annex)
     Grenz_xd(set, family);
     Nichtlineare_Analyse(set, family);
     return result;
+}
+
+int Check_Materialgesetze(const MaterialSet* set)
+{
+    if (!set || set->Anzahl_Beton < 1 || !set->Beton || set->Anzahl_Stahl < 1 || !set->Stahl) return 0;
+    for (int i = 0; i < set->Anzahl_Beton; ++i) {
+        const BetonKlasse& b = set->Beton[i];
+        const double w[3] = {b.Fcd, b.Eps_c, b.Eps_cu};
+        if (!All_Finite(w, 3) || !(b.Fcd > 0.0 && b.Eps_c < 0.0 && b.Eps_cu < 0.0)) return 0;
+    }
+    for (int i = 0; i < set->Anzahl_Stahl; ++i) {
+        const MaterialKlasse& s = set->Stahl[i];
+        const double w[4] = {s.Fyd, s.Ftd, s.Eps_uk, s.Es};
+        if (!All_Finite(w, 4) || !(s.Fyd > 0.0 && s.Ftd > 0.0 && s.Eps_uk > 0.0 && s.Es > 0.0)) return 0;
+    }
+    return 1;
 }
 
 void Set_Material_Entry(MaterialSet* set, int kind, int index, double x1, double x2, double x3,

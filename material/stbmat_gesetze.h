@@ -17,6 +17,10 @@ struct NadEC2Parameter;
 // 0.001 (the set is complete either way). With the annex flag a Eurocode set takes the block of
 // the active annex.
 int Calc_Materialgesetze(MaterialSet* set, int annex);
+// 1 when the set has a concrete and a steel entry and every entry's law can carry: concrete with
+// fcd > 0, εc and εcu below 0, steel with fyd, ftd, εuk and Es above 0, all finite (an entry
+// the law set-up never completed has zeros); else 0.
+int Check_Materialgesetze(const MaterialSet* set);
 // User values: kind 0 concrete entry 0 (fck, α · fck, εc, εcu, n, Ecm, fctm), kind 1 steel entry
 // index (fyk, ftk, -, εuk, Es). Entries outside the set are not written.
 void Set_Material_Entry(MaterialSet* set, int kind, int index, double x1, double x2, double x3,

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "tool_strings.h"
+
 namespace {
 
 const double GRAD = 57.29577951308232;
@@ -32,10 +34,12 @@ PluvenResultanten Zum_Ursprung(const double* k, const Schwerpunkt& s)
 
 // The start of a request on given forces: the concrete centroid into e[20], e[21] and the
 // forces about the centroid moved to the model origin; false without a concrete centroid.
+// A NaN or infinite force, direction or search value gives the solves nothing to balance:
+// every request refuses it.
 bool Anfrage_Beginn(PluvenQuerschnitt* q, const double* kraefte, double* e, Schwerpunkt* s,
                     PluvenResultanten* ziel)
 {
-    if (!Beton_Schwerpunkt(q, s)) return false;
+    if (!All_Finite(kraefte, 3) || !Beton_Schwerpunkt(q, s)) return false;
     e[20] = s->ys;
     e[21] = s->zs;
     *ziel = Zum_Ursprung(kraefte, *s);
@@ -177,7 +181,7 @@ int Traglast_Hauptpfad(PluvenQuerschnitt* q, const PluvenResultanten& ziel, cons
 // Requests 1 and 5: the plane of the direction through the two strains.
 int Richtungszustand(PluvenQuerschnitt* q, const double* richtung, int modus, PluvenDehnungsvektor* v)
 {
-    if (!q || !richtung) return 0;
+    if (!q || !richtung || !All_Finite(richtung, 3)) return 0;
     const PluvenRanddehnungen a = {richtung[0], richtung[1], richtung[2]};
     return Pluven_Calc_Dehnungszustand_Randdehnungen(q, &a, modus, v);
 }
@@ -322,7 +326,7 @@ int Pluven_Calc_Request_Schnittgroessen_Gerissen(PluvenQuerschnitt* q, const dou
 
 int Pluven_Calc_Request_Traglast(PluvenQuerschnitt* q, const double* kraefte, const double* suche, double* e)
 {
-    if (!q || !kraefte || !suche || !e) return 0;
+    if (!q || !kraefte || !suche || !e || !All_Finite(suche, 4)) return 0;
     Schwerpunkt s = {};
     PluvenResultanten ziel = {};
     if (!Anfrage_Beginn(q, kraefte, e, &s, &ziel)) return 0;
@@ -340,7 +344,9 @@ int Pluven_Calc_Request_Traglast(PluvenQuerschnitt* q, const double* kraefte, co
 int Pluven_Calc_Bewehrungsfaktor(PluvenQuerschnitt* q, const double* kraefte, const double* suche,
                                  const double* schwerpunkt, double* e)
 {
-    if (!q || !kraefte || !suche || !schwerpunkt || !e) return 0;
+    if (!q || !kraefte || !suche || !schwerpunkt || !e || !All_Finite(kraefte, 3) || !All_Finite(suche, 4) ||
+        !All_Finite(schwerpunkt, 3))
+        return 0;
     const Schwerpunkt s = {schwerpunkt[0], schwerpunkt[1], schwerpunkt[2]};
     const PluvenResultanten ziel = {kraefte[0], kraefte[1], kraefte[2], 0.0};
     return Traglast_Hauptpfad(q, ziel, suche, s, e);
@@ -349,7 +355,7 @@ int Pluven_Calc_Bewehrungsfaktor(PluvenQuerschnitt* q, const double* kraefte, co
 int Solve_Pluven_Dehnungszustand_Kraefte(PluvenQuerschnitt* q, const double* kraefte,
                                          PluvenDehnungsvektor* zustand)
 {
-    if (!q || !kraefte || !zustand) return 0;
+    if (!q || !kraefte || !zustand || !All_Finite(kraefte, 3)) return 0;
     const PluvenResultanten ziel = {kraefte[0], kraefte[1], kraefte[2], 0.0};
     PluvenGleichgewichtsErgebnis gl = {};
     if (!Pluven_Solve_Dehnungszustand_Retry(q, &ziel, 1.0, &VORGABE, &gl, 0)) return 0;
@@ -438,8 +444,10 @@ PluvenQuerschnitt* Build_Pluven_Stahlbetonquerschnitt(int32_t id, int n, const d
                                                       const PluvenSpannungsdehnungslinie* beton,
                                                       const PluvenSpannungsdehnungslinie* stahl)
 {
-    if (n > 2 && (!ys || !zs || !beton)) return nullptr;
-    if (m > 0 && (!bar_ys || !bar_zs || !bar_areas || !stahl)) return nullptr;
+    if (n > 2 && (!ys || !zs || !beton || !All_Finite(ys, n) || !All_Finite(zs, n))) return nullptr;
+    if (m > 0 && (!bar_ys || !bar_zs || !bar_areas || !stahl || !All_Finite(bar_ys, m) || !All_Finite(bar_zs, m) ||
+                  !All_Finite(bar_areas, m)))
+        return nullptr;
     PluvenQuerschnitt* q = Pluven_Create_Querschnitt(id, 0);
     if (!q) return nullptr;
     if (!Aufbauen(q, n, ys, zs, m, bar_ys, bar_zs, bar_areas, beton, stahl)) {

@@ -1,7 +1,8 @@
 // Design requests that the nonlinear section model dispatches for its current section: the
 // strain plane of a direction with its resultants, the strain state for given forces (cracked
 // and plain), the reinforcement and capacity search, and the compression and tension
-// resultants. Each fills the 535 doubles of a request result; 1 on success, 0 on failure.
+// resultants. Each fills the 535 doubles of a request result; 1 on success, 0 on failure (also
+// for a force, direction or search value that is NaN or infinite).
 // Beside them: the builder of a plain reinforced-concrete section from a polygon and bars, a
 // strain-state solve for given forces, and the lookup of a predefined stress-strain line.
 //
@@ -57,7 +58,8 @@ int Calc_Pluven_Punktwerte(PluvenQuerschnitt* q, const PluvenDehnungszustand* z,
 int Find_Pluven_Randpunkte(PluvenQuerschnitt* q, const PluvenDehnungszustand* z, double* ergebnis);
 
 // A section of one area group (the polygon of n points, id 1) and one point group per bar
-// (ids 2, 3, ...); null lines take copies of "B25" and "BSt 500 SA". Null on failure.
+// (ids 2, 3, ...); null lines take copies of "B25" and "BSt 500 SA". Null on failure or for a
+// point, bar or area that is not finite.
 PluvenQuerschnitt* Build_Pluven_Stahlbetonquerschnitt(int32_t id, int n, const double* ys,
                                                       const double* zs, int m, const double* bar_ys,
                                                       const double* bar_zs, const double* bar_areas,

@@ -3,6 +3,7 @@
 #include "profil.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -95,13 +96,25 @@ void PROFIL_Name(FILE* f, int k, char name[17])
     name[n] = '\0';
 }
 
+bool Endlich(const float* values, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(values[i])) return false;
+    return true;
+}
+
+// The values and the code of "PROFIL" record k; false when it cannot be read or a value is not
+// finite.
 bool PROFIL_Werte(FILE* f, int k, float* values, char* code)
 {
     unsigned char raw[PROFIL_SATZ - 16];
     if (std::fseek(f, static_cast<long>(k - 1) * PROFIL_SATZ + 16, SEEK_SET) != 0 ||
         std::fread(raw, 1, sizeof raw, f) != sizeof raw)
         return false;
-    Profiles_Floats_LE(raw, values, PROFIL_DATEN_WERTE);
+    float werte[PROFIL_DATEN_WERTE];
+    Profiles_Floats_LE(raw, werte, PROFIL_DATEN_WERTE);
+    if (!Endlich(werte, PROFIL_DATEN_WERTE)) return false;
+    std::memcpy(values, werte, sizeof werte);
     std::memcpy(code, raw + 4 * PROFIL_DATEN_WERTE, 4);
     code[4] = '\0';
     return true;
@@ -224,8 +237,13 @@ int Read_Stahlprofil_Eintrag(FILE* file, StahlprofilEintrag* record)
 {
     unsigned char raw[STAHLPROFIL_SATZ];
     if (!file || !record || std::fread(raw, 1, sizeof raw, file) != sizeof raw) return 0;
+    Free_Namen(record);
+    // A damaged record (name lengths beyond the 39 name bytes, values that are not finite) is a
+    // record without names: no lookup finds it, and the records after it stay in reach.
+    float werte[STAHLPROFIL_WERTE];
+    Profiles_Floats_LE(raw + 44, werte, STAHLPROFIL_WERTE);
     const int len1 = raw[1], len2 = raw[2];
-    if (len1 + len2 > 39) return 0;
+    const bool beschaedigt = len1 + len2 > 39 || !Endlich(werte, STAHLPROFIL_WERTE);
     const int familie = raw[0] >> 4;
     if (familie < 10) record->familie = kFamilien[familie];
     record->kopfwert = raw[3];
@@ -233,12 +251,13 @@ int Read_Stahlprofil_Eintrag(FILE* file, StahlprofilEintrag* record)
     record->merker_6 = (raw[4] >> 6) & 1;
     record->feld_3_5 = (raw[4] >> 3) & 7;
     record->feld_0_2 = raw[4] & 7;
-    char namen[39];
-    for (int i = 0; i < len1 + len2; ++i) namen[i] = static_cast<char>(Rotate_Right(raw[5 + i], raw[0] & 0xF));
-    Free_Namen(record);
-    record->alternativname = Copy_Name(namen + len1, len2);
-    record->name = Copy_Name(namen, len1);
-    Profiles_Floats_LE(raw + 44, record->werte, STAHLPROFIL_WERTE);
+    std::memcpy(record->werte, werte, sizeof werte);
+    if (!beschaedigt) {
+        char namen[39];
+        for (int i = 0; i < len1 + len2; ++i) namen[i] = static_cast<char>(Rotate_Right(raw[5 + i], raw[0] & 0xF));
+        record->alternativname = Copy_Name(namen + len1, len2);
+        record->name = Copy_Name(namen, len1);
+    }
     record->werte[12] *= 0.1f;
     record->werte[13] *= 0.1f;
     if (record->familie == 'Z') record->werte[1] = 2.0f * record->werte[1] - record->werte[2];
@@ -268,8 +287,10 @@ StahlprofilEintrag* Load_Stahlprofil(const char* key)
             else
                 hi = mid;
         }
-        for (long i = 0; !found && i < n && Read_Satz(f, i, r); ++i)
-            found = Gleich(r->alternativname, key);
+        // The search by halves cannot step over a record without a name: the whole table, by
+        // name or alternative name.
+        for (long i = 0; !found && i < n; ++i)
+            found = Read_Satz(f, i, r) && (Gleich(r->name, key) || Gleich(r->alternativname, key));
         if (!found) {
             Free_Namen(r);
             JUV_FREE(r);
@@ -476,11 +497,14 @@ ProfilKennwerte* Get_Profil_Kennwerte(const char* name)
     }
     std::fclose(f);
     if (!found) return nullptr;
+    float werte[PROFIL_KENNWERTE];
+    Profiles_Floats_LE(raw + 16, werte, PROFIL_KENNWERTE);
+    if (!Endlich(werte, PROFIL_KENNWERTE)) return nullptr;
     k.familie = raw[PROFIL_SATZ - 1];
     std::memset(k.name, ' ', 15);
     std::memcpy(k.name, key, n);
     k.name[15] = '\0';
-    Profiles_Floats_LE(raw + 16, k.werte, PROFIL_KENNWERTE);
+    std::memcpy(k.werte, werte, sizeof werte);
     return &k;
 }
 

@@ -57,10 +57,12 @@ int Is_Profilmanager_Verfuegbar(void);
 int Check_Profilmanager_Installiert(void);
 
 // One 200-byte record at the file's position into record (its names replaced). 1, or 0 for a
-// short read or a record whose two name lengths exceed the 39 name bytes.
+// short read. A record whose two name lengths exceed the 39 name bytes or whose values are not
+// all finite is read as a record without names.
 int Read_Stahlprofil_Eintrag(FILE* file, StahlprofilEintrag* record);
 // The record of that name, else of that alternative name (any case), read from "ProfilData.bin"
-// into a new record; null when none.
+// into a new record (the search by halves first, then the whole table by both names); null when
+// none.
 StahlprofilEintrag* Load_Stahlprofil(const char* key);
 // A loaded record of that name or alternative name (any case), else Load_Stahlprofil, the new
 // record kept in the list; null when none.
@@ -72,7 +74,7 @@ StahlprofilEintrag* Find_Profil(const char* key);
 int Get_Profil_Daten(const char* name, float* values, char* code);
 // Search of "PROFIL" (open file of count records) for the key, which is cut at its first blank
 // in the caller's buffer: the 1-based record number with its values and code, or 0 (values 0,
-// code "ERR").
+// code "ERR"; also for a record whose values are not all finite).
 int Find_Profil_In_Tabelle(char* key, FILE* file, int count, float* values, char* code);
 // 1 when Find_Profil_In_Tabelle gives no record.
 int Is_Profil_Nicht_In_Tabelle(char* key, FILE* file, int count, float* values, char* code);
@@ -89,8 +91,8 @@ int32_t Get_Registriertes_Profil(const char* name, float* values, int count, int
 int32_t Get_Registriertes_Profil_Nr(int32_t code, char* name, int name_size, float* values,
                                     int count, int32_t* family);
 
-// Family letter, name and 27 values of the profile; null when unknown. The answer is the module's
-// one record, valid until the next call.
+// Family letter, name and 27 values of the profile; null when unknown or a value of "PROFIL" is
+// not finite. The answer is the module's one record, valid until the next call.
 ProfilKennwerte* Get_Profil_Kennwerte(const char* name);
 // The same from the profile manager's table into record; 1/0.
 int Get_Profil_Kennwerte_Neu(const char* name, ProfilKennwerte* record);

@@ -98,6 +98,19 @@ long Zeile(const ImportQuerschnitt* s, long pos, long* len)
     return e < n ? e + 1 : n;
 }
 
+// The name as a file holds it between guillemets: its first 24 characters (up to a NUL), each
+// guillemet or control character (line ends among them) a blank, padded with blanks to 24.
+void Name_24(const char* name, char out[IMPORT_NAME + 1])
+{
+    int i = 0;
+    for (; name && i < IMPORT_NAME && name[i]; ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        out[i] = c < 0x20 || c == 0x7F || c == 0xAE || c == 0xAF ? ' ' : name[i];
+    }
+    for (; i < IMPORT_NAME; ++i) out[i] = ' ';
+    out[IMPORT_NAME] = '\0';
+}
+
 bool Beginnt_Mit(const ImportQuerschnitt* s, long pos, long len, const char* key, size_t n)
 {
     return static_cast<size_t>(len) >= n && std::strncmp(s->Daten + pos, key, n) == 0;
@@ -230,7 +243,7 @@ void Read_Import_Transferdatei(ImportQuerschnitt* s)
             s->Daten = text;
             s->Datenlaenge = static_cast<int32_t>(count + 1);
             s->Typ = kind;
-            std::memcpy(s->Name, name, IMPORT_NAME + 1);
+            Name_24(name, s->Name);
         }
     }
     std::fclose(f);
@@ -412,8 +425,13 @@ void Write_Import_Konvertierungsdatei(int number)
     crt_fprintf(f, "%s", kKopf);
     int b = 1;
     for (const ImportQuerschnitt* s = g.erster; s; s = s->nachher, ++b) {
-        crt_fprintf(f, "\n@SYNC%d@\n%d %d «%s»", b, s->Typ, s->Datenlaenge, s->Name);
-        if (s->Daten && s->Datenlaenge > 1) std::fwrite(s->Daten, 1, s->Datenlaenge - 1, f);
+        // What the reader takes back: a name of 24 characters that cannot end its field, and
+        // the length 0 for a section without data.
+        char name[IMPORT_NAME + 1];
+        Name_24(s->Name, name);
+        const int32_t laenge = s->Daten && s->Datenlaenge > 0 ? s->Datenlaenge : 0;
+        crt_fprintf(f, "\n@SYNC%d@\n%d %d «%s»", b, s->Typ, laenge, name);
+        if (laenge > 1) std::fwrite(s->Daten, 1, laenge - 1, f);
         crt_fprintf(f, "\n");
     }
     const bool ok = !std::ferror(f);
@@ -435,21 +453,21 @@ int Read_Import_Konvertierungsdatei(int number)
     for (int b = 1;; ++b) {
         char key[32], name[100];
         crt_snprintf(key, sizeof key, "@SYNC%d@", b);
+        if (!Seek_Keyword_Line(f, key, 0)) break;
+        // A damaged block (no numbers, no name of 24 characters, data that cannot lie in the
+        // file) is left out; the reading goes on at the next block.
         int kind = 0, length = 0;
-        if (!Seek_Keyword_Line(f, key, 0) || std::fscanf(f, "%d%d", &kind, &length) != 2 ||
-            Read_Quoted_Name(f, name) != IMPORT_NAME)
-            break;
-        // A block whose data cannot lie in the file ends the reading.
+        if (std::fscanf(f, "%d%d", &kind, &length) != 2 || Read_Quoted_Name(f, name) != IMPORT_NAME) continue;
         const long here = std::ftell(f);
-        if (length < 1 || here < 0 || length - 1 > size - here) break;
-        char* data = static_cast<char*>(JUV_MALLOC(length));
-        ImportQuerschnitt* s = data ? Create_Import_Querschnitt() : nullptr;
+        if (length < 0 || here < 0 || length - 1 > size - here) continue;
+        // Length 0: a section without data (an empty transfer).
+        char* data = length > 0 ? static_cast<char*>(JUV_MALLOC(length)) : nullptr;
+        ImportQuerschnitt* s = data || length == 0 ? Create_Import_Querschnitt() : nullptr;
         if (!s) {
             JUV_FREE(data);
             break;
         }
-        const size_t got = std::fread(data, 1, length - 1, f);
-        data[got] = '\0';
+        if (data) data[std::fread(data, 1, length - 1, f)] = '\0';
         s->Typ = kind;
         s->Datenlaenge = length;
         std::memcpy(s->Name, name, IMPORT_NAME + 1);
@@ -460,12 +478,12 @@ int Read_Import_Konvertierungsdatei(int number)
     return read;
 }
 
-int Rename_Import_Querschnitt(ImportQuerschnitt* s, const char* name)
+int Rename_Import_Querschnitt(ImportQuerschnitt* s, const char* name_ein)
 {
-    if (!s || !name) return 0;
-    const size_t n = std::strlen(name);
-    for (int i = 0; i < IMPORT_NAME; ++i) s->Name[i] = i < static_cast<int>(n) ? name[i] : ' ';
-    s->Name[IMPORT_NAME] = '\0';
+    if (!s || !name_ein) return 0;
+    char name[IMPORT_NAME + 1];
+    Name_24(name_ein, name);
+    std::memcpy(s->Name, name, IMPORT_NAME + 1);
     if (!s->Daten) return 0;
     long len = 0, pos = 0, next;
     while ((next = Zeile(s, pos, &len)) >= 0 && !Beginnt_Mit(s, pos, len, "OBJECT", 6)) pos = next;
@@ -480,7 +498,7 @@ int Rename_Import_Querschnitt(ImportQuerschnitt* s, const char* name)
     if (!open || !close || close == open + 1) return 0;
     for (char* p = open + 1; p < close; ++p) {
         const long i = p - open - 1;
-        *p = i < static_cast<long>(n) ? name[i] : ' ';
+        *p = i < IMPORT_NAME ? name[i] : ' ';
     }
     return 1;
 }
@@ -489,12 +507,16 @@ ImportQuerschnitt* Export_Import_Querschnitt(const ImportBeschreibung* d)
 {
     if (!d || d->knoten <= 0 || d->linien <= 0 || !d->knoten_fn || !d->linie_fn) return nullptr;
     const int32_t n = d->nummer > 0 ? d->nummer : 1001;
-    const char* name = d->name;
-    if (!name || !*name) name = CurOb_Basicname();
-    if (!name || !*name) name = "QImport";
+    const char* gegeben = d->name;
+    if (!gegeben || !*gegeben) gegeben = CurOb_Basicname();
+    if (!gegeben || !*gegeben) gegeben = "QImport";
+    // A guillemet or a line end in the name would end the name line early: the transfer file
+    // would come back without a name.
+    char name[IMPORT_NAME + 1];
+    Name_24(gegeben, name);
     FILE* f = std::fopen(Transferdatei().c_str(), "wb");
     if (!f) return nullptr;
-    bool ok = crt_fprintf(f, "\nOBJECT\n%d %d %d\n«%-24.24s»\n\nNODES %d\n", 1, n - 1, n, name,
+    bool ok = crt_fprintf(f, "\nOBJECT\n%d %d %d\n«%s»\n\nNODES %d\n", 1, n - 1, n, name,
                           d->knoten) > 0;
     for (int i = 0; ok && i < d->knoten; ++i) {
         int32_t number = 0;
@@ -513,6 +535,10 @@ ImportQuerschnitt* Export_Import_Querschnitt(const ImportBeschreibung* d)
     if (std::fclose(f) != 0 || fehler || !ok) return nullptr;
     ImportQuerschnitt* s = Create_Import_Querschnitt();
     Read_Import_Transferdatei(s);
+    if (s && !s->Daten) {
+        Delete_Import_Querschnitt(s);
+        return nullptr;
+    }
     return s;
 }
 

@@ -58,7 +58,8 @@ ImportQuerschnitt* Create_Import_Querschnitt(void);
 void Delete_Import_Querschnitt(ImportQuerschnitt* section);
 // A new section with the kind, length, name and a copy of the data; null for null.
 ImportQuerschnitt* Copy_Import_Querschnitt(const ImportQuerschnitt* section);
-// Fills the section from the transfer file; on any failure kind 0, no name, no data.
+// Fills the section from the transfer file (its name cleaned as in the renaming); on any
+// failure kind 0, no name, no data.
 void Read_Import_Transferdatei(ImportQuerschnitt* section);
 // Starts 7J-TIRL (waiting for it) with the section's data when its kind is in the mask; the
 // section, or a new one, filled from the transfer file it leaves; the given section (or null)
@@ -88,15 +89,19 @@ int Find_Import_Abschnitt(const ImportQuerschnitt* section, const char* keyword,
 const char* Get_Import_Naechste_Zeile(void);
 // Saves the list into the conversion file of the number (written beside it as name + ".tmp"
 // and renamed over it, so a failure leaves the stored sections as they were); an empty list
-// only deletes the file.
+// only deletes the file. Each name is written as the reader takes it (24 characters, guillemets
+// and control characters as blanks), a section without data with the length 0.
 void Write_Import_Konvertierungsdatei(int number);
 // Replaces the list by the sections of the conversion file; the number read, 0 without a file.
+// A damaged block is left out and the reading goes on at the next one.
 int Read_Import_Konvertierungsdatei(int number);
-// The first 24 characters of the name, padded with blanks, as the name and in the data's name
-// line; 1, or 0 when the data has no name line between guillemets.
+// The first 24 characters of the name (guillemets and control characters as blanks), padded
+// with blanks, as the name and in the data's name line; 1, or 0 when the data has no name line
+// between guillemets.
 int Rename_Import_Querschnitt(ImportQuerschnitt* section, const char* name);
-// Hands the described section to 7J-TIRL through the transfer file and reads it back into a new
-// section; null for an invalid description or a failed callback or write.
+// Hands the described section to 7J-TIRL through the transfer file (its name cleaned as above)
+// and reads it back into a new section; null for an invalid description, a failed callback or
+// write, or a transfer file that does not come back as a section.
 ImportQuerschnitt* Export_Import_Querschnitt(const ImportBeschreibung* description);
 void Clear_Import_Druckmarken(void);
 void Set_Import_Druckmarke(ImportQuerschnitt* section);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "pluven_anfragen.h"
@@ -305,4 +306,58 @@ TEST(PluvenAnfragen, EvaluationPointsOfACircleAndTheirLimit)
     EXPECT_EQ(1, Calc_Pluven_Punktwerte(r.q, &z, e.data()));
     Pluven_Add_Querschnittspunkt(p, m, 0.0001);
     EXPECT_EQ(0, Calc_Pluven_Punktwerte(r.q, &z, e.data()));
+}
+
+// A NaN or infinite force, direction or search value is refused by every request (0), as is a
+// section of points that are not finite; before, the solves ran on NaN and the requests answered
+// success with NaN resultants. Each row's finite values are answered.
+TEST(PluvenAnfragen, NonFiniteInputIsRefused)
+{
+    Querschnitt r(Rechteck(0, 0, 0.3, 0.5, {0.05, 0.45, 5e-4, 0.25, 0.45, 5e-4}));
+    ASSERT_NE(nullptr, r.q);
+    Variabel(r.q, 1);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    typedef int (*Anfrage)(PluvenQuerschnitt*, const double*, double*);
+    struct Fall {
+        const char* name;
+        double schlecht[4], gut[4];
+        Anfrage anfrage;
+    } faelle[] = {
+        {"request 1", {nan, -3.5, 2.0, 0}, {0.0, -3.5, 2.0, 0},
+         [](PluvenQuerschnitt* q, const double* w, double* e) { return Pluven_Calc_Request_Richtung(q, w, 16, e); }},
+        {"request 5", {0.0, inf, 2.0, 0}, {0.0, -3.5, 2.0, 0},
+         [](PluvenQuerschnitt* q, const double* w, double* e) { return Pluven_Calc_Request_Richtung_Resultanten(q, w, 16, e); }},
+        {"request 2", {nan, 20, 0, 0}, {0.0, 20, 0, 0},
+         [](PluvenQuerschnitt* q, const double* w, double* e) { return Pluven_Calc_Request_Schnittgroessen_Gerissen(q, w, e); }},
+        {"request 3", {-100, -inf, 0, 0}, {-100, 20, 0, 0},
+         [](PluvenQuerschnitt* q, const double* w, double* e) { return Pluven_Calc_Request_Schnittgroessen(q, w, e); }},
+        {"request 4 forces", {-100, 20, nan, 0}, {-100, 20, 0, 0},
+         [](PluvenQuerschnitt* q, const double* w, double* e) {
+             const double suche[4] = {1.0, 2.0, 10e-4, 1.75};
+             return Pluven_Calc_Request_Traglast(q, w, suche, e);
+         }},
+        {"request 4 search", {1.0, nan, 10e-4, 1.75}, {1.0, 2.0, 10e-4, 1.75},
+         [](PluvenQuerschnitt* q, const double* w, double* e) {
+             const double k[3] = {-100.0, 20.0, 0.0};
+             return Pluven_Calc_Request_Traglast(q, k, w, e);
+         }},
+        {"strain state", {nan, 20, 0, 0}, {-100, 20, 0, 0},
+         [](PluvenQuerschnitt* q, const double* w, double*) {
+             PluvenDehnungsvektor v = {};
+             return Solve_Pluven_Dehnungszustand_Kraefte(q, w, &v);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        PluvenRequestErgebnis e = {};
+        EXPECT_EQ(0, f.anfrage(r.q, f.schlecht, e.werte)) << f.name;
+        EXPECT_EQ(1, f.anfrage(r.q, f.gut, e.werte)) << f.name;
+    }
+    PluvenRequestErgebnis e = {};
+    const double k[3] = {-100.0, 20.0, 0.0}, suche[4] = {1.0, 2.0, 10e-4, 1.75}, schwerpunkt[3] = {0.15, 0.15, 0.25};
+    const double k_inf[3] = {-100.0, inf, 0.0}, p_nan[3] = {0.15, nan, 0.25};
+    EXPECT_EQ(0, Pluven_Calc_Bewehrungsfaktor(r.q, k_inf, suche, schwerpunkt, e.werte));
+    EXPECT_EQ(0, Pluven_Calc_Bewehrungsfaktor(r.q, k, suche, p_nan, e.werte));
+    const double ys[4] = {0, 0.3, nan, 0}, zs[4] = {0, 0, 0.5, 0.5};
+    EXPECT_EQ(nullptr, Build_Pluven_Stahlbetonquerschnitt(1, 4, ys, zs, 0, nullptr, nullptr, nullptr,
+                                                          Pluven_Get_Predefined_Spannungsdehnungslinie("B25"), nullptr));
 }

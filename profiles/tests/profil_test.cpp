@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,8 @@ TEST_F(Profiltabellen, RecordFieldsNamesAndValueCorrections)
     EXPECT_EQ(0, Read_Stahlprofil_Eintrag(f, &r));  // end of the file
     std::fclose(f);
 
-    // A family code of 10 or more keeps the letter the record held; names over 39 bytes are
-    // refused; an empty name is null.
+    // A family code of 10 or more keeps the letter the record held; names over 39 bytes make a
+    // record without names; an empty name is null.
     ManagerSatz keep = Satz(12, "", "X");
     f = Stream_Of(Manager_Bytes(keep));
     ASSERT_EQ(1, Read_Stahlprofil_Eintrag(f, &r));
@@ -82,7 +83,9 @@ TEST_F(Profiltabellen, RecordFieldsNamesAndValueCorrections)
     lang[1] = 30;
     lang[2] = 10;
     f = Stream_Of(lang);
-    EXPECT_EQ(0, Read_Stahlprofil_Eintrag(f, &r));
+    EXPECT_EQ(1, Read_Stahlprofil_Eintrag(f, &r));
+    EXPECT_EQ(nullptr, r.name);
+    EXPECT_EQ(nullptr, r.alternativname);
     std::fclose(f);
     // A record without names releases the names r held.
     f = Stream_Of(Manager_Bytes(Satz(0, "", "")));
@@ -117,6 +120,54 @@ TEST_F(Profiltabellen, ProfilesAreFoundByNameOrAlternativeNameAndKept)
     std::remove((data + "/ProfilData.bin").c_str());
     EXPECT_EQ(ipe, Find_Profil("I200"));
     EXPECT_EQ(nullptr, Find_Profil("Rundstahl2"));
+}
+
+// One damaged record of "ProfilData.bin" (name lengths beyond its 39 name bytes, a value NaN or
+// infinite) ended the reading: every profile after it was lost to the scan of the alternative
+// names, and the search by halves broke off on it. It is now a record without names: at every
+// place in the table the other profiles are found by both names, the damaged one by neither.
+TEST_F(Profiltabellen, ADamagedRecordHidesNoOtherProfile)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Schaden {
+        const char* name;
+        int len1, len2;  // stored name lengths, -1 as they are
+        int wert;        // index of a value NaN or infinite, -1 none
+        float w;
+    } const schaeden[] = {{"names 30 + 10", 30, 10, -1, 0.0f}, {"value NaN", -1, -1, 20, nan}, {"value inf", -1, -1, 0, -inf}};
+    for (const Schaden& d : schaeden) {
+        for (size_t stelle : {0u, 1u, 3u, 7u}) {
+            Reset_Profil_Zustand();
+            std::vector<ManagerSatz> t = Tabelle();
+            std::string bytes;
+            for (size_t i = 0; i < t.size(); ++i) {
+                std::string b = Manager_Bytes(t[i]);
+                if (i == stelle) {
+                    if (d.len1 >= 0) b[1] = static_cast<char>(d.len1), b[2] = static_cast<char>(d.len2);
+                    if (d.wert >= 0) {
+                        std::string w;
+                        Put_Float(&w, d.w);
+                        b.replace(44 + 4 * d.wert, 4, w);
+                    }
+                }
+                bytes += b;
+            }
+            Datei(data + "/ProfilData.bin", bytes);
+            for (size_t i = 0; i < t.size(); ++i) {
+                for (const std::string& key : {t[i].name, t[i].alternativ}) {
+                    if (key.empty()) continue;
+                    const StahlprofilEintrag* r = Find_Profil(key.c_str());
+                    if (i == stelle) {
+                        EXPECT_EQ(nullptr, r) << d.name << " at " << stelle << ": " << key;
+                    } else {
+                        ASSERT_NE(nullptr, r) << d.name << " at " << stelle << ": " << key;
+                        EXPECT_EQ(t[i].name, r->name) << d.name << " at " << stelle;
+                        EXPECT_EQ(t[i].werte[20], r->werte[20]);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Profiltabellen, TableNamesAreMatchedIgnoringCase)
@@ -312,6 +363,26 @@ TEST_F(Profiltabellen, ShortRecordOfBothTables)
     EXPECT_EQ(200.0f, k->werte[0]);
     EXPECT_EQ(27.0f, k->werte[26]);
     EXPECT_EQ(nullptr, Get_Profil_Kennwerte("HEB"));
+    // A value of "PROFIL" that is not finite is refused where it is read: the profile is not
+    // found, by the short record or by the values of the search.
+    float schlecht[35] = {};
+    schlecht[3] = std::numeric_limits<float>::quiet_NaN();
+    Datei(data + "/PROFIL", PROFIL_Bytes("HEA100", schlecht, "001D") + PROFIL_Bytes("IPE200", w, "002T"));
+    EXPECT_EQ(nullptr, Get_Profil_Kennwerte("HEA100"));
+    EXPECT_NE(nullptr, Get_Profil_Kennwerte("IPE200"));
+    {
+        float v[35];
+        char code[5];
+        FILE* tabelle = std::fopen((data + "/PROFIL").c_str(), "rb");
+        ASSERT_NE(nullptr, tabelle);
+        char key1[] = "HEA100", key2[] = "IPE200";
+        EXPECT_EQ(0, Find_Profil_In_Tabelle(key1, tabelle, 2, v, code));
+        EXPECT_STREQ("ERR", code);
+        EXPECT_EQ(0.0f, v[3]);
+        EXPECT_EQ(2, Find_Profil_In_Tabelle(key2, tabelle, 2, v, code));
+        std::fclose(tabelle);
+    }
+    Datei(data + "/PROFIL", PROFIL_Bytes("HEA100", w, "001D") + PROFIL_Bytes("IPE200", w, "002T"));
     EXPECT_EQ(nullptr, Get_Profil_Kennwerte("   "));
     EXPECT_EQ(nullptr, Get_Profil_Kennwerte(nullptr));
     int result = 0;

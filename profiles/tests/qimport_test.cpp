@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -201,6 +203,58 @@ TEST_F(Import, ConversionFileKeepsTheListAndAFailedSaveKeepsTheOldFile)
     EXPECT_EQ(0, Read_Import_Konvertierungsdatei(3));
 }
 
+// Round trips of the conversion file. A section without data (an empty transfer) was written
+// with the length 0, which the reader took for the end of the file; a name with a guillemet, a
+// line end or a NUL came back shorter than 24 characters, which ended the reading too: every
+// section after it was lost. The writer now writes what the reader takes back, and no section
+// is lost: three sections with an empty middle one give three back.
+TEST_F(Import, ConversionFileRoundTripLosesNoSection)
+{
+    struct Abschnitt {
+        std::string name;  // as set in the list (NUL allowed)
+        std::string daten;  // empty: a section without data
+        std::string zurueck;  // the name read back
+    };
+    const std::string blank24(24, ' ');
+    struct Fall {
+        const char* name;
+        std::vector<Abschnitt> abschnitte;
+    } const faelle[] = {
+        {"empty middle", {{kName24, Transfer(kName24, "VALUES\n.A__ 1\n"), kName24},
+                          {"", "", blank24},
+                          {kName24, Transfer(kName24, "POLYS 0\n", 2), kName24}}},
+        {"guillemets, line end, NUL",
+         {{"Kasten»1", Transfer(kName24, "NODES 0\n"), "Kasten 1" + std::string(16, ' ')},
+          {"«Steg", Transfer(kName24, "NODES 1\n"), " Steg" + std::string(19, ' ')},
+          {"Zeile\nzwei", Transfer(kName24, "NODES 2\n"), "Zeile zwei" + std::string(14, ' ')},
+          {std::string("AB\0CD", 5), Transfer(kName24, "NODES 3\n"), "AB" + std::string(22, ' ')}}},
+    };
+    for (const Fall& c : faelle) {
+        Reset_Import_Zustand();
+        for (const Abschnitt& a : c.abschnitte) {
+            ImportQuerschnitt* s = a.daten.empty() ? Create_Import_Querschnitt() : Mit_Daten(a.daten);
+            ASSERT_NE(nullptr, s);
+            std::memset(s->Name, 0, sizeof s->Name);
+            std::memcpy(s->Name, a.name.data(), std::min(a.name.size(), sizeof s->Name - 1));
+        }
+        Write_Import_Konvertierungsdatei(3);
+        const int n = static_cast<int>(c.abschnitte.size());
+        ASSERT_EQ(n, Read_Import_Konvertierungsdatei(3)) << c.name;
+        ASSERT_EQ(n, Get_Import_Anzahl()) << c.name;
+        for (int i = 0; i < n; ++i) {
+            const Abschnitt& a = c.abschnitte[i];
+            const ImportQuerschnitt* s = Get_Import_Querschnitt(i + 1);
+            EXPECT_EQ(a.zurueck, std::string(s->Name)) << c.name << " " << i;
+            EXPECT_EQ(a.daten, s->Daten ? std::string(s->Daten) : std::string()) << c.name << " " << i;
+            EXPECT_EQ(a.daten.empty() ? 0 : static_cast<int32_t>(a.daten.size() + 1), s->Datenlaenge);
+        }
+        // A second round trip gives the same file.
+        const std::string erste = Lies("AB123.VNQ");
+        Write_Import_Konvertierungsdatei(3);
+        EXPECT_EQ(erste, Lies("AB123.VNQ")) << c.name;
+    }
+}
+
 TEST_F(Import, ConversionBlocksAreReadInTheirNumberingAndChecked)
 {
     Set_Import_Dateiendung(".QIM");
@@ -208,19 +262,26 @@ TEST_F(Import, ConversionBlocksAreReadInTheirNumberingAndChecked)
     struct Fall {
         std::string text;
         int sections;
+        const char* erste;  // data of the first section read
     } const faelle[] = {
-        {head + "\n@SYNC1@\n1 4 «" + kName24 + "»abc\n\n@SYNC3@\n1 4 «" + kName24 + "»def\n", 1},
-        {head + "\n@SYNC1@\n1 0 «" + kName24 + "»\n", 0},           // data length below 1
-        {head + "\n@SYNC1@\n1 400 «" + kName24 + "»abc\n", 0},      // beyond the file
-        {head + "\n@SYNC1@\n1 4 «kurz»abc\n", 0},
-        {head + "\n@SYNC1@\n1 4 «" + kName24 + "»abc\n\n@SYNC2@\n1 -5 «" + kName24 + "»\n", 1},
+        {head + "\n@SYNC1@\n1 4 «" + kName24 + "»abc\n\n@SYNC3@\n1 4 «" + kName24 + "»def\n", 1, "abc"},
+        {head + "\n@SYNC1@\n1 0 «" + kName24 + "»\n", 1, nullptr},        // no data: an empty transfer
+        {head + "\n@SYNC1@\n1 400 «" + kName24 + "»abc\n", 0, nullptr},   // beyond the file
+        {head + "\n@SYNC1@\n1 4 «kurz»abc\n", 0, nullptr},
+        {head + "\n@SYNC1@\n1 4 «" + kName24 + "»abc\n\n@SYNC2@\n1 -5 «" + kName24 + "»\n", 1, "abc"},
+        // A damaged block is left out, the reading goes on with the next one.
+        {head + "\n@SYNC1@\n1 4 «kurz»abc\n\n@SYNC2@\n1 4 «" + kName24 + "»def\n", 1, "def"},
+        {head + "\n@SYNC1@\n1 -5 «" + kName24 + "»\n\n@SYNC2@\n1 4 «" + kName24 + "»def\n", 1, "def"},
+        {head + "\n@SYNC1@\nx\n\n@SYNC2@\n1 4 «" + kName24 + "»def\n", 1, "def"},
     };
     for (const Fall& c : faelle) {
         Datei("AB12.QIM", c.text);
         EXPECT_EQ(c.sections, Read_Import_Konvertierungsdatei(-1)) << c.text;
         EXPECT_EQ(c.sections, Get_Import_Anzahl());
         if (c.sections) {
-            EXPECT_STREQ("abc", Get_Import_Querschnitt(1)->Daten);
+            const ImportQuerschnitt* s = Get_Import_Querschnitt(1);
+            ASSERT_NE(nullptr, s) << c.text;
+            EXPECT_EQ(c.erste ? std::string(c.erste) : std::string("(none)"), s->Daten ? std::string(s->Daten) : std::string("(none)")) << c.text;
         }
     }
 }
@@ -325,6 +386,19 @@ TEST_F(Import, DescribedSectionGoesOutThroughTheTransferFile)
     d.knoten_fn = nullptr;
     EXPECT_EQ(nullptr, Export_Import_Querschnitt(&d));
     EXPECT_EQ(nullptr, Export_Import_Querschnitt(nullptr));
+
+    // A guillemet or a line end in the name ended its field early: the transfer file came back
+    // as an empty section. The name goes out with blanks for them.
+    d.knoten_fn = Beschreibung::Knoten;
+    for (const char* name : {"Riegel»2", "«Riegel", "Rie\ngel"}) {
+        d.name = name;
+        s = Export_Import_Querschnitt(&d);
+        ASSERT_NE(nullptr, s) << name;
+        EXPECT_EQ(1, s->Typ) << name;
+        ASSERT_NE(nullptr, s->Daten) << name;
+        EXPECT_EQ(std::string::npos, std::string(s->Name).find_first_of("\xAE\xAF\n")) << name;
+        EXPECT_EQ(24u, std::string(s->Name).size()) << name;
+    }
 }
 
 // ---- Listing -----------------------------------------------------------------------------

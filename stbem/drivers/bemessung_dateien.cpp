@@ -64,6 +64,8 @@ int Write_Head(int slot)
 
 const char* Get_Bem_Zav_Name(int object, int allocate)
 {
+    // A free slot holds -1: a negative number would take it without owning it.
+    if (object < 0) return nullptr;
     int slot = Find_Slot(object);
     if (slot < 0 && allocate) {
         slot = Find_Free_Slot();
@@ -79,7 +81,7 @@ int Open_Bem_Zav(int object, const char* title)
     Bem_Zav_Ausnutzung = 0.0;
     if (!Get_Bem_Zav_Name(object, 1)) {
         Offener_Slot = -1;
-        return Find_Slot(object) < 0 ? object : 0;
+        return object >= 0 && Find_Slot(object) < 0 ? object : 0;
     }
     Offener_Slot = Find_Slot(object);
     Mit_Titel = title != nullptr;

@@ -22,11 +22,12 @@ extern double Bem_Zav_Ausnutzung;
 
 // Prefixed name of the object's slot file in a static buffer (overwritten by the next call).
 // Without a slot, allocate non-zero gives the object the lowest free slot. Null when the object
-// has no slot (and none was given) or the name does not fit.
+// has no slot (and none was given), the number is negative or the name does not fit.
 const char* Get_Bem_Zav_Name(int object, int allocate);
 // Opens the object's slot file ("w", an open print file is closed first) and writes the head with
-// the title (may be null); the text start, or 0 when the file cannot be opened. With all slots
-// taken by other objects nothing is opened and the object number is returned.
+// the title (may be null); the text start, or 0 when the file cannot be opened or the number is
+// negative. With all slots taken by other objects nothing is opened and the object number is
+// returned.
 int Open_Bem_Zav(int object, const char* title);
 // Writes "#END_OF_TEXT" and closes an open print file; 0.
 int Close_Bem_Zav(void);

@@ -8,6 +8,7 @@
 #include "heat.h"
 #include "juv_heap.h"
 #include "msvcrt.h"
+#include "tool_strings.h"
 #include "zelkwin.h"
 
 namespace {
@@ -230,6 +231,10 @@ int Read_Temperaturprofil(FILE* stream, BrandRecord* r)
                     &r->reserved) != 3)
         return 0;
     if (std::fscanf(stream, " %lf %lf", &r->flangeWidth, &r->flangeThickness) != 2) return 0;
+    // A NaN or an infinite value would match no section and heat nothing right: refused.
+    const double werte[9] = {r->dimension1, r->dimension2,         r->moisture,    r->density,        r->convection,
+                             r->emissivity, r->conductivityFactor, r->flangeWidth, r->flangeThickness};
+    if (!All_Finite(werte, 9)) return 0;
     return Read_Temperaturfeld(stream, &r->field);
 }
 
@@ -259,6 +264,8 @@ int Read_Temperaturfeld(FILE* stream, Temperaturfeld* f)
                     &f->dz, &f->timeStep) != 6)
         return 0;
     Verwerfen(f);
+    const double schritte[3] = {f->dy, f->dz, f->timeStep};
+    if (!All_Finite(schritte, 3)) return 0;
     if (n < 1) return 1;
     if (n > TEMPERATURFELD_MAX_PUNKTE) return 0;
     f->points = static_cast<TemperaturPunkt*>(JUV_CALLOC(n, sizeof(TemperaturPunkt)));
@@ -268,6 +275,7 @@ int Read_Temperaturfeld(FILE* stream, Temperaturfeld* f)
         if (std::fscanf(stream, " %d %d %d %lf %lf %lf %d %d %d %d", &p.number, &p.flags,
                         &p.state, &p.y, &p.z, &p.temperature, &p.left, &p.right, &p.up,
                         &p.down) != 10 ||
+            !std::isfinite(p.y) || !std::isfinite(p.z) || !std::isfinite(p.temperature) ||
             (f->points && !(Nachbar_Gueltig(p.left, n) && Nachbar_Gueltig(p.right, n) &&
                             Nachbar_Gueltig(p.up, n) && Nachbar_Gueltig(p.down, n)))) {
             Verwerfen(f);

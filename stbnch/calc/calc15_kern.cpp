@@ -642,6 +642,9 @@ int Calc_Kern_15(Calc15Record* r, int, QuerschnittKontext** ctxp, int records_pe
 
     // Section values, layers, robustness records, the second force vector.
     Calc_Querschnittswerte_15(r, f.ctx);
+    // The share of the inner bar ring of a ring: design mode 3 puts as many bars on it as on the
+    // outer ring, every other mode none.
+    if (f.kreis) f.ctx->kernwert = r->Bemessungsmodus == 3 && r->Gurtdicke > 0.001 ? 1.0 : 0.0;
     if (!f.P) f.ctx->mindestbewehrung = r->Mindestbewehrungsgrad;
     f.robust = Robustheit_Aktiv_15(r, f.T) && modus == BA_BEMESSUNG &&
                r->Schnittgroessen.Anzahl >= f.lagen;

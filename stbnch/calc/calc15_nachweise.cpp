@@ -9,6 +9,7 @@
 
 #include "calc15_kern.h"
 #include "calc15_netz.h"
+#include "eingabe_pruefung.h"
 #include "juv_heap.h"
 #include "kriechen.h"
 #include "msvcrt.h"
@@ -16,6 +17,7 @@
 #include "nad_ec69.h"
 #include "querschnitt_kontext.h"
 #include "stbmat_gesetze.h"
+#include "tool_strings.h"
 
 int32_t Unbewehrt = 0;
 
@@ -102,6 +104,59 @@ bool Unbewehrter_Beton(Calc15Record* r, bool ec2, FILE* listing)
 // Switch of a proof force set after its transformation: 0 failed, 2 forces, 1 all zero.
 int32_t Transformiert(int result) { return result < 0 ? 0 : result > 0 ? 2 : 1; }
 
+// Every force and element record of the set finite (the element records' inputs 0 .. 9).
+bool Satz_Endlich(const Calc15Lastsatz& s)
+{
+    for (int i = 0; s.Kraefte && i < s.Anzahl; ++i)
+        if (!All_Finite(s.Kraefte[i].w, 9)) return false;
+    for (int i = 0; s.Elementkraefte && i < s.Anzahl_Elemente; ++i)
+        if (!All_Finite(s.Elementkraefte[i].w, 10)) return false;
+    return true;
+}
+
+// What no calculation can take: an unknown kind or shape, a dimension that is not finite or
+// leaves no section (a height or width of 0, a flange as thick as the height, an inner radius as
+// large as the radius), axis distances that are negative or put the layers past each other,
+// forces that are not finite. EINGABE_...
+int Eingabe_Fehler(const Calc15Record* r)
+{
+    const int typ = r->Querschnittstyp;
+    if (r->Berechnungsart < BA_BEMESSUNG || r->Berechnungsart > BA_GEBRAUCH) return EINGABE_ART;
+    const double h = r->Hoehe, hf = r->Gurtdicke;
+    const double a_o = r->Achsabstand_Oben, a_u = r->Achsabstand_Unten;
+    const double achsen[5] = {a_o, a_u, r->Achsabstand_Seite, r->Achsabstand_Oben_2, r->Achsabstand_Unten_2};
+    if (!std::isfinite(r->Betonflaeche)) return EINGABE_MASSE;
+    if (typ == QT_KREIS) {
+        // Radius and inner radius; the outer bar ring inside the wall, the inner one inside it.
+        const int c = Check_Parametrischer_Querschnitt(EINGABE_RECHTECK, h, h, hf, 0.0, 0.0, 0.0, achsen, 5);
+        if (c == EINGABE_MASSE || hf < 0.0 || hf >= h) return EINGABE_MASSE;
+        if (c == EINGABE_ACHSEN) return c;
+        if (a_u >= h - hf || (hf > 0.0 && a_o + a_u >= h - hf)) return EINGABE_BEZUG;
+    } else {
+        const int form = typ == QT_PLATTENBALKEN ? EINGABE_PLATTENBALKEN : typ == QT_I ? EINGABE_I : EINGABE_RECHTECK;
+        if (typ != QT_RECHTECK && typ != QT_PLATTENBALKEN && typ != QT_I && !Element(typ)) return EINGABE_MASSE;
+        const int c = Check_Parametrischer_Querschnitt(form, h, r->Breite, hf, r->Gurtbreite, r->Untergurtdicke,
+                                                       r->Untergurtbreite, achsen, 5);
+        if (c != EINGABE_OK) return c;
+        if (Element(typ) && r->Achsabstand_Oben_2 + r->Achsabstand_Unten_2 >= h) return EINGABE_BEZUG;
+    }
+    const double netz[6] = {r->Netzwinkel, r->Netzoeffnungswinkel, r->Netzpunkt_X1, r->Netzpunkt_Y1,
+                            r->Netzpunkt_X2, r->Netzpunkt_Y2};
+    if (Element(typ) && !All_Finite(netz, 6)) return EINGABE_MASSE;
+    const double dehnung[2] = {r->Dehnung_Vorgabe_1, r->Dehnung_Vorgabe_2};
+    if (r->Berechnungsart == BA_SCHNITTGROESSEN && !All_Finite(dehnung, 2)) return EINGABE_KRAEFTE;
+    if (!Satz_Endlich(r->Schnittgroessen)) return EINGABE_KRAEFTE;
+    const struct {
+        int32_t schalter;
+        const Calc15Lastsatz* satz;
+    } saetze[] = {{r->Rissnachweis, &r->Lastsatz_Riss}, {r->Ermuedungsnachweis, &r->Lastsatz_Ermuedung},
+                  {r->Spannungsnachweis, &r->Lastsatz_Spannung}, {r->Dichtheitsnachweis, &r->Lastsatz_Dichtheit},
+                  {r->Brandbemessung, &r->Lastsatz_Brand}};
+    for (const auto& z : saetze)
+        if (z.schalter && !Satz_Endlich(*z.satz)) return EINGABE_KRAEFTE;
+    return EINGABE_OK;
+}
+
 }  // namespace
 
 double Calc_Wirksame_Dicke_15(Calc15Record* r)
@@ -175,6 +230,10 @@ int Nachweise(Calc15Record* r, FILE* listing, bool* umgeschaltet)
     };
 
     if (modus != BA_SCHNITTGROESSEN) Ergebnisse_Zuruecksetzen(r);
+    if (const int code = Eingabe_Fehler(r)) {
+        Zeile(listing, Get_Eingabe_Fehlertext(code));
+        return fehler_exit();
+    }
 
     // Proofs the code family cannot run.
     if (gebrauch) {
@@ -671,6 +730,12 @@ int Nachweise(Calc15Record* r, FILE* listing, bool* umgeschaltet)
         }
     }
     if (fehler) return fehler_exit();
+    // A law the set-up never completed (zero strengths, moduli or strain limits) gives the
+    // searches of the core no step to walk with.
+    if (!Check_Materialgesetze(&m)) {
+        Zeile(listing, " Fehler bei der Materialzuordnung !\n");
+        return fehler_exit();
+    }
 
     // Core run on a fresh section context.
     auto* ctx = static_cast<QuerschnittKontext*>(

@@ -7,6 +7,7 @@
 
 #include "juv_heap.h"
 #include "bewehrungsnetz.h"
+#include "tool_strings.h"
 
 namespace {
 
@@ -111,8 +112,8 @@ int Transform_Netzkraefte_Lastsatz(Calc15Record* r, Calc15Lastsatz* set, int nRi
         double V1 = 0.0, V2 = 0.0;
         if (mit_schub) {
             double a = q_dir - phi1, b = phi2 + phi1 - q_dir;
-            while (a < 0.0) a += 360.0;
-            while (b < 0.0) b += 360.0;
+            a = Normalize_Angle_360(a);
+            b = Normalize_Angle_360(b);
             const double s = std::sin((a + b) * kRad);
             if (std::fabs(s) > kEps) {
                 V1 = q0 * std::sin(b * kRad) / s;

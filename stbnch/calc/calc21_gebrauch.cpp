@@ -431,13 +431,14 @@ bool Gesetze(const Lauf& l, bool an)
     Calc21Record* r = l.r;
     if (!l.slots) return false;
     const int stahl = std::max(0, r->Gruppe_Zusatzbeton - r->Gruppe_Punktstahl);
+    const int verdraengt = Get_Calc21_Verdraengt(r, stahl);
     if (an)
         return Set_Pluven_Factored_Materials(&r->Materialien, l.slots, r->Gruppe_Beton, r->Gruppe_Betonteile,
                                              l.weitere, r->Gruppe_Punktstahl, stahl, r->Gruppe_Zusatzbeton, l.extra,
-                                             r->gruppe_verdraengt, 0, 0) != 0;
+                                             verdraengt, 0, 0) != 0;
     return Reset_Pluven_Factored_Materials(&r->Materialien, l.slots, r->Gruppe_Beton, r->Gruppe_Betonteile, l.weitere,
                                            r->Gruppe_Punktstahl, stahl, r->Gruppe_Zusatzbeton, l.extra,
-                                           r->gruppe_verdraengt) != 0;
+                                           verdraengt) != 0;
 }
 
 }  // namespace

@@ -586,13 +586,16 @@ void Mindestbewehrung(Kern& k, const Calc21Schnittgroesse& kraft, Calc21Ergebnis
     if (As_min > 0.0) Verteilen(k, As_min, Mit_Flaeche, E21_MINDEST, e);
 }
 
-// Centric compression under the current codes: a concrete law with the peak strain -2.0 takes
-// -2.2 for the record; the returned flag says whether the law was changed.
+// Centric compression under DIN 1045-1: a concrete law with the peak strain -2.0 takes -2.2 for
+// the record; the returned flag says whether the law was changed. The Eurocode limits the mean
+// strain of a concentric section to εc2, and the annex block carries no switch that would allow
+// more: under the Eurocode flags, as in the uniaxial core, the law stays.
 bool Zentrisch(Kern& k, const double* F, PluvenLinienParameter* alt)
 {
     const Calc21Record* r = k.r;
-    if (k.alt || r->Materialien.Normkennung_Oenorm || r->Materialien.Anzahl_Beton < 1 ||
-        r->Materialien.Beton[0].Leichtbeton)
+    const MaterialSet& m = r->Materialien;
+    if (k.alt || m.Normkennung_Oenorm || m.Normkennung_EC2 || m.Normkennung_21 || m.Anzahl_Beton < 1 ||
+        m.Beton[0].Leichtbeton)
         return false;
     if (!(F[0] < -0.001 && std::fabs(F[1] / F[0]) / k.h < 0.001 && std::fabs(F[2] / F[0]) / k.w < 0.001))
         return false;
@@ -625,9 +628,10 @@ void Set_Calc21_Haken(const Calc21Record* r, PluvenQuerschnittsgruppe** slots, c
         if (flaechen) Haken(slots[s], flaechen[i], false);
         else Pluven_Swap_Querschnittsgruppe_Hook(slots[s], &einheit);
     };
+    const int verdraengt = Get_Calc21_Verdraengt(r, n);
     for (int i = 0; i < n; ++i) {
         setzen(r->Gruppe_Punktstahl + i, i);
-        if (r->gruppe_verdraengt >= 0) setzen(r->gruppe_verdraengt + i, i);
+        if (verdraengt >= 0) setzen(verdraengt + i, i);
     }
 }
 

@@ -11,8 +11,6 @@
 #include "calc21_record.h"
 #include "xpluven.h"
 
-enum { CALC21_MAX_SLOTS = 135 };
-
 // Builds the model of the record's parametric section with the concrete line and one steel line
 // per steel group (anzahl_stahl of them: 4, or the highest bar group number for single bars).
 // The model takes over the lines (also on failure). slots[0] receives the concrete group,

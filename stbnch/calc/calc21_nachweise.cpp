@@ -8,6 +8,7 @@
 
 #include "calc21_kern.h"
 #include "calc21_modell.h"
+#include "eingabe_pruefung.h"
 #include "juv_files.h"
 #include "juv_heap.h"
 #include "kriechen.h"
@@ -15,6 +16,7 @@
 #include "nad_ec2.h"
 #include "pluven_material.h"
 #include "stbmat_gesetze.h"
+#include "tool_strings.h"
 #include "xpluven.h"
 
 namespace {
@@ -377,6 +379,56 @@ double Calc21_Umfang(const Calc21Record* r)
     return 100.0 * u;
 }
 
+namespace {
+
+// Every record of the force array finite.
+bool Kraefte_Endlich(const Calc21Feld& f)
+{
+    const Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&f);
+    for (int i = 0; k && i < f.Anzahl; ++i)
+        if (!All_Finite(k[i].w, 12)) return false;
+    return true;
+}
+
+// What no calculation can take (EINGABE_...): an unknown kind or shape, the dimensions of a
+// parametric section, its axis distances, single bars and group limits that are not finite or
+// impossible, the group counts of a polygon outside the slots (before they are taken as whole
+// numbers), forces that are not finite.
+int Eingabe_Fehler(const Calc21Record* r)
+{
+    if (r->Berechnungsart < B21_BEMESSUNG || r->Berechnungsart > B21_GEBRAUCH) return EINGABE_ART;
+    const int typ = r->Querschnittstyp;
+    if (typ == Q21_POLYGON) {
+        for (double v : {r->Hoehe, r->Flanschdicke_Oben, r->Flanschdicke_Unten, r->Breite})
+            if (!(v >= 0.0 && v <= CALC21_MAX_SLOTS)) return EINGABE_MASSE;
+    } else {
+        if (typ != Q21_RECHTECK && typ != Q21_PLATTENBALKEN && typ != Q21_I) return EINGABE_MASSE;
+        const int form = typ == Q21_PLATTENBALKEN ? EINGABE_PLATTENBALKEN : typ == Q21_I ? EINGABE_I : EINGABE_RECHTECK;
+        const double a[4] = {r->Achsabstand_Oben, r->Achsabstand_Unten, r->Achsabstand_YP, r->Achsabstand_YM};
+        const int c = Check_Parametrischer_Querschnitt(form, r->Hoehe, r->Breite, r->Flanschdicke_Oben,
+                                                       r->Flanschbreite_Oben, r->Flanschdicke_Unten,
+                                                       r->Flanschbreite_Unten, a, 4);
+        if (c != EINGABE_OK) return c;
+        if (a[2] + a[3] >= r->Breite) return EINGABE_BEZUG;
+    }
+    for (int i = 0; i < std::min(r->Stab_Anzahl, static_cast<int32_t>(CALC21_MAX_STAEBE)); ++i) {
+        const Calc21Stab& b = r->Staebe[i];
+        const double w[3] = {b.y, b.z, b.Durchmesser};
+        if (!All_Finite(w, 3)) return EINGABE_MASSE;
+    }
+    for (int i = 0; i < std::clamp(static_cast<int>(r->Gruppen_Anzahl), 0, static_cast<int>(CALC21_MAX_GRUPPEN)); ++i) {
+        const double w[2] = {r->Gruppen[i].As_min, r->Gruppen[i].As_max};
+        if (!All_Finite(w, 2)) return EINGABE_MASSE;
+    }
+    if (!Kraefte_Endlich(r->Schnittgroessen)) return EINGABE_KRAEFTE;
+    if (r->Rissnachweis && !Kraefte_Endlich(r->Riss_Schnittgroessen)) return EINGABE_KRAEFTE;
+    if (r->Ermuedungsnachweis && !Kraefte_Endlich(r->Ermuedung_Schnittgroessen)) return EINGABE_KRAEFTE;
+    if (r->Spannungsnachweis && !Kraefte_Endlich(r->Spannung_Schnittgroessen)) return EINGABE_KRAEFTE;
+    return EINGABE_OK;
+}
+
+}  // namespace
+
 // Set when the input check switched the set's factors for a strain-state request; the entry
 // puts them back when the calculation ends.
 static bool g_faktoren_umgeschaltet = false;
@@ -385,6 +437,10 @@ int Check_Calc21_Eingaben(Calc21Record* r, FILE* f)
 {
     MaterialSet& m = r->Materialien;
     Arbeitswerte_Leeren(r);
+    if (const int code = Eingabe_Fehler(r)) {
+        Zeile(f, Get_Eingabe_Fehlertext(code));
+        return 1;
+    }
     if (m.Anzahl_Stahl < 1 || m.Anzahl_Beton < 1) {
         Zeile(f, kMaterial);
         return 1;
@@ -424,6 +480,11 @@ int Check_Calc21_Eingaben(Calc21Record* r, FILE* f)
         m.Grenz_xd = r->Grenz_Druckzonenhoehe;
         Calc_Materialgesetze(&m, 0);
         Kriechen_Schwinden(r, familie);
+    }
+    // A law the set-up never completed gives the section model's searches nothing to walk on.
+    if (!Check_Materialgesetze(&m)) {
+        Zeile(f, kMaterial);
+        return 1;
     }
     if (!polygon) {
         r->Schub_Breite = r->Breite;

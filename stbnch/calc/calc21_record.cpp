@@ -47,6 +47,12 @@ double Get_Calc21_Kleinste_Breite(const Calc21Record* r)
     return b;
 }
 
+int Get_Calc21_Verdraengt(const Calc21Record* r, int n)
+{
+    const int erster = r->gruppe_verdraengt;
+    return erster >= 0 && erster <= CALC21_MAX_SLOTS - std::max(n, 0) ? erster : -1;
+}
+
 void Reset_Calc21_Nachweisergebnisse(Calc21Record* r)
 {
     for (Calc21Gruppenergebnis& g : r->Gruppenergebnisse) {

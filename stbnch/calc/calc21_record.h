@@ -16,6 +16,8 @@
 struct PluvenQuerschnitt;
 
 enum { CALC21_MAX_GRUPPEN = 64, CALC21_MAX_STAEBE = 64 };
+// Group slots of a section model: the concrete, part, steel and extra groups in the record's layout.
+enum { CALC21_MAX_SLOTS = 135 };
 
 // Section types and calculation kinds.
 enum { Q21_RECHTECK = 0, Q21_PLATTENBALKEN = 1, Q21_I = 2, Q21_POLYGON = 3 };
@@ -306,6 +308,9 @@ extern int32_t Bemessung_Analyseart;
 bool Is_Calc21_Eckbewehrung(const Calc21Record* r);
 // The smaller width of a T- or I-section (web or flange), the width of a rectangle (cm).
 double Get_Calc21_Kleinste_Breite(const Calc21Record* r);
+// Slot of the first of the n displaced-concrete groups (one per steel group), or -1 when there
+// are none or they do not all lie within the CALC21_MAX_SLOTS slots.
+int Get_Calc21_Verdraengt(const Calc21Record* r, int n);
 // Clears the per-group results (both words -1) and the proof results.
 void Reset_Calc21_Nachweisergebnisse(Calc21Record* r);
 

@@ -6,6 +6,7 @@
 
 #include "msvcrt.h"
 #include "querschnitt_kontext.h"
+#include "tool_strings.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ void Plot_Spannungsdehnungslinie(FILE* f, double breite, double hoehe, double /*
 void Calc_Ebenenspannung(double* sigma, double sx, double sy, double txy, double alpha)
 {
     if (!sigma) return;
-    while (alpha < 0.0) alpha += 360.0;
+    // One remainder instead of a walk: -1e20 would take forever, -inf never ends (NaN out).
+    alpha = Normalize_Angle_360(alpha);
     const double phi = alpha * M_PI / 180.0 + M_PI / 2.0;
     const double s = std::sin(phi), c = std::cos(phi);
     *sigma = sx * s * s + sy * c * c - txy * std::sin(2.0 * phi);

@@ -14,7 +14,8 @@ struct StahlGesetz;
 void Plot_Spannungsdehnungslinie(FILE* f, double breite, double hoehe, double reserve, const BetonGesetz* beton,
                                  const StahlGesetz* stahl, const char* titel, double eps_min, double eps_max);
 
-// Normal stress on the plane at alpha (degrees) of the state (sx, sy, txy).
+// Normal stress on the plane at alpha (degrees, any finite size) of the state (sx, sy, txy); NaN
+// for an angle that is not finite.
 void Calc_Ebenenspannung(double* sigma, double sx, double sy, double txy, double alpha);
 
 #endif

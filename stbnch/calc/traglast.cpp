@@ -34,6 +34,19 @@ struct Seite {
 
 bool Alle_Gesetz3(const Last& l) { return l.gesetz || (l.n > 0 && l.n != 2); }
 
+// The laws give the walk a path: the concrete fails in compression, every steel law in tension,
+// with positive strength and modulus. An empty law (all zero) would give the walk a step of 0 and
+// every walk its whole budget of steps.
+bool Gesetze_Begehbar(const QuerschnittKontext* c, bool alle3)
+{
+    auto stahl = [](const StahlGesetz& g) {
+        return g.eps_su > 0.0 && g.fy > 0.0 && g.es > 0.0 && std::isfinite(g.eps_su) &&
+               std::isfinite(g.fy) && std::isfinite(g.es);
+    };
+    if (!(c->beton.eps_cu < 0.0) || !std::isfinite(c->beton.eps_cu)) return false;
+    return alle3 ? stahl(c->stahl[2]) : stahl(c->stahl[0]) && stahl(c->stahl[1]);
+}
+
 Seite Bilde_Seite(const Last& l, int seite)
 {
     const QuerschnittKontext* c = l.ctx;
@@ -333,6 +346,7 @@ int Calc_Traglastfaktor(const QuerschnittKontext* ctx, const double* areas, cons
         return Calc_Traglastfaktor_Grenzfall(ctx, areas, depths, n, N, M, all_law3, lambda,
                                              eps_top, eps_bottom);
     const Last l = Aktuell(ctx, areas, depths, n, N, M, all_law3);
+    if (!Gesetze_Begehbar(ctx, Alle_Gesetz3(l))) return TRAGLAST_KEIN_START;
     TraglastKandidatenSatz& K = TraglastKandidaten;
     Kandidaten_Leeren();
     K.anzahl = -1;
@@ -488,6 +502,7 @@ int Calc_Traglastfaktor_Grenzfall(const QuerschnittKontext* ctx, const double* a
     *lambda = *eps_top = *eps_bottom = 0.0;
     if (n < 0 || n > QS_LAGEN) return 1;
     const Last l = Aktuell(ctx, areas, depths, n, N, M, all_law3);
+    if (!Gesetze_Begehbar(ctx, Alle_Gesetz3(l))) return 1;
     const bool biegung = std::fabs(N) < 1e-5;
     const bool normal = !biegung && std::fabs(M) < 1e-5;
     int seite = M >= 0.0 ? 1 : 0;

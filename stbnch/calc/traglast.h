@@ -51,6 +51,9 @@ double Calc_Widerstandswinkel(const QuerschnittKontext* ctx, const double* areas
                               double eps_top, double eps_bottom, double delta);
 // Root function of the refinement; params is the search's own record.
 double Calc_Winkel_Schritt(double x, void* params);
+// Ultimate load factor of (N, M) by the walk along the strain domains (TRAGLAST_...); a concrete
+// law without a compressive strain limit or a steel law without strength, modulus or strain
+// limit gives TRAGLAST_KEIN_START at once, as does the pure case below with 1.
 int Calc_Traglastfaktor(const QuerschnittKontext* ctx, const double* areas, const double* depths,
                         int n, double N, double M, int all_law3, double* lambda, double* eps_top,
                         double* eps_bottom);

@@ -77,6 +77,7 @@ void Biax_Gewichte(const BiaxAufruf& b, const double* A, bool zustand_I)
         else if (r->Spannung_Optionen[SPANNUNG21_ZUSTAND_I_QUERSCHNITT] == 1) f = -n;
         else aus = true;
     }
+    const int verdraengt = Get_Calc21_Verdraengt(r, r->Gruppen_Anzahl);
     for (int i = 0; i < r->Gruppen_Anzahl; ++i) {
         PluvenGruppenHook h = {0, 0, 0.0};
         const int m = Biax_Staebe(b, i);
@@ -85,8 +86,8 @@ void Biax_Gewichte(const BiaxAufruf& b, const double* A, bool zustand_I)
             h.faktor = A[i] / m * f;
         }
         Pluven_Swap_Querschnittsgruppe_Hook(b.gruppen[r->Gruppe_Punktstahl + i], &h);
-        if (r->gruppe_verdraengt >= 0 && b.gruppen[r->gruppe_verdraengt + i])
-            Pluven_Swap_Querschnittsgruppe_Hook(b.gruppen[r->gruppe_verdraengt + i], &h);
+        if (verdraengt >= 0 && b.gruppen[verdraengt + i])
+            Pluven_Swap_Querschnittsgruppe_Hook(b.gruppen[verdraengt + i], &h);
     }
 }
 

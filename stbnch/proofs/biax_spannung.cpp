@@ -47,8 +47,9 @@ void Zustand_I(const BiaxAufruf& b, const PluvenLinienParameter& beton)
     Linear_Einsetzen(b.gruppen[r->Gruppe_Beton], p);
     for (int j = 0; j < b.weitere; ++j) Linear_Einsetzen(b.gruppen[r->Gruppe_Betonteile + j], p);
     if (b.extra) Linear_Einsetzen(b.gruppen[r->Gruppe_Zusatzbeton], p);
-    if (r->gruppe_verdraengt >= 0)
-        for (int i = 0; i < r->Gruppen_Anzahl; ++i) Linear_Einsetzen(b.gruppen[r->gruppe_verdraengt + i], p);
+    const int verdraengt = Get_Calc21_Verdraengt(r, r->Gruppen_Anzahl);
+    if (verdraengt >= 0)
+        for (int i = 0; i < r->Gruppen_Anzahl; ++i) Linear_Einsetzen(b.gruppen[verdraengt + i], p);
 }
 
 void Zustand_I_Zurueck()

@@ -73,3 +73,12 @@ void Fill_Test_Materialsatz(MaterialSet* m, int stahl)
         s.Es = 200000;
     }
 }
+
+void Empty_Test_Stahlgesetze(MaterialSet* m)
+{
+    m->Normfamilie = 0;
+    for (int i = 0; i < m->Anzahl_Stahl; ++i) {
+        MaterialKlasse& s = m->Stahl[i];
+        s.Fyd = s.Ftd = s.Es = s.Eps_uk = 0.0;
+    }
+}

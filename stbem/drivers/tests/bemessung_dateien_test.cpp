@@ -46,6 +46,22 @@ TEST_F(PrintFiles, SlotsAreGivenFromTheLowestFreeOne)
     EXPECT_EQ(nullptr, Bem_Zav_Datei);
 }
 
+// A negative object number matched the -1 of a free slot and wrote its file without owning it:
+// two such objects shared "bem0.zav". It gets neither a name nor a file, and every slot stays free
+// for the owners that follow.
+TEST_F(PrintFiles, NegativeObjectNumbersGetNoSlot)
+{
+    for (int object : {-1, -2, -2147483647 - 1}) {
+        EXPECT_EQ(nullptr, Get_Bem_Zav_Name(object, 1)) << object;
+        EXPECT_EQ(nullptr, Get_Bem_Zav_Name(object, 0)) << object;
+        EXPECT_EQ(0, Open_Bem_Zav(object, "x")) << object;
+        EXPECT_EQ(nullptr, Bem_Zav_Datei) << object;
+    }
+    for (int i = 0; i < BEM_ZAV_SLOTS; ++i) EXPECT_EQ(-1, Bem_Zav_Objekte[i]) << i;
+    EXPECT_EQ("", dir.Read("B001bem0.zav"));
+    EXPECT_EQ("B001bem0.zav", Tail(Get_Bem_Zav_Name(7, 1)));
+}
+
 TEST_F(PrintFiles, HeadTitleAndEnd)
 {
     Bem_Zav_Klasse = 2.0;

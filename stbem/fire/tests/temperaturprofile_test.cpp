@@ -308,6 +308,15 @@ TEST_F(Temperaturprofile, DamagedStreamsAreRefused)
         {"short point line", std::string(kKopf) + " 1 2 0 1 1 1\n 1 0 1 0 0 20 -1 1 -1 -1\n 2 0\n"},
         {"short header", std::string(kKopf) + " 1 2 0\n"},
         {"short entry", " 1\n#TEMP_0\n 0 30 60 5\n"},
+        // NaN or infinite values: matched to no section, they would heat nothing right.
+        {"temperature NaN", std::string(kKopf) + " 1 1 0 2.5 2.5 1\n 1 25 1 0 0 nan -1 -1 -1 -1\n"},
+        {"temperature inf", std::string(kKopf) + " 1 1 0 2.5 2.5 1\n 1 25 1 0 0 inf -1 -1 -1 -1\n"},
+        {"point y -inf", std::string(kKopf) + " 1 1 0 2.5 2.5 1\n 1 25 1 -inf 0 20 -1 -1 -1 -1\n"},
+        {"grid step NaN", std::string(kKopf) + " 1 1 0 nan 2.5 1\n 1 25 1 0 0 20 -1 -1 -1 -1\n"},
+        {"time step inf", std::string(kKopf) + " 1 0 0 2.5 2.5 inf\n"},
+        {"dimension inf", " 1\n#TEMP_0\n 0 inf 60 5 11 1.5 90 2300 25 0.7 0 0 0 0 0\n 0 0.5 1 0 0\n 1 0 0 1 1 1\n"},
+        {"density NaN", " 1\n#TEMP_0\n 0 30 60 5 11 1.5 90 nan 25 0.7 0 0 0 0 0\n 0 0.5 1 0 0\n 1 0 0 1 1 1\n"},
+        {"flange width NaN", " 1\n#TEMP_0\n 0 30 60 5 11 1.5 90 2300 25 0.7 0 0 0 0 0\n 0 0.5 1 nan 0\n 1 0 0 1 1 1\n"},
     };
     for (const Fall& c : faelle) {
         FILE* f = Stream(c.text);

@@ -22,6 +22,7 @@
 #include "rechteck.h"
 #include "schnittgroessen.h"
 #include "stbmat_gesetze.h"
+#include "traglast.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -149,6 +150,33 @@ TEST_F(Kern, BottomReinforcementOfARectangleAgreesWithTheHandDesign)
     EXPECT_EQ(1, r_->Ergebnisse[0].druckseite);
 }
 
+// Ring r 30 cm, r_i 15 cm, both bar rings 5 cm inside its faces (radii 25 and 20 cm), C30/37 and
+// B500B, N -800 kN, M 250 kNm. Own fibre design (6000 concrete strips, 32 bars per ring at
+// k · 360°/32, the laws above, the ultimate planes of the strain domains, N balanced by bisection
+// along them, the area by bisection on M_R = 250 kNm): two equal rings need 5.145 cm² each, all
+// of it on the outer ring 9.432 cm². Design mode 3 asks for the two rings; the core never set the
+// share of the inner ring, so mode 3 came back as the one-ring design (9.43 + 0 cm²).
+TEST_F(Kern, BarRingsOfARingAgainstAFibreDesign)
+{
+    struct Fall {
+        int modus;
+        double aussen, innen;  // cm²
+    } faelle[] = {{3, 5.145, 5.145}, {2, 9.432, 0.0}};
+    for (const Fall& f : faelle) {
+        r_->Querschnittstyp = QT_KREIS;
+        r_->Hoehe = 30.0, r_->Gurtdicke = 15.0;
+        r_->Achsabstand_Oben = r_->Achsabstand_Unten = 5.0;
+        r_->Betonflaeche = 3.141592653589793 * (0.30 * 0.30 - 0.15 * 0.15);
+        r_->Bemessungsmodus = f.modus;
+        Kraefte({{-800.0, 250.0}});
+        ASSERT_EQ(0, Calc_15_Nachweise(r_.get(), nullptr)) << f.modus;
+        const Calc15Ergebnis& e = r_->Ergebnisse[0];
+        EXPECT_EQ(0u, e.flags & 0x40) << f.modus;
+        EXPECT_NEAR(f.aussen, e.As1, 0.002 * f.aussen) << f.modus;
+        EXPECT_NEAR(f.innen, e.As2, 0.002 * f.aussen) << f.modus;
+    }
+}
+
 TEST_F(Kern, CheckOfTheHandDesignedReinforcementGivesTheFactorOne)
 {
     const Handbemessung h = Hand(150.0, 0.30, 0.45);
@@ -266,6 +294,41 @@ TEST_F(Kern, StrainStateOfANetThatCannotCarryItTriesOnce)
     EXPECT_LE(SchnittgroessenAuswertungen - start, 2 * eine + 10);
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(r_->Ergebnisse[i].flags & 0x40) << i;
     EXPECT_DOUBLE_EQ(1e-4, r_->Bewehrung_Lage[0]);  // nothing was added
+    JUVFree("test", __LINE__, __func__, ctx);
+}
+
+// The strain-state mode on a circle (radius 50 cm) whose laws were never completed (f_y = E_s =
+// ε_su = 0, ε_cu = 0): the capacity search started with the step (ε_su - ε_cu) / 2 = 0, every walk
+// used up its 100 000 steps, and the search with added steel tried 1000 times (more than a minute
+// of CPU). The entry refuses the set; the core on its own ends: the search refuses the laws
+// before any integration (code 1), the record is marked failed after its 1000 tries of some 42
+// evaluations each (bounded here by 100 000 against the 200 000 of one walk pair before).
+TEST_F(Kern, StrainStateOfACircleWithEmptyLawsEnds)
+{
+    r_->Querschnittstyp = QT_KREIS;
+    r_->Berechnungsart = BA_DEHNUNG;
+    r_->Materialien.Normfamilie = 0;  // the entry takes the set as it stands
+    Kraefte({{-176.0, 35.7}});
+    r_->Bewehrung_Vorgabe[0] = r_->Bewehrung_Vorgabe[1] = 10.0;
+    File listing(std::tmpfile());
+    EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), listing.get()));
+    EXPECT_EQ(" Fehler bei der Materialzuordnung !\n", All_Of(listing.get()));
+
+    auto* ctx = static_cast<QuerschnittKontext*>(JUVCalloc("test", __LINE__, __func__, 1, sizeof(QuerschnittKontext)));
+    Init_QuerschnittKontext(ctx);
+    ASSERT_EQ(1, Setup_QuerschnittKontext(ctx, QT_KREIS, 50, 30, 0, 0, 0, 0, 5, 5, -1.0, &r_->Materialien));
+    const double areas[2] = {1e-3, 1e-3}, depths[2] = {0.05, 0.95};
+    double lambda, et, eb;
+    long vor = SchnittgroessenAuswertungen;
+    EXPECT_EQ(TRAGLAST_KEIN_START, Calc_Traglastfaktor(ctx, areas, depths, 2, -176.0, 35.7, 0, &lambda, &et, &eb));
+    EXPECT_EQ(1, Calc_Traglastfaktor_Grenzfall(ctx, areas, depths, 2, -176.0, 0.0, 0, &lambda, &et, &eb));
+    EXPECT_EQ(vor, SchnittgroessenAuswertungen);
+
+    vor = SchnittgroessenAuswertungen;
+    for (double& a : r_->Bewehrung_Lage) a = 1e-3;
+    EXPECT_EQ(0, Calc_Kern_15(r_.get(), 0, &ctx, 1, 2));
+    EXPECT_TRUE(r_->Ergebnisse[0].flags & 0x40);
+    EXPECT_LE(SchnittgroessenAuswertungen - vor, 100000) << SchnittgroessenAuswertungen - vor;
     JUVFree("test", __LINE__, __func__, ctx);
 }
 
@@ -468,6 +531,42 @@ TEST(Calc15Kern, FindingsOfTheShearDesignAsResultFlags)
         Map_Schub_Bits_15(c.antwort, c.netz, &f, &f2);
         EXPECT_EQ(c.flags, f) << std::hex << c.antwort;
         EXPECT_EQ(c.flags2, f2) << std::hex << c.antwort;
+    }
+}
+
+// T-beam h 50 cm, web 30 cm, flange 60 x 25 cm, d 45 cm, d2 5 cm, x/d limited to 0.45, M 700 kNm.
+// Hand design with the parabola-rectangle block at εc 3.5 ‰ (α 0.80952, ka 0.41597): x = 0.2025 m
+// lies in the flange, C = α fcd beff x = 1672.06 kN at z = d - ka x = 0.365766 m carries
+// 611.58 kNm; the rest 88.42 kNm over d - d2 = 0.40 m needs F_s2 = 221.05 kN at εs2 =
+// 3.5 (x - d2) / x = 2.636 ‰ (σ 435.22 MN/m²): A_s2 = 5.079 cm²; εs1 = 3.5 (d - x) / x =
+// 4.278 ‰ (σ 436.79): A_s1 = (C + F_s2) / σ = 43.342 cm². The record carries 0x1 (x/d at the
+// limit) but not 0x20: under the partial-factor codes 0x20 marks a compression layer larger
+// than the tension layer (the listing's "Druckbewehrung überprüfen"); DIN 1045-1 and EN 1992-1-1
+// set no rule on compression reinforcement that is smaller than the tension reinforcement. With
+// N -3000 kN the compression layer is the larger one and the record is marked.
+TEST_F(Kern, CompressionReinforcementOfATBeamAtTheLimitOfTheCompressionZone)
+{
+    struct Fall {
+        double N, As1, As2;  // kN; cm², -1 not checked
+        uint32_t marke;
+    } faelle[] = {{0.0, 43.342, 5.079, 0u}, {-3000.0, -1.0, -1.0, 0x20u}};
+    for (const Fall& f : faelle) {
+        r_->Querschnittstyp = QT_PLATTENBALKEN;
+        r_->Gurtdicke = 25.0, r_->Gurtbreite = 60.0;
+        r_->Betonflaeche = 0.225;
+        r_->Grenz_Druckzonenhoehe = 0.45;
+        Kraefte({{f.N, 700.0}});
+        ASSERT_EQ(0, Calc_15_Nachweise(r_.get(), nullptr)) << f.N;
+        const Calc15Ergebnis& e = r_->Ergebnisse[0];
+        EXPECT_NEAR(0.45, e.xd, 1e-6) << f.N;
+        EXPECT_TRUE(e.flags & 0x1u) << f.N;
+        EXPECT_EQ(f.marke, e.flags & 0x20u) << f.N;
+        if (f.As1 > 0.0) {
+            EXPECT_NEAR(f.As1, e.As1, 0.002 * f.As1);
+            EXPECT_NEAR(f.As2, e.As2, 0.002 * f.As2);
+        } else {
+            EXPECT_GT(e.As2, e.As1 + 0.001);
+        }
     }
 }
 

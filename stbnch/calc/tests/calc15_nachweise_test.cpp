@@ -3,22 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "calc15_fall.h"
 #include "calc15_nachweise.h"
 #include "juv_notbuilt.h"
+#include "stbmat_gesetze.h"
+#include "stbnch_testhilfen.h"
 #include "zw_test_files.h"
 
 namespace {
 
 class Eingang : public RechteckFall {
 protected:
-    // Rectangle 30 × 50 cm, axis distances 5 cm, old codes, design mode.
+    // Rectangle 30 × 50 cm, axis distances 5 cm, old codes, design mode, the laws completed as
+    // the driver's set-up completes them (the entry refuses a set without them).
     void SetUp() override
     {
         RechteckFall::SetUp();
+        ASSERT_EQ(0, Calc_Materialgesetze(&r_->Materialien, 0));
         Kraefte(1);
         listing_.reset(std::tmpfile());
     }
@@ -97,6 +103,62 @@ TEST_F(Eingang, DesignWithoutLayersEndsBeforeTheCore)
     EXPECT_EQ(" Bemessung: Eingabeparameter überprüfen !\n", Listing());
     EXPECT_EQ(2, r_->Schnittgroessen.Anzahl);  // the two empty records at the end dropped
     EXPECT_FALSE(Kern_Lief());
+}
+
+// What no calculation can take ends the case before the core with the entry's failure code 1
+// and a line; before, a width of 0 designed 5.75 cm², a height of 0 23 cm², a height of -50
+// 3.83 cm², a flange thicker than the T-beam's height gave an inverted strip, and NaN or
+// infinite forces, axis distances or an unknown calculation kind ran as well. An empty steel law
+// (fyd = Es = εuk = 0: a set the law set-up never completed) is refused too.
+TEST_F(Eingang, ImpossibleOrNonFiniteInputIsRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        const char* name;
+        std::function<void(Calc15Record*)> setzen;
+        const char* text;
+    } faelle[] = {
+        {"width 0", [](Calc15Record* r) { r->Breite = 0.0; }, kZeile_Masse},
+        {"height 0", [](Calc15Record* r) { r->Hoehe = 0.0; }, kZeile_Masse},
+        {"height -50", [](Calc15Record* r) { r->Hoehe = -50.0; }, kZeile_Masse},
+        {"height NaN", [nan](Calc15Record* r) { r->Hoehe = nan; }, kZeile_Masse},
+        {"T flange 60 of 50", [](Calc15Record* r) { r->Querschnittstyp = QT_PLATTENBALKEN, r->Gurtdicke = 60.0, r->Gurtbreite = 100.0; }, kZeile_Masse},
+        {"T without flange width", [](Calc15Record* r) { r->Querschnittstyp = QT_PLATTENBALKEN, r->Gurtdicke = 15.0; }, kZeile_Masse},
+        {"I flanges 30 + 20 of 50", [](Calc15Record* r) { r->Querschnittstyp = QT_I, r->Gurtdicke = 30.0, r->Untergurtdicke = 20.0, r->Gurtbreite = r->Untergurtbreite = 60.0; }, kZeile_Masse},
+        {"shape 4", [](Calc15Record* r) { r->Querschnittstyp = 4; }, kZeile_Masse},
+        {"ring inner radius 50 of 50", [](Calc15Record* r) { r->Querschnittstyp = QT_KREIS, r->Gurtdicke = 50.0; }, kZeile_Masse},
+        {"axis distance -1", [](Calc15Record* r) { r->Achsabstand_Oben = -1.0; }, kZeile_Achsen},
+        {"axis distance inf", [inf](Calc15Record* r) { r->Achsabstand_Unten = inf; }, kZeile_Achsen},
+        {"layers 30 + 25 of 50", [](Calc15Record* r) { r->Achsabstand_Oben = 30.0, r->Achsabstand_Unten = 25.0; }, kZeile_Bezug},
+        {"circle layer beyond the centre", [](Calc15Record* r) { r->Querschnittstyp = QT_KREIS, r->Achsabstand_Unten = 50.0; }, kZeile_Bezug},
+        {"N NaN", [nan](Calc15Record* r) { r->Schnittgroessen.Kraefte[0].w[1] = nan; }, kZeile_Kraefte},
+        {"M inf", [inf](Calc15Record* r) { r->Schnittgroessen.Kraefte[0].w[2] = -inf; }, kZeile_Kraefte},
+        {"V NaN", [nan](Calc15Record* r) { r->Schnittgroessen.Kraefte[0].w[7] = nan; }, kZeile_Kraefte},
+        {"crack set N NaN", [nan](Calc15Record* r) {
+             r->Rissnachweis = 1;
+             Alloc_Calc15_Schnittgroessen(&r->Lastsatz_Riss.Kraefte, 1);
+             r->Lastsatz_Riss.Anzahl = 1;
+             r->Lastsatz_Riss.Kraefte[0].w[1] = nan;
+         }, kZeile_Kraefte},
+        {"strain NaN", [nan](Calc15Record* r) { r->Berechnungsart = BA_SCHNITTGROESSEN, r->Dehnung_Vorgabe_2 = nan; }, kZeile_Kraefte},
+        {"kind 5", [](Calc15Record* r) { r->Berechnungsart = 5; }, kZeile_Art},
+        {"kind -1", [](Calc15Record* r) { r->Berechnungsart = -1; }, kZeile_Art},
+        {"empty steel law", [](Calc15Record* r) { Empty_Test_Stahlgesetze(&r->Materialien); }, kZeile_Material},
+    };
+    for (const Fall& f : faelle) {
+        TearDown();
+        SetUp();
+        f.setzen(r_.get());
+        EXPECT_EQ(1, Calc_15_Nachweise(r_.get(), listing_.get())) << f.name;
+        EXPECT_EQ(std::string(f.text), Listing()) << f.name;
+        EXPECT_FALSE(Kern_Lief()) << f.name;
+    }
+    // The rectangle of the fixture itself runs.
+    TearDown();
+    SetUp();
+    EXPECT_EQ(0, Calc_15_Nachweise(r_.get(), listing_.get())) << Listing();
+    EXPECT_TRUE(Kern_Lief());
 }
 
 TEST_F(Eingang, OldCodeCrackWidthFromTheClassRow)

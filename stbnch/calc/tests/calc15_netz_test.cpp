@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "calc15_netz.h"
@@ -64,6 +65,25 @@ TEST_F(Netz, ShearOnlySplitsIntoTheTwoDirections)
     }
     ASSERT_NE(nullptr, r_->Ergebnisse);  // the main set's result records
     EXPECT_EQ(-1.0, r_->Ergebnisse[3].schub_3[15]);
+}
+
+// Net angles far out of a turn: the adding loops of the shear split walked -1e20° in steps of
+// 360° for ever and never left -inf. Now one remainder each. With φ1 = -1e20° the 53.13° of the
+// shear vanish in the rounding of 1e20 (ulp 16384): a = q - φ1 = 1e20 ≡ 280°, b = 90° + φ1 - q =
+// -1e20 ≡ 80°, sin(a + b) = sin 360° ≈ 0, so both directions take q0 = 5 (the degenerate net's
+// rule). A non-finite angle ends too (the entry refuses it before it gets here).
+TEST_F(Netz, ShearWithAnAngleFarOutOfATurnEnds)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double phi : {-1e20, 1e20, -inf}) {
+        Calc15Elementkraft* e = Element(1);
+        e->w[8] = 3.0, e->w[9] = 4.0;
+        r_->Netzwinkel = phi;
+        EXPECT_EQ(0, Transform_Netzkraefte_Lastsatz(r_.get(), &set_, 4, 2, NETZ_HAUPTSATZ)) << phi;
+        ASSERT_EQ(4, set_.Anzahl);
+        for (int i = 0; std::isfinite(phi) && i < 4; ++i) EXPECT_NEAR(5.0, K(i)[7], 1e-12) << phi << " " << i;
+        Free_Calc15_Lastsatz(&set_);
+    }
 }
 
 TEST_F(Netz, PlateMomentsPrincipalValuesAndTheGroupRule)

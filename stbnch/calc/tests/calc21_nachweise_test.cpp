@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "rechteck21.h"
 #include "stbmat_gesetze.h"
 #include "stbmat.h"
+#include "stbnch_testhilfen.h"
 #include "zw_test_files.h"
 
 namespace {
@@ -88,6 +91,47 @@ TEST_F(Eingang21, FatigueWithOneForceRecordAndServiceabilityWithoutProof)
     r_->Berechnungsart = B21_GEBRAUCH;
     EXPECT_EQ(1, Check_Calc21_Eingaben(r_.get(), listing_.get()));
     EXPECT_EQ(" Kein Nachweis im Gebrauchszustand definiert !\n", Listing());
+}
+
+// What no calculation can take is refused with code 1 ("input rejected") and a line before the
+// section model is built; before, a NaN or infinite force or an unknown calculation kind
+// returned 0 with flag 0x10 (no solution) as if the case had been calculated, a NaN group count
+// of a polygon was cast to a whole number, and an empty steel law ran the model.
+TEST_F(Eingang21, ImpossibleOrNonFiniteInputIsRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        const char* name;
+        std::function<void(Calc21Record*)> setzen;
+        const char* text;
+    } faelle[] = {
+        {"N NaN", [nan](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[1] = nan; }, kZeile_Kraefte},
+        {"My inf", [inf](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[2] = inf; }, kZeile_Kraefte},
+        {"Vz -inf", [inf](Calc21Record* r) { Get_Calc21_Schnittgroessen(&r->Schnittgroessen)[0].w[10] = -inf; }, kZeile_Kraefte},
+        {"kind 5", [](Calc21Record* r) { r->Berechnungsart = 5; }, kZeile_Art},
+        {"kind -1", [](Calc21Record* r) { r->Berechnungsart = -1; }, kZeile_Art},
+        {"shape 4", [](Calc21Record* r) { r->Querschnittstyp = 4; }, kZeile_Masse},
+        {"width 0", [](Calc21Record* r) { r->Breite = 0.0; }, kZeile_Masse},
+        {"height -50", [](Calc21Record* r) { r->Hoehe = -50.0; }, kZeile_Masse},
+        {"T flange 60 of 50", [](Calc21Record* r) { r->Querschnittstyp = Q21_PLATTENBALKEN, r->Flanschdicke_Oben = 60.0, r->Flanschbreite_Oben = 100.0; }, kZeile_Masse},
+        {"polygon groups NaN", [nan](Calc21Record* r) { r->Querschnittstyp = Q21_POLYGON, r->Flanschdicke_Oben = nan; }, kZeile_Masse},
+        {"bar y NaN", [nan](Calc21Record* r) { r->Bewehrungsanordnung = 3, r->Stab_Anzahl = 1, r->Staebe[0] = {1, nan, 0.0, 2.0}; }, kZeile_Masse},
+        {"axis distance -1", [](Calc21Record* r) { r->Achsabstand_YP = -1.0; }, kZeile_Achsen},
+        {"layers 30 + 25 of 50", [](Calc21Record* r) { r->Achsabstand_Oben = 30.0, r->Achsabstand_Unten = 25.0; }, kZeile_Bezug},
+        {"side layers 15 + 15 of 30", [](Calc21Record* r) { r->Achsabstand_YP = r->Achsabstand_YM = 15.0; }, kZeile_Bezug},
+        {"empty steel law", [](Calc21Record* r) { Empty_Test_Stahlgesetze(&r->Materialien); }, kZeile_Material},
+    };
+    for (const Fall& f : faelle) {
+        TearDown();
+        SetUp();
+        Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+        k[0].w[0] = 1.0, k[0].w[2] = 150.0, k[0].w[3] = 80.0;
+        f.setzen(r_.get());
+        EXPECT_EQ(1, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << f.name;
+        EXPECT_EQ(std::string(f.text), Listing()) << f.name;
+        EXPECT_EQ(0u, r_->Ergebnisse[0].flags) << f.name;
+    }
 }
 
 // Single bars of group 65, or a polygon whose slots go beyond 135, are refused; 64 groups and
@@ -246,6 +290,33 @@ TEST_F(Eingang21, CheckOfGivenReinforcementGivesTheSmallestCapacityFactor)
                 EXPECT_NEAR(20.9 / 150.0, t, 0.005);
             }
         }
+    }
+}
+
+// Centric compression of the 30 x 50 cm rectangle with 4 x 5 cm² at the corners, N = -3000 kN:
+// N_R = Ac fcd + As σs(ε) with the concrete at fcd (the parabola's peak) and the steel at the
+// peak strain ε of the law. DIN 1045-1 takes ε = -2.2 ‰ for a centric record: σs = fyd (+ the
+// hardening from 2.174 to 2.2 ‰); the Eurocode limits the mean strain of a concentric section to
+// εc2 = -2.0 ‰ (EN 1992-1-1 6.1(5)), σs = 200000 x 0.002 = 400 MN/m², and its annex block has no
+// switch that allows more; the biaxial core took -2.2 ‰ under both (2 % more capacity here).
+TEST_F(Eingang21, CentricCompressionTakesTheRaisedStrainUnderDin1045Only)
+{
+    for (int ec2 : {0, 1}) {
+        TearDown();
+        SetUp();
+        MaterialSet& m = r_->Materialien;
+        m.Normkennung_EC2 = ec2;
+        r_->Berechnungsart = B21_NACHWEIS;
+        for (int i = 0; i < 4; ++i) r_->Gruppen[i].As_min = 5.0;
+        Calc21Schnittgroesse* k = Get_Calc21_Schnittgroessen(&r_->Schnittgroessen);
+        k[0].w[0] = 1.0, k[0].w[1] = -3000.0;
+        ASSERT_EQ(0, Calc_21_Nachweise(r_.get(), listing_.get(), 0)) << ec2 << Listing();
+        const BetonKlasse& b = m.Beton[0];
+        const MaterialKlasse& s = m.Stahl[0];
+        const double eps = ec2 ? 0.002 : 0.0022, ey = s.Fyd / s.Es;
+        const double sigma = eps <= ey ? s.Es * eps : s.Fyd + (s.Ftd - s.Fyd) * (eps - ey) / (s.Eps_uk * 0.001 - ey);
+        const double NR = (0.15 * b.Fcd + 20e-4 * sigma) * 1000.0;  // kN
+        EXPECT_NEAR(NR / 3000.0, r_->Summenwerte[SUMME21_TRAGFAEHIGKEIT], 0.001) << ec2;
     }
 }
 

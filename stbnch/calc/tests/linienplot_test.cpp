@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -87,14 +88,23 @@ TEST(Linienplot, InvertedRangeAndSteelLaw)
 
 TEST(Linienplot, PlaneStress)
 {
-    // σ(α) = σx cos²α + σy sin²α + τxy sin 2α.
+    // σ(α) = σx cos²α + σy sin²α + τxy sin 2α. An angle of -1e20° took the adding loop forever:
+    // 10^20 ≡ 280 (mod 360) (≡ 0 mod 40, ≡ 1 mod 9), so -1e20° ≡ 80°: 10 cos²80° - 4 sin²80°
+    // + 2.5 sin 160° = 0.301537 - 3.879385 + 0.855050 = -2.722798. -inf never ended: NaN.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     struct Fall {
         double alpha, soll;
-    } faelle[] = {{0, 10}, {-90, -4}, {45, 3 + 2.5}, {-315, 3 + 2.5}, {30, 10 * 0.75 - 4 * 0.25 + 2.5 * std::sqrt(3.0) / 2}};
+    } faelle[] = {{0, 10}, {-90, -4}, {45, 3 + 2.5}, {-315, 3 + 2.5}, {30, 10 * 0.75 - 4 * 0.25 + 2.5 * std::sqrt(3.0) / 2},
+                  {-1e20, -2.722798}, {-inf, nan}, {inf, nan}, {nan, nan}};
     for (const Fall& c : faelle) {
         double s = 0;
         Calc_Ebenenspannung(&s, 10.0, -4.0, 2.5, c.alpha);
-        EXPECT_NEAR(c.soll, s, 1e-12) << c.alpha;
+        if (std::isnan(c.soll)) {
+            EXPECT_TRUE(std::isnan(s)) << c.alpha;
+        } else {
+            EXPECT_NEAR(c.soll, s, c.alpha < -1e10 ? 1e-6 : 1e-12) << c.alpha;
+        }
     }
 }
 
