@@ -471,20 +471,8 @@ Item* hit(int x, int y) {
     for (size_t i = s->items.size(); i-- > 0;) {
         Item* it = item_of(s->items[i]);
         if (!it || it->activity != 1 || !inside(*it, x, y)) continue;
+        if (returns_code(it->kind) || it->kind == K_HELP || it->kind == K_SWITCH) return it;
         switch (it->kind) {
-        case K_OK:
-        case K_CANCEL:
-        case K_HELP:
-        case K_BUTTON:
-        case K_SWITCH:
-        case K_FLOAT:
-        case K_EDIT:
-        case K_CHOICE:
-        case K_MEMBER:
-        case K_SLIDE:
-        case K_MENU:
-        case K_LIST:
-        case K_ESCAPE: return it;
         case K_CONNTEXT: {
             Item* owner = item_of(it->area);
             if (owner && owner->activity == 1) return owner;
@@ -865,7 +853,8 @@ int run_edit(const char* who, int x, int y, std::string* text, int nshown, int c
         }
         if (ev.kind != ZW_EV_KEY && ev.kind != ZW_EV_TYPE) break;  // stays queued
         ZW_Drop_Event();
-        if (source && (ev.kind == ZW_EV_TYPE || ev.a == ZW_KEY_BACKSPACE)) *source = ev;
+        if (source && (ev.kind == ZW_EV_TYPE || ev.a == ZW_KEY_BACKSPACE || (ev.a >= 32 && ev.a <= 255)))
+            *source = ev;  // an event that changes the text
         std::vector<int> keys;
         if (ev.kind == ZW_EV_KEY)
             keys.push_back(ev.a);
