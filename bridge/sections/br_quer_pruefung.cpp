@@ -1,7 +1,7 @@
 // The data check sheet: a legend, then one line per finding in three sections (dimensions,
-// effective widths, section values), each closed by a status line when it found no fault; and
-// the plausibility checks of a calculation's input, reported in the listing and on standard
-// error.
+// effective widths, section values), each closed by a status line when it found no fault, every
+// finding also on standard error; and the plausibility checks of a calculation's input, reported
+// in the listing and on standard error.
 #include "br_quer_pruefung.h"
 
 #include <cmath>
@@ -40,8 +40,17 @@ struct Befundliste {
     int gesamt;     // warnings of all sections
 };
 
+// A finding goes to standard error too, as the texts of message boxes do: a batch run shows what
+// the engineer would see.
+void Melden(const char* art, const char* text)
+{
+    const std::string zeile = std::string("btn035: Datenprüfung: ") + art + ": " + text;
+    std::fprintf(stderr, "%s\n", Cp850_To_Utf8(zeile.c_str()).c_str());
+}
+
 void Warnung(Befundliste& b, const char* text)
 {
+    Melden("Warnung", text);
     Add_View_Text(b.area, 10, b.y, text, kFett, BLACK_CI, 0);
     b.y += 15;
     ++b.warnungen;
@@ -50,6 +59,7 @@ void Warnung(Befundliste& b, const char* text)
 
 void Meldung(Befundliste& b, const char* text)
 {
+    Melden("Meldung", text);
     Add_View_Text(b.area, 10, b.y, text, kNormal, BLACK_CI, 0);
     b.y += 12;
 }

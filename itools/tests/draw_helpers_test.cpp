@@ -189,9 +189,7 @@ TEST_F(DrawHelpers, PictureChoiceRow) {
     EXPECT_EQ(ZW_Sheet_Depth(), 0);
     EXPECT_EQ(Query_RFont(), 0x1000);
 
-    // The button after the last one is the sheet's "nothing chosen".
-    ZW_Push_Event("button 4");
-    EXPECT_EQ(Run_Picture_Choice_Row(Choice("Wahl", 3, 32, 29)), -1);
+    // A press outside the buttons ends with 99.
     ZW_Push_Event("button 99");
     EXPECT_EQ(Run_Picture_Choice_Row(Choice("Wahl", 3, 32, 29)), 99);
 }

@@ -59,6 +59,15 @@ void Accept_On_Second_Round(int page)
     if (++g_rounds == 2) Request_Dialog_Accept();
 }
 
+// Buttons 7 and 9 the caller adds to the dialog's sheet.
+void Extra_Buttons(int x1, int y1, int x2, int y2)
+{
+    (void)x2;
+    (void)y2;
+    Add_Single_Button_to_PS(x1 + 10, y1 + 2, 0, 7, "7", nullptr, 0);
+    Add_Single_Button_to_PS(x1 + 60, y1 + 2, 0, 9, "9", nullptr, 0);
+}
+
 int Select_Button(int number)
 {
     if (number != 7) return 0;
@@ -169,6 +178,7 @@ TEST_F(Dialogs, PageChangeVetoKeepsPage)
 TEST_F(Dialogs, SelectFromCallbackAsksOnce)
 {
     dialog.button = Select_Button;
+    dialog.sheet = Extra_Buttons;
     ASSERT_TRUE(ZW_Push_Event("button 7"));
     ASSERT_TRUE(ZW_Push_Event("button 100"));
     EXPECT_EQ(Run_Register_Dialog(&dialog, 3, pages), 0);
@@ -273,6 +283,7 @@ TEST_F(Dialogs, CommitAllLevelsAsksTheOuterPages)
     g_accept_calls = 0;
     pages[0].accept = Refuse_Once;
     dialog.button = Commit_From_Nested;
+    dialog.sheet = Extra_Buttons;
     ASSERT_TRUE(ZW_Push_Event("button 9"));
     ASSERT_TRUE(ZW_Push_Event("button 200"));
     EXPECT_EQ(Run_Register_Dialog(&dialog, 2, pages), 1);
@@ -334,6 +345,7 @@ TEST_F(Dialogs, CancelWritesFactorFieldsBack)
 TEST_F(Dialogs, NestedDialogAddsALevel)
 {
     dialog.button = Nested_Button;
+    dialog.sheet = Extra_Buttons;
     ASSERT_TRUE(ZW_Push_Event("button 9"));
     ASSERT_TRUE(ZW_Push_Event("button 200"));
     EXPECT_EQ(Run_Register_Dialog(&dialog, 2, pages), 1);

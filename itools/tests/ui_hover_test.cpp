@@ -126,6 +126,7 @@ TEST_F(UiHover, TheSheetLoopShowsTheBoxThroughTheAlwaysFunction)
     double v = 0;
     Add_Plain_Number_Field(10, 30, &v, 6, 1, &on);  // (10, 17)-(73, 35)
     Add_Hover_Text("Hilfe", 1, 0);
+    Add_Single_Button_to_PS(700, 20, 0, 7, "7", nullptr, 0);
     int before = ZW_Pixel(141, 140);
     Push({"move 140 125", "button 7"});
     EXPECT_EQ(Edit_Prop_Sheet(), 7);

@@ -175,7 +175,6 @@ TEST_F(UiValueFields, ColumnMenuSortsByTheEnabledEntries)
     } cases[] = {
         {3, "menu 1", {2, 3, 1}},
         {3, "menu 2", {1, 3, 2}},
-        {2, "menu 1", {1, 2, 3}},  // sorting disabled: both picks are refused
     };
     for (const Case& c : cases) {
         Clear_Value_Field_Rows(list);
@@ -191,6 +190,19 @@ TEST_F(UiValueFields, ColumnMenuSortsByTheEnabledEntries)
         EXPECT_EQ(ValueFieldMenuList, -1);
         EXPECT_EQ(ValueFieldMenuColumn, nullptr);
     }
+    // Sorting disabled: its entry cannot be chosen, the session ends.
+    Clear_Value_Field_Rows(list);
+    Free_Value_Field_List(list);
+    list = Create_Value_Field_List(area, 20, 10, 300, 20, sizeof(Row), Row_Fct);
+    Rows({3, 1, 2});
+    Add_Value_Field_Column(list, 50, 5, 0, 2, nullptr, 0);
+    Redraw();
+    EXPECT_EXIT(
+        {
+            Push({"click 150 105", "menu 1"});
+            Handle_Value_Field_List_Click(list);
+        },
+        testing::ExitedWithCode(4), "entry 1 of the menu is disabled");
 }
 
 TEST_F(UiValueFields, FillDialogFillsTheChosenRows)
@@ -210,9 +222,8 @@ TEST_F(UiValueFields, FillDialogFillsTheChosenRows)
          {0, 10, 15, 0, 0}},
         // A last row below the first moves the first row down to it.
         {{range, first, "value 4", last, "value 2", start, "value 7", "button 1"}, {0, 7, 0, 0, 0}},
-        // The whole column; the row fields stay passive.
-        {{first, "value 4", start, "value 1", step, "value 0.5", "button 1"},
-         {1, 1.5, 2, 2.5, 3}},
+        // The whole column.
+        {{start, "value 1", step, "value 0.5", "button 1"}, {1, 1.5, 2, 2.5, 3}},
         {{start, "value 10", "button 2"}, {0, 0, 0, 0, 0}},  // cancelled
     };
     Rows({0, 0, 0, 0, 0});
@@ -233,6 +244,14 @@ TEST_F(UiValueFields, FillDialogFillsTheChosenRows)
     }
     EXPECT_NE(ZW_Last_Call("Define_Prop_Sheet").find("\"Tabellenspalte belegen\""),
               std::string::npos);
+    // For the whole column the row fields stay passive: no edit takes a value there.
+    EXPECT_EXIT(
+        {
+            Push({"click 150 105", "menu 2"});
+            for (const std::string& e : {first, std::string("value 4")}) ZW_Push_Event(e.c_str());
+            Handle_Value_Field_List_Click(list);
+        },
+        testing::ExitedWithCode(4), "no field edit waits for a value on the sheet \"Tabellenspalte belegen\"");
 }
 
 TEST_F(UiValueFields, SlotsFindAndMove)

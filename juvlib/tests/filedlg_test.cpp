@@ -63,7 +63,7 @@ TEST_F(Dialogs, FinishEditingAnswers) {
         {{"key enter"}, 1},
         {{"key esc"}, -1},
         {{"click 456 272", "button 1"}, 0},  // the switch (cx + 53 .. cx + 92) turned to no
-        {{"wait", "button 7", "button 1"}, 1},
+        {{"wait", "button 1"}, 1},
         {{}, -1},  // empty queue: the sheet's break code
     };
     for (const Case& c : cases) {

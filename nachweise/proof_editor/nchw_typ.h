@@ -115,8 +115,9 @@ const char* Get_Kombiregel_Text(int rules);
 const char* Get_Kombityp_Text(int rule_mask, int collective_mask, int rules);
 
 // Draws the node list from first on in the view area at x from *y on (14 pixels a row) and,
-// recursively, the children of open groups indented by 14. Every row is a click zone of the
-// new-proof window.
+// recursively, the children of open groups indented by 14: the types the proofs editor's filter
+// admits (Nachweis_Typ_Zugelassen) and the groups that hold one of them. Every row is a click
+// zone of the new-proof window.
 void Draw_Nachweis_Struktur(int area, int x, int* y, NachweisStrukturKnoten* first);
 // The window "einen neuen Nachweis hinzufügen": the chosen type, or null.
 NachweisTyp* Select_Nachweis_Typ(void);

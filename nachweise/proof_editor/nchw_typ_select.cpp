@@ -1,9 +1,11 @@
-// The window in which the type of a new proof is chosen from the tree of the definition file.
+// The window in which the type of a new proof is chosen from the tree of the definition file:
+// only the types the editor's filter admits, and the groups that hold one of them.
 #include <cstring>
 #include <vector>
 
 #include "fenster_platz.h"
 #include "msvcrt.h"
+#include "nchw_baum.h"
 #include "nchw_typ.h"
 #include "txt_readers.h"
 #include "view_area.h"
@@ -53,6 +55,15 @@ const char* Kombination_Text(int kinds)
     }
 }
 
+
+// A type node whose type the editor's filter admits, or a group that holds one.
+bool Angeboten(const NachweisStrukturKnoten* n)
+{
+    if (n->typnummer != 0) return Nachweis_Typ_Zugelassen(Find_Nachweis_Typ(n->typnummer)) != 0;
+    for (const NachweisStrukturKnoten* k = n->erstesKind; k; k = k->naechster)
+        if (Angeboten(k)) return true;
+    return false;
+}
 
 void Draw_Tree(int area)
 {
@@ -117,6 +128,7 @@ void Draw_Details(int area, const NachweisTyp* t)
 void Draw_Nachweis_Struktur(int area, int x, int* y, NachweisStrukturKnoten* first)
 {
     for (NachweisStrukturKnoten* n = first; n; n = n->naechster) {
+        if (!Angeboten(n)) continue;
         const int row = static_cast<int>(g_rows.size());
         g_rows.push_back(n);
         Add_View_Button_Area(area, x, *y - 11, x + 290, *y + 2, row, &g_hit);

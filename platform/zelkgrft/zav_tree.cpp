@@ -114,7 +114,7 @@ void draw(TreeView* t) {
     ZW_Screen_Changed();
 }
 
-int tree_hook(int sheet, int bits, const std::string& text) {
+int tree_hook(int sheet, int bits, const std::string& text, std::vector<std::string>* shown) {
     for (auto it = g_trees.rbegin(); it != g_trees.rend(); ++it) {
         TreeView* t = *it;
         if (t->sheet != sheet) continue;
@@ -125,6 +125,9 @@ int tree_hook(int sheet, int bits, const std::string& text) {
                 return t->code;
             }
     }
+    for (TreeView* t : g_trees)
+        if (t->sheet == sheet)
+            for (TreeViewElement* e : rows_of(t)) shown->push_back(e->text);
     return 0;
 }
 
@@ -135,7 +138,12 @@ void tree_reset(void) {
     }
 }
 
-void install_hook(void) { ZW_Set_Tree_Event_Hook(tree_hook, tree_reset); }
+void tree_codes(int sheet, std::vector<int>* codes) {
+    for (TreeView* t : g_trees)
+        if (t->sheet == sheet) codes->push_back(t->code);
+}
+
+void install_hook(void) { ZW_Set_Tree_Event_Hook(tree_hook, tree_reset, tree_codes); }
 
 }  // namespace
 

@@ -92,4 +92,12 @@ void zw_mask_view(int x, int y, int w, int h, const unsigned char* bits, int byt
 int zw_save_rect(int x1, int y1, int x2, int y2);
 void zw_restore_rect(int handle);
 
+// A text drawn upright, with the part of its box the clip left visible.
+struct ZWDrawnText {
+    std::string text;
+    int x1, y1, x2, y2;
+};
+// Texts the calling thread draws from now on are appended to `into` (null: no longer).
+void zw_record_texts(std::vector<ZWDrawnText>* into);
+
 #endif

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -222,6 +223,11 @@ void ZW_Drop_Event(void) {
     g_idle = 0;
 }
 
+void ZW_Queue_Front(const ZWEvent& ev) {
+    load_script_once();
+    g_queue.push_front(ev);
+}
+
 bool ZW_Queue_Line(const char* text, int lineno) {
     std::string line = text ? text : "";
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
@@ -235,6 +241,7 @@ bool ZW_Queue_Line(const char* text, int lineno) {
     ev.kind = ZW_EV_NONE;
     ev.a = ev.b = 0;
     ev.line = script_text(t);
+    ev.lineno = lineno;
     bool ok = true;
     if (word == "type" || word == "value") {
         ev.kind = word == "type" ? ZW_EV_TYPE : ZW_EV_VALUE;
@@ -427,9 +434,29 @@ bool ZW_Take_Passive_Event(const ZWEvent& ev) {
     }
 }
 
-void ZW_Skip_Event(const char* who, const ZWEvent& ev) {
-    std::fprintf(stderr, "zelkwin: %s skips the event \"%s\"\n", who ? who : "?",
-                 Cp850_To_Utf8(ev.line.c_str()).c_str());
+void ZW_Refuse_Event(const ZWEvent& ev, const std::string& why) {
+    const std::string event = Cp850_To_Utf8(ev.line.c_str());
+    const std::string reason = Cp850_To_Utf8(why.c_str());
+    if (ev.lineno > 0)
+        std::fprintf(stderr, "zelkwin: event script line %d \"%s\" cannot be applied: %s; the session ends\n",
+                     ev.lineno, event.c_str(), reason.c_str());
+    else
+        std::fprintf(stderr, "zelkwin: event \"%s\" cannot be applied: %s; the session ends\n",
+                     event.c_str(), reason.c_str());
+    std::fflush(stderr);
+    g_queue.clear();  // the line above names where the script stopped
+    std::exit(ZW_EXIT_SCRIPT);
+}
+
+bool ZW_Script_Number(const std::string& text, double* value) {
+    std::string t = trim(text);
+    std::replace(t.begin(), t.end(), ',', '.');
+    if (t.empty()) return false;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (*end != 0 || !std::isfinite(v)) return false;
+    *value = v;
+    return true;
 }
 
 void ZW_Push_Key(int code) { g_keys.push_back(code); }

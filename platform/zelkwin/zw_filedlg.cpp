@@ -57,8 +57,8 @@ int JUVGetFileNameEx(JUVFileNameEx* rec) {
         }
         case ZW_EV_KEY:
             ZW_Drop_Event();
-            if (ev.a == ZW_KEY_ESC) done = true;
-            else ZW_Skip_Event("JUVGetFileNameEx", ev);
+            if (ev.a != ZW_KEY_ESC) ZW_Refuse_Event(ev, "the file dialog takes value NAME or key esc");
+            done = true;
             break;
         default:
             if (!ZW_Take_Passive_Event(ev)) done = true;

@@ -20,9 +20,9 @@ struct MenueEntry {
 // Shows the menu of count entries at the pointer (kept on the screen) and
 // waits (zw_queue.h):
 //   menu N          chooses entry N (from 1); 0 cancels; a disabled entry or
-//                   a number outside the menu is skipped with a warning
+//                   a number outside the menu ends the session (ZW_Refuse_Event)
 //   press/rpress on an entry   chooses it as menu N does
-//   key Esc         cancels (other keys are skipped)
+//   key Esc         cancels (other keys end the session)
 //   release, rrelease, move, wait   taken; close: the close function
 //   anything else   cancels; the event stays queued
 //   empty queue     the close function is called, then cancels
@@ -36,9 +36,9 @@ int Menue_Manager(MenueEntry* entries, int count);
 // Special-character dialog: a table of the characters 128..255 centred on
 // the screen. Waits for:
 //   value TEXT      a character code 1..255 (decimal or 0x hexadecimal), or a
-//                   single character; other texts answer -1 (with a warning)
+//                   single character; other texts end the session
 //   press on a cell of the table   that character
-//   key Esc         -1 (other keys are skipped)
+//   key Esc         -1 (other keys end the session)
 //   release, rrelease, move, wait   taken; close: the close function
 //   anything else   -1; the event stays queued
 //   empty queue     the close function is called, then -1
@@ -70,7 +70,7 @@ void InitJUVGetFileNameEx(JUVFileNameEx* rec, int flags, const char* title, cons
                           const char* filter, char* buffer, int size);
 // Shows the dialog centred on the screen and waits:
 //   value TEXT      the chosen file name (cut to the buffer)
-//   key Esc         cancels (other keys are skipped)
+//   key Esc         cancels (other keys end the session)
 //   release, rrelease, move, wait   taken; close: the close function
 //   anything else   cancels; the event stays queued
 //   empty queue     the close function is called, then cancels

@@ -62,9 +62,15 @@ int entry_at(const MenuBox& b, int count, int x, int y) {
     return n >= 1 && n <= count ? n : 0;
 }
 
-void warn(const ZWEvent& ev, const char* why) {
-    std::fprintf(stderr, "zelkwin: Menue_Manager: \"%s\" %s\n",
-                 Cp850_To_Utf8(ev.line.c_str()).c_str(), why);
+// What a menu offers: menu 0 and its enabled entries, key esc, a press on an entry.
+[[noreturn]] void refuse_in_menu(const ZWEvent& ev, const std::string& why, const MenueEntry* e,
+                                 int count) {
+    std::string entries;
+    for (int i = 0; i < count; ++i)
+        if (e[i].enable) entries += " " + std::to_string(i + 1);
+    ZW_Refuse_Event(ev, why + "; the menu takes menu 0 (cancel)" +
+                            (entries.empty() ? std::string() : ", menu" + entries) +
+                            ", key esc or a press on an entry");
 }
 
 // Runs one (sub-)menu at (x, y). Returns the entry chosen within the menu
@@ -112,8 +118,8 @@ int run_menu(MenueEntry* e, int count, int x, int y, void (**action)(void)) {
             break;
         case ZW_EV_KEY:
             ZW_Drop_Event();
-            if (ev.a == ZW_KEY_ESC) cancel = true;
-            else ZW_Skip_Event("Menue_Manager", ev);
+            if (ev.a != ZW_KEY_ESC) refuse_in_menu(ev, "a menu takes no other key", e, count);
+            cancel = true;
             break;
         default:
             if (!ZW_Take_Passive_Event(ev)) cancel = true;  // stays queued
@@ -121,15 +127,9 @@ int run_menu(MenueEntry* e, int count, int x, int y, void (**action)(void)) {
         }
         if (cancel) break;
         if (n < 0) continue;
-        if (n < 1 || n > count) {
-            warn(ev, "names no entry of the menu");
-            continue;
-        }
+        if (n < 1 || n > count) refuse_in_menu(ev, "the menu has no entry " + std::to_string(n), e, count);
         MenueEntry& en = e[n - 1];
-        if (!en.enable) {
-            warn(ev, "names a disabled entry");
-            continue;
-        }
+        if (!en.enable) refuse_in_menu(ev, "entry " + std::to_string(n) + " of the menu is disabled", e, count);
         if (en.sub && en.sub_count > 0) {
             result = run_menu(en.sub, en.sub_count, b.x2 + 1, b.y1 + 2 + (n - 1) * kEntryHeight,
                               action);
@@ -198,8 +198,8 @@ int Get_UserSelected_SpecialCharacter(void) {
             ZW_Drop_Event();
             result = parse_code(ev.text);
             if (result < 0)
-                std::fprintf(stderr, "zelkwin: Get_UserSelected_SpecialCharacter: \"%s\" is no "
-                                     "character\n", Cp850_To_Utf8(ev.line.c_str()).c_str());
+                ZW_Refuse_Event(ev, "the special-character dialog takes a code 1 to 255 or one "
+                                    "character");
             done = true;
             break;
         case ZW_EV_PRESS: {
@@ -216,8 +216,10 @@ int Get_UserSelected_SpecialCharacter(void) {
         }
         case ZW_EV_KEY:
             ZW_Drop_Event();
-            if (ev.a == ZW_KEY_ESC) done = true;
-            else ZW_Skip_Event("Get_UserSelected_SpecialCharacter", ev);
+            if (ev.a != ZW_KEY_ESC)
+                ZW_Refuse_Event(ev, "the special-character dialog takes value CODE, key esc or a "
+                                    "press on a character");
+            done = true;
             break;
         default:
             if (!ZW_Take_Passive_Event(ev)) done = true;

@@ -159,7 +159,12 @@ bool on_button(int x, int y, int bx1, int by1) {
 // Modal wait of a box; returns 1 yes / OK, 0 no, -1 when the box ended
 // without an answer (empty queue, Enter), *via_enter for Enter.
 int box_wait(const char* who, const Buttons& bt, bool yes_no, bool* via_enter) {
+    (void)who;
     *via_enter = false;
+    const char* offer = yes_no ? "a yes/no question takes answer yes/no, key enter, esc, j or n, or a "
+                                 "click on Ja or Nein"
+                               : "a message box takes answer, button, key enter, esc or space, or a "
+                                 "click on OK";
     ZW_Modal_Shot(false);
     for (;;) {
         ZW_Signal_Response();
@@ -173,8 +178,7 @@ int box_wait(const char* who, const Buttons& bt, bool yes_no, bool* via_enter) {
         case ZW_EV_ANSWER: return ev.a ? 1 : 0;
         case ZW_EV_BUTTON:
             if (!yes_no) return 1;
-            ZW_Skip_Event(who, ev);
-            break;
+            ZW_Refuse_Event(ev, offer);
         case ZW_EV_KEY: {
             int k = ev.a;
             if (k == ZW_KEY_ENTER) {
@@ -185,8 +189,7 @@ int box_wait(const char* who, const Buttons& bt, bool yes_no, bool* via_enter) {
             if (yes_no && (k == 'j' || k == 'J' || k == 'y' || k == 'Y')) return 1;
             if (yes_no && (k == 'n' || k == 'N')) return 0;
             if (!yes_no && k == ' ') return 1;
-            ZW_Skip_Event(who, ev);
-            break;
+            ZW_Refuse_Event(ev, offer);
         }
         case ZW_EV_PRESS: {
             M_SCROLL = 0;
@@ -212,7 +215,7 @@ int box_wait(const char* who, const Buttons& bt, bool yes_no, bool* via_enter) {
             break;
         case ZW_EV_CLOSE: ZW_Close_Request(); break;
         case ZW_EV_WAIT: break;
-        default: ZW_Skip_Event(who, ev); break;
+        default: ZW_Refuse_Event(ev, offer);
         }
     }
 }

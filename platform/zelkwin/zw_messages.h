@@ -1,13 +1,13 @@
 // Message boxes of the window library. Every line given to Fill_Message is
 // also written to standard error as UTF-8, one line each, when it is filled.
 //
-// Draw_Message waits for: key Enter or Esc, answer yes|no, button N (any N),
-// or a press on its OK button; other events are skipped with a warning on
-// standard error; an empty queue calls the close function (JUVSetCloseFct)
-// and ends the box. Answer_is_Yes waits for: answer yes (1) | answer no (0),
-// key 'j'/'J'/'y'/'Y' (1), 'n'/'N' (0), Enter (the default), Esc (0), a press on
-// its Ja/Nein buttons; an empty queue calls the close function, then returns
-// the default.
+// Draw_Message waits for: key Enter, Esc or space, answer yes|no, button N (any
+// N), or a press on its OK button; an empty queue calls the close function
+// (JUVSetCloseFct) and ends the box. Answer_is_Yes waits for: answer yes (1) |
+// answer no (0), key 'j'/'J'/'y'/'Y' (1), 'n'/'N' (0), Enter (the default), Esc
+// (0), a press on its Ja/Nein buttons; an empty queue calls the close function,
+// then returns the default. Other keys and events (except moves, releases, wait
+// and close, which are taken) end the session (ZW_Refuse_Event, zw_queue.h).
 #ifndef ZW_MESSAGES_H
 #define ZW_MESSAGES_H
 

@@ -3,7 +3,7 @@
 //
 // Event script (ZW_EVENTS names the file; tests push lines with
 // ZW_Push_Event). One event a line; blanks around words are ignored; '#'
-// starts a comment (outside the TEXT of type/value); empty lines are ignored;
+// starts a comment (outside the TEXT of type, value, cell and tree); empty lines are ignored;
 // CR before LF is dropped. Numbers are decimal integers (a leading 0x means
 // hexadecimal). Lines:
 //   button ID        the current sheet's Edit_Prop_Sheet returns ID
@@ -12,7 +12,8 @@
 //   type TEXT        the rest of the line (UTF-8) as keys in code page 850;
 //                    in a field edit it is typed into the field
 //   value TEXT       the rest of the line answers the next Short_Edit_Float /
-//                    Short_Edit_Text (UTF-8; empty allowed)
+//                    Short_Edit_Text (UTF-8; empty allowed; a number field takes
+//                    only a finite number, ZW_Script_Number)
 //   press X Y        left button down at (X, Y)
 //   release X Y      left button up at (X, Y)
 //   click X Y        press X Y, then release X Y
@@ -23,9 +24,7 @@
 //                    ends a Draw_Message
 //   menu N           chooses entry N (from 1) of the open host menu
 //                    (Menue_Manager); 0 cancels. An entry with a sub-menu
-//                    opens it and the next "menu M" chooses there; a
-//                    disabled entry or a number outside the menu is not
-//                    chosen (a warning; the menu stays open)
+//                    opens it and the next "menu M" chooses there
 //   close            the host asks the module to close (the close function)
 //   wait             one modal step that changes nothing
 //   choose ID N      the current sheet's string list with return code ID
@@ -36,10 +35,20 @@
 //                    is clicked (event bit 1); Edit_Prop_Sheet returns the
 //                    tree's code and the program hands it to the tree
 //   tree open TEXT   the element's open/close box is clicked (bits 1 and 2)
+//                    Without a tree view that shows TEXT, both press and release
+//                    on the middle of a text TEXT (blanks after it ignored) that
+//                    a shown scrollable area of the sheet drew at its last
+//                    drawing, where a press reaches an item (a tree the program
+//                    draws itself)
 // Texts are UTF-8; a text that is not valid UTF-8 is taken as code page 850
 // as it stands (so tests may pass the project's literals too).
 // A line that cannot be read is reported on standard error (with its line
-// number) and skipped.
+// number); a script with such lines ends the process before any event is
+// taken (exit code 4).
+// An event that the wait it reaches cannot apply (a button the sheet does not
+// have, a value where no field edit waits, a text that is no number for a
+// number field, a tree element the sheet does not show, ...) ends the process
+// at once with exit code 4 and one line on standard error (ZW_Refuse_Event).
 //
 // Empty queue: a modal wait calls the close function registered with
 // JUVSetCloseFct (not again while it runs); when there is none or it returns,
@@ -51,6 +60,7 @@
 #define ZW_QUEUE_H
 
 #include <string>
+#include <vector>
 
 enum ZWEventKind {
     ZW_EV_NONE = 0, ZW_EV_BUTTON, ZW_EV_KEY, ZW_EV_TYPE, ZW_EV_VALUE, ZW_EV_PRESS,
@@ -64,6 +74,7 @@ struct ZWEvent {
     int b;             // Y, entry, row; tree: event bits
     std::string text;  // type/value text in code page 850
     std::string line;  // the script line (for messages)
+    int lineno = 0;    // its number in the script, 0 for a pushed line
 };
 
 // The head of the queue without taking it; false when the queue is empty.
@@ -71,12 +82,14 @@ struct ZWEvent {
 bool ZW_Peek_Event(ZWEvent* ev);
 // Takes the head (and resets the counter of starved waits).
 void ZW_Drop_Event(void);
-// Parses one script line and appends it; false (and a message on standard
-// error) when it cannot be read. Comment and empty lines give true.
+// Puts an event in front of the queue (the events a script event stands for).
+void ZW_Queue_Front(const ZWEvent& ev);
 // Exit codes of the layer's own ends of a session: the queue stayed empty (or nothing happened)
-// too long; the event script or a line of it could not be read.
+// too long; the event script, a line of it or one of its events could not be read or applied.
 enum { ZW_EXIT_STARVED = 3, ZW_EXIT_SCRIPT = 4 };
 
+// Parses one script line and appends it; false (and a message on standard
+// error) when it cannot be read. Comment and empty lines give true.
 bool ZW_Queue_Line(const char* line, int lineno);
 // Applies a mouse event to M_LEFT/M_RIGHT/M_XPOS/M_YPOS/M_SCROLL (wheel
 // also scrolls the host area under the pointer).
@@ -94,8 +107,13 @@ void ZW_Modal_Shot(bool force);
 // "<stem>-NNNN.txt", numbered with the shots; returns that path. Nothing (an empty path) when
 // no shot folder is set or the file cannot be written.
 std::string ZW_Shot_Text(const char* stem, const std::string& text);
-// Writes a warning that `who` skips the event.
-void ZW_Skip_Event(const char* who, const ZWEvent& ev);
+// An event the waiting call cannot apply: one line on standard error that names the script
+// line, the event and `why` (what the wait offers instead), then the process ends with
+// ZW_EXIT_SCRIPT; nothing after it runs, so the session saves nothing.
+[[noreturn]] void ZW_Refuse_Event(const ZWEvent& ev, const std::string& why);
+// The number of a script text for a number field: decimal comma or point, blanks around it;
+// false for any other text and for a number that is not finite.
+bool ZW_Script_Number(const std::string& text, double* value);
 // The events every host dialog takes the same way while it waits: a release or move is applied
 // (wheel movement cleared), "wait" is taken, "close" calls the close function. True when ev was
 // one of them (it is then taken).
@@ -121,15 +139,21 @@ void ZW_Reset_Text_State(void);
 
 // Tree views of the listing library take "tree" events through this hook: it
 // returns the code Edit_Prop_Sheet returns, 0 when no tree of the current sheet
-// holds the element. reset is called by ZW_Reset_Layer.
-typedef int (*ZWTreeEventHook)(int sheet, int bits, const std::string& text);
-void ZW_Set_Tree_Event_Hook(ZWTreeEventHook hook, void (*reset)(void));
+// holds the element (the texts its trees show are then appended to `shown`).
+// codes appends the codes of the trees shown on a sheet (a "button" with one of them is
+// a click on the tree). reset is called by ZW_Reset_Layer.
+typedef int (*ZWTreeEventHook)(int sheet, int bits, const std::string& text,
+                               std::vector<std::string>* shown);
+void ZW_Set_Tree_Event_Hook(ZWTreeEventHook hook, void (*reset)(void),
+                            void (*codes)(int sheet, std::vector<int>* codes));
 // Handle of the current sheet, 0 when none is open.
 int ZW_Current_Sheet(void);
 // "choose" and "cell" events on string lists and tables (zw_tables.cpp): true
-// when a list or column with that return code took it.
-bool ZW_Choose_Stringlist(int id, int entry);
-bool ZW_Fill_Cell_By_Code(int id, int row, const std::string& text);
+// when a list or column with that return code took it; else *why is set when a list or
+// column has that code but cannot take the entry or text (it keeps the caller's text when
+// there is none).
+bool ZW_Choose_Stringlist(int id, int entry, std::string* why);
+bool ZW_Fill_Cell_By_Code(int id, int row, const std::string& text, std::string* why);
 // Activity of a list or table handle (Change_Activity_PS); false for other handles.
 bool ZW_Set_Table_Activity(int handle, int activity);
 void ZW_Reset_Tables(void);

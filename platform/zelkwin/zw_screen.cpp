@@ -20,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -356,10 +357,24 @@ const Glyph& glyph_of(int code, unsigned cp) {
 
 // Draws n characters with the pen at (x, y) on the baseline; rot 0, 1 (90
 // degrees, upwards), 2 (180), 3 (270, downwards).
+// Texts drawn while a recorder is set (by the thread that set it).
+std::vector<ZWDrawnText>* g_text_record = nullptr;
+std::thread::id g_text_record_thread;
+
+void record_text(int x, int y, const char* text, int n, int code, const Clip& c) {
+    if (!g_text_record || std::this_thread::get_id() != g_text_record_thread || n <= 0) return;
+    const FontMetrics m = metrics_of(code);
+    const int x1 = std::max(x, c.x1), y1 = std::max(y - m.ascent, c.y1);
+    const int x2 = std::min(x + text_width(text, n, code) - 1, c.x2);
+    const int y2 = std::min(y + m.height - m.ascent - 1, c.y2);
+    if (x1 <= x2 && y1 <= y2) g_text_record->push_back(ZWDrawnText{std::string(text, (size_t)n), x1, y1, x2, y2});
+}
+
 void draw_text(int x, int y, const char* text, int n, int code, int ci, const Clip& c, int op,
                int rot) {
     ensure_screen();
     n = text_len(text, n);
+    if (rot == 0) record_text(x, y, text, n, code, c);
     FontMetrics m = metrics_of(code);
     int adv = m.width + m.space;
     int passes = (code & 0x10000) ? 2 : 1;
@@ -655,6 +670,7 @@ void ZW_Reset_Screen(void) {
     g_bitmaps.clear();
     g_fill_attribute = 0;
     for (int& r : g_user_fill) r = 0;
+    g_text_record = nullptr;
     ++g_generation;
 }
 
@@ -718,6 +734,12 @@ void zw_mask_view(int x, int y, int w, int h, const unsigned char* bits, int bpr
     ensure_screen();
     mask_bytes(x, y, w, h, bits, bpr, ci, g_view, 0);
 }
+void zw_record_texts(std::vector<ZWDrawnText>* into) {
+    ZW_SCREEN_GUARD;
+    g_text_record = into;
+    g_text_record_thread = std::this_thread::get_id();
+}
+
 int zw_save_rect(int x1, int y1, int x2, int y2) {
     ZW_SCREEN_GUARD;
     return save_rect(x1, y1, x2, y2);

@@ -74,6 +74,7 @@ struct Item {
     int field_colour = -8;      // float fields: background colour index, -8 the normal one
     char* buffer = nullptr;     // text fields: the caller's buffer of `capacity` + 1 bytes
     int capacity = 0;
+    std::vector<ZWDrawnText> texts;  // scrollable areas: the texts their last drawing showed
 };
 
 struct Sheet {
@@ -98,6 +99,7 @@ bool g_no_frame_next = false;
 int g_forced_field = 0;  // Set_Forced_Next_Event_to_Prop_Sheet
 ZWTreeEventHook g_tree_hook = nullptr;
 void (*g_tree_reset)(void) = nullptr;
+void (*g_tree_codes)(int sheet, std::vector<int>* codes) = nullptr;
 
 Sheet* top_sheet() { return g_sheets.empty() ? nullptr : &g_sheets.back(); }
 
@@ -210,7 +212,14 @@ void draw_slider(const Item& sl) {
 
 void draw_area(const Item& a) {
     if (a.activity != 1 || !sheet_shown(a.sheet)) return;
-    if (a.fct) a.fct(0, a.sx, a.sy, a.x1, a.y1, a.x2, a.y2, a.user);
+    if (a.fct) {
+        // What the program draws into the area is kept, for the script's "tree" events.
+        Item* self = item_of(a.handle);
+        if (self) self->texts.clear();
+        zw_record_texts(self ? &self->texts : nullptr);
+        a.fct(0, a.sx, a.sy, a.x1, a.y1, a.x2, a.y2, a.user);
+        zw_record_texts(nullptr);
+    }
     if (Item* v = item_of(a.vslider)) draw_slider(*v);
     if (Item* h = item_of(a.hslider)) draw_slider(*h);
 }
@@ -365,18 +374,75 @@ void select_member(Item& member) {
     if (new_page) ZW_Draw_Sheet_Tables(s->handle);
 }
 
+// Items that return their code when they are used.
+bool returns_code(Kind k) {
+    switch (k) {
+    case K_OK:
+    case K_CANCEL:
+    case K_BUTTON:
+    case K_ESCAPE:
+    case K_FLOAT:
+    case K_EDIT:
+    case K_CHOICE:
+    case K_MEMBER:
+    case K_SLIDE:
+    case K_MENU:
+    case K_LIST: return true;
+    default: return false;
+    }
+}
+
 // The sheet's items that return `code` when used: 1 when one of them is active, -1 when there
 // are some but none is active (greyed or hidden), 0 when there is none.
 int code_state(const Sheet* s, int code) {
     if (!s) return 0;
+    std::vector<int> trees;
+    if (g_tree_codes) g_tree_codes(s->handle, &trees);
+    if (std::find(trees.begin(), trees.end(), code) != trees.end()) return 1;
     int state = 0;
     for (int h : s->items) {
         const Item* it = item_of(h);
-        if (!it || it->code != code || it->kind == K_SHEET) continue;
+        if (!it || it->code != code || !returns_code(it->kind)) continue;
         if (it->activity == 1) return 1;
         state = -1;
     }
     return state;
+}
+
+bool is_key_code(const Sheet* s, int code) {
+    return s && ((s->has_ok && s->ok_code == code) || (s->has_break && s->break_code == code));
+}
+
+// "the sheet "TITLE"" for the messages of refused events.
+std::string sheet_name(const Sheet* s) {
+    if (!s) return "no sheet is open";
+    const Item* sheet = item_of(s->handle);
+    if (!sheet || sheet->text.empty()) return "the open sheet";
+    std::string title = sheet->text;
+    std::replace(title.begin(), title.end(), '\n', ' ');
+    return "the sheet \"" + title + "\"";
+}
+
+// What the sheet offers a script: the codes of its active items and its OK and break codes.
+std::string sheet_offer(const Sheet* s) {
+    if (!s) return "no sheet is open";
+    std::vector<int> codes;
+    if (s->has_ok) codes.push_back(s->ok_code);
+    if (s->has_break) codes.push_back(s->break_code);
+    if (g_tree_codes) g_tree_codes(s->handle, &codes);
+    for (int h : s->items)
+        if (const Item* it = item_of(h))
+            if (returns_code(it->kind) && it->activity == 1) codes.push_back(it->code);
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    if (codes.empty()) return "it offers no button";
+    std::string list;
+    for (int c : codes) list += (list.empty() ? "" : " ") + std::to_string(c);
+    return "it offers the buttons " + list;
+}
+
+[[noreturn]] void refuse_on_sheet(const Sheet* s, const ZWEvent& ev, const std::string& why) {
+    ZW_Refuse_Event(ev, s ? why + "; " + sheet_offer(s) : why);
 }
 
 Item* active_member(const Sheet* s, int code) {
@@ -405,20 +471,8 @@ Item* hit(int x, int y) {
     for (size_t i = s->items.size(); i-- > 0;) {
         Item* it = item_of(s->items[i]);
         if (!it || it->activity != 1 || !inside(*it, x, y)) continue;
+        if (returns_code(it->kind) || it->kind == K_HELP || it->kind == K_SWITCH) return it;
         switch (it->kind) {
-        case K_OK:
-        case K_CANCEL:
-        case K_HELP:
-        case K_BUTTON:
-        case K_SWITCH:
-        case K_FLOAT:
-        case K_EDIT:
-        case K_CHOICE:
-        case K_MEMBER:
-        case K_SLIDE:
-        case K_MENU:
-        case K_LIST:
-        case K_ESCAPE: return it;
         case K_CONNTEXT: {
             Item* owner = item_of(it->area);
             if (owner && owner->activity == 1) return owner;
@@ -428,6 +482,32 @@ Item* hit(int x, int y) {
         }
     }
     return nullptr;
+}
+
+// A text the program drew into a shown scrollable area of the sheet (a tree it draws itself)
+// that a press would reach: the middle of its visible part in (*x, *y). The texts a press
+// reaches are appended to `clickable` when none is `text`.
+bool drawn_text_at(const Sheet* s, const std::string& text, int* x, int* y,
+                   std::vector<std::string>* clickable) {
+    std::vector<std::string> seen;
+    for (size_t i = s->items.size(); i-- > 0;) {
+        const Item* a = item_of(s->items[i]);
+        if (!a || a->kind != K_AREA || a->activity != 1) continue;
+        for (const ZWDrawnText& t : a->texts) {
+            const int cx = (t.x1 + t.x2) / 2, cy = (t.y1 + t.y2) / 2;
+            if (!inside(*a, cx, cy) || !hit(cx, cy)) continue;
+            std::string shown = t.text;
+            while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+            if (shown == text) {
+                *x = cx;
+                *y = cy;
+                return true;
+            }
+            if (std::find(seen.begin(), seen.end(), shown) == seen.end()) seen.push_back(shown);
+        }
+    }
+    clickable->insert(clickable->end(), seen.begin(), seen.end());
+    return false;
 }
 
 Item* escape_at(int x, int y, bool moves_only) {
@@ -463,7 +543,7 @@ bool sheet_key(Sheet* s, int key, int* code) {
 int edit_float_value(const char* who, int x, int y, const char* fmt, double* value,
                      bool* changed);
 int run_edit(const char* who, int x, int y, std::string* text, int nshown, int cap,
-             bool* cancelled);
+             bool* cancelled, ZWEvent* source = nullptr);
 
 // A press on an active float field: edits it; true when the value changed.
 bool edit_float_item(Item& it) {
@@ -472,43 +552,6 @@ bool edit_float_item(Item& it) {
     format_float(it);
     draw_item(it);
     return changed;
-}
-
-// True when an item of the sheet (button, area, field, choice, register member) or its OK or
-// break key returns `code`.
-bool sheet_has_code(const Sheet* s, int code) {
-    if (!s) return false;
-    if ((s->has_ok && s->ok_code == code) || (s->has_break && s->break_code == code)) return true;
-    for (int h : s->items) {
-        const Item* it = item_of(h);
-        if (!it || it->code != code) continue;
-        switch (it->kind) {
-        case K_OK:
-        case K_CANCEL:
-        case K_BUTTON:
-        case K_ESCAPE:
-        case K_FLOAT:
-        case K_EDIT:
-        case K_CHOICE:
-        case K_MEMBER: return true;
-        default: break;
-        }
-    }
-    return false;
-}
-
-// A "button" event is delivered whatever its id; one that no item returns is reported, as the
-// script is then likely out of step with the sheets.
-void check_button_event(const Sheet* s, const ZWEvent& ev) {
-    if (sheet_has_code(s, ev.a)) return;
-    const Item* sheet = s ? item_of(s->handle) : nullptr;
-    std::string where = !s ? "no sheet is open"
-                        : sheet && !sheet->text.empty()
-                            ? "the sheet \"" + Cp850_To_Utf8(sheet->text.c_str()) + "\" has no button " +
-                                  std::to_string(ev.a)
-                            : "the open sheet has no button " + std::to_string(ev.a);
-    std::fprintf(stderr, "zelkwin: event \"%s\": %s\n", Cp850_To_Utf8(ev.line.c_str()).c_str(),
-                 where.c_str());
 }
 
 // An "answer" on a sheet sets its first active yes/no switch; false when it has none.
@@ -523,9 +566,6 @@ bool answer_switch(const Sheet* s, const ZWEvent& ev) {
     }
     return false;
 }
-
-int run_edit(const char* who, int x, int y, std::string* text, int nshown, int cap,
-             bool* cancelled);
 
 // A press on an active text field: edits the caller's buffer; true when it changed.
 bool edit_text_item(Item& it) {
@@ -583,20 +623,18 @@ int sheet_events(bool blocking, const char* who) {
         s = top_sheet();
         ZW_Drop_Event();
         switch (ev.kind) {
-        case ZW_EV_BUTTON:
+        case ZW_EV_BUTTON: {
             // A greyed or hidden button (register member, field, ...) takes no event, as it
             // takes no press; the sheet's OK and break codes always end it.
-            if (code_state(s, ev.a) < 0 && !((s->has_ok && s->ok_code == ev.a) ||
-                                             (s->has_break && s->break_code == ev.a))) {
-                std::fprintf(stderr,
-                             "zelkwin: event \"%s\": button %d of the sheet is greyed or hidden; "
-                             "skipped\n",
-                             Cp850_To_Utf8(ev.line.c_str()).c_str(), ev.a);
-                break;
-            }
+            const int state = code_state(s, ev.a);
+            if (state <= 0 && !is_key_code(s, ev.a))
+                refuse_on_sheet(s, ev, !s          ? sheet_name(s)
+                                       : state < 0 ? sheet_name(s) + " has button " + std::to_string(ev.a) +
+                                                         " greyed or hidden"
+                                                   : sheet_name(s) + " has no button " + std::to_string(ev.a));
             if (Item* m = active_member(s, ev.a)) select_member(*m);
-            check_button_event(s, ev);
             return ev.a;
+        }
         case ZW_EV_PRESS:
         case ZW_EV_RPRESS: {
             M_SCROLL = 0;
@@ -702,23 +740,42 @@ int sheet_events(bool blocking, const char* who) {
         case ZW_EV_CLOSE: ZW_Close_Request(); break;
         case ZW_EV_WAIT: return 0;
         case ZW_EV_ANSWER:
-            if (!answer_switch(s, ev)) ZW_Skip_Event(who, ev);
+            if (!answer_switch(s, ev)) refuse_on_sheet(s, ev, sheet_name(s) + " has no yes/no switch");
             break;
-        case ZW_EV_CHOOSE:
-            if (s && ZW_Choose_Stringlist(ev.a, ev.b)) return ev.a;
-            ZW_Skip_Event(who, ev);
-            break;
-        case ZW_EV_CELL:
-            if (s && ZW_Fill_Cell_By_Code(ev.a, ev.b, ev.text)) return ev.a;
-            ZW_Skip_Event(who, ev);
-            break;
-        case ZW_EV_TREE: {
-            const int code = s && g_tree_hook ? g_tree_hook(s->handle, ev.b, ev.text) : 0;
-            if (code) return code;
-            ZW_Skip_Event(who, ev);
-            break;
+        case ZW_EV_CHOOSE: {
+            std::string why = sheet_name(s) + " has no list " + std::to_string(ev.a);
+            if (s && ZW_Choose_Stringlist(ev.a, ev.b, &why)) return ev.a;
+            refuse_on_sheet(s, ev, why);
         }
-        default: ZW_Skip_Event(who, ev); break;
+        case ZW_EV_CELL: {
+            std::string why = sheet_name(s) + " has no table column " + std::to_string(ev.a);
+            if (s && ZW_Fill_Cell_By_Code(ev.a, ev.b, ev.text, &why)) return ev.a;
+            refuse_on_sheet(s, ev, why);
+        }
+        case ZW_EV_TREE: {
+            std::vector<std::string> shown;
+            const int code = s && g_tree_hook ? g_tree_hook(s->handle, ev.b, ev.text, &shown) : 0;
+            if (code) return code;
+            // A tree the program draws itself into a scrollable area: its row is clicked.
+            int x = 0, y = 0;
+            if (s && drawn_text_at(s, ev.text, &x, &y, &shown)) {
+                ZWEvent click = ev;
+                click.kind = ZW_EV_RELEASE;
+                click.a = x;
+                click.b = y;
+                ZW_Queue_Front(click);
+                click.kind = ZW_EV_PRESS;
+                ZW_Queue_Front(click);
+                continue;
+            }
+            std::string list;
+            for (const std::string& t : shown) list += (list.empty() ? "\"" : ", \"") + t + "\"";
+            refuse_on_sheet(s, ev, sheet_name(s) + " shows no tree element \"" + ev.text + "\"" +
+                                       (list.empty() ? std::string(" (no tree)") : " (it shows " + list + ")"));
+        }
+        case ZW_EV_VALUE: refuse_on_sheet(s, ev, "no field edit waits for a value on " + sheet_name(s));
+        case ZW_EV_MENU: refuse_on_sheet(s, ev, "no menu is open on " + sheet_name(s));
+        default: refuse_on_sheet(s, ev, sheet_name(s) + " takes no such event");
         }
         if (!blocking) return 0;
     }
@@ -750,9 +807,11 @@ bool float_format_ok(const char* fmt) {
 }
 
 // Runs the edit of `text` in a box at (x, y) showing nshown characters, at
-// most cap characters. Returns the result; *cancelled after Esc.
+// most cap characters. Returns the result; *cancelled after Esc; *source is the event that
+// gave the text last (kind ZW_EV_NONE when no event changed it).
 int run_edit(const char* who, int x, int y, std::string* text, int nshown, int cap,
-             bool* cancelled) {
+             bool* cancelled, ZWEvent* source) {
+    if (source) source->kind = ZW_EV_NONE;
     *cancelled = false;
     int font = 0x1000;
     int adv = zw_text_width("XX", 2, font) - zw_text_width("X", 1, font);
@@ -783,6 +842,7 @@ int run_edit(const char* who, int x, int y, std::string* text, int nshown, int c
         if (ev.kind == ZW_EV_VALUE) {
             ZW_Drop_Event();
             *text = ev.text.substr(0, (size_t)cap);
+            if (source) *source = ev;
             break;
         }
         if (ev.kind == ZW_EV_RELEASE || ev.kind == ZW_EV_MOVE || ev.kind == ZW_EV_RRELEASE) {
@@ -793,6 +853,8 @@ int run_edit(const char* who, int x, int y, std::string* text, int nshown, int c
         }
         if (ev.kind != ZW_EV_KEY && ev.kind != ZW_EV_TYPE) break;  // stays queued
         ZW_Drop_Event();
+        if (source && (ev.kind == ZW_EV_TYPE || ev.a == ZW_KEY_BACKSPACE || (ev.a >= 32 && ev.a <= 255)))
+            *source = ev;  // an event that changes the text
         std::vector<int> keys;
         if (ev.kind == ZW_EV_KEY)
             keys.push_back(ev.a);
@@ -828,7 +890,9 @@ int run_edit(const char* who, int x, int y, std::string* text, int nshown, int c
     return result;
 }
 
-// The float edit of Short_Edit_Float; *changed when the value is another one.
+// The float edit of Short_Edit_Float; *changed when the value is another one. A text of the
+// script that is no number ends the session: the field would keep a value the script did not
+// mean.
 int edit_float_value(const char* who, int x, int y, const char* fmt, double* value,
                      bool* changed) {
     *changed = false;
@@ -838,21 +902,17 @@ int edit_float_value(const char* who, int x, int y, const char* fmt, double* val
     std::string text = buf;
     int nshown = std::max(6, (int)text.size() + 2);
     bool cancelled = false;
-    int r = run_edit(who, x, y, &text, nshown, 60, &cancelled);
-    if (!cancelled) {
-        std::string t = text;
-        std::replace(t.begin(), t.end(), ',', '.');
-        const char* p = t.c_str();
-        while (std::isspace((unsigned char)*p)) ++p;
-        char* end = nullptr;
-        double v = std::strtod(p, &end);
-        if (end != p) {
-            while (std::isspace((unsigned char)*end)) ++end;
-            if (*end == 0) {
-                *changed = v != *value;
-                *value = v;
-            }
-        }
+    ZWEvent source;
+    int r = run_edit(who, x, y, &text, nshown, 60, &cancelled, &source);
+    double v = 0.0;
+    if (!cancelled && ZW_Script_Number(text, &v)) {
+        *changed = v != *value;
+        *value = v;
+    } else if (!cancelled && source.kind != ZW_EV_NONE) {
+        const char* held = buf;
+        while (*held == ' ') ++held;
+        ZW_Refuse_Event(source, "\"" + text + "\" is no number for the number field (it holds " +
+                                    held + ")");
     }
     return r;
 }
@@ -1625,9 +1685,11 @@ int Add_Slide_Control_to_PS(int x, int y, int length, double lo, double hi, int 
 
 // ---- further sheet calls of the actions and proofs editors -----------------------------------------
 
-void ZW_Set_Tree_Event_Hook(ZWTreeEventHook hook, void (*reset)(void)) {
+void ZW_Set_Tree_Event_Hook(ZWTreeEventHook hook, void (*reset)(void),
+                            void (*codes)(int sheet, std::vector<int>* codes)) {
     g_tree_hook = hook;
     g_tree_reset = reset;
+    g_tree_codes = codes;
 }
 
 int ZW_Current_Sheet(void) {

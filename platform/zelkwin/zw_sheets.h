@@ -9,12 +9,12 @@
 //
 // Edit_Prop_Sheet waits for the next event of the queue (zw_queue.h) and
 // returns a code:
-//   button ID              ID (any number; an ID that no button, area, field,
-//                          choice or register member of the sheet returns is
-//                          reported on standard error). An ID whose items are all
-//                          greyed or hidden is skipped with a line on standard
-//                          error, unless it is the sheet's OK or break code; the
-//                          ID of an active register member selects it as a press
+//   button ID              ID when an active button, area, field, choice, list,
+//                          register member or tree view of the sheet returns it,
+//                          or it is the sheet's OK or break code; the ID of an
+//                          active register member selects it as a press. Any
+//                          other ID (none, or only greyed or hidden items) ends
+//                          the session (ZW_Refuse_Event, zw_queue.h)
 //   press/click on an active button    its code (the release is taken along)
 //   press on an active escape area     its code; M_LEFT stays 1 until a
 //                                      release event is taken
@@ -36,10 +36,11 @@
 //   empty queue            calls the close function (JUVSetCloseFct); when
 //                          none is set or it returns, the break code
 //   answer yes/no          sets the sheet's first active yes/no switch and
-//                          waits on (skipped with a warning when it has none)
+//                          waits on
 // Keys that the program left in the key buffer come first (Esc, Enter, F1 as
-// above; other keys are dropped). Events meant for field edits or menus
-// (value, menu) are skipped with a warning on standard error.
+// above; other keys are dropped). An event the sheet cannot apply (an answer
+// without a switch, a choose, cell or tree event no control takes, events meant
+// for field edits or menus: value, menu) ends the session (ZW_Refuse_Event).
 // Before each event the sheet loops call the host's always function when it is
 // activated (Define_Call_Allways_Function, zw_host_ext.h).
 // Every call writes a screenshot first (zw_queue.h) unless the screen is

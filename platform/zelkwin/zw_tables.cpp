@@ -480,7 +480,7 @@ bool ZW_Stringlist_Step(int list, int step) {
     return true;
 }
 
-bool ZW_Choose_Stringlist(int id, int entry) {
+bool ZW_Choose_Stringlist(int id, int entry, std::string* why) {
     const int sheet = ZW_Current_Sheet();
     int list = 0;
     {
@@ -488,7 +488,11 @@ bool ZW_Choose_Stringlist(int id, int entry) {
         for (auto l = g_lists.rbegin(); l != g_lists.rend(); ++l) {
             Stringlist& s = l->second;
             if (s.id != id || s.sheet != sheet || s.activity != 1) continue;
-            if (entry < 0 || (size_t)entry >= s.entries.size()) return false;
+            if (entry < 0 || (size_t)entry >= s.entries.size()) {
+                *why = "list " + std::to_string(id) + " has no entry " + std::to_string(entry) +
+                       " (it has " + std::to_string(s.entries.size()) + ", from 0)";
+                return false;
+            }
             if (s.chosen) *s.chosen = entry;
             list = l->first;
             break;
@@ -499,7 +503,7 @@ bool ZW_Choose_Stringlist(int id, int entry) {
     return true;
 }
 
-bool ZW_Fill_Cell_By_Code(int id, int row, const std::string& text) {
+bool ZW_Fill_Cell_By_Code(int id, int row, const std::string& text, std::string* why) {
     int column = 0;
     bool is_text = false;
     {
@@ -513,11 +517,20 @@ bool ZW_Fill_Cell_By_Code(int id, int row, const std::string& text) {
             }
     }
     if (!column) return false;
-    if (is_text) return Fill_Text_Column_of_Tabel(column, row, text.c_str()) == 1;
-    std::string t = text;
-    for (char& ch : t)
-        if (ch == ',') ch = '.';
-    return Fill_Doub_Column_of_Tabel(column, row, std::atof(t.c_str())) == 1;
+    const std::string where = "column " + std::to_string(id) + " has no row " + std::to_string(row);
+    if (is_text) {
+        if (Fill_Text_Column_of_Tabel(column, row, text.c_str()) == 1) return true;
+        *why = where;
+        return false;
+    }
+    double value = 0.0;
+    if (!ZW_Script_Number(text, &value)) {
+        *why = "\"" + text + "\" is no number for the number column " + std::to_string(id);
+        return false;
+    }
+    if (Fill_Doub_Column_of_Tabel(column, row, value) == 1) return true;
+    *why = where;
+    return false;
 }
 
 bool ZW_Set_Table_Activity(int handle, int activity) {

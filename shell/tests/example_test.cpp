@@ -281,6 +281,53 @@ TEST(Example, SessionComputesTheProofsAndSavesWhatItEntered) {
     Section_Figure_Is_Drawn_Where_Its_Coordinates_Put_It(dir.path + "/BR12_07.ZAV", shown);
 }
 
+// A script out of step with the sheets ends the session at the event the open sheet cannot
+// apply, with exit code 4 and one line that names the script line, the event and the buttons the
+// sheet offers; the input file stays as it was. The data check's findings reach standard error.
+TEST(Example, AnEventTheSheetCannotApplyEndsTheSessionAndSavesNothing) {
+    const std::string data = std::string(JUV_SOURCE_ROOT) + "/data";
+    const std::string end = "button 8\nanswer yes\nbutton 1\n";  // what a drifting script saved
+    struct Fall {
+        const char* id;
+        const char* type;
+        std::string script;
+        std::vector<std::string> err;  // the lines on standard error
+    } faelle[] = {
+        // The rectangle's width b (field 375 of the geometry page) is no number.
+        {"BR14", "31", "wait\nbutton 1\nclick 370 422\nvalue abc\nbutton 3\n" + end,
+         {"zelkwin: event script line 4 \"value abc\" cannot be applied: \"abc\" is no number for "
+          "the number field (it holds 80.0); the session ends"}},
+        // The internal-force sheet has no button 35.
+        {"BR12", "35", "wait\nbutton 4\nbutton 35\nbutton 344\n" + end,
+         {u8"zelkwin: event script line 3 \"button 35\" cannot be applied: the sheet "
+          u8"\"SCHNITTGRÖSSEN\" has no button 35; it offers the buttons 326 328 342 344 350; the "
+          u8"session ends"}},
+        // A negative width: OK keeps the sheet open and shows the data check, which takes no
+        // value.
+        {"BR14", "31", "wait\nbutton 1\nclick 370 422\nvalue -10\nbutton 3\nvalue 10\nbutton 3\n" + end,
+         {u8"btn035: Datenprüfung: Warnung: 1 negatives Maß eingegeben.",
+          u8"btn035: Datenprüfung: Warnung: It <= 0.",
+          u8"zelkwin: event script line 6 \"value 10\" cannot be applied: no field edit waits for a "
+          u8"value on the sheet \"Überpüfung des aktuellen Zustandes\"; it offers the buttons 1; the "
+          u8"session ends"}},
+    };
+    for (const Fall& f : faelle) {
+        const std::string example = std::string(JUV_SOURCE_ROOT) + "/examples/" + f.id;
+        const std::string inp = std::string(f.id) + "_07.INP";
+        TempDir dir;
+        for (const std::string& name : {inp, std::string(f.id) + "_07.TXT", std::string("schnittgroessen.txt")})
+            fs::copy_file(example + "/" + name, dir.path + "/" + name);
+        const std::string original = dir.Read(inp.c_str());
+        RunResult r = Run_Btn035(dir, {f.id, f.type, "07"}, f.script, {},
+                                 {{"DATA", data}, {"ZW_CUROB_DATAPATH", data}});
+        EXPECT_EQ(4, r.code) << f.script;
+        std::string err;
+        for (const std::string& line : f.err) err += line + "\n";
+        EXPECT_EQ(err, r.err) << f.script;
+        EXPECT_EQ(original, dir.Read(inp.c_str())) << f.script;
+    }
+}
+
 // Hand values of examples/BR12/README.md (section values by the polygon formulas, effective
 // widths as strips, corner stresses sigma = N/A + M z/I, the DIN 4227 creep tables).
 TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {

@@ -394,8 +394,14 @@ TEST_F(TendonSheet, RowButtonsChooseTypeAndStoredTypeSurvives) {
     for (int i = 0; i < 10; ++i) in.hullrohrWerte[i] = 0.5 + i;
     const Spannstahltyp before = in;
 
+    // The empty row has no type to choose: its button is greyed, a script cannot press it.
+    EXPECT_EXIT(
+        {
+            ZW_Push_Event("button 301");
+            Edit_Spannstahllagen(nullptr);
+        },
+        ::testing::ExitedWithCode(4), "has button 301 greyed or hidden");
     ZW_Clear_Call_Log();
-    ZW_Push_Event("button 301");  // the empty row has no type to choose
     ZW_Push_Event("button 300");
     ZW_Push_Event("button 12");  // the selection sheet, cancelled
     ZW_Push_Event("button 180");
@@ -431,7 +437,12 @@ TEST_F(TendonSheet, RowButtonsChooseTypeAndStoredTypeSurvives) {
 TEST_F(TendonSheet, FirstRowOfEmptyTableStartsAtFirstDatabaseEntries) {
     Free_Spannstahllagen(&InpDaten.spannstahl);
     InpDaten.spannstahl.anzahl = InpDaten.spannstahl.allokiert = 0;
-    ZW_Push_Event("button 300");  // no row yet: nothing to choose
+    EXPECT_EXIT(  // no row yet: nothing to choose
+        {
+            ZW_Push_Event("button 300");
+            Edit_Spannstahllagen(nullptr);
+        },
+        ::testing::ExitedWithCode(4), "has button 300 greyed or hidden");
     ZW_Push_Event(Click_Cell(0, 1).c_str());
     ZW_Push_Event("value 25");
     ZW_Push_Event("button 180");

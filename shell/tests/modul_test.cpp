@@ -52,7 +52,7 @@ struct Driver : ::testing::Test {
         Build_Prozess_Datei_Namen("BR12", 7);
         Set_Module_File_Names(ProzessDateiNamen.TxtDatei, ProzessDateiNamen.ZavDatei);
         for (NormSatz& s : NormSaetze) s = NormSatz{nullptr, nullptr};
-        Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+        Draw_Hauptknoepfe();
     }
     void TearDown() override {
         Exit_Prop_Sheets();
@@ -89,7 +89,7 @@ TEST_F(Driver, ProofTypePositionGivesTheShapeIndex) {
         EXPECT_EQ(shapes[i], QuerschnittsTyp);
         for (const NachweisWertesatz& w : InpDaten.querschnitt.werte) EXPECT_EQ(shapes[i], w.typ);
         EXPECT_LT(0, Count_Logged(pictures[i])) << types[i];
-        Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+        Draw_Hauptknoepfe();
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(Driver, RunFilesOfAKilledCalculationAreRemovedAtTheStart) {
 }
 
 TEST_F(Driver, CancelledEndGoesBackToTheLoop) {
-    const char* const events[] = {"button 8", "button 3", "button 0", "button 11"};
+    const char* const events[] = {"button 8", "button 3"};
     Push(events);
     Push_Ende_Ohne_Speichern();
     ZW_Clear_Call_Log();
@@ -212,7 +212,7 @@ TEST_F(Driver, FailedWriterKeepsTheOldFilesAndShowsOneMessage) {
         }
         EXPECT_FALSE(dir.Has("BR12_07.INP.neu")) << result;
         EXPECT_EQ(1, Count_Logged("Schreibfehler !!!")) << result;
-        Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+        Draw_Hauptknoepfe();
     }
 }
 
@@ -320,7 +320,7 @@ TEST_F(Driver, ActionsButtonOffersTheBridgeSchemesOfTheFamily) {
         Get_Assistent_Seiten(words, &current, &count, 10);
         for (int i = 0; i < 8; ++i) EXPECT_EQ(r.words[i], words[i]) << r.norm << " slot " << i;
         EXPECT_EQ(-1, AssistentSchemaTabelle.auswahl) << r.norm;  // slot 0 is never offered
-        Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+        Draw_Hauptknoepfe();
     }
     InpDaten.norm = NORM_DIN4227;
 }

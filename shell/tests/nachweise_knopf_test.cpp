@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "btn035.h"
@@ -14,6 +15,8 @@
 #include "nchw_records.h"
 #include "nchw_typ.h"
 #include "nwmodul.h"
+#include "txt_readers.h"
+#include "view_area.h"
 #include "shell_test_util.h"
 #include "zelknchw.h"
 #include "zelkwin.h"
@@ -58,7 +61,7 @@ struct ProofsButton : ::testing::Test {
         Add_Lastfall(g, 1, 1, 1, "Eigengewicht", 0, nullptr, nullptr);
         NormSaetze[NORMSATZ_DIN4227].einwirkungen = tree;
         NormSaetze[NORMSATZ_DIN4227].nachweise = Create_Nachweisliste();
-        Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+        Draw_Hauptknoepfe();
     }
     void TearDown() override {
         Exit_Prop_Sheets();
@@ -78,7 +81,7 @@ struct ProofsButton : ::testing::Test {
 // and takes its first type, 301; the proof's name is typed on its page.
 TEST_F(ProofsButton, OpensTheWindowAndTheModelTakesTheProofsBack) {
     ZWScreenSize screen("1024x768");
-    Define_Prop_Sheet(0, 0, 791, 544, 0, 0, nullptr, 20, -2);
+    Draw_Hauptknoepfe();
     // A first visit, cancelled, shows where the page puts the name field; nothing comes back.
     Define_Call_Allways_Function(Find_Name_Field);
     Activate_Call_Allways_Function(1);
@@ -93,6 +96,7 @@ TEST_F(ProofsButton, OpensTheWindowAndTheModelTakesTheProofsBack) {
 
     const std::string name = "click " + std::to_string(g_name_field.x1 + 5) + " " +
                              std::to_string(g_name_field.y1 + 5);
+    Draw_Hauptknoepfe();  // the end took the main bar down
     ZW_Push_Event("button 10");
     ZW_Push_Event("button 1");       // "einen neuen Nachweis erzeugen"
     ZW_Push_Event("click 250 261");  // opens "DIN 4227"
@@ -113,6 +117,65 @@ TEST_F(ProofsButton, OpensTheWindowAndTheModelTakesTheProofsBack) {
     EXPECT_EQ("Spannungen Feld", std::string(p->header.name).substr(0, 15));
     EXPECT_EQ(301, p->typeCode);
     EXPECT_EQ(1, Count_Extremierungen(p));  // the standard rule of the new proof
+}
+
+// The texts of the view areas while the type window waits.
+std::vector<std::string> g_typ_texte;
+void Merke_Typ_Texte(void) {
+    const std::vector<ZWItemInfo> items = ZW_Sheet_Items();
+    if (items.empty() || items[0].text != "einen neuen Nachweis hinzufügen") return;
+    g_typ_texte.clear();
+    for (int a = 0; a < VIEW_AREA_COUNT; ++a)
+        if (const ScrollViewArea* area = View_Area_Record(a))
+            for (const ScrollViewItem* it = area->first; it; it = it->next)
+                if (it->kind == VIEW_TEXT && it->text) g_typ_texte.push_back(it->text);
+}
+
+// A DIN Fachbericht 102 box girder of category C with tendons: the type window offers exactly the
+// codes the member admits, in the family's one group. Among 351 to 355 only 353 (the category's
+// decompression, 350 + 3), among 371 to 373 only 373 (370 + 3, with tendons); 341, 364 and 380
+// need tendons, which the member has; no DIN 4227 (301 to 324) and no Eurocode code (531 to 572).
+TEST_F(ProofsButton, TheTypeWindowOffersOnlyTheCodesTheMemberAdmits) {
+    InpDaten.norm = NORM_FB102;
+    NormVorher = NORM_FB102;
+    FbKategorie = 3;
+    SpannstahlAnzahl = 2;
+    Einwirkungsbaum* fb = Create_Einwirkungsbaum();
+    Add_Lastfall(Add_Einwirkung(fb, 0, 1, 1, 1, 1, "G", 0, nullptr), 1, 1, 1, "Eigengewicht", 0, nullptr,
+                 nullptr);
+    NormSaetze[NORMSATZ_FB102].einwirkungen = fb;
+    NormSaetze[NORMSATZ_FB102].nachweise = Create_Nachweisliste();
+    g_typ_texte.clear();
+    Define_Call_Allways_Function(Merke_Typ_Texte);
+    Activate_Call_Allways_Function(1);
+    ZW_Push_Event("button 10");
+    ZW_Push_Event("button 1");  // "einen neuen Nachweis erzeugen"
+    ZW_Push_Event("tree open DIN Fachbericht 102");
+    ZW_Push_Event("wait");
+    ZW_Push_Event("button 2");  // cancelled
+    ZW_Push_Event("button 11");
+    Push_Ende_Ohne_Speichern();
+    Edit_Hauptfenster();
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    EXPECT_EQ(0, ZW_Queued_Events());
+    std::set<int> codes;
+    std::vector<std::string> others;
+    for (const std::string& text : g_typ_texte) {
+        int code = 0;
+        for (const NachweisTyp* t = NachweisTypListe.erster; t && !code; t = t->nachfolger)
+            if (text == Get_Trimmed_Copy(t->bezeichnung)) code = t->typnummer;
+        if (code) codes.insert(code);
+        else others.push_back(text);
+    }
+    EXPECT_EQ((std::set<int>{331, 332, 333, 336, 337, 338, 341, 342, 343, 350, 353, 360, 361, 362, 364,
+                             373, 380}),
+              codes);
+    EXPECT_EQ((std::vector<std::string>{"Auswahl der Nachweistypen", "-", "DIN Fachbericht 102"}), others);
+    NormVorher = NORM_DIN4227;
+    InpDaten.norm = NORM_DIN4227;
+    FbKategorie = 3;
+    SpannstahlAnzahl = 0;
 }
 
 }  // namespace

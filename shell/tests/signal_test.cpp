@@ -66,6 +66,7 @@ TEST_F(Signals, DialogAtTheNextSheetTurnIgnoresOnAnyKeyButEsc) {
     // Nothing is shown until a sheet loop turns.
     EXPECT_EQ(0, ZW_Count_Calls("Activate_Prop_Sheet"));
     Define_Prop_Sheet(0, 0, 100, 100, 0, 0, nullptr, 0, 0);
+    Add_OK_Button_to_PS(10, 60, 5);
     Activate_Prop_Sheet();
     // Keys already waiting when the dialog opens are dropped; "wait" lets it open first.
     const char* const events[] = {"wait", "key a", "button 5"};

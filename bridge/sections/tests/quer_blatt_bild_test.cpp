@@ -78,24 +78,23 @@ struct BlattBild : ::testing::Test {
 
 TEST_F(BlattBild, APageChangeClearsThePageItReplaces)
 {
-    // Box girder of a DIN 4227 member: page 3 (EC 2) is greyed.
-    Run({"button 10002", "button 10003", "button 10005", "button 10001", "wait", "button 1"},
-        QUERSCHNITT_HOHLKASTEN, 0);
-    ASSERT_EQ(g_staende.size(), 6u);
-    const int seiten[6] = {1, 2, 2, 5, 1, 1};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(g_staende[i].seite, seiten[i]) << i;
+    Run({"button 10002", "button 10005", "button 10001", "wait", "button 1"}, QUERSCHNITT_HOHLKASTEN, 0);
+    ASSERT_EQ(g_staende.size(), 5u);
+    const int seiten[5] = {1, 2, 5, 1, 1};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(g_staende[i].seite, seiten[i]) << i;
     // The geometry picture fills the page; the section-value page has no picture, and nothing of
     // the pictures before it stays there.
     EXPECT_GT(g_staende[0].grau, 20000);
-    EXPECT_EQ(g_staende[3].grau, 0);
-    // The greyed tab "EC 2" kept the DIN 1075 page and its tab.
-    EXPECT_EQ(g_staende[2].reiter, g_staende[1].reiter);
-    EXPECT_EQ(g_staende[2].grau, g_staende[1].grau);
+    EXPECT_EQ(g_staende[2].grau, 0);
     // On the pictures no field of another page shows as a box of the sheet colour, neither at
     // the first drawing nor after the other pages.
     EXPECT_EQ(g_staende[0].dunkel, 0);
-    EXPECT_EQ(g_staende[4].dunkel, 0);
-    EXPECT_EQ(g_staende[4].grau, g_staende[0].grau);
+    EXPECT_EQ(g_staende[3].dunkel, 0);
+    EXPECT_EQ(g_staende[3].grau, g_staende[0].grau);
+    // Box girder of a DIN 4227 member: the tab of page 3 (EC 2) is greyed, a script cannot
+    // press it.
+    EXPECT_EXIT(Run({"button 10003"}, QUERSCHNITT_HOHLKASTEN, 0), ::testing::ExitedWithCode(4),
+                "has button 10003 greyed or hidden");
 }
 
 TEST_F(BlattBild, FieldsOfAnotherViewLeaveNoBoxOnThePicture)

@@ -89,7 +89,9 @@ TEST_F(Datencheck, TBeamWithAThinSlabOnlyGetsAMessage)
 {
     Load_Querschnitt_Editwerte(1);
     Geometrie_Wert(1, 380) = 12;  // slab at the left edge, cm
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Run(1), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), u8"btn035: Datenprüfung: Meldung: Plattendicke < 15 cm\n");
     const std::vector<Zeile> expected = {{"Plattendicke < 15 cm", 105, Schwarz()},
                                          {"Abmessungen \x06", 117, Gruen()},
                                          {"Mitwirkende Breiten \x06", 137, Gruen()},
@@ -112,11 +114,13 @@ TEST_F(Datencheck, FindingsAndScoresPerSection)
         void (*setup)();
         int score;
         std::vector<Zeile> lines;
+        std::vector<std::string> err;  // the findings on standard error, after "btn035: Datenprüfung: "
     };
     const int g = Gruen(), s = Schwarz();
     const Fall faelle[] = {
         {"rectangle 10 wide", 0, [] { Geometrie_Wert(0, 375) = 10; }, 2,
-         {{"1 negatives Maß eingegeben.", 105, s}, {"Querschnittswerte \x06", 125, g}}},
+         {{"1 negatives Maß eingegeben.", 105, s}, {"Querschnittswerte \x06", 125, g}},
+         {u8"Warnung: 1 negatives Maß eingegeben."}},
         {"span 150, location 160", 1,
          [] {
              QuerschnittEditor.spannweite = 150;
@@ -126,13 +130,17 @@ TEST_F(Datencheck, FindingsAndScoresPerSection)
          {{"Abmessungen \x06", 105, g},
           {"Qrt s = 160 cm (l = 150 cm) außerhalb des zulässigen Bereichs.", 125, s},
           {"Stützweite l = 150 cm < 200 cm.", 140, s},
-          {"Querschnittswerte \x06", 157, g}}},
+          {"Querschnittswerte \x06", 157, g}},
+         {u8"Warnung: Qrt s = 160 cm (l = 150 cm) außerhalb des zulässigen Bereichs.",
+          u8"Meldung: Stützweite l = 150 cm < 200 cm."}},
         {"span -10", 1, [] { QuerschnittEditor.spannweite = -10; }, 2,
          {{"Abmessungen \x06", 105, g},
           {"Qrt s = 1500 cm (l = -10 cm) außerhalb des zulässigen Bereichs.", 125, s},
           {"1 negatives Maß eingegeben.", 140, s},
           {"Stützweite l = -10 cm < 200 cm.", 155, s},
-          {"Querschnittswerte \x06", 172, g}}},
+          {"Querschnittswerte \x06", 172, g}},
+         {u8"Warnung: Qrt s = 1500 cm (l = -10 cm) außerhalb des zulässigen Bereichs.",
+          u8"Warnung: 1 negatives Maß eingegeben.", u8"Meldung: Stützweite l = -10 cm < 200 cm."}},
         {"reduction 0 and I_T 0", 0,
          [] {
              QuerschnittEditor.abminderung = 0;
@@ -141,7 +149,8 @@ TEST_F(Datencheck, FindingsAndScoresPerSection)
          2,
          {{"Abmessungen \x06", 105, g},
           {"Abminderungsfaktor für It <= 0.", 125, s},
-          {"It <= 0.", 140, s}}},
+          {"It <= 0.", 140, s}},
+         {u8"Warnung: Abminderungsfaktor für It <= 0.", u8"Warnung: It <= 0."}},
         {"ring D 8, d 4", 4,
          [] {
              Geometrie_Wert(4, 370) = 8;
@@ -150,17 +159,23 @@ TEST_F(Datencheck, FindingsAndScoresPerSection)
          3,
          {{"2 negative Maße eingegeben.", 105, s},
           {"Mitwirkende Breiten \x06", 125, g},
-          {"Querschnittswerte \x06", 145, g}}},
+          {"Querschnittswerte \x06", 145, g}},
+         {u8"Warnung: 2 negative Maße eingegeben."}},
         {"box girder as preset", 3, [] {}, 0,
          {{"Abmessungen \x06", 105, g},
           {"Mitwirkende Breiten \x06", 125, g},
           {"Querschnittswerte \x06", 145, g},
-          {kOk, 175, g}}},
+          {kOk, 175, g}},
+         {}},
     };
     for (const Fall& f : faelle) {
         Load_Querschnitt_Editwerte(f.type);
         f.setup();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(Run(f.type), f.score) << f.name;
+        std::string err;
+        for (const std::string& zeile : f.err) err += u8"btn035: Datenprüfung: " + zeile + "\n";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), err) << f.name;
         EXPECT_EQ(Befunde(), f.lines) << f.name;
     }
 }

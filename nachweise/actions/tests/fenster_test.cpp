@@ -138,7 +138,12 @@ TEST_F(Window, FlagMakesNewLoadCaseNeedAnAction)
     EinwirkungsKnoten* a = Action(1, 1, 1, "G");
     EinwirkArgs args = EinwirkArgsStandard;
     args.flags = 0x80;
-    ZW_Push_Event("button 3");  // root page: inactive, nothing happens
+    EXPECT_EXIT(  // root page: the button is greyed, a script cannot press it
+        {
+            ZW_Push_Event("button 3");
+            Finish(&args);
+        },
+        ::testing::ExitedWithCode(4), "has button 3 greyed or hidden");
     ZW_Push_Event("tree select 1: G");
     ZW_Push_Event("button 3");
     Finish(&args);
@@ -166,11 +171,17 @@ TEST_F(Window, ProtectedActionCannotBeDeletedByButtonOrKey)
     EinwirkArgs args = EinwirkArgsStandard;
     args.flags = 0x200;
     args.geschuetzte_einwirkung_id = a->id;
+    // The delete button is greyed: a script cannot press it.
+    EXPECT_EXIT(
+        {
+            ZW_Push_Event("tree select 1: G");
+            ZW_Push_Event("button 5");
+            Finish(&args);
+        },
+        ::testing::ExitedWithCode(4), "has button 5 greyed or hidden");
+    // The delete key asks nothing (a question would take the end button and end the session).
     ZW_Push_Event("tree select 1: G");
-    ZW_Push_Event("button 5");
-    ZW_Push_Event("answer yes");
     ZW_Push_Event("key del");
-    ZW_Push_Event("answer yes");
     Finish(&args);
     EXPECT_EQ(EinwirkungsListen.einwirkungAnzahl, 1);
 }

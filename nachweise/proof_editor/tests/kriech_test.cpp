@@ -153,8 +153,14 @@ TEST_F(Kriech, SheetRunByScript)
     double psi[30] = {1.0}, gamma[30] = {1.0};
     Set_FB_Faktor_Rows(30, psi, gamma);
     KriechLastfallListe* standard = List(1, {});
+    EXPECT_EXIT(  // a disabled entry cannot be chosen: the session ends
+        {
+            ZW_Push_Event(Menu_Title(3).c_str());
+            ZW_Push_Event("menu 2");
+            Edit_Kriech_Lastfaelle("Kriecherzeugende Lasten", standard);
+        },
+        ::testing::ExitedWithCode(4), "entry 2 of the menu is disabled");
     ZW_Push_Event(Menu_Title(3).c_str());
-    ZW_Push_Event("menu 2");  // disabled: the menu stays open
     ZW_Push_Event("key esc");
     ZW_Push_Event("button 1");
     standard = Edit_Kriech_Lastfaelle("Kriecherzeugende Lasten", standard);

@@ -450,7 +450,6 @@ TEST_F(Verwaltung, StartArgumentsSelectTheProofAndFlagsLockTheButtons)
             if (it.kind == "button" && it.code >= 1 && it.code <= 6) seen->push_back(it.code * 10 + (it.activity == 1));
     });
     Activate_Call_Allways_Function(1);
-    ZW_Push_Event("button 1");  // inactive: nothing happens
     ZW_Push_Event("button 11");
     EXPECT_EQ(1, Edit_Nachweise(&args));
     Activate_Call_Allways_Function(0);

@@ -420,6 +420,22 @@ TEST_F(Shipped, ChoosingATypeInTheWindow)
               ZW_Last_Call("Define_Prop_Sheet").find(u8"einen neuen Nachweis hinzufügen"));
     EXPECT_EQ(0, ZW_Sheet_Depth());
 
+    // The script names the tree's rows: the group, still open, closes and opens again, a type is
+    // selected.
+    ZW_Push_Event("tree open DIN 4227");
+    ZW_Push_Event("tree open DIN 4227");
+    ZW_Push_Event("tree select Rissnachweis (DIN 4227-1/A1)");
+    ZW_Push_Event("button 1");
+    chosen = Select_Nachweis_Typ();
+    ASSERT_NE(nullptr, chosen);
+    EXPECT_EQ(311, chosen->typnummer);
+    ZW_Push_Event("tree select Biegebruch (DIN 4227, 11)");
+    ZW_Push_Event("button 1");
+    chosen = Select_Nachweis_Typ();
+    ASSERT_NE(nullptr, chosen);
+    EXPECT_EQ(301, chosen->typnummer);
+    EXPECT_EQ(0, ZW_Queued_Events());
+
     // OK without a chosen type does nothing; cancel gives none.
     ZW_Push_Event("button 1");
     ZW_Push_Event("button 2");

@@ -71,10 +71,10 @@ TEST(TreeView, ScriptSelectsAndTogglesVisibleElementsOfTheActivatedTree)
     setTreeViewArea(t, 60, 120, 380, 540, WHITE_CI);
     setTreeViewEventFct(t, Events::fct);
     activateTreeView(t, 48);
+    Add_OK_Button_to_PS(600, 500, 5);
     EXPECT_EQ(ZW_Pixel(61, 121), WHITE_CI);  // drawn in its background
     ZW_Push_Event("tree select 1: Eg");
     ZW_Push_Event("tree open 1: G");
-    ZW_Push_Event("tree select 1: Eg");  // hidden now: skipped
     ZW_Push_Event("button 5");
     EXPECT_EQ(Edit_Prop_Sheet(), 48);
     EXPECT_EQ(checkTreeViewEvent(t, 48), 0);
@@ -85,6 +85,14 @@ TEST(TreeView, ScriptSelectsAndTogglesVisibleElementsOfTheActivatedTree)
     EXPECT_EQ(Edit_Prop_Sheet(), 5);
     EXPECT_EQ(checkTreeViewEvent(t, 48), -1);  // nothing waits
     EXPECT_EQ(Events::seen, (std::vector<std::string>{"1: Eg/1/0", "1: G/3/1"}));
+    // An element hidden in a closed group cannot be clicked: the session ends, naming what the
+    // tree shows.
+    EXPECT_EXIT(
+        {
+            ZW_Push_Event("tree select 1: Eg");
+            Edit_Prop_Sheet();
+        },
+        testing::ExitedWithCode(4), "shows no tree element \"1: Eg\" \\(it shows \"Wurzel\", \"1: G\"\\)");
     Undefine_Prop_Sheet();
     deleteTreeView(t);
 }

@@ -91,31 +91,150 @@ TEST_F(Layer, ScriptedSheetReturnsButtonCodesAndTogglesSwitch) {
     EXPECT_EQ(ZW_Count_Calls("Edit_Prop_Sheet") >= 4, true);
 }
 
-TEST_F(Layer, ScriptAnswersTheSwitchAndUnknownButtonsAreReported) {
+TEST_F(Layer, ScriptAnswerSetsTheSheetsSwitch) {
     EndDialog d;
     d.build(396, 272);
-    testing::internal::CaptureStderr();
     ZW_Push_Event("answer no");
-    ZW_Push_Event("button 77");  // delivered, but no item of the sheet returns it
+    ZW_Push_Event("button 3");
     ZW_Push_Event("answer ja");
     ZW_Push_Event("button 1");
-    EXPECT_EQ(Edit_Prop_Sheet(), 77);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
     EXPECT_EQ(d.yes, 0);
     EXPECT_EQ(Edit_Prop_Sheet(), 1);
     EXPECT_EQ(d.yes, 1);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "zelkwin: event \"button 77\": the sheet \"BEARBEITUNG BEENDEN\" has no "
-                   "button 77\n");
-    Undefine_Prop_Sheet();
-    // Without a switch the answer is skipped with a warning.
-    Define_Prop_Sheet(10, 10, 200, 100, 1, 0, "", 0, 0);
-    Add_OK_Button_to_PS(20, 60, 7);
-    testing::internal::CaptureStderr();
-    ZW_Push_Event("answer yes");
-    ZW_Push_Event("button 7");
-    EXPECT_EQ(Edit_Prop_Sheet(), 7);
-    err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("skips the event \"answer yes\""), std::string::npos) << err;
+}
+
+// The text as a regular expression that matches only itself.
+std::string literal(const std::string& text) {
+    std::string re;
+    for (char c : text) {
+        if (std::strchr("\\^$.|?*+()[]{}", c)) re += '\\';
+        re += c;
+    }
+    return re;
+}
+
+// A sheet "T" with OK 1, cancel 3, a greyed button 5, a number field 8 (0.30), a list 25 of two
+// entries and a number column 30; it waits once.
+void Wait_On_Sheet() {
+    static double wert = 0.3;
+    static int chosen = 0;
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "T", 10, 1);
+    Add_OK_Button_to_PS(120, 360, 1);
+    Add_Cancel_Button_to_PS(300, 360, 3);
+    Change_Activity_PS(Add_Single_Button_to_PS(200, 360, 0, 5, "Aus", nullptr, 0), -1);
+    Add_Float_to_PS(120, 120, 6, "%4.2f", 1, 8, &wert);
+    const int list = Add_Stringlist_to_PS(120, 160, 25, 10, 3, &chosen);
+    Fill_Stringlist_of_PS(list, 0, "a");
+    Fill_Stringlist_of_PS(list, 0, "b");
+    Set_Tabel_Column_ReturnCode(Add_Doub_Column_to_Tabel(Add_Tabel_to_PS(3, 10), 300, 120, 4, "%4.0f"), 30);
+    Activate_Prop_Sheet();
+    Edit_Prop_Sheet();
+}
+
+void Wait_On_Message() {
+    Init_Message();
+    Fill_Message("Hinweis");
+    Draw_Message();
+}
+
+void Wait_On_Question() {
+    Init_Message();
+    Fill_Message("Speichern?");
+    Answer_is_Yes(1);
+}
+
+void Wait_On_Menu() {
+    static void (*none)(void) = nullptr;
+    MenueEntry entries[2] = {{"Aus", nullptr, none, 0, nullptr, 0}, {"Ein", nullptr, none, 1, nullptr, 0}};
+    Menue_Manager(entries, 2);
+}
+
+void Wait_On_File_Dialog() {
+    char name[64] = "";
+    JUVFileNameEx rec;
+    InitJUVGetFileNameEx(&rec, 0, "Datei", ".", "*.txt", name, sizeof name);
+    JUVGetFileNameEx(&rec);
+}
+
+void Wait_On_Short_Edit() {
+    double v = 19.5;
+    Short_Edit_Float(100, 100, "%.2f", &v);
+}
+
+// Every wait refuses an event it cannot apply: one line on standard error names the event and
+// what the wait offers, and the process ends at once with exit code 4 (nothing after it runs).
+TEST_F(Layer, EveryWaitEndsTheSessionOnAnEventItCannotApply) {
+    struct Case {
+        void (*wait)(void);
+        std::vector<const char*> events;
+        std::string line;  // after "zelkwin: event "
+    } cases[] = {
+        {Wait_On_Sheet, {"button 35"}, "\"button 35\" cannot be applied: the sheet \"T\" has no button 35; "
+                                       "it offers the buttons 1 3 8 25"},
+        {Wait_On_Sheet, {"button 5"}, "\"button 5\" cannot be applied: the sheet \"T\" has button 5 greyed "
+                                      "or hidden; it offers the buttons 1 3 8 25"},
+        {Wait_On_Sheet, {"value 3"}, "\"value 3\" cannot be applied: no field edit waits for a value on the "
+                                     "sheet \"T\"; it offers"},
+        {Wait_On_Sheet, {"menu 1"}, "\"menu 1\" cannot be applied: no menu is open on the sheet \"T\""},
+        {Wait_On_Sheet, {"answer yes"}, "\"answer yes\" cannot be applied: the sheet \"T\" has no yes/no switch"},
+        {Wait_On_Sheet, {"choose 25 2"}, "\"choose 25 2\" cannot be applied: list 25 has no entry 2 (it has 2, "
+                                         "from 0)"},
+        {Wait_On_Sheet, {"choose 26 0"}, "\"choose 26 0\" cannot be applied: the sheet \"T\" has no list 26"},
+        {Wait_On_Sheet, {"cell 30 0 abc"}, "\"cell 30 0 abc\" cannot be applied: \"abc\" is no number for the "
+                                           "number column 30"},
+        {Wait_On_Sheet, {"cell 30 10 1"}, "\"cell 30 10 1\" cannot be applied: column 30 has no row 10"},
+        {Wait_On_Sheet, {"tree select Wurzel"}, "\"tree select Wurzel\" cannot be applied: the sheet \"T\" shows "
+                                                "no tree element \"Wurzel\" (no tree)"},
+        {Wait_On_Sheet, {"click 125 125", "value abc"}, "\"value abc\" cannot be applied: \"abc\" is no number "
+                                                        "for the number field (it holds 0.30)"},
+        {Wait_On_Sheet, {"click 125 125", "value nan"}, "\"value nan\" cannot be applied: \"nan\" is no number"},
+        {Wait_On_Short_Edit, {"type 1a", "key enter"}, "\"type 1a\" cannot be applied: \"1a\" is no number for "
+                                                       "the number field (it holds 19.50)"},
+        {Wait_On_Message, {"key x"}, "\"key x\" cannot be applied: a message box takes answer, button, key "
+                                     "enter, esc or space, or a click on OK"},
+        {Wait_On_Message, {"value 1"}, "\"value 1\" cannot be applied: a message box takes"},
+        {Wait_On_Question, {"button 1"}, "\"button 1\" cannot be applied: a yes/no question takes answer "
+                                         "yes/no, key enter, esc, j or n, or a click on Ja or Nein"},
+        {Wait_On_Menu, {"menu 1"}, "\"menu 1\" cannot be applied: entry 1 of the menu is disabled; the menu "
+                                   "takes menu 0 (cancel), menu 2, key esc or a press on an entry"},
+        {Wait_On_Menu, {"menu 7"}, "\"menu 7\" cannot be applied: the menu has no entry 7"},
+        {Wait_On_Menu, {"key x"}, "\"key x\" cannot be applied: a menu takes no other key"},
+        {Wait_On_File_Dialog, {"key enter"}, "\"key enter\" cannot be applied: the file dialog takes value "
+                                             "NAME or key esc"},
+        {[] { Get_UserSelected_SpecialCharacter(); }, {"value 300"},
+         "\"value 300\" cannot be applied: the special-character dialog takes a code 1 to 255 or one character"},
+        {[] { Get_UserSelected_SpecialCharacter(); }, {"key x"},
+         "\"key x\" cannot be applied: the special-character dialog takes value CODE"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                ZW_Reset_Layer();
+                for (const char* e : c.events) ZW_Push_Event(e);
+                c.wait();
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(4), "zelkwin: event " + literal(c.line))
+            << c.events.back();
+    }
+    // From a script file the line names its number; the events after it are not listed.
+    std::string path = temp_dir("script") + "/events.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("# Sitzung\nbutton 1\nbutton 35\nbutton 3\n", f);
+    std::fclose(f);
+    EXPECT_EXIT(
+        {
+            ZW_Reset_Layer();
+            ZW_Load_Event_Script(path.c_str());
+            Wait_On_Sheet();
+            Wait_On_Sheet();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(4),
+        "^" + literal("zelkwin: event script line 3 \"button 35\" cannot be applied: the sheet \"T\" has "
+                      "no button 35; it offers the buttons 1 3 8 25; the session ends\n") + "$");
 }
 
 TEST_F(Layer, EmptyQueueEndsModalWaits) {
@@ -165,8 +284,8 @@ TEST_F(Layer, CloseFunctionMayEndTheProcess) {
             JUVSetCloseFct(ask_and_exit);
             EndDialog d;
             d.build(400, 300);
-            ZW_Push_Event("button 2");
-            if (Edit_Prop_Sheet() == 2) Edit_Prop_Sheet();  // empty queue: the close function
+            ZW_Push_Event("button 3");
+            if (Edit_Prop_Sheet() == 3) Edit_Prop_Sheet();  // empty queue: the close function
             std::exit(5);
         },
         ::testing::ExitedWithCode(0), "");
@@ -450,6 +569,7 @@ TEST_F(Layer, MouseStepsAndEscapeAreaPress) {
     Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "", 0, 0);
     int esc = Add_Escape_Area_to_PS(50, 50, 150, 150, 20);
     Set_Escape_Area_to_MouseMoveEvent(esc);
+    Add_OK_Button_to_PS(300, 250, 4);
     Activate_Prop_Sheet();
     ZW_Push_Event("move 10 10");
     ZW_Push_Event("move 60 60");
@@ -486,6 +606,45 @@ TEST_F(Layer, MouseStepsAndEscapeAreaPress) {
     EXPECT_EQ(Edit_Prop_Sheet(), 20);
     while (M_LEFT) Get_Mouse_Event();
     EXPECT_EQ(Edit_Prop_Sheet(), 4);
+}
+
+// A tree the program draws itself: rows of text in a scrollable area under an escape area; the
+// third row lies below the area.
+void draw_rows(int, int, int sy, int l, int t, int r, int b, void*) {
+    pxView(l, t, r, b);
+    pxFgc(WHITE_CI);
+    pxRect(l, t, r, b);
+    pxFgc(BLACK_CI);
+    const char* rows[] = {"Gruppe", "Typ eins   ", "Typ zwei"};
+    for (int i = 0; i < 3; ++i) pxText(l + 10, t + 20 + 50 * i - sy, rows[i], -1);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+}
+
+TEST_F(Layer, TreeEventsClickTheRowsOfATreeTheProgramDraws) {
+    Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "BAUM", 0, 0);
+    Add_Scrollable_Area_to_PS(20, 40, 220, 130, 1, 0, 10, 10, draw_rows, nullptr, 1);
+    Add_Escape_Area_to_PS(20, 40, 220, 130, 100);
+    Add_OK_Button_to_PS(300, 250, 1);
+    Activate_Prop_Sheet();
+    ZW_Push_Event("tree select Typ eins");
+    ZW_Push_Event("tree open Gruppe");
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);  // a press on the row's text (blanks after it ignored)
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_GE(M_XPOS, 30);
+    EXPECT_LT(M_XPOS, 30 + 8 * 5);  // 8 characters of 5 pixels
+    EXPECT_LE(std::abs(M_YPOS - (40 + 70 - 5)), 5);
+    EXPECT_EQ(Get_Mouse_Event(), 1);  // its release follows
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_LE(std::abs(M_YPOS - (40 + 20 - 5)), 5);
+    // A row outside the area is not shown: the session ends, naming the rows a press reaches.
+    EXPECT_EXIT(
+        {
+            ZW_Push_Event("tree select Typ zwei");
+            Edit_Prop_Sheet();
+        },
+        ::testing::ExitedWithCode(4),
+        literal("the sheet \"BAUM\" shows no tree element \"Typ zwei\" (it shows \"Gruppe\", \"Typ eins\")"));
 }
 
 struct DrawRecord {
@@ -552,15 +711,15 @@ TEST_F(Layer, ShortEditsReadValuesAndKeys) {
     EXPECT_EQ(Short_Edit_Float(100, 100, "%.2f", &v), 1);  // Tab moves on
     EXPECT_DOUBLE_EQ(v, 19.5);
     EXPECT_EQ(Get_Last_Edit_Key(), ZW_KEY_TAB);
-    ZW_Push_Event("type abc");
+    ZW_Push_Event("type  21 ");
     ZW_Push_Event("key up");
     EXPECT_EQ(Short_Edit_Float(100, 100, "%.2f", &v), 0);
-    EXPECT_DOUBLE_EQ(v, 19.5);  // unreadable text keeps the value
+    EXPECT_DOUBLE_EQ(v, 21.0);
     EXPECT_EQ(Get_Last_Edit_Key(), ZW_KEY_UP);
     ZW_Push_Event("type 7");
     ZW_Push_Event("key esc");
     Short_Edit_Float(100, 100, "%s", &v);  // a format that is not a number format is not used
-    EXPECT_DOUBLE_EQ(v, 19.5);
+    EXPECT_DOUBLE_EQ(v, 21.0);
 
     char buf[11] = "Feld";
     Set_Short_Edit_Text_Scrollmode(10);
@@ -682,6 +841,7 @@ TEST_F(Layer, EventScriptLinesAndErrors) {
     EXPECT_EQ(ZW_Queued_Events(), 9);  // click is press + release
     EXPECT_FALSE(ZW_Load_Event_Script((dir + "/none.txt").c_str()));
     Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "", 0, 0);
+    Add_OK_Button_to_PS(10, 50, 16);
     EXPECT_EQ(Edit_Prop_Sheet(), 16);
     EXPECT_EQ(Edit_Prop_Sheet(), 0);  // F1 without help button, then the typed text
     EXPECT_EQ(hitkey(), 'a');  // '#' belongs to typed text
@@ -726,6 +886,7 @@ TEST_F(Layer, StringListsShowTheirEntriesAndStepListsMoveTheChoice) {
     const int steps = Add_Stringlist_to_PS(20, 100, 6, 10, 5, &stepped);
     for (const char* t : {"C20/25", "C30/37", "C35/45"}) Fill_Stringlist_of_PS(steps, BLACK_CI, t);
     Add_SingleStep_to_Stringlist(steps);
+    Add_OK_Button_to_PS(300, 250, 9);
     Activate_Prop_Sheet();
     auto ink = [](int x1, int y1, int x2, int y2) {
         int n = 0;

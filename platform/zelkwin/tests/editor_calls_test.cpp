@@ -15,6 +15,7 @@ TEST(EditorCalls, TextFieldEditsItsBufferAndReportsOnlyChanges)
     Define_Prop_Sheet(100, 100, 500, 300, 1, 0, "T", 10, 1);
     char name[25] = "alt";
     const int field = Add_Text_to_PS(120, 120, 24, 20, name);
+    Add_OK_Button_to_PS(400, 260, 7);
     Activate_Prop_Sheet();
     ZW_Push_Event("click 130 125");
     ZW_Push_Event("value neu");
@@ -35,9 +36,14 @@ TEST(EditorCalls, TextFieldEditsItsBufferAndReportsOnlyChanges)
     EXPECT_STREQ(name, "Eigengewicht");
     Set_Forced_Next_Event_to_Prop_Sheet(field);
     ZW_Push_Event("button 7");
-    ZW_Push_Event("value x");  // the forced edit has lapsed: skipped
     EXPECT_EQ(Edit_Prop_Sheet(), 7);
     EXPECT_STREQ(name, "Eigengewicht");
+    EXPECT_EXIT(  // the forced edit has lapsed: no edit takes the value
+        {
+            ZW_Push_Event("value x");
+            Edit_Prop_Sheet();
+        },
+        testing::ExitedWithCode(4), "no field edit waits for a value");
     Undefine_Prop_Sheet();
 }
 
@@ -72,7 +78,6 @@ TEST(EditorCalls, ChooseAndCellEventsReachOnlyActiveControlsOfTheCurrentSheet)
     Set_Tabel_Column_ReturnCode(col, 47);
     Activate_Prop_Sheet();
     ZW_Push_Event("choose 25 1");
-    ZW_Push_Event("choose 25 2");  // no third entry: skipped
     ZW_Push_Event("cell 47 3 12,5");
     EXPECT_EQ(Edit_Prop_Sheet(), 25);
     EXPECT_EQ(chosen, 1);
@@ -81,15 +86,23 @@ TEST(EditorCalls, ChooseAndCellEventsReachOnlyActiveControlsOfTheCurrentSheet)
     EXPECT_EQ(Inquire_Tabel_Length(table), 4);
     Change_Activity_PS(list, -1);
     EXPECT_EQ(ZW_Stringlist_Activity(list), -1);
-    ZW_Push_Event("choose 25 0");
-    EXPECT_EQ(Edit_Prop_Sheet(), 0);  // skipped; the empty queue gives the break code
+    EXPECT_EXIT(
+        {
+            ZW_Push_Event("choose 25 0");
+            Edit_Prop_Sheet();
+        },
+        testing::ExitedWithCode(4), "the sheet \"T\" has no list 25");
     EXPECT_EQ(chosen, 1);
     // A nested sheet does not reach the list below it.
     Change_Activity_PS(list, 1);
     Define_Prop_Sheet(150, 150, 300, 250, 1, 0, "U", 10, 1);
     Activate_Prop_Sheet();
-    ZW_Push_Event("choose 25 0");
-    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EXIT(
+        {
+            ZW_Push_Event("choose 25 0");
+            Edit_Prop_Sheet();
+        },
+        testing::ExitedWithCode(4), "the sheet \"U\" has no list 25");
     EXPECT_EQ(chosen, 1);
     Undefine_Prop_Sheet();
     Undefine_Prop_Sheet();

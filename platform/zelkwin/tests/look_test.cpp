@@ -27,6 +27,7 @@ void Response(void) {
     if (g_signal_during_response && g_calls == 1) {
         g_state.flag = 1;
         Define_Prop_Sheet(10, 10, 100, 100, 0, 0, "SIGNAL", 0, 0);
+        Add_OK_Button_to_PS(20, 60, 9);
         Activate_Prop_Sheet();
         EXPECT_EQ(9, Edit_Prop_Sheet());
         Undefine_Prop_Sheet();
@@ -70,6 +71,8 @@ TEST_F(Look, EveryModalWaitAnswersAWaitingSignalBeforeItsFirstEvent) {
     };
     for (Case& c : cases) {
         Define_Prop_Sheet(0, 0, 200, 200, 0, 0, nullptr, 0, 0);
+        Add_OK_Button_to_PS(10, 150, 4);
+        Add_Cancel_Button_to_PS(60, 150, 3);
         Activate_Prop_Sheet();
         Init_Message();
         Fill_Message("Frage");
@@ -85,6 +88,8 @@ TEST_F(Look, EveryModalWaitAnswersAWaitingSignalBeforeItsFirstEvent) {
         Exit_Prop_Sheets();
     }
     // Without a waiting signal, or once removed, nothing is called.
+    Define_Prop_Sheet(0, 0, 200, 200, 0, 0, nullptr, 0, 0);
+    Add_OK_Button_to_PS(10, 150, 2);
     ZW_Push_Event("button 2");
     EXPECT_EQ(2, Edit_Prop_Sheet());
     Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
@@ -97,6 +102,8 @@ TEST_F(Look, EveryModalWaitAnswersAWaitingSignalBeforeItsFirstEvent) {
 TEST_F(Look, ASignalDuringTheResponseWaitsUntilItReturns) {
     g_signal_during_response = true;
     g_state.flag = 1;
+    Define_Prop_Sheet(0, 0, 200, 200, 0, 0, nullptr, 0, 0);
+    Add_OK_Button_to_PS(10, 150, 4);
     ZW_Push_Event("button 9");  // the response's own sheet
     ZW_Push_Event("button 4");
     EXPECT_EQ(4, Edit_Prop_Sheet());

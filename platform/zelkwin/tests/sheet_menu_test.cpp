@@ -40,20 +40,21 @@ TEST(SheetMenu, TitlesOpenTheirMenusAndHandTheCodeOn)
     const int second = Add_Menue_to_Menubar(bar, 1, g_entries, 3, Prepare, Handler, 8);
     EXPECT_EQ("Ansicht", ZW_Item(second).text);
     EXPECT_LT(ZW_Item(first).x2, ZW_Item(second).x1);
+    Add_OK_Button_to_PS(400, 360, 5);
     Activate_Prop_Sheet();
     ZW_Push_Event(Press_At(ZW_Item(first)).c_str());
     ZW_Push_Event("menu 3");
     EXPECT_EQ(7, Edit_Prop_Sheet());
     EXPECT_EQ(13, g_code);
-    // prepare runs before the menu opens; a disabled entry is not chosen; Esc cancels and the
-    // sheet waits on for the next event.
+    // prepare runs before the menu opens (it disables entry 2); Esc cancels and the sheet waits
+    // on for the next event.
     g_code = 0;
     ZW_Push_Event(Press_At(ZW_Item(second)).c_str());
-    ZW_Push_Event("menu 2");
     ZW_Push_Event("key esc");
     ZW_Push_Event("button 5");
     EXPECT_EQ(5, Edit_Prop_Sheet());
     EXPECT_EQ(1, g_prepared);
+    EXPECT_EQ(0, g_entries[1].enable);
     EXPECT_EQ(0, g_code);
     Undefine_Prop_Sheet();
     EXPECT_EQ(0, Add_Menubar_to_PS("ohne Blatt"));
@@ -68,6 +69,8 @@ TEST(SheetMenu, StringListPickAndTextField)
     for (const char* t : {"a", "b", "c"}) Fill_Stringlist_of_PS(list, BLACK_CI, t);
     char name[11] = "alt";
     Add_Text_to_PS(300, 130, 10, 45, name);
+    Add_OK_Button_to_PS(400, 360, 9);
+    Add_Cancel_Button_to_PS(300, 360, 3);
     Activate_Prop_Sheet();
     ZW_Push_Event("click 130 140");  // opens the list below its box (130 .. 150)
     ZW_Push_Event("click 130 187");  // third row: 151 + 2 + 2 * 16

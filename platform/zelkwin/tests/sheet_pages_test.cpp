@@ -85,21 +85,31 @@ TEST(SheetPages, ANewPageClearsWhatTheOldPageDrew)
 TEST(SheetPages, AGreyedTabTakesNeitherAPressNorAScriptedButton)
 {
     Register r;
+    Add_OK_Button_to_PS(330, 250, 9);
     ZW_Push_Event("click 230 45");
-    ZW_Push_Event("button 103");
     ZW_Push_Event("button 9");
     EXPECT_EQ(9, Edit_Prop_Sheet());
     EXPECT_EQ(r.m1, Get_Selected_Register_Member(r.reg));
     EXPECT_GT(Count(RED_CI, 20, 70, 120, 170), 0) << "page 1 still shown";
-    // Greyed and hidden buttons alike; the sheet's break code always ends it.
+    // A scripted button of a greyed or hidden item cannot be applied: the session ends. The
+    // sheet's break code always ends the sheet.
     const int b = Add_Single_Button_to_PS(300, 200, 0, 11, "Knopf", nullptr, 0);
     Change_Activity_PS(b, 0);
     Set_Windows_Break_Button(12);
     const int c = Add_Single_Button_to_PS(300, 230, 0, 12, "Abbruch", nullptr, 0);
     Change_Activity_PS(c, -1);
-    ZW_Push_Event("button 11");
     ZW_Push_Event("button 12");
     EXPECT_EQ(12, Edit_Prop_Sheet());
+    for (int code : {103, 11}) {
+        const std::string event = "button " + std::to_string(code);
+        EXPECT_EXIT(
+            {
+                ZW_Push_Event(event.c_str());
+                Edit_Prop_Sheet();
+            },
+            testing::ExitedWithCode(4), "has " + event + " greyed or hidden; it offers the buttons 7 9 12 101 102")
+            << code;
+    }
 }
 
 TEST(SheetPages, ItemsOutsideTheirSheetGoWithIt)
