@@ -45,7 +45,7 @@ void Br_Zeilen_Nach_Level(FILE* fp, int level, int count, int governing, Herkunf
             if (Br_Gruppen_Kopf(fp, herkunft(i), &last) != 2) continue;
             int best = i, j = i + 1;
             for (; j < count && !Br_Gruppe_Wechselt(herkunft(j), last); ++j)
-                if (key(j) > key(best)) best = j;
+                if (Br_Groesser(key(j), key(best))) best = j;
             zeile(best);
             i = j - 1;
         }
