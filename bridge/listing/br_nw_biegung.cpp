@@ -295,13 +295,19 @@ void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, dou
             Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b = %.2lf  %s  %.0lf %s ╬u Nachweis der Tragfähigkeit Biegung erfüllt ╬r\n",
                             wert, BR_KLEINER_GLEICH, 1.0, BR_FOLGERUNG);
         }
+    } else if (traglast || !(wert >= 0.0)) {
+        // A row without a utilisation: the line shows no number for it.
+        Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b nicht ermittelbar %s ╬u Nachweis der Tragfähigkeit Biegung%s%s nicht erfüllt! ╬r\n",
+                        BR_FOLGERUNG, fb ? " " : "", fb ? Situation(situation) : "");
+        if (tabelle || (fb && schalter))
+            Print_To_Stream(fp, " ╬b╬u Zulagebewehrung╬r╬b╬u nicht ermittelbar ╬r\n");
     } else {
         if (fb)
             Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b = %.2lf  %s  %.0lf %s ╬u Nachweis der Tragfähigkeit Biegung %s nicht erfüllt! ╬r\n",
-                            wert, ">", 1.0, BR_FOLGERUNG, Situation(situation));
+                            wert, u.zeichen, 1.0, BR_FOLGERUNG, Situation(situation));
         else
             Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b = %.2lf  %s  %.0lf %s ╬u Nachweis der Tragfähigkeit Biegung nicht erfüllt! ╬r\n",
-                            wert, ">", 1.0, BR_FOLGERUNG);
+                            wert, u.zeichen, 1.0, BR_FOLGERUNG);
         if (tabelle || (fb && schalter))
             Print_To_Stream(fp, " ╬b╬u Zulagebewehrung╬r╬b╬u nicht ermittelbar ╬r\n");
     }

@@ -143,8 +143,8 @@ int Calc_Nachweis_Robustheit(InpDatensatz* inp, const Abschnitt* row, int criter
     for (int i = 0; i < 4; ++i) {
         if (!seitlich && (i == 1 || i == 3)) continue;
         if (Br_Groesser(z.sigma_nHP[i], groesste)) groesste = z.sigma_nHP[i], z.rand_spannung = i;
-        // An edge stress that is no number needs reinforcement nobody can give.
-        if (std::isnan(z.sigma_nHP[i])) {
+        // An edge stress that is no finite number needs reinforcement nobody can give.
+        if (!std::isfinite(z.sigma_nHP[i])) {
             z.A_s_erf[i] = z.dA_s[i] = z.sigma_nHP[i];
             continue;
         }
@@ -160,8 +160,8 @@ int Calc_Nachweis_Robustheit(InpDatensatz* inp, const Abschnitt* row, int criter
         if (Br_Groesser(q, eta)) eta = q, rand_eta = i;
     }
     z.rand_eta = rand_eta;
-    // An edge stress that is no number leaves the row undecided: its utilisation is none.
-    z.eta = std::isnan(groesste) ? groesste
+    // An edge stress that is no finite number leaves the row undecided: its utilisation is none.
+    z.eta = !std::isfinite(groesste) ? std::nan("")
             : groesste > 100.0 || (groesste > 0.0 && ohne) ? -1.0 : groesste > 0.0 ? eta : 0.0;
 
     erg->eta_max = erg->rows[0].eta;

@@ -19,48 +19,6 @@
 
 namespace {
 
-// Rows of one call: 16 values and a value vector of 20 per row, each vector preset to 99.
-struct Rows {
-    std::vector<int> leitgroesse;
-    std::vector<AbschnittZustand> z;
-    std::vector<std::vector<double>> werte, v;
-    std::vector<Abschnitt> a;
-    AbschnittsListe liste{};
-    void Row(int lg, double n, double my, int aktiv = 1)
-    {
-        leitgroesse.push_back(lg);
-        z.push_back({aktiv, 0});
-        werte.push_back(std::vector<double>(ZEILE_WERTE, 0.0));
-        werte.back()[ZEILE_N] = n;
-        werte.back()[ZEILE_MY] = my;
-        v.push_back(std::vector<double>(20, 99.0));
-    }
-    AbschnittsListe* Liste()
-    {
-        a.assign(z.size(), Abschnitt{});
-        for (size_t i = 0; i < z.size(); ++i) {
-            a[i].leitgroesse = leitgroesse[i];
-            a[i].maximum = 1;
-            a[i].zustand = &z[i];
-            a[i].werte = werte[i].data();
-            a[i].nachweisWerte = v[i].data();
-        }
-        liste.anzahl = static_cast<int32_t>(a.size());
-        liste.eintraege = a.data();
-        return &liste;
-    }
-};
-
-struct Proof {
-    NachweisDaten* nd;
-    Proof(int code, int p0 = 0, int p1 = 0) : nd(Create_NachweisDaten(code, 0, 2, nullptr))
-    {
-        nd->ints[0] = p0;
-        nd->ints[1] = p1;
-    }
-    ~Proof() { Free_NachweisDaten(nd); }
-};
-
 MaterialNachweisOptionen Optionen() { return ElementLauf::Freie_Materialien(); }
 
 TEST(ElementNachweis, BendingRunsOnMomentRowsOnly)
@@ -296,19 +254,6 @@ TEST(ElementNachweis, ShearRowWithANonNumberForceIsWarned)
     EXPECT_LT(r.v[1][0], 1.0);
 }
 
-// The text of the detail file; the open detail block is ended first, so that it does not
-// outlive its file, then the file is closed.
-std::string Detailtext_Schliessen()
-{
-    End_Detail_Block(XtrAusgabe.detailDatei);
-    std::string text;
-    std::rewind(XtrAusgabe.detailDatei);
-    for (int ch; (ch = std::fgetc(XtrAusgabe.detailDatei)) != EOF;) text += static_cast<char>(ch);
-    std::fclose(XtrAusgabe.detailDatei);
-    XtrAusgabe = {};
-    return text;
-}
-
 TEST(ElementNachweis, PrincipalTensileStressUnderShearIsListed)
 {
     // Rectangle 80 x 120, Q_z = 480 kN, no normal stress: sigma_1 = tau_max = 1.5 Q / (b h)
@@ -319,15 +264,7 @@ TEST(ElementNachweis, PrincipalTensileStressUnderShearIsListed)
     const double fctk = 0.7 * 2.9;
 
     // The element is a detail point whose tables are on (level 3), so the listing is written.
-    int32_t detail[1] = {1}, kein[1] = {-1};
-    XtrPunkte = {};
-    XtrPunkte.fensterAnzahl = XtrPunkte.punktAnzahl = XtrPunkte.schnittDetailAnzahl = 1;
-    XtrPunkte.fenster.detailNr = detail;
-    XtrPunkte.fenster.exportNr = kein;
-    XtrAusgabe.detailDatei = std::tmpfile();
-    const Detailpunkt gesichert = SchnittDetailVorgabe;
-    SchnittDetailVorgabe.worte[11] = 1;
-    SchnittDetailVorgabe.worte[14] = 3;
+    Detailliste liste;
 
     Reset_Bruecke_Element_Nachweis();
     Proof p(380);
@@ -338,9 +275,7 @@ TEST(ElementNachweis, PrincipalTensileStressUnderShearIsListed)
     EXPECT_NEAR(0.75, r.v[0][1], 1e-6);
     EXPECT_NEAR(0.75 / fctk, r.v[0][0], 1e-9);
 
-    const std::string text = Detailtext_Schliessen();
-    XtrPunkte = {};
-    SchnittDetailVorgabe = gesichert;
+    const std::string text = liste.Text();
     EXPECT_NE(std::string::npos, text.find(" Nachweis der Hauptzugspannungen aus Querkraft + Torsion \n"))
         << text;
     EXPECT_NE(std::string::npos, text.find("Nachweis der Hauptzugspannungen erfüllt")) << text;
@@ -356,34 +291,24 @@ TEST(ElementNachweis, MissingStoredStateIsNamedInTheListing)
     o.mindestbewehrung = 1;
     o.randStahlspannungen = 1;
     Write_Test_Brd1(0, o);
-    int32_t detail[1] = {1}, kein[1] = {-1};
-    const Detailpunkt gesichert = SchnittDetailVorgabe;
-    SchnittDetailVorgabe.worte[11] = 1;
-    SchnittDetailVorgabe.worte[14] = 3;
     const struct {
         int code;
         const char* name;
     } faelle[] = {{353, "Randspannungen, seltene Kombination (DIN FB 102)"},
                   {561, "Randspannungen, charakteristische Komb. (EC 2)"}};
     for (const auto& f : faelle) {
-        XtrPunkte = {};
-        XtrPunkte.fensterAnzahl = XtrPunkte.punktAnzahl = XtrPunkte.schnittDetailAnzahl = 1;
-        XtrPunkte.fenster.detailNr = detail;
-        XtrPunkte.fenster.exportNr = kein;
-        XtrAusgabe.detailDatei = std::tmpfile();
+        Detailliste liste;
         Reset_Bruecke_Element_Nachweis();
         Proof p(f.code, 1, 0);
         Rows r;
         r.Row(-1, 0.0, 500.0);
         Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
-        const std::string text = Detailtext_Schliessen();
+        const std::string text = liste.Text();
         EXPECT_NE(std::string::npos, text.find(std::string("der Spannungszustand fehlt, der Nachweis \"") +
                                                f.name + "\" ist nicht gew"))
             << f.code << text;
         EXPECT_EQ(std::string::npos, text.find("Fehler, der Nachweis")) << f.code;
     }
-    XtrPunkte = {};
-    SchnittDetailVorgabe = gesichert;
 }
 
 TEST(ElementNachweis, FailedCrackedStateWritesOnlyTheGroupsValues)
