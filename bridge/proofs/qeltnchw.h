@@ -191,8 +191,8 @@ int Print_Bruecke_Nachweis_Note(int element, NachweisDaten* nd, Nachweis* proof,
 int Print_Bruecke_Nachweis_Regel(int element, NachweisDaten* nd);
 // Summary lines of an element from its governing values (determinable: above -0.1), the
 // utilisation with the proof that governs it, then one line per proof noted as not proven; the
-// proofs of the current list that the element's member refuses (Check_Bruecke_Nachweiscode) are
-// noted first. With a proof not proven the utilisation is not determinable. 1, 0 when the
+// proofs of the current list that the calculation's proof filter refused are noted first, with
+// the reason Check_Bruecke_Nachweiscode gives for the element's member. With a proof not proven the utilisation is not determinable. 1, 0 when the
 // listing is not open.
 int Print_Bruecke_Zusammenfassung(int element, int flags, const double* values,
                                   ExtrInfoGrid* provenance);

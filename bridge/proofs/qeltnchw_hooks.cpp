@@ -11,6 +11,7 @@
 #include "inpdaten.h"
 #include "loadcase.h"
 #include "loadnchw.h"
+#include "appextr_results.h"
 #include "dz_engine.h"
 #include "msvcrt.h"
 #include "bemessung.h"
@@ -131,8 +132,9 @@ void Print_Zulage(FILE* fp, int shape, const double* v)
     }
 }
 
-// Notes each proof of the current list that selects the element and that its member refuses,
-// with the reason (the member's code family, requirement class and tendons of its loaded section).
+// Notes each proof of the current list that selects the element and that the calculation's
+// proof filter refused, with the reason (by the code family, requirement class and tendons of
+// the member's loaded section).
 void Note_Abgelehnte_Nachweise(int element)
 {
     const float* reals = Get_Bruecke_Parameter(element);
@@ -141,9 +143,9 @@ void Note_Abgelehnte_Nachweise(int element)
     bool geladen = false;
     int norm = 0, kategorie = 0, spannglieder = 0;
     for (int i = 0; i < n; ++i) {
-        const Nachweis* p = Get_Nachweis(AktuelleNachweisliste, i);
+        Nachweis* p = Get_Nachweis(AktuelleNachweisliste, i);
         const NachweisDaten* nd = p ? static_cast<const NachweisDaten*>(p->userData) : nullptr;
-        if (!nd || !Is_Nachweispunkt_Ausgewaehlt(nd, element)) continue;
+        if (!nd || !Is_Nachweispunkt_Ausgewaehlt(nd, element) || Call_Ergebnis_Hook(p)) continue;
         if (!geladen) {
             const int nummer = (int)reals[PARAM_MATERIAL];
             Read_Bruecke_Material(&g_material, nummer, nummer, CurOb_Application_Number());
@@ -156,7 +158,8 @@ void Note_Abgelehnte_Nachweise(int element)
             geladen = true;
         }
         char grund[160], text[200];
-        if (Check_Bruecke_Nachweiscode(norm, kategorie, spannglieder, nd->code, grund, sizeof grund)) continue;
+        if (Check_Bruecke_Nachweiscode(norm, kategorie, spannglieder, nd->code, grund, sizeof grund))
+            crt_snprintf(grund, sizeof grund, "Nachweistyp %d ist für das Bauteil nicht zulässig", (int)nd->code);
         crt_snprintf(text, sizeof text, "nicht geführt: %s", grund);
         char code[32];
         crt_snprintf(code, sizeof code, "Nachweistyp %d", (int)nd->code);

@@ -206,6 +206,26 @@ struct Detailliste {
     }
 };
 
+// The proof listing of the summary hooks (NachweisListing) into a scratch file.
+struct Listing {
+    FILE* fp = std::tmpfile();
+    FILE* old = NachweisListing;
+    Listing() { NachweisListing = fp; }
+    ~Listing()
+    {
+        NachweisListing = old;
+        std::fclose(fp);
+    }
+    std::string Text()
+    {
+        std::fflush(fp);
+        std::rewind(fp);
+        std::string s;
+        for (int c; (c = std::fgetc(fp)) != EOF;) s += static_cast<char>(c);
+        return s;
+    }
+};
+
 inline int32_t ElementLauf::ints[NW_PARAMETER_INTS];
 inline float ElementLauf::reals[NW_PARAMETER_FLOATS];
 inline NachweisParameterAnhang ElementLauf::anhang;

@@ -1,5 +1,6 @@
-// Rows whose values are no finite numbers, through every proof code of the three code families
-// on one element (rectangle 80 x 120 cm with a tendon layer, every proof switched on).
+// The verdicts of the bridge proofs on one element (rectangle 80 x 120 cm with a tendon layer,
+// every proof switched on): rows whose values are no finite numbers through every proof code of
+// the three code families, and the summary and each block judging by the same numbers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "appextr_end.h"
 #include "br_ergebnisse.h"
+#include "br_nwzeilen.h"
 #include "element_lauf.h"
 
 namespace {
@@ -141,4 +143,68 @@ TEST(NichtEndlich, StrandModulusThatIsNoNumberFailsTheTendonProofs)
     }
 }
 
+// The element's summary of one row's value vector: "U = x" or "nicht ermittelbar".
+std::string Zusammenfassung(NachweisDaten* nd, const double* v)
+{
+    double slots[17] = {};
+    Update_Bruecke_Ausnutzung(0, nd, 0, v, slots, nullptr, nullptr);
+    Listing l;
+    Print_Bruecke_Zusammenfassung(0, 0x40, slots, nullptr);
+    return l.Text();
+}
+
+TEST(Urteile, SummaryAndBlockJudgeByTheSameNumbers)
+{
+    // One collective at a light and a heavy level: N = -1000 s kN, M_y = 600 s kNm, Q_z = 400 s kN,
+    // T = 40 s kNm with the corner stresses N/A -+ M/W of the gross rectangle (A = 0.96 m²,
+    // W = 0.192 m³). The block's verdicts fail exactly when the summary's utilisation, as the
+    // verdicts round it, exceeds 1 or is not determinable. Code 317 designs stirrups when its
+    // principal tensile stresses fail: its utilisation is that of the principal compressive
+    // stresses, the only verdict compared.
+    const int codes[] = {301, 316, 317, 321, 322, 323, 324, 331, 336, 342, 343, 353, 360, 361,
+                         362, 364, 373, 380, 531, 536, 542, 543, 551, 561, 562, 564, 571, 572};
+    int fehlschlaege = 0, faelle = 0;
+    for (int code : codes)
+        for (double s : {0.3, 3.0}) {
+            ElementLauf e;
+            ElementLauf::Spannglied(40.0, 100.0);
+            Write_Test_Brd1(0, Alle_Nachweise());
+            RandspannungsErgebnis zustand = {};
+            zustand.state = zustand.tension = 1;
+            Write_Br350_Record(&zustand, Get_Absolute_Element_Index(0));
+            Write_Br550_Record(&zustand, Get_Absolute_Element_Index(0));
+            Reset_Bruecke_Element_Nachweis();
+            Reset_Bruecke_Nicht_Gefuehrt();
+            Detailliste liste;
+            Proof p(code, 1, 1);
+            Rows r;
+            const double N = -1000.0 * s, My = 600.0 * s;
+            r.Row(-1, N, My);
+            r.werte[0][ZEILE_QZ] = 400.0 * s;
+            r.werte[0][ZEILE_T] = 40.0 * s;
+            const double oben = (N / 0.96 - My / 0.192) * 0.001, unten = (N / 0.96 + My / 0.192) * 0.001;
+            const double ecken[4] = {oben, oben, unten, unten};
+            for (int k = 0; k < 4; ++k) r.werte[0][ZEILE_SIGMA1 + k] = ecken[k];
+            Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+            const std::string text = liste.Text();
+            SCOPED_TRACE(std::to_string(code) + " s = " + std::to_string(s));
+            bool block = false;
+            for (const std::string& z : Urteilszeilen(text)) {
+                if (code == 317 && z.find("Hauptzug") != std::string::npos) continue;
+                block = block || z.find("nicht erf") != std::string::npos ||
+                        z.find("nicht ermittelbar") != std::string::npos;
+            }
+            const std::string summe = Zusammenfassung(p.nd, r.v[0].data());
+            const bool zusammenfassung = summe.find("Ausnutzung nicht ermittelbar") != std::string::npos ||
+                                         Br_Gedruckt(r.v[0][0], 2) > 1.0;
+            EXPECT_EQ(block, zusammenfassung) << summe << text;
+            fehlschlaege += block;
+            ++faelle;
+        }
+    // Both outcomes occur among the cases.
+    EXPECT_GT(fehlschlaege, 0);
+    EXPECT_LT(fehlschlaege, faelle);
+}
+
 }  // namespace
+
