@@ -517,8 +517,8 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
         z.V_wall[3] = z.V_T[3] + zusatz;
     }
     for (int j = 1; j < 4; ++j) {
-        if (z.V_T[j] > z.max_V_T) z.max_V_T = z.V_T[j];
-        if (z.V_wall[j] > z.max_V_wall) z.max_V_wall = z.V_wall[j];
+        if (Br_Groesser(z.V_T[j], z.max_V_T)) z.max_V_T = z.V_T[j];
+        if (Br_Groesser(z.V_wall[j], z.max_V_wall)) z.max_V_wall = z.V_wall[j];
     }
     const double alpha_c = kasten ? 0.75 : 0.525;
     z.V_Rd_c_T = Br_Max(0.0, 2.4 * t_eff * (1.0 + 1.2 * sigma_cd / f_cd) * (0.01 * hebel) * Kubik(f_ck));

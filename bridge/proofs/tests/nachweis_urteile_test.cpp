@@ -41,6 +41,29 @@ MaterialNachweisOptionen Alle_Nachweise()
     return o;
 }
 
+// The element with every proof on, its tendon layer (the strand modulus as given) and the stored
+// stress state of the serviceability proofs: uncracked, no tension.
+struct Alle_Lauf : ElementLauf {
+    explicit Alle_Lauf(double e_modul = 195000.0)
+    {
+        ElementLauf::Spannglied(40.0, 100.0, 1, e_modul);
+        Write_Test_Brd1(0, Alle_Nachweise());
+        RandspannungsErgebnis zustand = {};
+        zustand.state = zustand.tension = 1;
+        Write_Br350_Record(&zustand, Get_Absolute_Element_Index(0));
+        Write_Br550_Record(&zustand, Get_Absolute_Element_Index(0));
+        Reset_Bruecke_Element_Nachweis();
+        Reset_Bruecke_Nicht_Gefuehrt();
+    }
+};
+
+// The corner stresses of row i: the top corners 1, 2 and the bottom corners 3, 4.
+void Ecken(Rows& r, int i, double oben, double unten)
+{
+    const double ecken[4] = {oben, oben, unten, unten};
+    for (int k = 0; k < 4; ++k) r.werte[(size_t)i][ZEILE_SIGMA1 + k] = ecken[k];
+}
+
 // The lines of the verdict parts of a listing block (each opened by " 0 0 -1 -1").
 std::vector<std::string> Urteilszeilen(const std::string& text)
 {
@@ -68,16 +91,7 @@ TEST(NichtEndlich, EveryProofFailsTheRowAndListsNoStartValue)
     const double inf = std::numeric_limits<double>::infinity();
     for (double keine : {nan, inf}) {
         for (int code : kCodes) {
-            ElementLauf e;
-            ElementLauf::Spannglied(40.0, 100.0);
-            Write_Test_Brd1(0, Alle_Nachweise());
-            // The stored stress state of the serviceability proofs: uncracked, no tension.
-            RandspannungsErgebnis zustand = {};
-            zustand.state = zustand.tension = 1;
-            Write_Br350_Record(&zustand, Get_Absolute_Element_Index(0));
-            Write_Br550_Record(&zustand, Get_Absolute_Element_Index(0));
-            Reset_Bruecke_Element_Nachweis();
-            Reset_Bruecke_Nicht_Gefuehrt();
+            Alle_Lauf e;
             Detailliste liste;
             Proof p(code, 1, 1);
             Rows r;
@@ -88,8 +102,7 @@ TEST(NichtEndlich, EveryProofFailsTheRowAndListsNoStartValue)
             for (int k = ZEILE_N; k < ZEILE_WERTE; ++k) r.werte[1][k] = keine;
             r.werte[0][ZEILE_QZ] = 200.0;
             r.werte[0][ZEILE_T] = 10.0;
-            const double ecken[4] = {-2.0, -2.0, -0.5, -0.5};
-            for (int k = 0; k < 4; ++k) r.werte[0][ZEILE_SIGMA1 + k] = ecken[k];
+            Ecken(r, 0, -2.0, -0.5);
             Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
             const std::string text = liste.Text();
             SCOPED_TRACE(std::to_string(code) + (std::isnan(keine) ? " nan" : " inf"));
@@ -118,21 +131,12 @@ TEST(NichtEndlich, StrandModulusThatIsNoNumberFailsTheTendonProofs)
     // Finite forces and corner stresses, but the tendon layer's modulus is no number: the steel
     // stresses of the tendons are none, so the proofs that read them fail their rows.
     for (int code : {342, 364, 542, 564}) {
-        ElementLauf e;
-        ElementLauf::Spannglied(40.0, 100.0, 1, std::numeric_limits<double>::quiet_NaN());
-        Write_Test_Brd1(0, Alle_Nachweise());
-        RandspannungsErgebnis zustand = {};
-        zustand.state = zustand.tension = 1;
-        Write_Br350_Record(&zustand, Get_Absolute_Element_Index(0));
-        Write_Br550_Record(&zustand, Get_Absolute_Element_Index(0));
-        Reset_Bruecke_Element_Nachweis();
-        Reset_Bruecke_Nicht_Gefuehrt();
+        Alle_Lauf e(std::numeric_limits<double>::quiet_NaN());
         Detailliste liste;
         Proof p(code, 1, 1);
         Rows r;
         r.Row(-1, -500.0, 300.0);
-        const double ecken[4] = {-2.0, -2.0, -0.5, -0.5};
-        for (int k = 0; k < 4; ++k) r.werte[0][ZEILE_SIGMA1 + k] = ecken[k];
+        Ecken(r, 0, -2.0, -0.5);
         Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
         const std::string text = liste.Text();
         EXPECT_EQ(-1.0, r.v[0][0]) << code;
@@ -166,15 +170,7 @@ TEST(Urteile, SummaryAndBlockJudgeByTheSameNumbers)
     int fehlschlaege = 0, faelle = 0;
     for (int code : codes)
         for (double s : {0.3, 3.0}) {
-            ElementLauf e;
-            ElementLauf::Spannglied(40.0, 100.0);
-            Write_Test_Brd1(0, Alle_Nachweise());
-            RandspannungsErgebnis zustand = {};
-            zustand.state = zustand.tension = 1;
-            Write_Br350_Record(&zustand, Get_Absolute_Element_Index(0));
-            Write_Br550_Record(&zustand, Get_Absolute_Element_Index(0));
-            Reset_Bruecke_Element_Nachweis();
-            Reset_Bruecke_Nicht_Gefuehrt();
+            Alle_Lauf e;
             Detailliste liste;
             Proof p(code, 1, 1);
             Rows r;
@@ -182,9 +178,7 @@ TEST(Urteile, SummaryAndBlockJudgeByTheSameNumbers)
             r.Row(-1, N, My);
             r.werte[0][ZEILE_QZ] = 400.0 * s;
             r.werte[0][ZEILE_T] = 40.0 * s;
-            const double oben = (N / 0.96 - My / 0.192) * 0.001, unten = (N / 0.96 + My / 0.192) * 0.001;
-            const double ecken[4] = {oben, oben, unten, unten};
-            for (int k = 0; k < 4; ++k) r.werte[0][ZEILE_SIGMA1 + k] = ecken[k];
+            Ecken(r, 0, (N / 0.96 - My / 0.192) * 0.001, (N / 0.96 + My / 0.192) * 0.001);
             Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
             const std::string text = liste.Text();
             SCOPED_TRACE(std::to_string(code) + " s = " + std::to_string(s));
