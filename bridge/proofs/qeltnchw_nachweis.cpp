@@ -377,14 +377,6 @@ void Regel_336(Lauf& l, Abschnitt& a, int)
     v[0] = l.kasten && z.eta[1] > z.eta[0] ? z.eta[1] : z.eta[0];
     v[1] = z.V_red;
     v[2] = l.kasten && z.V_Rd_ct[1] < z.V_Rd_ct[0] ? z.V_Rd_ct[1] : z.V_Rd_ct[0];
-    double asw = z.asw_v[0];
-    if (s == 1) {
-        if (asw < l.schub.min_asw[0]) asw = l.schub.min_asw[0];
-        if (l.kasten) asw += z.asw_v[1] > l.schub.min_asw[1] ? z.asw_v[1] : l.schub.min_asw[1];
-    }
-    v[3] = asw;
-    v[4] = z.asw_t;
-    v[5] = z.asl_t;
     v[6] = s == 1 && z.interaction < 0.0 ? 0.0 : z.interaction;
     Setze(a, 0x43);
 }
@@ -971,6 +963,43 @@ void Nicht_Gefuehrt(AbschnittsListe* rows)
     }
 }
 
+// Shear stirrups of a shear row (both webs of a box girder; the minimum in the persistent
+// situation).
+double Querkraftbuegel(const Lauf& l, const SchubnachweisZeile& z)
+{
+    double asw = z.asw_v[0];
+    if (Situation(l.code) - 5 == 1) {
+        if (asw < l.schub.min_asw[0]) asw = l.schub.min_asw[0];
+        if (l.kasten) asw += z.asw_v[1] > l.schub.min_asw[1] ? z.asw_v[1] : l.schub.min_asw[1];
+    }
+    return asw;
+}
+
+// The stirrups the shear block requires, in every row with a result: those of the row with the
+// largest required total (its shear and its torsion stirrups) and the largest longitudinal
+// torsion reinforcement, as the block names them; -1 when that row has no finite total.
+void Schub_Buegel(const Lauf& l, AbschnittsListe* rows)
+{
+    if (Regel_Von(l.code) != Regel_336 || l.schub.count < 1) return;
+    const int stege = l.kasten ? 2 : 1;
+    int g = 0;
+    double groesste = -1.0;
+    for (int i = 0; i < l.schub.count; ++i) {
+        const SchubnachweisZeile& z = l.schub.rows[i];
+        const double summe = z.asw_total[0] + (stege > 1 ? z.asw_total[1] : 0.0);
+        if (Br_Groesser(summe, groesste)) groesste = summe, g = i;
+    }
+    const SchubnachweisZeile& z = l.schub.rows[g];
+    const bool endlich = std::isfinite(groesste) && std::isfinite(l.schub.max_asl_t);
+    for (int i = 0; i < rows->anzahl; ++i) {
+        Abschnitt& a = rows->eintraege[i];
+        if (!a.zustand || !a.zustand->aktiv || !a.nachweisWerte || (a.zustand->bits & 0x43) != 0x43) continue;
+        a.nachweisWerte[3] = endlich ? Querkraftbuegel(l, z) : -1.0;
+        a.nachweisWerte[4] = endlich ? z.asw_t : -1.0;
+        a.nachweisWerte[5] = endlich ? l.schub.max_asl_t : -1.0;
+    }
+}
+
 // The stirrups the ultimate-state block of code 317 decides, in every row with a result: so the
 // element's summary states them.
 void Schubbruch_Buegel(Lauf& l, AbschnittsListe* rows)
@@ -1114,6 +1143,7 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
     }
     Markiere_Fehler(l, rows);
     Schubbruch_Buegel(l, rows);
+    Schub_Buegel(l, rows);
     std::vector<std::string> nicht_endlich;
     Nicht_Endliche_Zeilen(l, rows, vorher, &nicht_endlich);
     if (l.code == 350) Write_Br350_Record(&l.fb, l.absolut);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -260,17 +261,51 @@ void Spannglied_Und_Spannungsnachweise()
     Write_Test_Brd1(0, o);
 }
 
-TEST(ElementNachweis, ShearRowWithANonNumberForceIsWarned)
+// Shear and torsion after DIN FB 102 (336) in the persistent situation: strut inclination 40°,
+// z = 0.9 d, vertical stirrups.
+MaterialNachweisOptionen Optionen_Schub()
 {
-    // Code 336 on the rectangle 80 x 120: a Q_z that is no number fails its row with the shear
-    // warning (U -1 through the warning hook, message 6203); the finite row beside it is proved.
-    ElementLauf e;
     MaterialNachweisOptionen o = Optionen();
     o.querkraftTorsion = o.querkraftSituationen[0] = 1;
     o.druckstrebenneigung = 40.0;
     o.hebelarmFaktor = 0.9;
     o.buegelneigung = 90.0;
-    Write_Test_Brd1(0, o);
+    return o;
+}
+
+TEST(ElementNachweis, StirrupsOfTheSummaryAreThoseTheShearBlockRequires)
+{
+    // Code 336 on the rectangle 80 x 120: row A with Q_z = 3000 kN needs shear stirrups and no
+    // torsion ones, row B with Q_z = 480 kN and T = 300 kNm torsion stirrups with a smaller
+    // total. The block requires the largest total, erf a_sb = a_sbQ + 2 a_sbT of row A; every row
+    // hands that row's split to the summary (not row A's shear stirrups with row B's torsion).
+    ElementLauf e;
+    Write_Test_Brd1(0, Optionen_Schub());
+    Detailliste liste;
+    Proof p(336);
+    Rows r;
+    Schubzeile(r, 3000.0, 0.0);
+    Schubzeile(r, 480.0, 0.0);
+    r.werte[1][ZEILE_T] = 300.0;
+    Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+    const std::string text = liste.Text();
+    const size_t at = text.find("Bügelbew.");
+    ASSERT_NE(std::string::npos, at) << text;
+    const double erf = std::strtod(text.c_str() + text.find(" = ", at) + 3, nullptr);
+    EXPECT_GT(erf, 0.0);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(0x43, r.z[i].bits) << i;
+        EXPECT_EQ(0.0, r.v[i][4]) << i;
+        EXPECT_NEAR(erf, r.v[i][3], 0.005) << i;
+    }
+}
+
+TEST(ElementNachweis, ShearRowWithANonNumberForceIsWarned)
+{
+    // Code 336 on the rectangle 80 x 120: a Q_z that is no number fails its row with the shear
+    // warning (U -1 through the warning hook, message 6203); the finite row beside it is proved.
+    ElementLauf e;
+    Write_Test_Brd1(0, Optionen_Schub());
     Reset_Bruecke_Element_Nachweis();
     Proof p(336);
     Rows r;
