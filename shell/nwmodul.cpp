@@ -12,6 +12,7 @@
 #include "loadnchw.h"
 #include "modul.h"
 #include "msvcrt.h"
+#include "qeltnchw.h"
 #include "zelknwfc.h"
 #include "zelkwin.h"
 
@@ -181,25 +182,7 @@ int Visit_Schnittgroessen(SchnittgroessenVisitFct callback, void* user) {
 }
 
 int Is_Nachweiscode_Zulaessig(int code) {
-    if ((code >= 390 && code <= 399) || code == 999) return 1;
-    const bool tendons = SpannstahlAnzahl != 0;
-    switch (NormVorher) {
-        case NORM_DIN4227:
-            return code >= 300 && code <= 329;
-        case NORM_FB102:
-            if (!((code >= 330 && code <= 389) || code == 91)) return 0;
-            if (code >= 351 && code <= 355)
-                return code == 350 + FbKategorie || (code == 353 && FbKategorie == 4);
-            if (code >= 371 && code <= 373) return code == 370 + FbKategorie && tendons;
-            if (code == 341 || code == 364 || code == 380) return tendons;
-            return 1;
-        case NORM_EUROCODE:
-            if (!((code >= 530 && code <= 589) || code == 91)) return 0;
-            if (tendons) return 1;
-            return !(code == 541 || code == 564 || code == 580 || (code >= 571 && code <= 573));
-        default:
-            return 0;
-    }
+    return Check_Bruecke_Nachweiscode(NormVorher, FbKategorie, SpannstahlAnzahl, code, nullptr, 0);
 }
 
 void Init_Nachweis_Modul(void) {

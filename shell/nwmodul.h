@@ -69,7 +69,7 @@ int Fill_Schnittgroessen_Tabelle(const SchnittgroessenSpalten* columns);
 int Read_Schnittgroessen_Tabelle(const SchnittgroessenSpalten* columns);
 
 // 1 when the proofs editor may offer and a calculation may compute the proof code, for the
-// current code family, tendons and member category.
+// current code family, tendons and member category (Check_Bruecke_Nachweiscode decides).
 int Is_Nachweiscode_Zulaessig(int code);
 
 // Registers the handler getters with both models, fills the module's settings of the proof

@@ -214,7 +214,7 @@ void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, dou
     double max = -1.0;
     bool traglast = fb && eta_max < -0.5;
     for (int i = 0; i < count; ++i) {
-        if (rows[i].eta_biegung > max) {
+        if (Br_Groesser(rows[i].eta_biegung, max)) {
             max = rows[i].eta_biegung;
             best = i;
         }
@@ -242,7 +242,7 @@ void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, dou
         for (int i = 0; i < count;) {
             int g = i, j = i + 1;
             while (j < count && rows[j].source_row == rows[i].source_row) {
-                if (rows[j].eta_biegung > rows[g].eta_biegung) g = j;
+                if (Br_Groesser(rows[j].eta_biegung, rows[g].eta_biegung)) g = j;
                 ++j;
             }
             Br_Gruppen_Kopf(fp, rows[g].source_row, &last);
@@ -295,13 +295,19 @@ void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, dou
             Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b = %.2lf  %s  %.0lf %s ╬u Nachweis der Tragfähigkeit Biegung erfüllt ╬r\n",
                             wert, BR_KLEINER_GLEICH, 1.0, BR_FOLGERUNG);
         }
+    } else if (traglast || !(wert >= 0.0)) {
+        // A row without a utilisation: the line shows no number for it.
+        Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b nicht ermittelbar %s ╬u Nachweis der Tragfähigkeit Biegung%s%s nicht erfüllt! ╬r\n",
+                        BR_FOLGERUNG, fb ? " " : "", fb ? Situation(situation) : "");
+        if (tabelle || (fb && schalter))
+            Print_To_Stream(fp, " ╬b╬u Zulagebewehrung╬r╬b╬u nicht ermittelbar ╬r\n");
     } else {
         if (fb)
             Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b = %.2lf  %s  %.0lf %s ╬u Nachweis der Tragfähigkeit Biegung %s nicht erfüllt! ╬r\n",
-                            wert, ">", 1.0, BR_FOLGERUNG, Situation(situation));
+                            wert, u.zeichen, 1.0, BR_FOLGERUNG, Situation(situation));
         else
             Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b = %.2lf  %s  %.0lf %s ╬u Nachweis der Tragfähigkeit Biegung nicht erfüllt! ╬r\n",
-                            wert, ">", 1.0, BR_FOLGERUNG);
+                            wert, u.zeichen, 1.0, BR_FOLGERUNG);
         if (tabelle || (fb && schalter))
             Print_To_Stream(fp, " ╬b╬u Zulagebewehrung╬r╬b╬u nicht ermittelbar ╬r\n");
     }
@@ -358,7 +364,7 @@ void Print_Nachweis_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsEr
         for (int i = 0; i < e->count;) {
             int b = i, j = i + 1;
             while (j < e->count && e->rows[j].source_row == e->rows[i].source_row) {
-                if (e->rows[j].eta_max > e->rows[b].eta_max) b = j;
+                if (Br_Groesser(e->rows[j].eta_max, e->rows[b].eta_max)) b = j;
                 ++j;
             }
             Br_Gruppen_Kopf(fp, e->rows[b].source_row, &last);

@@ -34,7 +34,7 @@ Stufe1 Stufe1_Werte(const ErmuedungsErgebnis* e, int c)
     // sigma_c,min is the least, sigma_c,max the most compressive stress of the corner; a tensile
     // stress is no compression.
     const double s_min = e->c_max[c], s_max = e->c_min[c];
-    const double r_c = std::fmax(0.0, -s_max) / f, q_c = 0.45 * std::fmax(0.0, -s_min) / f;
+    const double r_c = Br_Max(0.0, -s_max) / f, q_c = 0.45 * Br_Max(0.0, -s_min) / f;
     const double r_v = std::fabs(e->max_sigma_cV) / fa, q_v = 0.45 * std::fabs(e->min_sigma_cV) / fa;
     Stufe1 s{};
     const double v[8] = {-s_min, -s_max, r_c, 0.5 + q_c, e->min_sigma_cV, e->max_sigma_cV, r_v, 0.5 + q_v};

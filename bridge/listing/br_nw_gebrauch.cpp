@@ -246,7 +246,7 @@ int Zul_Massgebend(const SpannungsberechnungErgebnis* e, bool* traglast)
     *traglast = false;
     for (int i = 0; i < e->count; ++i) {
         const double eta = e->rows[i].eta_c;
-        if (eta > max) {
+        if (Br_Groesser(eta, max)) {
             max = eta;
             g = i;
         }
@@ -392,7 +392,7 @@ void Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
     int g = 0;
     double max = -1.0;
     for (int i = 0; i < e->count; ++i)
-        if (e->rows[i].eta_p > max) {
+        if (Br_Groesser(e->rows[i].eta_p, max)) {
             max = e->rows[i].eta_p;
             g = i;
         }

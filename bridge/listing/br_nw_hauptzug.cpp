@@ -164,6 +164,8 @@ void Buegel_Tabelle(FILE* fp, int level, const SchubErgebnis4227* e, const Haupt
                     BR_SIGMA, BR_TAU, BR_SUMME);
     Print_To_Stream(fp, "           MN/m╬/2╬r         kN      MN/m╬/2╬r     cm      cm     cm      dm╬/3╬r    °    cm╬/2╬r/m,2-schn    kNm   cm╬/2╬r/m,2-schn    ╬bcm╬/2╬r╬b/m╬r\n");
     const int g = Zeile(e->zeile_buegel, e->count);
+    double a_sQ = 0.0, a_sT = 0.0;
+    Get_Schubbruch_4227_Buegel(e, &a_sQ, &a_sT);
     auto zeile = [&](int i) {
         const SchubZeile4227& r = e->rows[i];
         Print_To_Stream(fp, " %s%8.2lf %s %10.1lf%9.3lf %8.1lf%8.1lf", r.label, r.rand,
@@ -181,12 +183,34 @@ void Buegel_Tabelle(FILE* fp, int level, const SchubErgebnis4227* e, const Haupt
     else if (level == 1 || level == 2)
         for (int i = 0; i < e->count; ++i) zeile(i);
     Print_To_Stream(fp, " ╬{╬R0xf00}");
-    Print_To_Stream(fp, "     ╬\\min╬ra╬\\s,Bü╬r = %.2lf cm╬/2╬r/m %s  ╬b╬u  ╬\\erf╬r╬b╬ua╬\\s,Bü╬r╬b╬u = %.2lf  cm╬/2╬r╬b╬u/m (2-schnittig) ╬r\n",
-                    e->min_buegel, BR_FOLGERUNG, std::max(e->rows[g].a_summe, e->min_buegel));
+    if (a_sQ < 0.0)
+        Print_To_Stream(fp, "     ╬\\min╬ra╬\\s,Bü╬r = %.2lf cm╬/2╬r/m %s  ╬b╬u  ╬\\erf╬r╬b╬ua╬\\s,Bü╬r╬b╬u nicht ermittelbar ╬r\n",
+                        e->min_buegel, BR_FOLGERUNG);
+    else
+        Print_To_Stream(fp, "     ╬\\min╬ra╬\\s,Bü╬r = %.2lf cm╬/2╬r/m %s  ╬b╬u  ╬\\erf╬r╬b╬ua╬\\s,Bü╬r╬b╬u = %.2lf  cm╬/2╬r╬b╬u/m (2-schnittig) ╬r\n",
+                        e->min_buegel, BR_FOLGERUNG, a_sQ + a_sT);
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 
 }  // namespace
+
+int Get_Schubbruch_4227_Buegel(const SchubErgebnis4227* e, double* a_sQ, double* a_sT)
+{
+    *a_sQ = *a_sT = -1.0;
+    if (!e || e->count < 1 || !e->rows) return -1;
+    const double zug[3] = {e->T3, e->T3b, e->T2};
+    if (Hz_Erfuellt(e, false, zug)) {
+        *a_sQ = e->min_buegel;
+        *a_sT = 0.0;
+        return 1;
+    }
+    for (int i = 0; i < e->count; ++i)
+        if (!(e->rows[i].a_summe >= 0.0)) return 0;
+    const SchubZeile4227& r = e->rows[Zeile(e->zeile_buegel, e->count)];
+    *a_sT = r.a_T;
+    *a_sQ = Br_Max(r.a_summe, e->min_buegel) - r.a_T;
+    return 0;
+}
 
 int Draw_Querschnitt_Skizze(int typ, double h, double d, const double* X, const double* Y, int n,
                             double H, double W)
@@ -308,7 +332,8 @@ void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
     Drei_Werte(fp, e, false, zug);
-    const bool zug_ok = Hz_Erfuellt(e, false, zug);
+    double a_sQ = 0.0, a_sT = 0.0;
+    const bool zug_ok = Get_Schubbruch_4227_Buegel(e, &a_sQ, &a_sT) == 1;
     if (zug_ok) {
         Print_To_Stream(fp, " ╬bNachweis der Hauptzugspannungen im Bruchzustand ohne Nachweis der Schubbewehrung erfüllt╬r\n");
         Print_To_Stream(fp, " ╬{╬R0xf00}");

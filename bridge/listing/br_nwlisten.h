@@ -45,7 +45,7 @@ void Br_Zeilen_Nach_Level(FILE* fp, int level, int count, int governing, Herkunf
             if (Br_Gruppen_Kopf(fp, herkunft(i), &last) != 2) continue;
             int best = i, j = i + 1;
             for (; j < count && !Br_Gruppe_Wechselt(herkunft(j), last); ++j)
-                if (key(j) > key(best)) best = j;
+                if (Br_Groesser(key(j), key(best))) best = j;
             zeile(best);
             i = j - 1;
         }
@@ -172,6 +172,13 @@ void Print_Nachweis_Hauptzug_Gebrauch(FILE* fp, int level, SchubErgebnis4227* e,
 // stirrups when the tensile check fails.
 void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227* e,
                                           const HauptzugQuerschnitt* q);
+// The stirrups (cm²/m, two-legged) the ultimate-state block decides: when the principal tensile
+// stresses pass as printed, the web minimum min a_s,Bü as shear stirrups and no torsion
+// stirrups; else the row of the largest required total, its torsion stirrups and the rest of
+// max(erf a_s,Bü, min a_s,Bü) as shear stirrups, so that both add up to the total the block
+// names. Both -1 (not determinable) when the total of a row is none. 1 when the principal
+// tensile stresses pass, 0 when they do not, -1 without rows.
+int Get_Schubbruch_4227_Buegel(const SchubErgebnis4227* e, double* a_sQ, double* a_sT);
 // Principal tensile stress from shear force plus torsion against f_ctk;0.05 per web (380);
 // skala and hoehe are the coordinate range handed to the diagrams.
 void Print_Nachweis_Hauptzug_QT(FILE* fp, int level, int stege, HauptzugErgebnis* e, double skala,

@@ -43,6 +43,14 @@ void Print_Nachweis_Fehler(FILE* fp)
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 
+void Print_Nachweis_Nicht_Endlich(FILE* fp, const char* const* zeilen, int anzahl)
+{
+    Print_Nachweis_Urteil_Kopf(fp);
+    for (int i = 0; i < anzahl; ++i)
+        Print_To_Stream(fp, " ╬bNachweis nicht erfüllt: Werte, die keine endlichen Zahlen sind, in %s╬r\n", zeilen[i]);
+    Print_To_Stream(fp, "#END_OF_TEXT\n");
+}
+
 void Print_Nachweis_Ohne_Zustand(FILE* fp, int code)
 {
     Print_Nachweis_Urteil_Kopf(fp);
@@ -57,7 +65,7 @@ void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int
 {
     const int w = web == 1 ? 1 : 0;
     const double v = std::fabs(row.V_red);
-    const bool querkraft = v >= 0.00001;
+    const bool querkraft = !(v < 0.00001);  // a force that is no number is listed
     if (querkraft) {
         Print_To_Stream(fp, " %s %7.1lf%8.1lf%8.1lf%9.4lf%10.1lf %s%9.1lf", row.label, d, row.x,
                         row.b_w1[w], row.rho_l[w] * 100.0, v,
@@ -67,7 +75,7 @@ void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int
         Print_To_Stream(fp, "%30s", "");
     }
     bool strebe = false;
-    if (std::fabs(row.T) >= 0.00001) {
+    if (!(std::fabs(row.T) < 0.00001)) {
         Print_To_Stream(fp, "%8.1lf%8.2lf%8.2lf", row.T, row.asw_t, row.asl_t);
         if (querkraft) {
             Print_To_Stream(fp, "%6.2lf %s 1%8.2lf╬r", row.interaction,

@@ -327,9 +327,11 @@ void Calc_Torsion_Constant(BrueckenQuerschnitt* q)
         const double am = k.ac + w->stegFlaeche / 2.0;
         it = s > 0.0 ? 4.0 * am * am / s : w->torsionskonstante;
         const double c[4] = {k.t_o, k.t_w, k.t_u, k.t_w};
+        // The record is packed: the given thickness is read by value.
+        const double gegeben = w->wanddickeEC2;
         for (int i = 0; i < 4; ++i) {
-            w->randabstandDIN[i] = w->wanddickeEC2Manuell ? w->wanddickeEC2 : c[i];
-            w->randabstandEC2[i] = w->wanddickeEC2Manuell ? w->wanddickeEC2 : c[i];
+            w->randabstandDIN[i] = w->wanddickeEC2Manuell ? gegeben : c[i];
+            w->randabstandEC2[i] = w->wanddickeEC2Manuell ? gegeben : c[i];
         }
         break;
     }

@@ -336,7 +336,9 @@ void Calc_Steigungen(NachweisQuerschnitt* nq, const BrueckenQuerschnitt& a,
     if (!Randkanten(a, ka) || !Randkanten(b, kb)) return;
     for (int i = 0; i < 4; ++i) {
         const bool inZ = i % 2 == 0;
-        const double ca = inZ ? a.werte.zs : a.werte.ys, cb = inZ ? b.werte.zs : b.werte.ys;
+        // The value blocks are packed: their doubles are read by value, never bound.
+        double ca = a.werte.ys, cb = b.werte.ys;
+        if (inZ) ca = a.werte.zs, cb = b.werte.zs;
         const double d = (kb[i] - cb) - (ka[i] - ca);
         if (std::fabs(d) >= kTol) nq->steigungen[i] = d / (100.0 * laenge);
     }
@@ -780,8 +782,10 @@ int Build_Element(InpDatensatz* inp, int vsp_element, int element, int start, in
     // A box girder carries torsion in its closed cell: W_T = 2 A_m t (Bredt), as the library
     // section holds it for the code family.
     if (work.typ == QUERSCHNITT_HOHLKASTEN)
-        for (NachweisWertesatz& w : nq.werte)
-            w.wt = inp->norm == 0 ? ww.torsionsWiderstandDIN : ww.torsionsWiderstandEC2;
+        for (NachweisWertesatz& w : nq.werte) {
+            w.wt = ww.torsionsWiderstandEC2;
+            if (inp->norm == 0) w.wt = ww.torsionsWiderstandDIN;
+        }
 
     nq.buegelneigung4227 = o.buegelneigung4227;
     nq.buegelneigungFB = o.buegelneigung;

@@ -6,7 +6,26 @@
 #ifndef BR_ERGEBNISSE_H
 #define BR_ERGEBNISSE_H
 
+#include <cmath>
 #include <cstdint>
+
+// ---- Maximum and minimum records ------------------------------------------------------------------
+
+// A record takes a value that is larger (smaller) than the one it holds or that is no finite
+// number, and keeps a value that is no finite number: a row the proof could not judge always
+// reaches the record (and with it the verdict that reads it), and a start value never outlives
+// such a row.
+inline bool Br_Groesser(double wert, double bisher)
+{
+    return std::isfinite(bisher) && (!std::isfinite(wert) || wert > bisher);
+}
+inline bool Br_Kleiner(double wert, double bisher)
+{
+    return std::isfinite(bisher) && (!std::isfinite(wert) || wert < bisher);
+}
+// The larger (smaller) of two values under the same rule.
+inline double Br_Max(double a, double b) { return Br_Groesser(b, a) ? b : a; }
+inline double Br_Min(double a, double b) { return Br_Kleiner(b, a) ? b : a; }
 
 enum {
     BR_LABEL_LAENGE = 40,   // criterion label " max %s" / " min %s" / "  ---"

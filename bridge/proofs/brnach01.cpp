@@ -146,7 +146,7 @@ void Update_Extremwert_Ebene(int modus, int ziel, int dritter, int auswertung, c
     const double pz[4] = {z[0], z[1], z[dritter], z[auswertung]};
     double ps[4] = {s[0], s[1], s[2], 0.0};
     if (Interpolate_Ebene_3Punkte(py, pz, ps) != 0) return;
-    if (modus == 0 ? ps[3] < s[ziel] : ps[3] > s[ziel]) s[ziel] = ps[3];
+    if (modus == 0 ? Br_Kleiner(ps[3], s[ziel]) : Br_Groesser(ps[3], s[ziel])) s[ziel] = ps[3];
 }
 
 void Update_Randspannung_Ebene(InpDatensatz* inp, int seite, int norm, int modus, double* s)
@@ -176,7 +176,7 @@ void Find_Max_Hauptzugspannung(const double* niveaus, double* sigma_1, const dou
         const double s = (normal1[i] + normal2[i]) / 2.0;
         const double t = std::fabs(tau_T) + std::fabs(tau[i]);
         sigma_1[i] = s + std::sqrt(s * s + t * t);
-        if (sigma_1[i] > out->sigma_1) {
+        if (Br_Groesser(sigma_1[i], out->sigma_1)) {
             out->sigma_1 = sigma_1[i];
             out->normal1 = normal1[i];
             out->normal2 = normal2[i];

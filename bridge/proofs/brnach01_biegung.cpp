@@ -109,7 +109,7 @@ void Endzustand(PluvenQuerschnitt* q, const PluvenDehnungsvektor& v, double h_v,
         z->eps_verhaeltnis = -z->eps_c_min / z->eps_c_max;
         r = z->eps_verhaeltnis / 0.45;
     }
-    if (mindest && r > z->eta_biegung) z->eta_biegung = r;
+    if (mindest && Br_Groesser(r, z->eta_biegung)) z->eta_biegung = r;
     const double lo = z->eps_c_min, hi = z->eps_c_max;
     if (lo <= 0.0 && hi < 0.0) {
         z->x_druck = h_v;
@@ -165,6 +165,11 @@ int Calc_Nachweis_Biegebruch(InpDatensatz* inp, const Abschnitt* row, int32_t* c
     }
     NachweisZeile* z = &(*rows)[*count - 1];
     if (Null(N) && Null(My) && Null(Mz)) return 0;
+    // Forces that are no finite numbers have no load factor.
+    if (!std::isfinite(N) || !std::isfinite(My) || !std::isfinite(Mz) || !std::isfinite(winkel)) {
+        z->eta_biegung = -1.0;
+        return BIEGEBRUCH_NICHT_BESTIMMBAR;
+    }
     double my, mz;
     Drehe_Momente(winkel, My, Mz, &my, &mz);
     z->N = N;
@@ -224,7 +229,7 @@ int Calc_Nachweis_Biegebruch_Element(InpDatensatz* inp, const Abschnitt* row, in
                                            bemessung, 0, modus, 0, N, My, Mz, winkel);
     if (erg->eta_max > -1.0)
         for (int i = 0; i < erg->count; ++i)
-            if (erg->rows[i].eta_biegung > erg->eta_max) {
+            if (Br_Groesser(erg->rows[i].eta_biegung, erg->eta_max)) {
                 erg->eta_max = erg->rows[i].eta_biegung;
                 erg->governing = i;
             }

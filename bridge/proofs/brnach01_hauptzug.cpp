@@ -162,18 +162,20 @@ void Ausnutzung(HauptzugErgebnis* erg, int stege)
     if (stege >= 1)
         for (int i = 0; i < erg->count; ++i) {
             HauptzugZeile& z = erg->rows[i];
+            // A ratio that is no number is taken: it fails the row.
             const double r1 = z.steg[0].sigma_1 / erg->f_ctk005;
             if (stege == 1) {
-                if (r1 > -1.0) z.eta_hz = r1, z.steg_massgebend = 0.0;
+                if (!(r1 <= -1.0)) z.eta_hz = r1, z.steg_massgebend = 0.0;
                 continue;
             }
             const double r2 = z.steg[1].sigma_1 / erg->f_ctk005;
             if (r1 <= -1.0 && r2 <= -1.0) continue;
-            z.eta_hz = r2 > r1 ? r2 : r1;
-            z.steg_massgebend = r2 > r1 ? 1.0 : 0.0;
+            const bool zweiter = Br_Groesser(r2, r1);
+            z.eta_hz = zweiter ? r2 : r1;
+            z.steg_massgebend = zweiter ? 1.0 : 0.0;
         }
     for (int i = 0; i < erg->count; ++i)
-        if (erg->rows[i].eta_hz > erg->eta_max) erg->eta_max = erg->rows[i].eta_hz, erg->governing = i;
+        if (Br_Groesser(erg->rows[i].eta_hz, erg->eta_max)) erg->eta_max = erg->rows[i].eta_hz, erg->governing = i;
 }
 
 }  // namespace

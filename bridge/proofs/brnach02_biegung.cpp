@@ -14,11 +14,11 @@ int Calc_Nachweis_Biegebruch_FB(InpDatensatz* inp, const Abschnitt* row, int lei
                                            bemessung, mindest, modus, kombination, N, My, Mz, winkel);
     if (erg->eta_max > -1.0)
         for (int i = 0; i < erg->count; ++i) {
-            if (erg->rows[i].eps_verhaeltnis > erg->ratio_max) {
+            if (Br_Groesser(erg->rows[i].eps_verhaeltnis, erg->ratio_max)) {
                 erg->ratio_max = erg->rows[i].eps_verhaeltnis;
                 erg->governing_ratio = i;
             }
-            if (erg->rows[i].eta_biegung > erg->eta_max) {
+            if (Br_Groesser(erg->rows[i].eta_biegung, erg->eta_max)) {
                 erg->eta_max = erg->rows[i].eta_biegung;
                 erg->governing = i;
             }

@@ -47,25 +47,25 @@ void Calc_Nachweis_Betonspannungen_4227(InpDatensatz* inp, int code, const Absch
     z.sigma_e_min = z.sigma_e_max = sigma[0];
     z.sigma_r_min = z.sigma_r_max = z.sigma_r[0];
     for (int k = 1; k < 4; ++k) {
-        z.sigma_e_min = std::fmin(z.sigma_e_min, sigma[k]);
-        z.sigma_e_max = std::fmax(z.sigma_e_max, sigma[k]);
-        z.sigma_r_min = std::fmin(z.sigma_r_min, z.sigma_r[k]);
-        z.sigma_r_max = std::fmax(z.sigma_r_max, z.sigma_r[k]);
+        z.sigma_e_min = Br_Min(z.sigma_e_min, sigma[k]);
+        z.sigma_e_max = Br_Max(z.sigma_e_max, sigma[k]);
+        z.sigma_r_min = Br_Min(z.sigma_r_min, z.sigma_r[k]);
+        z.sigma_r_max = Br_Max(z.sigma_r_max, z.sigma_r[k]);
     }
 
     // Flange tips: the mean of a flange-tip corner and the web corner next to it.
     const int spitzen = w.anzKragarme < 1 ? 0 : w.anzKragarme > 4 ? 4 : w.anzKragarme;
     z.sigma_G_min = 1e31;
-    for (int k = 0; k < spitzen; ++k) z.sigma_G_min = std::fmin(z.sigma_G_min, (steg[k] + sigma[k]) / 2.0);
+    for (int k = 0; k < spitzen; ++k) z.sigma_G_min = Br_Min(z.sigma_G_min, (steg[k] + sigma[k]) / 2.0);
 
     const int seite = inp->spannstahl.naechsteSeite;
     if (seite >= 0 && seite <= 3) {
         z.sigma_vr = z.sigma_r[seite];
-        z.sigma_ve = std::fmin(steg[seite], steg[(seite + 1) % 4]);
+        z.sigma_ve = Br_Min(steg[seite], steg[(seite + 1) % 4]);
         if (seite == 0 && (typ == QUERSCHNITT_PLATTENBALKEN || typ == QUERSCHNITT_DOPPELT))
-            z.sigma_vG = std::fmin(sigma[0], sigma[1]);
+            z.sigma_vG = Br_Min(sigma[0], sigma[1]);
         else if (seite == 2 && typ == QUERSCHNITT_DOPPELT)
-            z.sigma_vG = std::fmin(sigma[2], sigma[3]);
+            z.sigma_vG = Br_Min(sigma[2], sigma[3]);
     }
     z.sigma_m = Schwerpunktspannung(u, w, sigma);
 
@@ -87,15 +87,15 @@ void Calc_Nachweis_Betonspannungen_4227(InpDatensatz* inp, int code, const Absch
     z.eta_max = z.eta[0];
     z.eta_index = 0;
     for (int k = 1; k < ETA_ANZAHL; ++k)
-        if (z.eta[k] > z.eta_max) z.eta_max = z.eta[k], z.eta_index = k;
+        if (Br_Groesser(z.eta[k], z.eta_max)) z.eta_max = z.eta[k], z.eta_index = k;
 
     erg->governing = 0;
     erg->eta_max = -1e16;
     for (int k = 0; k < ETA_ANZAHL; ++k) erg->zeile[k] = 0, erg->eta[k] = -1e16;
     for (int i = 0; i < erg->count; ++i) {
         const SpannungsnachweisZeile& r = erg->rows[i];
-        if (r.eta_max > erg->eta_max) erg->eta_max = r.eta_max, erg->governing = i;
+        if (Br_Groesser(r.eta_max, erg->eta_max)) erg->eta_max = r.eta_max, erg->governing = i;
         for (int k = 0; k < ETA_ANZAHL; ++k)
-            if (r.eta[k] > erg->eta[k]) erg->eta[k] = r.eta[k], erg->zeile[k] = i;
+            if (Br_Groesser(r.eta[k], erg->eta[k])) erg->eta[k] = r.eta[k], erg->zeile[k] = i;
     }
 }

@@ -43,14 +43,15 @@ DekompressionsZeile& Zeile(InpDatensatz* inp, const Abschnitt* row, int criterio
     return z;
 }
 
-double Zug_Ausnutzung(double sigma, double zul) { return zul != 0.0 && sigma > 0.0 ? sigma / zul : 0.0; }
+// A stress that is no number gives no number.
+double Zug_Ausnutzung(double sigma, double zul) { return zul != 0.0 && !(sigma <= 0.0) ? sigma / zul : 0.0; }
 
 // The governing row: the first with the largest utilisation.
 void Massgebend(DekompressionsErgebnis* erg)
 {
     erg->eta_max = -1e21;
     for (int i = 0; i < erg->count; ++i)
-        if (erg->rows[i].eta > erg->eta_max) {
+        if (Br_Groesser(erg->rows[i].eta, erg->eta_max)) {
             erg->eta_max = erg->rows[i].eta;
             erg->governing = i;
             erg->sigma_max = erg->rows[i].sigma_max;
@@ -88,13 +89,14 @@ int Calc_Randspannung_Kante(int kante, const double* sigma, double* out, double*
     if (kante < 0 || kante > 3) return 1;
     for (int k = 0; k < 4; ++k) out[k] = sigma[k];
     const double a = sigma[ecken[kante][0]], b = sigma[ecken[kante][1]];
-    *max = a > b ? a : b;
-    *min = a > b ? b : a;
+    *max = Br_Max(a, b);
+    *min = Br_Min(a, b);
     return 0;
 }
 
 double Dekompression_Ausnutzung(double sigma)
 {
+    if (!std::isfinite(sigma)) return std::nan("");
     if (sigma > 0.0) return sigma + 1.0;
     if (sigma >= -50.0) return std::pow(1.2, sigma);
     return 0.0;

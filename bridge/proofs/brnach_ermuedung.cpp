@@ -93,10 +93,11 @@ void Verbund(const InpDatensatz* inp, ErmuedungsZeile& z)
 // s_lo (>= 0): max(s_hi / (f (0.5 + 0.45 s_lo / f)), (0.5 + 0.45 s_lo / f) / 0.9).
 double Beton_Ausnutzung(double s_hi, double s_lo, double f)
 {
+    if (std::isnan(f)) return f;
     if (!(f > 0.0)) return 0.0;
     const double b = 0.5 + 0.45 * s_lo / f;
     const double u1 = s_hi / (b * f), u2 = b / 0.9;
-    return u1 > u2 ? u1 : u2;
+    return Br_Max(u1, u2);
 }
 
 }  // namespace
@@ -249,8 +250,8 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
         if (r != 0) return 10 + r;
         const double theta = Option(rumpf, 104);
         const double* s0 = nq.stege.steg[0];
-        const double t_eff = 2.0 * std::fmin(std::fmin(s0[STEG_RAND + 0], s0[STEG_RAND + 1]),
-                                             std::fmin(s0[STEG_RAND + 2], s0[STEG_RAND + 3]));
+        const double t_eff = 2.0 * Br_Min(Br_Min(s0[STEG_RAND + 0], s0[STEG_RAND + 1]),
+                                             Br_Min(s0[STEG_RAND + 2], s0[STEG_RAND + 3]));
         erg->A_k = nq.werte[0].ak;
         erg->t_eff = t_eff;
         erg->b_w = b3;
@@ -268,8 +269,8 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
         erg->min_sigma_cV = 1e30;
         for (int i = 0; i < erg->count; ++i) {
             const double s = erg->rows[i].sigma_cV + erg->rows[i].sigma_cT;
-            if (s > erg->max_sigma_cV) erg->max_sigma_cV = s;
-            if (s < erg->min_sigma_cV) erg->min_sigma_cV = s;
+            if (Br_Groesser(s, erg->max_sigma_cV)) erg->max_sigma_cV = s;
+            if (Br_Kleiner(s, erg->min_sigma_cV)) erg->min_sigma_cV = s;
         }
         erg->eta_strut = erg->state2_failed ? 5.0
                                             : Beton_Ausnutzung(erg->max_sigma_cV, erg->min_sigma_cV, 0.75 * erg->f_cd_fat);
@@ -279,14 +280,14 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
         for (int k = 0; k < 4; ++k) {
             erg->c_max[k] = erg->c_min[k] = erg->rows[0].sigma_c[k];
             for (int i = 1; i < erg->count; ++i) {
-                erg->c_max[k] = std::fmax(erg->c_max[k], erg->rows[i].sigma_c[k]);
-                erg->c_min[k] = std::fmin(erg->c_min[k], erg->rows[i].sigma_c[k]);
+                erg->c_max[k] = Br_Max(erg->c_max[k], erg->rows[i].sigma_c[k]);
+                erg->c_min[k] = Br_Min(erg->c_min[k], erg->rows[i].sigma_c[k]);
             }
             // Compression negative: a tensile corner stress is no compression (0).
             erg->c_eta[k] = erg->state2_failed ? 5.0
-                            : Beton_Ausnutzung(std::fmax(0.0, -erg->c_min[k]),
-                                               std::fmax(0.0, -erg->c_max[k]), erg->f_cd_fat);
-            if (erg->c_eta[k] > beste) beste = erg->c_eta[k], erg->governing_corner = k;
+                            : Beton_Ausnutzung(Br_Max(0.0, -erg->c_min[k]),
+                                               Br_Max(0.0, -erg->c_max[k]), erg->f_cd_fat);
+            if (Br_Groesser(erg->c_eta[k], beste)) beste = erg->c_eta[k], erg->governing_corner = k;
         }
     }
 
@@ -296,13 +297,13 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
         erg->delta_sigma_p_allowed[k] = sp.typen[k].ermuedung[stufe1 ? 0 : 1];
         erg->p_max[k] = erg->p_min[k] = erg->rows[0].sigma_p[k];
         for (int i = 1; i < erg->count; ++i) {
-            erg->p_max[k] = std::fmax(erg->p_max[k], erg->rows[i].sigma_p[k]);
-            erg->p_min[k] = std::fmin(erg->p_min[k], erg->rows[i].sigma_p[k]);
+            erg->p_max[k] = Br_Max(erg->p_max[k], erg->rows[i].sigma_p[k]);
+            erg->p_min[k] = Br_Min(erg->p_min[k], erg->rows[i].sigma_p[k]);
         }
         erg->p_range[k] = erg->p_max[k] - erg->p_min[k];
         erg->p_eta[k] = erg->state2_failed ? 5.0
                         : erg->delta_sigma_p_allowed[k] > 0.0 ? erg->p_range[k] / erg->delta_sigma_p_allowed[k] : 0.0;
-        if (erg->p_eta[k] > erg->p_eta[erg->governing_tendon]) erg->governing_tendon = k;
+        if (Br_Groesser(erg->p_eta[k], erg->p_eta[erg->governing_tendon])) erg->governing_tendon = k;
     }
 
     // Reinforcing-steel ranges.
@@ -312,8 +313,8 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
     for (int p = 0; p < ns; ++p) {
         int i_max = 0, i_min = 0;
         for (int i = 1; i < erg->count; ++i) {
-            if (erg->rows[i].sigma_s[p] > erg->rows[i_max].sigma_s[p]) i_max = i;
-            if (erg->rows[i].sigma_s[p] < erg->rows[i_min].sigma_s[p]) i_min = i;
+            if (Br_Groesser(erg->rows[i].sigma_s[p], erg->rows[i_max].sigma_s[p])) i_max = i;
+            if (Br_Kleiner(erg->rows[i].sigma_s[p], erg->rows[i_min].sigma_s[p])) i_min = i;
         }
         erg->s_max[p] = erg->rows[i_max].sigma_s[p];
         erg->s_min[p] = erg->rows[i_min].sigma_s[p];
@@ -321,13 +322,13 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
         erg->s_bond_min[p] = erg->rows[i_min].eta_bond[p];
         erg->s_range[p] = erg->s_max[p] - erg->s_min[p];
         erg->s_eta[p] = erg->state2_failed ? 5.0 : erg->s_range[p] / erg->delta_sigma_s_allowed;
-        if (erg->s_eta[p] > erg->s_eta[erg->governing_point]) erg->governing_point = p;
+        if (Br_Groesser(erg->s_eta[p], erg->s_eta[erg->governing_point])) erg->governing_point = p;
     }
     erg->governing_layer = erg->governing_point / 2 + 1;
 
     double eta = ns > 0 ? erg->s_eta[erg->governing_point] : 0.0;
-    if (np > 0) eta = std::fmax(eta, erg->p_eta[erg->governing_tendon]);
-    eta = std::fmax(eta, std::fmax(erg->c_eta[erg->governing_corner], erg->eta_strut));
+    if (np > 0) eta = Br_Max(eta, erg->p_eta[erg->governing_tendon]);
+    eta = Br_Max(eta, Br_Max(erg->c_eta[erg->governing_corner], erg->eta_strut));
     erg->eta_max = eta;
     if (ret == 3) erg->eta_strut = erg->eta_max = -1.0;
     return ret;

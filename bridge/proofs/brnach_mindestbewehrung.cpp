@@ -280,8 +280,8 @@ int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnit
     const int typ = nq.werte[0].typ;
     // Without a load bit the edges count as unstressed (pure restraint) and every place is proved.
     const bool last = Test_Bit(nq.zwangBits, 1) || Test_Bit(nq.zwangBits, 2);
-    const double oben = last ? std::fmax(sigma[0], sigma[1]) : 0.0;
-    const double unten = last ? std::fmax(sigma[2], sigma[3]) : 0.0;
+    const double oben = last ? Br_Max(sigma[0], sigma[1]) : 0.0;
+    const double unten = last ? Br_Max(sigma[2], sigma[3]) : 0.0;
 
     MindestbewehrungsZeile& z = Append_Rissort_Zeile(erg, typ, row, criterion, minmax, element,
                                                      "Rissnachweis 001 %d", "Rissnachweis 002 %d",
@@ -308,7 +308,8 @@ int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnit
     const bool breit = klasse >= 5;
     for (int i = 0; i < orte; ++i) {
         Bewehrungsort& o = z.orte[i];
-        if ((last && !(o.sigma_rand > -1.0)) || Ort_Fehlt(nq, typ, i)) continue;
+        // A place whose edge stress is no number is proved, so that it fails.
+        if ((last && o.sigma_rand <= -1.0) || Ort_Fehlt(nq, typ, i)) continue;
         const bool kasten = typ == QUERSCHNITT_HOHLKASTEN;
         const bool steg = kasten && i >= 6;
         const bool oberseite = Rissort_Oben(typ, i);
@@ -327,8 +328,8 @@ int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnit
             o.sigma_c = i == 0 ? Randlinear(f, sigma_N, z_s, h_i / 2.0) : Randlinear(f, sigma_N, h_i - z_s, h_i / 2.0);
         }
         o.k = Dickenbeiwert(klasse, h_i);
-        o.k1 = o.sigma_c > 0.0 ? 2.0 / 3.0 : h_i > kTol ? 1.5 * h_i / std::fmin(h_i, 100.0) : 1.5;
-        o.k_c = steg ? 1.0 : std::fmin(1.0, 0.4 * (1.0 + Quotient(o.sigma_c, o.k1 * f)));
+        o.k1 = o.sigma_c > 0.0 ? 2.0 / 3.0 : h_i > kTol ? 1.5 * h_i / Br_Min(h_i, 100.0) : 1.5;
+        o.k_c = steg ? 1.0 : Br_Min(1.0, 0.4 * (1.0 + Quotient(o.sigma_c, o.k1 * f)));
         if (!steg && k_c >= 0.0 && k_c <= 1.0) o.k_c = k_c;
 
         // Depth of the tension zone; the whole height when no compression zone is left.
@@ -337,11 +338,17 @@ int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnit
         else if (f - sigma_N <= kTol)
             o.h_ct = h;
         else
-            o.h_ct = std::fmin(h, std::fmax(0.0, (oberseite ? z_s : h - z_s) * f / (f - sigma_N)));
+            o.h_ct = Br_Min(h, Br_Max(0.0, (oberseite ? z_s : h - z_s) * f / (f - sigma_N)));
 
+        // A depth that is no number leaves the place undecided: it fails.
+        if (std::isnan(o.h_ct)) {
+            o.eta = o.A_s_min = o.dA_s = o.h_ct;
+            continue;
+        }
         RissbereichBewehrung b;
         Sum_Bewehrung_Rissbereich(inp, i, o.h_ct, &b, 2, 1);
         o.A_ct = Calc_Part_Area_at_Depth(inp, i, o.h_ct, 2);
+        if (std::isnan(o.A_ct)) o.eta = o.A_s_min = o.dA_s = o.A_ct;
         if (!(o.A_ct > 0.0)) continue;
         o.A_p = b.A_p;
         o.A_s_vorh = b.A_s;
@@ -350,9 +357,9 @@ int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnit
         const double radikand = (breit ? 0.0018 : 0.0012) * E_s * f / (b.phi_s > 0.01 ? b.phi_s : 1.0);
         o.sigma_s = b.phi_s <= 0.01 || radikand < 1e-10 ? Zul_Stahlspannung_Durchmesser(b.phi_s, breit)
                                                          : std::sqrt(radikand);
-        o.A_s_min = std::fmax(0.0, f * o.k_c * o.A_ct * o.k / o.sigma_s - b.xi1_A_p);
-        o.eta = Null(o.A_s_vorh) ? 2.0 : std::fmax(0.0, o.A_s_min / o.A_s_vorh);
-        o.dA_s = std::fmax(0.0, o.A_s_min - o.A_s_vorh);
+        o.A_s_min = Br_Max(0.0, f * o.k_c * o.A_ct * o.k / o.sigma_s - b.xi1_A_p);
+        o.eta = Null(o.A_s_vorh) ? 2.0 : Br_Max(0.0, o.A_s_min / o.A_s_vorh);
+        o.dA_s = Br_Max(0.0, o.A_s_min - o.A_s_vorh);
     }
 
     Summarize_Rissorte(erg, &Bewehrungsort::dA_s, erg->max_dA_s);

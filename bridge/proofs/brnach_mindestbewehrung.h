@@ -49,15 +49,15 @@ void Summarize_Rissorte(Ergebnis* erg, double Ort::*feld, double* max)
     auto& z = erg->rows[erg->count - 1];
     z.eta_max = 0.0;
     for (int i = 0; i < erg->places; ++i)
-        if (z.orte[i].eta > z.eta_max) z.eta_max = z.orte[i].eta;
-    if (z.eta_max > erg->eta_max) {
+        if (Br_Groesser(z.orte[i].eta, z.eta_max)) z.eta_max = z.orte[i].eta;
+    if (Br_Groesser(z.eta_max, erg->eta_max)) {
         erg->eta_max = z.eta_max;
         erg->governing = erg->count - 1;
     }
     for (int i = 0; i < erg->places; ++i) {
         max[i] = 0.0;
         for (int r = 0; r < erg->count; ++r)
-            if (erg->rows[r].orte[i].*feld > max[i]) max[i] = erg->rows[r].orte[i].*feld;
+            if (Br_Groesser(erg->rows[r].orte[i].*feld, max[i])) max[i] = erg->rows[r].orte[i].*feld;
     }
 }
 

@@ -63,7 +63,7 @@ double Dickenbeiwert(double t)
 double Calc_fct_Riss(double beta)
 {
     const double f = beta > 0.0 ? 0.25 * std::pow(beta, 0.666667) : 0.0;
-    return f > 2.7 ? f : 2.7;
+    return Br_Max(f, 2.7);
 }
 
 double Calc_Zul_Stahlspannung_Riss(double phi_s, double f_ct)
@@ -123,14 +123,14 @@ double Calc_kc_Steg(double sigma_N, double f_ct, double t)
     const double L = t < 100.0 ? t : 100.0;
     const double m = sigma_N > 0.0 ? L * 0.666667 / t : 1.5;
     const double k = 0.4 * (1.0 + L * sigma_N / (m * t * f_ct));
-    return k < 1.0 ? k : 1.0;
+    return Br_Min(k, 1.0);
 }
 
 double Calc_kc_Gurt(double x, double t)
 {
     if (x < kTol) return 1.0;
     const double k = ((x - t) / x + 1.0) / 2.0;
-    return k < 1.0 ? k : 1.0;
+    return Br_Min(k, 1.0);
 }
 
 double riss4227::Get_Riss_Beiwert(int art, int spalte)
@@ -179,10 +179,10 @@ int Calc_Nachweis_Riss_4227(InpDatensatz* inp, const Abschnitt* row, double N,
     const double z_s = NW_Zs(w1, 1) - Calc_Umriss_Rahmen(u1).z_min;
     double x_oben = h, x_unten = h;
     if (sigma_N < f_ct) {
-        x_oben = std::fmin(h, f_ct * z_s / (f_ct - sigma_N));
-        x_unten = std::fmin(h, f_ct * (h - z_s) / (f_ct - sigma_N));
+        x_oben = Br_Min(h, f_ct * z_s / (f_ct - sigma_N));
+        x_unten = Br_Min(h, f_ct * (h - z_s) / (f_ct - sigma_N));
     }
-    const double rand_oben = std::fmax(sigma[0], sigma[1]), rand_unten = std::fmax(sigma[2], sigma[3]);
+    const double rand_oben = Br_Max(sigma[0], sigma[1]), rand_unten = Br_Max(sigma[2], sigma[3]);
 
     const bool kasten = typ == QUERSCHNITT_HOHLKASTEN;
     for (int k = 0; k < orte; ++k) {
@@ -206,21 +206,21 @@ int Calc_Nachweis_Riss_4227(InpDatensatz* inp, const Abschnitt* row, double N,
         Calc_Zonendicke_Riss(w1, u1.y, u1.z, k, &H, &breite);
         o.k_c = k < 2 && !kasten ? Calc_kc_Steg(sigma_N, f_ct, H) : Calc_kc_Gurt(o.x_ct, H);
         o.sigma_s = Calc_Zul_Stahlspannung_Riss(b.phi_s, f_ct);
-        o.rho_erf = std::fmax(0.0, 0.8 * f_ct * o.k_d * o.k_c / o.sigma_s - o.rho_p);
-        if (o.rho_erf > o.rho_s) o.dA_s = (o.rho_erf - o.rho_s) * o.A_ct;
+        o.rho_erf = Br_Max(0.0, 0.8 * f_ct * o.k_d * o.k_c / o.sigma_s - o.rho_p);
+        if (!(o.rho_erf <= o.rho_s)) o.dA_s = (o.rho_erf - o.rho_s) * o.A_ct;
         o.eta = o.rho_erf <= 0.0 ? 0.0 : Null(b.A_s) ? 2.0 : o.rho_erf / o.rho_s;
     }
 
     for (int k = 0; k < orte; ++k) {
         erg->max_dA_s[k] = 0.0;
         for (int i = 0; i < erg->count; ++i)
-            if (erg->rows[i].orte[k].dA_s > erg->max_dA_s[k]) erg->max_dA_s[k] = erg->rows[i].orte[k].dA_s;
+            if (Br_Groesser(erg->rows[i].orte[k].dA_s, erg->max_dA_s[k])) erg->max_dA_s[k] = erg->rows[i].orte[k].dA_s;
     }
     for (int i = 0; i < erg->count; ++i) {
         RissnachweisZeile4227& r = erg->rows[i];
         for (int k = 0; k < orte; ++k)
-            if (r.orte[k].eta > r.wert) r.wert = r.orte[k].eta;
-        if (r.wert > erg->wert) erg->wert = r.wert, erg->governing = i;
+            if (Br_Groesser(r.orte[k].eta, r.wert)) r.wert = r.orte[k].eta;
+        if (Br_Groesser(r.wert, erg->wert)) erg->wert = r.wert, erg->governing = i;
     }
     return 0;
 }

@@ -99,7 +99,7 @@ int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row
     for (int i = 0; i < orte; ++i) {
         Rissbreitenort& o = z.orte[i];
         const double d1 = Hauptlagen_Tiefe(nq, typ, i);
-        o.h_c_ef = std::fmin(2.5 * d1, h / 2.0);
+        o.h_c_ef = Br_Min(2.5 * d1, h / 2.0);
         const double A_c_eff = Calc_Part_Area_at_Depth(inp, i, o.h_c_ef, 2);
         RissbereichBewehrung b;
         Sum_Bewehrung_Rissbereich(inp, i, o.h_c_ef, &b, 2, 1);
@@ -108,6 +108,11 @@ int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row
                                 : i < 2                        ? z.sigma_haupt[i]
                                                                : z.sigma_zonen[i - 2];
         o.sigma_s = sigma_II;
+        // A steel stress that is no number gives a crack width that is none: the place fails.
+        if (std::isnan(sigma_II)) {
+            o.w_k = o.eta = sigma_II;
+            continue;
+        }
         const double A = b.A_s + b.A_p;
         if (std::fabs(A) < kTol || !(A_c_eff > kTol) || std::fabs(b.phi_s) < kTol) continue;
         const double E = (b.A_p * E_p + E_s * b.A_s) / A;
@@ -116,12 +121,12 @@ int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row
         if (!(o.rho_eff > 0.0) || !(E > 0.0)) continue;
         o.sigma_s = sigma_II + 0.4 * f * (1.0 / o.rho_eff - 1.0 / o.rho_tot);
         const double alpha_e = E_c > 0.0 ? E / E_c : 0.0;
-        const double eps = std::fmax((o.sigma_s - 0.4 * f / o.rho_eff * (1.0 + alpha_e * o.rho_eff)) / E,
+        const double eps = Br_Max((o.sigma_s - 0.4 * f / o.rho_eff * (1.0 + alpha_e * o.rho_eff)) / E,
                                      0.6 * o.sigma_s / E);
-        o.eps_diff = eps > 0.0 ? eps : 0.0;
+        o.eps_diff = Br_Max(eps, 0.0);
         double s_r = o.phi_s * 0.2777777777777778 / o.rho_eff;
-        if (f > 0.0) s_r = std::fmin(s_r, o.phi_s * 0.2777777777777778 * o.sigma_s / f);
-        o.s_r_max = s_r > 0.0 ? s_r : 0.0;
+        if (f > 0.0) s_r = Br_Min(s_r, o.phi_s * 0.2777777777777778 * o.sigma_s / f);
+        o.s_r_max = Br_Max(s_r, 0.0);
         o.w_k = o.s_r_max * o.eps_diff;
         o.eta = o.w_k / erg->w_zul;
     }

@@ -142,24 +142,31 @@ int Calc_Nachweis_Robustheit(InpDatensatz* inp, const Abschnitt* row, int criter
     int rand_eta = 0;
     for (int i = 0; i < 4; ++i) {
         if (!seitlich && (i == 1 || i == 3)) continue;
-        if (z.sigma_nHP[i] > groesste) groesste = z.sigma_nHP[i], z.rand_spannung = i;
+        if (Br_Groesser(z.sigma_nHP[i], groesste)) groesste = z.sigma_nHP[i], z.rand_spannung = i;
+        // An edge stress that is no finite number needs reinforcement nobody can give.
+        if (!std::isfinite(z.sigma_nHP[i])) {
+            z.A_s_erf[i] = z.dA_s[i] = z.sigma_nHP[i];
+            continue;
+        }
         if (!(z.sigma_nHP[i] > 0.0)) continue;
         if (std::fabs(z.f_yk * z.z_s[i]) > 1e-5) z.A_s_erf[i] = z.M_rep[i] / (z.f_yk * z.z_s[i]) * 1000000.0;
         const double zusatz = z.A_s_erf[i] - z.A_s_vorh[i];
-        z.dA_s[i] = zusatz > 0.0 ? zusatz : 0.0;
+        z.dA_s[i] = Br_Max(zusatz, 0.0);
         if (z.A_s_vorh[i] <= 0.001) {
             ohne = true;
             continue;
         }
         const double q = z.A_s_erf[i] / z.A_s_vorh[i];
-        if (q > eta) eta = q, rand_eta = i;
+        if (Br_Groesser(q, eta)) eta = q, rand_eta = i;
     }
     z.rand_eta = rand_eta;
-    z.eta = groesste > 100.0 || (groesste > 0.0 && ohne) ? -1.0 : groesste > 0.0 ? eta : 0.0;
+    // An edge stress that is no finite number leaves the row undecided: its utilisation is none.
+    z.eta = !std::isfinite(groesste) ? std::nan("")
+            : groesste > 100.0 || (groesste > 0.0 && ohne) ? -1.0 : groesste > 0.0 ? eta : 0.0;
 
     erg->eta_max = erg->rows[0].eta;
     erg->governing = 0;
     for (int i = 1; i < erg->count; ++i)
-        if (erg->rows[i].eta > erg->eta_max) erg->eta_max = erg->rows[i].eta, erg->governing = i;
+        if (Br_Groesser(erg->rows[i].eta, erg->eta_max)) erg->eta_max = erg->rows[i].eta, erg->governing = i;
     return 0;
 }

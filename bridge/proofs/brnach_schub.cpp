@@ -142,10 +142,20 @@ bool Endlich(std::initializer_list<double> werte)
     return true;
 }
 
-// A row that cannot be computed: utilisation -1, and so the record's.
+// A row that cannot be computed: utilisation -1, and so the record's; its results and the
+// record's extremes are no numbers, so that no verdict of the record passes and no start value
+// is left to be listed.
 int Nicht_Endlich(SchubnachweisErgebnis* erg, SchubnachweisZeile& z)
 {
+    const double keine = std::nan("");
     z.eta[0] = z.eta[1] = -1.0;
+    z.V_red = z.T_Rd_max = z.asw_t = z.asl_t = z.interaction = keine;
+    for (int i = 0; i < 2; ++i) {
+        z.V_Rd_max[i] = z.V_Rd_ct[i] = z.asw_v[i] = z.asw_total[i] = keine;
+        erg->min_vrdmax[i] = erg->min_vrdct[i] = erg->max_ved[i] = erg->max_asw_total[i] = keine;
+    }
+    erg->min_trdmax = erg->max_t = erg->max_asw_v = erg->max_asw_t = erg->max_asl_t = keine;
+    erg->max_interaction = keine;
     erg->max_eta = -1.0;
     return SCHUB_NICHT_ENDLICH;
 }
@@ -192,11 +202,11 @@ int Calc_Stegbreiten(InpDatensatz* inp, int steg, int von_unten, double x, doubl
         }(R, a);
         const double ti = a - (R - Ri);
         double b = sehne;
-        if (Ri > 0.0 && ti > 0.0) b -= 2.0 * Ri * std::sin(2.0 * std::asin(std::sqrt(std::fmin(ti, 2.0 * Ri) / (2.0 * Ri))));
+        if (Ri > 0.0 && ti > 0.0) b -= 2.0 * Ri * std::sin(2.0 * std::asin(std::sqrt(Br_Min(ti, 2.0 * Ri) / (2.0 * Ri))));
         *b1 = *b2 = *b3 = b;
     } else {
-        if (von_unten) x = std::fmin(std::fmax(x, r_unten), h - r_oben);
-        else x = std::fmin(std::fmax(x, r_oben), h - r_unten);
+        if (von_unten) x = Br_Min(Br_Max(x, r_unten), h - r_oben);
+        else x = Br_Min(Br_Max(x, r_oben), h - r_unten);
         if (w0.typ == QUERSCHNITT_RECHTECK) {
             const UmrissRahmen g = Calc_Umriss_Rahmen(nq.umriss[0]);
             *b2 = *b3 = g.y_max - g.y_min;
@@ -419,7 +429,7 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
             }
             if (ring) d_w = d;
             double rho = 0.0;
-            if (!Null(d_w) && !Null(z.b_w3[i])) rho = std::fmin(0.02, A / (z.b_w3[i] * d_w));
+            if (!Null(d_w) && !Null(z.b_w3[i])) rho = Br_Min(0.02, A / (z.b_w3[i] * d_w));
             else d_w = 0.0;
             z.rho_l[i] = rho;
             const double k1 = nad ? nad->K1_Querkraft_Bruecke : 0.12;
@@ -449,12 +459,12 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
         if (!Null(Vi) && !Null(z.b_w2[i]) && z.V_Rd_ct[i] < std::fabs(Vi) + 450.0 * std::fabs(T) / z.b_w2[i])
             z.flags[i] |= 4;
 
-        z.V_Rd_c[i] = std::fmax(0.0, 2.304 * Kubik(f_ck) * (1.0 + 1.2 * sigma_cd / f_cd) * (0.01 * hebel) * z.b_w1[i]);
+        z.V_Rd_c[i] = Br_Max(0.0, 2.304 * Kubik(f_ck) * (1.0 + 1.2 * sigma_cd / f_cd) * (0.01 * hebel) * z.b_w1[i]);
         double cot = Cot_Theta_Beton(Vi, z.V_Rd_c[i], sigma_cd, f_cd);
         if (theta_fest) {
             cot = Null(theta_opt) ? cot : 1.0 / std::tan(theta_opt * kPi / 180.0);
         } else {
-            cot = std::fmin(cot, cot_start);
+            cot = Br_Min(cot, cot_start);
             if (cot < 0.58) cot = 0.58;
         }
         cot_start = cot;
@@ -471,7 +481,7 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
 
     // Torsion box.
     const double* s0 = nq.stege.steg[0];
-    double t_eff = 2.0 * std::fmin(std::fmin(s0[STEG_RAND + 0], s0[STEG_RAND + 1]), std::fmin(s0[STEG_RAND + 2], s0[STEG_RAND + 3]));
+    double t_eff = 2.0 * Br_Min(Br_Min(s0[STEG_RAND + 0], s0[STEG_RAND + 1]), Br_Min(s0[STEG_RAND + 2], s0[STEG_RAND + 3]));
     if (kasten) t_eff = ec2 ? nq.stege.wanddickeEC2 : nq.stege.wanddickeDIN;
     double wand[4];
     if (ring) {
@@ -507,15 +517,15 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
         z.V_wall[3] = z.V_T[3] + zusatz;
     }
     for (int j = 1; j < 4; ++j) {
-        if (z.V_T[j] > z.max_V_T) z.max_V_T = z.V_T[j];
-        if (z.V_wall[j] > z.max_V_wall) z.max_V_wall = z.V_wall[j];
+        if (Br_Groesser(z.V_T[j], z.max_V_T)) z.max_V_T = z.V_T[j];
+        if (Br_Groesser(z.V_wall[j], z.max_V_wall)) z.max_V_wall = z.V_wall[j];
     }
     const double alpha_c = kasten ? 0.75 : 0.525;
-    z.V_Rd_c_T = std::fmax(0.0, 2.4 * t_eff * (1.0 + 1.2 * sigma_cd / f_cd) * (0.01 * hebel) * Kubik(f_ck));
+    z.V_Rd_c_T = Br_Max(0.0, 2.4 * t_eff * (1.0 + 1.2 * sigma_cd / f_cd) * (0.01 * hebel) * Kubik(f_ck));
     const double cot_opt = Null(theta_opt) ? 1.75 : 1.0 / std::tan(theta_opt * kPi / 180.0);
     double cot_T = Cot_Theta_Beton(z.max_V_wall, z.V_Rd_c_T, sigma_cd, f_cd);
     if (theta_fest) cot_T = cot_opt;
-    else cot_T = std::fmax(0.58, std::fmin(cot_T, cot_opt));
+    else cot_T = Br_Max(0.58, Br_Min(cot_T, cot_opt));
     double tan_T = 1.0 / cot_T, theta_T;
     if (theta_grenze && theta_opt > 39.6) {
         cot_T = 1.2;
@@ -549,8 +559,8 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
     z.interaction = inter;
     for (int i = 0; i < stege; ++i) {
         double eta = inter;
-        if (!Null(z.V_Rd_max[i])) eta = std::fmax(eta, std::fabs(anteil[i] * z.V_red / z.V_Rd_max[i]));
-        if (!Null(z.T_Rd_max)) eta = std::fmax(eta, std::fabs(T / z.T_Rd_max));
+        if (!Null(z.V_Rd_max[i])) eta = Br_Max(eta, std::fabs(anteil[i] * z.V_red / z.V_Rd_max[i]));
+        if (!Null(z.T_Rd_max)) eta = Br_Max(eta, std::fabs(T / z.T_Rd_max));
         z.eta[i] = eta;
     }
     z.theta_deg = theta_T * 180.0 / kPi;
@@ -565,18 +575,18 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
         const SchubnachweisZeile& q = erg->rows[r];
         if (q.eta[0] < 0.0) bestimmbar = false;
         for (int i = 0; i < stege; ++i) {
-            if (!Null(q.V_Rd_max[i]) && q.V_Rd_max[i] < erg->min_vrdmax[i]) erg->min_vrdmax[i] = q.V_Rd_max[i];
-            if (q.V_Rd_ct[i] < erg->min_vrdct[i]) erg->min_vrdct[i] = q.V_Rd_ct[i];
-            if (anteil[i] * q.V_red > erg->max_ved[i]) erg->max_ved[i] = anteil[i] * q.V_red;
-            if (q.eta[i] > erg->max_eta) erg->max_eta = q.eta[i], erg->governing = r;
-            if (q.asw_v[i] > erg->max_asw_v) erg->max_asw_v = q.asw_v[i];
-            if (q.asw_total[i] > erg->max_asw_total[i]) erg->max_asw_total[i] = q.asw_total[i];
+            if (!Null(q.V_Rd_max[i]) && Br_Kleiner(q.V_Rd_max[i], erg->min_vrdmax[i])) erg->min_vrdmax[i] = q.V_Rd_max[i];
+            if (Br_Kleiner(q.V_Rd_ct[i], erg->min_vrdct[i])) erg->min_vrdct[i] = q.V_Rd_ct[i];
+            if (Br_Groesser(anteil[i] * q.V_red, erg->max_ved[i])) erg->max_ved[i] = anteil[i] * q.V_red;
+            if (Br_Groesser(q.eta[i], erg->max_eta)) erg->max_eta = q.eta[i], erg->governing = r;
+            if (Br_Groesser(q.asw_v[i], erg->max_asw_v)) erg->max_asw_v = q.asw_v[i];
+            if (Br_Groesser(q.asw_total[i], erg->max_asw_total[i])) erg->max_asw_total[i] = q.asw_total[i];
         }
-        if (!Null(q.T_Rd_max) && q.T_Rd_max < erg->min_trdmax) erg->min_trdmax = q.T_Rd_max;
-        if (std::fabs(q.T) > erg->max_t) erg->max_t = std::fabs(q.T);
-        if (q.asw_t > erg->max_asw_t) erg->max_asw_t = q.asw_t;
-        if (q.asl_t > erg->max_asl_t) erg->max_asl_t = q.asl_t;
-        if (q.interaction > erg->max_interaction) erg->max_interaction = q.interaction;
+        if (!Null(q.T_Rd_max) && Br_Kleiner(q.T_Rd_max, erg->min_trdmax)) erg->min_trdmax = q.T_Rd_max;
+        if (Br_Groesser(std::fabs(q.T), erg->max_t)) erg->max_t = std::fabs(q.T);
+        if (Br_Groesser(q.asw_t, erg->max_asw_t)) erg->max_asw_t = q.asw_t;
+        if (Br_Groesser(q.asl_t, erg->max_asl_t)) erg->max_asl_t = q.asl_t;
+        if (Br_Groesser(q.interaction, erg->max_interaction)) erg->max_interaction = q.interaction;
     }
     if (!bestimmbar) erg->max_eta = -1.0;
     return 0;

@@ -73,7 +73,7 @@ struct Niveau {
 
 void Hebe(SchubMaximum4227& m, double wert, const Niveau& n)
 {
-    if (!(wert > m.wert)) return;
+    if (!Br_Groesser(wert, m.wert)) return;
     m.wert = wert;
     m.normal[0] = n.normal;
     m.normal[1] = 0.0;
@@ -94,10 +94,10 @@ void Ausnutzungen(SchubErgebnis4227* erg, int erste_art, const double grenze[3],
     for (int i = 0; i < erg->count; ++i)
         for (int k = 0; k < 3; ++k) {
             const double e = erg->rows[i].max[erste_art + k].wert / grenze[k];
-            if (e > eta_art[k]) eta_art[k] = e, zeile_art[k] = i;
+            if (Br_Groesser(e, eta_art[k])) eta_art[k] = e, zeile_art[k] = i;
         }
-    int g = eta_art[1] >= eta_art[0] ? 1 : 0;
-    if (eta_art[2] > eta_art[g]) g = 2;
+    int g = Br_Groesser(eta_art[0], eta_art[1]) ? 0 : 1;
+    if (Br_Groesser(eta_art[2], eta_art[g])) g = 2;
     *eta = eta_art[g];
     *zeile = zeile_art[g];
 }
@@ -151,9 +151,9 @@ void Kastenstege(const NachweisQuerschnitt& nq, double qy, double qz, SchubErgeb
     for (int s = 0; s < 2; ++s) {
         Calc_Hauptzug_Steg_Schub(s, zm, qy, qz, t[s]);
         Calc_Hauptzug_Steg_Schub(s, zm, 0.0, 1.0, einheit[s]);
-        for (double v : t[s]) groesste[s] = std::max(groesste[s], v);
+        for (double v : t[s]) groesste[s] = Br_Max(groesste[s], v);
     }
-    const int s = groesste[1] > groesste[0] ? 1 : 0;
+    const int s = Br_Groesser(groesste[1], groesste[0]) ? 1 : 0;
     const double I_y = NW_Iy(nq.werte[1], 1) * 1e4;  // cm⁴
     for (int i = 0; i < BR_HZ_NIVEAUS; ++i) {
         erg->z[i] = k.niveaus[i];
@@ -249,7 +249,7 @@ int Calc_Nachweis_Schub_4227(InpDatensatz* inp, const Abschnitt* row, int zustan
         }
         z.tau_bue[i] = z.tau_bue_Q[i] + z.tau_bue_T[i];
         z.tau[i] = tau[i];
-        if (std::fabs(tau[i]) > z.tau_max) {
+        if (Br_Groesser(std::fabs(tau[i]), z.tau_max)) {
             z.tau_max = std::fabs(tau[i]);
             z.theta = theta;
             z.b_tau_max = b;
@@ -289,12 +289,12 @@ int Calc_Nachweis_Schub_4227(InpDatensatz* inp, const Abschnitt* row, int zustan
     // The row's utilisation and required stirrups.
     const double T1 = erg->T1;
     const double bue_max = z.max[SCHUB4227_BUE_SUMME].wert;
-    if (!Null(T1) && bue_max > 0.0) z.eta = bue_max / T1;
+    if (!Null(T1) && !(bue_max <= 0.0)) z.eta = bue_max / T1;
     z.h = nq.werte[0].hoehe;
     Erforderliche_Buegel(z, nq.material.stahl4227.streckgrenze, w1.ak, alpha);
     double groesste = 0.0;
     for (int i = 0; i < erg->count; ++i)
-        if (erg->rows[i].a_summe > groesste) groesste = erg->rows[i].a_summe, erg->zeile_buegel = i;
+        if (Br_Groesser(erg->rows[i].a_summe, groesste)) groesste = erg->rows[i].a_summe, erg->zeile_buegel = i;
 
     // Principal compressive utilisations over all rows.
     if (!Null(T1)) {

@@ -95,7 +95,7 @@ double Massgebend(int code, double eta_c, double eta_p, double eta_s)
     switch (code) {
     case 360: case 362: case 562: return eta_c;
     case 364: case 564: return eta_p;
-    case 361: case 561: return eta_c > eta_s ? eta_c : eta_s;
+    case 361: case 561: return Br_Max(eta_c, eta_s);
     default: return eta_s;
     }
 }
@@ -123,7 +123,7 @@ int Calc_Randspannung_Zustand(InpDatensatz* inp, int kontext, int code, const Ab
     z.sigma_max = sigma[0];
     for (int k = 0; k < 4; ++k) {
         z.sigma[k] = sigma[k];
-        if (sigma[k] > z.sigma_max) z.sigma_max = sigma[k];
+        if (Br_Groesser(sigma[k], z.sigma_max)) z.sigma_max = sigma[k];
     }
     z.eta = z.sigma_max > 100.0 ? -1.0 : z.sigma_max < 0.0 ? 0.0 : z.sigma_max / erg->f_ctm;
 
@@ -133,14 +133,15 @@ int Calc_Randspannung_Zustand(InpDatensatz* inp, int kontext, int code, const Ab
     erg->eta_max = 0.0;
     for (int i = 0; i < erg->count; ++i) {
         const RandspannungsZeile& r = erg->rows[i];
-        if (r.sigma_max > erg->f_ctm) erg->state = 2;
-        if (r.sigma_max > 0.0) erg->tension = 2;
-        if (r.sigma_max > erg->sigma_max) erg->sigma_max = r.sigma_max;
+        // A stress that is no number does not leave the section uncracked or free of tension.
+        if (!(r.sigma_max <= erg->f_ctm)) erg->state = 2;
+        if (!(r.sigma_max <= 0.0)) erg->tension = 2;
+        if (Br_Groesser(r.sigma_max, erg->sigma_max)) erg->sigma_max = r.sigma_max;
         // The largest stress of each corner over the rows; a corner compressed in every row keeps
         // its compression, so the crack proofs can tell a compressed edge.
         for (int k = 0; k < 4; ++k)
-            if (i == 0 || r.sigma[k] > erg->sigma_ecke[k]) erg->sigma_ecke[k] = r.sigma[k];
-        if (r.eta > erg->eta_max) erg->eta_max = r.eta, erg->governing = i;
+            if (i == 0 || Br_Groesser(r.sigma[k], erg->sigma_ecke[k])) erg->sigma_ecke[k] = r.sigma[k];
+        if (Br_Groesser(r.eta, erg->eta_max)) erg->eta_max = r.eta, erg->governing = i;
     }
     return 0;
 }
@@ -174,8 +175,8 @@ int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Absch
         const Ebene e = Spannungsebene(nq, sigma);
         for (int k = 0; k < 4; ++k) {
             z.sigma_c[k] = sigma[k];
-            if (sigma[k] < z.sigma_c_min) z.sigma_c_min = sigma[k];
-            if (sigma[k] > z.sigma_c_max) z.sigma_c_max = sigma[k];
+            if (Br_Kleiner(sigma[k], z.sigma_c_min)) z.sigma_c_min = sigma[k];
+            if (Br_Groesser(sigma[k], z.sigma_c_max)) z.sigma_c_max = sigma[k];
         }
         for (int k = 0; k < sp.anzahl; ++k)
             z.sigma_p[k] = Stahlspannung(e, sp.lagen[k].d1, sp.lagen[k].d2, sp.typen[k].eModul, E_c);
@@ -186,8 +187,8 @@ int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Absch
             if (!(l.flaeche[0] > 0.0)) continue;
             for (int en = 0; en < 2; ++en) {
                 const double s = Stahlspannung(e, en ? l.y2[0] : l.y1[0], en ? l.z2[0] : l.z1[0], E_s, E_c);
-                if (erste || s < z.sigma_s_min) z.sigma_s_min = s, z.lage_s_min = i;
-                if (erste || s > z.sigma_s_max) z.sigma_s_max = s, z.lage_s_max = i;
+                if (erste || Br_Kleiner(s, z.sigma_s_min)) z.sigma_s_min = s, z.lage_s_min = i;
+                if (erste || Br_Groesser(s, z.sigma_s_max)) z.sigma_s_max = s, z.lage_s_max = i;
                 erste = false;
             }
         }
@@ -203,11 +204,11 @@ int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Absch
                                          &lmin, &lmax, z.sigma_p, 0);
         z.lage_s_min = lmin, z.lage_s_max = lmax;
         for (double s : z.sigma_c) {
-            if (s < z.sigma_c_min) z.sigma_c_min = s;
-            if (s > z.sigma_c_max) z.sigma_c_max = s;
+            if (Br_Kleiner(s, z.sigma_c_min)) z.sigma_c_min = s;
+            if (Br_Groesser(s, z.sigma_c_max)) z.sigma_c_max = s;
         }
     }
-    const bool min_gilt = std::fabs(z.sigma_s_min) >= std::fabs(z.sigma_s_max);
+    const bool min_gilt = std::isnan(z.sigma_s_min) || std::fabs(z.sigma_s_min) >= std::fabs(z.sigma_s_max);
     z.sigma_s_betrag = min_gilt ? std::fabs(z.sigma_s_min) : std::fabs(z.sigma_s_max);
     z.lage_s = (min_gilt ? z.lage_s_min : z.lage_s_max) + 1;
 
@@ -227,10 +228,10 @@ int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Absch
     z.eta_s = erg->sigma_s_zul > 0.0 ? z.sigma_s_betrag / erg->sigma_s_zul : 0.0;
     z.lage_p = -1;
     for (int k = 0; k < sp.anzahl; ++k) {
-        if (k == 0 || z.sigma_p[k] < z.sigma_p_min) z.sigma_p_min = z.sigma_p[k], z.lage_p_min = k;
-        if (k == 0 || z.sigma_p[k] > z.sigma_p_max) z.sigma_p_max = z.sigma_p[k], z.lage_p_max = k;
+        if (k == 0 || Br_Kleiner(z.sigma_p[k], z.sigma_p_min)) z.sigma_p_min = z.sigma_p[k], z.lage_p_min = k;
+        if (k == 0 || Br_Groesser(z.sigma_p[k], z.sigma_p_max)) z.sigma_p_max = z.sigma_p[k], z.lage_p_max = k;
         const double eta = erg->sigma_p_zul[k] > 0.0 ? z.sigma_p[k] / erg->sigma_p_zul[k] : 0.0;
-        if (z.lage_p < 0 || eta > z.eta_p) z.eta_p = eta, z.lage_p = k;
+        if (z.lage_p < 0 || Br_Groesser(eta, z.eta_p)) z.eta_p = eta, z.lage_p = k;
     }
     z.eta = Massgebend(code, z.eta_c, z.eta_p, z.eta_s);
 
@@ -240,21 +241,20 @@ int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Absch
     erg->sigma_c_max = -1e9;
     for (int i = 0; i < erg->count; ++i) {
         const SpannungsnachweisZeile2& r = erg->rows[i];
-        if (r.sigma_c_min < erg->sigma_c_min) erg->sigma_c_min = r.sigma_c_min;
-        if (r.sigma_c_max > erg->sigma_c_max) erg->sigma_c_max = r.sigma_c_max;
-        if (r.sigma_s_min < erg->sigma_s_min) erg->sigma_s_min = r.sigma_s_min;
-        if (r.sigma_s_max > erg->sigma_s_max) erg->sigma_s_max = r.sigma_s_max;
+        if (Br_Kleiner(r.sigma_c_min, erg->sigma_c_min)) erg->sigma_c_min = r.sigma_c_min;
+        if (Br_Groesser(r.sigma_c_max, erg->sigma_c_max)) erg->sigma_c_max = r.sigma_c_max;
+        if (Br_Kleiner(r.sigma_s_min, erg->sigma_s_min)) erg->sigma_s_min = r.sigma_s_min;
+        if (Br_Groesser(r.sigma_s_max, erg->sigma_s_max)) erg->sigma_s_max = r.sigma_s_max;
         if (sp.anzahl > 0) {
-            if (r.sigma_p_min < erg->sigma_p_min) erg->sigma_p_min = r.sigma_p_min, erg->lage_p_min = r.lage_p_min;
-            if (r.sigma_p_max > erg->sigma_p_max) erg->sigma_p_max = r.sigma_p_max, erg->lage_p_max = r.lage_p_max;
+            if (Br_Kleiner(r.sigma_p_min, erg->sigma_p_min)) erg->sigma_p_min = r.sigma_p_min, erg->lage_p_min = r.lage_p_min;
+            if (Br_Groesser(r.sigma_p_max, erg->sigma_p_max)) erg->sigma_p_max = r.sigma_p_max, erg->lage_p_max = r.lage_p_max;
         }
         if (!auffrischen) continue;
-        if (r.eta_c > erg->eta_c) erg->eta_c = r.eta_c, erg->zeile_c = i;
-        if (r.eta_p > erg->eta_p) erg->eta_p = r.eta_p, erg->zeile_p = i;
-        if (r.eta_s > erg->eta_s) erg->eta_s = r.eta_s, erg->zeile_s = i, erg->lage_s = r.lage_s;
+        if (Br_Groesser(r.eta_c, erg->eta_c)) erg->eta_c = r.eta_c, erg->zeile_c = i;
+        if (Br_Groesser(r.eta_p, erg->eta_p)) erg->eta_p = r.eta_p, erg->zeile_p = i;
+        if (Br_Groesser(r.eta_s, erg->eta_s)) erg->eta_s = r.eta_s, erg->zeile_s = i, erg->lage_s = r.lage_s;
     }
-    const double a = std::fabs(erg->sigma_s_min), b = std::fabs(erg->sigma_s_max);
-    erg->sigma_s_betrag = a > b ? a : b;
+    erg->sigma_s_betrag = Br_Max(std::fabs(erg->sigma_s_min), std::fabs(erg->sigma_s_max));
     if (auffrischen) erg->eta = Massgebend(code, erg->eta_c, erg->eta_p, erg->eta_s);
     else if (code == 364 || code == 564) erg->eta = erg->eta_p;
 

@@ -39,6 +39,8 @@ double Spannung(const Zustand& z, int linie, double y_cm, double z_cm)
 int Loese_Zustand(InpDatensatz* inp, int slot_v, int v, int kombination, double N, double My, double Mz,
                   double winkel, Zustand* out)
 {
+    // Forces that are no finite numbers have no strain state.
+    if (!std::isfinite(N) || !std::isfinite(My) || !std::isfinite(Mz) || !std::isfinite(winkel)) return 3;
     NachweisQuerschnitt& nq = inp->querschnitt;
     PluvenQuerschnitt*& slot = nq.modelle[3 + slot_v];
     if (!slot) slot = Build_Pluven_Querschnitt_Element(inp, slot_v, kombination, BR_MODELL_VERSCHOBEN);
@@ -53,7 +55,7 @@ int Loese_Zustand(InpDatensatz* inp, int slot_v, int v, int kombination, double 
     PluvenGleichgewichtsErgebnis e = {};
     if (!Pluven_Solve_Gleichgewicht_Alternativ(slot, &T, 1.0, &vorgabe, &e, 0)) return 3;
     PluvenAusnutzung a = {};
-    if (!Pluven_Calc_Grenzdehnungsausnutzung(slot, &e.v, &a) || a.massgebend > 1.0) return 3;
+    if (!Pluven_Calc_Grenzdehnungsausnutzung(slot, &e.v, &a) || !(a.massgebend <= 1.0)) return 3;
     *out = {slot, {e.v.alpha, e.v.eps0, e.v.kappa}, y0, z0};
     return 0;
 }
@@ -123,7 +125,7 @@ void Spannstahl(const InpDatensatz* inp, const Zustand& z, double* out, bool blo
         for (int i = 0; i < kRingKnoten; ++i) {
             const double s = Spannung(z, BR_LINIE_SPANNSTAHL + k, y[i], zz[i]);
             if (block) o[i] = s;
-            m = std::fmax(m, s);
+            m = Br_Max(m, s);
         }
         if (!block) *o = m;
     }
@@ -151,8 +153,8 @@ int Calc_Spannungen_Zustand_II(InpDatensatz* inp, double N, double My, double Mz
     if (Ist_Ring(inp)) {
         if (Ringlage(inp, z, ring))
             for (int i = 0; i < kRingKnoten; ++i) {
-                if (ring[i] < *stahl_min) *stahl_min = ring[i], *lage_min = i;
-                if (ring[i] > *stahl_max) *stahl_max = ring[i], *lage_max = i;
+                if (Br_Kleiner(ring[i], *stahl_min)) *stahl_min = ring[i], *lage_min = i;
+                if (Br_Groesser(ring[i], *stahl_max)) *stahl_max = ring[i], *lage_max = i;
             }
     } else {
         for (int i = 0; i < Lagenzahl(nq); ++i) {
@@ -160,8 +162,8 @@ int Calc_Spannungen_Zustand_II(InpDatensatz* inp, double N, double My, double Mz
             if (l.flaeche[2] <= 0.0) continue;
             for (int e = 0; e < 2; ++e) {
                 const double s = Spannung(z, BR_LINIE_BETONSTAHL, e ? l.y2[2] : l.y1[2], e ? l.z2[2] : l.z1[2]);
-                if (s < *stahl_min) *stahl_min = s, *lage_min = i;
-                if (s > *stahl_max) *stahl_max = s, *lage_max = i;
+                if (Br_Kleiner(s, *stahl_min)) *stahl_min = s, *lage_min = i;
+                if (Br_Groesser(s, *stahl_max)) *stahl_max = s, *lage_max = i;
             }
         }
     }
@@ -204,7 +206,7 @@ int Calc_Stahlspannungen_Zustand_II_Riss(InpDatensatz* inp, double N, double My,
     if (Ist_Ring(inp)) {
         double ring[kRingKnoten];
         if (Ringlage(inp, z, ring))
-            for (double s : ring) haupt[0] = std::fmax(haupt[0], s);
+            for (double s : ring) haupt[0] = Br_Max(haupt[0], s);
         haupt[1] = haupt[0];
         return 0;
     }

@@ -130,6 +130,18 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
 // Utilisation of a row whose proof could not be made for the element: not determinable, and
 // the accumulation names the proof in the element's summary.
 constexpr double BRUECKE_NICHT_GEFUEHRT = -2.0;
+// A row of a proof whose values (the forces and corner stresses the code reads, or the results
+// of its value vector) are no finite numbers fails: its utilisation and every such result become
+// -1 (not determinable), the proof's listing says that it is not fulfilled and names the row, and
+// the element's summary names the proof as not proven.
+
+// Whether the proof code may be offered and computed for a member of the code family
+// (NORM_DIN4227, NORM_FB102, NORM_EUROCODE), the DIN FB 102 requirement class (1 .. 5 = A .. E)
+// and with tendons (spannglieder non-zero) or without: 1 when it may, else 0 with the reason in
+// `grund` (when given; at most `groesse` bytes with the end). The proofs editor's type list, the
+// calculation's proof filter and the summary of the refused proofs decide by it.
+int Check_Bruecke_Nachweiscode(int norm, int kategorie, int spannglieder, int code, char* grund,
+                               int groesse);
 // Forgets the driver's material record (a new run).
 void Reset_Bruecke_Element_Nachweis(void);
 
@@ -149,12 +161,17 @@ int Calc_Bruecke_NachweisGruppe(NachweisDaten* nd, int32_t element, void* point_
 int32_t Update_Bruecke_Ausnutzung(int32_t mode, NachweisDaten* nd, int32_t element,
                                   const double* values, double* governing, ExtrInfoCell* source,
                                   ExtrInfoGrid* grid);
-// The proofs noted as not made, per element (absolute index): number and name of the proof (0
-// and the code's text "Nachweistyp <code>" when the engine names none). Reset forgets all (a
-// new pass of the proofs).
-void Note_Bruecke_Nicht_Gefuehrt(int element, int nummer, const char* name);
-int Get_Bruecke_Nicht_Gefuehrt(int element, int index, int* nummer, const char** name);
+// The proofs noted as not proven, per element (absolute index): number and name of the proof (0
+// and the code's text "Nachweistyp <code>" when the engine names none) and the reason (null:
+// "der Nachweis konnte nicht geführt werden"); a note is kept once. Reset forgets them and the
+// governing proofs (a new pass of the proofs).
+void Note_Bruecke_Nicht_Gefuehrt(int element, int nummer, const char* name, const char* grund);
+int Get_Bruecke_Nicht_Gefuehrt(int element, int index, int* nummer, const char** name,
+                               const char** grund);
 void Reset_Bruecke_Nicht_Gefuehrt(void);
+// The proof that gave the element's (absolute index) largest utilisation, as the accumulation
+// noted it: 1 with its number and name, 0 when none is known.
+int Get_Bruecke_Massgebend(int element, int* nummer, const char** name);
 // Per-extreme-state hook: 0.
 int32_t Bruecke_Hook_False(NachweisDaten* nd, int32_t row, int32_t* flags, double* values);
 // Per-row hook: with ABSCHNITT_WARNUNG in *flags both values become -1.0; 0.
@@ -172,8 +189,11 @@ void Print_Bruecke_Eingabedaten(int element);
 int Print_Bruecke_Nachweis_Note(int element, NachweisDaten* nd, Nachweis* proof, void* unused1,
                                 int unused2);
 int Print_Bruecke_Nachweis_Regel(int element, NachweisDaten* nd);
-// Summary lines of an element from its governing values (determinable: above -0.1), then one
-// line per proof noted as not made. 1, 0 when the listing is not open.
+// Summary lines of an element from its governing values (determinable: above -0.1), the
+// utilisation with the proof that governs it, then one line per proof noted as not proven; the
+// proofs of the current list that the calculation's proof filter refused are noted first, with
+// the reason Check_Bruecke_Nachweiscode gives for the element's member. With a proof not proven the utilisation is not determinable. 1, 0 when the
+// listing is not open.
 int Print_Bruecke_Zusammenfassung(int element, int flags, const double* values,
                                   ExtrInfoGrid* provenance);
 // Summary hook: does nothing; 0.

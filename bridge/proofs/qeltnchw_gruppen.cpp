@@ -88,23 +88,57 @@ int Paare(int klasse, bool kasten, Paar* out)
     return n;
 }
 
-// The proofs noted as not made: absolute element, proof number and name.
+// The proofs noted as not proven: absolute element, proof number, name and reason.
 struct NichtGefuehrt {
     int element, nummer;
-    std::string name;
+    std::string name, grund;
 };
 std::vector<NichtGefuehrt> g_nicht_gefuehrt;
 
-}  // namespace
+// The proof of the largest utilisation per absolute element.
+struct Massgebend {
+    int element, nummer;
+    std::string name;
+};
+std::vector<Massgebend> g_massgebend;
 
-void Note_Bruecke_Nicht_Gefuehrt(int element, int nummer, const char* name)
+const char kNichtGefuehrt[] = "der Nachweis konnte nicht geführt werden";
+
+// Number and name of the engine's current proof; the code's text when it has no name.
+void Aktueller_Nachweis(const NachweisDaten* nd, int* nummer, std::string* name)
 {
-    for (const NichtGefuehrt& n : g_nicht_gefuehrt)
-        if (n.element == element && n.nummer == nummer && n.name == (name ? name : "")) return;
-    g_nicht_gefuehrt.push_back({element, nummer, name ? name : ""});
+    const Nachweis* p = Get_Aktueller_Nachweis();
+    char text[32];
+    crt_snprintf(text, sizeof text, "Nachweistyp %d", nd ? (int)nd->code : 0);
+    *nummer = p ? p->header.number : 0;
+    *name = p && p->header.name && *p->header.name ? p->header.name : text;
 }
 
-int Get_Bruecke_Nicht_Gefuehrt(int element, int index, int* nummer, const char** name)
+void Note_Massgebend(int element, const NachweisDaten* nd)
+{
+    int nummer = 0;
+    std::string name;
+    Aktueller_Nachweis(nd, &nummer, &name);
+    for (Massgebend& m : g_massgebend)
+        if (m.element == element) {
+            m.nummer = nummer, m.name = name;
+            return;
+        }
+    g_massgebend.push_back({element, nummer, name});
+}
+
+}  // namespace
+
+void Note_Bruecke_Nicht_Gefuehrt(int element, int nummer, const char* name, const char* grund)
+{
+    const std::string n = name ? name : "", g = grund ? grund : kNichtGefuehrt;
+    for (const NichtGefuehrt& e : g_nicht_gefuehrt)
+        if (e.element == element && e.nummer == nummer && e.name == n && e.grund == g) return;
+    g_nicht_gefuehrt.push_back({element, nummer, n, g});
+}
+
+int Get_Bruecke_Nicht_Gefuehrt(int element, int index, int* nummer, const char** name,
+                               const char** grund)
 {
     int k = 0;
     for (const NichtGefuehrt& n : g_nicht_gefuehrt) {
@@ -112,12 +146,28 @@ int Get_Bruecke_Nicht_Gefuehrt(int element, int index, int* nummer, const char**
         if (k++ != index) continue;
         if (nummer) *nummer = n.nummer;
         if (name) *name = n.name.c_str();
+        if (grund) *grund = n.grund.c_str();
         return 1;
     }
     return 0;
 }
 
-void Reset_Bruecke_Nicht_Gefuehrt(void) { g_nicht_gefuehrt.clear(); }
+void Reset_Bruecke_Nicht_Gefuehrt(void)
+{
+    g_nicht_gefuehrt.clear();
+    g_massgebend.clear();
+}
+
+int Get_Bruecke_Massgebend(int element, int* nummer, const char** name)
+{
+    for (const Massgebend& m : g_massgebend)
+        if (m.element == element) {
+            if (nummer) *nummer = m.nummer;
+            if (name) *name = m.name.c_str();
+            return 1;
+        }
+    return 0;
+}
 
 int Calc_Bruecke_NachweisGruppe(NachweisDaten* nd, int32_t element, void* point_data)
 {
@@ -148,12 +198,12 @@ int32_t Update_Bruecke_Ausnutzung(int32_t mode, NachweisDaten* nd, int32_t eleme
     float* reals = nullptr;
     const bool kasten =
         Get_Schnitt_Nachweisparameter(element, &ints, &reals, nullptr) && ints && ints[5] == 4;
+    const int absolut = Get_Absolute_Element_Index(element);
     if (values[0] == BRUECKE_NICHT_GEFUEHRT) {
-        const Nachweis* p = Get_Aktueller_Nachweis();
-        char text[32];
-        crt_snprintf(text, sizeof text, "Nachweistyp %d", (int)nd->code);
-        Note_Bruecke_Nicht_Gefuehrt(Get_Absolute_Element_Index(element), p ? p->header.number : 0,
-                                    p && p->header.name && *p->header.name ? p->header.name : text);
+        int nummer = 0;
+        std::string name;
+        Aktueller_Nachweis(nd, &nummer, &name);
+        Note_Bruecke_Nicht_Gefuehrt(absolut, nummer, name.c_str(), nullptr);
     }
     Paar paare[8];
     const int n = Paare(klasse, kasten, paare);
@@ -161,12 +211,11 @@ int32_t Update_Bruecke_Ausnutzung(int32_t mode, NachweisDaten* nd, int32_t eleme
         const int slot = paare[i].slot;
         const double v = values[paare[i].element];
         double& c = governing[slot];
-        if (mode == 0) {
+        const bool nimmt = mode == 0 || (c >= 0.0 && v > c);
+        if (nimmt) {
             c = v;
             if (grid) Copy_Nachweis_ExtrInfo(source, grid, element, slot);
-        } else if (c >= 0.0 && v > c) {
-            c = v;
-            if (grid) Copy_Nachweis_ExtrInfo(source, grid, element, slot);
+            if (slot == AUSNUTZUNG_U) Note_Massgebend(absolut, nd);
         } else if (v < 0.0) {
             c = v;
         }

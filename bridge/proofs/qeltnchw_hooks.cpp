@@ -11,6 +11,9 @@
 #include "inpdaten.h"
 #include "loadcase.h"
 #include "loadnchw.h"
+#include "appextr_results.h"
+#include "dz_engine.h"
+#include "msvcrt.h"
 #include "bemessung.h"
 #include "nad_registry.h"
 #include "nchwdata.h"
@@ -129,6 +132,42 @@ void Print_Zulage(FILE* fp, int shape, const double* v)
     }
 }
 
+// Notes each proof of the current list that selects the element and that the calculation's
+// proof filter refused, with the reason (by the code family, requirement class and tendons of
+// the member's loaded section).
+void Note_Abgelehnte_Nachweise(int element)
+{
+    const float* reals = Get_Bruecke_Parameter(element);
+    const int n = Count_Nachweisliste(AktuelleNachweisliste);
+    if (!reals || n <= 0) return;
+    bool geladen = false;
+    int norm = 0, kategorie = 0, spannglieder = 0;
+    for (int i = 0; i < n; ++i) {
+        Nachweis* p = Get_Nachweis(AktuelleNachweisliste, i);
+        const NachweisDaten* nd = p ? static_cast<const NachweisDaten*>(p->userData) : nullptr;
+        if (!nd || !Is_Nachweispunkt_Ausgewaehlt(nd, element) || Call_Ergebnis_Hook(p)) continue;
+        if (!geladen) {
+            const int nummer = (int)reals[PARAM_MATERIAL];
+            Read_Bruecke_Material(&g_material, nummer, nummer, CurOb_Application_Number());
+            InpDatensatz inp;
+            Load_Bruecke_Element(&inp, element, reals, g_material);
+            norm = inp.norm;
+            spannglieder = inp.spannstahl.anzahl;
+            kategorie = Rumpf_Wort(g_material.teil2, 8);
+            Free_NachweisQuerschnitt(&inp);
+            geladen = true;
+        }
+        char grund[160], text[200];
+        if (Check_Bruecke_Nachweiscode(norm, kategorie, spannglieder, nd->code, grund, sizeof grund))
+            crt_snprintf(grund, sizeof grund, "Nachweistyp %d ist für das Bauteil nicht zulässig", (int)nd->code);
+        crt_snprintf(text, sizeof text, "nicht geführt: %s", grund);
+        char code[32];
+        crt_snprintf(code, sizeof code, "Nachweistyp %d", (int)nd->code);
+        Note_Bruecke_Nicht_Gefuehrt(Get_Absolute_Element_Index(element), p->header.number,
+                                    p->header.name && *p->header.name ? p->header.name : code, text);
+    }
+}
+
 }  // namespace
 
 void Print_Bruecke_Eingabedaten(int element)
@@ -233,19 +272,25 @@ int Print_Bruecke_Zusammenfassung(int element, int flags, const double* v, ExtrI
             Print_To_Stream(fp, "%sSchubbewehrung nicht ermittelbar !\n", EinrueckungZwei);
     }
     if (flags & 0x40) {
-        if (Bestimmbar(v[AUSNUTZUNG_U]))
-            Print_To_Stream(fp, "%smax. Ausnutzung:  U = %.3f\n", EinrueckungZwei, v[AUSNUTZUNG_U]);
-        else
-            Print_To_Stream(fp, "%sAusnutzung nicht ermittelbar !\n", EinrueckungZwei);
+        const int absolut = Get_Absolute_Element_Index(element);
+        Note_Abgelehnte_Nachweise(element);
         int nummer = 0;
         const char* name = nullptr;
-        for (int k = 0; Get_Bruecke_Nicht_Gefuehrt(Get_Absolute_Element_Index(element), k, &nummer, &name); ++k)
+        const char* grund = nullptr;
+        const bool offen = Get_Bruecke_Nicht_Gefuehrt(absolut, 0, nullptr, nullptr, nullptr) != 0;
+        if (!Bestimmbar(v[AUSNUTZUNG_U]) || offen)
+            Print_To_Stream(fp, "%sAusnutzung nicht ermittelbar !\n", EinrueckungZwei);
+        else if (Get_Bruecke_Massgebend(absolut, &nummer, &name) && nummer > 0)
+            Print_To_Stream(fp, "%smax. Ausnutzung:  U = %.3f  (Nachweis %d: %s)\n", EinrueckungZwei,
+                            v[AUSNUTZUNG_U], nummer, name);
+        else
+            Print_To_Stream(fp, "%smax. Ausnutzung:  U = %.3f\n", EinrueckungZwei, v[AUSNUTZUNG_U]);
+        for (int k = 0; Get_Bruecke_Nicht_Gefuehrt(absolut, k, &nummer, &name, &grund); ++k)
             if (nummer > 0)
-                Print_To_Stream(fp, "%sNicht nachgewiesen: Nachweis %d (%s), der Nachweis konnte nicht geführt werden\n",
-                                EinrueckungZwei, nummer, name);
+                Print_To_Stream(fp, "%sNicht nachgewiesen: Nachweis %d (%s), %s\n", EinrueckungZwei,
+                                nummer, name, grund);
             else
-                Print_To_Stream(fp, "%sNicht nachgewiesen: %s, der Nachweis konnte nicht geführt werden\n",
-                                EinrueckungZwei, name);
+                Print_To_Stream(fp, "%sNicht nachgewiesen: %s, %s\n", EinrueckungZwei, name, grund);
         const BemessungsFlags* b = Get_Bemessung_Flags(element);
         if (b && (b->tabellen & 1)) {
             Print_To_Stream(fp, "#END_OF_TEXT\n");

@@ -1,8 +1,10 @@
 // The element proof driver: one bridge proof of one element over its result rows, the proof
 // routine chosen by the proof code, the rows' value vectors and state bits, the stored stress
 // states and the listing block.
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "appextr_end.h"
@@ -22,6 +24,9 @@
 #include "brnach_spannungen.h"
 #include "inpdaten.h"
 #include "juv_heap.h"
+#include "extrinfo.h"
+#include "loadnchw.h"
+#include "msvcrt.h"
 #include "nchwdata.h"
 #include "laufzustand.h"
 #include "qeltnchw.h"
@@ -342,8 +347,6 @@ void Regel_317(Lauf& l, Abschnitt& a, int)
     double* v = a.nachweisWerte;
     for (int k = 0; k < SCHUB4227_ARTEN; ++k) v[1 + k] = z.max[k].wert;
     v[7] = z.zone_b + 1;
-    v[8] = z.a_Q > e.min_buegel ? z.a_Q : e.min_buegel;
-    v[9] = z.a_T;
     v[0] = z.eta;
     Setze(a, 0x63);
 }
@@ -374,14 +377,6 @@ void Regel_336(Lauf& l, Abschnitt& a, int)
     v[0] = l.kasten && z.eta[1] > z.eta[0] ? z.eta[1] : z.eta[0];
     v[1] = z.V_red;
     v[2] = l.kasten && z.V_Rd_ct[1] < z.V_Rd_ct[0] ? z.V_Rd_ct[1] : z.V_Rd_ct[0];
-    double asw = z.asw_v[0];
-    if (s == 1) {
-        if (asw < l.schub.min_asw[0]) asw = l.schub.min_asw[0];
-        if (l.kasten) asw += z.asw_v[1] > l.schub.min_asw[1] ? z.asw_v[1] : l.schub.min_asw[1];
-    }
-    v[3] = asw;
-    v[4] = z.asw_t;
-    v[5] = z.asl_t;
     v[6] = s == 1 && z.interaction < 0.0 ? 0.0 : z.interaction;
     Setze(a, 0x43);
 }
@@ -730,6 +725,30 @@ Regel Regel_Von(int code)
     }
 }
 
+// The values of a row that the rule of a code reads, as bits of their row indexes.
+enum : uint32_t {
+    LIEST_N = 1u << ZEILE_N,
+    LIEST_NM = LIEST_N | 1u << ZEILE_MY | 1u << ZEILE_MZ,
+    LIEST_KRAEFTE = LIEST_NM | 1u << ZEILE_QY | 1u << ZEILE_QZ | 1u << ZEILE_T,
+    LIEST_ECKEN = 0xFu << ZEILE_SIGMA1
+};
+
+uint32_t Gelesene_Werte(int code)
+{
+    switch (code) {
+    case 301: case 331: case 332: case 333: case 531: case 532: case 533: return LIEST_NM;
+    case 311: return LIEST_N | LIEST_ECKEN;
+    case 316: case 336: case 337: case 338: case 536: case 537: case 538: case 380:
+        return LIEST_KRAEFTE;
+    case 317: case 342: case 343: case 542: case 543: return LIEST_KRAEFTE | LIEST_ECKEN;
+    default:
+        // Concrete stresses, robustness, edge stresses and decompression read the corner
+        // stresses; the crack and stress proofs also N, M_y and M_z.
+        return (code >= 351 && code <= 364) || (code >= 551 && code <= 564) ? LIEST_NM | LIEST_ECKEN
+                                                                             : LIEST_ECKEN;
+    }
+}
+
 int Durchgaenge(int code)
 {
     switch (code) {
@@ -944,6 +963,128 @@ void Nicht_Gefuehrt(AbschnittsListe* rows)
     }
 }
 
+// Shear stirrups of a shear row (both webs of a box girder; the minimum in the persistent
+// situation).
+double Querkraftbuegel(const Lauf& l, const SchubnachweisZeile& z)
+{
+    double asw = z.asw_v[0];
+    if (Situation(l.code) - 5 == 1) {
+        if (asw < l.schub.min_asw[0]) asw = l.schub.min_asw[0];
+        if (l.kasten) asw += z.asw_v[1] > l.schub.min_asw[1] ? z.asw_v[1] : l.schub.min_asw[1];
+    }
+    return asw;
+}
+
+// The stirrups the shear block requires, in every row with a result: those of the row with the
+// largest required total (its shear and its torsion stirrups) and the largest longitudinal
+// torsion reinforcement, as the block names them; -1 when that row has no finite total.
+void Schub_Buegel(const Lauf& l, AbschnittsListe* rows)
+{
+    if (Regel_Von(l.code) != Regel_336 || l.schub.count < 1) return;
+    const int stege = l.kasten ? 2 : 1;
+    int g = 0;
+    double groesste = -1.0;
+    for (int i = 0; i < l.schub.count; ++i) {
+        const SchubnachweisZeile& z = l.schub.rows[i];
+        const double summe = z.asw_total[0] + (stege > 1 ? z.asw_total[1] : 0.0);
+        if (Br_Groesser(summe, groesste)) groesste = summe, g = i;
+    }
+    const SchubnachweisZeile& z = l.schub.rows[g];
+    const bool endlich = std::isfinite(groesste) && std::isfinite(l.schub.max_asl_t);
+    for (int i = 0; i < rows->anzahl; ++i) {
+        Abschnitt& a = rows->eintraege[i];
+        if (!a.zustand || !a.zustand->aktiv || !a.nachweisWerte || (a.zustand->bits & 0x43) != 0x43) continue;
+        a.nachweisWerte[3] = endlich ? Querkraftbuegel(l, z) : -1.0;
+        a.nachweisWerte[4] = endlich ? z.asw_t : -1.0;
+        a.nachweisWerte[5] = endlich ? l.schub.max_asl_t : -1.0;
+    }
+}
+
+// The stirrups the ultimate-state block of code 317 decides, in every row with a result: so the
+// element's summary states them.
+void Schubbruch_Buegel(Lauf& l, AbschnittsListe* rows)
+{
+    if (l.code != 317 || l.schub4227.count < 1) return;
+    double a_Q = 0.0, a_T = 0.0;
+    Get_Schubbruch_4227_Buegel(&l.schub4227, &a_Q, &a_T);
+    for (int i = 0; i < rows->anzahl; ++i) {
+        Abschnitt& a = rows->eintraege[i];
+        if (!a.zustand || !a.zustand->aktiv || !a.nachweisWerte || (a.zustand->bits & 0x63) != 0x63) continue;
+        a.nachweisWerte[8] = a_Q;
+        a.nachweisWerte[9] = a_T;
+    }
+}
+
+bool Endlich(const double* v, int n)
+{
+    for (int k = 0; k < n; ++k)
+        if (!std::isfinite(v[k])) return false;
+    return true;
+}
+
+// The row as the listing names it: its group, its criterion and its combination.
+std::string Zeilenname(const Abschnitt& a)
+{
+    char label[BR_LABEL_LAENGE + 1] = "";
+    Format_Extremierung_Label(a.leitgroesse, a.maximum, label);
+    std::string s;
+    const JUVParamHeader* h = !a.objekt ? nullptr
+                              : a.leitgroesse == -1 ? &static_cast<const Lastkollektiv*>(a.objekt)->header
+                                                    : &static_cast<const Extremierung*>(a.objekt)->header;
+    if (h) {
+        char gruppe[32];
+        crt_snprintf(gruppe, sizeof gruppe, a.leitgroesse == -1 ? "Lastkollektiv %d" : "Extremierung %d",
+                     (int)h->number);
+        s = gruppe;
+        if (h->name && *h->name) s = s + ": " + h->name;
+        s += ", ";
+    }
+    std::string kriterium = label;
+    kriterium.erase(0, kriterium.find_first_not_of(' '));
+    kriterium.erase(kriterium.find_last_not_of(' ') + 1);
+    s += kriterium;
+    char kombination[120] = "";
+    if (a.herkunft && Format_ExtrInfo_Label(kombination, sizeof kombination, a.herkunft, 0, nullptr) > 0)
+        s = s + " (" + kombination + ")";
+    return s;
+}
+
+// Rows of the proof whose values are no finite numbers: the values the code reads, or the
+// results of the row's value vector. Each such row with a result fails: its utilisation and its
+// results that are no numbers become -1 (bits of a row with a utilisation, so that the engine
+// takes them over); its name is appended to `namen`. `vorher` holds the rows' bits before the
+// proof.
+void Nicht_Endliche_Zeilen(const Lauf& l, AbschnittsListe* rows, const std::vector<int32_t>& vorher,
+                           std::vector<std::string>* namen)
+{
+    const uint32_t gelesen = Gelesene_Werte(l.code);
+    for (int i = 0; i < rows->anzahl; ++i) {
+        Abschnitt& a = rows->eintraege[i];
+        if (!a.zustand || !a.zustand->aktiv || !a.werte || !a.nachweisWerte) continue;
+        if (a.zustand->bits == vorher[(size_t)i]) continue;  // the proof left the row alone
+        bool endlich = Endlich(a.nachweisWerte, l.werte);
+        for (int k = ZEILE_N; k < ZEILE_WERTE && endlich; ++k)
+            if ((gelesen >> k) & 1u) endlich = std::isfinite(a.werte[k]);
+        if (endlich) continue;
+        for (int k = 0; k < l.werte; ++k)
+            if (!std::isfinite(a.nachweisWerte[k])) a.nachweisWerte[k] = -1.0;
+        a.nachweisWerte[0] = -1.0;
+        if (!(a.zustand->bits & ABSCHNITT_WARNUNG)) Setze(a, 0x41);
+        namen->push_back(Zeilenname(a));
+    }
+}
+
+// The proof of the current list that owns the data record.
+const Nachweis* Nachweis_Der_Daten(const NachweisDaten* nd)
+{
+    const int n = Count_Nachweisliste(AktuelleNachweisliste);
+    for (int i = 0; i < n; ++i) {
+        const Nachweis* p = Get_Nachweis(AktuelleNachweisliste, i);
+        if (p && p->userData == nd) return p;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Reset_Bruecke_Element_Nachweis(void) { g_material.schluessel = -1; }
@@ -988,6 +1129,9 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
     l.fb.rows = l.ec.rows = nullptr;
     l.fb.count = l.ec.count = 0;
 
+    std::vector<int32_t> vorher((size_t)(rows->anzahl > 0 ? rows->anzahl : 0), 0);
+    for (int i = 0; i < rows->anzahl; ++i)
+        if (rows->eintraege[i].zustand) vorher[(size_t)i] = rows->eintraege[i].zustand->bits;
     const Regel regel = Regel_Von(l.code);
     for (int pass = 0; regel && pass < Durchgaenge(l.code); ++pass) {
         l.ende = false;
@@ -998,12 +1142,29 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
         }
     }
     Markiere_Fehler(l, rows);
+    Schubbruch_Buegel(l, rows);
+    Schub_Buegel(l, rows);
+    std::vector<std::string> nicht_endlich;
+    Nicht_Endliche_Zeilen(l, rows, vorher, &nicht_endlich);
     if (l.code == 350) Write_Br350_Record(&l.fb, l.absolut);
     if (l.code == 550) Write_Br550_Record(&l.ec, l.absolut);
 
     const int info = Get_Element_Info_Value(element);
     const bool liste = Begin_Detailpunkt_Block(element, 1) && info && ErgebnisListing;
     if (Listing(l, info, liste ? ErgebnisListing : nullptr) == 0) Nicht_Gefuehrt(rows);
+    if (!nicht_endlich.empty()) {
+        if (liste) {
+            std::vector<const char*> namen;
+            for (const std::string& n : nicht_endlich) namen.push_back(n.c_str());
+            Print_Nachweis_Nicht_Endlich(ErgebnisListing, namen.data(), (int)namen.size());
+        }
+        const Nachweis* p = Nachweis_Der_Daten(nd);
+        char text[32];
+        crt_snprintf(text, sizeof text, "Nachweistyp %d", l.code);
+        Note_Bruecke_Nicht_Gefuehrt(l.absolut, p ? p->header.number : 0,
+                                    p && p->header.name && *p->header.name ? p->header.name : text,
+                                    "nicht erfüllt: Werte, die keine endlichen Zahlen sind");
+    }
 
     Free_Ergebnisse(l);
     Free_NachweisQuerschnitt(&l.inp);

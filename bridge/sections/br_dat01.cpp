@@ -254,7 +254,10 @@ int Read_Record(FILE* fp, int version, BrueckenQuerschnitt* q, bool* kus_vorgabe
             if (std::fscanf(fp, "%d %lf %lf %lf %lf %lf %lf %lf %lf", &flag, &p[0], &p[1], &p[2],
                             &p[3], &p[4], &p[5], &p[6], &p[7]) != 9)
                 return 1;
-            (s == 0 ? w.stegLinksManuell : w.stegRechtsManuell) = flag;
+            if (s == 0)
+                w.stegLinksManuell = flag;
+            else
+                w.stegRechtsManuell = flag;
             for (int k = 0; k < 4; ++k) w.stegY[s][k] = p[2 * k], w.stegZ[s][k] = p[2 * k + 1];
         }
     } else {

@@ -397,10 +397,15 @@ void Edit_Steg(Lauf& l, int side)
     QuerschnittsWerte& w = q->werte;
     double ey[4], ez[4];
     for (int k = 0; k < 4; ++k) ey[k] = w.stegY[side][k], ez[k] = w.stegZ[side][k];
-    int flag = side == 0 ? w.stegLinksManuell : w.stegRechtsManuell;
+    // The value block is packed: its fields are read and written by value, never bound.
+    int flag = w.stegRechtsManuell;
+    if (side == 0) flag = w.stegLinksManuell;
     if (!Edit_Stegkoordinaten(side, q->konturY, q->konturZ, q->anzPunkte, ey, ez, &flag)) return;
     for (int k = 0; k < 4; ++k) w.stegY[side][k] = ey[k], w.stegZ[side][k] = ez[k];
-    (side == 0 ? w.stegLinksManuell : w.stegRechtsManuell) = flag;
+    if (side == 0)
+        w.stegLinksManuell = flag;
+    else
+        w.stegRechtsManuell = flag;
 }
 
 void Build_Frame(Lauf& l, int x, int y)

@@ -177,7 +177,8 @@ void Print_Querschnittswerte(int family, FILE* fp, QuerschnittsWerte w)
         Print_To_Stream(fp, "   I╬\\yz╬r =%13.4lf dm╬/4╬r   %s   =%13.2lf ╬/o╬r\n", 0.0001 * w.iyz,
                         BR_ALPHA, phi * 57.29577951308232);
     }
-    const double wt = family == 0 ? w.torsionsWiderstandDIN : w.torsionsWiderstandEC2;
+    double wt = w.torsionsWiderstandEC2;  // read by value: the value block is packed
+    if (family == 0) wt = w.torsionsWiderstandDIN;
     if (w.flaeche > 0 || wt > 0)
         Print_To_Stream(fp, "   W╬\\t╬r  =%13.3lf cm╬/3╬r   A   =%13.2lf cm╬/2╬r\n", wt,
                         10000 * w.flaeche);

@@ -366,6 +366,14 @@ TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {
     const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
     ASSERT_EQ(1u, u.size());
     EXPECT_NEAR(0.655, u[0], 0.005);
+    EXPECT_NE(std::string::npos,
+              listing.find("(Nachweis 3: Hauptzugspannungen Gebrauchszustand (DIN 4227))\n"));
+    // The ultimate principal tensile stresses pass (1.75 <= 1.80, 1.56 <= 1.80, 1.92 <= 2.40
+    // MN/m2), so the block requires no stirrups beyond the minimum of the road bridge (ZTV-K 96,
+    // 3.93 cm2/m) and no torsion stirrups: the summary states the same.
+    EXPECT_NE(std::string::npos, listing.find("ohne Nachweis der Schubbewehrung erf"));
+    EXPECT_NE(std::string::npos,
+              listing.find("Schubbewehrung:  asbQ = 3.93 cm2/m,  asbT = 0.00 cm2/m,  AsT = 0.00 cm2\n"));
     // Creep and shrinkage at 365 and 36500 days.
     const size_t t1 = listing.find("t1  = 365 Tage"), t2 = listing.find("t2  = 36500 Tage");
     ASSERT_NE(std::string::npos, t1);
@@ -435,6 +443,7 @@ TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
     ASSERT_EQ(1u, u.size());
     EXPECT_NEAR(0.909, u[0], 0.002);
+    EXPECT_NE(std::string::npos, listing.find("0.909  (Nachweis 4: Erm"));
 }
 
 }  // namespace

@@ -314,9 +314,14 @@ struct Berechnung : ::testing::Test {
     }
     // The host files of the proof side as the calculation step writes them: one default
     // section per shape (the sections are numbered by shape), the settings, default options.
+    // The code family the sections of the host files carry (the defaults': Eurocode).
+    int familie = NORM_EUROCODE;
     void Write_Host_Dateien(void) {
         BrueckenQuerschnitt q[5] = {};
-        for (int k = 0; k < 5; ++k) Init_BrueckenQuerschnitt_Default(k, &q[k], k + 1);
+        for (int k = 0; k < 5; ++k) {
+            Init_BrueckenQuerschnitt_Default(k, &q[k], k + 1);
+            q[k].normFamilie = familie;
+        }
         BrueckenQuerschnitt* bib = BrueckenQuerschnitte;
         const int n = BrueckenQuerschnittAnzahl;
         BrueckenQuerschnitte = q;
@@ -331,6 +336,8 @@ struct Berechnung : ::testing::Test {
         Reset_Material_File_State();
         EXPECT_EQ(0, Write_Material_File(0, o));
         JUV_FREE(o);
+        // As a calculation begins: the run reads the files just written.
+        Close_Br_Record_Files();
     }
     // The input, then the proof run to the listing, which is returned.
     std::string Run_Bis_Listing(void) {
@@ -604,16 +611,21 @@ TEST_F(Berechnung, ListingOnAFullDiskEndsThePassWithItsMessage) {
 
 // The module's code filter (DIN 4227 here) refuses the Fachbericht code 331: the run skips that
 // proof and computes the others (codes of the module's definition file, which the exchange with
-// the proofs editor keeps).
-TEST_F(Berechnung, ProofOfARefusedCodeIsSkipped) {
-    NormVorher = NORM_DIN4227;
+// the proofs editor keeps); the element's summary names it as not proven, with the reason.
+TEST_F(Berechnung, ProofOfARefusedCodeIsNotComputedButNamed) {
+    NormVorher = familie = NORM_DIN4227;
     Add_Nachweis(1, "Spannungen", 301);
     Add_Nachweis(2, "Abgelehnt", 331);
     Add_Nachweis(3, "Zweite", 311);
     const std::string listing = Run_Bis_Listing();
     EXPECT_NE(std::string::npos, listing.find(" Nachweis 1:  Spannungen\n")) << listing;
     EXPECT_NE(std::string::npos, listing.find(" Nachweis 3:  Zweite\n")) << listing;
-    EXPECT_EQ(std::string::npos, listing.find("Abgelehnt")) << listing;
+    EXPECT_EQ(std::string::npos, listing.find(" Nachweis 2:  Abgelehnt\n")) << listing;
+    EXPECT_NE(std::string::npos,
+              listing.find("  Ausnutzung nicht ermittelbar !\n"
+                           "  Nicht nachgewiesen: Nachweis 2 (Abgelehnt), nicht geführt: Nachweistyp 331 "
+                           "gehört zu DIN FB 102, das Bauteil wird nach DIN 4227 nachgewiesen\n"))
+        << listing;
 }
 
 }  // namespace

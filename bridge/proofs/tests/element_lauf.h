@@ -1,15 +1,24 @@
 // Fixture of the row hooks: one bridge element of a library section in a scratch component, its
 // proof parameters served through the result engine's hook, and a load-case tree whose load
-// cases the run's load-case table names.
+// cases the run's load-case table names; the rows and the proof record of one driver call and
+// the element's listing as a detail point.
 #ifndef ELEMENT_LAUF_H
 #define ELEMENT_LAUF_H
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "appdump.h"
+#include "appextr_end.h"
+#include "appextr_points.h"
 #include "appextr_results.h"
+#include "dz_detail.h"
 #include "loadcase.h"
 #include "laufzustand.h"
+#include "nchwdata.h"
 #include "proof_fixture.h"
 #include "qeltnchw.h"
 #include "qeltnchw_intern.h"
@@ -95,15 +104,16 @@ struct ElementLauf : ProofDir {
         return Add_Lastfall(einwirkung, 1, id, number, "LF", 0, nullptr, group);
     }
     // One tendon layer of bond kind 1 at (y, z): 2 tendons of 1.5 cm², 5 per mille, DIN 4227
-    // law: P = 2 1.5 0.0001 195 000 5 = 292.5 kN, sigma_p = 975 MN/m².
-    static void Spannglied(double y, double z, int tendon_type = 1)
+    // law: P = 2 1.5 0.0001 195 000 5 = 292.5 kN, sigma_p = 975 MN/m²; the strand modulus as
+    // given.
+    static void Spannglied(double y, double z, int tendon_type = 1, double e_modul = 195000.0)
     {
         Spannstahltabelle t{};
         t.anzahl = t.allokiert = 1;
         t.eingabeModus = 1;
         Alloc_Spannstahllagen(&t);
         Spannstahltyp& ty = t.typen[0];
-        ty.eModul = 195000.0;
+        ty.eModul = e_modul;
         ty.fp01k = 1500.0;
         ty.fpk = 1770.0;
         ty.flaeche = 1.5;
@@ -117,6 +127,102 @@ struct ElementLauf : ProofDir {
         l.d8 = 5.0;
         Write_Spannstahl_File("BrAp.tmp", &t, 0);
         Free_Spannstahllagen(&t);
+    }
+};
+
+// Rows of one call: 16 values and a value vector of 20 per row, each vector preset to 99.
+struct Rows {
+    std::vector<int> leitgroesse;
+    std::vector<AbschnittZustand> z;
+    std::vector<std::vector<double>> werte, v;
+    std::vector<Abschnitt> a;
+    AbschnittsListe liste{};
+    void Row(int lg, double n, double my, int aktiv = 1)
+    {
+        leitgroesse.push_back(lg);
+        z.push_back({aktiv, 0});
+        werte.push_back(std::vector<double>(ZEILE_WERTE, 0.0));
+        werte.back()[ZEILE_N] = n;
+        werte.back()[ZEILE_MY] = my;
+        v.push_back(std::vector<double>(20, 99.0));
+    }
+    AbschnittsListe* Liste()
+    {
+        a.assign(z.size(), Abschnitt{});
+        for (size_t i = 0; i < z.size(); ++i) {
+            a[i].leitgroesse = leitgroesse[i];
+            a[i].maximum = 1;
+            a[i].zustand = &z[i];
+            a[i].werte = werte[i].data();
+            a[i].nachweisWerte = v[i].data();
+        }
+        liste.anzahl = static_cast<int32_t>(a.size());
+        liste.eintraege = a.data();
+        return &liste;
+    }
+};
+
+struct Proof {
+    NachweisDaten* nd;
+    Proof(int code, int p0 = 0, int p1 = 0) : nd(Create_NachweisDaten(code, 0, 2, nullptr))
+    {
+        nd->ints[0] = p0;
+        nd->ints[1] = p1;
+    }
+    ~Proof() { Free_NachweisDaten(nd); }
+};
+
+// The element as a detail point whose tables are on (level 3): the listing of the driver goes
+// to a scratch detail file. Text() ends the open detail block first, so that it does not outlive
+// its file, and closes the file.
+struct Detailliste {
+    int32_t detail[1] = {1}, kein[1] = {-1};
+    const Detailpunkt gesichert = SchnittDetailVorgabe;
+    Detailliste()
+    {
+        XtrPunkte = {};
+        XtrPunkte.fensterAnzahl = XtrPunkte.punktAnzahl = XtrPunkte.schnittDetailAnzahl = 1;
+        XtrPunkte.fenster.detailNr = detail;
+        XtrPunkte.fenster.exportNr = kein;
+        XtrAusgabe.detailDatei = std::tmpfile();
+        SchnittDetailVorgabe.worte[11] = 1;
+        SchnittDetailVorgabe.worte[14] = 3;
+    }
+    ~Detailliste()
+    {
+        if (XtrAusgabe.detailDatei) Text();
+        XtrPunkte = {};
+        SchnittDetailVorgabe = gesichert;
+    }
+    std::string Text()
+    {
+        End_Detail_Block(XtrAusgabe.detailDatei);
+        std::string text;
+        std::rewind(XtrAusgabe.detailDatei);
+        for (int ch; (ch = std::fgetc(XtrAusgabe.detailDatei)) != EOF;) text += static_cast<char>(ch);
+        std::fclose(XtrAusgabe.detailDatei);
+        XtrAusgabe = {};
+        return text;
+    }
+};
+
+// The proof listing of the summary hooks (NachweisListing) into a scratch file.
+struct Listing {
+    FILE* fp = std::tmpfile();
+    FILE* old = NachweisListing;
+    Listing() { NachweisListing = fp; }
+    ~Listing()
+    {
+        NachweisListing = old;
+        std::fclose(fp);
+    }
+    std::string Text()
+    {
+        std::fflush(fp);
+        std::rewind(fp);
+        std::string s;
+        for (int c; (c = std::fgetc(fp)) != EOF;) s += static_cast<char>(c);
+        return s;
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,48 +19,6 @@
 #include "nchwdata.h"
 
 namespace {
-
-// Rows of one call: 16 values and a value vector of 20 per row, each vector preset to 99.
-struct Rows {
-    std::vector<int> leitgroesse;
-    std::vector<AbschnittZustand> z;
-    std::vector<std::vector<double>> werte, v;
-    std::vector<Abschnitt> a;
-    AbschnittsListe liste{};
-    void Row(int lg, double n, double my, int aktiv = 1)
-    {
-        leitgroesse.push_back(lg);
-        z.push_back({aktiv, 0});
-        werte.push_back(std::vector<double>(ZEILE_WERTE, 0.0));
-        werte.back()[ZEILE_N] = n;
-        werte.back()[ZEILE_MY] = my;
-        v.push_back(std::vector<double>(20, 99.0));
-    }
-    AbschnittsListe* Liste()
-    {
-        a.assign(z.size(), Abschnitt{});
-        for (size_t i = 0; i < z.size(); ++i) {
-            a[i].leitgroesse = leitgroesse[i];
-            a[i].maximum = 1;
-            a[i].zustand = &z[i];
-            a[i].werte = werte[i].data();
-            a[i].nachweisWerte = v[i].data();
-        }
-        liste.anzahl = static_cast<int32_t>(a.size());
-        liste.eintraege = a.data();
-        return &liste;
-    }
-};
-
-struct Proof {
-    NachweisDaten* nd;
-    Proof(int code, int p0 = 0, int p1 = 0) : nd(Create_NachweisDaten(code, 0, 2, nullptr))
-    {
-        nd->ints[0] = p0;
-        nd->ints[1] = p1;
-    }
-    ~Proof() { Free_NachweisDaten(nd); }
-};
 
 MaterialNachweisOptionen Optionen() { return ElementLauf::Freie_Materialien(); }
 
@@ -237,6 +196,39 @@ TEST(ElementNachweis, PrincipalStresses4227OnForceRows)
     }
 }
 
+TEST(ElementNachweis, StirrupsOfTheSummaryAreThoseTheUltimateShearBlockDecides)
+{
+    // Rectangle 80 x 120, zone a (corner stresses -1), B 35 (T3 = 1.8 MN/m²), BSt 500 S, vertical
+    // stirrups. Row A: Q_z = 3000 kN, tau = 1.5 Q / (b h) = 4.6875 MN/m² above T3, so the
+    // stirrups are designed: tan theta = 1 - 0.6 x 1.8 / 4.6875 = 0.7696, a_sQ = 100000 x 4.6875
+    // x 80 x 0.7696 / 500000 = 57.72 cm²/m, no torsion. Row B: Q_z = 480 kN with T = 300 kNm:
+    // a_sQ = 4.8 cm²/m (tan theta = 0.4) and torsion stirrups, a total far below row A's. The
+    // block requires the largest total, 57.72 cm²/m of row A (above the web minimum 14.4); the
+    // summary takes that row's split, not row A's shear stirrups with row B's torsion ones.
+    ElementLauf e;
+    ElementLauf::Spannglied(40.0, 100.0);
+    Write_Test_Brd1(0, Optionen_4227());
+    Detailliste liste;
+    Proof p(317);
+    Rows r;
+    Schubzeile(r, 3000.0, -1.0);
+    Schubzeile(r, 480.0, -1.0);
+    r.werte[1][ZEILE_T] = 300.0;
+    Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+    const std::string text = liste.Text();
+    for (int i : {0, 1}) {
+        EXPECT_NEAR(57.72, r.v[i][8], 0.005) << i;
+        EXPECT_EQ(0.0, r.v[i][9]) << i;
+    }
+    EXPECT_NE(std::string::npos, text.find("ohne Nachweis der Schubbewehrung nicht erf")) << text;
+    EXPECT_NE(std::string::npos, text.find(" = 57.72  cm")) << text;
+    // The summary lines of the accumulated rows.
+    double slots[17] = {};
+    for (int i : {0, 1}) Update_Bruecke_Ausnutzung(i, p.nd, 0, r.v[i].data(), slots, nullptr, nullptr);
+    EXPECT_NEAR(57.72, slots[AUSNUTZUNG_ASBQ], 0.005);
+    EXPECT_EQ(0.0, slots[AUSNUTZUNG_ASBT]);
+}
+
 TEST(ElementNachweis, PrincipalStresses4227NeedTendonsAndProveTheBoxGirder)
 {
     // Without tendons no row is proved; the box girder with a tendon layer is proved in its webs.
@@ -269,17 +261,51 @@ void Spannglied_Und_Spannungsnachweise()
     Write_Test_Brd1(0, o);
 }
 
-TEST(ElementNachweis, ShearRowWithANonNumberForceIsWarned)
+// Shear and torsion after DIN FB 102 (336) in the persistent situation: strut inclination 40°,
+// z = 0.9 d, vertical stirrups.
+MaterialNachweisOptionen Optionen_Schub()
 {
-    // Code 336 on the rectangle 80 x 120: a Q_z that is no number fails its row with the shear
-    // warning (U -1 through the warning hook, message 6203); the finite row beside it is proved.
-    ElementLauf e;
     MaterialNachweisOptionen o = Optionen();
     o.querkraftTorsion = o.querkraftSituationen[0] = 1;
     o.druckstrebenneigung = 40.0;
     o.hebelarmFaktor = 0.9;
     o.buegelneigung = 90.0;
-    Write_Test_Brd1(0, o);
+    return o;
+}
+
+TEST(ElementNachweis, StirrupsOfTheSummaryAreThoseTheShearBlockRequires)
+{
+    // Code 336 on the rectangle 80 x 120: row A with Q_z = 3000 kN needs shear stirrups and no
+    // torsion ones, row B with Q_z = 480 kN and T = 300 kNm torsion stirrups with a smaller
+    // total. The block requires the largest total, erf a_sb = a_sbQ + 2 a_sbT of row A; every row
+    // hands that row's split to the summary (not row A's shear stirrups with row B's torsion).
+    ElementLauf e;
+    Write_Test_Brd1(0, Optionen_Schub());
+    Detailliste liste;
+    Proof p(336);
+    Rows r;
+    Schubzeile(r, 3000.0, 0.0);
+    Schubzeile(r, 480.0, 0.0);
+    r.werte[1][ZEILE_T] = 300.0;
+    Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+    const std::string text = liste.Text();
+    const size_t at = text.find("Bügelbew.");
+    ASSERT_NE(std::string::npos, at) << text;
+    const double erf = std::strtod(text.c_str() + text.find(" = ", at) + 3, nullptr);
+    EXPECT_GT(erf, 0.0);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(0x43, r.z[i].bits) << i;
+        EXPECT_EQ(0.0, r.v[i][4]) << i;
+        EXPECT_NEAR(erf, r.v[i][3], 0.005) << i;
+    }
+}
+
+TEST(ElementNachweis, ShearRowWithANonNumberForceIsWarned)
+{
+    // Code 336 on the rectangle 80 x 120: a Q_z that is no number fails its row with the shear
+    // warning (U -1 through the warning hook, message 6203); the finite row beside it is proved.
+    ElementLauf e;
+    Write_Test_Brd1(0, Optionen_Schub());
     Reset_Bruecke_Element_Nachweis();
     Proof p(336);
     Rows r;
@@ -296,19 +322,6 @@ TEST(ElementNachweis, ShearRowWithANonNumberForceIsWarned)
     EXPECT_LT(r.v[1][0], 1.0);
 }
 
-// The text of the detail file; the open detail block is ended first, so that it does not
-// outlive its file, then the file is closed.
-std::string Detailtext_Schliessen()
-{
-    End_Detail_Block(XtrAusgabe.detailDatei);
-    std::string text;
-    std::rewind(XtrAusgabe.detailDatei);
-    for (int ch; (ch = std::fgetc(XtrAusgabe.detailDatei)) != EOF;) text += static_cast<char>(ch);
-    std::fclose(XtrAusgabe.detailDatei);
-    XtrAusgabe = {};
-    return text;
-}
-
 TEST(ElementNachweis, PrincipalTensileStressUnderShearIsListed)
 {
     // Rectangle 80 x 120, Q_z = 480 kN, no normal stress: sigma_1 = tau_max = 1.5 Q / (b h)
@@ -319,15 +332,7 @@ TEST(ElementNachweis, PrincipalTensileStressUnderShearIsListed)
     const double fctk = 0.7 * 2.9;
 
     // The element is a detail point whose tables are on (level 3), so the listing is written.
-    int32_t detail[1] = {1}, kein[1] = {-1};
-    XtrPunkte = {};
-    XtrPunkte.fensterAnzahl = XtrPunkte.punktAnzahl = XtrPunkte.schnittDetailAnzahl = 1;
-    XtrPunkte.fenster.detailNr = detail;
-    XtrPunkte.fenster.exportNr = kein;
-    XtrAusgabe.detailDatei = std::tmpfile();
-    const Detailpunkt gesichert = SchnittDetailVorgabe;
-    SchnittDetailVorgabe.worte[11] = 1;
-    SchnittDetailVorgabe.worte[14] = 3;
+    Detailliste liste;
 
     Reset_Bruecke_Element_Nachweis();
     Proof p(380);
@@ -338,9 +343,7 @@ TEST(ElementNachweis, PrincipalTensileStressUnderShearIsListed)
     EXPECT_NEAR(0.75, r.v[0][1], 1e-6);
     EXPECT_NEAR(0.75 / fctk, r.v[0][0], 1e-9);
 
-    const std::string text = Detailtext_Schliessen();
-    XtrPunkte = {};
-    SchnittDetailVorgabe = gesichert;
+    const std::string text = liste.Text();
     EXPECT_NE(std::string::npos, text.find(" Nachweis der Hauptzugspannungen aus Querkraft + Torsion \n"))
         << text;
     EXPECT_NE(std::string::npos, text.find("Nachweis der Hauptzugspannungen erfüllt")) << text;
@@ -356,34 +359,24 @@ TEST(ElementNachweis, MissingStoredStateIsNamedInTheListing)
     o.mindestbewehrung = 1;
     o.randStahlspannungen = 1;
     Write_Test_Brd1(0, o);
-    int32_t detail[1] = {1}, kein[1] = {-1};
-    const Detailpunkt gesichert = SchnittDetailVorgabe;
-    SchnittDetailVorgabe.worte[11] = 1;
-    SchnittDetailVorgabe.worte[14] = 3;
     const struct {
         int code;
         const char* name;
     } faelle[] = {{353, "Randspannungen, seltene Kombination (DIN FB 102)"},
                   {561, "Randspannungen, charakteristische Komb. (EC 2)"}};
     for (const auto& f : faelle) {
-        XtrPunkte = {};
-        XtrPunkte.fensterAnzahl = XtrPunkte.punktAnzahl = XtrPunkte.schnittDetailAnzahl = 1;
-        XtrPunkte.fenster.detailNr = detail;
-        XtrPunkte.fenster.exportNr = kein;
-        XtrAusgabe.detailDatei = std::tmpfile();
+        Detailliste liste;
         Reset_Bruecke_Element_Nachweis();
         Proof p(f.code, 1, 0);
         Rows r;
         r.Row(-1, 0.0, 500.0);
         Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
-        const std::string text = Detailtext_Schliessen();
+        const std::string text = liste.Text();
         EXPECT_NE(std::string::npos, text.find(std::string("der Spannungszustand fehlt, der Nachweis \"") +
                                                f.name + "\" ist nicht gew"))
             << f.code << text;
         EXPECT_EQ(std::string::npos, text.find("Fehler, der Nachweis")) << f.code;
     }
-    XtrPunkte = {};
-    SchnittDetailVorgabe = gesichert;
 }
 
 TEST(ElementNachweis, FailedCrackedStateWritesOnlyTheGroupsValues)
@@ -491,25 +484,6 @@ TEST(BridgeHooks, FoldersUnderAProof)
     EXPECT_EQ(1, Check_Bruecke_Node_Kind(e.Ordner(10, nullptr, 1), nullptr));
 }
 
-struct Listing {
-    FILE* fp = std::tmpfile();
-    FILE* old = NachweisListing;
-    Listing() { NachweisListing = fp; }
-    ~Listing()
-    {
-        NachweisListing = old;
-        std::fclose(fp);
-    }
-    std::string Text()
-    {
-        std::fflush(fp);
-        std::rewind(fp);
-        std::string s;
-        for (int c; (c = std::fgetc(fp)) != EOF;) s += static_cast<char>(c);
-        return s;
-    }
-};
-
 TEST(BridgeHooks, RuleLinesByteForByte)
 {
     ElementLauf e;
@@ -608,6 +582,89 @@ TEST(BridgeHooks, ProofNotMadeCountsAsNotProven)
               "#END_OF_TEXT\n",
               l.Text());
     Reset_Bruecke_Nicht_Gefuehrt();
+}
+
+TEST(BridgeHooks, AllowedProofCodesOfAMember)
+{
+    // Code family (0 DIN 4227, 1 DIN FB 102, 3 EC 2), requirement class (1 .. 5 = A .. E),
+    // tendons; the verdict and the reason.
+    const struct {
+        int norm, klasse, spannglieder, code, erlaubt;
+        const char* grund;
+    } faelle[] = {
+        // A DIN FB 102 member of class C: crack widths and decompression of class C only.
+        {1, 3, 1, 351, 0, "Anforderungsklasse A des Nachweises, das Bauteil hat Anforderungsklasse C"},
+        {1, 3, 1, 352, 0, "Anforderungsklasse B des Nachweises, das Bauteil hat Anforderungsklasse C"},
+        {1, 3, 1, 353, 1, ""},
+        {1, 3, 1, 355, 0, "Anforderungsklasse E des Nachweises, das Bauteil hat Anforderungsklasse C"},
+        {1, 3, 1, 371, 0, "Anforderungsklasse A des Nachweises, das Bauteil hat Anforderungsklasse C"},
+        {1, 3, 1, 372, 0, "Anforderungsklasse B des Nachweises, das Bauteil hat Anforderungsklasse C"},
+        {1, 3, 1, 373, 1, ""},
+        {1, 4, 1, 353, 1, ""},  // class D proves its crack widths as class C
+        {1, 3, 1, 336, 1, ""},
+        {1, 3, 1, 91, 1, ""},
+        {1, 3, 1, 301, 0, "Nachweistyp 301 gehört zu DIN 4227, das Bauteil wird nach DIN FB 102 nachgewiesen"},
+        {1, 3, 1, 531, 0, "Nachweistyp 531 gehört zu EC 2, das Bauteil wird nach DIN FB 102 nachgewiesen"},
+        {1, 3, 0, 341, 0, "der Nachweis verlangt Spannglieder, das Bauteil hat keine"},
+        {1, 3, 0, 373, 0, "der Nachweis verlangt Spannglieder, das Bauteil hat keine"},
+        {0, 3, 1, 317, 1, ""},
+        {0, 3, 1, 336, 0, "Nachweistyp 336 gehört zu DIN FB 102, das Bauteil wird nach DIN 4227 nachgewiesen"},
+        {0, 3, 1, 91, 0, "Nachweistyp 91 gehört zu DIN FB 102, das Bauteil wird nach DIN 4227 nachgewiesen"},
+        {3, 3, 1, 91, 1, ""},
+        {3, 3, 1, 551, 1, ""},
+        {3, 3, 0, 541, 0, "der Nachweis verlangt Spannglieder, das Bauteil hat keine"},
+        {3, 3, 0, 536, 1, ""},
+        {3, 3, 1, 398, 1, ""},
+        {3, 3, 1, 701, 0, "Nachweistyp 701 ist kein Nachweis des Brückenmoduls"},
+        {7, 3, 1, 336, 0, "das Bauteil hat keine bekannte Normfamilie (7)"},
+    };
+    for (const auto& f : faelle) {
+        char grund[160] = "x";
+        EXPECT_EQ(f.erlaubt, Check_Bruecke_Nachweiscode(f.norm, f.klasse, f.spannglieder, f.code, grund,
+                                                        sizeof grund))
+            << f.norm << " " << f.code;
+        EXPECT_STREQ(f.grund, grund) << f.norm << " " << f.code;
+    }
+}
+
+// The member's calculation filter of the test: a DIN FB 102 member of class C with tendons.
+int Filter_FB_C(Nachweis* p)
+{
+    return Check_Bruecke_Nachweiscode(1, 3, 1, Get_Nachweis_DatenTyp(p), nullptr, 0);
+}
+
+TEST(BridgeHooks, RefusedProofOfTheListIsNotProvenInTheSummary)
+{
+    // A DIN FB 102 box girder of class C whose proof list holds the crack-width proofs of class A
+    // (refused) and of class C: the summary names the refused one with its reason, and the
+    // element's utilisation is not determinable.
+    ElementLauf e(QUERSCHNITT_HOHLKASTEN);
+    for (auto& b : e.bibs) b->q.normFamilie = 1;
+    e.Write_Files();
+    ElementLauf::Spannglied(0.0, 250.0);
+    MaterialNachweisOptionen o = Optionen();
+    o.kategorie = 3;
+    Write_Test_Brd1(0, o);
+    Proof a(351), c(353);
+    Nachweisliste* liste = Create_Nachweisliste();
+    ASSERT_NE(nullptr, liste);
+    Append_Nachweis(liste, Create_Nachweis(0, 1, 1, "Rissbreite A", 351, a.nd));
+    Append_Nachweis(liste, Create_Nachweis(0, 2, 2, "Rissbreite C", 353, c.nd));
+    Nachweisliste* vorher = AktuelleNachweisliste;
+    AktuelleNachweisliste = liste;
+    XtrHooks.nachweisFilter = Filter_FB_C;
+    double v[17] = {};
+    v[AUSNUTZUNG_U] = 0.5;
+    Listing l;
+    Print_Bruecke_Zusammenfassung(0, 0x40, v, nullptr);
+    XtrHooks.nachweisFilter = nullptr;
+    AktuelleNachweisliste = vorher;
+    Free_Nachweisliste(liste);
+    EXPECT_EQ("  Ausnutzung nicht ermittelbar !\n"
+              "  Nicht nachgewiesen: Nachweis 1 (Rissbreite A), nicht geführt: Anforderungsklasse A des "
+              "Nachweises, das Bauteil hat Anforderungsklasse C\n"
+              "#END_OF_TEXT\n",
+              l.Text());
 }
 
 TEST(BridgeHooks, WarningKindChoosesTheMessage)

@@ -196,6 +196,30 @@ TEST_F(Bibliothek, WrittenAndReadBackGivesTheSameRecords)
     std::fclose(f);
 }
 
+TEST_F(Bibliothek, BoxGirderWithGivenWallThicknessesReadsBack)
+{
+    // The default box girder with both wall thicknesses given (t = 35 cm after DIN, 25 cm after
+    // EC 2): the section values are computed again when the section is read. The edge distances
+    // of the EC 2 torsion take the given thickness, and W_T = 2 A_m t (Bredt) over the same
+    // enclosed area gives W_T,EC2 / W_T,DIN = 25 / 35.
+    Default_Section();
+    QuerschnittsWerte& w = BrueckenQuerschnitte[3].werte;
+    ASSERT_EQ(QUERSCHNITT_HOHLKASTEN, BrueckenQuerschnitte[3].typ);
+    w.wanddickeDINManuell = w.wanddickeEC2Manuell = 1;
+    w.wanddickeDIN = 35.0;
+    w.wanddickeEC2 = 25.0;
+    FILE* f = std::tmpfile();
+    ASSERT_EQ(Write_BrueckenQuerschnitt_Lib(f), 0);
+    std::rewind(f);
+    EXPECT_EQ(Read_BrueckenQuerschnitt_Lib(f), 0);
+    std::fclose(f);
+    const QuerschnittsWerte& r = BrueckenQuerschnitte[3].werte;
+    EXPECT_EQ(1, +r.wanddickeEC2Manuell);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(25.0, +r.randabstandEC2[k]) << k;
+    ASSERT_GT(+r.torsionsWiderstandDIN, 0.0);
+    EXPECT_NEAR(25.0 / 35.0, r.torsionsWiderstandEC2 / r.torsionsWiderstandDIN, 1e-12);
+}
+
 TEST_F(Bibliothek, VersionOneGetsPresetsAndCreepDefaults)
 {
     // A 100 x 50 cm rectangle: area 0.5 m², height 50 cm after the section values.
