@@ -62,8 +62,22 @@ struct Randwerte {
 int Gruppen_Dehnung(PluvenQuerschnitt* q, const PluvenQuerschnittsgruppe* g, const PluvenDehnungsvektor* v,
                     Randwerte* out)
 {
+    const int mit_linie = (q->flags & PLUVEN_F_HUELLE_VORDEHNUNG) != 0;
+    if (v->kappa >= 0.0 && Pluven_Ebene_Schlicht(g->linie, v, mit_linie, Pluven_Gruppe_Mit_Vordehnung(q, g))) {
+        // The vector's own plane: the extent in the current system.
+        Pluven_Knoten_Anwenden(q);
+        double lo = 0.0, hi = 0.0;
+        if (!Ausdehnung(g, &lo, &hi)) return 0;
+        const double kappa = std::fabs(v->kappa);
+        const double e_lo = v->eps0 + kappa * lo, e_hi = v->eps0 + kappa * hi;
+        if (e_lo <= e_hi)
+            *out = Randwerte{e_lo, lo, e_hi, hi};
+        else
+            *out = Randwerte{e_hi, hi, e_lo, lo};
+        return 1;
+    }
     PluvenWirksameEbene we;
-    Pluven_Wirksame_Ebene(q, g->linie, g, v, (q->flags & PLUVEN_F_HUELLE_VORDEHNUNG) != 0, &we);
+    Pluven_Wirksame_Ebene(q, g->linie, g, v, mit_linie, &we);
     const bool drehen = Pluven_Ebene_Gedreht(&we.ebene);
     PluvenDrehung d;
     if (drehen)
