@@ -230,16 +230,18 @@ int Check_Block(JUVHeapBlock* t) {
     JUVHeapBlock b = Load(t);
     if (b.state & JUV_HEAP_REPORTED) return 0;
     uintptr_t addr = reinterpret_cast<uintptr_t>(t);
-    uintptr_t end = reinterpret_cast<uintptr_t>(b.begin) + static_cast<uint32_t>(b.size) +
-                    Front_Len(b.size);
+    const uint32_t front_len = Front_Len(b.size);
+    uintptr_t end = reinterpret_cast<uintptr_t>(b.begin) + static_cast<uint32_t>(b.size) + front_len;
     if (b.key != JUV_HEAP_KEY || !b.begin || b.size < 0 || end != addr) {
         Remember(t, b);
         Mark_Reported(t);
         return JUV_HEAP_ERR_BLOCK;
     }
+    // Without guard words the trailer is the whole check.
+    if (front_len == 0 && H.words_after == 0 && H.words_after_per_byte == 0) return 0;
     int bits = 0;
     const char* front = static_cast<const char*>(b.begin) + b.size;
-    for (uint32_t i = 0, m = Front_Len(b.size); i < m; ++i)
+    for (uint32_t i = 0, m = front_len; i < m; ++i)
         if (front[i] != 'v') {
             bits |= JUV_HEAP_ERR_FRONT_GUARD;
             break;

@@ -734,24 +734,27 @@ void Put_Words(SwapOut* out, const uint32_t* words, int n)
     out->used += 4 * static_cast<size_t>(n);
 }
 
-// Reads count records of N words and hands each to take in order; false when the stream ends
-// early or take refuses a record. The stream is then left where reading record by record would
-// have left it: after the refused record, or at the end.
+// Word w of a record of the stream.
+inline uint32_t Wort(const unsigned char* record, int w)
+{
+    return Get_U32(record + 4 * w);
+}
+
+// Reads count records of N words and hands each to take in order (as its bytes, read with
+// Wort); false when the stream ends early or take refuses a record. The stream is then left
+// where reading record by record would have left it: after the refused record, or at the end.
 template <int N, typename Take>
 bool Read_Records(FILE* fp, int64_t count, Take take)
 {
     unsigned char bytes[kChunkBytes];
     const size_t size = 4 * static_cast<size_t>(N);
     const int64_t per_chunk = static_cast<int64_t>(kChunkBytes / size);
-    uint32_t words[N];
     for (int64_t done = 0; done < count;) {
         const int64_t want = count - done < per_chunk ? count - done : per_chunk;
         const size_t got = std::fread(bytes, 1, static_cast<size_t>(want) * size, fp);
         const int64_t whole = static_cast<int64_t>(got / size);
         for (int64_t k = 0; k < whole; ++k) {
-            for (int w = 0; w < N; ++w)
-                words[w] = Get_U32(bytes + static_cast<size_t>(k) * size + 4 * w);
-            if (!take(words)) {
+            if (!take(bytes + static_cast<size_t>(k) * size)) {
                 const size_t after = static_cast<size_t>(k + 1) * size;
                 std::fseek(fp, -static_cast<long>(got - after), SEEK_CUR);
                 return false;
@@ -831,9 +834,9 @@ bool Read_Body(FILE* fp, ExtrInfoGrid* g)
         return false;
     const int64_t cells = Cell_Count(g);
     int64_t c = 0;
-    auto take_cell = [&](const uint32_t* cw) {
-        g->cells[c++] = ExtrInfoCell{static_cast<int32_t>(cw[0]), static_cast<int32_t>(cw[1]),
-                                     static_cast<int32_t>(cw[2]), g};
+    auto take_cell = [&](const unsigned char* cw) {
+        g->cells[c++] = ExtrInfoCell{static_cast<int32_t>(Wort(cw, 0)), static_cast<int32_t>(Wort(cw, 1)),
+                                     static_cast<int32_t>(Wort(cw, 2)), g};
         return true;
     };
     if (!Read_Records<4>(fp, cells, take_cell) || !Read_Words(fp, w, 1))
@@ -846,12 +849,13 @@ bool Read_Body(FILE* fp, ExtrInfoGrid* g)
     uint32_t token = 0;
     void* object = nullptr;
     ExtrInfoEntry* pool = g->pool;
-    auto take_entry = [&](const uint32_t* ew) {
-        const int32_t next = static_cast<int32_t>(ew[4]);
-        if ((ew[3] != token && !Object_Of(ew[3], &object)) || next < -1 || next >= stored)
+    auto take_entry = [&](const unsigned char* ew) {
+        const int32_t next = static_cast<int32_t>(Wort(ew, 4));
+        const uint32_t t = Wort(ew, 3);
+        if ((t != token && !Object_Of(t, &object)) || next < -1 || next >= stored)
             return false;
-        token = ew[3];
-        pool[i] = ExtrInfoEntry{ew[0], Bits_Float(ew[1]), Bits_Float(ew[2]), object, next};
+        token = t;
+        pool[i] = ExtrInfoEntry{Wort(ew, 0), Bits_Float(Wort(ew, 1)), Bits_Float(Wort(ew, 2)), object, next};
         ++i;
         return true;
     };
@@ -1154,8 +1158,7 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
                                 ? grid->poolSize
                                 : i + static_cast<int32_t>(room);
         unsigned char* at = out.bytes + out.used;
-        for (; i < end; ++i, at += kEntryBytes) {
-            const ExtrInfoEntry e = i < grid->linked ? grid->pool[i] : Entry_At(grid, i);
+        auto put = [&](const ExtrInfoEntry& e) {
             if (e.object != object) {
                 object = e.object;
                 token = Token_Of(object);
@@ -1165,7 +1168,14 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
             Put_U32(at + 8, Float_Bits(e.factor2));
             Put_U32(at + 12, token);
             Put_U32(at + 16, static_cast<uint32_t>(e.next));
-        }
+            at += kEntryBytes;
+        };
+        // The settled entries as they are stored, the rest as they stand.
+        const int32_t settled = end < grid->linked ? end : grid->linked;
+        for (; i < settled; ++i)
+            put(grid->pool[i]);
+        for (; i < end; ++i)
+            put(Entry_At(grid, i));
         out.used = static_cast<size_t>(at - out.bytes);
     }
     Flush_Out(&out);

@@ -67,12 +67,16 @@ void Abbruch_Pruefen(const double* f, int n, int* request)
     if (Punkt(f, f, n) <= Pluven_Kontext.toleranz2) *request = -1;
 }
 
-// Utilisation at x, or the target utilisation when it cannot be computed.
-double Ausnutzung_Bei(const double* x, int n)
+// Utilisation of the state v, or the target utilisation when it cannot be computed.
+double Ausnutzung_Von(const PluvenDehnungsvektor& v)
 {
-    const PluvenDehnungsvektor v = Pluven_Variablen_To_Vektor(x, n);
     double u;
     return Pluven_Ausnutzung(Pluven_Kontext.q, &v, &u) ? u : Pluven_Kontext.ziel_auslastung;
+}
+
+double Ausnutzung_Bei(const double* x, int n)
+{
+    return Ausnutzung_Von(Pluven_Variablen_To_Vektor(x, n));
 }
 
 void Bruchzustand_Residuum(int n, const double* x, double* f, double* fjac, int ld, int* request)
@@ -83,7 +87,7 @@ void Bruchzustand_Residuum(int n, const double* x, double* f, double* fjac, int 
     const int m = n == 4 ? 4 : 3;  // resultant components taking part
     const PluvenDehnungsvektor v = Pluven_Variablen_To_Vektor(x, n);
     if (*request == 1) {
-        const double u = Ausnutzung_Bei(x, n);
+        const double u = Ausnutzung_Von(v);
         Pluven_Zaehle_Residuum();
         PluvenResultanten r;
         for (int i = 0; i < n; ++i) f[i] = 0.0;

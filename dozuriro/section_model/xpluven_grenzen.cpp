@@ -19,7 +19,8 @@ int Material(const PluvenQuerschnittsgruppe* g)
 }
 
 // Extent of a group along u in the current system; 0 when it has none (no entries, a hole).
-int Ausdehnung(const PluvenQuerschnittsgruppe* g, double* lo, double* hi)
+// Every node of the group's entries counts, in the order of the entries.
+inline __attribute__((always_inline)) int Ausdehnung(const PluvenQuerschnittsgruppe* g, double* lo, double* hi)
 {
     if (g->art == PLUVEN_KREIS) {
         if (!g->mitte || g->radius < 0.0) return 0;
@@ -28,28 +29,38 @@ int Ausdehnung(const PluvenQuerschnittsgruppe* g, double* lo, double* hi)
         return 1;
     }
     int gefunden = 0;
+    double l = 0.0, h = 0.0;
     auto nimm = [&](const PluvenQuerschnittsknoten* k) {
         if (!k) return;
-        if (!gefunden || k->y_akt < *lo) *lo = k->y_akt;
-        if (!gefunden || k->y_akt > *hi) *hi = k->y_akt;
+        const double u = k->y_akt;
+        if (!gefunden || u < l) l = u;
+        if (!gefunden || u > h) h = u;
         gefunden = 1;
     };
     int n;
     void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
-    for (int i = 0; i < n; ++i) {
-        const void* item = eintraege[i];
-        if (!item) continue;
-        if (g->art == PLUVEN_PUNKTE) {
-            nimm(static_cast<const PluvenPunktEintrag*>(item)->knoten);
-            continue;
-        }
-        const PluvenQuerschnittskante* e = g->art == PLUVEN_FLAECHE
-                                               ? static_cast<const PluvenQuerschnittskante*>(item)
-                                               : static_cast<const PluvenLinienEintrag*>(item)->kante;
-        if (e) {
+    if (g->art == PLUVEN_PUNKTE) {
+        for (int i = 0; i < n; ++i)
+            if (eintraege[i]) nimm(static_cast<const PluvenPunktEintrag*>(eintraege[i])->knoten);
+    } else if (g->art == PLUVEN_FLAECHE) {
+        for (int i = 0; i < n; ++i) {
+            const PluvenQuerschnittskante* e = static_cast<const PluvenQuerschnittskante*>(eintraege[i]);
+            if (!e) continue;
             nimm(e->anfang);
             nimm(e->ende);
         }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const PluvenLinienEintrag* le = static_cast<const PluvenLinienEintrag*>(eintraege[i]);
+            const PluvenQuerschnittskante* e = le ? le->kante : nullptr;
+            if (!e) continue;
+            nimm(e->anfang);
+            nimm(e->ende);
+        }
+    }
+    if (gefunden) {
+        *lo = l;
+        *hi = h;
     }
     return gefunden;
 }
@@ -58,12 +69,22 @@ struct Randwerte {
     double eps_lo, u_lo, eps_hi, u_hi;
 };
 
-// Strains at the ends of a group's extent under its effective plane, in the turned section.
-int Gruppen_Dehnung(PluvenQuerschnitt* q, const PluvenQuerschnittsgruppe* g, const PluvenDehnungsvektor* v,
-                    Randwerte* out)
+// The strains of the extent lo .. hi under the plane (eps0, kappa), the lower one first.
+inline void Randwerte_Aus(double eps0, double kappa, double lo, double hi, Randwerte* out)
+{
+    const double e_lo = eps0 + kappa * lo, e_hi = eps0 + kappa * hi;
+    if (e_lo <= e_hi)
+        *out = Randwerte{e_lo, lo, e_hi, hi};
+    else
+        *out = Randwerte{e_hi, hi, e_lo, lo};
+}
+
+// Gruppen_Dehnung for a group whose plane is not the vector's own.
+__attribute__((noinline)) int Gruppen_Dehnung_Wirksam(PluvenQuerschnitt* q, const PluvenQuerschnittsgruppe* g,
+                                                      const PluvenDehnungsvektor* v, int mit_linie, Randwerte* out)
 {
     PluvenWirksameEbene we;
-    Pluven_Wirksame_Ebene(q, g->linie, g, v, (q->flags & PLUVEN_F_HUELLE_VORDEHNUNG) != 0, &we);
+    Pluven_Wirksame_Ebene(q, g->linie, g, v, mit_linie, &we);
     const bool drehen = Pluven_Ebene_Gedreht(&we.ebene);
     PluvenDrehung d;
     if (drehen)
@@ -74,11 +95,22 @@ int Gruppen_Dehnung(PluvenQuerschnitt* q, const PluvenQuerschnittsgruppe* g, con
     const int ok = Ausdehnung(g, &lo, &hi);
     if (drehen) Pluven_Drehung_Zurueck(q, &d);
     if (!ok) return 0;
-    const double e_lo = we.ebene.eps0 + we.ebene.kappa * lo, e_hi = we.ebene.eps0 + we.ebene.kappa * hi;
-    if (e_lo <= e_hi)
-        *out = Randwerte{e_lo, lo, e_hi, hi};
-    else
-        *out = Randwerte{e_hi, hi, e_lo, lo};
+    Randwerte_Aus(we.ebene.eps0, we.ebene.kappa, lo, hi, out);
+    return 1;
+}
+
+// Strains at the ends of a group's extent under its effective plane, in the turned section.
+inline __attribute__((always_inline)) int Gruppen_Dehnung(PluvenQuerschnitt* q, const PluvenQuerschnittsgruppe* g,
+                                                          const PluvenDehnungsvektor* v, Randwerte* out)
+{
+    const int mit_linie = (q->flags & PLUVEN_F_HUELLE_VORDEHNUNG) != 0;
+    if (!(v->kappa >= 0.0 && Pluven_Ebene_Schlicht(g->linie, v, mit_linie, Pluven_Gruppe_Mit_Vordehnung(q, g))))
+        return Gruppen_Dehnung_Wirksam(q, g, v, mit_linie, out);
+    // The vector's own plane: the extent in the current system.
+    Pluven_Knoten_Anwenden(q);
+    double lo = 0.0, hi = 0.0;
+    if (!Ausdehnung(g, &lo, &hi)) return 0;
+    Randwerte_Aus(v->eps0, std::fabs(v->kappa), lo, hi, out);
     return 1;
 }
 

@@ -26,6 +26,9 @@ inline int Pluven_Material_Art(const PluvenSpannungsdehnungslinie* l)
 int Pluven_Linie_Betonartig(const PluvenSpannungsdehnungslinie* l);
 // Angle moved into [0, 2 pi).
 double Pluven_Winkel_Positiv(double a);
+// cos a and sin a as std::cos and std::sin give them; the last two angles are remembered (the
+// evaluations of one plane turn nodes and results by the same angle again and again).
+void Pluven_Kosinus_Sinus(double a, double* c, double* s);
 
 // First segment whose upper bound is not below the strain; null above the last bound.
 const PluvenSegment* Pluven_Find_Segment(const PluvenGesetz* g, double eps);
@@ -110,6 +113,20 @@ struct PluvenWirksameEbene {
 void Pluven_Wirksame_Ebene(const PluvenQuerschnitt* q, const PluvenSpannungsdehnungslinie* l,
                            const PluvenQuerschnittsgruppe* g, const PluvenDehnungsvektor* v, int mit_linie,
                            PluvenWirksameEbene* out);
+// 1 when the group prestrain takes part (it is active and the options let it).
+inline int Pluven_Gruppe_Mit_Vordehnung(const PluvenQuerschnitt* q, const PluvenQuerschnittsgruppe* g)
+{
+    return (q->optionen.flags & PLUVEN_OPT_GRUPPENVORDEHNUNG) && Pluven_Is_Gruppe_Vordehnung_Aktiv(&g->vordehnung);
+}
+// 1 when the effective plane is the vector's own (neither a line prestrain when `mit_linie` nor
+// a group prestrain times a lambda adds to it): strain eps0, curvature |kappa|, direction pi
+// for a negative curvature, else 0; mit_vd tells whether the group prestrain takes part.
+inline int Pluven_Ebene_Schlicht(const PluvenSpannungsdehnungslinie* l, const PluvenDehnungsvektor* v,
+                                 int mit_linie, int mit_vd)
+{
+    const PluvenDehnungsvektor& lv = l->gesetz.vordehnung;
+    return !(mit_linie && (lv.eps0 != 0.0 || lv.kappa != 0.0)) && !(mit_vd && v->lambda != 0.0);
+}
 // 1 when the plane has curvature and a direction further than PLUVEN_WINKEL_EPS from 0.
 inline int Pluven_Ebene_Gedreht(const PluvenDehnungsvektor* e)
 {

@@ -32,7 +32,8 @@ const PluvenVordehnung* Zaehlende_Vordehnung(const PluvenVordehnung* p)
 
 // Adds f times the sums: N, M1 = int sigma w, M2 = -int sigma u, and with a prestrain plane
 // ev = c + pu u + pw w the fourth resultant, row and column in closed form.
-void Eintragen(PluvenResultantenMatrix* acc, const Summen& s, double f, int mask, const PluvenVordehnung* p)
+inline __attribute__((always_inline)) void Eintragen(PluvenResultantenMatrix* acc, const Summen& s, double f, int mask,
+                                                   const PluvenVordehnung* p)
 {
     const double c = p ? p->e0 : 0.0, pu = p ? p->ey : 0.0, pw = p ? p->ez : 0.0;
     if (mask & PLUVEN_MIT_RESULTANTEN) {

@@ -140,9 +140,11 @@ int Pluven_Dehnungsvektor_To_Kartesisch(const PluvenDehnungsvektor* p, double* k
 {
     if (!p || !k) return 0;
     const PluvenDehnungsvektor v = *p;
+    double c, s;
+    Pluven_Kosinus_Sinus(v.alpha, &c, &s);
     k[0] = v.eps0;
-    k[1] = v.kappa * std::cos(v.alpha);
-    k[2] = v.kappa * std::sin(v.alpha);
+    k[1] = v.kappa * c;
+    k[2] = v.kappa * s;
     k[3] = v.lambda;
     return 1;
 }
@@ -174,7 +176,8 @@ PluvenDehnungsvektor Pluven_Normiere_Dehnungsvektor(const PluvenDehnungsvektor* 
 
 void Pluven_Drehe_Resultate(PluvenResultantenMatrix* m, double phi, int mit_matrix)
 {
-    const double c = std::cos(phi), s = std::sin(phi);
+    double c, s;
+    Pluven_Kosinus_Sinus(phi, &c, &s);
     Drehe_Paar(&m->r.My, &m->r.Mz, c, s);
     if (!mit_matrix) return;
     for (int j = 0; j < 4; ++j) Drehe_Paar(&m->k[1][j], &m->k[2][j], c, s);
@@ -231,6 +234,15 @@ int Pluven_Integriere_Gruppe(PluvenQuerschnitt* q, PluvenSpannungsdehnungslinie*
     if (!q || !l || !g || !acc) return 0;
     if (f == 0.0) return 1;
     if (g->art < PLUVEN_PUNKTE || g->art > PLUVEN_LINIEN) return 0;
+    const int mit_vd = Pluven_Gruppe_Mit_Vordehnung(q, g);
+    if (v && v->kappa >= 0.0 && Pluven_Ebene_Schlicht(l, v, 1, mit_vd)) {
+        // The vector's own plane in the current system: nothing to turn.
+        PluvenVordehnung vd;
+        if (mit_vd) Pluven_Transform_Vordehnung(&g->vordehnung, q->system.y0, q->system.z0, q->system.theta, &vd);
+        l->gesetz.ebene = PluvenDehnungsvektor{0.0, v->eps0, std::fabs(v->kappa), 0.0};
+        Pluven_Knoten_Anwenden(q);
+        return Pluven_Kern(&l->gesetz, g, f, acc, mask, mit_vd ? &vd : nullptr);
+    }
     PluvenWirksameEbene we;
     Pluven_Wirksame_Ebene(q, l, g, v, 1, &we);
     const PluvenVordehnung* vd = we.vd_aktiv ? &we.vd : nullptr;

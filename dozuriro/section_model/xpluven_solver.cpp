@@ -73,17 +73,26 @@ int Pluven_Vierte_Komponente(PluvenQuerschnitt* q)
 
 void Pluven_Vektor_To_Variablen(const PluvenDehnungsvektor* v, int n, double* x)
 {
+    double c, s;
+    Pluven_Kosinus_Sinus(v->alpha, &c, &s);
     x[0] = -v->eps0;
-    x[1] = v->kappa * std::cos(v->alpha);
-    x[2] = v->kappa * std::sin(v->alpha);
+    x[1] = v->kappa * c;
+    x[2] = v->kappa * s;
     if (n == 4) x[3] = v->lambda;
 }
 
 PluvenDehnungsvektor Pluven_Variablen_To_Vektor(const double* x, int n)
 {
-    const double kappa = std::sqrt(x[1] * x[1] + x[2] * x[2]);
-    return PluvenDehnungsvektor{kappa == 0.0 ? 0.0 : Pluven_Winkel_Positiv(std::atan2(x[2], x[1])), -x[0], kappa,
-                                n == 4 ? x[3] : 0.0};
+    // Curvature and direction of the last pair of curvature components: the differences of a
+    // Jacobian in the strain keep them.
+    static double gemerkt[2] = {0.0, 0.0}, kappa_gemerkt = 0.0, alpha_gemerkt = 0.0;
+    if (std::memcmp(gemerkt, x + 1, sizeof gemerkt) != 0) {
+        const double kappa = std::sqrt(x[1] * x[1] + x[2] * x[2]);
+        kappa_gemerkt = kappa;
+        alpha_gemerkt = kappa == 0.0 ? 0.0 : Pluven_Winkel_Positiv(std::atan2(x[2], x[1]));
+        std::memcpy(gemerkt, x + 1, sizeof gemerkt);
+    }
+    return PluvenDehnungsvektor{alpha_gemerkt, -x[0], kappa_gemerkt, n == 4 ? x[3] : 0.0};
 }
 
 PluvenResultanten Pluven_Bezug_Resultanten(const PluvenResultanten* r)

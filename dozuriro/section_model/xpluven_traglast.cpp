@@ -38,11 +38,15 @@ int Gewichtete_Resultanten(const PluvenDehnungsvektor& v, double x, double* r)
     return ok;
 }
 
-double Ausnutzung_Oder_1(const double* x)
+double Ausnutzung_Oder_1(const PluvenDehnungsvektor& v)
 {
-    const PluvenDehnungsvektor v = Pluven_Variablen_To_Vektor(x, 3);
     double u;
     return Pluven_Ausnutzung(Pluven_Kontext.q, &v, &u) ? u : 1.0;
+}
+
+double Ausnutzung_Oder_1(const double* x)
+{
+    return Ausnutzung_Oder_1(Pluven_Variablen_To_Vektor(x, 3));
 }
 
 // Strain states of the bracket interpolated with weights (1 - t) and t; lambda 0.
@@ -152,7 +156,7 @@ void Pluven_Residuum_Traglast(const int* n, const double* x, double* f, double* 
             f[i] = r[i] - gamma * ts[i];
             s += f[i] * f[i];
         }
-        f[3] = 1.0 - Ausnutzung_Oder_1(x);
+        f[3] = 1.0 - Ausnutzung_Oder_1(v);
         s += f[3] * f[3];
         if (s <= k.toleranz2) *request = -1;
         return;

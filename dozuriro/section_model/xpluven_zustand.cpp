@@ -2,6 +2,7 @@
 // preparation steps are valid, and the update redoes the stale ones. A turn for a plane's
 // direction leaves the nodes' current coordinates turned until another system is applied.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "juv_ptrarray.h"
@@ -38,6 +39,29 @@ double Pluven_Winkel_Positiv(double a)
     return a;
 }
 
+void Pluven_Kosinus_Sinus(double a, double* c, double* s)
+{
+    struct Wert {
+        uint64_t bits;
+        double c, s;
+    };
+    static Wert gemerkt[2] = {{0, 1.0, 0.0}, {0, 1.0, 0.0}};  // the angle +0
+    static int naechster = 0;
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    for (const Wert& w : gemerkt)
+        if (w.bits == bits) {
+            *c = w.c;
+            *s = w.s;
+            return;
+        }
+    const double cw = std::cos(a), sw = std::sin(a);
+    gemerkt[naechster] = Wert{bits, cw, sw};
+    naechster ^= 1;
+    *c = cw;
+    *s = sw;
+}
+
 // ---- coordinate system ---------------------------------------------------------------------
 
 int Pluven_Set_Koordinatensystem(PluvenQuerschnitt* q, double y0, double z0, double theta, int flags)
@@ -66,7 +90,8 @@ int Pluven_Copy_Koordinatensystem(const PluvenKoordinatensystem* quelle, PluvenK
 int Pluven_Apply_Koordinatensystem(PluvenQuerschnitt* q)
 {
     if (!q) return 0;
-    const double c = std::cos(q->system.theta), s = std::sin(q->system.theta);
+    double c, s;
+    Pluven_Kosinus_Sinus(q->system.theta, &c, &s);
     const double y0 = q->system.y0, z0 = q->system.z0;
     int n;
     void* const* knoten = Pluven_Eintraege(q->knoten, &n);
@@ -91,7 +116,8 @@ int Pluven_Transform_Vordehnung(const PluvenVordehnung* quelle, double y0, doubl
         return 0;
     }
     if (!ziel) return 0;
-    const double c = std::cos(theta), s = std::sin(theta);
+    double c, s;
+    Pluven_Kosinus_Sinus(theta, &c, &s);
     const PluvenVordehnung v = *quelle;
     ziel->e0 = v.e0 + y0 * v.ey + z0 * v.ez;
     ziel->ey = c * v.ey + s * v.ez;

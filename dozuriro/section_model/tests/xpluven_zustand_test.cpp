@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -142,6 +143,33 @@ TEST(PluvenZustand, ReadersAfterATurnSeeTheSectionsSystem)
         PluvenResultanten r;
         Pluven_Calc_Resultanten(gedreht.q, &v, 1.0, &r);
         EXPECT_EQ(leser[i](frisch.q), leser[i](gedreht.q)) << i;
+    }
+}
+
+// The remembered cosines and sines and the remembered direction of the solver variables are
+// those of the library functions bit for bit, whatever came before: repeats, alternation,
+// signed zeros, an angle seen two calls ago.
+TEST(PluvenZustand, RememberedAnglesAreTheLibraryValues)
+{
+    const double winkel[] = {0.0, -0.0, 1.1, 1.1, -2.0, 1.1, 0.0, M_PI / 2, -0.0, 3.0, M_PI / 2, 1e-300, 0.0};
+    for (double a : winkel) {
+        double c = 7.0, s = 7.0;
+        Pluven_Kosinus_Sinus(a, &c, &s);
+        const double ce = std::cos(a), se = std::sin(a);
+        EXPECT_EQ(0, std::memcmp(&c, &ce, sizeof c)) << a;
+        EXPECT_EQ(0, std::memcmp(&s, &se, sizeof s)) << a;
+    }
+    // Solver variables (-eps0, kappa cos alpha, kappa sin alpha, lambda).
+    const double x[][4] = {{1.0, 0.0, 0.0, 2.0}, {1.0, 3.0, -4.0, 2.0}, {-1.0, 3.0, -4.0, 0.5},
+                           {1.0, -0.0, 0.0, 0.0}, {1.0, -3.0, 4.0, 0.0}, {2.0, 0.0, 0.0, 0.0}};
+    for (const auto& xi : x) {
+        for (int n = 3; n <= 4; ++n) {
+            const PluvenDehnungsvektor v = Pluven_Variablen_To_Vektor(xi, n);
+            const double kappa = std::sqrt(xi[1] * xi[1] + xi[2] * xi[2]);
+            const double alpha = kappa == 0.0 ? 0.0 : Pluven_Winkel_Positiv(std::atan2(xi[2], xi[1]));
+            const PluvenDehnungsvektor e = {alpha, -xi[0], kappa, n == 4 ? xi[3] : 0.0};
+            EXPECT_EQ(0, std::memcmp(&v, &e, sizeof v)) << xi[0] << " " << xi[1] << " " << xi[2] << " n " << n;
+        }
     }
 }
 
