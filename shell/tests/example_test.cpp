@@ -328,6 +328,67 @@ TEST(Example, AnEventTheSheetCannotApplyEndsTheSessionAndSavesNothing) {
     }
 }
 
+// The example with line 20 of its force file in decimal commas: the import says in a box and on
+// standard error that line 20 does not read and 19 of the 59 rows were taken, and the listing
+// warns of the load cases left at zero beside its "max. Ausnutzung". The input saved with load
+// case 1's Qz made nan: the open names the load case, no shear proof of the calculation says
+// "erfüllt", and the save is refused (exit 0, the file as it was).
+TEST(Example, ImportThatStopsEarlyAndForcesThatAreNoNumbersAreSaid) {
+    const std::string example = std::string(JUV_SOURCE_ROOT) + "/examples/BR12";
+    const std::string data = std::string(JUV_SOURCE_ROOT) + "/data";
+    TempDir dir;
+    for (const char* name : {"BR12_07.INP", "BR12_07.TXT"})
+        fs::copy_file(example + "/" + name, dir.path + "/" + name);
+    std::string forces = Text_Of(example + "/schnittgroessen.txt"), script;
+    size_t at = 0;
+    for (int line = 1; line < 20; ++line) at = forces.find('\n', at) + 1;
+    for (size_t i = at; i < forces.size() && forces[i] != '\n'; ++i)
+        if (forces[i] == '.') forces[i] = ',';
+    dir.Put("schnittgroessen.txt", forces.c_str());
+    const std::string load = "button 11       # \"Datei laden\"\n";
+    script = Text_Of(example + "/session.events");
+    ASSERT_NE(std::string::npos, script.find(load));
+    script.insert(script.find(load) + load.size(), "answer yes\n");  // the box on the import
+    const std::vector<std::pair<std::string, std::string>> env = {
+        {"DATA", data}, {"ZW_CUROB_DATAPATH", data}, {"ZW_SHOTS", dir.path + "/shots"}};
+    RunResult r = Run_Btn035(dir, {"BR12", "35", "07"}, script, {}, env);
+    ASSERT_EQ(1, r.code) << r.err;
+    EXPECT_NE(std::string::npos,
+              r.err.find(u8"Schnittgrößen-Import: Zeile 20 der Datei ist nicht lesbar,\n"
+                         u8"sie hält weniger als sechs Zahlen.\n"
+                         u8"19 von 59 Zeilen übernommen, die übrigen unverändert.\n"))
+        << r.err;
+    std::string listing = Last_Listing_Text(dir.path + "/shots");
+    ASSERT_NE(std::string::npos, listing.find("max. Ausnutzung")) << listing;
+    EXPECT_NE(std::string::npos,
+              listing.find(u8"Warnung: Bei 42 von 59 Lastfällen sind alle Schnittgrößen null: "
+                           u8"8-9, 20-59\n"))
+        << listing;
+
+    std::string saved = dir.Read("BR12_07.INP");
+    const size_t qz = saved.find("\n6 0.0000 0.0000 1189.1200 ");
+    ASSERT_NE(std::string::npos, qz);
+    saved.replace(qz + 17, 9, "nan");
+    dir.Put("BR12_07.INP", saved.c_str());
+    r = Run_Btn035(dir, {"BR12", "35", "07"},
+                   "answer yes\nbutton 5\nbutton 8\nanswer yes\nbutton 1\nanswer yes\n", {},
+                   {env[0], env[1], {"ZW_SHOTS", dir.path + "/nan"}});
+    EXPECT_EQ(0, r.code) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("Lastfall 1 (Eg (HT 1)): Qz ist keine endliche Zahl\n"
+                                            "Sie sind nicht nachweisbar"))
+        << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("Die Eingabe wird nicht gespeichert")) << r.err;
+    EXPECT_EQ(saved, dir.Read("BR12_07.INP"));
+    listing = Last_Listing_Text(dir.path + "/nan");
+    for (const char* proof : {"Hauptzugspannungen im Gebrauchszustand",
+                              "Hauptzugspannungen im Bruchzustand ohne Nachweis der Schubbewehrung",
+                              "Hauptdruckspannungen im Bruchzustand"}) {
+        const std::string head = std::string("Nachweis der ") + proof;
+        EXPECT_NE(std::string::npos, listing.find(head + u8" nicht erfüllt!\n")) << proof;
+        EXPECT_EQ(std::string::npos, listing.find(head + u8" erfüllt")) << proof;
+    }
+}
+
 // Hand values of examples/BR12/README.md (section values by the polygon formulas, effective
 // widths as strips, corner stresses sigma = N/A + M z/I, the DIN 4227 creep tables).
 TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {
