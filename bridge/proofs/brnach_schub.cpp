@@ -401,6 +401,7 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
 
     const double A_c = NW_A(w0, 1);
     const double sigma_cd = Null(A_c) ? 0.0 : N / (A_c * 1000.0);
+    z.sigma_cd = sigma_cd;
     const double f_ck = 0.001 * nq.material.beton.f_ck;
     const double f_cd = 0.85 * f_ck / gc;
     const double f_ctd = 0.001 * Calc_f_ctk005(nq.material.beton.f_ck, 2200.0) / gct;
@@ -437,6 +438,10 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
             const double kappa1 = Calc_Kappa1_Schub(d_w);
             const double wurzel = std::sqrt(kappa * kappa * kappa * f_ck);
             const double v_min = V_Rd_ct_min_Spannung(nad, kappa1, wurzel, gc);
+            z.d_w[i] = d_w;
+            z.v_min[i] = v_min;
+            erg->c_rd_c = c;
+            erg->k1 = k1;
             if (!Null(rho)) z.V_Rd_ct[i] = (c * kappa * Kubik(100.0 * rho * f_ck) - k1 * sigma_cd) * 0.1 * z.b_w3[i] * d_w;
             z.V_Rd_ct_min[i] = (v_min - 0.12 * sigma_cd) * 0.1 * z.b_w3[i] * d_w;
             if (z.V_Rd_ct_min[i] > z.V_Rd_ct[i]) z.V_Rd_ct[i] = z.V_Rd_ct_min[i];
