@@ -131,7 +131,8 @@ struct SchubnachweisZeile {
     double interaction;
     double theta_deg;
     // What V_Rd,ct takes per web: the depth to the centroid of the tension steel (cm), v_min
-    // (MN/m²), and the concrete stress N / A_c (MN/m², compression negative).
+    // (MN/m²), and the concrete stress N / A_c it takes (MN/m², compression negative; under
+    // Eurocode 2 at most 0.2 f_cd of compression).
     double d_w[2];
     double v_min[2];
     double sigma_cd;

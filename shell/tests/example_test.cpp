@@ -460,8 +460,9 @@ TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     const std::vector<double> med = Zahlen(listing.substr(listing.find("min N    -3.50")), "max M");
     ASSERT_GE(med.size(), 8u);
     EXPECT_NEAR(3702.2, med[7], 0.05);
-    // V_Rd,ct of the row "max Q": [0.10 x 1.417 x (100 x 0.00227 x 35)^(1/3) + 0.12 x 4.04]
-    // x 0.80 x 1.031 MN = 633.4 kN, with the values the listing states under its table.
+    // V_Rd,ct of the row "max Q": [0.10 x 1.417 x (100 x 0.00227 x 35)^(1/3) + 0.12 x 3.97]
+    // x 0.80 x 1.031 MN = 625.9 kN (sigma_cp = 4.04 bounded by 0.2 f_cd = 3.97 MN/m2), with the
+    // values the listing states under its table.
     const std::vector<double> vrdct = Zahlen(listing, "VRd,ct (max Q");
     ASSERT_GE(vrdct.size(), 1u);
     EXPECT_NE(std::string::npos, listing.find("k = 1.417 (d = 115.0 cm), dsl = 103.1 cm, bw = 80.0 cm"));
@@ -469,7 +470,8 @@ TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     ASSERT_NE(std::string::npos, zeile_v);
     const std::vector<double> v = Zahlen(listing.substr(listing.rfind('\n', zeile_v) + 1), "\xE2\x87\x92 VRd,ct");
     ASSERT_FALSE(v.empty());
-    EXPECT_NEAR(633.4, v.back(), 0.3);
+    EXPECT_NEAR(625.9, v.back(), 0.3);
+    EXPECT_NE(std::string::npos, listing.find("cp = 3.97 MN/m2\n"));
     // Governing: concrete fatigue at the soffit, sigma_c -7.668 / -1.306 MN/m2 (frequent
     // combination, one member of each temperature folder), f_cd,fat = 0.8451 x 19.83 x 0.86 =
     // 14.41 (cement class N), u = (7.668/14.414)/(0.5 + 0.45 x 1.306/14.414) = 0.984.
