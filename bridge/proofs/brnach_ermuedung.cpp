@@ -238,16 +238,17 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
         const double s_oben = (z.sigma_c[0] + z.sigma_c[1]) / 2.0, s_unten = (z.sigma_c[2] + z.sigma_c[3]) / 2.0;
         double x = s_unten < 0.0 || s_unten == s_oben ? 1.0 : s_unten * h / (s_unten - s_oben);
         if (x > h) x = h - 1.0;
-        double b1 = 0.0, b2 = 0.0, b3 = 0.0, hebel;
-        int r;
-        if (s_unten <= s_oben) {
-            hebel = 0.9 * cal_d_Schub(inp, 0, 0);
-            r = Calc_Stegbreiten(inp, 0, 0, h - x, &b1, &b2, &b3);
-        } else {
-            hebel = 0.9 * cal_d_Schub(inp, 1, 0);
-            r = Calc_Stegbreiten(inp, 0, 0, x, &b1, &b2, &b3);
+        double b3 = 0.0, hebel;
+        const bool oben = s_unten <= s_oben;
+        hebel = 0.9 * cal_d_Schub(inp, oben ? 0 : 1, 0);
+        // The shear force spreads over the widths of all webs at that level (two of a box).
+        const int stege = nq.stege.anzahl == 2 ? 2 : 1;
+        for (int steg = 0; steg < stege; ++steg) {
+            double w1 = 0.0, w2 = 0.0, w3 = 0.0;
+            const int r = Calc_Stegbreiten(inp, steg, 0, oben ? h - x : x, &w1, &w2, &w3);
+            if (r != 0) return 10 + r;
+            b3 += w3;
         }
-        if (r != 0) return 10 + r;
         const double theta = Option(rumpf, 104);
         const double* s0 = nq.stege.steg[0];
         const double t_eff = 2.0 * Br_Min(Br_Min(s0[STEG_RAND + 0], s0[STEG_RAND + 1]),

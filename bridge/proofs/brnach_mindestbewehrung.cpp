@@ -49,11 +49,12 @@ const Lagenliste kDoppelT[6] = {
     {VON_RAND, {1, 5, -1}}, {GEGENSEITE, {9, 5, -1}},
     {VON_RAND, {0, 13, 14, 15, -1}}, {VON_RAND, {2, 3, 4, 5, -1}},
     {GEGENSEITE, {10, 11, 12, 13, -1}}, {GEGENSEITE, {5, 6, 7, 8, -1}}};
+// Box girder: the right places mirror the left ones (outer edge i <-> 19 - i, inner i <-> 55 - i).
 const Lagenliste kHohlkasten[8] = {
     {VON_RAND, {13, 14, 15, 16, 17}}, {VON_RAND, {18, 19, 21, 22, -1}},
-    {GEGENSEITE, {27, 10, 11, -1}},   {VON_RAND, {0, 1, 32, 33, -1}},
+    {GEGENSEITE, {27, 10, 11, -1}},   {VON_RAND, {0, 1, 34, 33, -1}},
     {VON_RAND, {2, 3, 4, 5, 6}},      {GEGENSEITE, {8, 9, 28, -1}},
-    {GANZ, {26, 25, 24, 12, -1}},     {GANZ, {9, 29, 30, 31, -1}}};
+    {GANZ, {26, 25, 24, 12, -1}},     {GANZ, {7, 29, 30, 31, -1}}};
 
 int Lagenzahl(const NachweisQuerschnitt& nq) { return nq.anzLagen[0] + nq.anzLagen[1] + nq.anzLagen[2]; }
 

@@ -91,8 +91,9 @@ const std::initializer_list<int>* Zugzonenlagen(int typ, int von_unten, int steg
 {
     static const std::initializer_list<int> t0 = {1, 6, 8, 12, 13}, t1 = {6, 7, 8, 12, 13};
     static const std::initializer_list<int> i0 = {1, 5, 13, 16}, i1 = {9, 5, 13, 17};
-    static const std::initializer_list<int> k10 = {18, 24, 25, 13}, k11 = {25, 12, 13};
-    static const std::initializer_list<int> k20 = {1, 31, 30, 7}, k21 = {7, 8, 30};
+    // Box girder: web 2 mirrors web 1 (outer edge i <-> 19 - i, inner edge i <-> 55 - i).
+    static const std::initializer_list<int> k10 = {18, 24, 25, 13}, k11 = {25, 12, 11};
+    static const std::initializer_list<int> k20 = {1, 31, 30, 6}, k21 = {7, 8, 30};
     switch (typ) {
     case QUERSCHNITT_PLATTENBALKEN: return von_unten ? &t1 : &t0;
     case QUERSCHNITT_DOPPELT: return von_unten ? &i1 : &i0;

@@ -224,6 +224,27 @@ TEST(Ermuedung, EdgeCases)
     }
 }
 
+TEST(Ermuedung, StrutStressSpreadsTheShearOverAllWebs)
+{
+    // V = 1000 kN, theta = 40 deg: sigma_cV = V x 10 / (b_w z) (cot 40 + tan 40) with
+    // cot 40 + tan 40 = 1.191754 + 0.839100 = 2.030853 and z = 0.9 d of the row. One web of
+    // 100 cm: b_w = 100; a second web of the same width (a box) carries half of it.
+    const double summe = 1.0 / std::tan(40.0 * M_PI / 180.0) + std::tan(40.0 * M_PI / 180.0);
+    double einzeln = 0.0;
+    for (int stege : {1, 2}) {
+        Ermuedung e;
+        e.inp.querschnitt.stege.anzahl = stege;
+        for (int i = 0; i < NW_STEG_EINTRAEGE; ++i) e.inp.querschnitt.stege.steg[1][i] = e.inp.querschnitt.stege.steg[0][i];
+        ASSERT_EQ(0, Calc_Nachweis_Ermuedung(&e.inp, 342, 1, nullptr, &e.erg, 3, 1, 0, kA, 0, 0, 0, 0, 0,
+                                             1000.0, 0, e.rumpf, 0.0));
+        ASSERT_GT(e.erg.z, 0.0);
+        EXPECT_NEAR(100.0 * stege, e.erg.b_w, 1e-9) << stege;
+        EXPECT_NEAR(1000.0 * 10.0 / (100.0 * stege * e.erg.z) * summe, e.erg.rows[0].sigma_cV, 1e-9) << stege;
+        if (stege == 1) einzeln = e.erg.rows[0].sigma_cV;
+        else EXPECT_NEAR(einzeln / 2.0, e.erg.rows[0].sigma_cV, 1e-9);
+    }
+}
+
 TEST(Ermuedung, CrackedStateFailureForcesTheUtilisations)
 {
     // Outline variant 2 is empty: no cracked section, the calculation reports 3.

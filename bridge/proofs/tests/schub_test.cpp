@@ -2,6 +2,7 @@
 // nonlinear section): forces kN, kNm, lengths cm, stirrups cm²/m, stresses MN/m².
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "juv_heap.h"
 #include "nad_ec2.h"
 #include "nad_registry.h"
+#include "riss_fixture.h"
 
 namespace {
 
@@ -323,6 +325,41 @@ TEST(Schub, ForcesOrResultsThatAreNoNumbersFailTheRow)
     s.inp.querschnitt.material.beton.f_ck = nan;
     EXPECT_EQ(SCHUB_NICHT_ENDLICH, s.Zeile(0.0, 500.0));
     EXPECT_EQ(-1.0, s.erg.rows[0].eta[0]);
+}
+
+// The default box girder with one layer per outline edge; edge i of the outer outline mirrors
+// 19 - i, edge i of the inner outline 55 - i, and each mirrored pair has its own area: outer
+// 1 + min(i, 19 - i), inner 11 + min(i - 20, 35 - i). Under a uniform tensile strain every
+// layer of a web's tension zone counts whole: from the top, web 1 takes 18, 24, 25, 13
+// (2 + 15 + 16 + 7 = 40 cm²), from the bottom 25, 12, 11 (16 + 8 + 9 = 33 cm²); web 2 the
+// mirrored layers with the same sums.
+TEST(Schub, BoxGirderWebsTakeMirroredTensionZoneLayers)
+{
+    double y[36] = {0,    230,  293,  500,  575,  575, 353,  293,  250, 220, 0,    -220,
+                    -250, -293, -353, -575, -575, -500, -293, -230, 0,   0,   -100, -230,
+                    -230, -230, -200, -180, 0,    180,  200,  230,  230, 230, 100,  0};
+    double z[36] = {0,   0,  0,  0,   1,  21,  44, 91, 291, 311, 311, 311,
+                    291, 91, 44, 21,  1,  0,   0,  0,  0,   28,  28,  45,
+                    45,  91, 251, 271, 271, 271, 251, 91, 45,  45,  28,  28};
+    InpDatensatz inp;
+    std::memset(&inp, 0, sizeof inp);
+    NachweisQuerschnitt& nq = inp.querschnitt;
+    Set_Riss_Querschnitt(&nq, y, z, 36, QUERSCHNITT_HOHLKASTEN, 311.0, 9.0, 121.0);
+    NachweisBewehrungslage lagen[36];
+    std::memset(lagen, 0, sizeof lagen);
+    for (int i = 0; i < 36; ++i) {
+        const double a = i < 20 ? 1.0 + std::min(i, 19 - i) : 11.0 + std::min(i - 20, 35 - i);
+        Set_Riss_Lage(&lagen[i], a, 4, 5.0, 5.0);
+    }
+    nq.lagen = lagen;
+    nq.anzLagen[0] = 36;
+    const PluvenDehnungszustand zug = {0.0, 1.0, 0.0};
+    for (int von_unten : {0, 1})
+        for (int steg : {0, 1}) {
+            ZugzoneBewehrung zb = {};
+            EXPECT_EQ(1, Sum_Zugbewehrung_Dehnungszustand(&zug, &inp, von_unten, steg, &zb));
+            EXPECT_NEAR(von_unten ? 33.0 : 40.0, zb.A_s, 1e-12) << von_unten << " " << steg;
+        }
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+// The DIN Fachbericht 102 example through the built program: the box girder BR16 at the inner
+// support, requirement class C, with its thirteen proofs against the hand values of its README.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell_test_util.h"
+#include "juv_test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text_Of(const std::string& path) {
+    std::string s;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[65536];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+        std::fclose(f);
+    }
+    return s;
+}
+
+// The text of the listing the viewer wrote last into the shot folder ("listing-NNNN.txt").
+std::string Last_Listing(const std::string& shots) {
+    std::string last;
+    if (fs::is_directory(shots))
+        for (const fs::directory_entry& e : fs::directory_iterator(shots)) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind("listing-", 0) == 0 && n.size() == 16 && n.compare(12, 4, ".txt") == 0 && n > last)
+                last = n;
+        }
+    return last.empty() ? last : Text_Of(shots + "/" + last);
+}
+
+// The numbers of a listing line (words that read whole as numbers).
+std::vector<double> Numbers(const std::string& line) {
+    std::vector<double> z;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) {
+        char* rest = nullptr;
+        const double d = std::strtod(w.c_str(), &rest);
+        if (rest && *rest == '\0' && rest != w.c_str()) z.push_back(d);
+    }
+    return z;
+}
+
+// The first line from `from` on that holds every one of the texts, "" when there is none.
+std::string Line_With(const std::string& listing, const std::vector<std::string>& texts, size_t from = 0) {
+    size_t start = from;
+    while (start < listing.size()) {
+        size_t end = listing.find('\n', start);
+        if (end == std::string::npos) end = listing.size();
+        const std::string line = listing.substr(start, end - start);
+        bool all = true;
+        for (const std::string& t : texts) all = all && line.find(t) != std::string::npos;
+        if (all) return line;
+        start = end + 1;
+    }
+    return "";
+}
+
+// The numbers behind a row label that starts its line after blanks ("Brutto", "min N    -3.50").
+std::vector<double> Row(const std::string& listing, const std::string& label, size_t from = 0) {
+    size_t pos = from;
+    while ((pos = listing.find(label, pos)) != std::string::npos) {
+        const size_t zeile = listing.rfind('\n', pos);
+        const size_t start = zeile == std::string::npos ? 0 : zeile + 1;
+        if (listing.find_first_not_of(' ', start) == pos) break;
+        pos += label.size();
+    }
+    if (pos == std::string::npos) return {};
+    return Numbers(listing.substr(pos + label.size(), listing.find('\n', pos) - pos - label.size()));
+}
+
+// Hand values of examples/BR16/README.md: section values by the polygon formulas of the box
+// clipped to its effective widths (216.4, 153.0, 150.0 cm), corner stresses sigma = N/A + M z/I,
+// the ultimate moment by strain compatibility, the stirrups of one row, one crack-width row and
+// the governing decompression.
+TEST(Example, FachberichtBoxGirderListsItsProofsWithTheHandValuesOfItsReadme) {
+    const std::string example = std::string(JUV_SOURCE_ROOT) + "/examples/BR16";
+    const std::string data = std::string(JUV_SOURCE_ROOT) + "/data";
+    TempDir dir;
+    for (const char* f : {"BR16_07.INP", "BR16_07.TXT", "schnittgroessen.txt"})
+        fs::copy_file(example + "/" + f, dir.path + "/" + f);
+    const std::string shots = dir.path + "/shots";
+    const RunResult r = Run_Btn035(dir, {"BR16", "35", "07"}, Text_Of(example + "/session.events"), {},
+                                   {{"DATA", data}, {"ZW_CUROB_DATAPATH", data}, {"ZW_SHOTS", shots}});
+    EXPECT_EQ(1, r.code) << r.err;
+    const std::string listing = Last_Listing(shots);
+    ASSERT_FALSE(listing.empty());
+
+    // Every proof of the script is made, none is left out or refused.
+    const char* const proofs[] = {
+        "Nachweis 1:  Randspannungen, seltene Kombination", "Nachweis 2:  Biegebruch, st",
+        "Nachweis 3:  Querkraft/Torsion, st", "Nachweis 4:  Robustheitsbewehrung",
+        "Nachweis 5:  Erm", "Nachweis 6:  Erm", "Nachweis 7:  Rissbreite, Anforderungsklasse C/D",
+        "Nachweis 8:  Spannungen im Bauzustand", "Nachweis 9:  Zul", "Nachweis 10:  Zul",
+        "Nachweis 11:  Spannstahlspannungen", "Nachweis 12:  Dekompression, Anforderungsklasse C",
+        "Nachweis 13:  Hauptzugspannungen nach ARS 11/2003"};
+    for (const char* proof : proofs) EXPECT_NE(std::string::npos, listing.find(proof)) << proof;
+    EXPECT_EQ(std::string::npos, listing.find("nicht gef"));
+    EXPECT_EQ(std::string::npos, listing.find("Fehler, der Nachweis konnte nicht"));
+    EXPECT_EQ(std::string::npos, listing.find("nicht erf"));
+
+    // Section values (I dm4, z_s cm, A cm2): gross 116214.93 / 121.06 / 90611; effective at the
+    // support 95923.82 / 122.59 / 79171.8; effective net (eight ducts of 63.62 cm2 at z = 28 cm)
+    // 95465.51 / 123.20 / 78662.8.
+    const std::vector<double> brutto = Row(listing, "Brutto  ");
+    ASSERT_EQ(12u, brutto.size());
+    EXPECT_NEAR(116214.93, brutto[1], 0.01);
+    EXPECT_NEAR(90611.0, brutto[4], 0.5);
+    EXPECT_NEAR(95923.82, brutto[7], 95923.82 * 1e-5);
+    EXPECT_NEAR(122.59, brutto[8], 0.05);
+    EXPECT_NEAR(79171.8, brutto[10], 0.5);
+    const std::vector<double> netto = Row(listing, "Netto  ");
+    ASSERT_EQ(12u, netto.size());
+    EXPECT_NEAR(95465.51, netto[7], 95465.51 * 1e-5);
+    EXPECT_NEAR(123.20, netto[8], 0.05);
+    EXPECT_NEAR(78662.8, netto[10], 0.5);
+
+    // Corner stresses (MN/m2, printed to 0.01): load case 1 (M = -25484.62 kNm, effective net
+    // section) at the top corner z = 0 and at the soffit z = 311 cm; load case 106 (P0 = 22464 kN
+    // on the gross section, M = 15037.40 + 22464 x 0.9306 = 35942.38 kNm on the effective one).
+    const size_t ecken = listing.find("Betoneckspannungen der Lastf");
+    ASSERT_NE(std::string::npos, ecken);
+    const struct {
+        const char* lastfall;
+        int ecke;
+        double sigma;
+    } eckwerte[] = {{"1 ", 1, 3.289}, {"1 ", 3, -5.013}, {"106 ", 1, -7.073}, {"106 ", 3, 4.581}};
+    for (const auto& w : eckwerte) {
+        const std::vector<double> z = Row(listing, w.lastfall, ecken);
+        ASSERT_GE(z.size(), 4u) << w.lastfall;
+        EXPECT_NEAR(w.sigma, z[(size_t)w.ecke - 1], 0.005) << w.lastfall << " " << w.ecke;
+    }
+
+    // Ultimate bending at the support (hogging, N_Ed = 0): the soffit at -3.5 per mille, the
+    // tendons from 6.0 x 19396.0 / 22464 = 5.181 per mille to 12.376, x = 92.61 cm,
+    // Z = 48401.5 kN, lever arm 243.91 cm, M_Rd = 118055 kNm; the row "min M" uses 0.40 of it.
+    const std::vector<double> bruch = Row(listing, "min N    -3.50");
+    ASSERT_GE(bruch.size(), 5u);
+    EXPECT_NEAR(12.376, bruch[0], 0.005);
+    EXPECT_NEAR(92.61, bruch[2], 0.05);
+    EXPECT_NEAR(48401.5, bruch[3], 48401.5 * 3e-4);
+    EXPECT_NEAR(243.91, bruch[4], 0.06);  // printed to 0.1 cm
+    EXPECT_NEAR(118055.0, bruch[3] * bruch[4] / 100.0, 118055.0 * 6e-4);
+    EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.40 "));
+
+    // Shear, row "min Q" (G1 + G2 + G3 + P with its losses, no traffic): V = 4247.44 + 468.75 +
+    // 375.00 - 432.79 = 4658.40 kN, half of it per web: a_sw = 2329.2 / (275.4 x 43.478 x
+    // cot 30) = 11.23 cm2/m in both webs.
+    for (const char* steg : {"linker Steg", "rechter Steg"}) {
+        const size_t at = listing.find(std::string("Querkraft und Torsion ") + steg);
+        ASSERT_NE(std::string::npos, at) << steg;
+        const std::vector<double> q = Numbers(Line_With(listing, {"4658.4 >"}, at));
+        ASSERT_GE(q.size(), 7u) << steg;
+        EXPECT_NEAR(11.231, q[6], 0.006) << steg;
+        EXPECT_NEAR(30.0, q.back(), 1e-9) << steg;
+    }
+
+    // Crack width of the bottom slab under the frequent row "max M" (bars 16 mm, rho_eff 2.487 %,
+    // f_ct,eff 3.2 MN/m2): s_r,max = sigma_s 16 / (3.6 x 3.2), eps_sm - eps_cm = 0.6 sigma_s / E_s
+    // (the lower bound governs): sigma_s = 21.2, s_r,max = 29.4 mm, 0.064 per mille, w_k = 0.002 mm
+    // <= 0.20 mm.
+    const size_t riss = listing.find("Berechnung der Rissbreite");
+    ASSERT_NE(std::string::npos, riss);
+    const std::vector<double> w = Numbers(Line_With(listing, {"Platte li. unten", "+"}, riss));
+    ASSERT_GE(w.size(), 9u);
+    const double sigma_s = w[2];
+    EXPECT_NEAR(21.2, sigma_s, 0.05);
+    EXPECT_NEAR(2.487, w[3], 1e-9);
+    EXPECT_NEAR(0.6 * sigma_s / 200.0, w[5], 0.0006);
+    EXPECT_NEAR(sigma_s * 16.0 / (3.6 * 3.2), w[6], 0.06);
+    EXPECT_NEAR(0.0, w[7], 0.005);
+    EXPECT_NEAR(0.20, w[8], 1e-9);
+
+    // Governing: decompression of the top edge under the quasi-permanent row "max sigma1":
+    // 3.2889 (G1) + 2.0578 (G2, G3, settlements, 0.5 dT-, 0.2 traffic) + 0.9 x (-6.1067) (P with
+    // its losses) = -0.149 MN/m2, U = 1.2^-0.149 = 0.973.
+    const std::vector<double> u = Row(listing, "max. Ausnutzung:  U =");
+    ASSERT_EQ(1u, u.size());
+    EXPECT_NEAR(0.9731, u[0], 0.0015);
+    EXPECT_NE(std::string::npos,
+              listing.find("(Nachweis 12: Dekompression, Anforderungsklasse C (DIN FB 102))\n"));
+}
+
+}  // namespace
