@@ -17,7 +17,8 @@ extern int SchnittgroessenKoordinatensystem;
 int Read_Inp_Datei(FILE* fp, InpDatensatz* inp);
 // Writes the input file: 0; 1 when nothing could be written (the caller shows
 // the box); 102 after a later write error (already shown as "Schreibfehler !!!").
-// After a read with errors the old file is first kept as "<name>.bak".
+// After a read with errors the old file is first kept as "<name>.bak"; after a read of a file
+// that ends inside the section library nothing is written (102, the refusal shown).
 int Write_Inp_Datei(FILE* fp, InpDatensatz* inp);
 // 1 when the last Read_Inp_Datei met an error; the driver sets it for the legacy reader.
 int Inp_Datei_Lesefehler(void);
