@@ -228,12 +228,14 @@ TEST(Urteile, SummaryAndBlockJudgeByTheSameNumbers)
     // verdicts round it, exceeds 1 or is not determinable. Code 317 designs stirrups when its
     // principal tensile stresses fail: its utilisation is that of the principal compressive
     // stresses, the only verdict compared.
-    const int codes[] = {301, 316, 317, 321, 322, 323, 324, 331, 336, 342, 343, 353, 360, 361,
-                         362, 364, 373, 380, 531, 536, 542, 543, 551, 561, 562, 564, 571, 572};
+    // Not compared: codes whose row holds no utilisation (the minimum crack reinforcement of 311,
+    // the robustness reinforcement of 341 and 541, the stress state 350 and 550 store).
     int fehlschlaege = 0, faelle = 0;
-    for (int code : codes)
+    for (const Code& c : kCodes)
         for (double s : {0.3, 3.0}) {
-            Alle_Lauf e;
+            const int code = c.code;
+            if (code == 311 || code == 341 || code == 541 || code == 350 || code == 550) continue;
+            Alle_Lauf e(195000.0, c.kategorie);
             Detailliste liste;
             Proof p(code, 1, 1);
             Rows r;
