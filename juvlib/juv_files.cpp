@@ -344,10 +344,22 @@ int Read_Int_Line(FILE* f, int* values, int n) { return Parse_Line(f, values, n,
 
 int Count_Fits_File(FILE* f, int64_t count, int64_t bytes_each, int64_t max) {
     if (!f || count < 0 || count > max) return 0;
-    struct stat st;
     const off_t here = ftello(f);
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || here < 0) return 1;
-    const int64_t left = st.st_size > here ? static_cast<int64_t>(st.st_size - here) : 0;
+    // A stream that cannot tell its place (a pipe) has no size to check: the reader's maximum
+    // is the cap.
+    if (here < 0) return 1;
+    off_t size = -1;
+    struct stat st;
+    const int fd = fileno(f);
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        size = st.st_size;
+    } else if (fseeko(f, 0, SEEK_END) == 0) {
+        // Another stream that can seek (a memory stream): its end, then back to the place.
+        size = ftello(f);
+        if (fseeko(f, here, SEEK_SET) != 0) return 0;
+    }
+    if (size < 0) return 1;
+    const int64_t left = size > here ? static_cast<int64_t>(size - here) : 0;
     // The last item of the file may lack the separator behind it.
     return bytes_each <= 0 || count <= (left + 1) / bytes_each;
 }

@@ -72,9 +72,9 @@ int Read_Int_Line(FILE* f, int* values, int n);  // "%i": decimal, 0x hex, 0 oct
 int Read_Double_Values(FILE* f, double* values, int n);
 int Read_Int_Values(FILE* f, int* values, int n);
 // 1 when a count read from the open file lies in 0..max and its count items of at least
-// bytes_each bytes each fit into what is left of the file (the size is not checked for a
-// stream that is no regular file); else 0. Every reader checks a count with it before the
-// count sizes anything.
+// bytes_each bytes each fit into what is left of the stream (regular files and other streams
+// that can seek; for one that cannot, such as a pipe, max alone caps the count); else 0. Every
+// reader checks a count with it before the count sizes anything.
 int Count_Fits_File(FILE* f, int64_t count, int64_t bytes_each, int64_t max);
 // " «text»" (at most 100 characters) into buf (101 bytes). 0 ok, 1 failure.
 int Scan_Guillemet_Text(FILE* f, char* buf);

@@ -34,6 +34,9 @@ enum { INP_VERSION_EURO = 49999, OPTIONEN_VERSION = 2 };
 const double kInpVersion = 50000.0;
 
 int g_lesefehler = 0;  // the last read met an error
+// The last read met a damaged library and no section behind it: the file ends inside the
+// library, and the tendons and member options that stood behind it are lost.
+int g_ende_in_bibliothek = 0;
 
 const char kNichtEndlichGelesen[] = "Die Eingabedatei hält Werte, die keine endlichen Zahlen sind:";
 const char kNichtEndlichFolge[] =
@@ -188,6 +191,7 @@ void Set_Inp_Datei_Lesefehler(int error) { g_lesefehler = error != 0; }
 
 int Read_Inp_Datei(FILE* fp, InpDatensatz* inp) {
     g_lesefehler = 0;
+    g_ende_in_bibliothek = 0;
     std::rewind(fp);
     // A version line that is no number (or no finite one) cannot say how the file is laid out.
     if (std::fscanf(fp, "%lf", &InpVersion) != 1 || !std::isfinite(InpVersion))
@@ -217,7 +221,8 @@ int Read_Inp_Datei(FILE* fp, InpDatensatz* inp) {
 
     int shape = Shape_Index(inp);
     // A damaged library section is read as far as it goes; the save keeps the old file.
-    if (Read_BrueckenQuerschnitt_Lib(fp) != 0) g_lesefehler = 1;
+    const bool bibliothek_fehler = Read_BrueckenQuerschnitt_Lib(fp) != 0;
+    if (bibliothek_fehler) g_lesefehler = 1;
     if (const BrueckenQuerschnitt* section = Get_BrueckenQuerschnitt(shape)) {
         Set_NachweisQuerschnitt_Type(inp, section);
         Init_NachweisQuerschnitt(inp);
@@ -226,6 +231,7 @@ int Read_Inp_Datei(FILE* fp, InpDatensatz* inp) {
 
     bool optionen = false;
     if (Read_Optionen(fp, inp, &optionen) != 0) return Lese_Fehler();
+    g_ende_in_bibliothek = bibliothek_fehler && !optionen;
     // The member options follow the tendon table; without it they keep their defaults.
     if (Read_Spannstahl(fp, &inp->spannstahl, optionen) &&
         Read_MaterialNachweisOptionen(fp, shape, Optionen()) != 0)
@@ -237,6 +243,15 @@ int Read_Inp_Datei(FILE* fp, InpDatensatz* inp) {
 }
 
 int Write_Inp_Datei(FILE* fp, InpDatensatz* inp) {
+    // Saved, the defaults would stand in for what the cut took, in a file that reads as whole.
+    if (g_ende_in_bibliothek) {
+        Init_Message();
+        Fill_Message("Die Eingabedatei endet in der Querschnittsbibliothek:");
+        Fill_Message("Spannglieder und Bauteiloptionen dahinter fehlen.");
+        Fill_Message("Die Eingabe wird nicht gespeichert.");
+        Draw_Message();
+        return 102;
+    }
     Store_Aktuellen_NormSatz(inp->norm);
     // A value that is no finite number would read back as if it were one.
     if (Show_Nicht_Endliche_Eingabe(inp, kNichtEndlichNichtGespeichert,

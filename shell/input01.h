@@ -18,7 +18,8 @@ int Read_Inp_Datei(FILE* fp, InpDatensatz* inp);
 // Writes the input file: 0; 1 when nothing could be written (the caller shows
 // the box); 102 after a later write error (already shown as "Schreibfehler !!!") or when a
 // value is no finite number (shown, nothing written).
-// After a read with errors the old file is first kept as "<name>.bak".
+// After a read with errors the old file is first kept as "<name>.bak"; after a read of a file
+// that ends inside the section library nothing is written (102, the refusal shown).
 int Write_Inp_Datei(FILE* fp, InpDatensatz* inp);
 // Values that would read back as if they were numbers: the internal forces of every family's
 // load cases and the tendon layers that are no finite numbers. Each is named in a box under

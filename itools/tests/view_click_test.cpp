@@ -5,6 +5,7 @@
 #include <string>
 
 #include "view_test_fixture.h"
+#include "zw_test_files.h"
 
 namespace {
 
@@ -406,29 +407,35 @@ struct ShortKeyCase {
 
 void Run_Short_Key_Case(const ShortKeyCase& c)
 {
-    if (c.settings) {
-        std::string path = testing::TempDir() + "view_short_keys.txt";
-        FILE* f = std::fopen(path.c_str(), "w");
-        std::fputs(c.settings, f);
-        std::fclose(f);
-        setenv("ZW_USER_SETTINGS", path.c_str(), 1);
-    } else {
-        unsetenv("ZW_USER_SETTINGS");
+    char result[96] = "";
+    {
+        const TempDir tmp;  // removed before the process ends
+        if (c.settings) {
+            std::string path = tmp.path + "/view_short_keys.txt";
+            FILE* f = std::fopen(path.c_str(), "w");
+            std::fputs(c.settings, f);
+            std::fclose(f);
+            setenv("ZW_USER_SETTINGS", path.c_str(), 1);
+        } else {
+            unsetenv("ZW_USER_SETTINGS");
+        }
+        ZW_Reset_Layer();
+        Delete_All_Scrollable_View_Areas();
+        Define_Prop_Sheet(0, 0, 1020, 760, 0, 0, "Ansicht", 0, 0);
+        Activate_Prop_Sheet();
+        int a = Create_Scrollable_View_Area(100, 100, 500, 400, 0, 0);
+        int ok = 0, esc = 0;
+        Set_View_Area_Ok_Key(a, 5, &ok);
+        ZW_Push_Event(c.key);
+        M_XPOS = 200;
+        M_YPOS = 200;
+        int r = Handle_Scrollable_View_Area_Click(a);
+        int queued = ZW_Queued_Events();
+        int key = hitkey();
+        std::snprintf(result, sizeof result, "r=%d ok=%d esc=%d queued=%d key=%d", r, ok, esc, queued,
+                      key);
     }
-    ZW_Reset_Layer();
-    Delete_All_Scrollable_View_Areas();
-    Define_Prop_Sheet(0, 0, 1020, 760, 0, 0, "Ansicht", 0, 0);
-    Activate_Prop_Sheet();
-    int a = Create_Scrollable_View_Area(100, 100, 500, 400, 0, 0);
-    int ok = 0, esc = 0;
-    Set_View_Area_Ok_Key(a, 5, &ok);
-    ZW_Push_Event(c.key);
-    M_XPOS = 200;
-    M_YPOS = 200;
-    int r = Handle_Scrollable_View_Area_Click(a);
-    int queued = ZW_Queued_Events();
-    int key = hitkey();
-    std::fprintf(stderr, "r=%d ok=%d esc=%d queued=%d key=%d\n", r, ok, esc, queued, key);
+    std::fprintf(stderr, "%s\n", result);
     std::exit(0);
 }
 

@@ -22,6 +22,7 @@
 #include "zav_plotfile.h"
 #include "zw_log.h"
 #include "zw_stdio.h"
+#include "zw_test_files.h"
 
 namespace {
 
@@ -286,9 +287,9 @@ TEST_F(ZavCurves, FillPatternSheet) {
 }
 
 TEST_F(ZavCurves, ShowFillPatternSheet) {
-    std::string dir = testing::TempDir() + "fig1_sheet";
-    std::string cmd = "mkdir -p '" + dir + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const TempDir tmp;
+    ASSERT_FALSE(tmp.path.empty());
+    const std::string dir = tmp.path;
     Set_File_Prefix((dir + "/B001").c_str());
     int before = ZW_Count_Calls("Quick_ZAV_View");
     Show_Zav_FillPattern_Sheet();

@@ -12,6 +12,7 @@
 
 #include "zav_capture.h"
 #include "zelkgrft.h"
+#include "zw_test_files.h"
 
 namespace {
 
@@ -324,7 +325,9 @@ TEST_F(ZavTabelleTest, ViewerShowsAlignedColumns) {
     cols[2].extreme_underline = 2;
     int bold[3] = {1, 0, 0};
     cols[2].bold_rows = bold;
-    std::string path = testing::TempDir() + "zav_tabelle_view.ZAV";
+    const TempDir tmp;
+    ASSERT_FALSE(tmp.path.empty());
+    const std::string path = tmp.path + "/zav_tabelle_view.ZAV";
     FILE* f = std::fopen(path.c_str(), "w");
     ASSERT_NE(f, nullptr);
     Table(f, 3, 3);

@@ -234,6 +234,43 @@ TEST_F(WorkDir, NumberLines) {
     std::fclose(f);
 }
 
+// A count fits when its items fit into what is left of the stream, for a regular file and for a
+// memory stream alike, and the place in the stream stays; a pipe, which has no size, caps the
+// count at the reader's maximum.
+TEST_F(WorkDir, CountsFitWhatIsLeftOfTheStream) {
+    // After "12", 10 bytes " 1 2 3 4 5": five items of 2 bytes (the last one's separator may be
+    // missing: (10 + 1) / 2 = 5), never more than max.
+    const std::string text = "12 1 2 3 4 5";
+    FILE* file = Text_Stream(text);
+    std::string copy = text;
+    FILE* memory = fmemopen(&copy[0], copy.size(), "r");
+    ASSERT_NE(nullptr, memory);
+    for (FILE* f : {file, memory}) {
+        int n = 0;
+        ASSERT_EQ(1, std::fscanf(f, "%d", &n));
+        const long here = std::ftell(f);
+        EXPECT_EQ(1, Count_Fits_File(f, 5, 2, 100));
+        EXPECT_EQ(0, Count_Fits_File(f, 6, 2, 100));
+        EXPECT_EQ(0, Count_Fits_File(f, 5, 2, 4));
+        EXPECT_EQ(0, Count_Fits_File(f, -1, 2, 100));
+        EXPECT_EQ(0, Count_Fits_File(f, n, 2, 100)) << "twelve items of 2 bytes are not there";
+        EXPECT_EQ(here, std::ftell(f));
+        int next = 0;
+        ASSERT_EQ(1, std::fscanf(f, "%d", &next));
+        EXPECT_EQ(1, next);
+        std::fclose(f);
+    }
+    int fds[2];
+    ASSERT_EQ(0, pipe(fds));
+    FILE* in = fdopen(fds[0], "r");
+    ASSERT_NE(nullptr, in);
+    EXPECT_EQ(1, Count_Fits_File(in, 1000, 2, 1000));
+    EXPECT_EQ(0, Count_Fits_File(in, 1001, 2, 1000));
+    std::fclose(in);
+    close(fds[1]);
+    EXPECT_EQ(0, Count_Fits_File(nullptr, 0, 2, 1000));
+}
+
 TEST_F(WorkDir, GuillemetTexts) {
     std::string longtext(120, 'L');
     FILE* f = Text_Stream("  «Hallo Welt» «»  «" + longtext + "» «Nach» ohne");

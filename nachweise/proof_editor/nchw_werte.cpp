@@ -2,6 +2,7 @@
 // comparing rows, and the ψ and k_mod lookups of the timber proofs.
 #include "nchw_werte.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -149,7 +150,8 @@ double* Row_Of(const Schluessel& s)
     return reinterpret_cast<double*>(reinterpret_cast<char*>(&NachweisWerte) + s.offset);
 }
 
-int Read_Zeile(const char* line, const char* keyword, double* row, int count)
+// Line number zeile (from 1; 0 when unknown) only names the line of a refused value.
+int Read_Zeile(const char* line, const char* keyword, double* row, int count, int zeile)
 {
     const size_t n = std::strlen(keyword);
     if (!line || std::strncmp(line, keyword, n) != 0) return 0;
@@ -163,10 +165,32 @@ int Read_Zeile(const char* line, const char* keyword, double* row, int count)
             std::fflush(stdout);
             return 1;
         }
+        if (!std::isfinite(values[i])) {
+            crt_printf("Formatfehler in NACHWEIS.VAL, Zeile %d, Steuerwort %s der %d. Wert "
+                       "ist keine endliche Zahl\n",
+                       zeile, keyword, i + 1);
+            std::fflush(stdout);
+            return 1;
+        }
         p = end;
     }
     for (int i = 0; i < count; ++i) row[i] = values[i];
     return 1;
+}
+
+// The next line of the stream whole, without its line end; false at the end of the stream.
+bool Read_Whole_Line(FILE* fp, std::string& line)
+{
+    line.clear();
+    char chunk[300];
+    while (std::fgets(chunk, sizeof chunk, fp)) {
+        line += chunk;
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+            return true;
+        }
+    }
+    return !line.empty();
 }
 
 // The four source rows of an automatic rule: γ unfavourable, γ favourable, ψ leading,
@@ -305,22 +329,22 @@ const char* Get_Nachweis_Val_Name(void) { return g_val_name; }
 
 int Read_Gamma_Zeile(const char* line, const char* keyword, double* row)
 {
-    return Read_Zeile(line, keyword, row, NACHWEIS_GAMMA_WERTE);
+    return Read_Zeile(line, keyword, row, NACHWEIS_GAMMA_WERTE, 0);
 }
 
 int Read_Psi_Zeile(const char* line, const char* keyword, double* row, int count)
 {
-    return Read_Zeile(line, keyword, row, count);
+    return Read_Zeile(line, keyword, row, count, 0);
 }
 
 void Read_Nachweis_Val(void)
 {
     FILE* fp = std::fopen(Nachweis_Data_File(g_val_name).c_str(), "r");
     if (!fp) return;
-    char line[299];
-    while (std::fgets(line, sizeof line, fp))
+    std::string line;
+    for (int zeile = 1; Read_Whole_Line(fp, line); ++zeile)
         for (const Schluessel& s : kSchluessel)
-            if (Read_Psi_Zeile(line, s.wort, Row_Of(s), s.anzahl)) break;
+            if (Read_Zeile(line.c_str(), s.wort, Row_Of(s), s.anzahl, zeile)) break;
     std::fclose(fp);
 }
 

@@ -77,10 +77,11 @@ extern int32_t& UeberNN1000m;
 // name longer than 63 characters (the name stays).
 int Set_Nachweis_Val_Name(const char* name);
 const char* Get_Nachweis_Val_Name(void);
-// Replaces every row for which the file holds a valid line; a missing file changes nothing.
+// Replaces every row for which the file holds a valid line (lines of any length); a missing file
+// changes nothing.
 void Read_Nachweis_Val(void);
 // 1 when the line begins with the keyword; then row takes the numbers after it when all of them
-// can be read, else the format message is printed and the row stays.
+// can be read and are finite numbers, else the format message is printed and the row stays.
 int Read_Gamma_Zeile(const char* line, const char* keyword, double* row);
 int Read_Psi_Zeile(const char* line, const char* keyword, double* row, int count);
 

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 struct TestFileCloser {
     void operator()(FILE* fp) const {
@@ -37,17 +40,45 @@ inline std::string All_Of(FILE* fp) {
     return Rest_Of(fp);
 }
 
-// A fresh directory under /tmp, removed with its content at the end.
+// The folders of TempDir that this process made and still holds; a process that ends through
+// exit (a death test's child) removes them then, as no destructor runs.
+struct TempDirEintrag {
+    pid_t pid;
+    std::string path;
+};
+inline std::vector<TempDirEintrag>& Temp_Dirs_Held() {
+    static auto* held = new std::vector<TempDirEintrag>;  // outlives every static TempDir
+    return *held;
+}
+inline void Remove_Temp_Dirs_Held() {
+    std::error_code ec;
+    for (const TempDirEintrag& e : Temp_Dirs_Held())
+        if (e.pid == getpid()) std::filesystem::remove_all(e.path, ec);
+}
+
+// A fresh directory under $TMPDIR (else /tmp), removed with its content at the end.
 struct TempDir {
     std::string path;
     TempDir() {
-        char tmpl[] = "/tmp/juv_test_XXXXXX";
-        const char* made = mkdtemp(tmpl);
+        const char* base = std::getenv("TMPDIR");
+        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/juv_test_XXXXXX";
+        const char* made = mkdtemp(&tmpl[0]);
         path = made ? made : "";
+        if (path.empty()) return;
+        static const bool registered = std::atexit(Remove_Temp_Dirs_Held) == 0;
+        (void)registered;
+        Temp_Dirs_Held().push_back({getpid(), path});
     }
     ~TempDir() {
         std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
+        if (path.empty()) return;
+        std::filesystem::remove_all(path, ec);
+        std::vector<TempDirEintrag>& held = Temp_Dirs_Held();
+        for (size_t i = 0; i < held.size(); ++i)
+            if (held[i].path == path) {
+                held.erase(held.begin() + static_cast<long>(i));
+                break;
+            }
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

@@ -504,6 +504,46 @@ TEST_F(InputFile, DamagedLibrarySectionIsReportedAndTheSaveKeepsTheOldFile) {
     EXPECT_EQ(file, dir.Read("BR12_07.INP.bak"));
 }
 
+// A file that ends inside the library section (in the middle of the box girder's record, or at
+// the line before its head) has lost the tendons and member options behind it: the read reports
+// the library, and the save is refused with its reason, so the file on disk stays as it is
+// instead of one that reads as whole with defaults in their place.
+TEST_F(InputFile, FileCutInsideTheLibraryIsNotSaved) {
+    const std::string whole = Example_Inp();
+    const size_t box = whole.find("Voreinstellung\xFE" "HK");
+    ASSERT_NE(std::string::npos, box);
+    for (size_t cut : {box + 200, box}) {
+        TearDown();
+        SetUp();
+        const std::string file = whole.substr(0, cut);
+        Halter h;
+        ZW_Clear_Call_Log();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(0, Read(file)) << cut;
+        EXPECT_EQ(1, Inp_Datei_Lesefehler()) << cut;
+        EXPECT_LE(1, Count_Logged("Fehler in der Querschnittsbibliothek")) << cut;
+        EXPECT_EQ(0, inp.spannstahl.anzahl);
+        Set_Aktuellen_NormSatz(inp.norm);
+        EXPECT_EQ(102, Write("_07.neu")) << cut;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos,
+                  err.find("Die Eingabedatei endet in der Querschnittsbibliothek:\n"
+                           "Spannglieder und Bauteiloptionen dahinter fehlen.\n"
+                           "Die Eingabe wird nicht gespeichert.\n"))
+            << err;
+        EXPECT_EQ(file, dir.Read("BR12_07.INP")) << cut;
+        EXPECT_FALSE(dir.Has("BR12_07.INP.bak")) << cut;
+    }
+    // The whole file read after such a read saves again.
+    TearDown();
+    SetUp();
+    Halter h;
+    EXPECT_EQ(0, Read(whole));
+    EXPECT_EQ(0, Inp_Datei_Lesefehler());
+    Set_Aktuellen_NormSatz(inp.norm);
+    EXPECT_EQ(0, Write("_07.neu"));
+}
+
 // A tendon count the file cannot hold is refused; the member options behind the table are
 // read from their own place, and the component opens.
 TEST_F(InputFile, TendonCountTheFileCannotHoldIsRefusedAndTheRestRead) {

@@ -628,6 +628,24 @@ TEST_F(Berechnung, ProofOfARefusedCodeIsNotComputedButNamed) {
         << listing;
 }
 
+// A DIN FB 102 member of requirement class C whose input holds the crack-width proofs of class A
+// (refused) and of class C: the run lists no block of the refused one, and the summary names it
+// as not proven with its reason.
+TEST_F(Berechnung, RefusedCrackWidthProofOfAClassCMemberIsNamed) {
+    NormVorher = familie = NORM_FB102;
+    FbKategorie = 3;
+    Add_Nachweis(1, "Rissbreite A", 351);
+    Add_Nachweis(2, "Rissbreite C", 353);
+    const std::string listing = Run_Bis_Listing();
+    NormVorher = NORM_DIN4227;
+    EXPECT_EQ(std::string::npos, listing.find(" Nachweis 1:  Rissbreite A\n")) << listing;
+    EXPECT_NE(std::string::npos, listing.find(" Nachweis 2:  Rissbreite C\n")) << listing;
+    EXPECT_NE(std::string::npos,
+              listing.find("  Nicht nachgewiesen: Nachweis 1 (Rissbreite A), nicht geführt: "
+                           "Anforderungsklasse A des Nachweises, das Bauteil hat Anforderungsklasse C\n"))
+        << listing;
+}
+
 }  // namespace
 
 namespace {

@@ -41,13 +41,15 @@ MaterialNachweisOptionen Alle_Nachweise()
     return o;
 }
 
-// The element with every proof on, its tendon layer (the strand modulus as given) and the stored
-// stress state of the serviceability proofs: uncracked, no tension.
+// The element with every proof on, its requirement class, its tendon layer (the strand modulus as
+// given) and the stored stress state of the serviceability proofs: uncracked, no tension.
 struct Alle_Lauf : ElementLauf {
-    explicit Alle_Lauf(double e_modul = 195000.0)
+    explicit Alle_Lauf(double e_modul = 195000.0, int kategorie = 3)
     {
         ElementLauf::Spannglied(40.0, 100.0, 1, e_modul);
-        Write_Test_Brd1(0, Alle_Nachweise());
+        MaterialNachweisOptionen o = Alle_Nachweise();
+        o.kategorie = kategorie;
+        Write_Test_Brd1(0, o);
         RandspannungsErgebnis zustand = {};
         zustand.state = zustand.tension = 1;
         Write_Br350_Record(&zustand, Get_Absolute_Element_Index(0));
@@ -79,21 +81,58 @@ std::vector<std::string> Urteilszeilen(const std::string& text)
     return zeilen;
 }
 
-const int kCodes[] = {301, 311, 316, 317, 321, 322, 323, 324,                          // DIN 4227
-                      331, 332, 333, 336, 337, 338, 341, 342, 343, 350, 353, 360, 361,  // DIN FB 102
-                      362, 364, 373, 380,
-                      531, 532, 533, 536, 537, 538, 541, 542, 543, 550, 551, 561, 562,  // EC 2
-                      564, 571, 572};
+// Every proof code of the three families with a requirement class that admits it (A 1, B 2,
+// C 3, E 5).
+struct Code {
+    int code, kategorie;
+};
+const Code kCodes[] = {
+    {301, 3}, {311, 3}, {316, 3}, {317, 3}, {321, 3}, {322, 3}, {323, 3}, {324, 3},  // DIN 4227
+    {331, 3}, {332, 3}, {333, 3}, {336, 3}, {337, 3}, {338, 3}, {341, 3}, {342, 3},  // DIN FB 102
+    {343, 3}, {350, 3}, {351, 1}, {352, 2}, {353, 3}, {355, 5}, {360, 3}, {361, 3},
+    {362, 3}, {364, 3}, {371, 1}, {372, 2}, {373, 3}, {380, 3},
+    {531, 3}, {532, 3}, {533, 3}, {536, 3}, {537, 3}, {538, 3}, {541, 3}, {542, 3},  // EC 2
+    {543, 3}, {550, 3}, {551, 3}, {561, 3}, {562, 3}, {564, 3}, {571, 3}, {572, 3}};
+
+// The proofs whose rule reads the shear force: shear and torsion (DIN 4227 by principal
+// stresses), the principal tensile stresses of DIN FB 102 (380) and fatigue (342, 343, 542, 543).
+bool Liest_Querkraft(int code)
+{
+    for (int c : {316, 317, 336, 337, 338, 342, 343, 380, 536, 537, 538, 542, 543})
+        if (c == code) return true;
+    return false;
+}
+
+// The verdict that a row whose values are no finite numbers leaves in the block and the
+// element's summary: the row fails, the verdict names it, the proof is noted as not proven and
+// no record's start value (±1e9, ±1e20, ±1e30) is listed; with `alle`, no verdict of the block
+// passes.
+void Erwarte_Nicht_Endlich(int code, const Rows& r, size_t zeile, const std::string& text, bool alle)
+{
+    EXPECT_EQ(-1.0, r.v[zeile][0]);
+    EXPECT_NE(std::string::npos, text.find("Nachweis nicht erfüllt: Werte, die keine endlichen Zahlen sind, in "))
+        << text;
+    int nummer = -1;
+    const char* name = nullptr;
+    const char* grund = nullptr;
+    ASSERT_EQ(1, Get_Bruecke_Nicht_Gefuehrt(Get_Absolute_Element_Index(0), 0, &nummer, &name, &grund));
+    EXPECT_EQ("Nachweistyp " + std::to_string(code), std::string(name));
+    EXPECT_EQ("nicht erfüllt: Werte, die keine endlichen Zahlen sind", std::string(grund));
+    for (const std::string& z : Urteilszeilen(text))
+        if (alle && z.find("erfüllt") != std::string::npos)
+            EXPECT_NE(std::string::npos, z.find("nicht erfüllt")) << z;
+    EXPECT_EQ(std::string::npos, text.find("1000000000")) << text;
+}
 
 TEST(NichtEndlich, EveryProofFailsTheRowAndListsNoStartValue)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     for (double keine : {nan, inf}) {
-        for (int code : kCodes) {
-            Alle_Lauf e;
+        for (const Code& c : kCodes) {
+            Alle_Lauf e(195000.0, c.kategorie);
             Detailliste liste;
-            Proof p(code, 1, 1);
+            Proof p(c.code, 1, 1);
             Rows r;
             // A collective with forces and corner stresses every rule reads, then one whose
             // values are all no finite numbers.
@@ -104,24 +143,48 @@ TEST(NichtEndlich, EveryProofFailsTheRowAndListsNoStartValue)
             r.werte[0][ZEILE_T] = 10.0;
             Ecken(r, 0, -2.0, -0.5);
             Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+            SCOPED_TRACE(std::to_string(c.code) + (std::isnan(keine) ? " nan" : " inf"));
+            Erwarte_Nicht_Endlich(c.code, r, 1, liste.Text(), true);
+        }
+    }
+}
+
+// One value of an otherwise finite row: a normal force that is no number (and with it the corner
+// stresses computed from it) fails the row of every proof; an infinite shear force fails the row
+// of the proofs that read it, and every verdict of the shear and torsion proofs, while the
+// others judge the row by its finite values. Verdicts of a failed row's block that rest only on
+// finite values (the principal compression of DIN 4227 from τ, the fatigue of the longitudinal
+// steel under an infinite shear force) may pass beside the failure line.
+TEST(NichtEndlich, OneValueOfTheRowThatIsNoFiniteNumber)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Code& c : kCodes) {
+        for (bool querkraft : {false, true}) {
+            Alle_Lauf e(195000.0, c.kategorie);
+            Detailliste liste;
+            Proof p(c.code, 1, 1);
+            Rows r;
+            r.Row(-1, -500.0, 300.0);
+            r.werte[0][ZEILE_QZ] = 200.0;
+            r.werte[0][ZEILE_T] = 10.0;
+            Ecken(r, 0, -2.0, -0.5);
+            r.Row(-1, querkraft ? -500.0 : nan, 300.0);
+            r.werte[1][ZEILE_QZ] = querkraft ? inf : 200.0;
+            r.werte[1][ZEILE_T] = 10.0;
+            if (querkraft) Ecken(r, 1, -2.0, -0.5);
+            else Ecken(r, 1, nan, nan);
+            Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
             const std::string text = liste.Text();
-            SCOPED_TRACE(std::to_string(code) + (std::isnan(keine) ? " nan" : " inf"));
-            // The row fails: not determinable, named in the verdict, and the proof is noted as
-            // not proven for the element's summary.
-            EXPECT_EQ(-1.0, r.v[1][0]);
-            EXPECT_NE(std::string::npos, text.find("Nachweis nicht erfüllt: Werte, die keine endlichen Zahlen sind, in "))
-                << text;
-            int nummer = -1;
-            const char* name = nullptr;
-            const char* grund = nullptr;
-            ASSERT_EQ(1, Get_Bruecke_Nicht_Gefuehrt(Get_Absolute_Element_Index(0), 0, &nummer, &name, &grund));
-            EXPECT_EQ("Nachweistyp " + std::to_string(code), std::string(name));
-            EXPECT_EQ("nicht erfüllt: Werte, die keine endlichen Zahlen sind", std::string(grund));
-            // No verdict of the block passes, and no record's start value (±1e9, ±1e20) is listed.
-            for (const std::string& zeile : Urteilszeilen(text))
-                if (zeile.find("erfüllt") != std::string::npos)
-                    EXPECT_NE(std::string::npos, zeile.find("nicht erfüllt")) << zeile;
-            EXPECT_EQ(std::string::npos, text.find("1000000000")) << text;
+            SCOPED_TRACE(std::to_string(c.code) + (querkraft ? " Qz inf" : " N nan"));
+            if (!querkraft || Liest_Querkraft(c.code)) {
+                const bool schub = querkraft && c.code % 100 != 42 && c.code % 100 != 43;
+                Erwarte_Nicht_Endlich(c.code, r, 1, text, schub);
+            } else {
+                EXPECT_EQ(0, Get_Bruecke_Nicht_Gefuehrt(Get_Absolute_Element_Index(0), 0, nullptr, nullptr, nullptr));
+                EXPECT_EQ(std::string::npos, text.find("keine endlichen Zahlen")) << text;
+                EXPECT_EQ(r.v[0][0], r.v[1][0]) << "the same finite values as the first row";
+            }
         }
     }
 }
@@ -165,12 +228,14 @@ TEST(Urteile, SummaryAndBlockJudgeByTheSameNumbers)
     // verdicts round it, exceeds 1 or is not determinable. Code 317 designs stirrups when its
     // principal tensile stresses fail: its utilisation is that of the principal compressive
     // stresses, the only verdict compared.
-    const int codes[] = {301, 316, 317, 321, 322, 323, 324, 331, 336, 342, 343, 353, 360, 361,
-                         362, 364, 373, 380, 531, 536, 542, 543, 551, 561, 562, 564, 571, 572};
+    // Not compared: codes whose row holds no utilisation (the minimum crack reinforcement of 311,
+    // the robustness reinforcement of 341 and 541, the stress state 350 and 550 store).
     int fehlschlaege = 0, faelle = 0;
-    for (int code : codes)
+    for (const Code& c : kCodes)
         for (double s : {0.3, 3.0}) {
-            Alle_Lauf e;
+            const int code = c.code;
+            if (code == 311 || code == 341 || code == 541 || code == 350 || code == 550) continue;
+            Alle_Lauf e(195000.0, c.kategorie);
             Detailliste liste;
             Proof p(code, 1, 1);
             Rows r;

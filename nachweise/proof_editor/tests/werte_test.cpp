@@ -1,6 +1,7 @@
 // The factor store: "nachweis.val", the automatic factor rows of a proof type, the annex's choice
 // of the leading ψ and the lookups of the timber proofs.
 #include <cstring>
+#include <string>
 
 #include "nad_ec1.h"
 #include "nad_registry.h"
@@ -68,6 +69,45 @@ TEST_F(Werte, NachweisValReplacesOnlyValidLines)
     NachweisWerte = NachweisWerteStandard;
     Read_Nachweis_Val();
     EXPECT_EQ(0, std::memcmp(&NachweisWerteStandard, &NachweisWerte, sizeof NachweisWerte));
+}
+
+// A line longer than any read buffer is one line: its tail is no line of its own. A factor that
+// is no finite number is refused with the line named, and the row keeps its values.
+TEST_F(Werte, NachweisValReadsWholeLinesAndRefusesNonFiniteFactors)
+{
+    // 400 characters of comment, then a keyword where a 298-byte buffer would begin its tail.
+    std::string longLine(400, 'x');
+    longLine.replace(298, 48, "gamma_sup_gebrauch_allways: 9 9 9 9 9 9         ");
+    dir.Put("nachweis.val", (longLine + "\n").c_str());
+    Read_Nachweis_Val();
+    EXPECT_EQ(0, std::memcmp(&NachweisWerteStandard, &NachweisWerte, sizeof NachweisWerte))
+        << "the tail of a long comment line is no keyword line";
+
+    // A keyword line with a long tail of blanks is read as a whole.
+    dir.Put("nachweis.val", ("Eurocode_psi_0:" + std::string(300, ' ') +
+                             "0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.1\n")
+                                .c_str());
+    Read_Nachweis_Val();
+    EXPECT_EQ(0.1, NachweisWerte.Eurocode_psi_0[0]);
+    EXPECT_EQ(1.1, NachweisWerte.Eurocode_psi_0[10]);
+
+    const struct {
+        const char* wert;
+    } kFaelle[] = {{"nan"}, {"inf"}, {"-inf"}, {"1e999"}};
+    for (const auto& f : kFaelle) {
+        NachweisWerte = NachweisWerteStandard;
+        const std::string text = std::string("Kommentar\nDIN1045_psi_0: 0.1 ") + f.wert +
+                                 " 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.1\n";
+        dir.Put("nachweis.val", text.c_str());
+        testing::internal::CaptureStdout();
+        Read_Nachweis_Val();
+        EXPECT_EQ("Formatfehler in NACHWEIS.VAL, Zeile 2, Steuerwort DIN1045_psi_0: der 2. Wert "
+                  "ist keine endliche Zahl\n",
+                  testing::internal::GetCapturedStdout())
+            << f.wert;
+        EXPECT_EQ(0, std::memcmp(&NachweisWerteStandard, &NachweisWerte, sizeof NachweisWerte))
+            << f.wert << ": the row keeps its values";
+    }
 }
 
 TEST_F(Werte, RowsOfTheProofTypesDefaultRule)

@@ -4,6 +4,7 @@
 #include "zg_test.h"
 #include "zelkgrft.h"
 #include "zw_test.h"
+#include "zw_test_files.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -21,9 +22,15 @@ namespace {
 
 const double kPxPerCm = ZG_PNG_DPI / 2.54;
 
-// A file name of the running test's own (CTest runs the tests side by side).
+// The program's own temporary folder, removed with its content at the end.
+const std::string& own_folder() {
+    static const TempDir folder;
+    return folder.path;
+}
+
+// A file name of the running test's own in that folder.
 std::string own(const std::string& name) {
-    return testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() +
+    return own_folder() + "/" + testing::UnitTest::GetInstance()->current_test_info()->name() +
            "_" + name;
 }
 

@@ -7,6 +7,7 @@
 #include "zw_log.h"
 #include "zw_stdio.h"
 #include "zw_test.h"
+#include "zw_test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -223,8 +224,11 @@ TEST(ZavTable, ColoursAreStored) {
 }
 
 TEST(ZavView, RendersListingAsText) {
-    const std::string path = testing::TempDir() + "zgrft_view_07.ZAV";
-    const std::string part = testing::TempDir() + "zgrft_view_part.ZAV";
+    const TempDir tmp;
+    ASSERT_FALSE(tmp.path.empty());
+    const std::string dir = tmp.path + "/";
+    const std::string path = dir + "zgrft_view_07.ZAV";
+    const std::string part = dir + "zgrft_view_part.ZAV";
     write_file(part, "#SHOWTEXT\n eingefügt\n#END_OF_TEXT\n");
     std::string listing =
         "#SETFLAGS\n896\n#SETLAYOUT\n4115\n#CONTENTS\n POS. 12: Stütze links \xC0\xE0\xD3\x88\n"
@@ -279,11 +283,10 @@ TEST(ZavView, RendersListingAsText) {
     EXPECT_EQ(file_text(path + ".print.txt"), file_text(path + ".txt"));
     EXPECT_EQ(ZW_Last_Call("Quick_ZAV_Print"), "Quick_ZAV_Print(\"pre\", \"" + path + "\")");
 
-    EXPECT_EQ(Quick_ZAV_View("", (testing::TempDir() + "keine.ZAV").c_str()), 1);
+    EXPECT_EQ(Quick_ZAV_View("", (dir + "keine.ZAV").c_str()), 1);
     EXPECT_EQ(Quick_ZAV_View("", nullptr), 1);
 
     // The component id and the bare listing name find the prefixed file.
-    const std::string dir = testing::TempDir();
     write_file(dir + "B001_07.ZAV", "#CONTENTS\n POS. 1: A\n");
     testing::internal::CaptureStdout();
     EXPECT_EQ(Quick_ZAV_View((dir + "B001").c_str(), "_07.ZAV"), 0);
