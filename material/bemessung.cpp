@@ -8,6 +8,7 @@
 #include "appextr_results.h"
 #include "detailtabellen.h"
 #include "dz_engine.h"
+#include "laufzustand.h"
 #include "nwgncalc.h"
 
 namespace {
@@ -114,6 +115,14 @@ const BemessungsFlags* Get_Bemessung_Flags(int point)
 {
     return Get_Bemessung_Object_Flags(point);
 }
+
+int Get_Bemessung_Info_Wert(int point)
+{
+    const BemessungsFlags* flags = Get_Bemessung_Flags(point);
+    return flags && flags->tabellen ? flags->modus : 0;
+}
+
+void Register_Bemessung_Lauf(void) { LaufBemessung.info_wert = Get_Bemessung_Info_Wert; }
 
 int Get_Querschnitt_Flaeche(int element, double* out, int request)
 {

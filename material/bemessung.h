@@ -20,6 +20,10 @@ enum { BEMESSUNG_GRAD_FEHLER = 0x11000081 };
 
 // The output options of the point (Get_Bemessung_Object_Flags); never null.
 const BemessungsFlags* Get_Bemessung_Flags(int point);
+// The design mode of the point when its table flags are set, else 0.
+int Get_Bemessung_Info_Wert(int point);
+// Makes Get_Bemessung_Info_Wert the run state's design mode of a point (LaufBemessung).
+void Register_Bemessung_Lauf(void);
 
 // Request n in 1..5 writes the first n of: concrete area A (m²), the basic reinforcement S1..S4 of
 // the four sides (cm²); zeros for an element without parametric section. Other requests write
