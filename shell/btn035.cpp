@@ -10,7 +10,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "bemessung.h"
+#include "bemessung_objekt.h"
 #include "btn035_bilder.h"
 #include "cp850.h"
 #include "juv_files.h"
@@ -338,7 +338,7 @@ int Check_Umgebung(void) {
 void Register_Schicht_Dienste(void) {
     Register_Nad_Version();
     Register_Nachweis_Werte_NAD();
-    Register_Bemessung_Lauf();
+    Register_Bemessung_Objekt();
     Register_Stahlgueten_DWQB();
 }
 

@@ -43,7 +43,6 @@ const std::set<std::pair<std::string, std::string>> kKnownUpward = {
     {"juvlib/juv_comment.cpp", "zav_para.h"},
     {"juvlib/juv_param.cpp", "txt_blocks.h"},
     {"juvlib/juv_export.cpp", "txt_blocks.h"},
-    {"material/bemessung.h", "bemessung_objekt.h"},
     {"nachweise/proof_editor/nchw_eingabe.cpp", "br_objektauswahl.h"},
     {"nachweise/proof_editor/nchw_optionen.cpp", "br_objektauswahl.h"},
     {"nachweise/proof_editor/nchw_auto.cpp", "br_objektauswahl.h"},
