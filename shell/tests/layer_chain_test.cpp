@@ -31,7 +31,6 @@ const std::set<std::pair<std::string, std::string>> kKnownUpward = {
     {"dozuriro/model/zelknwfc.cpp", "profil.h"},
     {"dozuriro/model/zelknwfc.cpp", "qimport.h"},
     {"dozuriro/model/zelknwfc.cpp", "wandmodell.h"},
-    {"dozuriro/section_model/xpluven_anfrage.cpp", "pluven_anfragen.h"},
     {"itools/ui_grade_sheets.cpp", "bridge_grades.h"},
     {"juvlib/juv_export.h", "dz_model.h"},
     {"juvlib/juv_forcesel.cpp", "txt_readers.h"},
