@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "msvcrt.h"
-#include "nad_version.h"
 #include "tool_strings.h"
 #include "zav_format.h"
 #include "zav_grafik.h"
@@ -364,11 +363,13 @@ void Print_Zav_TitleLine(FILE* file, const char* format, ...)
     Line_Writer(file, 5, " 1 0 0", -0.9, text);
 }
 
+ZavVersionsQuelle ZavVersionDienst = {nullptr};
+
 void Print_Zav_Version(FILE* file, const char* program)
 {
     if (program == nullptr) return;
     std::string text;
-    const char* version = Read_Version_File(program);
+    const char* version = ZavVersionDienst.lesen ? ZavVersionDienst.lesen(program) : nullptr;
     if (version == nullptr) {
         for (const char* p = program; *p; p++)
             text += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));

@@ -58,6 +58,12 @@ void Print_Zav_TableLine(FILE* file, const char* format, ...) __attribute__((for
 void Print_Zav_TitleLine(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The version line of the installed program, ending near the right edge.
 void Print_Zav_Version(FILE* file, const char* program);
+// The version text of an installed program (null when it has none): the annex library registers
+// its reader at start-up; unregistered, every program has none.
+struct ZavVersionsQuelle {
+    const char* (*lesen)(const char* program);
+};
+extern ZavVersionsQuelle ZavVersionDienst;
 
 // ---- Value lists ------------------------------------------------------------------
 void Begin_Zav_Werteliste(int count, const double* positions);

@@ -110,9 +110,11 @@ void Merge_Platz(double* e, int platz, double x, const Herkunft& h)
 
 }  // namespace
 
+BemessungsEinstiege BemessungEinstieg = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
 const BemessungsFlags* Get_Bemessung_Flags(int point)
 {
-    return Get_Bemessung_Object_Flags(point);
+    return BemessungEinstieg.flags ? BemessungEinstieg.flags(point) : nullptr;
 }
 
 int Get_Querschnitt_Flaeche(int element, double* out, int request)
@@ -196,20 +198,22 @@ int Update_Bemessung_Extremwerte(int not_first, int code, int element, const dou
 int Run_Bemessung_Element(Bemessungsfall* fall, int element, AbschnittsListe* list)
 {
     Write_Element_Kombination_Results(element, list);
-    Calc_Stahlbeton_Bemessung(fall, element, list);
+    if (BemessungEinstieg.bemessung) BemessungEinstieg.bemessung(fall, element, list);
     Set_Fortschritt_Punkt(element);
     return 1;
 }
 
 int Bemessung_Clear_Failed_Results(const int32_t* code, int point, int32_t* flags, double* results)
 {
-    return Clear_Failed_Bemessung_Results(code, point, flags, results);
+    const BemessungsEinstiege& e = BemessungEinstieg;
+    return e.fehler_loeschen ? e.fehler_loeschen(code, point, flags, results) : 0;
 }
 
 int Bemessung_Calc_Bewehrungsgrad(const int32_t* code, int point, int32_t* flags, int n,
                                   double* first, double* second)
 {
-    return Calc_Bewehrungsgrad(code, point, flags, n, first, second);
+    const BemessungsEinstiege& e = BemessungEinstieg;
+    return e.bewehrungsgrad ? e.bewehrungsgrad(code, point, flags, n, first, second) : 0;
 }
 
 int Bemessung_Print_Bewehrung_Section(int point, NachweisDaten* nd, Nachweis* proof, void* user,
@@ -218,25 +222,29 @@ int Bemessung_Print_Bewehrung_Section(int point, NachweisDaten* nd, Nachweis* pr
                                       const double* proof_minimum, const double* proof_maximum,
                                       ExtrInfoGrid* provenance)
 {
-    return Print_Bewehrung_Section(point, nd, proof, user, part, flags, n, minimum, maximum,
-                                   stride, proof_minimum, proof_maximum, provenance);
+    const BemessungsEinstiege& e = BemessungEinstieg;
+    return e.bewehrung_drucken ? e.bewehrung_drucken(point, nd, proof, user, part, flags, n, minimum,
+                                                     maximum, stride, proof_minimum, proof_maximum,
+                                                     provenance)
+                               : 0;
 }
 
 int Bemessung_Print_Gesamtbewehrung(int point, int flags, const double* values,
                                     ExtrInfoGrid* provenance)
 {
-    return Print_Gesamtbewehrung(point, flags, values, provenance);
+    const BemessungsEinstiege& e = BemessungEinstieg;
+    return e.gesamtbewehrung ? e.gesamtbewehrung(point, flags, values, provenance) : 0;
 }
 
 int Bemessung_Calc_Eckspannungen(void*, int element, double* v)
 {
-    if (!v) return 1;
+    if (!v || !BemessungEinstieg.eckspannungen) return 1;
     int32_t* ints = nullptr;
     float* reals = nullptr;
     NachweisParameterAnhang* tail = nullptr;
     Get_Schnitt_Nachweisparameter(element, &ints, &reals, &tail);
-    Calc_Eckspannungen(v[6], v[10], v[11], ints, tail, reals, nullptr, &v[12], &v[13], &v[14],
-                       &v[15]);
+    BemessungEinstieg.eckspannungen(v[6], v[10], v[11], ints, tail, reals, nullptr, &v[12], &v[13],
+                                    &v[14], &v[15]);
     return 1;
 }
 

@@ -8,17 +8,41 @@
 
 #include <cstdint>
 
-#include "bemessung_objekt.h"
-
 struct AbschnittsListe;
+struct BemessungsFlags;
 struct Bemessungsfall;
 struct ExtrInfoCell;
 struct ExtrInfoGrid;
+struct Nachweis;
+struct NachweisDaten;
+struct NachweisParameterAnhang;
+struct PluvenQuerschnitt;
+
+// The entries of the design drivers (stbem) that the glue forwards to; the drivers register them
+// at start-up (Register_Bemessung_Objekt, bemessung_objekt.h). Unregistered, a point has no
+// options (null), the run callback designs nothing and each forwarder answers 0 (the corner
+// stresses 1, unchanged).
+struct BemessungsEinstiege {
+    const BemessungsFlags* (*flags)(int point);
+    int (*bemessung)(Bemessungsfall* fall, int point, AbschnittsListe* list);
+    int (*fehler_loeschen)(const int32_t* code, int point, int32_t* flags, double* results);
+    int (*bewehrungsgrad)(const int32_t* code, int point, int32_t* flags, int n, double* first,
+                          double* second);
+    int (*bewehrung_drucken)(int point, NachweisDaten* nd, Nachweis* proof, void* user, int part,
+                             int flags, int n, const double* minimum, const double* maximum,
+                             int stride, const double* proof_minimum, const double* proof_maximum,
+                             ExtrInfoGrid* provenance);
+    int (*gesamtbewehrung)(int point, int flags, const double* values, ExtrInfoGrid* provenance);
+    int (*eckspannungen)(double N, double My, double Mz, const int32_t* ints,
+                         const NachweisParameterAnhang* tail, const float* reals,
+                         PluvenQuerschnitt* model, double* s1, double* s2, double* s3, double* s4);
+};
+extern BemessungsEinstiege BemessungEinstieg;
 
 // Result of Update_Bemessung_Extremwerte when a layer value or the ratio is a failure.
 enum { BEMESSUNG_GRAD_FEHLER = 0x11000081 };
 
-// The output options of the point (Get_Bemessung_Object_Flags); never null.
+// The output options of the point (Get_Bemessung_Object_Flags); never null once registered.
 const BemessungsFlags* Get_Bemessung_Flags(int point);
 
 // Request n in 1..5 writes the first n of: concrete area A (m²), the basic reinforcement S1..S4 of

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "pluven_anfragen.h"
 #include "stbmat.h"
 #include "stbmat_gesetze.h"
 

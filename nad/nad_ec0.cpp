@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "msvcrt.h"
-#include "nachweise.h"
 #include "nad_file.h"
 #include "nad_registry.h"
 #include "nad_util.h"
@@ -142,9 +141,10 @@ void Gamma_Row(double* row, const NadLastfaktoren* b, int s, int inf, double ent
 
 // One ψ row of eleven entries from column j of group 2.
 void Psi_Row(double* row, const NadLastfaktoren* b, int j) {
-    for (int e = 0; e < NACHWEIS_PSI_WERTE; ++e) {
+    const int hoch = NadNachweis.ueber_nn_1000m && NadNachweis.ueber_nn_1000m();
+    for (int e = 0; e < NAD_EC0_PSI_WERTE; ++e) {
         int c = e <= 5 ? e : e + 1;
-        if (e == 6) c = UeberNN1000m ? 7 : 6;
+        if (e == 6) c = hoch ? 7 : 6;
         row[e] = b->slot[NAD_EC0_Hochbau_Psi(c) + j];
     }
 }
@@ -287,23 +287,19 @@ void Copy_NAD_Lastfaktoren(NadLastfaktoren* dst, const NadLastfaktoren* src) {
 
 int Return_Zero_NAD_EC0(void) { return 0; }
 
+NadNachweisDienste NadNachweis = {nullptr, nullptr, nullptr, nullptr};
+
 int Apply_NAD_Lastfaktoren(void) {
+    if (!NadNachweis.zeile || !NadNachweis.faktoren_neu) return 0;
     const NadLastfaktoren* b = Get_NAD_EC0();
-    NachweisWerteSatz& w = NachweisWerte;
     const double akz = b->slot[NAD_EC0_Hochbau_Gamma(1, 5)];
     const double erd = b->slot[NAD_EC0_Hochbau_Gamma(2, 6)];
-    Gamma_Row(w.Eurocode_gamma_sup1_norm, b, 0, 0, 0);
-    Gamma_Row(w.Eurocode_gamma_inf1_norm, b, 0, 1, 0);
-    Gamma_Row(w.Eurocode_gamma_sup1_spec, b, 1, 0, akz);
-    Gamma_Row(w.Eurocode_gamma_inf1_spec, b, 1, 1, akz);
-    Gamma_Row(w.Eurocode_gamma_sup1_erdbeben, b, 2, 0, erd);
-    Gamma_Row(w.Eurocode_gamma_inf1_erdbeben, b, 2, 1, erd);
-    Gamma_Row(w.Eurocode_gamma_sup1_gebrauch, b, 3, 0, 0);
-    Gamma_Row(w.Eurocode_gamma_inf1_gebrauch, b, 3, 1, 0);
-    Psi_Row(w.Eurocode_psi_0, b, 0);
-    Psi_Row(w.Eurocode_psi_1, b, 1);
-    Psi_Row(w.Eurocode_psi_2, b, 2);
-    Psi_Row(w.Eurocode_psi_2_erdbeben, b, 3);
-    Update_Nachweis_Faktoren();
-    return Redraw_Extremierung_Sheet();
+    // Situation, then the sup and inf rows of each with its sixth entry.
+    const double sechster[4] = {0, akz, erd, 0};
+    for (int s = 0; s < 4; ++s)
+        for (int inf = 0; inf < 2; ++inf)
+            Gamma_Row(NadNachweis.zeile(NAD_ZEILE_GAMMA_SUP_NORM + 2 * s + inf), b, s, inf,
+                      sechster[s]);
+    for (int j = 0; j < 4; ++j) Psi_Row(NadNachweis.zeile(NAD_ZEILE_PSI_0 + j), b, j);
+    return NadNachweis.faktoren_neu();
 }

@@ -64,4 +64,22 @@ int Return_Zero_NAD_EC0(void);
 // The building part of the active annex into the proof factors, then the proofs refreshed.
 int Apply_NAD_Lastfaktoren(void);
 
+// What the annex blocks ask of the proof editor above them, which registers its functions at
+// start-up. Unregistered, the site lies below NN + 1000 m, no proof is active and the factors are
+// not applied (Apply_NAD_Lastfaktoren answers 0).
+enum { NAD_EC0_GAMMA_WERTE = 6, NAD_EC0_PSI_WERTE = 11 };
+enum {
+    NAD_ZEILE_GAMMA_SUP_NORM, NAD_ZEILE_GAMMA_INF_NORM, NAD_ZEILE_GAMMA_SUP_SPEC,
+    NAD_ZEILE_GAMMA_INF_SPEC, NAD_ZEILE_GAMMA_SUP_ERDBEBEN, NAD_ZEILE_GAMMA_INF_ERDBEBEN,
+    NAD_ZEILE_GAMMA_SUP_GEBRAUCH, NAD_ZEILE_GAMMA_INF_GEBRAUCH, NAD_ZEILE_PSI_0, NAD_ZEILE_PSI_1,
+    NAD_ZEILE_PSI_2, NAD_ZEILE_PSI_2_ERDBEBEN, NAD_EC0_ZEILEN
+};
+struct NadNachweisDienste {
+    int (*ueber_nn_1000m)(void);       // 1 when the site lies above NN + 1000 m
+    double* (*zeile)(int zeile);       // a Eurocode row NAD_ZEILE_... of the proof factors
+    int (*faktoren_neu)(void);         // after new rows: factors updated, rule page redrawn
+    int (*aktive_nachweise)(int typ);  // number of active proofs of a type
+};
+extern NadNachweisDienste NadNachweis;
+
 #endif

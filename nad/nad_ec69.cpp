@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "msvcrt.h"
+#include "nad_ec0.h"
 #include "nad_util.h"
-#include "nchw_records.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ bool Near(double a, double b) { return std::fabs(a - b) <= 0.0001; }
 
 int Count_Types(const int* types, int n) {
     int sum = 0;
-    for (int i = 0; i < n; ++i) sum += Count_Active_Nachweise_of_Typ(types[i]);
+    if (!NadNachweis.aktive_nachweise) return 0;
+    for (int i = 0; i < n; ++i) sum += NadNachweis.aktive_nachweise(types[i]);
     return sum;
 }
 

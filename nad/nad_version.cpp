@@ -6,6 +6,7 @@
 #include <string>
 
 #include "msvcrt.h"
+#include "zav_formula.h"
 #include "zelkwin.h"
 
 namespace {
@@ -67,3 +68,5 @@ const char* Read_Version_File(const char* program)
     std::fclose(f);
     return version;
 }
+
+void Register_Nad_Version(void) { ZavVersionDienst.lesen = Read_Version_File; }

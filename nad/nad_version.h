@@ -8,5 +8,7 @@
 // place of the last two characters of that text. Static text, overwritten by
 // the next call; null when EXEC is not set or the file cannot be opened.
 const char* Read_Version_File(const char* program);
+// Makes Read_Version_File the listing writer's version source (ZavVersionDienst).
+void Register_Nad_Version(void);
 
 #endif

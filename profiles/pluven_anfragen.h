@@ -3,6 +3,7 @@
 // and plain), the reinforcement and capacity search, and the compression and tension
 // resultants. Each fills the 535 doubles of a request result; 1 on success, 0 on failure (also
 // for a force, direction or search value that is NaN or infinite).
+// The current section they work on is selected, asked and released here too.
 // Beside them: the builder of a plain reinforced-concrete section from a polygon and bars, a
 // strain-state solve for given forces, and the lookup of a predefined stress-strain line.
 //
@@ -73,5 +74,16 @@ int Solve_Pluven_Dehnungszustand_Kraefte(PluvenQuerschnitt* q, const double* kra
 // own lookup.
 inline constexpr auto& Pluven_Get_Predefined_Spannungsdehnungslinie =
     Pluven_Find_Predefined_Spannungsdehnungslinie;
+
+// The current section (not owned). Select: a set section is forgotten first when reset is
+// non-zero; null gives 0; else it becomes current with the force-origin mode (1 forces as given,
+// 0 moments about the concrete centroid): 1. Release: 1 when one was set.
+int Pluven_Select_Current_Querschnitt(int unused1, int unused2, int unused3, PluvenQuerschnitt* q,
+                                      int mode, int reset);
+int Pluven_Release_Current_Querschnitt(void);
+// Request 1 direction state, 2 strain state of the forces in the cracked state, 3 the same,
+// 4 capacity, 5 direction with compression and tension resultants, on the six request values;
+// always 1, the answer cleared on failure or without a current section.
+int Pluven_Query_Current_Querschnitt(int code, const double* anfrage, PluvenRequestErgebnis* antwort);
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "dwqb.h"
 #include "juv_heap.h"
 #include "zelkwin.h"
 
@@ -230,4 +231,10 @@ int Fill_Stahlgueten_Liste(int sheet, const int32_t* codes, int count, int32_t c
 int32_t Get_Stahlguete_Code(int index, const int32_t* codes, int count)
 {
     return codes && index >= 0 && index < count ? codes[index] : 5;
+}
+
+void Register_Stahlgueten_DWQB(void)
+{
+    DwqbStahlgueten.festigkeit = Get_Stahlguete_Festigkeit;
+    DwqbStahlgueten.e_modul = [](int32_t code) { return Get_Stahlguete_Name(code)->E; };
 }

@@ -45,6 +45,8 @@ const Stahlguete* Get_Stahlguete_Ersatz(int selector);
 const Stahlguete* Get_Stahlguete_Name(int32_t code);
 // fy_2 when t > t_limit, else fy_1 (also for a t that is not a number).
 double Get_Stahlguete_Festigkeit(int32_t code, double t);
+// Hands the thin-walled section the grades' strength and modulus (DwqbStahlgueten).
+void Register_Stahlgueten_DWQB(void);
 // The grade's name; "?????" for an unknown user grade or a built-in row above 43.
 const char* Get_Stahlguete_Bezeichnung(int32_t code);
 // out[0], out[1], out[3] = f / gamma_M, out[2] = f / (gamma_M sqrt 3) with f the yield strength

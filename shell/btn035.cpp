@@ -10,12 +10,16 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "bemessung_objekt.h"
 #include "btn035_bilder.h"
 #include "cp850.h"
 #include "juv_files.h"
 #include "juv_hooks.h"
 #include "modul.h"
 #include "msvcrt.h"
+#include "nad_version.h"
+#include "nchw_werte.h"
+#include "stguete.h"
 #include "tool_progress.h"
 #include "zelkwin.h"
 #include "zelknchw_edit.h"
@@ -270,6 +274,7 @@ void Start_Modul(int argc, char** argv) {
     Build_Prozess_Datei_Namen(Bauteilkennung, nn);
     Set_Module_File_Names(ProzessDateiNamen.TxtDatei, ProzessDateiNamen.ZavDatei);
 
+    Register_Schicht_Dienste();
     Init_JUV_Hooks();
     if (Init_Grafik_Mode() != 0) std::exit(0);
     Init_Mouse_Move_Restriction(0, 0, BildschirmBreite, BildschirmHoehe);
@@ -329,6 +334,13 @@ int Check_Umgebung(void) {
 }
 
 // ---- Look ------------------------------------------------------------------------------------------
+
+void Register_Schicht_Dienste(void) {
+    Register_Nad_Version();
+    Register_Nachweis_Werte_NAD();
+    Register_Bemessung_Objekt();
+    Register_Stahlgueten_DWQB();
+}
 
 void Init_Oberflaeche(void) {
     pxSCR(0, 0, 0, 0);

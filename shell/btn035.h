@@ -77,6 +77,9 @@ int Ask_Bearbeitung_Abbrechen(void);
 // after the message about an unknown one, 2 after a line on standard error about a missing folder.
 int Check_Umgebung(void);
 void Init_Oberflaeche(void);
+// The layers beneath the shell call up through their tables of functions: each owner registers
+// its entries (at start-up and in the shell's tests).
+void Register_Schicht_Dienste(void);
 // Draws the main sheet with its button bar.
 void Draw_Hauptknoepfe(void);
 

@@ -19,6 +19,7 @@
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "bemessung.h"
+#include "bemessung_objekt.h"
 #include "msvcrt.h"
 #include "nad_file.h"
 #include "nad_version.h"

@@ -16,6 +16,7 @@
 #include "appextr_viewer.h"
 #include "appresult.h"
 #include "bemessung.h"
+#include "bemessung_objekt.h"
 #include "br_dat01.h"
 #include "br_quer_pruefung.h"
 #include "qeltnchw.h"

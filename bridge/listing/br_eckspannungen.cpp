@@ -5,6 +5,7 @@
 #include "extrinfo.h"
 #include "loadnchw.h"
 #include "bemessung.h"
+#include "bemessung_objekt.h"
 #include "msvcrt.h"
 #include "detailtabellen.h"
 #include "laufzustand.h"

@@ -15,6 +15,7 @@
 #include "dz_engine.h"
 #include "msvcrt.h"
 #include "bemessung.h"
+#include "bemessung_objekt.h"
 #include "nad_registry.h"
 #include "nchwdata.h"
 #include "laufzustand.h"

@@ -699,15 +699,4 @@ struct PluvenRequestErgebnis {
 };
 static_assert(sizeof(PluvenRequestErgebnis) == 4280, "request answer is 1070 words");
 
-// The current section (not owned). Select: a set section is forgotten first when reset is
-// non-zero; null gives 0; else it becomes current with the force-origin mode (1 forces as given,
-// 0 moments about the concrete centroid): 1. Release: 1 when one was set.
-int Pluven_Select_Current_Querschnitt(int unused1, int unused2, int unused3, PluvenQuerschnitt* q,
-                                      int mode, int reset);
-int Pluven_Release_Current_Querschnitt(void);
-// Request 1 direction state, 2 strain state of the forces in the cracked state, 3 the same,
-// 4 capacity, 5 direction with compression and tension resultants, on the six request values;
-// always 1, the answer cleared on failure or without a current section.
-int Pluven_Query_Current_Querschnitt(int code, const double* anfrage, PluvenRequestErgebnis* antwort);
-
 #endif

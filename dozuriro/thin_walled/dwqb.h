@@ -258,6 +258,14 @@ extern int32_t Dwqb_Pluven_Fehler[2];
 void Reset_DWQB(void);
 // Reset_DWQB, then the interface record's defaults and a cleared section-value block.
 void Init_DWQB(void);
+// The steel grades of the profile library, which registers them at start-up: the yield strength
+// of a grade code for a wall thickness and its modulus. Unregistered, the plastic states keep the
+// first predefined steel line.
+struct DwqbStahlguetenDienste {
+    double (*festigkeit)(int32_t code, double t);
+    double (*e_modul)(int32_t code);
+};
+extern DwqbStahlguetenDienste DwqbStahlgueten;
 // Null with status 7 when no record can be had.
 DwqbKnoten* Add_DWQB_Knoten(int32_t id, double y, double z);
 // values: t1, t2, sagitta, then parameters 3 to 8; null for all 0. An unknown node id leaves

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "dwqb_intern.h"
-#include "stguete.h"
 #include "xpluven.h"
 
 namespace {
@@ -29,8 +28,9 @@ const PluvenLinienParameter& Stahl_Gesetz(void)
         g_stahl.par = first->par;
     const double* summen = Dwqb_Detail_Summen();
     const double t = summen && Dwqb_Wurzel ? Dwqb_Wurzel->werte[DWQB_E_TMAX] : 0.0;
-    if (const Stahlguete* grade = Get_Stahlguete_Name(STAHLGUETE))
-        Calc_DWQB_Stahl_Gesetz(Get_Stahlguete_Festigkeit(STAHLGUETE, t), grade->E, &g_stahl.par);
+    const DwqbStahlguetenDienste& g = DwqbStahlgueten;
+    if (g.festigkeit && g.e_modul)
+        Calc_DWQB_Stahl_Gesetz(g.festigkeit(STAHLGUETE, t), g.e_modul(STAHLGUETE), &g_stahl.par);
     return g_stahl.par;
 }
 
@@ -114,6 +114,8 @@ bool Fit_Plane(const DwqbLinie* l, double py, double pz, double plane[3], double
 }
 
 } // namespace
+
+DwqbStahlguetenDienste DwqbStahlgueten = {nullptr, nullptr};
 
 int Pluven_Linien_Callback(DwqbItem* item, void* user)
 {

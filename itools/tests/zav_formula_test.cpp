@@ -15,6 +15,7 @@
 #include <string>
 
 #include "msvcrt.h"
+#include "nad_version.h"
 #include "zav_grafik.h"
 #include "zav_para.h"
 #include "zav_text.h"
@@ -192,10 +193,12 @@ TEST_F(ZavFormula, CheckLines) {
     EXPECT_EQ(m.Text(), Para(7, "a"));
 }
 
+// The version line with the annex library's reader registered, as at start-up.
 class ZavVersion : public ZavFormula {
 protected:
     void SetUp() override {
         ZavFormula::SetUp();
+        Register_Nad_Version();
         char tmpl[] = "/tmp/zavversionXXXXXX";
         ASSERT_NE(nullptr, mkdtemp(tmpl));
         exec = tmpl;
@@ -210,6 +213,7 @@ protected:
         else
             unsetenv("EXEC");
         fs::remove_all(exec);
+        ZavVersionDienst.lesen = nullptr;
         ZavFormula::TearDown();
     }
     std::string exec, saved;

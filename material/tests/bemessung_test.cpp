@@ -9,6 +9,7 @@
 #include "appextr_points.h"
 #include "appextr_results.h"
 #include "bemessung.h"
+#include "bemessung_objekt.h"
 #include "juv_notbuilt.h"
 
 namespace {

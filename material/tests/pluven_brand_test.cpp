@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pluven_material.h"
+#include "pluven_anfragen.h"
 #include "pluven_testrechteck.h"
 #include "stbmat.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pluven_material.h"
+#include "pluven_anfragen.h"
 #include "pluven_testrechteck.h"
 #include "stbmat.h"
 

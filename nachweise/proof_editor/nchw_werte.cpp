@@ -12,8 +12,11 @@
 #include "kombi_bruecke.h"
 #include "einwirk_publish.h"
 #include "msvcrt.h"
+#include "nad_ec0.h"
 #include "nad_ec1.h"
 #include "nad_registry.h"
+#include "nchw_auto.h"
+#include "nchw_baum.h"
 #include "nchw_settings.h"
 #include "nchw_typ.h"
 #include "ueberlagerung.h"
@@ -448,4 +451,34 @@ int Find_Sonderlast_Kmod(const ExtremierungsKnoten* rule)
 int Find_Erdbeben_Kmod(const ExtremierungsKnoten* rule)
 {
     return Find_Kmod(rule, 100, &ErdbebenKmod, &ErdbebenEinwirkung);
+}
+
+namespace {
+
+int Ist_Ueber_NN_1000m(void) { return UeberNN1000m; }
+
+double* Eurocode_Zeile(int zeile) {
+    NachweisWerteSatz& w = NachweisWerte;
+    double* const zeilen[NAD_EC0_ZEILEN] = {
+        w.Eurocode_gamma_sup1_norm,     w.Eurocode_gamma_inf1_norm,
+        w.Eurocode_gamma_sup1_spec,     w.Eurocode_gamma_inf1_spec,
+        w.Eurocode_gamma_sup1_erdbeben, w.Eurocode_gamma_inf1_erdbeben,
+        w.Eurocode_gamma_sup1_gebrauch, w.Eurocode_gamma_inf1_gebrauch,
+        w.Eurocode_psi_0,               w.Eurocode_psi_1,
+        w.Eurocode_psi_2,               w.Eurocode_psi_2_erdbeben};
+    return zeilen[zeile];
+}
+
+int Faktoren_Neu(void) {
+    Update_Nachweis_Faktoren();
+    return Redraw_Extremierung_Sheet();
+}
+
+}  // namespace
+
+static_assert(NAD_EC0_GAMMA_WERTE <= NACHWEIS_GAMMA_WERTE && NAD_EC0_PSI_WERTE == NACHWEIS_PSI_WERTE,
+              "the annex rows fit the store's rows");
+
+void Register_Nachweis_Werte_NAD(void) {
+    NadNachweis = {Ist_Ueber_NN_1000m, Eurocode_Zeile, Faktoren_Neu, Count_Active_Nachweise_of_Typ};
 }

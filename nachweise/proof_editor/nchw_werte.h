@@ -73,6 +73,10 @@ extern const NachweisWerteSatz NachweisWerteStandard;
 // 1 when the site lies more than 1000 m above sea level (the general proof settings' word).
 extern int32_t& UeberNN1000m;
 
+// Hands the annex blocks the site height, the Eurocode rows of the store, the refresh after new
+// rows and the count of active proofs (NadNachweis).
+void Register_Nachweis_Werte_NAD(void);
+
 // Name of the safety-factor file in the private data path (null: "nachweis.val"): 1, or 0 for a
 // name longer than 63 characters (the name stays).
 int Set_Nachweis_Val_Name(const char* name);

@@ -16,4 +16,6 @@ void Reset_Steuerung(void)
 const bool kReset =
     ZW_Reset_Before_Each_Test({Reset_Profil_Zustand, Reset_Profilmanager_Zustand, Reset_Import_Zustand,
                                Reset_Kontur_Zustand, Clear_Benutzer_Stahlgueten, Reset_Steuerung});
+// The thin-walled section asks the steel grades as after start-up.
+const bool kDienste = (Register_Stahlgueten_DWQB(), true);
 }

@@ -3,7 +3,6 @@
 #include "laufzustand.h"
 
 #include "appextr_lookup.h"
-#include "bemessung.h"
 
 int NachweisLaufModus = 0;
 int ErsterDurchgang = 0;
@@ -31,9 +30,10 @@ const char* Get_Kriterium_Text(int code, int, Extremierung*) {
     return SchnittgroessenKuerzel[code];
 }
 
+LaufBemessungsDienst LaufBemessung = {nullptr};
+
 int Get_Element_Info_Value(int point) {
-    const BemessungsFlags* flags = Get_Bemessung_Flags(point);
-    return flags && flags->tabellen ? flags->modus : 0;
+    return LaufBemessung.info_wert ? LaufBemessung.info_wert(point) : 0;
 }
 
 Lastfall* Get_Run_Lastfall(int case_index) {

@@ -55,6 +55,12 @@ extern const char* const* SchnittgroessenKuerzel;
 const char* Get_Kriterium_Text(int code, int maximum, Extremierung* ex);
 // The design mode of the point when its table flags are set, else 0.
 int Get_Element_Info_Value(int point);
+// The design mode of a point as the reinforced-concrete engine answers it; the engine glue
+// registers it at start-up, unregistered every point answers 0.
+struct LaufBemessungsDienst {
+    int (*info_wert)(int point);
+};
+extern LaufBemessungsDienst LaufBemessung;
 // The current tree's load case of the load-case reader's case at the index, or null.
 Lastfall* Get_Run_Lastfall(int case_index);
 // Class code of a proof code (the codes of one record class share it); 0 for other codes.

@@ -9,6 +9,7 @@
 #include "bemessung_parameter.h"
 #include "bemessung_schub.h"
 #include "bemessung.h"
+#include "bemessung_objekt.h"
 #include "detailtabellen.h"
 #include "juv_files.h"
 #include "msvcrt.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bemessung.h"
+#include "bemessung_objekt.h"
 #include "bemessung_15.h"
 #include "bemessung_21.h"
 #include "bemessung_abschnitte.h"

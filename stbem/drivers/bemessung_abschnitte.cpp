@@ -9,6 +9,7 @@
 #include "appextr_lookup.h"
 #include "appextr_results.h"
 #include "bemessung.h"
+#include "bemessung_objekt.h"
 #include "bemessung_parameter.h"
 #include "ctools.h"
 #include "detailtabellen.h"

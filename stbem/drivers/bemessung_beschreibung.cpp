@@ -12,6 +12,7 @@
 
 #include "appextr_results.h"
 #include "bemessung.h"
+#include "bemessung_objekt.h"
 #include "bemessung_15.h"
 #include "bemessung_21.h"
 #include "bemessung_parameter.h"

@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 #include "appdump.h"
+#include "bemessung.h"
+#include "laufzustand.h"
 #include "temperaturprofile.h"
 
 namespace {
@@ -34,6 +36,21 @@ const BemessungsFlags* Get_Bemessung_Object_Flags(int point)
 }
 
 void Reset_Bemessung_Object_Flags(void) { Satz.punkt = -1; }
+
+int Get_Bemessung_Info_Wert(int point)
+{
+    const BemessungsFlags* flags = Get_Bemessung_Object_Flags(point);
+    return flags && flags->tabellen ? flags->modus : 0;
+}
+
+void Register_Bemessung_Objekt(void)
+{
+    BemessungEinstieg = {Get_Bemessung_Object_Flags, Calc_Stahlbeton_Bemessung,
+                         Clear_Failed_Bemessung_Results, Calc_Bewehrungsgrad,
+                         Print_Bewehrung_Section,    Print_Gesamtbewehrung,
+                         Calc_Eckspannungen};
+    LaufBemessung.info_wert = Get_Bemessung_Info_Wert;
+}
 
 int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* list)
 {

@@ -40,6 +40,11 @@ extern const BemessungsFlags& BemessungObjektFlags;
 const BemessungsFlags* Get_Bemessung_Object_Flags(int point);
 // Forgets the kept point (the detail records were read anew).
 void Reset_Bemessung_Object_Flags(void);
+// The design mode of the point when its table flags are set, else 0.
+int Get_Bemessung_Info_Wert(int point);
+// Hands the engine glue its entries (BemessungEinstieg, bemessung.h) and the run state the design
+// mode of a point (LaufBemessung, laufzustand.h).
+void Register_Bemessung_Objekt(void);
 
 // ---- Run callback ------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "calc15_record.h"
 #include "juv_heap.h"
 #include "nad_ec2.h"
+#include "pluven_anfragen.h"
 #include "pluven_material.h"
 #include "stbmat.h"
 #include "xpluven.h"

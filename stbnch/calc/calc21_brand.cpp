@@ -17,6 +17,7 @@
 #include "calc21_nachweise.h"
 #include "juv_heap.h"
 #include "nad_ec2.h"
+#include "pluven_anfragen.h"
 #include "pluven_material.h"
 
 namespace {

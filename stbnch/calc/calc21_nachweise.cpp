@@ -14,6 +14,7 @@
 #include "kriechen.h"
 #include "msvcrt.h"
 #include "nad_ec2.h"
+#include "pluven_anfragen.h"
 #include "pluven_material.h"
 #include "stbmat_gesetze.h"
 #include "tool_strings.h"

@@ -8,6 +8,7 @@
 #include "calc21_modell.h"
 #include "kriechen.h"
 #include "nad_ec2.h"
+#include "pluven_anfragen.h"
 #include "schub.h"
 #include "stbmat.h"
 #include "stbmat_gesetze.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ctools.h"
+#include "pluven_anfragen.h"
 #include "xpluven.h"
 
 void Biax_Kraefte(const Calc21Record* r, const Calc21Feld* l, int c, bool bemessung,

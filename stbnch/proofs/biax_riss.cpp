@@ -8,6 +8,7 @@
 #include "biax_hilfen.h"
 #include "ctools.h"
 #include "nad_ec2.h"
+#include "pluven_anfragen.h"
 #include "riss.h"
 #include "riss_intern.h"
 #include "stbmat_gesetze.h"

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "biax_hilfen.h"
+#include "pluven_anfragen.h"
 #include "xpluven.h"
 
 namespace {

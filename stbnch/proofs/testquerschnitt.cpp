@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc21_record.h"
+#include "pluven_anfragen.h"
 #include "pluven_material.h"
 #include "xpluven.h"
 

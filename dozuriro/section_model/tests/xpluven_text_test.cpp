@@ -7,6 +7,7 @@
 #include <string>
 
 #include "xpluven.h"
+#include "pluven_anfragen.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "calc21_modell.h"
 #include "calc21_record.h"
 #include "fasern21.h"
+#include "pluven_anfragen.h"
 #include "stbmat.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc21_record.h"
+#include "pluven_anfragen.h"
 #include "pluven_material.h"
 #include "xpluven.h"
 

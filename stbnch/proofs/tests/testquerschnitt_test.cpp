@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "biax_satz.h"
+#include "pluven_anfragen.h"
 #include "testquerschnitt.h"
 
 namespace {
