@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -123,22 +124,28 @@ bool Hat(const std::vector<std::string>& texte, const char* text)
     return false;
 }
 
-TEST(BridgeCreepSheets, DinSheetShowsEveryLabelWholeAndBesideItsValue)
+// The sheet opened in each mode of its first column or row shows no fault.
+int g_modus = 1;
+void Pruefe_Modi(std::initializer_list<int> modi, int (*oeffnen)(void))
 {
-    // Mode 1 (computed after DIN 4227) shows the five coefficients; mode 2 shows them too.
-    for (int modus : {1, 2}) {
+    for (int modus : modi) {
         SCOPED_TRACE(modus);
-        static int s_modus;
-        s_modus = modus;
-        Zeigen([] {
-            KuSParameter4227 b;
-            std::memset(&b, 0, sizeof b);
-            Init_KuS_Parameter_4227(&b);
-            b.modus[0] = s_modus;
-            return Edit_KuS_Parameter_4227(&b, kAc, kU);
-        });
+        g_modus = modus;
+        Zeigen(oeffnen);
         EXPECT_EQ(Fehler(), std::vector<std::string>{});
     }
+}
+
+TEST(BridgeCreepSheets, DinSheetShowsEveryLabelWholeAndBesideItsValue)
+{
+    // Mode 1 (computed after DIN 4227) and mode 2 show the five coefficients beside their labels.
+    Pruefe_Modi({1, 2}, [] {
+        KuSParameter4227 b;
+        std::memset(&b, 0, sizeof b);
+        Init_KuS_Parameter_4227(&b);
+        b.modus[0] = g_modus;
+        return Edit_KuS_Parameter_4227(&b, kAc, kU);
+    });
     const std::vector<std::string> radios = Texte("conntext");
     for (const char* t : {"Im Wasser", "In feuchter Luft", "Im Freien", "In trockener Luft"})
         EXPECT_TRUE(Hat(radios, t)) << t;
@@ -149,19 +156,13 @@ TEST(BridgeCreepSheets, DinSheetShowsEveryLabelWholeAndBesideItsValue)
 
 TEST(BridgeCreepSheets, EurocodeSheetShowsEveryLabelWhole)
 {
-    for (int modus : {1, 2, 3}) {
-        SCOPED_TRACE(modus);
-        static int s_modus;
-        s_modus = modus;
-        Zeigen([] {
-            KuSParameterEC2 b;
-            std::memset(&b, 0, sizeof b);
-            Init_KuS_Parameter_EC2(&b);
-            b.modus[0] = s_modus;
-            return Edit_KuS_Parameter_EC2(&b, kAc, kU, 10, 0.0, 3);
-        });
-        EXPECT_EQ(Fehler(), std::vector<std::string>{});
-    }
+    Pruefe_Modi({1, 2, 3}, [] {
+        KuSParameterEC2 b;
+        std::memset(&b, 0, sizeof b);
+        Init_KuS_Parameter_EC2(&b);
+        b.modus[0] = g_modus;
+        return Edit_KuS_Parameter_EC2(&b, kAc, kU, 10, 0.0, 3);
+    });
 }
 
 }  // namespace
