@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "bridge_dienste.h"
 #include "btn035.h"
@@ -15,6 +16,7 @@
 #include "juv_files.h"
 #include "juv_heap.h"
 #include "juv_notbuilt.h"
+#include "loadcase.h"
 #include "modul.h"
 #include "msvcrt.h"
 #include "nachweise.h"
@@ -32,6 +34,12 @@ enum { INP_VERSION_EURO = 49999, OPTIONEN_VERSION = 2 };
 const double kInpVersion = 50000.0;
 
 int g_lesefehler = 0;  // the last read met an error
+
+const char kNichtEndlichGelesen[] = "Die Eingabedatei hält Werte, die keine endlichen Zahlen sind:";
+const char kNichtEndlichFolge[] =
+    "Sie sind nicht nachweisbar; gespeichert wird erst, wenn sie berichtigt sind.";
+const char kNichtEndlichNichtGespeichert[] =
+    "Die Eingabe wird nicht gespeichert, Werte sind keine endlichen Zahlen:";
 
 // Code families in the order of the file.
 const int kNormen[NORMSAETZE] = {NORM_DIN4227, NORM_FB102, NORM_EUROCODE};
@@ -114,7 +122,63 @@ int Read_Spannstahl(FILE* fp, Spannstahltabelle* table, bool required) {
     return 1;
 }
 
+// ---- Values that are no finite numbers
+
+const char* const kKraftNamen[SCHNITTGROESSEN] = {"N", "Qy", "Qz", "T", "My", "Mz"};
+enum { NICHT_ENDLICH_ZEILEN = 8 };
+
+struct NichtEndlich {
+    std::vector<std::string> zeilen;
+    int anzahl;
+};
+
+void Add_Nicht_Endlich(NichtEndlich* n, const std::string& zeile) {
+    if (++n->anzahl <= NICHT_ENDLICH_ZEILEN) n->zeilen.push_back(zeile);
+}
+
+int Note_Nicht_Endliche_Kraefte(Lastfall* load_case, int*, void* user) {
+    NichtEndlich* n = static_cast<NichtEndlich*>(user);
+    for (int i = 0; LastfallDaten* item = Get_LastfallDaten(load_case, i); ++i) {
+        if (!item->ops || item->ops->code != SCHNITTGROESSEN_CODE || !item->userData) continue;
+        const double* f = static_cast<const LastfallSchnittgroessen*>(item->userData)->kraefte;
+        for (int k = 0; k < SCHNITTGROESSEN; ++k) {
+            if (std::isfinite(f[k])) continue;
+            char text[120];
+            crt_snprintf(text, sizeof text, "Lastfall %d (%s): %s ist keine endliche Zahl",
+                         (int)load_case->header.number,
+                         load_case->header.name ? load_case->header.name : "", kKraftNamen[k]);
+            Add_Nicht_Endlich(n, text);
+        }
+    }
+    return 1;
+}
+
 }  // namespace
+
+int Show_Nicht_Endliche_Eingabe(const InpDatensatz* inp, const char* kopf, const char* fuss) {
+    NichtEndlich n = {{}, 0};
+    for (NormSatz& s : NormSaetze)
+        if (s.einwirkungen) Visit_Lastfaelle(s.einwirkungen, Note_Nicht_Endliche_Kraefte, &n);
+    const char* name = nullptr;
+    if (int lage = Find_Nicht_Endliche_Spannstahllage(&inp->spannstahl, &name)) {
+        char text[120];
+        crt_snprintf(text, sizeof text, "Spannstahl, Lage %d: %s ist keine endliche Zahl", lage,
+                     name);
+        Add_Nicht_Endlich(&n, text);
+    }
+    if (n.anzahl == 0) return 0;
+    Init_Message();
+    Fill_Message(kopf);
+    for (const std::string& zeile : n.zeilen) Fill_Message(zeile.c_str());
+    if (n.anzahl > NICHT_ENDLICH_ZEILEN) {
+        char text[60];
+        crt_snprintf(text, sizeof text, "... und %d weitere", n.anzahl - NICHT_ENDLICH_ZEILEN);
+        Fill_Message(text);
+    }
+    if (fuss) Fill_Message(fuss);
+    Draw_Message();
+    return n.anzahl;
+}
 
 int Inp_Datei_Lesefehler(void) { return g_lesefehler; }
 
@@ -167,11 +231,17 @@ int Read_Inp_Datei(FILE* fp, InpDatensatz* inp) {
         Read_MaterialNachweisOptionen(fp, shape, Optionen()) != 0)
         g_lesefehler = 1;
     Read_Global_Bridge_Options(fp);
+    if (Show_Nicht_Endliche_Eingabe(inp, kNichtEndlichGelesen, kNichtEndlichFolge))
+        g_lesefehler = 1;
     return 0;
 }
 
 int Write_Inp_Datei(FILE* fp, InpDatensatz* inp) {
     Store_Aktuellen_NormSatz(inp->norm);
+    // A value that is no finite number would read back as if it were one.
+    if (Show_Nicht_Endliche_Eingabe(inp, kNichtEndlichNichtGespeichert,
+                                    "Die Eingabedatei bleibt, wie sie war."))
+        return 102;
     if (!Keep_Unreadable_File()) return 1;
     if (crt_fprintf(fp, " %lf\n", kInpVersion) < 0) return 1;
 

@@ -16,9 +16,16 @@ extern int SchnittgroessenKoordinatensystem;
 // (already shown as "Lesefehler !!!").
 int Read_Inp_Datei(FILE* fp, InpDatensatz* inp);
 // Writes the input file: 0; 1 when nothing could be written (the caller shows
-// the box); 102 after a later write error (already shown as "Schreibfehler !!!").
+// the box); 102 after a later write error (already shown as "Schreibfehler !!!") or when a
+// value is no finite number (shown, nothing written).
 // After a read with errors the old file is first kept as "<name>.bak".
 int Write_Inp_Datei(FILE* fp, InpDatensatz* inp);
+// Values that would read back as if they were numbers: the internal forces of every family's
+// load cases and the tendon layers that are no finite numbers. Each is named in a box under
+// `kopf` (with `fuss`, may be null, below); returns how many there are.
+// Read_Inp_Datei shows them and counts them as a read error; Write_Inp_Datei shows them and
+// writes nothing (102).
+int Show_Nicht_Endliche_Eingabe(const InpDatensatz* inp, const char* kopf, const char* fuss);
 // 1 when the last Read_Inp_Datei met an error; the driver sets it for the legacy reader.
 int Inp_Datei_Lesefehler(void);
 void Set_Inp_Datei_Lesefehler(int error);

@@ -2,10 +2,12 @@
 #include "input01_sheets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "bridge_dienste.h"
@@ -60,17 +62,63 @@ void Rotate_Schnittgroessen(int direction, SchnittgroessenTabelle* table, double
     }
 }
 
-int Import_Schnittgroessen(const char* path, SchnittgroessenTabelle* table) {
+namespace {
+
+// The next blank-separated word of the file and the line it stands on; false at the end.
+// *line counts the line ends read.
+bool Next_Word(FILE* fp, std::string* word, int* line, int* word_line) {
+    word->clear();
+    int c;
+    while ((c = std::getc(fp)) != EOF && std::isspace(c))
+        if (c == '\n') ++*line;
+    if (c == EOF) return false;
+    *word_line = *line;
+    do *word += static_cast<char>(c);
+    while ((c = std::getc(fp)) != EOF && !std::isspace(c));
+    if (c == '\n') ++*line;
+    return true;
+}
+
+}  // namespace
+
+int Import_Schnittgroessen(const char* path, SchnittgroessenTabelle* table,
+                           SchnittgroessenImport* info) {
+    SchnittgroessenImport result = {0, 0, SG_IMPORT_VOLLSTAENDIG};
     FILE* fp = path ? std::fopen(path, "r") : nullptr;
     if (!fp) return -1;
-    int r = 0;
-    double v[6];
-    while (r < table->zeilen &&
-           std::fscanf(fp, "%lf%lf%lf%lf%lf%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6) {
-        std::memcpy(table->werte[r], v, sizeof v);
-        ++r;
+    int line = 1, r = 0;
+    std::string word;
+    while (r < table->zeilen) {
+        double v[6];
+        int n = 0, first = 0, at = 0;
+        for (; n < 6 && Next_Word(fp, &word, &line, &at); ++n) {
+            if (n == 0) first = at;
+            char* end = nullptr;
+            v[n] = std::strtod(word.c_str(), &end);
+            if (end == word.c_str() || *end != '\0') {
+                result.grund = SG_IMPORT_UNVOLLSTAENDIG;
+                break;
+            }
+            if (!std::isfinite(v[n])) {
+                result.grund = SG_IMPORT_NICHT_ENDLICH;
+                break;
+            }
+        }
+        if (n == 6) {
+            std::memcpy(table->werte[r++], v, sizeof v);
+            continue;
+        }
+        if (result.grund != SG_IMPORT_VOLLSTAENDIG) {
+            result.zeile = at;
+        } else if (n > 0) {  // the file ends inside a group
+            result.grund = SG_IMPORT_UNVOLLSTAENDIG;
+            result.zeile = first;
+        }
+        break;
     }
     std::fclose(fp);
+    result.zeilen = r;
+    if (info) *info = result;
     return r;
 }
 
@@ -235,6 +283,24 @@ void Draw_Import_Name(int x, int y, const char* name) {
     Push_RFont();
 }
 
+// An import that stopped at a line which does not read: the box (and standard error) names the
+// line, the reason and the rows taken.
+void Show_Import_Abbruch(const SchnittgroessenImport& info, int rows) {
+    if (info.grund == SG_IMPORT_VOLLSTAENDIG) return;
+    char text[3][120];
+    crt_snprintf(text[0], sizeof text[0], "Schnittgrößen-Import: Zeile %d der Datei ist nicht lesbar,",
+                 info.zeile);
+    crt_snprintf(text[1], sizeof text[1], "%s",
+                 info.grund == SG_IMPORT_NICHT_ENDLICH
+                     ? "sie hält eine Zahl, die nicht endlich ist (nan, inf)."
+                     : "sie hält weniger als sechs Zahlen.");
+    crt_snprintf(text[2], sizeof text[2], "%d von %d Zeilen übernommen, die übrigen unverändert.",
+                 info.zeilen, rows);
+    Init_Message();
+    for (const char* line : text) Fill_Message(line);
+    Draw_Message();
+}
+
 void Run_Import_Sheet(SgSheet* s) {
     int x1, y1, x2, y2;
     Centre(307, 275, &x1, &y1, &x2, &y2);
@@ -275,7 +341,9 @@ void Run_Import_Sheet(SgSheet* s) {
             char* trimmed = Get_Trimmed_Copy(name);
             if (trimmed) {
                 crt_snprintf(g_import_name, sizeof g_import_name, "%s", trimmed);
-                Import_Schnittgroessen(trimmed, &s->tabelle);
+                SchnittgroessenImport info;
+                if (Import_Schnittgroessen(trimmed, &s->tabelle, &info) >= 0)
+                    Show_Import_Abbruch(info, s->tabelle.zeilen);
             }
             return;
         } else if (code == IMP_ID_ABBRUCH) {

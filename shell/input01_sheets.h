@@ -23,9 +23,19 @@ struct SchnittgroessenTabelle {
 // Rotates Vy/Vz and My/Mz of every row by the principal-axis angle: direction -1 global to
 // principal axes, +1 back. Nothing happens for |angle| < 0.00001 degrees.
 void Rotate_Schnittgroessen(int direction, SchnittgroessenTabelle* table, double angle);
-// Reads groups of six numbers into rows 0, 1, ... until a group is incomplete or every row is
-// filled; the number of rows filled, -1 when the file cannot be opened.
-int Import_Schnittgroessen(const char* path, SchnittgroessenTabelle* table);
+// How an import ended: every group read, or at the line (from 1) of a group that is incomplete
+// (the file ends inside it or a word is no number) or holds a number that is not finite.
+enum { SG_IMPORT_VOLLSTAENDIG = 0, SG_IMPORT_UNVOLLSTAENDIG = 1, SG_IMPORT_NICHT_ENDLICH = 2 };
+struct SchnittgroessenImport {
+    int zeilen;  // rows filled
+    int zeile;   // line of the file that stopped the import, 0 none
+    int grund;   // SG_IMPORT_*
+};
+// Reads groups of six numbers (line ends do not matter) into rows 0, 1, ... until a group
+// does not read or every row is filled; the rows after the stop keep their values. The
+// number of rows filled, -1 when the file cannot be opened; *info (may be null) says why.
+int Import_Schnittgroessen(const char* path, SchnittgroessenTabelle* table,
+                           SchnittgroessenImport* info = nullptr);
 
 // ---- Tendon layers ----------------------------------------------------------------------------
 

@@ -98,6 +98,26 @@ int Read_Vorhandene_Inp_Datei(void) {
     return 1;
 }
 
+// Run_Modul found no input file: the main window says once that a new component begins.
+bool g_neues_bauteil = false;
+
+const char* Norm_Name(int norm) {
+    return norm == NORM_FB102 ? "DIN FB 102" : norm == NORM_EUROCODE ? "Eurocode 2" : "DIN 4227";
+}
+
+// The note over the main window (and on standard error) that the input file was not found;
+// it stays until the first button.
+void Show_Neues_Bauteil(void) {
+    char zeile[2][160];
+    crt_snprintf(zeile[0], sizeof zeile[0], "Die Eingabedatei %s%s wurde nicht gefunden:",
+                 Bauteilkennung, ProzessDateiNamen.InpDatei);
+    crt_snprintf(zeile[1], sizeof zeile[1], "ein neues Bauteil beginnt (%s).",
+                 Norm_Name(InpDaten.norm));
+    Init_Message();
+    for (const char* z : zeile) Fill_Message(z);
+    Show_Message();
+}
+
 // The temporary name beside the input file under which a save writes it.
 std::string Neue_Inp_Datei(void) { return std::string(ProzessDateiNamen.InpDatei) + ".neu"; }
 
@@ -210,7 +230,8 @@ int Run_Modul(int position) {
 
     Create_Default_BrueckenQuerschnitte();
     Create_NormSaetze();
-    if (Exists_Prefixed_File(ProzessDateiNamen.InpDatei) && !Read_Vorhandene_Inp_Datei()) {
+    g_neues_bauteil = !Exists_Prefixed_File(ProzessDateiNamen.InpDatei);
+    if (!g_neues_bauteil && !Read_Vorhandene_Inp_Datei()) {
         Free_Optionen();
         return 0;
     }
@@ -248,8 +269,13 @@ int Edit_Hauptfenster(void) {
     if (sigsetjmp(ruecksprung, 1) != 0) Check_Signal_Response();
     Set_Signal_Ruecksprung(&ruecksprung);
 
-    for (;;) {
+    const bool hinweis = g_neues_bauteil;
+    g_neues_bauteil = false;
+    if (hinweis) Show_Neues_Bauteil();
+
+    for (bool erster = true;; erster = false) {
         int code = Edit_Prop_Sheet();
+        if (erster && hinweis) Quit_Message();
         MaterialNachweisOptionen* optionen = Optionen();
         switch (code) {
         case 1:

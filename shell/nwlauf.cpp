@@ -691,13 +691,17 @@ void Pruefe_Berechnungseingabe(FILE* listing) {
     // Before the run the module's trees are the current ones.
     Einwirkungsbaum* baum = g_swapped ? ModulEinwirkungsbaum : AktuellerEinwirkungsbaum;
     std::vector<double> kraefte;
+    std::vector<int> nummern;
     const int faelle = Count_All_Lastfaelle(baum);
     for (int i = 0; i < faelle; ++i) {
         const double* zeile = Get_Baum_Lastfall_Schnittgroessen(baum, i);
         kraefte.insert(kraefte.end(), zeile + NW_KRAFT_ERSTER,
                        zeile + NW_KRAFT_ERSTER + SCHNITTGROESSEN);
+        const Lastfall* lf = Get_Nth_Lastfall(baum, i);
+        nummern.push_back(lf ? (int)lf->header.number : i + 1);
     }
     Check_Schnittgroessen(kraefte.data(), static_cast<int>(kraefte.size()), &befunde);
+    Check_Schnittgroessen_Nullfaelle(kraefte.data(), nummern.data(), faelle, &befunde);
     if (befunde.empty()) return;
     crt_fprintf(listing, "\n#SHOWTABLE\n1 0 0\n Prüfung der Eingabedaten\n0 0 -1 -1\n");
     for (const std::string& b : befunde) Print_Eingabe_Warnung(listing, b);

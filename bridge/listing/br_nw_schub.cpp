@@ -2,6 +2,7 @@
 #include "br_nwlisten.h"
 
 #include <cmath>
+#include <string>
 
 #include "br_eingabe.h"
 #include "br_optionen.h"
@@ -15,6 +16,41 @@ const char* const kSituation[3] = {"ständige u. vorüberg. Situation", "außerg
 const char* Situation(int s) { return s >= 1 && s <= 3 ? kSituation[s - 1] : ""; }
 
 const double kGrad = 57.29577951308232;
+
+}  // namespace
+
+namespace {
+
+// The values V_Rd,ct of the row with the largest shear force takes, so that it can be
+// recomputed: k from the proof's d, the depth d_sl and the ratio rho_l of the tension steel, the
+// web width and sigma_cp = -N / A_c.
+void Print_V_Rd_ct_Werte(FILE* fp, const SchubnachweisErgebnis* e, int web)
+{
+    int m = -1;
+    for (int i = 0; i < e->count; ++i)
+        if (std::isfinite(e->rows[i].V_red) && e->rows[i].d_w[web] > 0.0 &&
+            (m < 0 || std::fabs(e->rows[i].V_red) > std::fabs(e->rows[m].V_red)))
+            m = i;
+    if (m < 0) return;
+    const SchubnachweisZeile& r = e->rows[m];
+    std::string name(r.label);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    name.erase(0, name.find_first_not_of(' '));
+    const double sigma_cp = -r.sigma_cd;
+    Print_To_Stream(fp, " V╬\\Rd,ct╬r (%s): k = %.3lf (d = %.1lf cm), d╬\\sl╬r = %.1lf cm, b╬\\w╬r = %.1lf cm, %s╬\\l╬r = %.5lf, %s╬\\cp╬r = %.2lf MN/m╬/2╬r\n",
+                    name.c_str(), e->kappa, e->d, r.d_w[web], r.b_w3[web], BR_RHO, r.rho_l[web],
+                    BR_SIGMA, sigma_cp);
+    const double flaeche = 0.1 * r.b_w3[web] * r.d_w[web];
+    if (r.V_Rd_ct_min[web] >= r.V_Rd_ct[web])
+        Print_To_Stream(fp, "  %s V╬\\Rd,ct╬r = (v╬\\min╬r + 0.12 %s╬\\cp╬r) b╬\\w╬r d╬\\sl╬r = (%.4lf + 0.12 x %.2lf) x %.1lf x %.1lf / 10 = %.1lf kN\n",
+                        BR_FOLGERUNG, BR_SIGMA, r.v_min[web], sigma_cp, r.b_w3[web], r.d_w[web],
+                        r.V_Rd_ct[web]);
+    else
+        Print_To_Stream(fp, "  %s V╬\\Rd,ct╬r = [%.4lf k (100 %s╬\\l╬r f╬\\ck╬r)╬/1/3╬r + %.2lf %s╬\\cp╬r] b╬\\w╬r d╬\\sl╬r = %.4lf MN/m╬/2╬r x %.1lf x %.1lf / 10 = %.1lf kN\n",
+                        BR_FOLGERUNG, e->c_rd_c, BR_RHO, e->k1, BR_SIGMA,
+                        flaeche > 0.0 ? r.V_Rd_ct[web] / flaeche : 0.0, r.b_w3[web], r.d_w[web],
+                        r.V_Rd_ct[web]);
+}
 
 }  // namespace
 
@@ -77,6 +113,7 @@ void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis
                             v_red, uv.zeichen, v_rd, BR_FOLGERUNG, situation);
             erfuellt = false;
         }
+        Print_V_Rd_ct_Werte(fp, e, k);
         const BrUrteil ut = Br_Urteil(e->max_t, 1, e->min_trdmax, 1, BR_HOECHSTENS);
         if (ut.erfuellt) {
             Print_To_Stream(fp, " ╬bT╬\\Ed,max╬r╬b = %.1lf kNm %s T╬\\rd,max╬r╬b = %.1lf kNm  %s  Torsionstragf. %s erfüllt\n",

@@ -300,6 +300,37 @@ int Read_Spannstahl_Table(FILE* fp, Spannstahltabelle* table) {
     return 0;
 }
 
+int Find_Nicht_Endliche_Spannstahllage(const Spannstahltabelle* table, const char** name) {
+    if (!table->lagen || !table->typen) return 0;
+    const int count = table->anzahl < table->allokiert ? table->anzahl : table->allokiert;
+    for (int i = 0; i < count; ++i) {
+        const Spannstahltyp& t = table->typen[i];
+        const Spannstahllage& l = table->lagen[i];
+        // The values a read takes; the force and stress of the layer follow from them.
+        const struct {
+            double wert;
+            const char* name;
+        } werte[] = {{t.zulKraft4227, "zul. Kraft (DIN 4227)"}, {t.zulKraftFB, "zul. Kraft"},
+                     {t.eModul, "E-Modul"}, {t.fp01k, "fp0,1k"}, {t.fpk, "fpk"},
+                     {t.flaeche, "Fläche"}, {t.ermuedung[0], "Ermüdungswert"},
+                     {t.weitererWert, "Typwert"}, {t.nullWert, "Nullwert"},
+                     {l.d1, "y"}, {l.d2, "z"}, {l.d3, "Tiefe"}, {l.d4, "Wert 4"},
+                     {l.d5, "Wert 5"}, {l.d6, "Wert 6"}, {l.d7, "Anzahl"},
+                     {l.d8, "Vordehnung"}};
+        for (const auto& w : werte)
+            if (!std::isfinite(w.wert)) {
+                if (name) *name = w.name;
+                return i + 1;
+            }
+        for (double w : t.hullrohrWerte)
+            if (!std::isfinite(w)) {
+                if (name) *name = "Hüllrohrwert";
+                return i + 1;
+            }
+    }
+    return 0;
+}
+
 int Write_Spannstahl_File(const char* name, Spannstahltabelle* table, int norm) {
     FILE* fp = Open_Prefixed_File(name, "w");
     if (!fp) return 1;

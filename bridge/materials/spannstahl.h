@@ -88,6 +88,9 @@ int Write_Spannstahl_Section(FILE* fp, Spannstahltabelle* table, int norm);
 // above SPANNSTAHL_ZEILEN_MAX or beyond what the rest of the file can hold is a read
 // error before anything is allocated (the table is then empty).
 int Read_Spannstahl_Table(FILE* fp, Spannstahltabelle* table);
+// The first layer (from 1) holding a value that is no finite number, with the value's name in
+// *name (may be null); 0 when every value is finite. The reader takes such values as they are.
+int Find_Nicht_Endliche_Spannstahllage(const Spannstahltabelle* table, const char** name);
 // Writes the section into prefix + name: 0, 1 when it cannot be opened.
 int Write_Spannstahl_File(const char* name, Spannstahltabelle* table, int norm);
 // Reads the section from prefix + name: 1 when it cannot be opened, else 0.

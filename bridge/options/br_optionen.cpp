@@ -1,9 +1,10 @@
 // The member's material and proof-option record: defaults, copies and the input-file form.
 #include "br_optionen.h"
 
+#include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 #include "juv_heap.h"
 #include "msvcrt.h"
@@ -97,9 +98,10 @@ int Scan(FILE* fp, const char* format, std::initializer_list<Wert> werte)
     const int got = std::fscanf(fp, format, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8],
                                 a[9], a[10], a[11], a[12], a[13], a[14], a[15], a[16], a[17],
                                 a[18], a[19], a[20], a[21], a[22], a[23]);
+    // A value that is no finite number ends what was read, as one that does not read.
     int k = 0;
     for (const Wert& w : werte) {
-        if (k >= got) break;
+        if (k >= got || (!w.ganz && !std::isfinite(d[k]))) return k;
         if (w.ganz)
             std::memcpy(w.ziel, &i[k], 4);
         else

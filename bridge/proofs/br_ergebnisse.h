@@ -130,6 +130,12 @@ struct SchubnachweisZeile {
     double asw_total[2];
     double interaction;
     double theta_deg;
+    // What V_Rd,ct takes per web: the depth to the centroid of the tension steel (cm), v_min
+    // (MN/m²), and the concrete stress N / A_c it takes (MN/m², compression negative; under
+    // Eurocode 2 at most 0.2 f_cd of compression).
+    double d_w[2];
+    double v_min[2];
+    double sigma_cd;
     const void* source_row;
     int32_t null;
 };
@@ -149,6 +155,7 @@ struct SchubnachweisErgebnis {
     double max_ved[2];
     double max_t, max_interaction;
     double kappa, t_eff;
+    double c_rd_c, k1;  // C_Rd,c / gamma_c and k1 of V_Rd,ct
     SchubnachweisZeile* rows;
 };
 

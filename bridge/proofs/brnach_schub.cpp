@@ -403,6 +403,9 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
     const double sigma_cd = Null(A_c) ? 0.0 : N / (A_c * 1000.0);
     const double f_ck = 0.001 * nq.material.beton.f_ck;
     const double f_cd = 0.85 * f_ck / gc;
+    // V_Rd,ct after EN 1992-1-1 6.2.2 (1) takes the compression up to 0.2 f_cd.
+    const double sigma_ct = ec2 && sigma_cd < -0.2 * f_cd ? -0.2 * f_cd : sigma_cd;
+    z.sigma_cd = sigma_ct;
     const double f_ctd = 0.001 * Calc_f_ctk005(nq.material.beton.f_ck, 2200.0) / gct;
     const double f_yd = nq.material.stahl.f_yk * 0.001 / gs;
     const double cot_a = Null(std::fabs(alpha - kPi / 2.0)) ? 0.0 : 1.0 / std::tan(alpha);
@@ -437,8 +440,12 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
             const double kappa1 = Calc_Kappa1_Schub(d_w);
             const double wurzel = std::sqrt(kappa * kappa * kappa * f_ck);
             const double v_min = V_Rd_ct_min_Spannung(nad, kappa1, wurzel, gc);
-            if (!Null(rho)) z.V_Rd_ct[i] = (c * kappa * Kubik(100.0 * rho * f_ck) - k1 * sigma_cd) * 0.1 * z.b_w3[i] * d_w;
-            z.V_Rd_ct_min[i] = (v_min - 0.12 * sigma_cd) * 0.1 * z.b_w3[i] * d_w;
+            z.d_w[i] = d_w;
+            z.v_min[i] = v_min;
+            erg->c_rd_c = c;
+            erg->k1 = k1;
+            if (!Null(rho)) z.V_Rd_ct[i] = (c * kappa * Kubik(100.0 * rho * f_ck) - k1 * sigma_ct) * 0.1 * z.b_w3[i] * d_w;
+            z.V_Rd_ct_min[i] = (v_min - 0.12 * sigma_ct) * 0.1 * z.b_w3[i] * d_w;
             if (z.V_Rd_ct_min[i] > z.V_Rd_ct[i]) z.V_Rd_ct[i] = z.V_Rd_ct_min[i];
         } else {
             const double tau = Null(h) ? 0.0 : 0.4244131815783876 * z.V_red / h * 10.0 / h * 4.0;

@@ -237,13 +237,13 @@ int Calc_Nachweis_Schub_4227(InpDatensatz* inp, const Abschnitt* row, int zustan
         const double ta = std::fabs(tau[i]);
         double theta = std::atan(0.4);
         if (zone_b) {
-            if (ta >= kTol) theta = std::atan(std::max(0.4, 1.0 - 0.6 * T3 / ta));
+            if (ta >= kTol) theta = std::atan(Br_Max(0.4, 1.0 - 0.6 * T3 / ta));
             // Zone b: tau = Q / (b z), kN / cm² x 10 = MN/m².
             tau[i] = z.z > 0.0 && b_zone[i] > 0.0 ? z.Q * 10.0 / (z.z * b_zone[i]) : 0.0;
             z.tau_bue_Q[i] = tau[i];
             z.tau_bue_T[i] = std::fabs(z.tau_T);
         } else {
-            if (ta >= kTol) theta = std::atan(std::max(0.4, (1.0 - 0.6 * T3 / ta) * z.sigma_Q[i] / ta));
+            if (ta >= kTol) theta = std::atan(Br_Max(0.4, (1.0 - 0.6 * T3 / ta) * z.sigma_Q[i] / ta));
             z.tau_bue_Q[i] = std::fabs(tau[i] * sa / (std::sin(alpha + theta) * std::sin(theta)));
             z.tau_bue_T[i] = 2.0 * std::fabs(z.tau_T) * sa / (sa + ca);
         }

@@ -32,13 +32,14 @@ double Tabellenwert(const Punkt* p, int n, double x, double unten)
 struct Lagenlauf {
     double my1, mz1, my2, mz2;  // moments of both force sets in the section axes
     double ap;                  // total tendon area, cm²
+    double yp, zp;              // centroid of the tendon area, cm
     double summeGewicht, summeVerlust;
 };
 
 // Steps 1 to 3: the turned moments, the tendon area and the check of the second moments.
 Lagenlauf Begin_Lagen(const KuSVerlustEingabe* in)
 {
-    Lagenlauf l = {in->ks1.my, in->ks1.mz, in->ks2.my, in->ks2.mz, 0.0, 0.0, 0.0};
+    Lagenlauf l = {in->ks1.my, in->ks1.mz, in->ks2.my, in->ks2.mz, 0.0, 0.0, 0.0, 0.0, 0.0};
     const double a = in->ks1.winkel;
     if (std::fabs(a) >= 1e-5) {
         const double c = std::cos(a), s = std::sin(a);
@@ -48,8 +49,17 @@ Lagenlauf Begin_Lagen(const KuSVerlustEingabe* in)
         l.mz2 = in->ks2.mz * c + in->ks2.my * s;
     }
     const Spannstahltabelle* sp = in->spannstahl;
-    for (int i = 0; sp && sp->lagen && sp->typen && i < sp->anzahl; ++i)
-        l.ap += sp->lagen[i].d7 * sp->typen[i].flaeche;
+    double sy = 0.0, sz = 0.0;
+    for (int i = 0; sp && sp->lagen && sp->typen && i < sp->anzahl; ++i) {
+        const double a_p = sp->lagen[i].d7 * sp->typen[i].flaeche;
+        l.ap += a_p;
+        sy += a_p * sp->lagen[i].d1;
+        sz += a_p * sp->lagen[i].d2;
+    }
+    if (l.ap > 0.0) {
+        l.yp = sy / l.ap;
+        l.zp = sz / l.ap;
+    }
     if (std::fabs(in->iy) < 1e-5 || std::fabs(in->iz) < 1e-5)
         Log_Nachweis_Message(9903, NW_MELDUNG_FEHLER, "%s", "Trägheitsmoment_gleich_NULL");
     return l;
@@ -71,6 +81,18 @@ void Add_Lagenverlust(Lagenlauf* l, double gewicht, double verlust, double sp0)
 double Mittlerer_Verlust(const Lagenlauf& l)
 {
     return l.summeGewicht != 0.0 ? l.summeVerlust / l.summeGewicht : 0.0;
+}
+
+// Eccentricity term of a layer at (ey, ez) in the denominator: all tendons lose alike, so the
+// loss force acts at the centroid of the tendon area and k = A ey eyp / Iz + A ez ezp / Iy (for
+// a single layer A ey² / Iz + A ez² / Iy). Eccentricities below `null` count as none.
+double Exzentrizitaetsterm(const KuSVerlustEingabe* in, const Lagenlauf& l, double ey, double ez,
+                           double null)
+{
+    double eyp = l.yp - in->ys, ezp = l.zp - in->zs;
+    if (std::fabs(eyp) < null) eyp = 0.0;
+    if (std::fabs(ezp) < null) ezp = 0.0;
+    return in->a / in->iz * ey * eyp + in->a / in->iy * ez * ezp;
 }
 
 // Concrete stress at a layer of eccentricities (ey, ez) from (N, My, Mz).
@@ -199,7 +221,7 @@ double Calc_Spannkraftverlust_EC2(FILE* fp, const KuSVerlustEingabe* in)
         // Eccentricities below 0.001 count as none.
         if (std::fabs(ey) < 0.001) ey = 0.0;
         if (std::fabs(ez) < 0.001) ez = 0.0;
-        const double k = in->a / in->iz * ey * ey + in->a / in->iy * ez * ez;
+        const double k = Exzentrizitaetsterm(in, l, ey, ez, 0.001);
         const double n = typ.eModul / in->ec;
         const double sc1 = Betonspannung(in, ey, ez, in->ks2.n - in->ns, l.my2 - in->mys, l.mz2 - in->mzs);
         const double sc2 = Betonspannung(in, ey, ez, in->ks2.n - in->ns - in->ks1.n,
@@ -239,7 +261,7 @@ double Calc_Spannkraftverlust_4227(const KuSVerlustEingabe* in)
         const Spannstahllage& lage = in->spannstahl->lagen[i];
         const Spannstahltyp& typ = in->spannstahl->typen[i];
         const double ey = lage.d1 - in->ys, ez = lage.d2 - in->zs;
-        const double k = in->a / in->iz * ey * ey + in->a / in->iy * ez * ez;
+        const double k = Exzentrizitaetsterm(in, l, ey, ez, 0.0);
         const double n = typ.eModul / in->ec;
         const double sc = in->phi * n * Betonspannung(in, ey, ez, in->ks2.n, l.my2, l.mz2);
         const double d = 1.0 + n * rho_p * (1.0 + in->rho * in->phi) * (1.0 + k);

@@ -281,6 +281,41 @@ int Check_Schnittgroessen(const double* kraefte, int anzahl, std::vector<std::st
     return 1;
 }
 
+int Check_Schnittgroessen_Nullfaelle(const double* kraefte, const int* nummern, int faelle,
+                                     std::vector<std::string>* befunde)
+{
+    std::vector<int> null;
+    for (int f = 0; kraefte && f < faelle; ++f) {
+        const double* z = kraefte + 6 * f;
+        if (z[0] == 0.0 && z[1] == 0.0 && z[2] == 0.0 && z[3] == 0.0 && z[4] == 0.0 && z[5] == 0.0)
+            null.push_back(nummern ? nummern[f] : f + 1);
+    }
+    if (null.empty() || (int)null.size() == faelle) return 0;
+    // The numbers as runs "a-b", at most a dozen of them.
+    std::string liste;
+    int laeufe = 0;
+    for (size_t i = 0; i < null.size(); ++i) {
+        size_t j = i;
+        while (j + 1 < null.size() && null[j + 1] == null[j] + 1) ++j;
+        if (++laeufe > 12) {
+            liste += ", ...";
+            break;
+        }
+        char lauf[32];
+        if (j > i)
+            crt_snprintf(lauf, sizeof lauf, "%s%d-%d", liste.empty() ? "" : ", ", null[i], null[j]);
+        else
+            crt_snprintf(lauf, sizeof lauf, "%s%d", liste.empty() ? "" : ", ", null[i]);
+        liste += lauf;
+        i = j;
+    }
+    char text[96];
+    crt_snprintf(text, sizeof text, "Bei %d von %d Lastfällen sind alle Schnittgrößen null: ",
+                 (int)null.size(), faelle);
+    Befund(befunde, "%s%s", text, liste.c_str());
+    return 1;
+}
+
 void Print_Eingabe_Warnung(FILE* fp, const std::string& befund)
 {
     if (fp) crt_fprintf(fp, "  \xCE" "bWarnung:\xCE" "r %s\n", befund.c_str());

@@ -31,6 +31,10 @@ int Check_Stab_Querschnitt(int shape, const MaterialNachweisOptionen* o,
                            std::vector<std::string>* befunde);
 // Internal forces of the load cases, `anzahl` values in all: none, or all of them zero.
 int Check_Schnittgroessen(const double* kraefte, int anzahl, std::vector<std::string>* befunde);
+// Rows of six forces of `faelle` load cases (numbers from `nummern`, 1, 2, ... when null): the
+// load cases whose six forces are all zero while those of others are not.
+int Check_Schnittgroessen_Nullfaelle(const double* kraefte, const int* nummern, int faelle,
+                                     std::vector<std::string>* befunde);
 // A finding as a warning line of the listing (when fp is given) and on standard error.
 void Print_Eingabe_Warnung(FILE* fp, const std::string& befund);
 

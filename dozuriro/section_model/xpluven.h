@@ -707,8 +707,7 @@ int Pluven_Select_Current_Querschnitt(int unused1, int unused2, int unused3, Plu
 int Pluven_Release_Current_Querschnitt(void);
 // Request 1 direction state, 2 strain state of the forces in the cracked state, 3 the same,
 // 4 capacity, 5 direction with compression and tension resultants, on the six request values;
-// 1 when the request succeeded; 0 with the answer cleared on failure, for an unknown code or
-// without a current section.
+// always 1, the answer cleared on failure or without a current section.
 int Pluven_Query_Current_Querschnitt(int code, const double* anfrage, PluvenRequestErgebnis* antwort);
 
 #endif

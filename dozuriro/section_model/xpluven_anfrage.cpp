@@ -39,10 +39,10 @@ int Pluven_Release_Current_Querschnitt(void)
 
 int Pluven_Query_Current_Querschnitt(int code, const double* anfrage, PluvenRequestErgebnis* antwort)
 {
-    if (!antwort) return 0;
+    if (!antwort) return 1;
     Leeren(antwort);
     PluvenQuerschnitt* q = g_gesetzt ? g_aktuell : nullptr;
-    if (!q || !anfrage) return 0;
+    if (!q || !anfrage) return 1;
     Pluven_Clear_Querschnitt_Flags(q, PLUVEN_F_KOORDINATEN | PLUVEN_F_GRENZDEHNUNGEN |
                                           PLUVEN_F_LINIEN | PLUVEN_F_GRUPPEN_GEPRUEFT);
     double N = anfrage[0], My = anfrage[1], Mz = anfrage[2];
@@ -81,8 +81,8 @@ int Pluven_Query_Current_Querschnitt(int code, const double* anfrage, PluvenRequ
         ok = Pluven_Calc_Request_Traglast(q, kraefte, traglast, a);
         break;
     }
-    default: return 0;
+    default: return 1;
     }
     if (!ok) Leeren(antwort);
-    return ok ? 1 : 0;
+    return 1;
 }

@@ -3,7 +3,7 @@
 # of the 103 load cases of the assistant's road scheme at x = 5 m of span 1 of a two-span
 # girder 2 x 20 m, from the closed forms of the continuous two-span beam (see README.md).
 L, x = 20.0, 5.0
-EI = 33300e3 * 0.80 * 1.20**3 / 12.0          # kNm2, C35/45, rectangle 80/120
+EI = 34077.1e3 * 0.80 * 1.20**3 / 12.0        # kNm2, C35/45 (E_cm as listed), rectangle 80/120
 
 def einzellast(a):
     """M and Qz at x for a unit load at a (0..2L) of the two-span beam."""
@@ -23,6 +23,10 @@ def gleichlast(q, feld1, feld2):
     v0 = q * (L / 2 - x) if feld1 else 0.0
     return m0 + mb * x / L, v0 + mb / L
 
+# Load model 1 of DIN EN 1991-2 with the German annex: alpha_Q = 1.0 on the tandems (axles
+# 300 and 200 kN), alpha_q1 q1k = 12.0 kN/m2 (1.33 x 9.0), alpha_q2 q2k = 2.4 x 2.5 = 6.0 kN/m2,
+# alpha_qr qrk = 1.2 x 2.5 = 3.0 kN/m2.
+Q1, Q2, QR = 12.0, 2.4 * 2.5, 1.2 * 2.5
 rows = []
 def row(qz=0.0, t=0.0, my=0.0):
     rows.append((qz, t, my))
@@ -36,8 +40,8 @@ for mb in (-1.5 * EI * 0.01 / L**2, 3 * EI * 0.01 / L**2, -1.5 * EI * 0.01 / L**
 row(); row()                                    # uniform temperature: no restraint
 for dt in (15.0, -8.0):
     mb = 1.5 * EI * 1e-5 * dt / 1.20; row(mb / L, 0, mb * x / L)
-for feld1, feld2 in ((1, 0), (0, 1)):           # rest surface 2.5 kN/m2 on 1.0 m, e = -/+ 0.5 m
-    m, v = gleichlast(2.5, feld1, feld2)
+for feld1, feld2 in ((1, 0), (0, 1)):           # rest surface 1.2 x 2.5 kN/m2 on 1.0 m, e = -/+ 0.5 m
+    m, v = gleichlast(QR, feld1, feld2)
     for e in (-0.5, 0.5): row(v, e * v * feld1, m)
 for _ in range(4): row()                        # no footway over this girder
 def spur(q_ueber, achse, e):
@@ -51,8 +55,8 @@ def spur(q_ueber, achse, e):
             m += achse * mi; v += achse * vi; t += e * achse * vi if feld else 0.0
         row(v, t, m)
     for k in range(20): row()                   # no special vehicle (LM3)
-spur(0.5 * (9.0 - 2.5) * 3.0, 0.5 * 240.0, 0.3)  # lane 1: 50 % over the girder
-spur(0.25 * (2.5 - 2.5) * 3.0, 0.25 * 160.0, -0.3)  # lane 2: 25 %
+spur(0.5 * (Q1 - QR) * 3.0, 0.5 * 300.0, 0.3)  # lane 1: 50 % over the girder
+spur(0.25 * (Q2 - QR) * 3.0, 0.25 * 200.0, -0.3)  # lane 2: 25 %
 assert len(rows) == 103, len(rows)
 with open("schnittgroessen.txt", "w") as out:
     for qz, t, my in rows:

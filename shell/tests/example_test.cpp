@@ -328,8 +328,70 @@ TEST(Example, AnEventTheSheetCannotApplyEndsTheSessionAndSavesNothing) {
     }
 }
 
+// The example with line 20 of its force file in decimal commas: the import says in a box and on
+// standard error that line 20 does not read and 19 of the 59 rows were taken, and the listing
+// warns of the load cases left at zero beside its "max. Ausnutzung". The input saved with load
+// case 1's Qz made nan: the open names the load case, no shear proof of the calculation says
+// "erfüllt", and the save is refused (exit 0, the file as it was).
+TEST(Example, ImportThatStopsEarlyAndForcesThatAreNoNumbersAreSaid) {
+    const std::string example = std::string(JUV_SOURCE_ROOT) + "/examples/BR12";
+    const std::string data = std::string(JUV_SOURCE_ROOT) + "/data";
+    TempDir dir;
+    for (const char* name : {"BR12_07.INP", "BR12_07.TXT"})
+        fs::copy_file(example + "/" + name, dir.path + "/" + name);
+    std::string forces = Text_Of(example + "/schnittgroessen.txt"), script;
+    size_t at = 0;
+    for (int line = 1; line < 20; ++line) at = forces.find('\n', at) + 1;
+    for (size_t i = at; i < forces.size() && forces[i] != '\n'; ++i)
+        if (forces[i] == '.') forces[i] = ',';
+    dir.Put("schnittgroessen.txt", forces.c_str());
+    const std::string load = "button 11       # \"Datei laden\"\n";
+    script = Text_Of(example + "/session.events");
+    ASSERT_NE(std::string::npos, script.find(load));
+    script.insert(script.find(load) + load.size(), "answer yes\n");  // the box on the import
+    const std::vector<std::pair<std::string, std::string>> env = {
+        {"DATA", data}, {"ZW_CUROB_DATAPATH", data}, {"ZW_SHOTS", dir.path + "/shots"}};
+    RunResult r = Run_Btn035(dir, {"BR12", "35", "07"}, script, {}, env);
+    ASSERT_EQ(1, r.code) << r.err;
+    EXPECT_NE(std::string::npos,
+              r.err.find(u8"Schnittgrößen-Import: Zeile 20 der Datei ist nicht lesbar,\n"
+                         u8"sie hält weniger als sechs Zahlen.\n"
+                         u8"19 von 59 Zeilen übernommen, die übrigen unverändert.\n"))
+        << r.err;
+    std::string listing = Last_Listing_Text(dir.path + "/shots");
+    ASSERT_NE(std::string::npos, listing.find("max. Ausnutzung")) << listing;
+    EXPECT_NE(std::string::npos,
+              listing.find(u8"Warnung: Bei 42 von 59 Lastfällen sind alle Schnittgrößen null: "
+                           u8"8-9, 20-59\n"))
+        << listing;
+
+    std::string saved = dir.Read("BR12_07.INP");
+    const size_t qz = saved.find("\n6 0.0000 0.0000 1189.1200 ");
+    ASSERT_NE(std::string::npos, qz);
+    saved.replace(qz + 17, 9, "nan");
+    dir.Put("BR12_07.INP", saved.c_str());
+    r = Run_Btn035(dir, {"BR12", "35", "07"},
+                   "answer yes\nbutton 5\nbutton 8\nanswer yes\nbutton 1\nanswer yes\n", {},
+                   {env[0], env[1], {"ZW_SHOTS", dir.path + "/nan"}});
+    EXPECT_EQ(0, r.code) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("Lastfall 1 (Eg (HT 1)): Qz ist keine endliche Zahl\n"
+                                            "Sie sind nicht nachweisbar"))
+        << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("Die Eingabe wird nicht gespeichert")) << r.err;
+    EXPECT_EQ(saved, dir.Read("BR12_07.INP"));
+    listing = Last_Listing_Text(dir.path + "/nan");
+    for (const char* proof : {"Hauptzugspannungen im Gebrauchszustand",
+                              "Hauptzugspannungen im Bruchzustand ohne Nachweis der Schubbewehrung",
+                              "Hauptdruckspannungen im Bruchzustand"}) {
+        const std::string head = std::string("Nachweis der ") + proof;
+        EXPECT_NE(std::string::npos, listing.find(head + u8" nicht erfüllt!\n")) << proof;
+        EXPECT_EQ(std::string::npos, listing.find(head + u8" erfüllt")) << proof;
+    }
+}
+
 // Hand values of examples/BR12/README.md (section values by the polygon formulas, effective
-// widths as strips, corner stresses sigma = N/A + M z/I, the DIN 4227 creep tables).
+// widths as strips, corner stresses sigma = N/A + M z/I, the DIN 4227 creep tables, restraint
+// moments with the listed effective I, the DIN 4227 prestress losses).
 TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {
     TempDir dir;
     const char* const files[3] = {"BR12_07.INP", "BR12_07.TXT", "schnittgroessen.txt"};
@@ -351,24 +413,46 @@ TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {
     EXPECT_NEAR(87898.3, netto[10], 0.5);
     // Corner stresses (MN/m2): load case 1 at the top corner and the soffit, load case 62 (P0).
     Pruefe_Eckspannungen(listing, {{1, 1, -1.210}, {1, 3, 1.897}, {62, 3, -2.462}});
-    // Ultimate bending with the prestrain after losses (4.9 x 7582.1/9172.8 = 4.05 per mille): the
-    // lowest bars at 5 per mille, the tendons below their yield strain at 7.80 per mille, so
-    // Z = 27653.8 - 96 x (157.0 - 152.2) = 27191 kN (the bars' share moves a little with x: 0.1 %),
-    // M_u = 62318 kNm; the row "max M" (40479.1 kNm) uses 0.650 of it.
+    // Restraint at x = 6 m with EI = 34000 MN/m2 x 11.2198 m4: settlement of the middle axis
+    // 3 EI 0.01 m / 30^2 x 6/30 = 2543.16 kNm, Qz = 423.86 kN; the gradient +7 K
+    // 1.5 EI 1e-5 x 7 / 3.11 m x 6/30 = 2575.87 kNm.
+    const size_t lastfaelle = listing.find("Lastfallergebnisse");
+    ASSERT_NE(std::string::npos, lastfaelle);
+    const std::vector<double> setzung = Zahlen(listing.substr(lastfaelle), "6 ");
+    ASSERT_GE(setzung.size(), 6u);
+    EXPECT_NEAR(423.86, setzung[2], 0.006);
+    EXPECT_NEAR(2543.16, setzung[4], 0.006);
+    const std::vector<double> temperatur = Zahlen(listing.substr(lastfaelle), "10 ");
+    ASSERT_GE(temperatur.size(), 6u);
+    EXPECT_NEAR(2575.87, temperatur[4], 0.006);
+    // Losses after DIN 4227 (both web layers at their common centroid, z_p = 116.94 cm): the
+    // factors 0.8243 at 36500 days and 0.9433 at 365 days, P = 7561.0 and 8653.0 kN.
+    const std::vector<double> p_inf = Zahlen(listing.substr(lastfaelle), "63 ");
+    ASSERT_GE(p_inf.size(), 1u);
+    EXPECT_NEAR(-9172.8 * 0.82429, p_inf[0], 0.1);
+    const std::vector<double> p_t1 = Zahlen(listing.substr(lastfaelle), "64 ");
+    ASSERT_GE(p_t1.size(), 1u);
+    EXPECT_NEAR(-9172.8 * 0.94333, p_t1[0], 0.1);
+    // Ultimate bending with the prestrain after losses (4.9 x 0.8243 = 4.039 per mille): the
+    // lowest bars at 5 per mille, the tendons below their yield strain at 7.793 per mille, so
+    // Z = 27653.8 - 96 x (157.0 - 151.96) = 27170 kN (the bars' share moves a little with x:
+    // 0.1 %), M_u = 62290 kNm; the row "max M" (40238.3 kNm) uses 0.646 of it.
     const std::vector<double> bruch = Zahlen(listing, "min N    -0.68");
     ASSERT_GE(bruch.size(), 5u);
     EXPECT_NEAR(5.00, bruch[0], 0.005);
-    EXPECT_NEAR(27191.0, bruch[3], 27191.0 * 1e-3);
-    EXPECT_NEAR(62318.0, bruch[3] * bruch[4] / 100.0, 62318.0 * 6e-4);  // z printed to 0.1 cm
+    EXPECT_NEAR(27170.0, bruch[3], 27170.0 * 1e-3);
+    EXPECT_NEAR(62290.0, bruch[3] * bruch[4] / 100.0, 62290.0 * 6e-4);  // z printed to 0.1 cm
     EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.65 "));
-    // Governing: the principal tensile stress in service, 1.835 / 2.8 from the listed
-    // sigma_x 1.52 and tau 0.67 + 0.09 (printed to 0.01, so U within 0.005).
+    const std::vector<double> med = Zahlen(listing.substr(listing.find("min N    -0.68")), "max M");
+    ASSERT_GE(med.size(), 9u);
+    EXPECT_NEAR(40238.3, med[7], 0.05);
+    // Governing: the bending proof, 40238.3 / 62290 = 0.646 (printed to 0.001 from unrounded
+    // values), named in the summary.
     const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
     ASSERT_EQ(1u, u.size());
-    EXPECT_NEAR(0.655, u[0], 0.005);
-    EXPECT_NE(std::string::npos,
-              listing.find("(Nachweis 3: Hauptzugspannungen Gebrauchszustand (DIN 4227))\n"));
-    // The ultimate principal tensile stresses pass (1.75 <= 1.80, 1.56 <= 1.80, 1.92 <= 2.40
+    EXPECT_NEAR(0.646, u[0], 0.0015);
+    EXPECT_NE(std::string::npos, listing.find("(Nachweis 1: Biegebruch (DIN 4227, 11))\n"));
+    // The ultimate principal tensile stresses pass (1.73 <= 1.80, 1.57 <= 1.80, 1.93 <= 2.40
     // MN/m2), so the block requires no stirrups beyond the minimum of the road bridge (ZTV-K 96,
     // 3.93 cm2/m) and no torsion stirrups: the summary states the same.
     EXPECT_NE(std::string::npos, listing.find("ohne Nachweis der Schubbewehrung erf"));
@@ -408,42 +492,70 @@ TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     EXPECT_NEAR(59.58, netto[2], 0.05);
     EXPECT_NEAR(9499.5, netto[4], 0.5);
     Pruefe_Eckspannungen(listing, {{1, 1, -3.147}, {1, 3, 3.192}, {106, 3, -11.70}});
-    // Ultimate bending with the prestrain after losses (6.0 x 0.8554 = 5.132 per mille): eps_c
-    // -3.5, tendons at 10.15 per mille, compression depth 41.08 cm, Z = 5889.0 kN, lever arm
-    // 83.92 cm; the row "max M" with gamma_Q 1.35 for road traffic, M_Ed = 3232.8 kNm: 0.654.
+    // Its own position, and the strand's f_p0,1k of Eurocode 2 (1500, not the DIN 4227 beta_s).
+    EXPECT_NE(std::string::npos, listing.find("POS. 14: "));
+    EXPECT_NE(std::string::npos, listing.find(" 195000 1500/1770 "));
+    // Restraint with EI = 34077.1 MN/m2 x 0.1152 m4: settlement of the middle axis
+    // 3 EI 0.01 / 20^2 x 5/20 = 73.61 kNm, the gradient +15 K 1.5 EI 1e-5 15 / 1.2 x 5/20 = 184.02.
+    const size_t lastfaelle = listing.find("Lastfallergebnisse");
+    ASSERT_NE(std::string::npos, lastfaelle);
+    const std::vector<double> setzung = Zahlen(listing.substr(lastfaelle), "6 ");
+    ASSERT_GE(setzung.size(), 5u);
+    EXPECT_NEAR(73.61, setzung[4], 0.006);
+    const std::vector<double> temperatur = Zahlen(listing.substr(lastfaelle), "10 ");
+    ASSERT_GE(temperatur.size(), 5u);
+    EXPECT_NEAR(184.02, temperatur[4], 0.006);
+    // Ultimate bending with all six bar layers and the prestrain after losses (6.0 x 0.8554 =
+    // 5.132 per mille): eps_c -3.5, x = 39.97 cm, the tendons at 10.39 per mille (1351.8 N/mm2 on
+    // the branch from 1500/1.15 to 1770/1.15), Z = 4866.4 + 463.0 + 411.8 = 5741.2 kN, lever arm
+    // 4839.7/5741.2 = 84.30 cm; the row "max M" with gamma_Q 1.35 for road traffic,
+    // M_Ed = 3702.2 kNm: 0.765.
     const std::vector<double> bruch = Zahlen(listing, "min N    -3.50");
     ASSERT_GE(bruch.size(), 5u);
-    EXPECT_NEAR(10.15, bruch[0], 0.005);
-    EXPECT_NEAR(41.08, bruch[2], 0.05);
-    EXPECT_NEAR(5889.0, bruch[3], 5889.0 * 1e-4);
-    EXPECT_NEAR(83.92, bruch[4], 0.06);  // printed to 0.1 cm
-    EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.65 "));
-    // Its row in the table of the ultimate state: -3.50, 10.15, D, x, Z, z, N_Ed, M_Ed, ...
+    EXPECT_NEAR(10.39, bruch[0], 0.005);
+    EXPECT_NEAR(39.97, bruch[2], 0.05);
+    EXPECT_NEAR(5741.2, bruch[3], 5741.2 * 1e-4);
+    EXPECT_NEAR(84.30, bruch[4], 0.06);  // printed to 0.1 cm
+    EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.76 "));
+    // Its row in the table of the ultimate state: -3.50, 10.39, D, x, Z, z, N_Ed, M_Ed, ...
     const std::vector<double> med = Zahlen(listing.substr(listing.find("min N    -3.50")), "max M");
     ASSERT_GE(med.size(), 8u);
-    EXPECT_NEAR(3232.8, med[7], 0.05);
-    // Governing: concrete fatigue at the soffit, sigma_c -7.500 / -2.326 MN/m2 (frequent
+    EXPECT_NEAR(3702.2, med[7], 0.05);
+    // V_Rd,ct of the row "max Q": [0.10 x 1.417 x (100 x 0.00227 x 35)^(1/3) + 0.12 x 3.97]
+    // x 0.80 x 1.031 MN = 625.9 kN (sigma_cp = 4.04 bounded by 0.2 f_cd = 3.97 MN/m2), with the
+    // values the listing states under its table.
+    const std::vector<double> vrdct = Zahlen(listing, "VRd,ct (max Q");
+    ASSERT_GE(vrdct.size(), 1u);
+    EXPECT_NE(std::string::npos, listing.find("k = 1.417 (d = 115.0 cm), dsl = 103.1 cm, bw = 80.0 cm"));
+    const size_t zeile_v = listing.find("= [0.1000 k (100 ");
+    ASSERT_NE(std::string::npos, zeile_v);
+    const std::vector<double> v = Zahlen(listing.substr(listing.rfind('\n', zeile_v) + 1), "\xE2\x87\x92 VRd,ct");
+    ASSERT_FALSE(v.empty());
+    EXPECT_NEAR(625.9, v.back(), 0.3);
+    EXPECT_NE(std::string::npos, listing.find("cp = 3.97 MN/m2\n"));
+    // Governing: concrete fatigue at the soffit, sigma_c -7.668 / -1.306 MN/m2 (frequent
     // combination, one member of each temperature folder), f_cd,fat = 0.8451 x 19.83 x 0.86 =
-    // 14.41 (cement class N), u = (7.500/14.414)/(0.5 + 0.45 x 2.326/14.414) = 0.909.
+    // 14.41 (cement class N), u = (7.668/14.414)/(0.5 + 0.45 x 1.306/14.414) = 0.984.
     const size_t erm = listing.find("Nachweis 4:  Erm");
     ASSERT_NE(std::string::npos, erm);
     EXPECT_NE(std::string::npos, listing.find("fcd,fat = 14.41 MN/m2", erm));
     const std::vector<double> unten = Zahlen(listing.substr(erm), "unten rechts");
     ASSERT_GE(unten.size(), 2u);
-    EXPECT_NEAR(2.326, unten[0], 0.005);
-    EXPECT_NEAR(7.500, unten[1], 0.005);
-    // Decompression in the final state: checked against 0, without the construction-stage line.
+    EXPECT_NEAR(1.306, unten[0], 0.005);
+    EXPECT_NEAR(7.668, unten[1], 0.005);
+    // Decompression in the final state: checked against 0, without the construction-stage line;
+    // G + 0.9 P + 0.3 traffic at the soffit: 3.192 - 9.007 + 3.521 = -2.294.
     const size_t deko = listing.find("Nachweis 8:  Dekompression");
     ASSERT_NE(std::string::npos, deko);
     EXPECT_EQ(std::string::npos, listing.find("0,85", deko));
     const size_t zeile = listing.find("Nachweis der Dekompression erf", deko);
     ASSERT_NE(std::string::npos, zeile);
-    EXPECT_NE(std::string::npos, listing.rfind("= -2.80 MN/m2", zeile));
-    EXPECT_GT(listing.rfind("= -2.80 MN/m2", zeile), listing.rfind('\n', zeile));
+    EXPECT_NE(std::string::npos, listing.rfind("= -2.29 MN/m2", zeile));
+    EXPECT_GT(listing.rfind("= -2.29 MN/m2", zeile), listing.rfind('\n', zeile));
     const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
     ASSERT_EQ(1u, u.size());
-    EXPECT_NEAR(0.909, u[0], 0.002);
-    EXPECT_NE(std::string::npos, listing.find("0.909  (Nachweis 4: Erm"));
+    EXPECT_NEAR(0.984, u[0], 0.002);
+    EXPECT_NE(std::string::npos, listing.find("0.984  (Nachweis 4: Erm"));
 }
 
 // The README's recipe "Your own member", word for word: BR14 copied as MY14, its files renamed

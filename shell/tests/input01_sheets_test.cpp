@@ -65,6 +65,43 @@ TEST(Schnittgroessen, ImportFillsCompleteGroupsOnly) {
     EXPECT_EQ(werte[0][0], 1.0);
 }
 
+// Where an import stops and why: the line of the group that does not read (a word that is no
+// number, the file's end inside the group) or of a number that is not finite; the rows before it
+// are filled, the rest keep their values.
+TEST(Schnittgroessen, ImportNamesTheLineThatStopsIt) {
+    WorkDir dir;
+    std::string zeilen19;
+    for (int i = 1; i <= 19; ++i) zeilen19 += "0.00 0.00 " + std::to_string(i) + ".5 0.00 1.00 0.00\n";
+    const struct {
+        const char* what;
+        std::string text;
+        int zeilen, zeile, grund;
+    } faelle[] = {
+        {"decimal commas in line 20", zeilen19 + "0,00 0,00 481,22 -1044,00 2887,31 0,00\n", 19, 20,
+         SG_IMPORT_UNVOLLSTAENDIG},
+        {"nan as Qz of line 1", "0.00 0.00 nan 0.00 11211.75 0.00\n", 0, 1, SG_IMPORT_NICHT_ENDLICH},
+        {"-inf in line 3, behind a blank line", "1 2 3 4 5 6\n\n-inf 2 3 4 5 6\n", 1, 3, SG_IMPORT_NICHT_ENDLICH},
+        {"a number beyond double", "1 2 3 4 5 1e999\n", 0, 1, SG_IMPORT_NICHT_ENDLICH},
+        {"the file ends inside line 2", "1 2 3 4 5 6\n7 8 9\n", 1, 2, SG_IMPORT_UNVOLLSTAENDIG},
+        {"complete, blank lines after", "1 2 3 4 5 6\n\n\n", 1, 0, SG_IMPORT_VOLLSTAENDIG},
+    };
+    for (const auto& f : faelle) {
+        std::vector<double> werte(25 * 6, 7.0);
+        double a[4][25];
+        SchnittgroessenTabelle t{25, reinterpret_cast<double(*)[6]>(werte.data()),
+                                 {a[0], a[1], a[2], a[3]}};
+        dir.Put("sg.txt", f.text.c_str());
+        SchnittgroessenImport info{-1, -1, -1};
+        EXPECT_EQ(f.zeilen, Import_Schnittgroessen((dir.path + "/sg.txt").c_str(), &t, &info)) << f.what;
+        EXPECT_EQ(f.zeilen, info.zeilen) << f.what;
+        EXPECT_EQ(f.zeile, info.zeile) << f.what;
+        EXPECT_EQ(f.grund, info.grund) << f.what;
+        // The row of the stop and those after it are untouched.
+        for (int r = f.zeilen; r < 25; ++r)
+            for (int c = 0; c < 6; ++c) ASSERT_EQ(7.0, werte[r * 6 + c]) << f.what << " row " << r;
+    }
+}
+
 TEST(Schnittgroessen, SheetWithoutLoadCasesEndsOnCancel) {
     ZW_Reset_Layer();
     SchnittgroessenKoordinatensystem = 2;
@@ -267,6 +304,42 @@ TEST(Schnittgroessen, ImportSheetShowsItsColumnLineAndTheChosenName) {
         spalte = h->x2;
     }
     EXPECT_EQ(ZW_Queued_Events(), 0);
+}
+
+// After the test above: the import sheet keeps the name of the last file loaded.
+std::vector<double> g_kraefte;  // N..Mz of every load case of the current tree
+void Merke_Kraefte(Lastfall*, int, double* forces, void*) {
+    g_kraefte.insert(g_kraefte.end(), forces, forces + 6);
+}
+
+TEST(Schnittgroessen, SheetSaysWhereAnImportStoppedInABoxAndOnStandardError) {
+    WorkDir dir;
+    std::string text;
+    for (int i = 1; i <= 19; ++i) text += "0 0 " + std::to_string(i) + " 0 0 0\n";
+    dir.Put("sg.txt", (text + "0,00 0,00 481,22 -1044,00 2887,31 0,00\n").c_str());
+    VieleLastfaelle lf;
+    ZW_Reset_Layer();
+    SchnittgroessenKoordinatensystem = 2;
+    for (const char* e : {"button 350", "button 3", "value sg.txt", "button 11", "answer yes",
+                          "button 344"})
+        ZW_Push_Event(e);
+    testing::internal::CaptureStderr();
+    Edit_Schnittgroessen();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ZW_Queued_Events(), 0);
+    const std::vector<std::string> lines = ZW_Message_Lines();
+    ASSERT_EQ(3u, lines.size());
+    EXPECT_NE(std::string::npos, lines[0].find("Zeile 20 der Datei ist nicht lesbar")) << lines[0];
+    EXPECT_NE(std::string::npos, lines[1].find("weniger als sechs Zahlen")) << lines[1];
+    EXPECT_EQ(0u, lines[2].find("19 von 25 Zeilen")) << lines[2];
+    EXPECT_NE(std::string::npos, err.find("Zeile 20 der Datei ist nicht lesbar")) << err;
+    EXPECT_NE(std::string::npos, err.find("19 von 25 Zeilen")) << err;
+    // OK stores the 19 rows read; load cases 20 to 25 keep their zeros.
+    g_kraefte.clear();
+    Visit_Schnittgroessen(Merke_Kraefte, nullptr);
+    ASSERT_EQ(25u * 6, g_kraefte.size());
+    EXPECT_EQ(19.0, g_kraefte[18 * 6 + SG_VZ]);
+    for (int r = 19; r < 25; ++r) EXPECT_EQ(0.0, g_kraefte[r * 6 + SG_VZ]) << r;
 }
 
 TEST(Spannstahl, ConversionRoundTripsThroughEveryMode) {

@@ -1,10 +1,11 @@
 // Input file and tendon table: the material law of the prestressing steel, the
 // section "SPANNSTAHL", the sections "OPTIONEN", the families of old files,
-// read errors and the round trip of the example component.
+// read errors, values that are no finite numbers and the round trip of the example component.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "bridge_dienste.h"
 #include "br_global.h"
@@ -700,4 +701,67 @@ TEST_F(InputFile, DamagedActionsAndProofsReadOrReport) {
         EXPECT_TRUE(once == dir.Read("BR12_07.neu")) << c.what;
     }
     EXPECT_GT(reported, 0);
+}
+
+namespace {
+
+void Setze_Lastfall_1(Lastfall*, int row, double* forces, void*) {
+    const double f[6] = {0.0, 0.0, 1189.12, 0.0, 11211.75, 0.0};  // load case 1 of the example
+    if (row == 0) std::memcpy(forces, f, sizeof f);
+}
+
+}  // namespace
+
+// Load case 1's Qz or the first layer's strand modulus written as a value that is no finite
+// number: the read names it (load case and force, layer and value) and counts as a read error;
+// the save then writes nothing, so that the value never reads back as if it were valid.
+TEST_F(InputFile, ValuesThatAreNoFiniteNumbersAreNamedAndNeverSaved) {
+    std::string good = InputFile_With_Actions_And_Proofs(this);
+    ASSERT_FALSE(good.empty());
+    {
+        Halter h;
+        TearDown();
+        SetUp();
+        ASSERT_EQ(0, Read(good));
+        Set_Aktuellen_NormSatz(inp.norm);
+        Visit_Schnittgroessen(Setze_Lastfall_1, nullptr);
+        ASSERT_EQ(0, Write("_07.INP"));
+        good = dir.Read("BR12_07.INP");
+    }
+    const size_t qz = good.find(" 1189.1200 "), e = good.find("195000.00");
+    ASSERT_NE(std::string::npos, qz);
+    ASSERT_NE(std::string::npos, e);
+    const struct {
+        const char* what;
+        std::string text;
+        const char* named;
+    } faelle[] = {
+        {"Qz nan", std::string(good).replace(qz + 1, 9, "nan"), "): Qz ist keine endliche Zahl"},
+        {"Qz -inf", std::string(good).replace(qz + 1, 9, "-inf"), "): Qz ist keine endliche Zahl"},
+        {"E nan", std::string(good).replace(e, 9, "nan"),
+         "Spannstahl, Lage 1: E-Modul ist keine endliche Zahl"},
+    };
+    for (const auto& f : faelle) {
+        TearDown();
+        SetUp();
+        Halter h;
+        ZW_Clear_Call_Log();
+        EXPECT_EQ(0, Read(f.text)) << f.what;
+        EXPECT_EQ(1, Inp_Datei_Lesefehler()) << f.what;
+        std::vector<std::string> lines = ZW_Message_Lines();
+        ASSERT_EQ(3u, lines.size()) << f.what;
+        EXPECT_NE(std::string::npos, lines[1].find(f.named)) << f.what << ": " << lines[1];
+        if (f.what[0] == 'Q') {
+            EXPECT_EQ(0u, lines[1].find("Lastfall 1 (")) << lines[1];
+        }
+        Set_Aktuellen_NormSatz(inp.norm);
+        ZW_Clear_Call_Log();
+        EXPECT_EQ(102, Write("_07.neu")) << f.what;
+        EXPECT_EQ("", dir.Read("BR12_07.neu")) << f.what;
+        EXPECT_FALSE(dir.Has("BR12_07.INP.bak")) << f.what;
+        lines = ZW_Message_Lines();
+        ASSERT_EQ(3u, lines.size()) << f.what;
+        EXPECT_NE(std::string::npos, lines[0].find("nicht gespeichert")) << lines[0];
+        EXPECT_NE(std::string::npos, lines[1].find(f.named)) << f.what << ": " << lines[1];
+    }
 }

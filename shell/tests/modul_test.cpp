@@ -147,6 +147,34 @@ TEST_F(Driver, FileNotConvertedCompletelyIsKeptByTheSave) {
     EXPECT_EQ(0u, dir.Read("BR12_07.INP").find(" 50000.000000\n"));
 }
 
+// Without an input file the main window says, until its first button, that the file was not
+// found and a new component of the default family begins; standard error has the same lines. An
+// input file that exists gives no such note.
+TEST_F(Driver, MissingInputFileIsSaidAtTheStart) {
+    Push_Ende_Ohne_Speichern();
+    ZW_Clear_Call_Log();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, Run_Modul(0));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, err.find("Die Eingabedatei BR12_07.INP wurde nicht gefunden:\n"
+                                          "ein neues Bauteil beginnt (DIN 4227).\n"))
+        << err;
+    EXPECT_EQ(1, Count_Logged("Show_Message"));
+    EXPECT_EQ(1, Count_Logged("Quit_Message"));
+
+    TearDown();
+    SetUp();
+    dir.Put("BR12_07.INP", " 50000.000000\n");
+    ZW_Push_Event("key enter");  // the read error of the short file
+    Push_Ende_Ohne_Speichern();
+    ZW_Clear_Call_Log();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(0, Run_Modul(0));
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string::npos, err.find("nicht gefunden")) << err;
+    EXPECT_EQ(0, Count_Logged("Show_Message"));
+}
+
 TEST_F(Driver, PartialNewFileOfAKilledSaveIsRemovedAtTheStart) {
     dir.Put("BR12_07.INP.neu", " 50000.000000\n0\n");
     Push_Ende_Ohne_Speichern();

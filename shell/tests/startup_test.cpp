@@ -255,6 +255,10 @@ TEST(Startup, CloseRequestEndsWithoutSaving) {
     TempDir dir;
     RunResult r = Run_Btn035(dir, {"BR12", "32", "7"}, "button 4\nclose\nanswer yes\n");
     EXPECT_EQ(0, r.code);
-    EXPECT_EQ("Aktuelle Bearbeitung abbrechen?\n", Shown(r.err));
+    // The note of the new component (no input file) first, then the question.
+    EXPECT_EQ("Die Eingabedatei BR12_07.INP wurde nicht gefunden:\n"
+              "ein neues Bauteil beginnt (DIN 4227).\n"
+              "Aktuelle Bearbeitung abbrechen?\n",
+              Shown(r.err));
     EXPECT_FALSE(dir.Read("BR12_07.INP").size());
 }

@@ -104,8 +104,8 @@ struct BrandTabellenPruefung {
 // check, as it is), the allowed load level and the concrete area (m²); the rest 0.
 BrandTabellenPruefung Init_Brand_Tabellenpruefung(const MaterialSet& m, double U, double anteil, double zul,
                                                   double Ac);
-// Class index the section reaches in the table of its code (57: at least the required class),
-// -1 for none; a utilisation that is not determinable reaches none.
+// Class index the section reaches in the table of its code, at least the required class when one
+// is given; -1 for none or a lower one; a utilisation that is not determinable reaches none.
 int Get_Brand_Klasse_Erreicht(const BrandTabellenPruefung& t);
 // The table check of a section with utilisation U into its slots: 30 the class reached + 0.1
 // (verfehlt when the load level is above the allowed one or no class is reached), 32 U and 13 the
@@ -117,8 +117,10 @@ int Get_Brand_Klasse_Erreicht(const BrandTabellenPruefung& t);
 FILE* Check_Brand_Tabelle(const BrandTabellenPruefung& t, int point, double U, double* res, double verfehlt);
 void End_Brand_Zav_Block(FILE* fp, const BrandTabellenPruefung& t, int zweiachsig, bool erhoehung,
                          const double* res);
-// The fire lines of the table check. The uniaxial and the biaxial listing (zweiachsig) differ in
-// where the utilisation is stated first and in the wording of its verdict line.
+// The fire lines of the table check; a class below the required one is stated with the minimums
+// of the required class and the check as not kept. The uniaxial and the biaxial listing
+// (zweiachsig) differ in where the utilisation is stated first and in the wording of its verdict
+// line.
 void Print_Brand_Tabellennachweis(FILE* fp, const BrandTabellenPruefung& t, int zweiachsig);
 // The utilisation line of the column check (U not determinable below 0.001).
 void Print_Brand_Ausnutzung(FILE* fp, double U);

@@ -118,19 +118,19 @@ void Ohne_Zulaessig(FILE* fp, const BrandTabellenPruefung& t)
     Tabellenzeile(fp, t, d, u);
 }
 
-// No class reached: the dimension, axis distance or reinforcement that fails the table (d, u the
-// minimums the search gave, replaced by those of the required class).
+// The required class not reached: the dimension, axis distance or reinforcement that fails the
+// table (d, u the minimums the search gave, replaced by those of the required class).
 void Mindestwerte(FILE* fp, const BrandTabellenPruefung& t, double d, double u)
 {
     const double b = t.b_min * 10.0, a = t.a * 10.0;
     const double As_max = 0.04 * t.Ac;
-    if (!(d > b || u > a || As_max < t.As)) return;
     if (Mit_Klasse(t)) {
         double dims[FEUER_KLASSEN], axes[FEUER_KLASSEN];
         if (!Interpolate_Brand_Tabelle(0, t.tabelle, t.U, t.kreis, t.l0fi, t.As, t.Ac, t.bauteil, dims, axes,
                                        FEUER_KLASSEN))
             d = dims[t.gefordert], u = axes[t.gefordert];
     }
+    if (!(d > b || u > a || As_max < t.As)) return;
     crt_fprintf(fp, "%s" MK "HFehler:" MK "r ", In);
     const bool dicke = d > b, achse = u > a, bewehrung = t.As > As_max;
     if (dicke) {
@@ -207,8 +207,9 @@ int Get_Brand_Klasse_Erreicht(const BrandTabellenPruefung& t)
         Gl57(t, &k, nullptr);
         return k >= 0 && k >= t.gefordert ? k : -1;
     }
+    // A class below the required one fails as no class does.
     k = Klasse_Von(t, nullptr, nullptr, nullptr);
-    return k >= 0 ? k : -1;
+    return k >= 0 && (!Mit_Klasse(t) || k >= t.gefordert) ? k : -1;
 }
 
 void Print_Brand_Tabellennachweis(FILE* fp, const BrandTabellenPruefung& t, int zweiachsig)
@@ -228,7 +229,8 @@ void Print_Brand_Tabellennachweis(FILE* fp, const BrandTabellenPruefung& t, int 
     double d = 0.0, u = 0.0;
     char name[8];
     const int k = Klasse_Von(t, &d, &u, name);
-    if (k < 0) {
+    if (k < 0 || (Mit_Klasse(t) && k < t.gefordert)) {
+        if (k >= 0) Klassenzeile(fp, name, k, t.gefordert);
         Mindestwerte(fp, t, d, u);
         if (bekannt) Ausnutzung(fp, t, kopf, false);
         Nicht_Gewaehrleistet(fp);

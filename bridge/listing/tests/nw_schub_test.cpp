@@ -1,6 +1,9 @@
 // Shear and torsion listing: headings per web, the verdicts at their limits and the closing
 // summary. Forces kN, torsion moments kNm (printed "kN"), stirrups cm²/m.
 #include "br_nwlisten.h"
+
+#include <cmath>
+
 #include "br_optionen.h"
 #include "listing_fixture.h"
 #include "nw_gruppen.h"
@@ -116,4 +119,24 @@ TEST_F(NwSchubTest, ThirdWebUsesTheSecondWebsValues)
     EXPECT_EQ(Count(t, " Nachweis der Tragsicherheit für Querkraft und Torsion\n"), 1);
     EXPECT_EQ(Count(t, " ╬bV╬\\red,max╬r╬b = 800.0 kN"), 2);
     EXPECT_EQ(Count(t, "min a╬\\sbQ╬r╬b = 5.50 cm"), 2);
+}
+
+// The values V_Rd,ct takes, after the shear verdict: k from the proof's d = 150 cm
+// (1 + sqrt(200/1500) = 1.365), the depth of the tension steel 140 cm, b_w 40 cm,
+// rho_l = 0.005, sigma_cp = -N / A_c = 2.50 MN/m² and the stress V / (b_w d_sl) = 250 / 560 x 10.
+TEST_F(NwSchubTest, TheShearResistanceWithoutStirrupsListsWhatItTakes)
+{
+    Schub f;
+    SchubnachweisZeile& r = f.rows[0];
+    r.V_red = 300.0, r.d_w[0] = 140.0, r.b_w3[0] = 40.0, r.rho_l[0] = 0.005, r.sigma_cd = -2.5;
+    r.V_Rd_ct[0] = 250.0, r.V_Rd_ct_min[0] = 200.0;
+    f.e.kappa = 1.0 + std::sqrt(200.0 / 1500.0), f.e.c_rd_c = 0.1, f.e.k1 = 0.12;
+    Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
+    const std::string t = out.Text();
+    EXPECT_TRUE(Has(t, " V╬\\Rd,ct╬r (max Vz): k = 1.365 (d = 150.0 cm), d╬\\sl╬r = 140.0 cm, b╬\\w╬r = 40.0 cm, \xCB╬\\l╬r = 0.00500, \xCC╬\\cp╬r = 2.50 MN/m╬/2╬r\n"
+                       "  \x88 V╬\\Rd,ct╬r = [0.1000 k (100 \xCB╬\\l╬r f╬\\ck╬r)╬/1/3╬r + 0.12 \xCC╬\\cp╬r] b╬\\w╬r d╬\\sl╬r = 0.4464 MN/m╬/2╬r x 40.0 x 140.0 / 10 = 250.0 kN\n")) << t;
+    // The minimum governs: v_min + 0.12 sigma_cp.
+    r.V_Rd_ct_min[0] = 250.0, r.v_min[0] = 0.1464;
+    Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
+    EXPECT_TRUE(Has(out.Text(), "  \x88 V╬\\Rd,ct╬r = (v╬\\min╬r + 0.12 \xCC╬\\cp╬r) b╬\\w╬r d╬\\sl╬r = (0.1464 + 0.12 x 2.50) x 40.0 x 140.0 / 10 = 250.0 kN\n"));
 }

@@ -259,6 +259,12 @@ TEST(MemberRecordDeath, ShortReadsAndUnknownFormatsEndTheProcess)
         {std::string("7 1 1 0 0 0 0 0 0 0 0 1\n") + kZeile2 + kZeile3 + " 1 1 1 1 1 1\n 2 0.9\n 1\n",
          "Fehler 5 beim"},
         {std::string("2 1 1\n") + kZeile2 + kZeile3 + " 1 1 1 1 1 1\n 1 2\n", "Fehler 6 beim"},
+        // A factor or a material value that is no finite number is refused as its line.
+        {std::string("8 1 1 0 0 0 0 0 0 0 0 1\n") + kZeile2 + kZeile3 + " 1.3 nan 1.5 1.5 1.3 1.3\n",
+         "Fehler 3 beim"},
+        {std::string("8 1 1 0 0 0 0 0 0 0 0 1\n") + kZeile2 + kZeile3 +
+             " 1 1 1 1 1 1\n 2 0.9 4.5 0 5 1 0.4\n 20000 2 3.5 2 inf 500 525 25 200000\n",
+         "Fehler 5 beim"},
         // A format number outside 0..8 would be read on from the wrong place.
         {"9 1 1 0 0 0 0 0 0 0 0 1\n", "Fehler 0 beim"},
         {"-1\n", "Fehler 0 beim"}};

@@ -332,6 +332,22 @@ TEST(Schub4227, DegenerateSectionValuesGiveNoShearStress)
     EXPECT_EQ(0.0, s.erg.eta_zug);
 }
 
+TEST(Schub4227, NormalStressThatIsNoNumberReachesThePrincipalCompression)
+{
+    // Zone a takes the strut angle from the principal tensile stress: a normal force that is no
+    // number (a prestress of a tendon without modulus) leaves the angle undetermined, so the
+    // stirrup design values and the principal compression of the row are no numbers either and
+    // the compression verdict cannot pass on the default angle tan theta = 0.4.
+    Steg s;
+    Calc_Nachweis_Schubbruch_4227(&s.inp, nullptr, ZEILE_QZ, 1, 7, Steg::Kopf(4), 1.0, 0.0, std::nan(""),
+                                  0.0, 0.0, 0.0, 0.0, 600.0, 0.0, &s.erg);
+    const SchubZeile4227& r = s.erg.rows[s.erg.count - 1];
+    EXPECT_EQ(0, r.zone_b);
+    EXPECT_FALSE(std::isfinite(r.max[SCHUB4227_BUE_Q].wert));
+    EXPECT_FALSE(std::isfinite(r.max[SCHUB4227_BUE_SUMME].wert));
+    EXPECT_FALSE(std::isfinite(s.erg.eta_druck));
+}
+
 TEST(Schub4227DeathTest, DamagedRecordEndsTheProcess)
 {
     ProofDir dir;  // the message log is written into the work folder

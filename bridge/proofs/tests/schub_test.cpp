@@ -250,6 +250,31 @@ TEST(Schub, ResistanceWithoutShearReinforcementAndItsLowerBound)
     }
 }
 
+// A compression of N / A_c = -4000 kN / 0.4 m² = 10 MN/m²: Eurocode 2 takes at most
+// 0.2 f_cd = 0.2 x 0.85 x 35 / 1.5 = 3.967 MN/m² of it in V_Rd,ct (EN 1992-1-1 6.2.2 (1)),
+// DIN FB 102 the whole stress: V_Rd,ct = (C / gamma_c kappa (100 rho_l f_ck)^(1/3) + 0.12 sigma) b d.
+TEST(Schub, CompressionInTheResistanceWithoutShearReinforcement)
+{
+    const double kappa = 1.0 + std::sqrt(20.0 / 95.0), bd = 0.1 * 40.0 * 95.0;
+    const double kubik = std::pow(100.0 * 10.0 / (40.0 * 95.0) * 35.0, 0.3333333);
+    const struct {
+        int code;
+        double sigma;
+    } faelle[] = {{536, 0.2 * 0.85 * 35.0 / 1.5}, {336, 10.0}};
+    for (const auto& f : faelle) {
+        Annex a;
+        a.b->Basis = 1;
+        a.b->C_Rd_c_Bruecke = 0.15;
+        a.b->K1_Querkraft_Bruecke = 0.12;
+        Schub s;
+        s.Untere_Lage();
+        ASSERT_EQ(0, s.Zeile(0.0, 100.0, 0, f.code, -4000.0)) << f.code;
+        const SchubnachweisZeile& r = s.erg.rows[0];
+        EXPECT_NEAR(-f.sigma, r.sigma_cd, 1e-9) << f.code;
+        EXPECT_NEAR((0.1 * kappa * kubik + 0.12 * f.sigma) * bd, r.V_Rd_ct[0], 1e-6) << f.code;
+    }
+}
+
 TEST(Schub, StrutInclinationFromTheConcreteTermAndItsLimits)
 {
     // z = 85.5 cm, b_w1 = 40 cm, sigma_cd = 0: V_Rd,c = 2.304 f_ck^(1/3) 0.855 m x 40 cm = 257.75 kN.

@@ -150,6 +150,39 @@ TEST(LossKernel, Din4227WithAndWithoutAgeFactor)
     EXPECT_NEAR(Calc_Spannkraftverlust_4227(&in), -l / 1000.0, 1e-6);
 }
 
+// Two layers of one tendon each, 30 cm either side of the centroid in y, 40 cm below it: the
+// same 3 cm² as the central layer, and their losses act at the tendons' centroid (y = 40), so
+// the y eccentricities of the layers cancel in the denominator: k = 0.96 / 1152 1600 = 4/3 as
+// for the central layer, not 4/3 + 0.96 / 512 900 = 3.021 (each layer with its own ey²).
+TEST(LossKernel, SymmetricLayersLoseAsOneLayerAtTheirCentroid)
+{
+    ProofDir dir;
+    Spannstahltabelle t{};
+    t.anzahl = t.allokiert = 2;
+    Alloc_Spannstahllagen(&t);
+    for (int i = 0; i < 2; ++i) {
+        t.typen[i].eModul = 195000.0;
+        t.typen[i].fpk = 1770.0;
+        t.typen[i].flaeche = 1.5;
+        t.typen[i].flags[6] = 1;
+        t.lagen[i].d1 = i == 0 ? 10.0 : 70.0;
+        t.lagen[i].d2 = 100.0;
+        t.lagen[i].d7 = 1.0;
+        t.lagen[i].d10 = 1000.0;
+    }
+    KuSVerlustEingabe in = Eingabe(&t, 1);
+    // DIN 4227 with rho 0 and EC2 without relaxation: (E_p eps_cs + phi n sc) / (1 + n rho_p (1 + k)).
+    const double l = (-58.5 + 13.0 * kSc) / (1.0 + kNRho * (1.0 + kK));
+    EXPECT_NEAR(Calc_Spannkraftverlust_4227(&in), -l / 1000.0, 1e-12);
+    EXPECT_NEAR(Calc_Spannkraftverlust_EC2(nullptr, &in), -l / 1000.0, 1e-12);
+    // DIN 4227 with rho 0.5 and the class-1 relaxation, as for the central layer.
+    in.rho = 0.5;
+    const double d = 1.0 + kNRho * 2.0 * (1.0 + kK);
+    const double lr = (-58.5 + 13.0 * kSc - 0.045 * (1000.0 + 6.5 * kSc)) / (d + 0.0135);
+    EXPECT_NEAR(Calc_Spannkraftverlust_4227(&in), -lr / 1000.0, 1e-6);
+    Free_Spannstahllagen(&t);
+}
+
 TEST(LossKernel, ZeroSecondMomentStopsTheCalculation)
 {
     ProofDir dir;

@@ -1,8 +1,9 @@
 // Plausibility of a calculation's input: tendon layers outside the concrete, a member section
-// that the proof type's section replaces, internal forces all zero, and the warning line each
-// finding gives in the listing and on standard error.
+// that the proof type's section replaces, internal forces all zero or zero in some load cases,
+// and the warning line each finding gives in the listing and on standard error.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -123,6 +124,30 @@ TEST_F(EingabePruefung, InternalForcesAllZero)
     ASSERT_EQ(2u, b.size());
     EXPECT_EQ("Alle Schnittgrößen der Lastfälle sind null", b[0]);
     EXPECT_EQ("Keine Lastfälle mit Schnittgrößen", b[1]);
+}
+
+// Load cases whose six forces are all zero beside others that carry forces, as after an import
+// that stopped early: named by their numbers in runs. All zero is the finding above; a row that
+// is no number is not zero.
+TEST_F(EingabePruefung, SomeLoadCasesWithoutForces)
+{
+    std::vector<double> k(8 * 6, 0.0);
+    k[0 * 6 + 2] = 1189.12;                 // Qz of load case 1, kN
+    k[3 * 6 + 4] = -1370.81;                // My of load case 4, kNm
+    k[5 * 6 + 0] = std::nan("");            // N of load case 6
+    const int nummern[8] = {1, 2, 3, 4, 6, 7, 8, 9};
+    std::vector<std::string> b;
+    EXPECT_EQ(1, Check_Schnittgroessen_Nullfaelle(k.data(), nummern, 8, &b));
+    EXPECT_EQ(1, Check_Schnittgroessen_Nullfaelle(k.data(), nullptr, 4, &b));
+    ASSERT_EQ(2u, b.size());
+    // Rows 2, 3 (numbers 2, 3), 5 (number 6), 7, 8 (numbers 8, 9) are zero.
+    EXPECT_EQ("Bei 5 von 8 Lastfällen sind alle Schnittgrößen null: 2-3, 6, 8-9", b[0]);
+    EXPECT_EQ("Bei 2 von 4 Lastfällen sind alle Schnittgrößen null: 2-3", b[1]);
+    b.clear();
+    EXPECT_EQ(0, Check_Schnittgroessen_Nullfaelle(k.data() + 6, nullptr, 2, &b));  // all zero
+    EXPECT_EQ(0, Check_Schnittgroessen_Nullfaelle(k.data(), nullptr, 1, &b));      // none zero
+    EXPECT_EQ(0, Check_Schnittgroessen_Nullfaelle(nullptr, nullptr, 0, &b));
+    EXPECT_TRUE(b.empty());
 }
 
 // The listing line in code page 850 with its bold mark, the same text on standard error in UTF-8.

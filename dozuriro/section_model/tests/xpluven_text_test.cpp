@@ -143,19 +143,19 @@ TEST(PluvenRequests, CurrentSectionAndClearedAnswers)
     const double anfrage[6] = {100.0, 20.0, 0.0, 1.0, 0.0, 0.0};
     auto voll = [&] { std::memset(&a, 0x7F, sizeof a); };
     voll();
-    EXPECT_EQ(0, Pluven_Query_Current_Querschnitt(3, anfrage, &a));  // no section
+    EXPECT_EQ(1, Pluven_Query_Current_Querschnitt(3, anfrage, &a));  // no section
     EXPECT_EQ(0.0, a.werte[0]);
     PluvenQuerschnitt* q = Beispiel();
     EXPECT_EQ(1, Pluven_Select_Current_Querschnitt(0, 0, 0, q, 1, 0));
     for (int code : {0, 6}) {
         voll();
-        EXPECT_EQ(0, Pluven_Query_Current_Querschnitt(code, anfrage, &a));
+        EXPECT_EQ(1, Pluven_Query_Current_Querschnitt(code, anfrage, &a));
         EXPECT_EQ(0.0, a.werte[534]) << code;
     }
-    // A state the section cannot carry fails and leaves nothing behind.
+    // A state the section cannot carry leaves nothing behind: the cleared answer is the failure.
     const double zuviel[6] = {1e12, 1e12, 0.0, 1.0, 0.0, 0.0};
     voll();
-    EXPECT_EQ(0, Pluven_Query_Current_Querschnitt(3, zuviel, &a));
+    EXPECT_EQ(1, Pluven_Query_Current_Querschnitt(3, zuviel, &a));
     EXPECT_EQ(0.0, a.werte[0]);
     EXPECT_EQ(0, Pluven_Select_Current_Querschnitt(0, 0, 0, nullptr, 1, 0));  // keeps q
     EXPECT_EQ(1, Pluven_Release_Current_Querschnitt());

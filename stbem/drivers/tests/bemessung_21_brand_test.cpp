@@ -203,7 +203,8 @@ TEST_F(Brand21, HotDesignSettingsOfTheCase)
 
 // EN 1992-1-2 Table 5.2a at mu_fi = 0.5: the scripted core takes U under 0.7 times the design
 // forces (its Brand_Faktor), so U = 0.5 is the load level mu_fi = eta_fi · E_d / R_d = 0.7 ·
-// (0.5 / 0.7). R 90 needs b = 300 mm with a = 45 mm, R 120 needs 350 mm. Required class R 90.
+// (0.5 / 0.7). R 90 needs b = 300 mm with a = 45 mm, R 120 needs 350 mm. Required class R 90
+// unless the row gives another.
 TEST_F(Brand21, WallClassFromTable52a)
 {
     struct Fall {
@@ -211,6 +212,7 @@ TEST_F(Brand21, WallClassFromTable52a)
         double U;
         double klasse, u13;  // slots 30 and 13
         const char* zeilen[3];
+        int gefordert = 2;   // required class index
     } faelle[] = {
         // 320 mm / 45 mm: R 90 reached; slot 13 = mu_fi / 0.7.
         {32, 4.5, 0.5, 2.1, 0.5 / 0.7,
@@ -229,8 +231,17 @@ TEST_F(Brand21, WallClassFromTable52a)
          {"   Ausnutzungsfaktor: vorh \xC6" MK "\\fi" MK "r = 0.75  >  zul \xC6" MK "\\fi" MK
           "r = 0.70  \x88  " MK "HNachweis nicht erfüllt !\n",
           "     \x88  Feuerwiderstand nicht gewährleistet !\n", "Brandschutz:  "}},
+        // R 120 required: 320 mm reaches R 90 only, which failed no check and kept slot 30 at 2.1.
+        {32, 4.5, 0.5, -1.1, 0.5,
+         {"   maximale Feuerwiderstandsklasse:  R 90   <  R 120 \n   " MK "HFehler:" MK
+          "r Wanddicke h = 320 mm zu gering!\n   " MK
+          "Sn. Tabelle 5.2a: Mindestwanddicke min d = 350 mm,  Mindestachsabstand min u = 45 mm\n",
+          "   Ausnutzungsfaktor: vorh \xC6" MK "\\fi" MK "r = 0.50\n",
+          "     \x88  Feuerwiderstand nicht gewährleistet !\n"},
+         3},
     };
     for (const Fall& f : faelle) {
+        Brand_Einstellungen.Klasse = f.gefordert;
         Querschnitt(f.b, 100, f.a);
         Vorgaben = {{f.U, 4.0, 0}};
         Element e;

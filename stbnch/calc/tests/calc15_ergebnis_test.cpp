@@ -168,6 +168,18 @@ TEST(Calc15Ergebnis, CentricCompressionAndCompressionReinforcement)
     r->Materialien.Normkennung_Oenorm = 0, beton.Leichtbeton = 1;
     EXPECT_FALSE(Set_Zentrischer_Druck_15(r.get(), &q, -0.002, -1000.0, 0.1, 50.0, &e));
     EXPECT_EQ(0u, e.flags);
+    // The Eurocode and the bridge rules keep εc2 = -2.0 ‰ for a concentric section (EN 1992-1-1
+    // 6.1(5)); the annex block holds no switch that would raise it.
+    beton.Leichtbeton = 0;
+    for (int32_t MaterialSet::*flagge : {&MaterialSet::Normkennung_EC2, &MaterialSet::Normkennung_21}) {
+        r->Materialien.*flagge = 1;
+        q.beton.eps_c2 = -0.002;
+        e = Calc15Ergebnis{};
+        EXPECT_FALSE(Set_Zentrischer_Druck_15(r.get(), &q, -0.002, -1000.0, 0.1, 50.0, &e));
+        EXPECT_EQ(0u, e.flags);
+        EXPECT_EQ(-0.002, q.beton.eps_c2);
+        r->Materialien.*flagge = 0;
+    }
 
     // Compression reinforcement on 30 × 50 cm (1 % of b h = 15 cm²), top compressed.
     struct {

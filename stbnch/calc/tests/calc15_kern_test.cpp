@@ -153,9 +153,10 @@ TEST_F(Kern, BottomReinforcementOfARectangleAgreesWithTheHandDesign)
 // Ring r 30 cm, r_i 15 cm, both bar rings 5 cm inside its faces (radii 25 and 20 cm), C30/37 and
 // B500B, N -800 kN, M 250 kNm. Own fibre design (6000 concrete strips, 32 bars per ring at
 // k · 360°/32, the laws above, the ultimate planes of the strain domains, N balanced by bisection
-// along them, the area by bisection on M_R = 250 kNm): two equal rings need 5.145 cm² each, all
-// of it on the outer ring 9.432 cm². Design mode 3 asks for the two rings; the core never set the
-// share of the inner ring, so mode 3 came back as the one-ring design (9.43 + 0 cm²).
+// along them, the area by bisection on M_R = 250 kNm; the concrete at the bars not deducted,
+// which would give 5.168): two equal rings need 5.145 cm² each, all of it on the outer ring
+// 9.432 cm². Design mode 3 asks for the two rings; the core never set the share of the inner
+// ring, so mode 3 came back as the one-ring design (9.43 + 0 cm²).
 TEST_F(Kern, BarRingsOfARingAgainstAFibreDesign)
 {
     struct Fall {

@@ -35,7 +35,7 @@ TEST_F(Glied, MakersFileIsReadWithItsValuesInRecordOrder) {
     const Spannverfahren& s = Verf(1, 1);
     EXPECT_STREQ(s.name, "St 1570/1770");
     EXPECT_EQ(s.klasse, 2);
-    const double werte[8] = {2.1, 2.2, 200000, 1570, 1770, 15.0, 0.7, 7.5};
+    const double werte[8] = {2.1, 2.2, 200000, 1500, 1770, 15.0, 0.7, 7.5};  // f_p0,1k 1500
     for (int i = 0; i < 8; ++i) EXPECT_EQ(s.werte[i], werte[i]) << i;
     const int ganz[9] = {0, 1, 1, 1, 1, 2, 1, 1, 2};  // approvals, bond, type, bundle, ducts
     for (int i = 0; i < 9; ++i) EXPECT_EQ(s.ganzzahlen[i], ganz[i]) << i;
