@@ -46,6 +46,33 @@ void Print_Usage(const char* program) {
     crt_printf("usage: %s Bauteilkennung Nachweistyp ProcNr\n", program ? program : "btn035");
 }
 
+// "--help": the usage line, the three arguments, the host variables and an example.
+void Print_Hilfe(const char* program) {
+    static const char* const kText[] = {
+        "  Bauteilkennung  component id: 1 to 7 letters, digits, '_' or '-', not starting with",
+        "                  '-'; with the process number it names the component's files",
+        "                  (BR12 and 07: BR12_07.INP, BR12_07.ZAV, ...)",
+        "  Nachweistyp     proof type: 31 rectangle, 32 T-beam, 33 I-section, 34 circular ring,",
+        "                  35 box girder",
+        "  ProcNr          process number, a whole number from 0",
+        "The current folder is the work folder: the component's files are read and written there.",
+        "Host variables (folders, each must be set):",
+        "  DATA  the shared data: NAD/ with the shipped national annexes",
+        "  EXEC  the program folder",
+        "  TEMP  a scratch folder",
+        "  DRAM  a scratch folder of the run: the action library, the user annexes",
+        "The private data path (NACH0035.DEF, pictures, templates) is the host's data path of the",
+        "current object (headless: ZW_CUROB_DATAPATH, default data/ of the checkout).",
+        "Exit code: 1 when the session saved the input file, else 0 (also after every refusal);",
+        "the headless layer ends with 3 when its event script ran dry, 4 when a line of it failed.",
+        "Example, in a copy of examples/BR12 (checkout $R, empty folders $T and $D):",
+        "  DATA=$R/data EXEC=$R/build/shell TEMP=$T DRAM=$D ZW_EVENTS=session.events "
+        "$R/build/shell/btn035 BR12 35 07",
+    };
+    Print_Usage(program);
+    for (const char* line : kText) crt_printf("%s\n", line);
+}
+
 int Read_Int_Argument(const char* text, int* value) {
     return text && std::sscanf(text, "%d", value) == 1;
 }
@@ -245,6 +272,10 @@ int Get_Nachweistyp_Position(int type) {
 
 void Start_Modul(int argc, char** argv) {
     const char* program = argc > 0 ? argv[0] : nullptr;
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        Print_Hilfe(program);
+        std::exit(0);
+    }
     if (argc < 4 || !Is_Bauteilkennung_Gueltig(argv[1])) {
         Print_Usage(program);
         if (argc >= 4) crt_printf("%s\n", Get_Bauteilkennung_Fehler(argv[1]).c_str());

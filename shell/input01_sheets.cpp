@@ -305,17 +305,21 @@ void Run_Import_Sheet(SgSheet* s) {
     int x1, y1, x2, y2;
     Centre(307, 275, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 0, 0, "Schnittgrößen aus Datei importieren", 0, 0);
-    const char* lines[] = {"Die Schnittgrößen werden zeilen-", "weise im ASCII-Format erwartet:",
-                           "  N        Qy        Qz        T        My       Mz",
-                           "#.##   #.##   #.##   #.##   #.##   #.##",
-                           "#.##   #.##   #.##   #.##   #.##   #.##",
-                           "#.##   #.##   #.##   #.##   #.##   #.##",
-                           "#.##   #.##   #.##   #.##   #.##   #.##", "u.s.w."};
     Add_Text_to_PS(x1 + 10, y1 + 45, "Dateiname");
     int fx = x1 + 10, fy = y1 + 52;
     Add_Escape_Area_to_PS(fx, fy, fx + IMP_NAME_SICHTBAR * Zeichenbreite(0x1000) + 8, fy + 19,
                           IMP_ID_NAME);
-    for (int i = 0; i < 8; ++i) Add_Text_to_PS(x1 + 10, y1 + 95 + i * 14, lines[i]);
+    // The pattern of the file: each heading centred over its column of numbers.
+    Add_Text_to_PS(x1 + 10, y1 + 95, "Die Schnittgrößen werden zeilen-");
+    Add_Text_to_PS(x1 + 10, y1 + 109, "weise im ASCII-Format erwartet:");
+    static const char* const kKopf[6] = {"N", "Qy", "Qz", "T", "My", "Mz"};
+    const int a = Zeichenbreite(0x1000);
+    for (int c = 0; c < 6; ++c) {
+        const int x = x1 + 10 + 46 * c;
+        Add_Text_to_PS(x + (4 - (int)std::strlen(kKopf[c])) * a / 2, y1 + 123, kKopf[c]);
+        for (int r = 0; r < 4; ++r) Add_Text_to_PS(x, y1 + 137 + r * 14, "#.##");
+    }
+    Add_Text_to_PS(x1 + 10, y1 + 193, "u.s.w.");
     Add_Single_Button_to_PS(x1 + 10, y2 - 40, 0, IMP_ID_SUCHEN, "Datei\nsuchen", nullptr, 0);
     Add_Single_Button_to_PS(x1 + 110, y2 - 40, 0, IMP_ID_LADEN, "Datei laden", nullptr, 0);
     Add_Cancel_Button_to_PS(x2 - 68, y2 - 34, IMP_ID_ABBRUCH);

@@ -249,7 +249,18 @@ int Edit_Hauptfenster(void) {
     static const char* const kBilder[5] = {"BETN_035", "BETN_036", "BETN_037", "BETN_039",
                                            "BETN_038"};
     Set_RPC_Color(-1, 0x100000DB, 0x100000B6, 0x100000DB, BLACK_CI, RED_CI, 0x100000ED);
-    if (ModulIndex >= 0 && ModulIndex < 5) Draw_Module_Picture(kBilder[ModulIndex], 180, 160);
+    // The picture is the shape's stock picture, not the member: its caption says so.
+    static const char* const kFormen[5] = {"Rechteck", "Plattenbalken", "Doppel-T", "Hohlkasten",
+                                           "Kreisring"};
+    if (ModulIndex >= 0 && ModulIndex < 5) {
+        Draw_Module_Picture(kBilder[ModulIndex], 180, 160);
+        char caption[120];
+        crt_snprintf(caption, sizeof caption,
+                     "Schema des Querschnittstyps %s, nicht das eingegebene Bauteil",
+                     kFormen[ModulIndex]);
+        pxFgc(Nearest_Color_Index(90, 90, 90));
+        pxBTxt(12, NPIXEL_Y - 10, caption, 0);
+    }
     Activate_Prop_Sheet();
     SpanngliedEingabeFkt = Edit_Spannstahllagen;
 

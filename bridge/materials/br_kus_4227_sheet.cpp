@@ -12,6 +12,10 @@ namespace {
 enum { BREITE = 512, HOEHE = 349, ITEMS = 80 };
 
 int g_cx = -1, g_cy = -1;  // remembered centre of the sheet
+// Baseline of the first of the five coefficients k_f,t0, k_f,t, k_v, k_s,t0, k_s,t below the
+// sheet's top, and their indices.
+const int kBeiwertY = 152;
+const char* const kBeiwerte[5] = {"f,t0", "f,t", "v", "s,t0", "s,t"};
 int g_x1 = 0, g_y1 = 0;    // top left of the open sheet
 
 struct Blatt4227 {
@@ -65,12 +69,9 @@ void Update_KuS_Blatt_4227(void)
 {
     const KuSSpalte4227& w = KuSArbeit4227;
     if (w.modus != 1 && w.modus != 2) return;
-    const int x = g_x1 + 400, y = g_y1 + 140;
-    Draw_KuS_Beiwert(x, y, w.kFt0);
-    Draw_KuS_Beiwert(x, y + 18, w.kFt);
-    Draw_KuS_Beiwert(x, y + 36, w.kV);
-    Draw_KuS_Beiwert(x, y + 54, w.kSt0);
-    Draw_KuS_Beiwert(x, y + 72, w.kSt);
+    const int x = g_x1 + 396, y = g_y1 + kBeiwertY;
+    const double werte[5] = {w.kFt0, w.kFt, w.kV, w.kSt0, w.kSt};
+    for (int i = 0; i < 5; ++i) Draw_KuS_Beiwert(x, y + 18 * i, werte[i]);
 }
 
 int Edit_KuS_Parameter_4227(KuSParameter4227* block, double ac, double u)
@@ -89,9 +90,9 @@ int Edit_KuS_Parameter_4227(KuSParameter4227* block, double ac, double u)
 
     Blatt4227 b;
     std::memset(&b, 0, sizeof b);
-    const int lx = x1 + 12, mx = x1 + 180, rx = x1 + 340, oy = y1 + 34;
+    const int lx = x1 + 12, mx = x1 + 180, rx = x1 + 356, oy = y1 + 34;
     Draw_Funny_Text_to_PS(lx, oy, "Lage des Bauteils", 0x11000, 0);
-    static const char* const kLagen[4] = {"Im Wasser", "In feuchter Luf", "Im Freien",
+    static const char* const kLagen[4] = {"Im Wasser", "In feuchter Luft", "Im Freien",
                                           "In trockener Luft"};
     for (int i = 0; i < 4; ++i) b.lage[i] = Add_KuS_Radio(lx, oy + 8 + 18 * i, 157 + i, i + 1, &w.lage, kLagen[i]);
     Draw_Funny_Text_to_PS(lx, oy + 100, "Zementgüte", 0x11000, 0);
@@ -100,14 +101,16 @@ int Edit_KuS_Parameter_4227(KuSParameter4227* block, double ac, double u)
     for (int i = 0; i < 3; ++i)
         b.zement[i] = Add_KuS_Radio(lx, oy + 108 + 18 * i, kZementCodes[i], i + 1, &w.zementGruppe, kZemente[i]);
 
+    // The ages, each field with its unit on its right.
     Draw_Funny_Text_to_PS(mx, oy, "Wirksames Betonalter", 0x11000, 0);
     Draw_Funny_Text_to_PS(mx, oy + 18, "beim Aufbringen", 0x1000, 0);
-    Draw_Funny_Text_to_PS(mx, oy + 34, "der Belastung t", 0x1000, 0);
+    Draw_KuS_Symbol(mx, oy + 34, "der Belastung t", "0");
     b.t0 = Add_Float_to_PS(mx + 100, oy + 22, 6, "%6.0f", 1, 179, &w.t0);
+    Draw_Funny_Text_to_PS(mx + 142, oy + 34, "[Tage]", 0x1000, 0);
     b.spalten[0] = Add_KuS_Radio(mx, oy + 50, 254, 1, &spalte, "Verkehrsübergabe");
     b.spalten[1] = Add_KuS_Radio(mx, oy + 68, 256, 2, &spalte, "t \xEC");
     b.t = Add_Float_to_PS(mx + 100, oy + 58, 6, "%6.0f", 1, 180, &w.t);
-    Draw_Funny_Text_to_PS(mx + 160, oy + 70, "[Tage]", 0x1000, 0);
+    Draw_Funny_Text_to_PS(mx + 142, oy + 70, "[Tage]", 0x1000, 0);
 
     Draw_Funny_Text_to_PS(rx, oy, "Rechenmodus", 0x11000, 0);
     static const char* const kModi[4] = {"Gemäß DIN 4227", "Grundwerte vorgeben", "\xBE und c vorgeben",
@@ -115,23 +118,31 @@ int Edit_KuS_Parameter_4227(KuSParameter4227* block, double ac, double u)
     static const int kModusCodes[4] = {186, 188, 190, 246};
     for (int i = 0; i < 4; ++i) b.modi[i] = Add_KuS_Radio(rx, oy + 8 + 18 * i, kModusCodes[i], i + 1, &w.modus, kModi[i]);
     b.verlust = Add_Float_to_PS(rx + 60, oy + 84, 6, "%6.2f", 1, 247, &w.verlust);
-    Draw_Funny_Text_to_PS(rx + 120, oy + 96, "[%]", 0x1000, 0);
+    Draw_Funny_Text_to_PS(rx + 102, oy + 96, "[%]", 0x1000, 0);
+    // The labels of the coefficients that Update_KuS_Blatt_4227 draws beside them.
+    for (int i = 0; i < 5; ++i) Draw_KuS_Symbol(rx, kBeiwertY + 18 * i + y1, "k", kBeiwerte[i]);
 
+    // Basic values (left) and the results of the current column (middle).
     const int wy = y1 + 200;
-    Draw_Funny_Text_to_PS(lx, wy + 12, "d                                [cm]", 0x1000, 0);
-    b.dEf = Add_Float_to_PS(lx + 60, wy, 6, "%6.1f", -2, 197, &w.dEf);
-    Draw_Funny_Text_to_PS(lx, wy + 34, "\xDA", 0x1000, 0);
-    b.phiF0 = Add_Float_to_PS(lx + 60, wy + 22, 6, "%6.2f", 1, 198, &w.phiF0);
-    Draw_Funny_Text_to_PS(lx, wy + 56, "\xBE", 0x1000, 0);
-    b.epsS0 = Add_Float_to_PS(lx + 60, wy + 44, 6, "%6.2f", 1, 199, &w.epsS0);
-    Draw_Funny_Text_to_PS(lx, wy + 78, "k", 0x1000, 0);
-    b.kEf = Add_Float_to_PS(lx + 60, wy + 66, 6, "%6.2f", 1, 200, &w.kEf);
-    Draw_Funny_Text_to_PS(mx, wy + 12, "Kriechzahl                          [-]", 0x1000, 0);
+    static const char* const kGrundwerte[4][3] = {
+        {"d", "ef", "[cm]"}, {"\xDA", "f0", "[-]"}, {"\xBE", "s0", nullptr}, {"k", "ef", "[-]"}};
+    static const char* const kGrundFormat[4] = {"%6.1f", "%6.2f", "%6.2f", "%6.2f"};
+    double* const grund[4] = {&w.dEf, &w.phiF0, &w.epsS0, &w.kEf};
+    int* const grundHandle[4] = {&b.dEf, &b.phiF0, &b.epsS0, &b.kEf};
+    for (int i = 0; i < 4; ++i) {
+        const int y = wy + 22 * i;
+        Draw_KuS_Symbol(lx, y + 12, kGrundwerte[i][0], kGrundwerte[i][1]);
+        *grundHandle[i] = Add_Float_to_PS(lx + 60, y, 6, kGrundFormat[i], i == 0 ? -2 : 1, 197 + i, grund[i]);
+        Draw_KuS_Einheit(lx + 102, y + 12, kGrundwerte[i][2]);
+    }
+    Draw_Funny_Text_to_PS(mx, wy + 12, "Kriechzahl", 0x1000, 0);
+    Draw_KuS_Symbol(mx + 56, wy + 12, "\xDA", "t");
     b.phiT = Add_Float_to_PS(mx + 90, wy, 6, "%6.2f", 1, 209, &w.phiT);
+    Draw_KuS_Einheit(mx + 132, wy + 12, "[-]");
     Draw_Funny_Text_to_PS(mx, wy + 34, "Schwindmaß", 0x1000, 0);
+    Draw_KuS_Symbol(mx + 56, wy + 34, "\xBE", "s,t");
     b.epsST = Add_Float_to_PS(mx + 90, wy + 22, 6, "%6.2f", 1, 210, &w.epsST);
-    Draw_Funny_Text_to_PS(mx + 150, wy + 34, "x 10", 0x1000, 0);
-    Draw_Funny_Text_to_PS(mx + 180, wy + 28, "-5", 0x1002, 0);
+    Draw_KuS_Einheit(mx + 132, wy + 34, nullptr);
 
     Add_KuS_Buttons(blatt, "KUS_PARA_4227");
     Calc_KuS_Spalte_4227(ac, u);

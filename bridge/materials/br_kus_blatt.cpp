@@ -42,3 +42,24 @@ int Add_KuS_Radio(int x, int y, int code, int value, int* shared, const char* te
     Add_Aligned_Connected_Text_to_Button_of_PS(h, x + 18, y + 11, text, 0x1000, BLACK_CI);
     return h;
 }
+
+void Draw_KuS_Symbol(int x, int y, const char* text, const char* index)
+{
+    Draw_Funny_Text_to_PS(x, y, text, 0x1000, 0);
+    if (!index || !*index) return;
+    int left = 0, right = 0;
+    Pop_RFont(0x1000);
+    pxQTxX(text, -1, &left, &right);
+    Push_RFont();
+    Draw_Funny_Text_to_PS(x + right + 1, y + 3, index, 0x1002, 0);
+}
+
+void Draw_KuS_Einheit(int x, int y, const char* unit)
+{
+    if (unit) {
+        Draw_Funny_Text_to_PS(x, y, unit, 0x1000, 0);
+        return;
+    }
+    Draw_Funny_Text_to_PS(x, y, "x 10", 0x1000, 0);
+    Draw_Funny_Text_to_PS(x + 21, y - 6, "-5", 0x1002, 0);
+}

@@ -16,4 +16,10 @@ void Close_KuS_Sheet(const KuSBlatt& b, int* cx, int* cy);
 // A radio button of a group with its text.
 int Add_KuS_Radio(int x, int y, int code, int value, int* shared, const char* text);
 
+// A symbol at (x, y) (baseline) with its index in the small font right after it, a little
+// lower (null or empty: none).
+void Draw_KuS_Symbol(int x, int y, const char* text, const char* index);
+// The unit after a field: the text, or for null "x 10" with the small exponent "-5".
+void Draw_KuS_Einheit(int x, int y, const char* unit);
+
 #endif

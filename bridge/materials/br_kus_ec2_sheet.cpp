@@ -8,7 +8,7 @@
 
 namespace {
 
-enum { BREITE = 526, HOEHE = 408, ITEMS = 120 };
+enum { BREITE = 526, HOEHE = 516, ITEMS = 140 };
 
 int g_cx = -1, g_cy = -1;  // remembered centre of the sheet
 
@@ -95,16 +95,16 @@ int Edit_KuS_Parameter_EC2(KuSParameterEC2* block, double ac, double u, int grad
     const int x1 = blatt.x1, y1 = blatt.y1, x2 = blatt.x2, y2 = blatt.y2;
 
     KuSTabelleEC2 = Add_Tabel_to_PS(5, KUS_EC2_TEMPERATUREN);
-    Add_Count_Column_to_Tabel(KuSTabelleEC2, x1 + 275, y1 + 200, 2);
-    KuSSpalteDauerEC2 = Add_Doub_Column_to_Tabel(KuSTabelleEC2, x1 + 300, y1 + 200, 6, "%6.0f");
-    KuSSpalteTemperaturEC2 = Add_Doub_Column_to_Tabel(KuSTabelleEC2, x1 + 370, y1 + 200, 3, "%3.0f");
+    Add_Count_Column_to_Tabel(KuSTabelleEC2, x1 + 275, y1 + 172, 2);
+    KuSSpalteDauerEC2 = Add_Doub_Column_to_Tabel(KuSTabelleEC2, x1 + 300, y1 + 172, 6, "%6.0f");
+    KuSSpalteTemperaturEC2 = Add_Doub_Column_to_Tabel(KuSTabelleEC2, x1 + 370, y1 + 172, 3, "%3.0f");
     Get_KuS_Zeile_EC2(block, 0, 0, grade, 0);
     w.zeile = 1;
     w.anzZeilen = block->anzZeilen;
 
     Blatt b;
     std::memset(&b, 0, sizeof b);
-    const int lx = x1 + 10, rx = x1 + 270, oy = y1 + 30, uy = y1 + 230;
+    const int lx = x1 + 10, rx = x1 + 270, oy = y1 + 30, uy = y1 + 300;
     Draw_Funny_Area_to_PS(6, lx - 4, oy - 8, x1 + 262, uy - 12, 0);
     Draw_Funny_Area_to_PS(6, rx - 4, oy - 8, x2 - 6, uy - 12, 0);
     Draw_Funny_Area_to_PS(6, lx - 4, uy - 4, x1 + 262, y2 - 44, 0);
@@ -117,30 +117,39 @@ int Edit_KuS_Parameter_EC2(KuSParameterEC2* block, double ac, double u, int grad
     for (int i = 0; i < 21; ++i) Fill_Stringlist_of_PS(b.sorten, Sorten_Farbe(i), kSorten[i]);
     b.modi[0] = Add_KuS_Radio(lx, oy + 30, 186, 1, &w.modus, "Gemäß EC 2");
     b.modi[1] = Add_KuS_Radio(lx, oy + 50, 190, 2, &w.modus, "\xBE    u. \xDA(t,t  ) vorgeben");
+    Draw_Funny_Text_to_PS(lx + 24, oy + 64, "cs", 0x1002, 0);
+    Draw_Funny_Text_to_PS(lx + 88, oy + 64, "0", 0x1002, 0);
     b.modi[2] = Add_KuS_Radio(lx, oy + 70, 285, 3, &w.modus, "Spannkraftverlust vorg.");
     b.verlust = Add_Float_to_PS(lx + 180, oy + 68, 6, "%6.2f", 1, 287, &w.verlust);
     Draw_Funny_Text_to_PS(lx + 240, oy + 80, "[%]", 0x1000, 0);
     b.h0_box = Box(lx, oy + 110, 261, &w.h0Vorgabe, "h   vorgeben");
-    Draw_Funny_Text_to_PS(lx, oy + 150, "h                     [mm]", 0x1000, 0);
+    Draw_Funny_Text_to_PS(lx + 24, oy + 124, "0", 0x1002, 0);
+    Draw_KuS_Symbol(lx, oy + 150, "h", "0");
     b.h0 = Add_Float_to_PS(lx + 100, oy + 138, 6, "%6.1f", 1, 197, &w.h0);
+    Draw_KuS_Einheit(lx + 142, oy + 150, "[mm]");
 
     // Betonalter: ts, t0, row, t, temperature table, adjusted ages.
     Draw_Funny_Text_to_PS(rx, oy + 4, "Betonalter", 0x11000, 0);
-    Draw_Funny_Text_to_PS(rx, oy + 30, "Schwindbeginn t", 0x1000, 0);
+    Draw_KuS_Symbol(rx, oy + 30, "Schwindbeginn t", "s");
     b.ts = Add_Float_to_PS(rx + 130, oy + 18, 6, "%6.0f", 1, 271, &w.ts);
-    Draw_Funny_Text_to_PS(rx, oy + 52, "Belastungsbeginn t", 0x1000, 0);
+    Draw_KuS_Symbol(rx, oy + 52, "Belastungsbeginn t", "0");
     b.t0 = Add_Float_to_PS(rx + 130, oy + 40, 6, "%6.0f", 1, 179, &w.t0);
     b.zeilen[0] = Add_KuS_Radio(rx, oy + 66, 292, 1, &w.zeile, "Verkehrsübergabe");
     b.zeilen[1] = Add_KuS_Radio(rx, oy + 86, 293, 2, &w.zeile, "t \xEC");
     b.t = Add_Float_to_PS(rx + 130, oy + 74, 6, "%6.0f", 1, 180, &w.t);
     Draw_Funny_Text_to_PS(rx + 200, oy + 86, "[Tage]", 0x1000, 0);
     b.temp_box = Box(rx, oy + 110, 252, &w.temperatur, "Betonalter");
-    Draw_Funny_Text_to_PS(rx + 5, oy + 160, "i", 0x1000, 0);
-    Draw_Funny_Text_to_PS(rx + 30, oy + 160, "\xA3t  [Tage]", 0x1000, 0);
-    Draw_Funny_Text_to_PS(rx + 100, oy + 160, "T(\xA3t  ) [°C]", 0x1000, 0);
-    Draw_Funny_Text_to_PS(rx, y1 + 212, " ê t                   t", 0x1000, 0);
-    b.t0T = Add_Float_to_PS(rx + 40, y1 + 200, 5, "%5.1f", -2, 280, &w.t0T);
-    b.tT = Add_Float_to_PS(rx + 150, y1 + 200, 6, "%6.0f", -2, 277, &w.tT);
+    // The table of the temperatures below its head, the adjusted ages below it.
+    const int ty = y1 + 164;
+    Draw_Funny_Text_to_PS(rx + 5, ty, "i", 0x1000, 0);
+    Draw_Funny_Text_to_PS(rx + 30, ty, "\xA3t  [Tage]", 0x1000, 0);
+    Draw_Funny_Text_to_PS(rx + 40, ty + 3, "i", 0x1002, 0);
+    Draw_Funny_Text_to_PS(rx + 100, ty, "T(\xA3t  ) [°C]", 0x1000, 0);
+    Draw_Funny_Text_to_PS(rx + 120, ty + 3, "i", 0x1002, 0);
+    Draw_KuS_Symbol(rx, y1 + 276, "ê t", "0,T");
+    b.t0T = Add_Float_to_PS(rx + 40, y1 + 264, 5, "%5.1f", -2, 280, &w.t0T);
+    Draw_KuS_Symbol(rx + 110, y1 + 276, "t", "T");
+    b.tT = Add_Float_to_PS(rx + 150, y1 + 264, 6, "%6.0f", -2, 277, &w.tT);
 
     // Humidity, cement class and alpha.
     Draw_Funny_Text_to_PS(lx, uy + 14, "RH (relative Feuchte)", 0x1000, 0);
@@ -161,15 +170,17 @@ int Edit_KuS_Parameter_EC2(KuSParameterEC2* block, double ac, double u, int grad
     // Results.
     Draw_Funny_Text_to_PS(rx, uy + 14, "ê Beiwerte", 0x11000, 0);
     b.alpha_box = Box(rx, uy + 20, 268, &w.alphaVorgabe, "\xBA vorgeben (für Gl. B.9)");
-    Draw_Funny_Text_to_PS(rx, uy + 54, "\xBA                [-] ê t", 0x1000, 0);
+    Draw_Funny_Text_to_PS(rx, uy + 54, "\xBA", 0x1000, 0);
     b.alpha = Add_Float_to_PS(rx + 20, uy + 42, 5, "%5.2f", 1, 250, &w.alpha);
+    Draw_KuS_Einheit(rx + 58, uy + 54, "[-]");
+    Draw_KuS_Symbol(rx + 90, uy + 54, "ê t", "0,mod");
     b.t0mod = Add_Float_to_PS(rx + 170, uy + 42, 5, "%5.1f", -2, 276, &w.t0Mod);
-    Draw_Funny_Text_to_PS(rx, uy + 86, "Schwindmaß \xBE", 0x1000, 0);
-    Draw_Funny_Text_to_PS(rx + 95, uy + 90, "cs", 0x1002, 0);
+    Draw_KuS_Symbol(rx, uy + 86, "Schwindmaß \xBE", "cs");
     b.eps = Add_Float_to_PS(rx + 120, uy + 74, 6, "%6.2f", 1, 210, &w.epsCs);
     Draw_Funny_Text_to_PS(rx + 185, uy + 86, "[10   ]", 0x1000, 0);
     Draw_Funny_Text_to_PS(rx + 205, uy + 80, "-5", 0x1002, 0);
     Draw_Funny_Text_to_PS(rx, uy + 112, "Kriechzahl \xDA(t,t  )", 0x1000, 0);
+    Draw_Funny_Text_to_PS(rx + 80, uy + 115, "0", 0x1002, 0);
     b.phi = Add_Float_to_PS(rx + 120, uy + 100, 6, "%6.2f", 1, 209, &w.phi);
     Draw_Funny_Text_to_PS(rx + 185, uy + 112, "[-]", 0x1000, 0);
 

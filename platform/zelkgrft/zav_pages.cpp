@@ -294,7 +294,10 @@ int chars_of(const SetLine& l) {
     return (int)std::ceil(printed_length(without_lead(l.raw)) * l.style.size);
 }
 
-bool set_lines(Flow& f, const std::vector<SetLine>& lines, bool together) {
+// Lines [head, head_end) are a table's header: a page break inside the rows below it sets
+// them again at the top of the new page, and they begin no page without a row after them.
+bool set_lines(Flow& f, const std::vector<SetLine>& lines, bool together, size_t head = 0,
+               size_t head_end = 0) {
     if (lines.empty()) return false;
     // The widest line decides the size of the whole block (titles each their own).
     int chars = 0;
@@ -308,10 +311,22 @@ bool set_lines(Flow& f, const std::vector<SetLine>& lines, bool together) {
         total += f.g.line * k.back();
     }
     if (together && total <= f.g.bottom - f.g.top) f.room(total);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        f.room(f.g.line * k[i]);
+    auto set = [&](size_t i) {
         put_line(f, lines[i].raw, lines[i].style, f.g.font * k[i], f.g.cell * k[i], f.g.line * k[i]);
         f.advance(f.g.line * k[i]);
+    };
+    const bool rows_below = head_end > head && head_end < lines.size();
+    double head_height = 0;
+    for (size_t i = head; rows_below && i < head_end; ++i) head_height += f.g.line * k[i];
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (rows_below && i == head && head_height + f.g.line * k[head_end] <= f.g.bottom - f.g.top)
+            f.room(head_height + f.g.line * k[head_end]);
+        const int page = f.at.page;
+        f.room(f.g.line * k[i]);
+        if (rows_below && i >= head_end && f.at.page != page &&
+            head_height + f.g.line * k[i] <= f.g.bottom - f.g.top)
+            for (size_t h = head; h < head_end; ++h) set(h);
+        set(i);
     }
     return true;
 }
@@ -336,6 +351,10 @@ void set_table(Flow& f, const ZAVTable& t) {
     int table_chars = 0;
     for (const std::string& l : t.body) table_chars = std::max(table_chars, printed_length(without_lead(l)));
     title_lines(t.preface, t.counts, &lines);
+    // The writers' format line: p header lines (a group title and the column names) and q unit
+    // lines stand first in the body.
+    const size_t head = lines.size();
+    const size_t head_n = (size_t)std::max(0, t.format[0]) + (size_t)std::max(0, t.format[1]);
     for (const std::string& b : t.body) {
         SetLine l;
         l.raw = b;
@@ -343,7 +362,8 @@ void set_table(Flow& f, const ZAVTable& t) {
         l.style.table_chars = table_chars;
         lines.push_back(l);
     }
-    if (set_lines(f, lines, (f.flags & 0x100) != 0)) f.gap();
+    const size_t head_end = head_n < t.body.size() ? head + head_n : head;
+    if (set_lines(f, lines, (f.flags & 0x100) != 0, head, head_end)) f.gap();
 }
 
 SetLine plain(const std::string& raw, int extra = 0, double size = 1.0) {

@@ -82,11 +82,52 @@ int depth_of(const TreeViewElement* e) {
 
 int visible_count(const TreeView* t) { return std::max(1, (t->y2 - t->y1 + 1) / kRow); }
 
+// Rows that do not fit get a scroll bar in the tree's right strip; its thumb shows where the
+// visible rows stand.
+const int kBar = 17;
+
+void draw_bar(const TreeView* t, int rows, int n) {
+    const int x1 = t->x2 - kBar + 1, x2 = t->x2, y1 = t->y1, y2 = t->y2;
+    zw_fill(x1, y1, x2, y2, LGREY_CI);
+    ZW_Draw_Frame(x1, y1, x2, y2, MENUE_SHAD_CI, WHITE_CI);
+    const int len = y2 - y1 - 3;
+    const int thumb = std::max(8, len * n / rows);
+    const int off = (len - thumb) * t->scroll / std::max(1, rows - n);
+    ZW_Draw_Button(x1 + 2, y1 + 2 + off, x2 - 2, y1 + 2 + off + thumb, nullptr, nullptr, 1);
+}
+
+// The text as it fits into `room` pixels: whole, or its beginning and its end joined by "..."
+// (the end tells apart the rows that begin alike).
+std::string fitted(const std::string& text, int room) {
+    auto width = [](const std::string& t) { return zw_text_width(t.c_str(), (int)t.size(), 0x1000); };
+    if (width(text) <= room) return text;
+    for (int n = (int)text.size() - 1; n > 0; --n) {
+        const int tail = n / 3;
+        std::string t = text.substr(0, (size_t)(n - tail)) + "..." + text.substr(text.size() - (size_t)tail);
+        if (width(t) <= room) return t;
+    }
+    return std::string();
+}
+
+// Scrolls the row of e into view; true when the tree scrolled.
+bool scroll_to(TreeView* t, TreeViewElement* e) {
+    std::vector<TreeViewElement*> rows = rows_of(t);
+    const int row = (int)(std::find(rows.begin(), rows.end(), e) - rows.begin());
+    const int before = t->scroll, n = visible_count(t);
+    if (row >= (int)rows.size()) return false;
+    if (row < t->scroll) t->scroll = row;
+    if (row >= t->scroll + n) t->scroll = row - n + 1;
+    return t->scroll != before;
+}
+
 void draw(TreeView* t) {
     if (!t->sheet || t->sheet != ZW_Current_Sheet() || t->x2 <= t->x1) return;
     zw_fill(t->x1, t->y1, t->x2, t->y2, t->background);
     std::vector<TreeViewElement*> rows = rows_of(t);
     const int n = visible_count(t);
+    const bool bar = (int)rows.size() > n && t->x2 - t->x1 > 2 * kBar;
+    const int right = bar ? t->x2 - kBar : t->x2;
+    if (bar) draw_bar(t, (int)rows.size(), n);
     for (int r = t->scroll; r < (int)rows.size() && r < t->scroll + n; ++r) {
         TreeViewElement* e = rows[r];
         const int y = t->y1 + (r - t->scroll) * kRow;
@@ -104,12 +145,10 @@ void draw(TreeView* t) {
             picture = t->variants[(size_t)kind * 4 + variant];
         if (picture >= 0 && (size_t)picture < t->pictures.size())
             Draw_TreeViewImage(&t->pictures[(size_t)picture], x + 20, y + 9, -1);
-        if (e == t->selection) zw_fill(x + 30, y + 1, t->x2 - 1, y + kRow - 2, LGREY_CI);
-        // The text ends at the tree's right edge, as the host's tree view clips it.
-        const char* text = e->text.c_str();
-        int n = (int)e->text.size();
-        while (n > 0 && x + 32 + zw_text_width(text, n, 0x1000) > t->x2 - 2) --n;
-        if (n > 0) zw_text(x + 32, y + 13, text, n, 0x1000, BLACK_CI);
+        if (e == t->selection) zw_fill(x + 30, y + 1, right - 1, y + kRow - 2, LGREY_CI);
+        // The text ends before the tree's right edge (or its scroll bar).
+        const std::string text = fitted(e->text, right - 2 - (x + 32));
+        if (!text.empty()) zw_text(x + 32, y + 13, text.c_str(), (int)text.size(), 0x1000, BLACK_CI);
     }
     ZW_Screen_Changed();
 }
@@ -120,6 +159,7 @@ int tree_hook(int sheet, int bits, const std::string& text, std::vector<std::str
         if (t->sheet != sheet) continue;
         for (TreeViewElement* e : rows_of(t))
             if (e->text == text) {
+                if (scroll_to(t, e)) draw(t);  // the click finds the row in view
                 t->pending = e;
                 t->pending_bits = bits;
                 return t->code;
@@ -210,11 +250,7 @@ void showTreeViewElement(TreeView* tree, TreeViewElement* element) {
     if (!tree || !element || !contains(tree->root, element)) return;
     for (TreeViewElement* p = element->parent; p; p = p->parent) p->item.state |= TREEVIEW_OPEN;
     tree->selection = element;
-    std::vector<TreeViewElement*> rows = rows_of(tree);
-    const int row = (int)(std::find(rows.begin(), rows.end(), element) - rows.begin());
-    const int n = visible_count(tree);
-    if (row < tree->scroll) tree->scroll = row;
-    if (row >= tree->scroll + n) tree->scroll = row - n + 1;
+    scroll_to(tree, element);
     draw(tree);
 }
 

@@ -122,11 +122,13 @@ void Draw_TreeViewImage(const void* image, int x, int y, int colour);
 // A tree of elements drawn in a rectangle of the current sheet, one row of 18
 // pixels per visible element (an element is visible when all its ancestors are
 // open), indented 16 pixels a level, with its picture and its text; the
-// selected row is highlighted. Trees and elements belong to the caller's
+// selected row is highlighted. Rows that do not fit get a scroll bar of 17
+// pixels at the right edge; a text too long for its row keeps its beginning and
+// its end joined by "...". Trees and elements belong to the caller's
 // program until deleteTreeView / removeTreeViewElement. Headless: the script
 // lines "tree select TEXT" and "tree open TEXT" (zw_queue.h) click the visible
-// element with that text (its row, or its open/close box) of the tree
-// activated on the current sheet; Edit_Prop_Sheet then returns the tree's code,
+// element with that text (its row, or its open/close box; the row is scrolled
+// into view) of the tree activated on the current sheet; Edit_Prop_Sheet then returns the tree's code,
 // and checkTreeViewEvent hands the event to the tree's event function.
 struct TreeView;
 struct TreeViewElement;

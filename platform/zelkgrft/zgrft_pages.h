@@ -13,7 +13,9 @@
 // "#SETYPOS" mode 1 moves the position by the distance in cm (negative: up), mode 4 moves from
 // the lowest point reached so far; "#RESERVESPACE" begins a new page when less than the height
 // is left; "#STOREYPOS"/"#RESTOREYPOS" keep and return to a position (on its page); flag bit
-// 0x100 of "#SETFLAGS" keeps each following table on one page; "#BOOKMARK" and "#CONTENTS"
+// 0x100 of "#SETFLAGS" keeps each following table on one page; a table split over pages
+// repeats its header (the first p + q body lines of its format line "p q r s") at the top of
+// the next page; "#BOOKMARK" and "#CONTENTS"
 // become entries of the PDF's outline; "#NEWPAGE" begins a new page; "#SETLAYOUT" does not
 // change the page.
 #ifndef ZGRFT_PAGES_H

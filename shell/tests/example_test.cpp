@@ -558,4 +558,45 @@ TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     EXPECT_NE(std::string::npos, listing.find("0.984  (Nachweis 4: Erm"));
 }
 
+// The README's recipe "Your own member", word for word: BR14 copied as MY14, its files renamed
+// to the new id, the start line changed and the rectangle's width (field 375 of the geometry
+// page) set to 60 cm by a click and a value after the script's "button 1".
+TEST(Example, OwnMemberOfTheReadmeIsA60cmWideBR14) {
+    const std::string example = std::string(JUV_SOURCE_ROOT) + "/examples/BR14";
+    const std::string data = std::string(JUV_SOURCE_ROOT) + "/data";
+    TempDir dir;
+    fs::copy_file(example + "/BR14_07.INP", dir.path + "/MY14_07.INP");
+    fs::copy_file(example + "/BR14_07.TXT", dir.path + "/MY14_07.TXT");
+    fs::copy_file(example + "/schnittgroessen.txt", dir.path + "/schnittgroessen.txt");
+    std::string events = Text_Of(example + "/session.events");
+    const std::string geometrie = "button 1        # cross-section geometry\n";
+    const size_t at = events.find(geometrie);
+    ASSERT_NE(std::string::npos, at);
+    events.insert(at + geometrie.size(), "click 381 425\nvalue 60\n");
+    const std::string shots = dir.path + "/shots";
+    RunResult r = Run_Btn035(dir, {"MY14", "31", "07"}, events, {},
+                             {{"DATA", data}, {"ZW_CUROB_DATAPATH", data}, {"ZW_SHOTS", shots}});
+    ASSERT_EQ(1, r.code) << r.err;
+    const std::string listing = Last_Listing_Text(shots);
+    // Gross: A = 60 x 120 = 7200 cm2, Iy = 60 x 120^3 / 12 = 864.00 dm4, Iz = 120 x 60^3 / 12 =
+    // 216.00 dm4, centroid (30, 60) cm.
+    const std::vector<double> brutto = Zahlen(listing, "Brutto  ");
+    ASSERT_EQ(5u, brutto.size());
+    EXPECT_NEAR(30.0, brutto[0], 0.05);
+    EXPECT_NEAR(864.00, brutto[1], 0.005);
+    EXPECT_NEAR(60.0, brutto[2], 0.05);
+    EXPECT_NEAR(216.00, brutto[3], 0.005);
+    EXPECT_NEAR(7200.0, brutto[4], 0.5);
+    // Net: the two ducts (100.53 cm2 at y = 40, z = 100 cm) taken out: A = 7099.5 cm2,
+    // zs = (7200 x 60 - 100.53 x 100) / 7099.5 = 59.43 cm, ys = (7200 x 30 - 100.53 x 40) /
+    // 7099.5 = 29.86 cm, Iy = 864.00 + (7200 x 0.566^2 - 100.53 x 40.566^2) / 10^4 = 847.69 dm4.
+    const std::vector<double> netto = Zahlen(listing, "Netto  ");
+    ASSERT_EQ(5u, netto.size());
+    EXPECT_NEAR(29.86, netto[0], 0.05);
+    EXPECT_NEAR(847.69, netto[1], 0.01);
+    EXPECT_NEAR(59.43, netto[2], 0.05);
+    EXPECT_NEAR(7099.5, netto[4], 0.5);
+    EXPECT_TRUE(fs::exists(dir.path + "/MY14_07.INP"));
+}
+
 }  // namespace

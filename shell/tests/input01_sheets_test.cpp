@@ -284,10 +284,25 @@ TEST(Schnittgroessen, ImportSheetShowsItsColumnLineAndTheChosenName) {
     EXPECT_GT(ink[1], ink[0] + 20);
     EXPECT_EQ(ink[2], ink[1]);
     const ZWItemInfo& sheet = (*imp)[0];
-    const ZWItemInfo* spalten =
-        Finde(*imp, "text", "  N        Qy        Qz        T        My       Mz");
-    ASSERT_NE(spalten, nullptr);
-    EXPECT_LT(spalten->x2, sheet.x2);  // the whole line inside the sheet
+    // Each heading centred over its column: four "#.##" one below the other, inside the sheet.
+    std::vector<const ZWItemInfo*> muster;
+    for (const ZWItemInfo& i : *imp)
+        if (i.kind == "text" && i.text == "#.##") muster.push_back(&i);
+    ASSERT_EQ(muster.size(), 24u);
+    int spalte = 0;
+    for (const char* kopf : {"N", "Qy", "Qz", "T", "My", "Mz"}) {
+        const ZWItemInfo* h = Finde(*imp, "text", kopf);
+        ASSERT_NE(h, nullptr) << kopf;
+        int unter = 0;
+        for (const ZWItemInfo* m : muster)
+            if (m->y1 > h->y2 && std::abs((m->x1 + m->x2) - (h->x1 + h->x2)) <= 1) {
+                ++unter;
+                EXPECT_LT(m->x2, sheet.x2) << kopf;
+                EXPECT_GT(m->x1, spalte) << kopf;  // the columns left to right
+            }
+        EXPECT_EQ(unter, 4) << kopf;
+        spalte = h->x2;
+    }
     EXPECT_EQ(ZW_Queued_Events(), 0);
 }
 

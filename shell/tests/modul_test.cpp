@@ -79,6 +79,7 @@ TEST_F(Driver, ProofTypePositionGivesTheShapeIndex) {
     const int positions[] = {0, 1, 2, 3, 4, -1, -1};
     const int shapes[] = {0, 1, 2, 4, 3};
     const char* const pictures[] = {"BETN_035", "BETN_036", "BETN_037", "BETN_038", "BETN_039"};
+    const char* const forms[] = {"Rechteck", "Plattenbalken", "Doppel-T", "Kreisring", "Hohlkasten"};
     for (int i = 0; i < 7; ++i) {
         ASSERT_EQ(positions[i], Get_Nachweistyp_Position(types[i])) << types[i];
         if (positions[i] < 0) continue;
@@ -89,6 +90,9 @@ TEST_F(Driver, ProofTypePositionGivesTheShapeIndex) {
         EXPECT_EQ(shapes[i], QuerschnittsTyp);
         for (const NachweisWertesatz& w : InpDaten.querschnitt.werte) EXPECT_EQ(shapes[i], w.typ);
         EXPECT_LT(0, Count_Logged(pictures[i])) << types[i];
+        EXPECT_EQ(1, Count_Logged((std::string("Schema des Querschnittstyps ") + forms[i] +
+                                   ", nicht das eingegebene Bauteil").c_str()))
+            << types[i];
         Draw_Hauptknoepfe();
     }
 }

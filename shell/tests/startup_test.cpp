@@ -113,6 +113,26 @@ TEST(Startup, ArgumentsThatEndAtOnce) {
     }
 }
 
+// "--help" explains the arguments and the host variables and starts nothing: the event
+// script stays unread and the work folder takes no file.
+TEST(Startup, HelpPrintsTheUsageAndEndsWithZero) {
+    TempDir dir;
+    RunResult r = Run_Btn035(dir, {"--help"}, kEndeMitSpeichern);
+    EXPECT_EQ(0, r.code);
+    EXPECT_EQ(0u, r.out.find(std::string("usage: ") + BTN035_PATH +
+                             " Bauteilkennung Nachweistyp ProcNr\n"));
+    for (const char* part : {"31 rectangle", "32 T-beam", "33 I-section", "34 circular ring",
+                             "35 box girder", "\n  DATA ", "\n  EXEC ", "\n  TEMP ", "\n  DRAM ",
+                             "ZW_EVENTS=session.events $R/build/shell/btn035 BR12 35 07\n"})
+        EXPECT_NE(std::string::npos, r.out.find(part)) << part;
+    EXPECT_EQ("", Shown(r.err));
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path))
+        files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ((std::vector<std::string>{"events.txt", "stderr.txt", "stdout.txt"}), files);
+}
+
 TEST(Startup, MissingInstallationShowsTheMessage) {
     for (const char* var : {"DATA", "EXEC", "TEMP"}) {
         TempDir dir;

@@ -137,4 +137,66 @@ TEST(TreeView, TextEndsAtTheTreesRightEdge)
     deleteTreeView(t);
 }
 
+// Texts of one beginning that are too long for the tree keep their ends apart; rows beyond the
+// tree's height give it a scroll bar, which a script click on a hidden row moves.
+TEST(TreeView, LongTextsKeepTheirEndsAndRowsBeyondTheHeightScroll)
+{
+    ZW_Reset_Layer();
+    Define_Prop_Sheet(0, 0, 400, 400, 1, 0, "Baum", 10, 1);
+    Activate_Prop_Sheet();
+    TreeViewItem r = item("Nachweise", 0x8002, 3);
+    TreeView* t = newTreeView(&r);
+    const char* const namen[] = {"Betonspannungen (DIN 4227, Tab. 9) III",
+                                 "Betonspannungen (DIN 4227, Tab. 9) IV"};
+    for (const char* n : namen) {
+        TreeViewItem e = item(n, 0x8010, 0);
+        addTreeViewItem(t, nullptr, &e);
+    }
+    // Rows 1 and 2 (from x = 66, 38 characters) in a tree of 6 rows (108 pixels), 200 pixels
+    // wide: no scroll bar yet.
+    setTreeViewArea(t, 10, 40, 209, 147, WHITE_CI);
+    activateTreeView(t, 48);
+    auto zeile = [](int row, int x2) {
+        std::vector<int> p;
+        for (int y = 40 + 18 * row; y < 40 + 18 * (row + 1); ++y)
+            for (int x = 10; x <= x2; ++x) p.push_back(ZW_Pixel(x, y));
+        return p;
+    };
+    EXPECT_NE(zeile(1, 209), zeile(2, 209));
+    auto streifen = [](int colour) {
+        int n = 0;
+        for (int y = 40; y <= 147; ++y)
+            for (int x = 193; x <= 209; ++x) n += ZW_Pixel(x, y) == colour;
+        return n;
+    };
+    EXPECT_EQ(streifen(LGREY_CI), 0);
+    // Twelve more rows: the bar, its thumb at the top, the texts left of it.
+    std::vector<TreeViewElement*> mehr;
+    for (int i = 0; i < 12; ++i) {
+        const std::string n = "Fall " + std::to_string(i + 1);
+        TreeViewItem e = item(n.c_str(), 0x8010, 0);
+        mehr.push_back(addTreeViewItem(t, nullptr, &e));
+    }
+    redrawTreeView(t);
+    EXPECT_GT(streifen(LGREY_CI), 0);
+    auto daumen_oben = [] {
+        int y = 42;
+        while (y < 147 && ZW_Pixel(201, y) == LGREY_CI) ++y;
+        return y;
+    };
+    const int oben = daumen_oben();
+    EXPECT_LT(oben, 50);
+    EXPECT_NE(zeile(1, 191), zeile(2, 191));
+    // "Fall 12" is row 14 of 15: the click scrolls it into the last visible row.
+    Add_OK_Button_to_PS(300, 350, 5);
+    ZW_Push_Event("tree select Fall 12");
+    EXPECT_EQ(Edit_Prop_Sheet(), 48);
+    EXPECT_EQ(getTreeViewScroll(t), 14 - 6 + 1);
+    EXPECT_EQ(checkTreeViewEvent(t, 48), 0);
+    EXPECT_EQ(getTreeViewSelection(t), mehr[11]);
+    EXPECT_GT(daumen_oben(), oben + 20);
+    Undefine_Prop_Sheet();
+    deleteTreeView(t);
+}
+
 }  // namespace

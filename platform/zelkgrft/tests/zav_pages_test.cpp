@@ -203,6 +203,51 @@ TEST(ZavPages, LinesRunOnToTheNextPage) {
     EXPECT_DOUBLE_EQ(op->x, 2.0);
 }
 
+// The ops of a page whose first piece reads `text`, in their order.
+std::vector<const ZgOp*> texts_on(const ZgDocument& doc, int page, const std::string& text) {
+    std::vector<const ZgOp*> ops;
+    for (const ZgOp& op : doc.pages[page].ops)
+        if (op.kind == ZgOp::TEXT && !op.spans.empty() && op.spans[0].text == text) ops.push_back(&op);
+    return ops;
+}
+
+TEST(ZavPages, ATableSplitOverPagesRepeatsItsHeader) {
+    // 70 lines a page: the title, the header "Nr Wert" and its unit line, then 100 rows.
+    auto table = [](const char* format, int rows) {
+        std::string t = "#SHOWTABLE\n 1 0 0\n Ergebnisse\n " + std::string(format) +
+                        " 1\n 5.0\n Nr   Wert\n      kN\n";
+        for (int i = 1; i <= rows; ++i) t += " " + std::to_string(i) + "    1.0\n";
+        return t + "#END_OF_TEXT\n";
+    };
+    ZgDocument doc = layout_of(table("1 1 -1 -1", 100));
+    ASSERT_EQ(doc.pages.size(), 2u);
+    const double first = 1.9 + 0.72 * 0.38;  // the first baseline of a page
+    for (int page = 0; page < 2; ++page) {
+        ASSERT_EQ(texts_on(doc, page, "Nr   Wert").size(), 1u) << page;
+        ASSERT_EQ(texts_on(doc, page, "     kN").size(), 1u) << page;
+    }
+    EXPECT_NEAR(texts_on(doc, 1, "Nr   Wert")[0]->y, first, 1e-9);
+    EXPECT_NEAR(texts_on(doc, 1, "     kN")[0]->y, first + 0.38, 1e-9);
+    // Page 1: title, header, unit line and rows 1 to 67; page 2 goes on with row 68.
+    int page = -1;
+    const ZgOp* row = text_op(doc, "68    1.0", &page);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(page, 1);
+    EXPECT_NEAR(row->y, first + 2 * 0.38, 1e-9);
+    EXPECT_EQ(texts_on(doc, 1, "Ergebnisse").size(), 0u);  // the title stays with the table's start
+    // A table without header lines repeats nothing.
+    doc = layout_of(table("0 0 -1 -1", 100));
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_EQ(texts_on(doc, 1, "Nr   Wert").size(), 0u);
+    // A header that would close a page without a row below it begins the next page.
+    std::string text = "#SHOWTEXT\n";
+    for (int i = 1; i <= 67; ++i) text += " Zeile " + std::to_string(i) + "\n";
+    doc = layout_of(text + "#END_OF_TEXT\n" + table("1 1 -1 -1", 3));
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_EQ(texts_on(doc, 0, "Nr   Wert").size(), 0u);
+    ASSERT_EQ(texts_on(doc, 1, "Nr   Wert").size(), 1u);
+}
+
 TEST(ZavPages, LayoutRecordsMoveKeepAndReserve) {
     auto table = [](const std::string& lines) {
         return "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" + lines + "#END_OF_TEXT\n";
