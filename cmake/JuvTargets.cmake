@@ -29,16 +29,27 @@ function(juv_library name)
   endif()
 endfunction()
 
-# juv_tests(<name> [DIR <sub-folder>] [SHARED <folder>] DEPS <libs...> [PATHS <NAME=value>...])
+# juv_tests(<name> [DIR <sub-folder>] [SHARED <folder>] DEPS <libs...> [PATHS <NAME=value>...]
+#           [SHARDS <n>])
 #   One GoogleTest executable from tests/*.cpp of the current folder (or of its sub-folder DIR),
-#   registered with CTest. SHARED names a folder of test helpers shared by the sub-folders'
-#   tests: its *.cpp files are compiled into the executable and its headers are found. The
-#   header juv_test_paths.h defines JUV_SOURCE_ROOT, JUV_TEST_DATA_DIR and each PATHS entry.
+#   registered with CTest as one entry that runs the whole program in one process, or as SHARDS
+#   entries that each run a share of its cases (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX; the
+#   default comes from JUV_TEST_SHARDS_<name>). SHARED names a folder of test helpers shared by the sub-folders' tests: its *.cpp
+#   files are compiled into the executable and its headers are found. The header
+#   juv_test_paths.h defines JUV_SOURCE_ROOT, JUV_TEST_DATA_DIR and each PATHS entry.
+# The programs whose cases take minutes under the sanitizers run in shards, so that a parallel
+# ctest is not left waiting on one of them.
+set(JUV_TEST_SHARDS_shell_tests 4)
+set(JUV_TEST_SHARDS_bridge_sections_tests 4)
+
 function(juv_tests name)
   if(NOT JUV_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DIR;SHARED" "DEPS;PATHS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;SHARED;SHARDS" "DEPS;PATHS" ${ARGN})
+  if(NOT ARG_SHARDS AND DEFINED JUV_TEST_SHARDS_${name})
+    set(ARG_SHARDS ${JUV_TEST_SHARDS_${name}})
+  endif()
   set(_dir "${CMAKE_CURRENT_SOURCE_DIR}")
   if(ARG_DIR)
     set(_dir "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
@@ -72,7 +83,20 @@ function(juv_tests name)
     # probe, seconds per calculation); a work-memory budget of the host keeps the probes small.
     list(APPEND _props ENVIRONMENT_MODIFICATION "ZELKMEM=set:64")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES ${_props})
+  # One process per program (or shard): the start-up of a sanitizer process costs more than most
+  # cases. The cases are independent of each other and of their order.
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    set_tests_properties(${name} PROPERTIES ${_props})
+    return()
+  endif()
+  math(EXPR _last "${ARG_SHARDS} - 1")
+  foreach(_i RANGE ${_last})
+    math(EXPR _n "${_i} + 1")
+    set(_test ${name}.${_n}of${ARG_SHARDS})
+    add_test(NAME ${_test} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    set_tests_properties(${_test} PROPERTIES ${_props})
+    set_property(TEST ${_test} APPEND PROPERTY ENVIRONMENT
+                 "GTEST_TOTAL_SHARDS=${ARG_SHARDS}" "GTEST_SHARD_INDEX=${_i}")
+  endforeach()
 endfunction()

@@ -188,7 +188,8 @@ void Posix_Signal_Handler(int sig, siginfo_t* info, void*) {
     if (!fault) return;
     SignalFatal = 1;
     if (g_ruecksprung) siglongjmp(*g_ruecksprung, 1);
-    _exit(0);
+    // Ends without the exit handlers, but with the platform's (the call log's lines).
+    std::quick_exit(0);
 }
 
 struct SignalTyp {

@@ -4,6 +4,7 @@
 #include "zgrft_pages.h"
 
 #include "cp850.h"
+#include "zw_png.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
@@ -299,9 +300,14 @@ bool Zg_Write_Png(const ZgDocument& doc, int n, double dpi, const std::string& p
     draw_page(cr, doc.pages[n]);
     bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::vector<unsigned char> png;
     ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
-              cairo_surface_write_to_png(surface, Cp850_Path_To_Utf8(path.c_str()).c_str()) ==
-                  CAIRO_STATUS_SUCCESS;
+         ZW_Png_Rgb32(cairo_image_surface_get_width(surface),
+                      cairo_image_surface_get_height(surface),
+                      cairo_image_surface_get_data(surface),
+                      cairo_image_surface_get_stride(surface), &png) &&
+         ZW_Png_Save(path.c_str(), png);
     cairo_surface_destroy(surface);
     return ok;
 }

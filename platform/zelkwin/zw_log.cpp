@@ -1,6 +1,6 @@
 // Call log of the platform layer: quoted argument texts, the optional file named by ZW_CALL_LOG
-// (written as it goes), the lines a test holds in memory under a lock, and the lookups the tests
-// use.
+// (buffered, flushed at exit, at std::quick_exit and at a sanitizer's report), the lines a test holds in memory under a
+// lock, and the lookups the tests use.
 #include "zw_log.h"
 
 #include "cp850.h"
@@ -10,6 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+
+#include <errno.h>
+#include <unistd.h>
+
+// The sanitizers end a process that they report without running the exit handlers.
+extern "C" void __sanitizer_set_death_callback(void (*)(void)) __attribute__((weak));
 
 namespace {
 
@@ -29,15 +35,67 @@ bool& log_held() {
     return held;
 }
 
-FILE* log_file() {
-    static bool opened = false;
-    static FILE* f = nullptr;
-    if (!opened) {
-        opened = true;
-        const char* path = std::getenv("ZW_CALL_LOG");
-        if (path && *path) f = std::fopen(path, "w");
+// The file of ZW_CALL_LOG and the lines not yet written to it. The lines go out when the buffer
+// is full, at exit and when a crash handler flushes them (ZW_Flush_Call_Log).
+struct LogFile {
+    bool opened = false;
+    int fd = -1;
+    size_t used = 0;
+    char buffer[1 << 16];
+};
+LogFile g_log;
+
+// write(2) only, so that a signal handler may call it.
+void write_all(const char* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(g_log.fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += (size_t)n;
     }
-    return f;
+}
+
+void write_buffer() {
+    write_all(g_log.buffer, g_log.used);
+    g_log.used = 0;
+}
+
+void flush_at_exit() {
+    std::lock_guard<std::mutex> hold(log_mutex());
+    ZW_Flush_Call_Log();
+}
+
+bool log_file() {
+    if (!g_log.opened) {
+        g_log.opened = true;
+        const char* path = std::getenv("ZW_CALL_LOG");
+        FILE* f = path && *path ? std::fopen(path, "w") : nullptr;
+        if (f) {
+            g_log.fd = ::dup(fileno(f));
+            std::fclose(f);
+        }
+        if (g_log.fd >= 0) {
+            std::atexit(flush_at_exit);
+            // A crash handler ends the process with std::quick_exit.
+            std::at_quick_exit(ZW_Flush_Call_Log);
+            if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(ZW_Flush_Call_Log);
+        }
+    }
+    return g_log.fd >= 0;
+}
+
+void append_line(const std::string& line) {
+    if (g_log.used + line.size() + 1 > sizeof g_log.buffer) write_buffer();
+    if (line.size() + 1 > sizeof g_log.buffer) {
+        // A line longer than the buffer goes out by itself.
+        const std::string whole = line + '\n';
+        write_all(whole.data(), whole.size());
+        return;
+    }
+    std::memcpy(g_log.buffer + g_log.used, line.data(), line.size());
+    g_log.used += line.size();
+    g_log.buffer[g_log.used++] = '\n';
 }
 
 }  // namespace
@@ -102,10 +160,11 @@ void ZW_Log_Call(const char* name, const char* argfmt, ...) {
     line = Is_Valid_Utf8(escaped.c_str()) ? escaped : Cp850_To_Utf8(escaped.c_str());
     std::lock_guard<std::mutex> hold(log_mutex());
     if (log_held()) log_lines().push_back(line);
-    if (FILE* f = log_file()) {
-        std::fprintf(f, "%s\n", line.c_str());
-        std::fflush(f);
-    }
+    if (log_file()) append_line(line);
+}
+
+void ZW_Flush_Call_Log(void) {
+    if (g_log.fd >= 0 && g_log.used > 0) write_buffer();
 }
 
 void ZW_Hold_Call_Log(bool hold) {

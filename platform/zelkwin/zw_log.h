@@ -1,8 +1,10 @@
 // Call log of the platform layer: every platform call with its arguments, one
 // call a line, in UTF-8 (the texts of the system are code page 850; a line that
-// is UTF-8 already, such as a path from the environment, stays). Written as it
-// goes to the file named by ZW_CALL_LOG; held in memory only while a test asks
-// for it (ZW_Hold_Call_Log). Without either no call is recorded, so nothing of
+// is UTF-8 already, such as a path from the environment, stays). Written to the
+// file named by ZW_CALL_LOG through a buffer of 64 KB that goes out when full, at
+// exit, at a sanitizer's report and when a crash handler calls
+// ZW_Flush_Call_Log; held in memory only while a test asks for it
+// (ZW_Hold_Call_Log). Without either no call is recorded, so nothing of
 // the log grows with the number of calls.
 #ifndef ZW_LOG_H
 #define ZW_LOG_H
@@ -19,6 +21,10 @@ void ZW_Log_Call(const char* name, const char* argfmt, ...)
 // quote, line ends, tab and other control bytes escaped (\\ \" \n \r \t
 // \xHH); null for a null pointer.
 std::string ZW_Log_Text(const char* text);
+
+// Writes the lines not yet written to the file of ZW_CALL_LOG. Uses write(2)
+// only: a signal handler that ends the process calls it first.
+void ZW_Flush_Call_Log(void);
 
 // Holds the recorded calls in memory from now on (true) or no more (false); the
 // reset of the test binaries switches it on.

@@ -3,7 +3,6 @@
 #include "zw_screen.h"
 
 #include <dirent.h>
-#include <png.h>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -27,6 +26,7 @@
 #include "cp850.h"
 #include "zw_core.h"
 #include "zw_log.h"
+#include "zw_png.h"
 #include "zw_queue.h"
 #include "zw_test.h"
 
@@ -1187,39 +1187,37 @@ void ZW_Pixel_RGB(int x, int y, int* r, int* g, int* b) {
     if (b) *b = v[2];
 }
 
+// The last screenshot: the screen it shows and its encoded bytes, written again as they are for
+// a screen that did not change.
+namespace {
+struct LastShot {
+    int width = 0;
+    std::vector<unsigned char> pixels, png;
+    unsigned char palette[256][3];
+};
+LastShot g_shot_cache;
+}  // namespace
+
 bool ZW_Write_Screenshot(const char* path) {
     ZW_SCREEN_GUARD;
     ensure_screen();
     if (!path) return false;
-    FILE* f = std::fopen(path, "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        if (png) png_destroy_write_struct(&png, nullptr);
-        std::fclose(f);
-        return false;
-    }
-    std::vector<unsigned char> row((size_t)NPIXEL_X * 3);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, (png_uint_32)NPIXEL_X, (png_uint_32)NPIXEL_Y, 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < NPIXEL_Y; ++y) {
-        for (int x = 0; x < NPIXEL_X; ++x) {
-            int ci = g_fb[(size_t)y * NPIXEL_X + x];
-            for (int k = 0; k < 3; ++k) row[(size_t)x * 3 + k] = (unsigned char)g_pal[ci][k];
+    unsigned char palette[256][3];
+    for (int i = 0; i < 256; ++i)
+        for (int k = 0; k < 3; ++k) palette[i][k] = (unsigned char)g_pal[i][k];
+    LastShot& last = g_shot_cache;
+    if (last.png.empty() || last.width != NPIXEL_X || last.pixels != g_fb ||
+        std::memcmp(last.palette, palette, sizeof palette) != 0) {
+        last.png.clear();
+        if (!ZW_Png_Indexed(NPIXEL_X, NPIXEL_Y, g_fb.data(), palette, 256, &last.png)) {
+            last.png.clear();
+            return false;
         }
-        png_write_row(png, row.data());
+        last.width = NPIXEL_X;
+        last.pixels = g_fb;
+        std::memcpy(last.palette, palette, sizeof palette);
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return ZW_Png_Save(path, last.png);
 }
 
 ZWFontMetrics ZW_Font_Metrics(int fontcode) {

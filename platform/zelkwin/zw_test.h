@@ -45,7 +45,8 @@ int ZW_Queued_Events(void);
 // Screen.
 int ZW_Pixel(int x, int y);  // colour index, -1 outside the screen
 void ZW_Pixel_RGB(int x, int y, int* r, int* g, int* b);
-// Writes the screen as PNG; true on success.
+// Writes the screen as a palette PNG (the screen's 256 colours); a screen equal to the last one
+// written gets the same bytes without encoding them again. True on success.
 bool ZW_Write_Screenshot(const char* path);
 // Folder of the numbered shots (empty: none); overrides ZW_SHOTS.
 void ZW_Set_Shot_Folder(const char* folder);

@@ -15,6 +15,7 @@
 
 #include "zelkwin.h"
 #include "zw_log.h"
+#include "zw_png.h"
 #include "zw_test.h"
 
 namespace {
@@ -478,33 +479,54 @@ TEST_F(Layer, CallLogIsUtf8WithOneCallALine) {
     EXPECT_EQ(ZW_Last_Call("JUVSetFrameTitle"), u8"JUVSetFrameTitle(\"/home/jörg\")");
 }
 
+// The text of a file, empty when it cannot be read.
+std::string file_text(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "r")) {
+        int c;
+        while ((c = std::fgetc(f)) != EOF) text += (char)c;
+        std::fclose(f);
+    }
+    return text;
+}
+
 TEST(CallLogFile, SameLinesInTheFileOfZW_CALL_LOG) {
     // A fresh process: the file is opened at the first call. Outside a test the lines go to the
-    // file as they come and none is held in memory.
+    // file through a buffer, written at exit or at the quick exit of a crash handler, and none is
+    // held in memory. The child re-runs the test up to here: it takes the parent's file from the
+    // environment.
+    const char* given = std::getenv("ZW_CORE_TEST_LOG");
+    const std::string path = given ? given : temp_dir("log") + "/calls.log";
+    setenv("ZW_CORE_TEST_LOG", path.c_str(), 1);
+    const std::string want = u8"Fill_Message(\"Größe\\nzwei\")\nJUVSetFrameTitle(\"a\\r\\nb\")\n";
     const std::string style = testing::FLAGS_gtest_death_test_style;
     testing::FLAGS_gtest_death_test_style = "threadsafe";
-    EXPECT_EXIT(
-        {
-            ZW_Hold_Call_Log(false);
-            std::string dir = temp_dir("log");
-            std::string path = dir + "/calls.log";
-            setenv("ZW_CALL_LOG", path.c_str(), 1);
-            Fill_Message("Gr\x94\xE1" "e\nzwei");
-            JUVSetFrameTitle("a\r\nb");
-            std::string text;
-            if (FILE* f = std::fopen(path.c_str(), "r")) {
-                int c;
-                while ((c = std::fgetc(f)) != EOF) text += (char)c;
-                std::fclose(f);
-            }
-            std::filesystem::remove_all(dir);
-            std::fputs(text.c_str(), stderr);
-            const bool held = !ZW_Get_Call_Log().empty();
-            std::exit(!held && text == u8"Fill_Message(\"Größe\\nzwei\")\nJUVSetFrameTitle(\"a\\r\\nb\")\n"
-                          ? 0
-                          : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    struct Ending {
+        const char* how;
+        void (*end)(void);
+    };
+    const Ending endings[] = {
+        {"exit", [] { std::exit(0); }},
+        {"crash handler", [] { std::quick_exit(0); }},
+    };
+    for (const Ending& e : endings) {
+        if (!given) std::remove(path.c_str());
+        EXPECT_EXIT(
+            {
+                ZW_Hold_Call_Log(false);
+                setenv("ZW_CALL_LOG", path.c_str(), 1);
+                Fill_Message("Gr\x94\xE1" "e\nzwei");
+                JUVSetFrameTitle("a\r\nb");
+                // Not written line by line.
+                if (!file_text(path).empty() || !ZW_Get_Call_Log().empty()) _exit(1);
+                e.end();
+            },
+            ::testing::ExitedWithCode(0), "")
+            << e.how;
+        if (!given) EXPECT_EQ(file_text(path), want) << e.how;
+    }
+    unsetenv("ZW_CORE_TEST_LOG");
+    std::filesystem::remove_all(path.substr(0, path.rfind('/')));
     testing::FLAGS_gtest_death_test_style = style;
 }
 
@@ -524,6 +546,127 @@ TEST(CallLogFile, NothingIsKeptWithoutAFileOrATest) {
         },
         ::testing::ExitedWithCode(0), "");
     testing::FLAGS_gtest_death_test_style = style;
+}
+
+// A PNG file decoded as RGB; `indexed` tells whether it holds a palette picture, `colour`
+// whether it holds colours rather than greys.
+struct Decoded {
+    bool ok = false, indexed = false, colour = false;
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+Decoded decode_png(const std::string& path) {
+    Decoded d;
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return d;
+    d.indexed = (img.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
+    d.colour = (img.format & PNG_FORMAT_FLAG_COLOR) != 0;
+    d.width = (int)img.width;
+    d.height = (int)img.height;
+    img.format = PNG_FORMAT_RGB;
+    d.rgb.resize(PNG_IMAGE_SIZE(img));
+    d.ok = png_image_finish_read(&img, nullptr, d.rgb.data(), 0, nullptr) != 0;
+    return d;
+}
+
+// The screen as RGB bytes, read pixel by pixel.
+std::vector<unsigned char> screen_rgb() {
+    std::vector<unsigned char> rgb;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x) {
+            int r, g, b;
+            ZW_Pixel_RGB(x, y, &r, &g, &b);
+            rgb.push_back((unsigned char)r), rgb.push_back((unsigned char)g),
+                rgb.push_back((unsigned char)b);
+        }
+    return rgb;
+}
+
+TEST_F(Layer, ScreenshotIsAPalettePictureOfTheScreensPixels) {
+    const std::string dir = temp_dir("palette");
+    // Every colour index in a stripe of its own, one of them changed from the standard palette.
+    for (int ci = 0; ci < 256; ++ci) {
+        pxFgc(ci);
+        pxRect(ci * 3 % NPIXEL_X, ci / 2, ci * 3 % NPIXEL_X + 2, ci / 2 + 40);
+    }
+    pxSCR(17, 1, 2, 3);
+    const std::string a = dir + "/a.png", b = dir + "/b.png", c = dir + "/c.png";
+    ASSERT_TRUE(ZW_Write_Screenshot(a.c_str()));
+    Decoded da = decode_png(a);
+    ASSERT_TRUE(da.ok);
+    EXPECT_TRUE(da.indexed);
+    EXPECT_EQ(da.width, NPIXEL_X);
+    EXPECT_EQ(da.height, NPIXEL_Y);
+    EXPECT_TRUE(da.rgb == screen_rgb());
+    // The same screen again: the same bytes.
+    ASSERT_TRUE(ZW_Write_Screenshot(b.c_str()));
+    EXPECT_EQ(file_text(b), file_text(a));
+    // A changed palette entry alone changes the picture.
+    pxSCR(17, 200, 100, 50);
+    ASSERT_TRUE(ZW_Write_Screenshot(c.c_str()));
+    Decoded dc = decode_png(c);
+    ASSERT_TRUE(dc.ok);
+    EXPECT_TRUE(dc.rgb == screen_rgb());
+    EXPECT_FALSE(dc.rgb == da.rgb);
+    // So does one pixel.
+    pxFgc(17);
+    pxRect(NPIXEL_X - 1, NPIXEL_Y - 1, NPIXEL_X - 1, NPIXEL_Y - 1);
+    ASSERT_TRUE(ZW_Write_Screenshot(c.c_str()));
+    dc = decode_png(c);
+    ASSERT_TRUE(dc.ok);
+    EXPECT_TRUE(dc.rgb == screen_rgb());
+}
+
+TEST(PngRgb32, DecodesToTheWordsRedGreenBlue) {
+    // Words 0x00RRGGBB (the top byte is not part of the pixel) with a row stride wider than the picture (the padding must not show).
+    const int w = 37, h = 5, stride = w * 4 + 12;
+    std::vector<unsigned char> data((size_t)stride * h, 0xEE);
+    std::vector<unsigned char> want;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t r = (x * 7) & 255, g = (y * 50 + x) & 255, b = (255 - x * 3) & 255;
+            const uint32_t v = r << 16 | g << 8 | b;
+            std::memcpy(&data[(size_t)y * stride + (size_t)x * 4], &v, 4);
+            want.push_back((unsigned char)r), want.push_back((unsigned char)g),
+                want.push_back((unsigned char)b);
+        }
+    std::vector<unsigned char> png;
+    ASSERT_TRUE(ZW_Png_Rgb32(w, h, data.data(), stride, &png));
+    const std::string path = temp_dir("rgb") + "/p.png";
+    ASSERT_TRUE(ZW_Png_Save(path.c_str(), png));
+    Decoded d = decode_png(path);
+    ASSERT_TRUE(d.ok);
+    EXPECT_FALSE(d.indexed);
+    EXPECT_TRUE(d.colour);
+    EXPECT_EQ(d.width, w);
+    EXPECT_EQ(d.height, h);
+    EXPECT_TRUE(d.rgb == want);
+    // Greys only: a grey picture of the same pixels; one coloured pixel makes it RGB again.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t g = (x * 7 + y) & 255, v = 0xAB000000u | g << 16 | g << 8 | g;
+            std::memcpy(&data[(size_t)y * stride + (size_t)x * 4], &v, 4);
+            for (int k = 0; k < 3; ++k) want[((size_t)y * w + x) * 3 + k] = (unsigned char)g;
+        }
+    for (bool coloured : {false, true}) {
+        if (coloured) {
+            const uint32_t v = 0x00102030u;
+            std::memcpy(&data[(size_t)(h - 1) * stride + (size_t)(w - 1) * 4], &v, 4);
+            want[want.size() - 3] = 0x10, want[want.size() - 2] = 0x20, want[want.size() - 1] = 0x30;
+        }
+        ASSERT_TRUE(ZW_Png_Rgb32(w, h, data.data(), stride, &png));
+        ASSERT_TRUE(ZW_Png_Save(path.c_str(), png));
+        d = decode_png(path);
+        ASSERT_TRUE(d.ok);
+        EXPECT_EQ(d.colour, coloured) << coloured;
+        EXPECT_TRUE(d.rgb == want) << coloured;
+    }
+    EXPECT_FALSE(ZW_Png_Rgb32(w, h, data.data(), w * 4 - 1, &png));
+    for (const std::string& dir : g_temp_dirs) std::filesystem::remove_all(dir);
+    g_temp_dirs.clear();
 }
 
 // The pixels of one character of `text` drawn alone at (10, 20).
