@@ -408,24 +408,8 @@ TEST(Mindestbewehrung, BoxGirderPlacesOfBothSidesTakeMirroredLayers)
     // (counted whole within a depth of 1000 cm). Left top slab, layers 18, 19, 21, 22:
     // 2 + 1 + 12 + 13 = 28 cm²; left web, layers 26, 25, 24, 12: 17 + 16 + 15 + 8 = 56 cm²;
     // left bottom slab 27, 10, 11: 18 + 10 + 9 = 37; left cantilever 13 .. 17: 7 + 6 + 5 + 4 + 3.
-    double y[36] = {0,    230,  293,  500,  575,  575, 353,  293,  250, 220, 0,    -220,
-                    -250, -293, -353, -575, -575, -500, -293, -230, 0,   0,   -100, -230,
-                    -230, -230, -200, -180, 0,    180,  200,  230,  230, 230, 100,  0};
-    double z[36] = {0,  0,  0,   0,   1,   21,  44,  91, 291, 311, 311, 311,
-                    291, 91, 44, 21,  1,   0,   0,   0,  0,   28,  28,  45,
-                    45,  91, 251, 271, 271, 271, 251, 91, 45,  45,  28,  28};
-    InpDatensatz inp;
-    std::memset(&inp, 0, sizeof inp);
-    NachweisQuerschnitt& nq = inp.querschnitt;
-    Set_Riss_Querschnitt(&nq, y, z, 36, QUERSCHNITT_HOHLKASTEN, 311.0, 9.0, 121.0);
-    NachweisBewehrungslage lagen[36];
-    std::memset(lagen, 0, sizeof lagen);
-    for (int i = 0; i < 36; ++i) {
-        const double a = i < 20 ? 1.0 + std::min(i, 19 - i) : 11.0 + std::min(i - 20, 35 - i);
-        Set_Riss_Lage(&lagen[i], a, 4, 5.0, 5.0);
-    }
-    nq.lagen = lagen;
-    nq.anzLagen[0] = 36;
+    SpiegelKasten kasten;
+    InpDatensatz& inp = kasten.inp;
     const double erwartet[4] = {3.0 + 4.0 + 5.0 + 6.0 + 7.0, 28.0, 37.0, 56.0};
     const int links[4] = {0, 1, 2, 6}, rechts[4] = {4, 3, 5, 7};
     for (int k = 0; k < 4; ++k) {

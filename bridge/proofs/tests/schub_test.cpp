@@ -335,24 +335,8 @@ TEST(Schub, ForcesOrResultsThatAreNoNumbersFailTheRow)
 // mirrored layers with the same sums.
 TEST(Schub, BoxGirderWebsTakeMirroredTensionZoneLayers)
 {
-    double y[36] = {0,    230,  293,  500,  575,  575, 353,  293,  250, 220, 0,    -220,
-                    -250, -293, -353, -575, -575, -500, -293, -230, 0,   0,   -100, -230,
-                    -230, -230, -200, -180, 0,    180,  200,  230,  230, 230, 100,  0};
-    double z[36] = {0,   0,  0,  0,   1,  21,  44, 91, 291, 311, 311, 311,
-                    291, 91, 44, 21,  1,  0,   0,  0,  0,   28,  28,  45,
-                    45,  91, 251, 271, 271, 271, 251, 91, 45,  45,  28,  28};
-    InpDatensatz inp;
-    std::memset(&inp, 0, sizeof inp);
-    NachweisQuerschnitt& nq = inp.querschnitt;
-    Set_Riss_Querschnitt(&nq, y, z, 36, QUERSCHNITT_HOHLKASTEN, 311.0, 9.0, 121.0);
-    NachweisBewehrungslage lagen[36];
-    std::memset(lagen, 0, sizeof lagen);
-    for (int i = 0; i < 36; ++i) {
-        const double a = i < 20 ? 1.0 + std::min(i, 19 - i) : 11.0 + std::min(i - 20, 35 - i);
-        Set_Riss_Lage(&lagen[i], a, 4, 5.0, 5.0);
-    }
-    nq.lagen = lagen;
-    nq.anzLagen[0] = 36;
+    SpiegelKasten kasten;
+    InpDatensatz& inp = kasten.inp;
     const PluvenDehnungszustand zug = {0.0, 1.0, 0.0};
     for (int von_unten : {0, 1})
         for (int steg : {0, 1}) {
