@@ -141,40 +141,53 @@ TEST(Example, FachberichtBoxGirderListsItsProofsWithTheHandValuesOfItsReadme) {
         EXPECT_NEAR(w.sigma, z[(size_t)w.ecke - 1], 0.005) << w.lastfall << " " << w.ecke;
     }
 
+    // Prestress after the losses at 36500 days (DIN FB 102 eq. 4.10 at the centroid of all
+    // tendons, z_cp = -94.59 cm, A_c/I_c z_cp^2 = 0.8452; sigma_c,QP = -3.2369 MN/m2, relaxation
+    // 53.87 N/mm2 of the 1st-edition class-2 rule): (80.83 + 53.87 + 39.51) / 1.06369 =
+    // 163.77 N/mm2, P = 22464 x (1 - 163.77 / 1170) = 19319.6 kN in load case 107 (a loss
+    // iteration that stops at a change of 0.1 N/mm2 leaves up to 1.9 kN).
+    const size_t lastfaelle = listing.find("Lastfallergebnisse");
+    ASSERT_NE(std::string::npos, lastfaelle);
+    const std::vector<double> p_inf = Row(listing, "107 ", lastfaelle);
+    ASSERT_GE(p_inf.size(), 1u);
+    EXPECT_NEAR(-19319.6, p_inf[0], 3.0);
+
     // Ultimate bending at the support (hogging, N_Ed = 0): the soffit at -3.5 per mille, the
-    // tendons from 6.0 x 19396.0 / 22464 = 5.181 per mille to 12.376, x = 92.61 cm,
-    // Z = 48401.5 kN, lever arm 243.91 cm, M_Rd = 118055 kNm; the row "min M" uses 0.40 of it.
+    // tendons from 6.0 x 19319.6 / 22464 = 5.160 per mille to 12.377, x = 92.43 cm,
+    // Z = 48390.2 kN, lever arm 243.91 cm, M_Rd = 118026 kNm (fibres of 0.5 mm); the row "min M"
+    // uses 0.40 of it. Fibre integrations of this outline differ by the bars' places along
+    // their lines: 0.2 cm of x, 0.02 per mille of the tendon strain, 0.03 % of Z and M_Rd.
     const std::vector<double> bruch = Row(listing, "min N    -3.50");
     ASSERT_GE(bruch.size(), 5u);
-    EXPECT_NEAR(12.376, bruch[0], 0.005);
-    EXPECT_NEAR(92.61, bruch[2], 0.05);
-    EXPECT_NEAR(48401.5, bruch[3], 48401.5 * 3e-4);
+    EXPECT_NEAR(12.377, bruch[0], 0.03);
+    EXPECT_NEAR(92.43, bruch[2], 0.25);
+    EXPECT_NEAR(48390.2, bruch[3], 48390.2 * 5e-4);
     EXPECT_NEAR(243.91, bruch[4], 0.06);  // printed to 0.1 cm
-    EXPECT_NEAR(118055.0, bruch[3] * bruch[4] / 100.0, 118055.0 * 6e-4);
+    EXPECT_NEAR(118026.0, bruch[3] * bruch[4] / 100.0, 118026.0 * 6e-4);
     EXPECT_NE(std::string::npos, listing.find("maxMEd/MEds = 0.40 "));
 
     // Shear, row "min Q" (G1 + G2 + G3 + P with its losses, no traffic): V = 4247.44 + 468.75 +
-    // 375.00 - 432.79 = 4658.40 kN, half of it per web: a_sw = 2329.2 / (275.4 x 43.478 x
-    // cot 30) = 11.23 cm2/m in both webs.
+    // 375.00 - 19319.6 x 0.6694 / 30 (431.08) = 4660.11 kN, half of it per web: a_sw =
+    // 2330.05 / (275.4 x 43.478 x cot 30) = 11.235 cm2/m in both webs.
     for (const char* steg : {"linker Steg", "rechter Steg"}) {
         const size_t at = listing.find(std::string("Querkraft und Torsion ") + steg);
         ASSERT_NE(std::string::npos, at) << steg;
-        const std::vector<double> q = Numbers(Line_With(listing, {"4658.4 >"}, at));
+        const std::vector<double> q = Numbers(Line_With(listing, {"4660.1 >"}, at));
         ASSERT_GE(q.size(), 7u) << steg;
-        EXPECT_NEAR(11.231, q[6], 0.006) << steg;
+        EXPECT_NEAR(11.235, q[6], 0.006) << steg;
         EXPECT_NEAR(30.0, q.back(), 1e-9) << steg;
     }
 
     // Crack width of the bottom slab under the frequent row "max M" (bars 16 mm, rho_eff 2.487 %,
     // f_ct,eff 3.2 MN/m2): s_r,max = sigma_s 16 / (3.6 x 3.2), eps_sm - eps_cm = 0.6 sigma_s / E_s
-    // (the lower bound governs): sigma_s = 21.2, s_r,max = 29.4 mm, 0.064 per mille, w_k = 0.002 mm
-    // <= 0.20 mm.
+    // (the lower bound governs): with the module's state-II sigma_s = 21.0 MN/m2, s_r,max =
+    // 29.2 mm, 0.063 per mille, w_k = 0.002 mm <= 0.20 mm.
     const size_t riss = listing.find("Berechnung der Rissbreite");
     ASSERT_NE(std::string::npos, riss);
     const std::vector<double> w = Numbers(Line_With(listing, {"Platte li. unten", "+"}, riss));
     ASSERT_GE(w.size(), 9u);
     const double sigma_s = w[2];
-    EXPECT_NEAR(21.2, sigma_s, 0.05);
+    EXPECT_NEAR(21.0, sigma_s, 0.05);
     EXPECT_NEAR(2.487, w[3], 1e-9);
     EXPECT_NEAR(0.6 * sigma_s / 200.0, w[5], 0.0006);
     EXPECT_NEAR(sigma_s * 16.0 / (3.6 * 3.2), w[6], 0.06);
@@ -182,11 +195,11 @@ TEST(Example, FachberichtBoxGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     EXPECT_NEAR(0.20, w[8], 1e-9);
 
     // Governing: decompression of the top edge under the quasi-permanent row "max sigma1":
-    // 3.2889 (G1) + 2.0578 (G2, G3, settlements, 0.5 dT-, 0.2 traffic) + 0.9 x (-6.1067) (P with
-    // its losses) = -0.149 MN/m2, U = 1.2^-0.149 = 0.973.
+    // 3.2889 (G1) + 2.0578 (G2, G3, settlements, 0.5 dT-, 0.2 traffic) + 0.9 x (-6.0826) (P with
+    // its losses) = -0.128 MN/m2, U = 1.2^-0.128 = 0.977.
     const std::vector<double> u = Row(listing, "max. Ausnutzung:  U =");
     ASSERT_EQ(1u, u.size());
-    EXPECT_NEAR(0.9731, u[0], 0.0015);
+    EXPECT_NEAR(0.9770, u[0], 0.0015);
     EXPECT_NE(std::string::npos,
               listing.find("(Nachweis 12: Dekompression, Anforderungsklasse C (DIN FB 102))\n"));
 }
