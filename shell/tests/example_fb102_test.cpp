@@ -3,97 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "shell_test_util.h"
+#include "example_listing.h"
 #include "juv_test_paths.h"
+#include "shell_test_util.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Text_Of(const std::string& path) {
-    std::string s;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buf[65536];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-        std::fclose(f);
-    }
-    return s;
-}
-
-// The text of the listing the viewer wrote last into the shot folder ("listing-NNNN.txt").
-std::string Last_Listing(const std::string& shots) {
-    std::string last;
-    if (fs::is_directory(shots))
-        for (const fs::directory_entry& e : fs::directory_iterator(shots)) {
-            const std::string n = e.path().filename().string();
-            if (n.rfind("listing-", 0) == 0 && n.size() == 16 && n.compare(12, 4, ".txt") == 0 && n > last)
-                last = n;
-        }
-    return last.empty() ? last : Text_Of(shots + "/" + last);
-}
-
-// The numbers of a listing line (words that read whole as numbers).
-std::vector<double> Numbers(const std::string& line) {
-    std::vector<double> z;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) {
-        char* rest = nullptr;
-        const double d = std::strtod(w.c_str(), &rest);
-        if (rest && *rest == '\0' && rest != w.c_str()) z.push_back(d);
-    }
-    return z;
-}
-
-// The first line from `from` on that holds every one of the texts, "" when there is none.
-std::string Line_With(const std::string& listing, const std::vector<std::string>& texts, size_t from = 0) {
-    size_t start = from;
-    while (start < listing.size()) {
-        size_t end = listing.find('\n', start);
-        if (end == std::string::npos) end = listing.size();
-        const std::string line = listing.substr(start, end - start);
-        bool all = true;
-        for (const std::string& t : texts) all = all && line.find(t) != std::string::npos;
-        if (all) return line;
-        start = end + 1;
-    }
-    return "";
-}
-
-// The numbers behind a row label that starts its line after blanks ("Brutto", "min N    -3.50").
-std::vector<double> Row(const std::string& listing, const std::string& label, size_t from = 0) {
-    size_t pos = from;
-    while ((pos = listing.find(label, pos)) != std::string::npos) {
-        const size_t zeile = listing.rfind('\n', pos);
-        const size_t start = zeile == std::string::npos ? 0 : zeile + 1;
-        if (listing.find_first_not_of(' ', start) == pos) break;
-        pos += label.size();
-    }
-    if (pos == std::string::npos) return {};
-    return Numbers(listing.substr(pos + label.size(), listing.find('\n', pos) - pos - label.size()));
-}
 
 // Hand values of examples/BR16/README.md: section values by the polygon formulas of the box
 // clipped to its effective widths (216.4, 153.0, 150.0 cm), corner stresses sigma = N/A + M z/I,
 // the ultimate moment by strain compatibility, the stirrups of one row, one crack-width row and
 // the governing decompression.
 TEST(Example, FachberichtBoxGirderListsItsProofsWithTheHandValuesOfItsReadme) {
-    const std::string example = std::string(JUV_SOURCE_ROOT) + "/examples/BR16";
-    const std::string data = std::string(JUV_SOURCE_ROOT) + "/data";
     TempDir dir;
-    for (const char* f : {"BR16_07.INP", "BR16_07.TXT", "schnittgroessen.txt"})
-        fs::copy_file(example + "/" + f, dir.path + "/" + f);
-    const std::string shots = dir.path + "/shots";
-    const RunResult r = Run_Btn035(dir, {"BR16", "35", "07"}, Text_Of(example + "/session.events"), {},
-                                   {{"DATA", data}, {"ZW_CUROB_DATAPATH", data}, {"ZW_SHOTS", shots}});
-    EXPECT_EQ(1, r.code) << r.err;
-    const std::string listing = Last_Listing(shots);
+    const std::string listing = Listing_Of_Example(
+        "BR16", {"BR16_07.INP", "BR16_07.TXT", "schnittgroessen.txt"}, {"BR16", "35", "07"}, dir);
     ASSERT_FALSE(listing.empty());
 
     // Every proof of the script is made, none is left out or refused.
@@ -112,14 +38,14 @@ TEST(Example, FachberichtBoxGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     // Section values (I dm4, z_s cm, A cm2): gross 116214.93 / 121.06 / 90611; effective at the
     // support 95923.82 / 122.59 / 79171.8; effective net (eight ducts of 63.62 cm2 at z = 28 cm)
     // 95465.51 / 123.20 / 78662.8.
-    const std::vector<double> brutto = Row(listing, "Brutto  ");
+    const std::vector<double> brutto = Zahlen(listing, "Brutto  ");
     ASSERT_EQ(12u, brutto.size());
     EXPECT_NEAR(116214.93, brutto[1], 0.01);
     EXPECT_NEAR(90611.0, brutto[4], 0.5);
     EXPECT_NEAR(95923.82, brutto[7], 95923.82 * 1e-5);
     EXPECT_NEAR(122.59, brutto[8], 0.05);
     EXPECT_NEAR(79171.8, brutto[10], 0.5);
-    const std::vector<double> netto = Row(listing, "Netto  ");
+    const std::vector<double> netto = Zahlen(listing, "Netto  ");
     ASSERT_EQ(12u, netto.size());
     EXPECT_NEAR(95465.51, netto[7], 95465.51 * 1e-5);
     EXPECT_NEAR(123.20, netto[8], 0.05);
@@ -128,18 +54,7 @@ TEST(Example, FachberichtBoxGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     // Corner stresses (MN/m2, printed to 0.01): load case 1 (M = -25484.62 kNm, effective net
     // section) at the top corner z = 0 and at the soffit z = 311 cm; load case 106 (P0 = 22464 kN
     // on the gross section, M = 15037.40 + 22464 x 0.9306 = 35942.38 kNm on the effective one).
-    const size_t ecken = listing.find("Betoneckspannungen der Lastf");
-    ASSERT_NE(std::string::npos, ecken);
-    const struct {
-        const char* lastfall;
-        int ecke;
-        double sigma;
-    } eckwerte[] = {{"1 ", 1, 3.289}, {"1 ", 3, -5.013}, {"106 ", 1, -7.073}, {"106 ", 3, 4.581}};
-    for (const auto& w : eckwerte) {
-        const std::vector<double> z = Row(listing, w.lastfall, ecken);
-        ASSERT_GE(z.size(), 4u) << w.lastfall;
-        EXPECT_NEAR(w.sigma, z[(size_t)w.ecke - 1], 0.005) << w.lastfall << " " << w.ecke;
-    }
+    Pruefe_Eckspannungen(listing, {{1, 1, 3.289}, {1, 3, -5.013}, {106, 1, -7.073}, {106, 3, 4.581}});
 
     // Prestress after the losses at 36500 days (DIN FB 102 eq. 4.10 at the centroid of all
     // tendons, z_cp = -94.59 cm, A_c/I_c z_cp^2 = 0.8452; sigma_c,QP = -3.2369 MN/m2, relaxation
@@ -148,7 +63,7 @@ TEST(Example, FachberichtBoxGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     // iteration that stops at a change of 0.1 N/mm2 leaves up to 1.9 kN).
     const size_t lastfaelle = listing.find("Lastfallergebnisse");
     ASSERT_NE(std::string::npos, lastfaelle);
-    const std::vector<double> p_inf = Row(listing, "107 ", lastfaelle);
+    const std::vector<double> p_inf = Zahlen(listing, "107 ", lastfaelle);
     ASSERT_GE(p_inf.size(), 1u);
     EXPECT_NEAR(-19319.6, p_inf[0], 3.0);
 
@@ -157,7 +72,7 @@ TEST(Example, FachberichtBoxGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     // Z = 48390.2 kN, lever arm 243.91 cm, M_Rd = 118026 kNm (fibres of 0.5 mm); the row "min M"
     // uses 0.40 of it. Fibre integrations of this outline differ by the bars' places along
     // their lines: 0.2 cm of x, 0.02 per mille of the tendon strain, 0.03 % of Z and M_Rd.
-    const std::vector<double> bruch = Row(listing, "min N    -3.50");
+    const std::vector<double> bruch = Zahlen(listing, "min N    -3.50");
     ASSERT_GE(bruch.size(), 5u);
     EXPECT_NEAR(12.377, bruch[0], 0.03);
     EXPECT_NEAR(92.43, bruch[2], 0.25);
@@ -197,7 +112,7 @@ TEST(Example, FachberichtBoxGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     // Governing: decompression of the top edge under the quasi-permanent row "max sigma1":
     // 3.2889 (G1) + 2.0578 (G2, G3, settlements, 0.5 dT-, 0.2 traffic) + 0.9 x (-6.0826) (P with
     // its losses) = -0.128 MN/m2, U = 1.2^-0.128 = 0.977.
-    const std::vector<double> u = Row(listing, "max. Ausnutzung:  U =");
+    const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
     ASSERT_EQ(1u, u.size());
     EXPECT_NEAR(0.9770, u[0], 0.0015);
     EXPECT_NE(std::string::npos,

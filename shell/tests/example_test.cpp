@@ -13,91 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "shell_test_util.h"
+#include "example_listing.h"
 #include "juv_test_paths.h"
+#include "shell_test_util.h"
 #include "zg_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Text_Of(const std::string& path) {
-    std::string s;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        s = Rest_Of(f);
-        std::fclose(f);
-    }
-    return s;
-}
-
-// The name of the text the viewer wrote last into the shot folder ("listing-NNNN.txt"), or "".
-std::string Last_Listing_Name(const std::string& shots) {
-    std::string last;
-    if (!fs::is_directory(shots)) return last;
-    for (const fs::directory_entry& e : fs::directory_iterator(shots)) {
-        const std::string n = e.path().filename().string();
-        if (n.rfind("listing-", 0) == 0 && n.size() == 16 && n.compare(12, 4, ".txt") == 0 &&
-            n > last)
-            last = n;
-    }
-    return last;
-}
-
-std::string Last_Listing_Text(const std::string& shots) {
-    const std::string n = Last_Listing_Name(shots);
-    return n.empty() ? n : Text_Of(shots + "/" + n);
-}
-
-// The numbers of the first listing line that starts (after blanks) with the given text.
-std::vector<double> Zahlen(const std::string& listing, const std::string& anfang) {
-    std::vector<double> z;
-    size_t pos = 0;
-    while ((pos = listing.find(anfang, pos)) != std::string::npos) {
-        const size_t zeile = listing.rfind('\n', pos);
-        const size_t start = zeile == std::string::npos ? 0 : zeile + 1;
-        if (listing.find_first_not_of(' ', start) == pos) break;
-        pos += anfang.size();
-    }
-    if (pos == std::string::npos) return z;
-    const size_t ende = listing.find('\n', pos);
-    std::istringstream in(listing.substr(pos + anfang.size(), ende - pos - anfang.size()));
-    for (std::string w; in >> w;) {
-        char* rest = nullptr;
-        const double d = std::strtod(w.c_str(), &rest);
-        if (rest && *rest == '\0') z.push_back(d);
-    }
-    return z;
-}
-
-// Corner stresses (MN/m2, printed to 0.01) of the table of the load cases against hand values:
-// load case, corner 1 to 4, value.
-struct Eckwert {
-    int lastfall, ecke;
-    double sigma;
-};
-void Pruefe_Eckspannungen(const std::string& listing, const std::vector<Eckwert>& werte) {
-    const size_t at = listing.find("Betoneckspannungen der Lastf");
-    ASSERT_NE(std::string::npos, at);
-    for (const Eckwert& w : werte) {
-        const std::vector<double> z =
-            Zahlen(listing.substr(at), std::to_string(w.lastfall) + " ");
-        ASSERT_GE(z.size(), 4u) << w.lastfall;
-        EXPECT_NEAR(w.sigma, z[(size_t)w.ecke - 1], 0.005) << w.lastfall << " " << w.ecke;
-    }
-}
-
-// Runs an example of examples/ in a scratch folder and returns the listing the session showed.
-std::string Listing_Of_Example(const std::string& name, const char* const files[3],
-                               const std::vector<std::string>& args, TempDir& dir) {
-    const std::string example = std::string(JUV_SOURCE_ROOT) + "/examples/" + name;
-    const std::string data = std::string(JUV_SOURCE_ROOT) + "/data";
-    for (int i = 0; i < 3; ++i) fs::copy_file(example + "/" + files[i], dir.path + "/" + files[i]);
-    const std::string shots = dir.path + "/shots";
-    RunResult r = Run_Btn035(dir, args, Text_Of(example + "/session.events"), {},
-                             {{"DATA", data}, {"ZW_CUROB_DATAPATH", data}, {"ZW_SHOTS", shots}});
-    EXPECT_EQ(1, r.code) << r.err;
-    return Last_Listing_Text(shots);
-}
 
 std::string Kopf(const std::string& inp) {
     return inp.substr(0, inp.find("BRIDGE_QUERSCHNITTS_LIB"));
@@ -394,7 +317,7 @@ TEST(Example, ImportThatStopsEarlyAndForcesThatAreNoNumbersAreSaid) {
 // moments with the listed effective I, the DIN 4227 prestress losses).
 TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {
     TempDir dir;
-    const char* const files[3] = {"BR12_07.INP", "BR12_07.TXT", "schnittgroessen.txt"};
+    const std::vector<std::string> files = {"BR12_07.INP", "BR12_07.TXT", "schnittgroessen.txt"};
     const std::string listing = Listing_Of_Example("BR12", files, {"BR12", "35", "07"}, dir);
     ASSERT_FALSE(listing.empty());
     EXPECT_EQ(std::string::npos, listing.find("Fehler, der Nachweis konnte nicht"));
@@ -471,7 +394,7 @@ TEST(Example, BoxGirderListingMatchesTheHandValuesOfItsReadme) {
 // Hand values of examples/BR14/README.md: the Eurocode 2 rectangle 80/120 with two ducts.
 TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     TempDir dir;
-    const char* const files[3] = {"BR14_07.INP", "BR14_07.TXT", "schnittgroessen.txt"};
+    const std::vector<std::string> files = {"BR14_07.INP", "BR14_07.TXT", "schnittgroessen.txt"};
     const std::string listing = Listing_Of_Example("BR14", files, {"BR14", "31", "07"}, dir);
     ASSERT_FALSE(listing.empty());
     for (const char* proof :
