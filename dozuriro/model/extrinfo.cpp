@@ -790,7 +790,8 @@ bool Consistent_Strided(const ExtrInfoGrid* g, int32_t stored)
             cell.first >= stored || cell.last >= stored)
             return false;
         const int32_t steps = cell.count - 1;
-        const int64_t stride = steps > 0 ? static_cast<int64_t>(g->pool[cell.first].next) - cell.first : 0;
+        const int64_t stride =
+            steps > 0 ? static_cast<int64_t>(g->pool[cell.first].next) - cell.first : 0;
         if ((steps > 0 && stride <= 0) || cell.first + stride * steps != cell.last)
             return false;
         int64_t bad = 0;
