@@ -678,6 +678,44 @@ TEST_F(Model, SwapFormRestoresTheGrid)
     std::fclose(fp);
 }
 
+// Chains of one entry: a cell whose last names another chain's end is refused, though that end
+// closes a chain and the counts add up to the pool.
+TEST_F(Model, SwapFormRefusesAOneEntryChainEndingElsewhere)
+{
+    Add(0x2000, 1.35f, 1.0f, Lf(7));
+    const ExtrInfoEntry e = E(0x4000, 1.5f, 0.7f, Lf(8));
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_Cell(grid, 1, 0, EXTRINFO_MAX)));
+    File out(std::tmpfile());
+    ASSERT_EQ(1, Write_ExtrInfo(out.get(), grid));
+    const std::string good = All_Of(out.get());
+    File same(Stream_Of(good));
+    ASSERT_EQ(1, Read_ExtrInfo(same.get(), grid));
+    EXPECT_EQ(1, Cell()->count);
+
+    auto get32 = [](const std::string& s, size_t at) {
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k)
+            v |= static_cast<uint32_t>(static_cast<unsigned char>(s[at + k])) << (8 * k);
+        return static_cast<int32_t>(v);
+    };
+    std::string bad = good;
+    int damaged = 0;
+    for (size_t c = 0; c < 7; ++c) {
+        const size_t at = 4 + 16 * c;
+        if (get32(bad, at) != 1) continue;
+        const int32_t other = get32(bad, at + 4) == 0 ? 1 : 0;
+        for (int k = 0; k < 4; ++k)
+            bad[at + 8 + k] = static_cast<char>((static_cast<uint32_t>(other) >> (8 * k)) & 0xff);
+        ++damaged;
+        break;
+    }
+    ASSERT_EQ(1, damaged);
+    File in(Stream_Of(bad));
+    EXPECT_EQ(0, Read_ExtrInfo(in.get(), grid));
+    EXPECT_EQ(0, Cell()->count);
+    EXPECT_EQ(grid->poolSize, grid->freeCell->count);
+}
+
 TEST_F(Model, SwapFormRefusesDamagedData)
 {
     Add(0x2000, 1.35f, 1.0f, Lf(7));
