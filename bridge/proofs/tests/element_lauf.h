@@ -22,6 +22,7 @@
 #include "proof_fixture.h"
 #include "qeltnchw.h"
 #include "qeltnchw_intern.h"
+#include "zw_test_files.h"
 
 struct ElementLauf : ProofDir {
     static int32_t ints[NW_PARAMETER_INTS];
@@ -219,10 +220,7 @@ struct Listing {
     std::string Text()
     {
         std::fflush(fp);
-        std::rewind(fp);
-        std::string s;
-        for (int c; (c = std::fgetc(fp)) != EOF;) s += static_cast<char>(c);
-        return s;
+        return All_Of(fp);
     }
 };
 

@@ -118,9 +118,11 @@ void Erwarte_Nicht_Endlich(int code, const Rows& r, size_t zeile, const std::str
     ASSERT_EQ(1, Get_Bruecke_Nicht_Gefuehrt(Get_Absolute_Element_Index(0), 0, &nummer, &name, &grund));
     EXPECT_EQ("Nachweistyp " + std::to_string(code), std::string(name));
     EXPECT_EQ("nicht erfüllt: Werte, die keine endlichen Zahlen sind", std::string(grund));
-    for (const std::string& z : Urteilszeilen(text))
-        if (alle && z.find("erfüllt") != std::string::npos)
+    for (const std::string& z : Urteilszeilen(text)) {
+        if (alle && z.find("erfüllt") != std::string::npos) {
             EXPECT_NE(std::string::npos, z.find("nicht erfüllt")) << z;
+        }
+    }
     EXPECT_EQ(std::string::npos, text.find("1000000000")) << text;
 }
 

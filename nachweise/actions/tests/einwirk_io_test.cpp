@@ -10,6 +10,7 @@
 #include "einwirk_io.h"
 #include "msvcrt.h"
 #include "nachweise_fixture.h"
+#include "zw_test_files.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ struct File {
     std::string Text()
     {
         std::fflush(fp);
-        std::rewind(fp);
-        std::string s;
-        for (int c; (c = std::fgetc(fp)) != EOF;) s += static_cast<char>(c);
-        return s;
+        return All_Of(fp);
     }
 };
 
