@@ -345,16 +345,14 @@ KombiQuadrupel Kombi_562(int code, const KombiKontext& k, int m)
 {
     KombiQuadrupel q = Z;
     auto one = [&](int n, double g1, double g2) { return Q(E(k, n), E(k, n), g1, g2); };
+    // Settlements and temperature keep their values in every mode: each serviceability
+    // combination takes the permanent settlements and the temperature with its ψ.
     if (Eurocode_Base(code, k, &q)) {
         if (m == 1 && In(code, 101, 103)) q = Z;
-        if (m == 2 && code == 107 && !Rail(k)) q = Z;
         return q;
     }
-    if (code == 110 || code == 111) {
-        q = one(static_cast<int>(By_Type(k, 260, 281, 374)), E(k, 219), E(k, 220));
-        if (m == 2 && !Rail(k)) q = Z;
-        return q;
-    }
+    if (code == 110 || code == 111)
+        return one(static_cast<int>(By_Type(k, 260, 281, 374)), E(k, 219), E(k, 220));
     if (code == 112) return one(static_cast<int>(By_Type(k, 251, 278, 368)), E(k, 215), E(k, 216));
     if (code == 113 || (In(code, 115, 117) && Road(k))) q = one(230, E(k, 207), E(k, 208));
     else if (code == 118 && Road(k)) q = one(227, E(k, 207), E(k, 208));

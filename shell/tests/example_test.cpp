@@ -467,14 +467,15 @@ TEST(Example, EurocodeGirderListsItsProofsWithTheHandValuesOfItsReadme) {
     EXPECT_NEAR(1.306, unten[0], 0.005);
     EXPECT_NEAR(7.668, unten[1], 0.005);
     // Decompression in the final state: checked against 0, without the construction-stage line;
-    // G + 0.9 P + 0.3 traffic at the soffit: 3.192 - 9.007 + 3.521 = -2.294.
+    // G + 0.9 P + settlement 2 + 0.5 dT+ + 0.3 traffic at the soffit: M_rest = 245 + 73.61 +
+    // 92.01 + 0.3 x 1592.90 = 888.49 kNm, sigma = 3.192 - 9.007 + 4.327 = -1.488.
     const size_t deko = listing.find("Nachweis 8:  Dekompression");
     ASSERT_NE(std::string::npos, deko);
     EXPECT_EQ(std::string::npos, listing.find("0,85", deko));
     const size_t zeile = listing.find("Nachweis der Dekompression erf", deko);
     ASSERT_NE(std::string::npos, zeile);
-    EXPECT_NE(std::string::npos, listing.rfind("= -2.29 MN/m2", zeile));
-    EXPECT_GT(listing.rfind("= -2.29 MN/m2", zeile), listing.rfind('\n', zeile));
+    EXPECT_NE(std::string::npos, listing.rfind("= -1.49 MN/m2", zeile));
+    EXPECT_GT(listing.rfind("= -1.49 MN/m2", zeile), listing.rfind('\n', zeile));
     const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
     ASSERT_EQ(1u, u.size());
     EXPECT_NEAR(0.984, u[0], 0.002);

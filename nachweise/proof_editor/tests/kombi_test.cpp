@@ -149,6 +149,32 @@ TEST_F(Kombi, AnnexTablesOfTheEurocodeTypes)
     for (int code : {123, 124, 125}) EXPECT_Q((Q4{0, 0, 0, 0}), Ask(572, code, {3}));
 }
 
+TEST_F(Kombi, DecompressionOfTheFinalStateKeepsSettlementsAndTemperature)
+{
+    // Type 571, situation 1 (longitudinal with prestress, final state): every serviceability
+    // combination of EN 1990 holds the settlements as permanent actions and the temperature with
+    // its ψ; only the traffic takes the fixed 0.3 (railway traffic 0.2).
+    const double* e = Get_NAD_EC0()->slot;
+    struct Fall {
+        int bruecke, code;
+        Q4 erwartet;
+    };
+    const Fall faelle[] = {
+        {0, 107, {1, 1, e[203], e[204]}},
+        {0, 110, {e[260], e[260], e[219], e[220]}},
+        {0, 111, {e[260], e[260], e[219], e[220]}},
+        {1, 110, {e[281], e[281], e[219], e[220]}},
+        {2, 111, {e[374], e[374], e[219], e[220]}},
+        {0, 113, {0.3, 0.3, e[207], e[208]}},
+        {2, 123, {0.2, 0.2, e[211], e[212]}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "bridge type " << f.bruecke << ", code " << f.code);
+        Bridge_Type(f.bruecke);
+        EXPECT_Q(f.erwartet, Ask(571, f.code, {1}));
+    }
+}
+
 TEST_F(Kombi, SettingsCopySettlementsAndRailwayReduction)
 {
     EinwirkungsKnoten* g = Action(1, 1, 1, "G");
