@@ -4,7 +4,7 @@
 // the timed calls. The rectangle is the reference of the hand calculation (b 0.30, h 0.50,
 // d 0.45 m, A_s 10 cm2, C30/37, B500 without hardening, N 0): its results are printed beside
 // the closed-form values (parabola-rectangle block; transformed section with n = 6.06).
-//   build/bench/pluven_bench [calls [section]]     (default 2000; section: rectangle or box, else both)
+//   build/bench/pluven_bench [calls [section]]   (default 2000; section rectangle or box: that one only)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
