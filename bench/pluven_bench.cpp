@@ -4,7 +4,7 @@
 // the timed calls. The rectangle is the reference of the hand calculation (b 0.30, h 0.50,
 // d 0.45 m, A_s 10 cm2, C30/37, B500 without hardening, N 0): its results are printed beside
 // the closed-form values (parabola-rectangle block; transformed section with n = 6.06).
-//   build/bench/pluven_bench [calls]     (default 2000)
+//   build/bench/pluven_bench [calls [section]]   (default 2000; section rectangle or box: that one only)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -202,6 +202,7 @@ void Spannungen(Element& e, const char* name, double N, double My, int calls, co
 int main(int argc, char** argv)
 {
     const int calls = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+    const char* nur = argc > 2 ? argv[2] : "";
     NachweisGlobaleinstellungen.werte = GlobaleinstellungenVorgabe;
 
     std::printf("%d warm calls each; time = median per call; s_c concrete at the top, s_s steel\n\n", calls);
@@ -216,7 +217,7 @@ int main(int argc, char** argv)
     // Reference rectangle 30 x 50 cm, 10 cm2 at d = 45 cm, C30/37, B500 without hardening:
     // M_Rd at N = 0 (f_cd = 0.85 x 30 / 1.5, f_yd = 500 / 1.15); the cracked state at
     // My = 100 kNm with the linear concrete law and n = E_s / E_c = 6.06.
-    {
+    if (std::strcmp(nur, "box") != 0) {
         static const double p[4][2] = {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
         Element e(p, 4);
         Set_Typ(e, QUERSCHNITT_RECHTECK);
@@ -234,7 +235,7 @@ int main(int argc, char** argv)
     // Box girder 11.5 m wide, 3.11 m high (outer ring and cell as one outline), slabs reinforced,
     // two bonded tendon layers of 4 x 15 cm2 in ducts of 40 cm2 at the bottom of the webs,
     // prestrain 5.5 per mille, prestress 1000 N/mm2.
-    {
+    if (std::strcmp(nur, "rectangle") != 0) {
         static const double p[36][2] = {
             {0, 0},      {230, 0},     {293, 0},     {500, 0},    {575, 1},    {575, 21},  {353, 44},
             {293, 91},   {250, 291},   {220, 311},   {0, 311},    {-220, 311}, {-250, 291}, {-293, 91},

@@ -76,6 +76,8 @@ double Ausnutzung_Von(const PluvenDehnungsvektor& v)
 
 double Ausnutzung_Bei(const double* x, int n)
 {
+    double u;
+    if (n == 3 && Pluven_Ausnutzung_Variablen(Pluven_Kontext.q, x, &u)) return u;
     return Ausnutzung_Von(Pluven_Variablen_To_Vektor(x, n));
 }
 
@@ -87,7 +89,7 @@ void Bruchzustand_Residuum(int n, const double* x, double* f, double* fjac, int 
     const int m = n == 4 ? 4 : 3;  // resultant components taking part
     const PluvenDehnungsvektor v = Pluven_Variablen_To_Vektor(x, n);
     if (*request == 1) {
-        const double u = Ausnutzung_Von(v);
+        const double u = Ausnutzung_Bei(x, n);
         Pluven_Zaehle_Residuum();
         PluvenResultanten r;
         for (int i = 0; i < n; ++i) f[i] = 0.0;

@@ -18,21 +18,34 @@ int Material(const PluvenQuerschnittsgruppe* g)
     return art == PLUVEN_BETON || art == PLUVEN_STAHL ? art : 0;
 }
 
-// Extent of a group along u in the current system; 0 when it has none (no entries, a hole).
-// Every node of the group's entries counts, in the order of the entries.
-inline __attribute__((always_inline)) int Ausdehnung(const PluvenQuerschnittsgruppe* g, double* lo, double* hi)
+// The current coordinate u of the nodes.
+struct Aktuell {
+    double operator()(const PluvenQuerschnittsknoten* k) const { return k->y_akt; }
+};
+// A linear function c (y - y0) + s (z - z0) of the given coordinates of the nodes.
+struct Projektion {
+    double c, s, y0, z0;
+    double operator()(const PluvenQuerschnittsknoten* k) const { return c * (k->y - y0) + s * (k->z - z0); }
+};
+
+// Extent of a group along u (the coordinate `u` gives); 0 when it has none (no entries, a
+// hole). Every node of the group's entries counts, in the order of the entries.
+template <class U = Aktuell>
+inline __attribute__((always_inline)) int Ausdehnung(const PluvenQuerschnittsgruppe* g, double* lo, double* hi,
+                                                    const U& koordinate = U())
 {
     if (g->art == PLUVEN_KREIS) {
         if (!g->mitte || g->radius < 0.0) return 0;
-        *lo = g->mitte->y_akt - g->radius;
-        *hi = g->mitte->y_akt + g->radius;
+        const double m = koordinate(g->mitte);
+        *lo = m - g->radius;
+        *hi = m + g->radius;
         return 1;
     }
     int gefunden = 0;
     double l = 0.0, h = 0.0;
     auto nimm = [&](const PluvenQuerschnittsknoten* k) {
         if (!k) return;
-        const double u = k->y_akt;
+        const double u = koordinate(k);
         if (!gefunden || u < l) l = u;
         if (!gefunden || u > h) h = u;
         gefunden = 1;
@@ -264,33 +277,17 @@ void Verhaeltnisse(PluvenAusnutzung* a, double lo, double hi, double plus, doubl
     }
 }
 
-}  // namespace
-
-int Pluven_Calc_Extreme_Dehnungen(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, PluvenExtremwerte* out)
+// The limit-strain utilisation from the strains at the ends of each group's extent, which
+// `dehnung`(group, out) gives (0 for a group without extent). One pass over the groups. A
+// concrete group without tension (against a negative ec2) is rated as a part of a section in
+// tension aside, until the pass has found the highest concrete strain ec_max: without tension
+// anywhere the section is fully compressed.
+template <class D>
+inline __attribute__((always_inline)) void Ausnutzung_Bilden(const PluvenQuerschnitt* q, PluvenAusnutzung* out,
+                                                            const D& dehnung)
 {
-    if (!q || !v || !out) return 0;
-    const PluvenDehnungsvektor n = Pluven_Normiere_Dehnungsvektor(v);
-    PluvenDrehung d;
-    Pluven_Drehe_Querschnitt(q, n.alpha, &d);
-    Extreme(q, &n, out);
-    out->alpha = v->alpha;
-    Pluven_Drehung_Zurueck(q, &d);
-    return 1;
-}
-
-int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v,
-                                        PluvenAusnutzung* out)
-{
-    if (!q || !v || !out) return 0;
-    *out = PluvenAusnutzung{0.0, 0.0, 0.0};
-    const PluvenDehnungsvektor n = Pluven_Normiere_Dehnungsvektor(v);
-    PluvenDrehung d;
-    Pluven_Drehe_Querschnitt(q, n.alpha, &d);
     const double ecu = q->grenz.beton_min, ec2 = q->grenz.beton_max;
     const double esl = q->grenz.stahl_min, esu = q->grenz.stahl_max;
-    // One pass over the groups. A concrete group without tension (against a negative ec2) is
-    // rated as a part of a section in tension aside, until the pass has found the highest
-    // concrete strain ec_max: without tension anywhere the section is fully compressed.
     double ec_max = -PLUVEN_MAX;
     PluvenAusnutzung teil = {0.0, 0.0, 0.0};
     bool gedrueckt = false;
@@ -300,7 +297,7 @@ int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnun
         const PluvenQuerschnittsgruppe* g = static_cast<const PluvenQuerschnittsgruppe*>(gruppen[i]);
         const int m = Material(g);
         Randwerte r;
-        if (!m || !Gruppen_Dehnung(q, g, &n, &r)) continue;
+        if (!m || !dehnung(g, &r)) continue;
         const double lo = r.eps_lo, hi = r.eps_hi;
         if (m == PLUVEN_STAHL) {
             Verhaeltnisse(out, lo, hi, esu, esl);
@@ -324,7 +321,7 @@ int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnun
         for (int i = 0; i < anzahl; ++i) {
             const PluvenQuerschnittsgruppe* g = static_cast<const PluvenQuerschnittsgruppe*>(gruppen[i]);
             Randwerte r;
-            if (Material(g) != PLUVEN_BETON || !Gruppen_Dehnung(q, g, &n, &r) || !(r.eps_hi <= 0.0)) continue;
+            if (Material(g) != PLUVEN_BETON || !dehnung(g, &r) || !(r.eps_hi <= 0.0)) continue;
             const double lo = r.eps_lo;
             double x;
             if (ecu < 2.0 * ec2) {
@@ -347,7 +344,65 @@ int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnun
         }
     }
     out->massgebend = out->positiv;
+}
+
+}  // namespace
+
+int Pluven_Calc_Extreme_Dehnungen(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, PluvenExtremwerte* out)
+{
+    if (!q || !v || !out) return 0;
+    const PluvenDehnungsvektor n = Pluven_Normiere_Dehnungsvektor(v);
+    PluvenDrehung d;
+    Pluven_Drehe_Querschnitt(q, n.alpha, &d);
+    Extreme(q, &n, out);
+    out->alpha = v->alpha;
     Pluven_Drehung_Zurueck(q, &d);
+    return 1;
+}
+
+int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v,
+                                        PluvenAusnutzung* out)
+{
+    if (!q || !v || !out) return 0;
+    *out = PluvenAusnutzung{0.0, 0.0, 0.0};
+    const PluvenDehnungsvektor n = Pluven_Normiere_Dehnungsvektor(v);
+    PluvenDrehung d;
+    Pluven_Drehe_Querschnitt(q, n.alpha, &d);
+    Ausnutzung_Bilden(q, out,
+                      [&](const PluvenQuerschnittsgruppe* g, Randwerte* r) { return Gruppen_Dehnung(q, g, &n, r); });
+    Pluven_Drehung_Zurueck(q, &d);
+    return 1;
+}
+
+__attribute__((flatten)) int Pluven_Ausnutzung_Variablen(PluvenQuerschnitt* q, const double* x, double* u)
+{
+    // Every group takes the state's own plane (lambda is 0) unless the line prestrains count
+    // and some line has one.
+    const uint32_t bereit = PLUVEN_F_GRENZDEHNUNGEN | PLUVEN_F_LINIEN | PLUVEN_F_GRUPPEN_GEPRUEFT;
+    const uint32_t linienvordehnung = PLUVEN_F_HUELLE_VORDEHNUNG | PLUVEN_F_LINIENVORDEHNUNG;
+    if (!q || (q->flags & bereit) != bereit || (q->flags & linienvordehnung) == linienvordehnung) return 0;
+    // Without a turn: the strain of a node of the given coordinates (y, z) is
+    // eps0 + ky (y - y0) + kz (z - z0), the curvature components turned into the section's
+    // system; the lowest and highest strain of a group are the ends of its extent.
+    double c, s;
+    Pluven_Kosinus_Sinus(q->system.theta, &c, &s);
+    const double eps0 = -x[0];
+    const Projektion p = {c * x[1] - s * x[2], s * x[1] + c * x[2], q->system.y0, q->system.z0};
+    PluvenAusnutzung a = {0.0, 0.0, 0.0};
+    Ausnutzung_Bilden(q, &a, [&](const PluvenQuerschnittsgruppe* g, Randwerte* r) {
+        double lo = 0.0, hi = 0.0;
+        if (g->art == PLUVEN_KREIS) {
+            if (!g->mitte || g->radius < 0.0) return 0;
+            const double m = p(g->mitte), h = std::sqrt(x[1] * x[1] + x[2] * x[2]) * g->radius;
+            lo = m - h;
+            hi = m + h;
+        } else if (!Ausdehnung(g, &lo, &hi, p)) {
+            return 0;
+        }
+        *r = Randwerte{eps0 + lo, 0.0, eps0 + hi, 0.0};
+        return 1;
+    });
+    *u = a.massgebend;
     return 1;
 }
 

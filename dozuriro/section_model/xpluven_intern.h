@@ -26,7 +26,7 @@ inline int Pluven_Material_Art(const PluvenSpannungsdehnungslinie* l)
 int Pluven_Linie_Betonartig(const PluvenSpannungsdehnungslinie* l);
 // Angle moved into [0, 2 pi).
 double Pluven_Winkel_Positiv(double a);
-// cos a and sin a as std::cos and std::sin give them; the last two angles are remembered (the
+// cos a and sin a as std::cos and std::sin give them; the last four angles are remembered (the
 // evaluations of one plane turn nodes and results by the same angle again and again).
 void Pluven_Kosinus_Sinus(double a, double* c, double* s);
 
@@ -185,6 +185,10 @@ void Pluven_Vorgabe(const PluvenIterationsVorgabe* v, double* toleranz, int* max
 int Pluven_Bereich_Resultanten(PluvenQuerschnitt* q, double alpha, double t, double faktor, PluvenResultanten* r);
 // Governing limit-strain utilisation; 0 when it cannot be computed.
 int Pluven_Ausnutzung(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, double* u);
+// The same for the solver variables x (-eps0, kappa cos alpha, kappa sin alpha; lambda 0), from
+// the nodes' given coordinates without turning the section: 0 when the section is not prepared
+// or the line prestrains take part (then Pluven_Ausnutzung).
+int Pluven_Ausnutzung_Variablen(PluvenQuerschnitt* q, const double* x, double* u);
 
 // Capacity scale of the section against a target: the scale values, the point of the axial
 // resultant, and the factor s that lifts a target below 0.1 % of the capacity (at most 1e6).

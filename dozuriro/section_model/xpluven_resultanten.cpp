@@ -266,7 +266,7 @@ int Pluven_Integriere_Gruppe(PluvenQuerschnitt* q, PluvenSpannungsdehnungslinie*
     return ok;
 }
 
-int Pluven_Calc_Resultanten(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, double x,
+__attribute__((flatten)) int Pluven_Calc_Resultanten(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, double x,
                             PluvenResultanten* out)
 {
     if (!out) return 0;

@@ -45,7 +45,7 @@ void Pluven_Kosinus_Sinus(double a, double* c, double* s)
         uint64_t bits;
         double c, s;
     };
-    static Wert gemerkt[2] = {{0, 1.0, 0.0}, {0, 1.0, 0.0}};  // the angle +0
+    static Wert gemerkt[4] = {{0, 1.0, 0.0}, {0, 1.0, 0.0}, {0, 1.0, 0.0}, {0, 1.0, 0.0}};  // the angle +0
     static int naechster = 0;
     uint64_t bits;
     std::memcpy(&bits, &a, sizeof bits);
@@ -57,7 +57,7 @@ void Pluven_Kosinus_Sinus(double a, double* c, double* s)
         }
     const double cw = std::cos(a), sw = std::sin(a);
     gemerkt[naechster] = Wert{bits, cw, sw};
-    naechster ^= 1;
+    naechster = (naechster + 1) & 3;
     *c = cw;
     *s = sw;
 }

@@ -8,6 +8,7 @@
 
 #include "xpluven.h"
 #include "xpluven_fixture.h"
+#include "xpluven_intern.h"
 
 namespace {
 
@@ -252,6 +253,54 @@ TEST(PluvenGrenzen, LimitStrainUtilisation)
     Pluven_Calc_Grenzdehnungsausnutzung(t.q, &v, &u);
     EXPECT_NEAR(1.0, u.positiv, 1e-12);  // the bar at esu
     EXPECT_EQ(0, Pluven_Calc_Grenzdehnungsausnutzung(t.q, &v, nullptr));
+}
+
+// The utilisation of the solver variables (-eps0, kappa cos alpha, kappa sin alpha), taken
+// from the given coordinates without turning the section. On the rectangle: ecu at y = 0 with
+// the bar at 2.5 is 1.0, the bar at esu is 1.0 (alpha 0); ecu at z = 0 and zero at z = 0.3 is
+// fully compressed, 1.0 (alpha pi/2). On a section with its own turned and shifted system and
+// groups of every kind it gives what the turned section gives, and it declines when the line
+// prestrains take part.
+TEST(PluvenGrenzen, UtilisationOfTheSolverVariables)
+{
+    Stahlbeton t;
+    const struct {
+        double x[3], u;
+    } faelle[] = {
+        {{3.5, 6.0 / 0.45, 0.0}, 1.0},
+        {{1.75, 6.75 / 0.45, 0.0}, 1.0},
+        {{3.5, 0.0, 3.5 / 0.3}, 1.0},
+    };
+    Pluven_Update_Querschnitt(t.q, 0);
+    for (const auto& f : faelle) {
+        double u = 0.0;
+        ASSERT_EQ(1, Pluven_Ausnutzung_Variablen(t.q, f.x, &u));
+        EXPECT_NEAR(f.u, u, 1e-12) << f.x[0] << " " << f.x[1] << " " << f.x[2];
+    }
+
+    PluvenTestQuerschnitt g;
+    g.Polygon(g.Linie("B35"), {{0.0, 0.0}, {0.6, 0.0}, {0.6, 0.2}, {0.35, 0.25}, {0.0, 0.4}});
+    g.Kreis(g.Linie("B35"), 0.3, 0.6, 0.15);
+    g.Punkt(g.Linie("BSt 500 S"), 0.55, 0.05, 0.001);
+    g.Linienzug(g.Linie("BSt 500 S"), 0.05, 0.35, 0.5, 0.1, 0.002);
+    Pluven_Set_Koordinatensystem(g.q, 0.1, -0.2, 0.3, 0);
+    Pluven_Update_Querschnitt(g.q, 0);
+    const double zustaende[][3] = {{2.0, 8.0, 3.0},  {-1.0, -6.0, 4.0}, {0.5, 0.0, -9.0},
+                                   {1.2, 0.0, 0.0},  {-3.0, 2.0, -2.0}, {2.8, -1.0, -1.5}};
+    for (const auto& x : zustaende) {
+        double u = 0.0;
+        ASSERT_EQ(1, Pluven_Ausnutzung_Variablen(g.q, x, &u));
+        const PluvenDehnungsvektor v = Pluven_Variablen_To_Vektor(x, 3);
+        PluvenAusnutzung a;
+        ASSERT_EQ(1, Pluven_Calc_Grenzdehnungsausnutzung(g.q, &v, &a));
+        EXPECT_NEAR(a.massgebend, u, 1e-12 * a.massgebend) << x[0] << " " << x[1] << " " << x[2];
+    }
+
+    Pluven_Get_Querschnittsgruppe(g.q, 0)->linie->par.epsV = -0.5;
+    Pluven_Update_Querschnitt(g.q, PLUVEN_F_LINIEN);
+    g.q->flags |= PLUVEN_F_HUELLE_VORDEHNUNG;
+    double u = 0.0;
+    EXPECT_EQ(0, Pluven_Ausnutzung_Variablen(g.q, zustaende[0], &u));
 }
 
 // A fire law whose limit strain exceeds twice its peak strain (C30/37 at 500 °C, EN 1992-1-2
