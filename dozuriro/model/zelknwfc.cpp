@@ -743,7 +743,11 @@ const char* Lookup_Name(const char* name)
     return *name == '-' ? name + 1 : name;
 }
 
-int32_t Profil_Typ(const char* name) { return ProfilBibliothek.typ ? ProfilBibliothek.typ(name) : 0; }
+// The family number of a profile name; 0 without the profile library.
+int32_t Profil_Typ(const char* name)
+{
+    return ProfilBibliothek.typ ? ProfilBibliothek.typ(name) : 0;
+}
 
 // The section data of a rolled profile; without the profile library the name is unknown.
 void Profil_Daten(const char* name, float* values, char* code)
