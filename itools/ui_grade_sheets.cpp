@@ -1,8 +1,8 @@
-// The grade fields and free-definition dialogs; they use the grade records
-// and constructors of the materials library.
+// The grade fields and free-definition dialogs; they edit the grade records
+// and reset them through the standard grades the materials library registers.
 #include <cstring>
 
-#include "bridge_grades.h"
+#include "grade_records.h"
 #include "tool_widget_state.h"
 #include "ui_dialogs.h"
 #include "ui_fields.h"
@@ -66,6 +66,8 @@ void Fill_Steel(int area, int list)
 }
 
 }  // namespace
+
+GradeSortenDienste GradeSorten = {nullptr, nullptr, nullptr};
 
 void Set_Grade_Define_Link(int flag) { g_define_link = flag; }
 
@@ -175,7 +177,8 @@ int Add_Concrete_Parameter_Fields(int area, int x, int y, BetonSorte* g)
     const int* e_enable = g->e_automatic ? &locked : &kAlways;
     // f_ck is shown in MN/m² while its field is registered; E_cm likewise.
     int used = Field_With_Unit(x, y + 207, &g->E_cm, 0.001, 8, 1, "MN/m²", e_enable);
-    if (g->e_automatic) g->E_cm = Calc_E_c_Tangent(g->f_ck * 1000.0) * 0.001;
+    if (g->e_automatic && GradeSorten.e_modul)
+        g->E_cm = GradeSorten.e_modul(g->f_ck * 1000.0) * 0.001;
     Add_Check_Box(x + used + 15, y + 207, "E-Modul automatisch ermitteln", &g->e_automatic,
                   &kAlways);
     return 183;
@@ -228,7 +231,7 @@ int Edit_Free_Concrete(BetonSorte* grade)
         std::strcpy(page.caption, "Betonparameter");
         page.fill = Fill_Concrete;
     }
-    Init_Beton_C_Grade(grade, 3, 0, 2200.0);
+    if (GradeSorten.beton) GradeSorten.beton(grade, 3, 0, 2200.0);
     work = *grade;
     BetonSorte* previous = g_concrete;
     g_concrete = grade;
@@ -255,7 +258,7 @@ int Edit_Free_Steel(BetonstahlSorte* grade)
         std::strcpy(page.caption, "Stahlparameter");
         page.fill = Fill_Steel;
     }
-    Init_Betonstahl_BSt500_Grade(grade, 0);
+    if (GradeSorten.betonstahl) GradeSorten.betonstahl(grade, 0);
     work = *grade;
     BetonstahlSorte* previous = g_steel;
     g_steel = grade;

@@ -47,6 +47,17 @@ const char* Grade_Entry_Text(const GradeList* list, int i);
 struct BetonSorte;
 struct BetonstahlSorte;
 
+// The standard grades of the materials library, which registers them at start-up: a concrete
+// grade by index (lightweight flag and density), a reinforcing steel by index, and the modulus of
+// a concrete strength (kN/m²). Unregistered, a free definition starts from the record as it was
+// handed in and an automatic modulus keeps its value.
+struct GradeSortenDienste {
+    void (*beton)(BetonSorte* grade, int index, int lightweight, double density);
+    void (*betonstahl)(BetonstahlSorte* grade, int index);
+    double (*e_modul)(double f_ck);
+};
+extern GradeSortenDienste GradeSorten;
+
 // 0: the parameter fields of a free grade appear inline; set: a link opens
 // the free-definition dialog.
 void Set_Grade_Define_Link(int flag);
@@ -64,7 +75,7 @@ int Add_Steel_Grade_Section(int area, int x, int y, BetonstahlSorte* grade, Grad
 int Add_Concrete_Parameter_Fields(int area, int x, int y, BetonSorte* grade);  // 183
 int Add_Steel_Parameter_Fields(int area, int x, int y, BetonstahlSorte* grade);  // 107
 // Free-definition dialogs on the record (reset to C25/30 or BSt 500 (A)
-// first); 1 confirmed, 0 cancelled (the reset grade is kept).
+// first through GradeSorten); 1 confirmed, 0 cancelled (the reset grade is kept).
 int Edit_Free_Concrete(BetonSorte* grade);
 int Edit_Free_Steel(BetonstahlSorte* grade);
 void Fill_Concrete_Parameter_Page(int area);

@@ -13,6 +13,9 @@
 #include "msvcrt.h"
 #include "profiles_intern.h"
 #include "profiles_test.h"
+#include "qimport.h"
+#include "wandmodell.h"
+#include "zelknwfc.h"
 #include "zelkwin.h"
 
 namespace {
@@ -615,4 +618,12 @@ int Profiles_Namen_Vergleich(const char* a, const char* b)
         const int x = std::toupper(*p), y = std::toupper(*q);
         if (x != y || !x) return x - y;
     }
+}
+
+void Register_Profil_Querschnittswerte(void)
+{
+    ProfilBibliothek.querschnittsprogramm = Is_Querschnittsprogramm_Verfuegbar;
+    ProfilBibliothek.typ = Get_Profil_Typ;
+    ProfilBibliothek.daten = Get_Profil_Daten;
+    ProfilBibliothek.wandmodell = Hand_Profil_Wandmodell;
 }

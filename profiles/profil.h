@@ -107,4 +107,8 @@ void Get_Registriertes_Profil_Festtext(int32_t* code, float* values, int count, 
 void Get_Registriertes_Profil_Nr_Festtext(int32_t* result, int32_t code, float* values, int count,
                                           int32_t* family, char* text, int length);
 
+// Hands Is_Querschnittsprogramm_Verfuegbar, Get_Profil_Typ, Get_Profil_Daten and
+// Hand_Profil_Wandmodell to the profile section values (ProfilBibliothek).
+void Register_Profil_Querschnittswerte(void);
+
 #endif

@@ -8,6 +8,7 @@
 #include "juv_heap.h"
 #include "profil.h"
 #include "profiles_intern.h"
+#include "zelknwfc.h"
 
 namespace {
 
@@ -234,4 +235,20 @@ ProfilWandmodell* Build_Profil_Wandmodell(const StahlprofilEintrag* profile)
     default:
         return nullptr;
     }
+}
+
+int Hand_Profil_Wandmodell(const char* name, const ProfilWandmodellZiel* target)
+{
+    ProfilWandmodell* m = Build_Profil_Wandmodell(Find_Profil(name));
+    if (!m) return 0;
+    for (int i = 0; i < m->Knotenanzahl; ++i)
+        target->knoten(i, m->Knoten[i]->Y, m->Knoten[i]->Z, m->Knoten[i]->Linienzahl);
+    for (int j = 0; j < m->Linienanzahl; ++j) {
+        const WandmodellLinie* l = m->Linien[j];
+        double w[DWQB_LINIE_WERTE];
+        Get_Wandmodell_DWQB_Werte(l, w);
+        target->linie(j, l->Anfangsknoten, l->Endknoten, w);
+    }
+    Free_Wandmodell(m);
+    return 1;
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+struct ProfilWandmodellZiel;
 struct StahlprofilEintrag;
 
 struct WandmodellKnoten {
@@ -66,5 +67,10 @@ void Free_Wandmodell(ProfilWandmodell* model);
 // height, the two cut angles in radians, the fillet radii at the start on sides 1 and 2, at the
 // end on sides 1 and 2.
 void Get_Wandmodell_DWQB_Werte(const WandmodellLinie* line, double values[9]);
+
+// The model of the profile of that name (Find_Profil, Build_Profil_Wandmodell) handed to the
+// target of the profile section values node by node and line by line, then released; 1, or 0
+// when no profile has the name or no model is built.
+int Hand_Profil_Wandmodell(const char* name, const ProfilWandmodellZiel* target);
 
 #endif

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "bemessung_objekt.h"
+#include "br_objektauswahl.h"
+#include "bridge_grades.h"
 #include "btn035_bilder.h"
 #include "cp850.h"
 #include "juv_files.h"
@@ -19,6 +21,7 @@
 #include "msvcrt.h"
 #include "nad_version.h"
 #include "nchw_werte.h"
+#include "profil.h"
 #include "stguete.h"
 #include "tool_progress.h"
 #include "zelkwin.h"
@@ -372,6 +375,9 @@ void Register_Schicht_Dienste(void) {
     Register_Nachweis_Werte_NAD();
     Register_Bemessung_Objekt();
     Register_Stahlgueten_DWQB();
+    Register_Profil_Querschnittswerte();
+    Register_Grade_Sheets();
+    Register_Objektauswahl_Nachweise();
 }
 
 void Init_Oberflaeche(void) {

@@ -10,6 +10,7 @@
 #include "msvcrt.h"
 #include "tool_datafile.h"
 #include "tool_strings.h"
+#include "ui_grades.h"
 
 namespace {
 
@@ -362,4 +363,11 @@ void Init_Betonstahl_BSt500_Grade(BetonstahlSorte* s, int index)
     s->f_tk = 1.05 * s->f_yk;
     s->eps_su = 0.025;
     s->E_s = 200000000.0;
+}
+
+void Register_Grade_Sheets(void)
+{
+    GradeSorten.beton = Init_Beton_C_Grade;
+    GradeSorten.betonstahl = Init_Betonstahl_BSt500_Grade;
+    GradeSorten.e_modul = Calc_E_c_Tangent;
 }

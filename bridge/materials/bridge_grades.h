@@ -1,6 +1,7 @@
 // Concrete and reinforcing-steel grades: the older grades of DIN 1045 (7.88) used with
 // DIN 4227, the grades of DIN 1045-1 / DIN Fachbericht 102 / Eurocode 2 with their versioned
-// text form, and the material formulas.
+// text form, and the material formulas. The records of the newer grades (BetonSorte,
+// BetonstahlSorte) are those of the widget layer's grade sheets (grade_records.h).
 // Strengths and moduli in kN/m², densities in kg/m³, strains as fractions
 // (compression negative). Formulas written in MN/m² convert (f_ck / 1000).
 #ifndef BRIDGE_GRADES_H
@@ -8,28 +9,7 @@
 
 #include <cstdint>
 
-struct BetonSorte {
-    char name[56];
-    double f_ck;
-    double alpha;
-    double eps_c1, eps_c1u;
-    double eps_c2, eps_c2u;
-    double n;
-    int32_t lightweight;
-    double density;
-    int32_t e_automatic;
-    double E_cm;
-};
-static_assert(sizeof(BetonSorte) == 144, "BetonSorte is 36 words");
-
-struct BetonstahlSorte {
-    char name[56];
-    double f_yk;
-    double f_tk;
-    double eps_su;
-    double E_s;
-};
-static_assert(sizeof(BetonstahlSorte) == 88, "BetonstahlSorte is 22 words");
+#include "grade_records.h"
 
 // Older concrete grade (B15 .. B55).
 struct BetonSorteAlt {
@@ -106,5 +86,9 @@ double Calc_E_cm_EC2(double f_ck);
 // under Eurocode the grade takes Calc_E_cm_EC2 (times (density / 2200)² for lightweight
 // concrete), the other families keep the modulus of DIN 1045-1.
 void Init_Beton_C_Grade_Norm(BetonSorte* b, int index, int lightweight, double density, int norm);
+
+// Hands Init_Beton_C_Grade, Init_Betonstahl_BSt500_Grade and Calc_E_c_Tangent to the grade
+// sheets of the widget layer (GradeSorten).
+void Register_Grade_Sheets(void);
 
 #endif

@@ -257,6 +257,14 @@ int32_t* Select_Nachweis_Objects(int kind, const char* title, int32_t* current)
     return result;
 }
 
+void Register_Objektauswahl_Nachweise(void)
+{
+    NachweisObjektAuswahl.listen = &NachweisObjektListen;
+    NachweisObjektAuswahl.auswaehlen = Select_Nachweis_Objects;
+    NachweisObjektAuswahl.anwenden = Apply_Object_Selection;
+    NachweisObjektAuswahl.waehlbar = Is_Selectable_Object;
+}
+
 ObjDataOps* Null_Handler_Factory(int32_t) { return nullptr; }
 
 ObjDataOps* Null_Handler_Factory2(int32_t) { return nullptr; }

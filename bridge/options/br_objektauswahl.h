@@ -2,41 +2,17 @@
 // restricted to, the window "Auswahl der %s" in which the engineer ticks objects of one kind,
 // the membership test and the re-application of a stored selection. A selection list is a
 // run-time heap block of int32: the count n, then n object numbers; null means no selection.
+// The records of the lists are those of the proof editor's list drawing (nchw_objektliste.h).
 // Also the two null handler factories of the proof model.
 #ifndef BR_OBJEKTAUSWAHL_H
 #define BR_OBJEKTAUSWAHL_H
 
 #include <cstdint>
 
+#include "nchw_objektliste.h"
+
 struct ObjDataOps;
 
-enum { NACHWEIS_OBJEKT_ARTEN = 9, NACHWEIS_OBJEKT_TEXT = 30 };
-
-// One selectable object: number, ticked flag and its text "%d: %s" (at most 30 characters).
-struct NachweisObjektEintrag {
-    int32_t nummer;
-    int32_t ausgewaehlt;
-    char text[NACHWEIS_OBJEKT_TEXT + 1];
-};
-
-// The lists indexed by object kind (null and 0 for a kind without objects), the kind shown, the
-// window's layout, remembered centre and scroll offset, and the palette indexes of the window.
-struct NachweisObjektListenSatz {
-    NachweisObjektEintrag* objekte[NACHWEIS_OBJEKT_ARTEN];
-    int32_t anzahl[NACHWEIS_OBJEKT_ARTEN];
-    int32_t kapazitaet[NACHWEIS_OBJEKT_ARTEN];
-    int32_t breitesterText[NACHWEIS_OBJEKT_ARTEN];  // pixels, font 4096
-    int32_t art;
-    int32_t spaltenbreite;
-    int32_t spalten;
-    int32_t mitteX, mitteY;
-    int32_t mitteGesetzt;
-    int32_t scrollX;
-    int32_t farbenGeholt;
-    int32_t hintergrund, grau, hellgruen;
-    const int* warnfarben;
-    const int* graufarbe;
-};
 extern NachweisObjektListenSatz NachweisObjektListen;
 
 // A new block of n entries for the kind (the old one released); count and widest text 0.
@@ -51,6 +27,10 @@ int32_t* Apply_Object_Selection(int32_t* list, int kind);
 // The window "Auswahl der %s": after OK the new list of the ticked objects (the incoming one
 // released), after cancel the incoming list; null for a kind without objects.
 int32_t* Select_Nachweis_Objects(int kind, const char* title, int32_t* current);
+
+// Hands the lists, the window, the membership test and the re-application to the proof editor
+// (NachweisObjektAuswahl).
+void Register_Objektauswahl_Nachweise(void);
 
 // No handler table for any type code.
 ObjDataOps* Null_Handler_Factory(int32_t code);

@@ -10,9 +10,6 @@
 #include "loadnchw.h"
 #include "juv_param.h"
 #include "msvcrt.h"
-#include "profil.h"
-#include "qimport.h"
-#include "wandmodell.h"
 #include "zelkgpfc.h"
 
 namespace {
@@ -557,6 +554,8 @@ int Transform_Schnittgroessen_Punkte(const double*, double angle, const double p
 
 // ---- Section values of a profile ---------------------------------------------------------------
 
+ProfilBibliothekDienste ProfilBibliothek = {nullptr, nullptr, nullptr, nullptr};
+
 namespace {
 
 const double kPi = 3.14159265358979323846;
@@ -600,23 +599,26 @@ void Model_Line(int32_t id, int32_t start, int32_t end, double t)
     Store_Line_Points(id, start, end, t, t);
 }
 
-// The wall-centre-line model of a rolled profile (nodes and lines numbered from 1); false when
-// the profile has none.
-bool Model_Profil(const StahlprofilEintrag* record)
+// The wall-centre-line model of a rolled profile as the profile library hands it over: the nodes
+// that carry lines and the lines, numbered from 1.
+void Model_Profil_Knoten(int32_t index, double y, double z, int32_t linien)
 {
-    ProfilWandmodell* m = Build_Profil_Wandmodell(record);
-    if (!m) return false;
-    for (int i = 0; i < m->Knotenanzahl; ++i)
-        if (m->Knoten[i]->Linienzahl != 0) Model_Node(i + 1, m->Knoten[i]->Y, m->Knoten[i]->Z);
-    for (int j = 0; j < m->Linienanzahl; ++j) {
-        const WandmodellLinie* l = m->Linien[j];
-        double w[DWQB_LINIE_WERTE];
-        Get_Wandmodell_DWQB_Werte(l, w);
-        Add_DWQB_Linie(j + 1, 0, l->Anfangsknoten + 1, l->Endknoten + 1, w);
-        Store_Line_Points(j + 1, l->Anfangsknoten + 1, l->Endknoten + 1, w[0], w[1]);
-    }
-    Free_Wandmodell(m);
-    return true;
+    if (linien != 0) Model_Node(index + 1, y, z);
+}
+
+void Model_Profil_Linie(int32_t index, int32_t anfang, int32_t ende,
+                        const double werte[DWQB_LINIE_WERTE])
+{
+    Add_DWQB_Linie(index + 1, 0, anfang + 1, ende + 1, werte);
+    Store_Line_Points(index + 1, anfang + 1, ende + 1, werte[0], werte[1]);
+}
+
+const ProfilWandmodellZiel kProfilModell = {Model_Profil_Knoten, Model_Profil_Linie};
+
+// True when the profile library built the model of the named profile.
+bool Model_Profil(const char* name)
+{
+    return ProfilBibliothek.wandmodell && ProfilBibliothek.wandmodell(name, &kProfilModell) != 0;
 }
 
 struct Knoten2 {
@@ -741,6 +743,21 @@ const char* Lookup_Name(const char* name)
     return *name == '-' ? name + 1 : name;
 }
 
+// The family number of a profile name; 0 without the profile library.
+int32_t Profil_Typ(const char* name)
+{
+    return ProfilBibliothek.typ ? ProfilBibliothek.typ(name) : 0;
+}
+
+// The section data of a rolled profile; without the profile library the name is unknown.
+void Profil_Daten(const char* name, float* values, char* code)
+{
+    if (ProfilBibliothek.daten)
+        ProfilBibliothek.daten(name, values, code);
+    else
+        std::strcpy(code, "ERR");
+}
+
 void Message(FILE* messages, const char* text)
 {
     if (messages) crt_fprintf(messages, " %s\n", text);
@@ -837,7 +854,8 @@ bool Read_Block(FILE* fp, const char* name, FILE* messages, Block* b)
         b->werte[i][0] = b->werte[i][1] = t;
     }
 
-    if (b->flag >= 1 && Is_Querschnittsprogramm_Verfuegbar()) {
+    if (b->flag >= 1 && ProfilBibliothek.querschnittsprogramm &&
+        ProfilBibliothek.querschnittsprogramm()) {
         int count;
         if (!Read_Line(fp, line, LINE_MAX) || std::sscanf(line, " %d", &count) != 1)
             return false;
@@ -971,11 +989,11 @@ int Calc_Profil_Querschnittswerte(const double* reference, const ProfilParameter
         r.werte[3] = -std::fabs(source[3] * 1e6f);
     } else if (kind != 99) {
         if (r.anzahl >= 1) {
-            family = Get_Profil_Typ(profile);
+            family = Profil_Typ(profile);
             char result[80] = "";
             if (family == 11 || family == 12) {
                 float data[PROFIL_WERTE_MAX] = {};
-                Get_Profil_Daten(profile, data, result);
+                Profil_Daten(profile, data, result);
                 r.werte[0] = data[0];
                 r.werte[1] = data[1];
                 kind = family;
@@ -986,7 +1004,7 @@ int Calc_Profil_Querschnittswerte(const double* reference, const ProfilParameter
                     std::memcmp(c.name, r.name, PROFIL_NAME_MAX) == 0) {
                     std::memcpy(r.werte, c.werte, sizeof r.werte);
                 } else {
-                    Get_Profil_Daten(profile, r.werte, result);
+                    Profil_Daten(profile, r.werte, result);
                     if (result[0] == 'E') {
                         Message(messages, "Profil nicht bekannt.");
                         return Early_End(&r, PROFIL_FEHLER_NAME);
@@ -1044,8 +1062,7 @@ int Calc_Profil_Querschnittswerte(const double* reference, const ProfilParameter
             Store_Line(l.id, l.anfang, l.ende, l.dicke);
         }
     } else {
-        const StahlprofilEintrag* record = r.anzahl >= 1 ? Find_Profil(profile) : nullptr;
-        bool built = record && Model_Profil(record);
+        bool built = r.anzahl >= 1 && Model_Profil(profile);
         if (!built && r.anzahl >= 1) {
             int32_t known = 0;
             Build_Profil_Wandlinien(r.anzahl, profile, r.werte, &known);
@@ -1088,7 +1105,7 @@ int Calc_Profil_Querschnittswerte_Ohne_Bezug(const ProfilParameter* parameter,
 int Build_Profil_Wandlinien(int32_t count, const char* name, const float* dimensions,
                             int32_t* known)
 {
-    int32_t family = count > 0 && name ? Get_Profil_Typ(Lookup_Name(name)) : 0;
+    int32_t family = count > 0 && name ? Profil_Typ(Lookup_Name(name)) : 0;
     const bool built = Build_Family(family, dimensions);
     if (known) *known = built ? 1 : 0;
     return 0;

@@ -208,4 +208,26 @@ int Calc_Profil_Querschnittswerte_Ohne_Bezug(const ProfilParameter* parameter,
 int Build_Profil_Wandlinien(int32_t count, const char* name, const float* dimensions,
                             int32_t* known);
 
+// Where the profile library hands over the wall-centre-line model of a rolled profile: node by
+// node (index from 0, coordinates, the number of lines at the node), then line by line (index
+// from 0, the indexes of its end nodes, its property values of the thin-walled section).
+struct ProfilWandmodellZiel {
+    void (*knoten)(int32_t index, double y, double z, int32_t linien);
+    void (*linie)(int32_t index, int32_t anfang, int32_t ende,
+                  const double werte[DWQB_LINIE_WERTE]);
+};
+
+// What the section values ask of the profile library, which registers it at start-up: whether
+// 7J-TIRL can be started, the family number of a profile name (0 when none matches), the section
+// data of a rolled profile (35 values; the code begins with "E" for an unknown name) and its
+// wall-centre-line model handed to the target (0 when no profile has the name or its family has
+// no model, else 1). Unregistered, 7J-TIRL is not available and no profile name is known.
+struct ProfilBibliothekDienste {
+    int (*querschnittsprogramm)(void);
+    int (*typ)(const char* name);
+    int (*daten)(const char* name, float* values, char* code);
+    int (*wandmodell)(const char* name, const ProfilWandmodellZiel* ziel);
+};
+extern ProfilBibliothekDienste ProfilBibliothek;
+
 #endif

@@ -5,12 +5,12 @@
 
 #include <cstdlib>
 
-#include "br_objektauswahl.h"
 #include "extr_generierung.h"
 #include "lkom.h"
 #include "lkom_seite.h"
 #include "nachweise.h"
 #include "nchw_names.h"
+#include "nchw_objektliste.h"
 #include "nchw_settings.h"
 #include "nchw_typ.h"
 #include "nchw_werte.h"
@@ -140,7 +140,8 @@ int Update_Nachweis_Faktoren(void)
         }
         const NachweisTyp* t = p->typ;
         for (int s = 0; t && s < t->objektslots && s < NACHWEIS_OBJEKTSLOTS; ++s)
-            if (p->objektmodus[s] == 2) p->objekte[s] = Apply_Object_Selection(p->objekte[s], t->objektart[s]);
+            if (p->objektmodus[s] == 2 && NachweisObjektAuswahl.anwenden)
+                p->objekte[s] = NachweisObjektAuswahl.anwenden(p->objekte[s], t->objektart[s]);
     }
     if (NachweisVerwaltungOffen) Build_Nachweis_Tree(0);
     return changed ? 1 : 0;

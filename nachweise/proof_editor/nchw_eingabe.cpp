@@ -2,11 +2,11 @@
 // lines of every proof and the rows of its rules, collectives and generation rules.
 #include "nchw_eingabe.h"
 
-#include "br_objektauswahl.h"
 #include "holz_eingabe.h"
 #include "lkom.h"
 #include "msvcrt.h"
 #include "nad_ec0.h"
+#include "nchw_objektliste.h"
 #include "nchw_settings.h"
 #include "nchw_typ.h"
 #include "nchw_werte.h"
@@ -48,9 +48,8 @@ int Rule_Flags(const ExtremierungsKnoten* e)
 // Objects of a slot's kind in the selectable lists.
 int Objects_Of_Kind(int kind)
 {
-    return kind >= 0 && kind < NACHWEIS_OBJEKT_ARTEN && NachweisObjektListen.objekte[kind]
-               ? NachweisObjektListen.anzahl[kind]
-               : 0;
+    const NachweisObjektListenSatz* l = NachweisObjektAuswahl.listen;
+    return l && kind >= 0 && kind < NACHWEIS_OBJEKT_ARTEN && l->objekte[kind] ? l->anzahl[kind] : 0;
 }
 
 int Slots(const NachweisKnoten* p)
@@ -211,7 +210,7 @@ int Write_Nachweise_Calc_Input(FILE* fp, int linear, int nonlinear, NachweisEing
             const int kind = p->typ->objektart[s];
             if (p->objektmodus[s] == 0) {
                 for (int i = 0; i < Objects_Of_Kind(kind); ++i)
-                    crt_fprintf(fp, "    %d %d /\n", NachweisObjektListen.objekte[kind][i].nummer, kind);
+                    crt_fprintf(fp, "    %d %d /\n", NachweisObjektAuswahl.listen->objekte[kind][i].nummer, kind);
             } else if (p->objektmodus[s] == 2 && p->objekte[s]) {
                 for (int32_t i = 0; i < p->objekte[s][0]; ++i)
                     crt_fprintf(fp, "    %d %d /\n", p->objekte[s][i + 1], kind);

@@ -2,7 +2,6 @@
 // click or a dragged rectangle.
 #include "nchw_objektliste.h"
 
-#include "br_objektauswahl.h"
 #include "tool_progress.h"
 #include "zelkgrft.h"
 #include "zelkwin.h"
@@ -19,6 +18,8 @@ const unsigned char kHaken[16] = {0xFF, 0x80, 0x80, 0x80, 0x82, 0x80, 0x84, 0x80
 
 }  // namespace
 
+NachweisObjektDienste NachweisObjektAuswahl = {nullptr, nullptr, nullptr, nullptr};
+
 void Objekt_Auswahl_Position(int i, int x0, int y0, int column_width, int* x, int* y)
 {
     *x = x0 + 30 + (i / kZeilen) * column_width;
@@ -27,7 +28,8 @@ void Objekt_Auswahl_Position(int i, int x0, int y0, int column_width, int* x, in
 
 void Draw_Objekt_Auswahl_List(int x0, int y0, int x1, int y1, int x2, int y2)
 {
-    NachweisObjektListenSatz& l = NachweisObjektListen;
+    if (!NachweisObjektAuswahl.listen) return;
+    NachweisObjektListenSatz& l = *NachweisObjektAuswahl.listen;
     const int kind = l.art;
     if (kind < 0 || kind >= NACHWEIS_OBJEKT_ARTEN || !l.objekte[kind]) return;
     TreeViewImage an = {}, aus = {};

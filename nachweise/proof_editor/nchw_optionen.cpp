@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "br_objektauswahl.h"
 #include "msvcrt.h"
 #include "nchw_baum.h"
+#include "nchw_objektliste.h"
 #include "txt_readers.h"
 #include "view_area.h"
 #include "view_items.h"
@@ -298,7 +298,7 @@ void Select_Nachweis_Slot_Objekte(int event)
     NachweisKnoten* p = GezeigterNachweis;
     if (!p || !p->typ || event < 22 || event > 24) return;
     const int slot = Nachweis_Slot_Of(event - 22, p->typ->objektslots);
-    if (slot < 0) return;
-    p->objekte[slot] = Select_Nachweis_Objects(p->typ->objektart[slot], p->typ->objekttext[slot],
-                                               p->objekte[slot]);
+    if (slot < 0 || !NachweisObjektAuswahl.auswaehlen) return;
+    p->objekte[slot] = NachweisObjektAuswahl.auswaehlen(p->typ->objektart[slot],
+                                                        p->typ->objekttext[slot], p->objekte[slot]);
 }

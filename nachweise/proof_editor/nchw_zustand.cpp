@@ -5,10 +5,10 @@
 #include <cstdarg>
 #include <cstdlib>
 
-#include "br_objektauswahl.h"
 #include "einwirk_check.h"
 #include "msvcrt.h"
 #include "nchw_neu.h"
+#include "nchw_objektliste.h"
 #include "nchw_records.h"
 #include "nchw_settings.h"
 #include "nchw_typ.h"
@@ -223,7 +223,9 @@ int Check_Nachweisobjekte_Zustand(int area, int* y)
             const ObjektAuswahl* list = p->objekte[s];
             if (p->objektmodus[s] != 2 || !list) continue;
             for (int32_t i = 1; i <= list[0]; ++i) {
-                if (Is_Selectable_Object(list[i], p->typ->objektart[s])) continue;
+                if (NachweisObjektAuswahl.waehlbar &&
+                    NachweisObjektAuswahl.waehlbar(list[i], p->typ->objektart[s]))
+                    continue;
                 Line(area, y, ZUSTAND_FETT, "Nachweis %d: Objektnr. %d (Typ:%s) existiert nicht.", p->nummer,
                      list[i], Slot_Text(p, s));
                 ++found;

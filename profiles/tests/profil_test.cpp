@@ -12,6 +12,7 @@
 #include "profil.h"
 #include "profil_tabellen.h"
 #include "profiles_test.h"
+#include "zelknwfc.h"
 #include "zw_log.h"
 
 namespace {
@@ -417,6 +418,69 @@ TEST_F(Profiltabellen, TheProfileManagerCountsOnlyWhenEnabledAndInstalled)
     Reset_Profil_Zustand();
     unsetenv("EXEC");
     EXPECT_EQ(0, Check_Profilmanager_Installiert());
+}
+
+// The section values of the proof model take a rolled profile of the table through the
+// registered profile library: its family, its data and its wall model handed over node by node
+// and line by line. Without fillets the I shape is its three rectangles: A = 2 b t + (h - 2 t) s.
+TEST_F(Profiltabellen, SectionValuesOfARolledProfileComeThroughTheRegisteredLibrary)
+{
+    ManagerSatz ipe = Satz(0, "IPE 200");
+    for (float& w : ipe.werte) w = 0.0f;
+    ipe.werte[0] = 200.0f;  // h, b, s, t in mm
+    ipe.werte[1] = 100.0f;
+    ipe.werte[2] = 6.0f;
+    ipe.werte[3] = 10.0f;
+    Manager_Tabelle({ipe});
+    Manager_Aktiv();
+    ProfilParameter param = {};
+    param.anzahl = 1;
+    ProfilNameSatz name = {' ', "IPE 200"};
+    FILE* messages = std::tmpfile();
+    ASSERT_NE(nullptr, messages);
+    auto rechne = [&] {
+        Free_DWQB_Parameter(&ProfilCache);
+        Invalidate_Profil_Cache();
+        Reset_Profil_Ergebnisse();
+        Init_DWQB();
+        return Calc_Profil_Querschnittswerte_Ohne_Bezug(&param, &name, nullptr, 1, nullptr,
+                                                        messages);
+    };
+
+    ASSERT_EQ(0, rechne());
+    const ProfilErgebnisSpeicher& e = ProfilErgebnis;
+    EXPECT_NEAR(2 * 100 * 10 + 180 * 6, Dwqb_Export.werte[DWQB_A], 0.01 * 3080);
+    // Flange tip, web junction, flange tip at the top and at the bottom, numbered from 1 and
+    // moved so that the centre of the outline (50, 100) lies at the origin.
+    ASSERT_EQ(6, e.knotenAnzahl);
+    const double knoten[6][2] = {{50, -95}, {0, -95}, {-50, -95}, {50, 95}, {0, 95}, {-50, 95}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(i + 1, e.knoten[i].id) << i;
+        EXPECT_NEAR(knoten[i][0], e.knoten[i].y, 1e-9) << i;
+        EXPECT_NEAR(knoten[i][1], e.knoten[i].z, 1e-9) << i;
+    }
+    ASSERT_EQ(5, e.linienAnzahl);
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(j + 1, e.linien[j].id) << j;
+        EXPECT_EQ(j == 2 ? 6.0 : 10.0, e.linien[j].dicke) << j;
+    }
+    EXPECT_EQ(2, e.linien[2].anfang);  // the web joins the two junctions
+    EXPECT_EQ(5, e.linien[2].ende);
+
+    // Unregistered, no profile name is known.
+    const ProfilBibliothekDienste registriert = ProfilBibliothek;
+    ProfilBibliothek = ProfilBibliothekDienste{};
+    EXPECT_EQ(PROFIL_FEHLER_NAME, rechne());
+    ProfilBibliothek = registriert;
+    EXPECT_EQ(0, e.art);
+    std::rewind(messages);
+    char line[64] = "";
+    ASSERT_NE(nullptr, std::fgets(line, sizeof line, messages));
+    EXPECT_STREQ(" Profil nicht bekannt.\n", line);
+    std::fclose(messages);
+    Free_DWQB_Parameter(&ProfilCache);
+    Invalidate_Profil_Cache();
+    Reset_Profil_Ergebnisse();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Every test starts with a fresh platform layer and the library's state as at the start: no
 // loaded profiles, registered profiles, user grades, imported sections or contours.
 #include "dwqb.h"
+#include "profil.h"
 #include "profiles_test.h"
 #include "stguete.h"
 #include "zw_test_reset.h"
@@ -16,6 +17,7 @@ void Reset_Steuerung(void)
 const bool kReset =
     ZW_Reset_Before_Each_Test({Reset_Profil_Zustand, Reset_Profilmanager_Zustand, Reset_Import_Zustand,
                                Reset_Kontur_Zustand, Clear_Benutzer_Stahlgueten, Reset_Steuerung});
-// The thin-walled section asks the steel grades as after start-up.
-const bool kDienste = (Register_Stahlgueten_DWQB(), true);
+// The thin-walled section asks the steel grades and the profile section values the profile
+// library as after start-up.
+const bool kDienste = (Register_Stahlgueten_DWQB(), Register_Profil_Querschnittswerte(), true);
 }
