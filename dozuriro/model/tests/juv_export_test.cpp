@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "dz_model.h"
 #include "juv_export.h"
 #include "juv_heap_test.h"
 #include "zw_test_files.h"
