@@ -33,7 +33,8 @@ struct LastkollektivGruppe;
 // the load-collective groups' table and export writer, and the object lists on which the
 // document's lists are kept. The model fills the table at start-up (Register_JUVExport_Modell of
 // dz_export.h). Unregistered, an entry answers as for a missing tree, list or record: counts 0,
-// records and lists null, writes and reads 0, and the document lists hold nothing.
+// records and lists null, writes and reads 0; the document lists hold nothing, so a document
+// does not read.
 struct JUVExportModellDienste {
     // Action tree and proof list.
     Einwirkungsbaum* (*aktueller_baum)(void);

@@ -32,22 +32,11 @@ const std::set<std::pair<std::string, std::string>> kKnownUpward = {
     {"dozuriro/model/zelknwfc.cpp", "qimport.h"},
     {"dozuriro/model/zelknwfc.cpp", "wandmodell.h"},
     {"itools/ui_grade_sheets.cpp", "bridge_grades.h"},
-    {"juvlib/juv_export.h", "dz_model.h"},
-    {"juvlib/juv_forcesel.cpp", "txt_readers.h"},
-    {"juvlib/juv_tools.cpp", "txt_readers.h"},
-    {"juvlib/juv_comment.cpp", "txt_blocks.h"},
-    {"juvlib/juv_comment.cpp", "view_area.h"},
-    {"juvlib/juv_comment.cpp", "view_click.h"},
-    {"juvlib/juv_comment.cpp", "view_items.h"},
-    {"juvlib/juv_comment.cpp", "zav_para.h"},
-    {"juvlib/juv_param.cpp", "txt_blocks.h"},
-    {"juvlib/juv_export.cpp", "txt_blocks.h"},
     {"nachweise/proof_editor/nchw_eingabe.cpp", "br_objektauswahl.h"},
     {"nachweise/proof_editor/nchw_optionen.cpp", "br_objektauswahl.h"},
     {"nachweise/proof_editor/nchw_auto.cpp", "br_objektauswahl.h"},
     {"nachweise/proof_editor/nchw_zustand.cpp", "br_objektauswahl.h"},
     {"nachweise/proof_editor/nchw_objektliste.cpp", "br_objektauswahl.h"},
-    {"platform/msvcrt/crt_files.cpp", "zw_stdio.h"},
 };
 
 // The library of a file, by its path from the root.
