@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "juv_files.h"
+#include "juv_param.h"
 #include "msvcrt.h"
 #include "txt_readers.h"
 
@@ -125,4 +126,9 @@ void* Free_If_Set(void* p)
     if (p)
         free(p);
     return nullptr;
+}
+
+void Register_Text_Bloecke(void)
+{
+    JUVTextBloecke = {Write_Text_Block, Read_Text_Block, Read_Text_Block_Checked};
 }

@@ -31,4 +31,8 @@ int Get_String_Size(const char* text);
 // Frees p when it is not null; returns null.
 void* Free_If_Set(void* p);
 
+// Hands the block writer and readers to the parameter records and the export format of the base
+// library (JUVTextBloecke of juv_param.h); once at start-up.
+void Register_Text_Bloecke(void);
+
 #endif

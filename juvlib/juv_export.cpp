@@ -8,10 +8,25 @@
 
 #include "juv_heap.h"
 #include "msvcrt.h"
-#include "txt_blocks.h"
 #include "zelkwin.h"
 
+JUVExportModellDienste JUVExportModell = {};
+
 namespace {
+
+const JUVExportModellDienste& Modell = JUVExportModell;
+
+template <typename T>
+struct Same {
+    using type = T;
+};
+
+// An entry of the model's table, or the answer of an unregistered one.
+template <typename R, typename... P, typename... A>
+R Ask(R (*entry)(P...), typename Same<R>::type unregistered, A... args)
+{
+    return entry ? entry(args...) : unregistered;
+}
 
 const char kEndName[] = "End_Of_JUVExportBlock";
 const char kHeaderName[] = "JUVExportObject_Header";
@@ -137,14 +152,14 @@ const char* Put_Label(char* buf, int size, const char* text)
 void* Collective_Group(int32_t type, void* loadcomb)
 {
     if ((type == 5 || type == 6) && loadcomb)
-        return Get_Lastkollektiv_Gruppe(static_cast<Lastkollektiv*>(loadcomb));
+        return Ask(Modell.lastkollektiv_gruppe, nullptr, static_cast<Lastkollektiv*>(loadcomb));
     return nullptr;
 }
 
 void* Parent_Extremization(int32_t type, void* loadcomb)
 {
     if (type == 10 && loadcomb)
-        return Get_Extremierung_Parent(static_cast<Extremierung*>(loadcomb));
+        return Ask(Modell.extremierung_parent, nullptr, static_cast<Extremierung*>(loadcomb));
     return nullptr;
 }
 
@@ -159,7 +174,7 @@ const LoadModelOpsFactory kExportLoadFactory = {No_Handler, No_Handler, No_Handl
 
 int Write_Gruppe_Export_Slot(FILE* fp, LastkollektivGruppe* group, void*, const ObjDataOps*)
 {
-    return Write_LastkollektivGruppe_Export(fp, group);
+    return Ask(Modell.gruppe_exportieren, 0, fp, group);
 }
 
 // The group type's table, copied once, with the export writer in its write slot.
@@ -168,12 +183,13 @@ ObjDataOps* Export_Gruppe_Ops(int32_t)
     static ObjDataOps ops;
     static bool made = false;
     if (!made) {
-        const ObjDataOps* source = Get_Default_Gruppe_TypeOps();
+        const ObjDataOps* source = Ask(Modell.gruppen_vorlage, nullptr);
         if (!source)
             return nullptr;
         ops = *source;
-        GruppeDataWriteFct write = Write_Gruppe_Export_Slot;
-        ops.write = reinterpret_cast<decltype(ops.write)>(reinterpret_cast<ObjDataFct>(write));
+        // The group table's write slot takes the group (the proof model casts it back).
+        ops.write = reinterpret_cast<decltype(ops.write)>(
+            reinterpret_cast<ObjDataFct>(Write_Gruppe_Export_Slot));
         made = true;
     }
     return &ops;
@@ -201,7 +217,7 @@ int Visit_Search_Lastfall(Lastfall* load_case, int*, void* user)
     if (!Id_Is(load_case, s->id))
         return 1;
     s->found = load_case;
-    s->container = Get_Lastfall_Einwirkung(load_case);
+    s->container = Ask(Modell.lastfall_einwirkung, nullptr, load_case);
     return 0;
 }
 
@@ -219,38 +235,42 @@ void* Find_In_Proof(const Search* s, Nachweis* proof)
 {
     switch (s->type) {
     case 4:
-        for (int i = 0, n = Count_Extremierungen(proof); i < n; ++i)
-            if (Extremierung* e = Get_Extremierung(proof, i); Id_Is(e, s->id))
+        for (int i = 0, n = Ask(Modell.count_extremierungen, 0, proof); i < n; ++i)
+            if (Extremierung* e = Ask(Modell.get_extremierung, nullptr, proof, i);
+                Id_Is(e, s->id))
                 return e;
         break;
     case 10:
-        for (int i = 0, n = Count_Extremierungen(proof); i < n; ++i) {
-            Extremierung* e = Get_Extremierung(proof, i);
+        for (int i = 0, n = Ask(Modell.count_extremierungen, 0, proof); i < n; ++i) {
+            Extremierung* e = Ask(Modell.get_extremierung, nullptr, proof, i);
             if (!e)
                 continue;
-            for (int k = 0, m = Count_Sub_Extremierungen(e); k < m; ++k)
-                if (Extremierung* sub = Get_Sub_Extremierung(e, k); Id_Is(sub, s->id))
+            for (int k = 0, m = Ask(Modell.count_sub_extremierungen, 0, e); k < m; ++k)
+                if (Extremierung* sub = Ask(Modell.get_sub_extremierung, nullptr, e, k);
+                    Id_Is(sub, s->id))
                     return sub;
         }
         break;
     case 5:
-        for (int i = 0, n = Count_Lastkollektive(proof); i < n; ++i)
-            if (Lastkollektiv* c = Get_Lastkollektiv(proof, i); Id_Is(c, s->id))
+        for (int i = 0, n = Ask(Modell.count_lastkollektive, 0, proof); i < n; ++i)
+            if (Lastkollektiv* c = Ask(Modell.get_lastkollektiv, nullptr, proof, i);
+                Id_Is(c, s->id))
                 return c;
         break;
     case 6:
-        for (int i = 0, n = Count_LastkollektivGruppen(proof); i < n; ++i) {
-            LastkollektivGruppe* g = Get_LastkollektivGruppe(proof, i);
+        for (int i = 0, n = Ask(Modell.count_gruppen, 0, proof); i < n; ++i) {
+            LastkollektivGruppe* g = Ask(Modell.get_gruppe, nullptr, proof, i);
             if (!g)
                 continue;
-            for (int k = 0, m = Count_Gruppe_Lastkollektive(g); k < m; ++k)
-                if (Lastkollektiv* c = Get_Gruppe_Lastkollektiv(g, k); Id_Is(c, s->id))
+            for (int k = 0, m = Ask(Modell.count_gruppe_lastkollektive, 0, g); k < m; ++k)
+                if (Lastkollektiv* c = Ask(Modell.get_gruppe_lastkollektiv, nullptr, g, k);
+                    Id_Is(c, s->id))
                     return c;
         }
         break;
     case 7:
-        for (int i = 0, n = Count_LastkollektivGruppen(proof); i < n; ++i)
-            if (LastkollektivGruppe* g = Get_LastkollektivGruppe(proof, i); Id_Is(g, s->id))
+        for (int i = 0, n = Ask(Modell.count_gruppen, 0, proof); i < n; ++i)
+            if (LastkollektivGruppe* g = Ask(Modell.get_gruppe, nullptr, proof, i); Id_Is(g, s->id))
                 return g;
         break;
     case 8:
@@ -447,7 +467,9 @@ int Write_JUVExport_Object(FILE* fp, const JUVExportObject* object)
         !Write_JUVParamVector(fp, &object->vector))
         return 0;
     if (object->text) {
-        Write_Text_Block(fp, object->text);
+        if (!JUVTextBloecke.schreiben)
+            return 0;
+        JUVTextBloecke.schreiben(fp, object->text);
         if (!Write_Ok(fp, fputs("#DXP_OBJECT_EOC\n", fp)))
             return 0;
     }
@@ -477,8 +499,8 @@ JUVExportObject* Read_JUVExport_Object(FILE* fp)
     code &= ~JUV_EXPORT_TEXT_FLAG;
     ok = ok && Read_JUVParamVector(fp, 0, 0, 0, &object->vector, 1) == 1;
     if (ok && has_text) {
-        object->text = Read_Text_Block(fp);
-        ok = Seek_Keyword_Line(fp, "#DXP_OBJECT_EOC", 0) == 1;
+        object->text = JUVTextBloecke.lesen ? JUVTextBloecke.lesen(fp) : nullptr;
+        ok = JUVTextBloecke.lesen && Seek_Keyword_Line(fp, "#DXP_OBJECT_EOC", 0) == 1;
     }
     if (ok && code == 1) {
         object->ops = &kDefaultOps;
@@ -568,9 +590,9 @@ int Write_JUVExport_EinwNchw(FILE* fp, Einwirkungsbaum* tree, Nachweisliste* pro
         return 0;
     int r = 1;
     if (tree)
-        r = Write_Einwirkungsbaum_WithOps(fp, tree, &kExportLoadFactory);
+        r = Ask(Modell.baum_schreiben, 0, fp, tree, &kExportLoadFactory);
     if (r && proofs)
-        r = Write_Nachweisliste_WithOps(fp, proofs, &kExportProofFactory);
+        r = Ask(Modell.liste_schreiben, 0, fp, proofs, &kExportProofFactory);
     return r;
 }
 
@@ -584,15 +606,16 @@ int Read_JUVExport_EinwNchw(FILE* fp, Einwirkungsbaum** tree, Nachweisliste** pr
         return 0;
     Einwirkungsbaum* read_tree = nullptr;
     if (tree) {
-        read_tree = Read_Einwirkungsbaum_WithOps(fp, &kExportLoadFactory);
+        read_tree = Ask(Modell.baum_lesen, nullptr, fp, &kExportLoadFactory);
         if (!read_tree)
             return 0;
     }
-    Nachweisliste* list = Read_Nachweisliste_WithOps(
-        fp, tree ? read_tree : AktuellerEinwirkungsbaum, &kExportProofFactory);
+    Nachweisliste* list =
+        Ask(Modell.liste_lesen, nullptr, fp, tree ? read_tree : Ask(Modell.aktueller_baum, nullptr),
+            &kExportProofFactory);
     if (!list) {
-        if (read_tree)
-            Free_Einwirkungsbaum(read_tree);
+        if (read_tree && Modell.baum_freigeben)
+            Modell.baum_freigeben(read_tree);
         return 0;
     }
     if (tree)
@@ -600,16 +623,16 @@ int Read_JUVExport_EinwNchw(FILE* fp, Einwirkungsbaum** tree, Nachweisliste** pr
     if (proofs)
         *proofs = list;
     else
-        Free_Nachweisliste(list);
+        Ask(Modell.liste_freigeben, 0, list);
     return 1;
 }
 
 void Free_JUVExport_EinwNchw(Einwirkungsbaum* tree, Nachweisliste* proofs)
 {
     if (proofs)
-        Free_Nachweisliste(proofs);
-    if (tree)
-        Free_Einwirkungsbaum(tree);
+        Ask(Modell.liste_freigeben, 0, proofs);
+    if (tree && Modell.baum_freigeben)
+        Modell.baum_freigeben(tree);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -680,7 +703,7 @@ int Read_JUVExport_Document(const char* path, const int32_t* pattern, JUVExportD
         } else if (object->header.type == JUV_EXPORT_END_OBJECT) {
             Free_JUVExport_Object(object);
             break;
-        } else if (!Append_To_ObjList(doc->objects, object)) {
+        } else if (!Ask(Modell.objlist_append, 0, doc->objects, object)) {
             Free_JUVExport_Object(object);
             ok = false;
         }
@@ -707,7 +730,7 @@ int Read_JUVExport_Document(const char* path, const int32_t* pattern, JUVExportD
         keep = keep && (!accept || accept(param, user));
         if (!keep) {
             Free_JUVExportParam(param);
-        } else if (!Append_To_ObjList(doc->params, param)) {
+        } else if (!Ask(Modell.objlist_append, 0, doc->params, param)) {
             Free_JUVExportParam(param);
             ok = false;
         }
@@ -723,97 +746,107 @@ int Read_JUVExport_Document(const char* path, const int32_t* pattern, JUVExportD
 
 int Append_JUVExport_Document_Object(JUVExportDocument* doc, JUVExportObject* object)
 {
-    return doc ? Append_To_ObjList(doc->objects, object) : 0;
+    return doc ? Ask(Modell.objlist_append, 0, doc->objects, object) : 0;
 }
 
 JUVExportObject* Remove_JUVExport_Document_Object(JUVExportDocument* doc, int index)
 {
-    return doc ? static_cast<JUVExportObject*>(Remove_From_ObjList(doc->objects, index)) : nullptr;
+    return doc ? static_cast<JUVExportObject*>(
+                     Ask(Modell.objlist_remove, nullptr, doc->objects, index))
+               : nullptr;
 }
 
 int Count_JUVExport_Document_Objects(const JUVExportDocument* doc)
 {
-    return doc ? Count_ObjList(doc->objects) : 0;
+    return doc ? Ask(Modell.objlist_count, 0, doc->objects) : 0;
 }
 
 int Find_JUVExport_Document_Object_Index(const JUVExportDocument* doc,
                                          const JUVExportObject* object)
 {
-    return doc ? Find_ObjList_Index(doc->objects, object) : -1;
+    return doc ? Ask(Modell.objlist_index, -1, doc->objects, object) : -1;
 }
 
 JUVExportObject* Get_JUVExport_Document_Object(const JUVExportDocument* doc, int index)
 {
-    return doc ? static_cast<JUVExportObject*>(Get_ObjList_Item(doc->objects, index)) : nullptr;
+    return doc ? static_cast<JUVExportObject*>(
+                     Ask(Modell.objlist_item, nullptr, doc->objects, index))
+               : nullptr;
 }
 
 int Insert_JUVExport_Document_Object(JUVExportDocument* doc, int index, JUVExportObject* object)
 {
-    return doc ? Insert_Into_ObjList(doc->objects, index, object) : 0;
+    return doc ? Ask(Modell.objlist_insert, 0, doc->objects, index, object) : 0;
 }
 
 int Swap_JUVExport_Document_Objects(JUVExportDocument* doc, int a, int b)
 {
-    return doc ? Swap_ObjList_Items(doc->objects, a, b) : 0;
+    return doc ? Ask(Modell.objlist_swap, 0, doc->objects, a, b) : 0;
 }
 
 JUVExportObject* Find_JUVExport_Document_Object_ById(const JUVExportDocument* doc, int32_t id)
 {
-    return doc ? static_cast<JUVExportObject*>(Find_ObjList_ById(doc->objects, id)) : nullptr;
+    return doc ? static_cast<JUVExportObject*>(Ask(Modell.objlist_by_id, nullptr, doc->objects, id))
+               : nullptr;
 }
 
 JUVExportObject* Find_JUVExport_Document_Object_ByNr(const JUVExportDocument* doc,
                                                      int32_t number)
 {
-    return doc ? static_cast<JUVExportObject*>(Find_ObjList_ByNr(doc->objects, number))
+    return doc ? static_cast<JUVExportObject*>(
+                     Ask(Modell.objlist_by_nr, nullptr, doc->objects, number))
                : nullptr;
 }
 
 JUVExportObject* Find_JUVExport_Document_Object_ByName(const JUVExportDocument* doc,
                                                        const char* name)
 {
-    return doc ? static_cast<JUVExportObject*>(Find_ObjList_ByName(doc->objects, name))
+    return doc ? static_cast<JUVExportObject*>(
+                     Ask(Modell.objlist_by_name, nullptr, doc->objects, name))
                : nullptr;
 }
 
 int Sort_JUVExport_Document_Objects_ById(JUVExportDocument* doc)
 {
-    return doc && Sort_ObjList_ById(doc->objects) ? 1 : 0;
+    return doc && Ask(Modell.objlist_sort_by_id, nullptr, doc->objects) ? 1 : 0;
 }
 
 int Append_JUVExport_Document_Param(JUVExportDocument* doc, JUVExportParam* param)
 {
-    return doc ? Append_To_ObjList(doc->params, param) : 0;
+    return doc ? Ask(Modell.objlist_append, 0, doc->params, param) : 0;
 }
 
 JUVExportParam* Remove_JUVExport_Document_Param(JUVExportDocument* doc, int index)
 {
-    return doc ? static_cast<JUVExportParam*>(Remove_From_ObjList(doc->params, index)) : nullptr;
+    return doc ? static_cast<JUVExportParam*>(
+                     Ask(Modell.objlist_remove, nullptr, doc->params, index))
+               : nullptr;
 }
 
 int Count_JUVExport_Document_Params(const JUVExportDocument* doc)
 {
-    return doc ? Count_ObjList(doc->params) : 0;
+    return doc ? Ask(Modell.objlist_count, 0, doc->params) : 0;
 }
 
 int Find_JUVExport_Document_Param_Index(const JUVExportDocument* doc, const JUVExportParam* param)
 {
-    return doc ? Find_ObjList_Index(doc->params, param) : -1;
+    return doc ? Ask(Modell.objlist_index, -1, doc->params, param) : -1;
 }
 
 JUVExportParam* Get_JUVExport_Document_Param(const JUVExportDocument* doc, int index)
 {
-    return doc ? static_cast<JUVExportParam*>(Get_ObjList_Item(doc->params, index)) : nullptr;
+    return doc ? static_cast<JUVExportParam*>(Ask(Modell.objlist_item, nullptr, doc->params, index))
+               : nullptr;
 }
 
 int Insert_JUVExport_Document_Param(JUVExportDocument* doc, int index, JUVExportParam* param)
 {
-    return doc ? Insert_Into_ObjList(doc->params, index, param) : 0;
+    return doc ? Ask(Modell.objlist_insert, 0, doc->params, index, param) : 0;
 }
 
 int Swap_JUVExport_Document_Params(JUVExportDocument* doc, int a, int b)
 {
-    return doc ? Swap_ObjList_Items(doc->params, a, b) : 0;
+    return doc ? Ask(Modell.objlist_swap, 0, doc->params, a, b) : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -865,11 +898,11 @@ int Find_JUVExportParam_Loadcomb(const int32_t* key, const JUVExportDocument* do
         case 1:
         case 2:
             if (doc->tree)
-                Visit_Lastfaelle(doc->tree, Visit_Search_Lastfall, &s);
+                Ask(Modell.visit_lastfaelle, 0, doc->tree, Visit_Search_Lastfall, &s);
             break;
         case 3:
             if (doc->tree)
-                Visit_Einwirkungen(doc->tree, Visit_Search_Einwirkung, &s);
+                Ask(Modell.visit_einwirkungen, 0, doc->tree, Visit_Search_Einwirkung, &s);
             break;
         case 4:
         case 5:
@@ -878,7 +911,7 @@ int Find_JUVExportParam_Loadcomb(const int32_t* key, const JUVExportDocument* do
         case 8:
         case 10:
             if (doc->proofs)
-                Visit_Nachweise(doc->proofs, Visit_Search_Nachweis, &s);
+                Ask(Modell.visit_nachweise, 0, doc->proofs, Visit_Search_Nachweis, &s);
             break;
         case 9:
             s.found = s.container = doc->proofs;

@@ -14,9 +14,75 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dz_model.h"
+#include "juv_objdata.h"
 #include "juv_param.h"
 #include "juv_ptrarray.h"
+
+// Records of the load and proof models; the export format only passes them along and reads the
+// JUVParamHeader at their head.
+struct Einwirkungsbaum;
+struct Einwirkung;
+struct Lastfall;
+struct Nachweisliste;
+struct Nachweis;
+struct Extremierung;
+struct Lastkollektiv;
+struct LastkollektivGruppe;
+
+// What the export format asks of the load and proof models: their text forms, walks and counts,
+// the load-collective groups' table and export writer, and the object lists on which the
+// document's lists are kept. The model fills the table at start-up (Register_JUVExport_Modell of
+// dz_export.h). Unregistered, an entry answers as for a missing tree, list or record: counts 0,
+// records and lists null, writes and reads 0; the document lists hold nothing, so a document
+// does not read.
+struct JUVExportModellDienste {
+    // Action tree and proof list.
+    Einwirkungsbaum* (*aktueller_baum)(void);
+    int (*baum_schreiben)(FILE* fp, Einwirkungsbaum* tree, const LoadModelOpsFactory* factory);
+    Einwirkungsbaum* (*baum_lesen)(FILE* fp, const LoadModelOpsFactory* factory);
+    void (*baum_freigeben)(Einwirkungsbaum* tree);
+    int (*liste_schreiben)(FILE* fp, Nachweisliste* list, const NachweisOpsFactory* factory);
+    Nachweisliste* (*liste_lesen)(FILE* fp, Einwirkungsbaum* tree,
+                                  const NachweisOpsFactory* factory);
+    int (*liste_freigeben)(Nachweisliste* list);
+    // Walks: callback(record, running index, user) as the models' visitors call it.
+    int (*visit_einwirkungen)(Einwirkungsbaum* tree, int (*callback)(Einwirkung*, int*, void*),
+                              void* user);
+    int (*visit_lastfaelle)(Einwirkungsbaum* tree, int (*callback)(Lastfall*, int*, void*),
+                            void* user);
+    int (*visit_nachweise)(Nachweisliste* list, int (*callback)(Nachweis*, int*, void*),
+                           void* user);
+    // Links and children of the records.
+    Einwirkung* (*lastfall_einwirkung)(const Lastfall* load_case);
+    int (*count_extremierungen)(const Nachweis* proof);
+    Extremierung* (*get_extremierung)(const Nachweis* proof, int index);
+    int (*count_sub_extremierungen)(const Extremierung* extremization);
+    Extremierung* (*get_sub_extremierung)(const Extremierung* extremization, int index);
+    Extremierung* (*extremierung_parent)(const Extremierung* extremization);
+    int (*count_lastkollektive)(const Nachweis* proof);
+    Lastkollektiv* (*get_lastkollektiv)(const Nachweis* proof, int index);
+    LastkollektivGruppe* (*lastkollektiv_gruppe)(const Lastkollektiv* collective);
+    int (*count_gruppen)(const Nachweis* proof);
+    LastkollektivGruppe* (*get_gruppe)(const Nachweis* proof, int index);
+    int (*count_gruppe_lastkollektive)(LastkollektivGruppe* group);
+    Lastkollektiv* (*get_gruppe_lastkollektiv)(LastkollektivGruppe* group, int index);
+    // The groups' table template and the export text of a group's collectives.
+    ObjDataOps* (*gruppen_vorlage)(void);
+    int (*gruppe_exportieren)(FILE* fp, LastkollektivGruppe* group);
+    // Object lists.
+    int (*objlist_append)(JUVPtrArray* list, void* object);
+    void* (*objlist_remove)(JUVPtrArray* list, int index);
+    int (*objlist_count)(const JUVPtrArray* list);
+    int (*objlist_index)(const JUVPtrArray* list, const void* object);
+    void* (*objlist_item)(const JUVPtrArray* list, int index);
+    void* (*objlist_by_id)(const JUVPtrArray* list, int32_t id);
+    void* (*objlist_by_nr)(const JUVPtrArray* list, int32_t number);
+    void* (*objlist_by_name)(const JUVPtrArray* list, const char* name);
+    JUVPtrArray* (*objlist_sort_by_id)(JUVPtrArray* list);
+    int (*objlist_insert)(JUVPtrArray* list, int index, void* object);
+    int (*objlist_swap)(JUVPtrArray* list, int a, int b);
+};
+extern JUVExportModellDienste JUVExportModell;
 
 enum {
     JUV_EXPORT_HEADER = 1,

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "txt_blocks.h"
 #include "juv_files.h"
 #include "juv_heap.h"
 #include "msvcrt.h"
@@ -89,6 +88,8 @@ bool Resize_Array(void** array, int old_count, int new_count, size_t elem)
 
 } // namespace
 
+JUVTextBlockDienste JUVTextBloecke = {nullptr, nullptr, nullptr};
+
 // ---------------------------------------------------------------------------------------------
 // Header
 
@@ -148,7 +149,9 @@ int Write_JUVParamHeader(FILE* fp, const JUVParamHeader* header)
     ok = Write_Field(fp, header->name, kOpenGuillemet, kCloseGuillemet) && ok;
     ok = crt_fprintf(fp, " %d %d\n", header->id, header->text ? 1 : 0) >= 0 && ok;
     if (header->text) {
-        Write_Text_Block(fp, header->text);
+        if (!JUVTextBloecke.schreiben)
+            return 0;
+        JUVTextBloecke.schreiben(fp, header->text);
         ok = fputs("#EOC\n", fp) != EOF && ok;
     }
     return ok && !ferror(fp) ? 1 : 0;
@@ -178,7 +181,8 @@ int Read_JUVParamHeader(FILE* fp, JUVParamHeader* header)
     header->id = rest[0];
     // An announced text that does not read, or whose end line is missing, is damage.
     if ((rest[1] & 1) &&
-        (!Read_Text_Block_Checked(fp, &header->text) || !Seek_Keyword_Line(fp, "#EOC", 0)))
+        (!JUVTextBloecke.lesen_geprueft || !JUVTextBloecke.lesen_geprueft(fp, &header->text) ||
+         !Seek_Keyword_Line(fp, "#EOC", 0)))
         return 0;
     return 1;
 }

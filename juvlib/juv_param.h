@@ -31,6 +31,17 @@ struct JUVParamVector {
     char** texts;    // tracked heap, each text too (entries may be null)
 };
 
+// The text blocks ("TXB" form) in which headers and export objects keep their texts belong to
+// the toolkit, which fills this table at start-up (Register_Text_Bloecke of txt_blocks.h).
+// Unregistered, a header or object with a text does not write (0) and an announced text does not
+// read: the record counts as damaged.
+struct JUVTextBlockDienste {
+    void (*schreiben)(FILE* fp, const char* text);
+    char* (*lesen)(FILE* fp);                       // Read_Text_Block
+    int (*lesen_geprueft)(FILE* fp, char** text);  // Read_Text_Block_Checked
+};
+extern JUVTextBlockDienste JUVTextBloecke;
+
 // Header.
 int Init_JUVParamHeader(JUVParamHeader* header);
 int Set_JUVParamHeader(int32_t type, int32_t number, int32_t id, const char* name,

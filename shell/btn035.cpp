@@ -15,6 +15,7 @@
 #include "bridge_grades.h"
 #include "btn035_bilder.h"
 #include "cp850.h"
+#include "dz_export.h"
 #include "juv_files.h"
 #include "juv_hooks.h"
 #include "modul.h"
@@ -24,6 +25,7 @@
 #include "profil.h"
 #include "stguete.h"
 #include "tool_progress.h"
+#include "txt_blocks.h"
 #include "zelkwin.h"
 #include "zelknchw_edit.h"
 
@@ -371,6 +373,8 @@ int Check_Umgebung(void) {
 // ---- Look ------------------------------------------------------------------------------------------
 
 void Register_Schicht_Dienste(void) {
+    Register_Text_Bloecke();
+    Register_JUVExport_Modell();
     Register_Nad_Version();
     Register_Nachweis_Werte_NAD();
     Register_Bemessung_Objekt();

@@ -11,7 +11,7 @@
 #include "zelknchw_edit.h"
 #include "dz_model.h"
 #include "input01_sheets.h"
-#include "juv_comment.h"
+#include "ui_comment.h"
 #include "juv_filedlg.h"
 #include "juv_files.h"
 #include "juv_heap.h"

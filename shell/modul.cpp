@@ -14,7 +14,7 @@
 #include "br_stab_optionen.h"
 #include "bridge_dienste.h"
 #include "btn035.h"
-#include "juv_comment.h"
+#include "ui_comment.h"
 #include "juv_filedlg.h"
 #include "juv_files.h"
 #include "juv_heap.h"

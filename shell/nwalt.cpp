@@ -13,7 +13,7 @@
 #include "input01.h"
 #include "input01_sheets.h"
 #include "juv_files.h"
-#include "juv_comment.h"
+#include "ui_comment.h"
 #include "juv_filedlg.h"
 #include "juv_param.h"
 #include "loadcase.h"

@@ -6,7 +6,7 @@
 
 #include "zelknchw_edit.h"
 #include "br_objektauswahl.h"
-#include "juv_comment.h"
+#include "ui_comment.h"
 #include "juv_heap.h"
 #include "loadcase.h"
 #include "loadnchw.h"

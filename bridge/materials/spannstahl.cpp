@@ -11,7 +11,7 @@
 #include "juv_filedlg.h"
 #include "juv_files.h"
 #include "juv_heap.h"
-#include "juv_comment.h"
+#include "ui_comment.h"
 #include "msvcrt.h"
 #include "nad_registry.h"
 #include "nchwdata.h"

@@ -7,7 +7,7 @@
 #include "appextr_points.h"
 #include "appextr_viewer.h"
 #include "dz_detail.h"
-#include "juv_comment.h"
+#include "ui_comment.h"
 #include "juv_export.h"
 #include "juv_files.h"
 #include "loadcase.h"

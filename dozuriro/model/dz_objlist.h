@@ -1,4 +1,4 @@
-// Object lists of the load and proof models, and the handler table of user data.
+// Object lists of the load and proof models (the handler table of user data: juv_objdata.h).
 //
 // Every model record begins with a JUVParamHeader; an object list is a JUVPtrArray of such
 // records. A list owns its pointer table, not the records, and may hold null slots, which every
@@ -9,23 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "juv_objdata.h"
 #include "juv_param.h"
 #include "juv_ptrarray.h"
-
-struct ObjDataOps;
-
-// A type-specific slot; it is cast back to its own form before it is called.
-typedef void (*ObjDataFct)(void);
-
-// Handler table of one object type. Every slot may be null: the caller then skips it.
-struct ObjDataOps {
-    int32_t code;                                               // 0: object without handlers
-    void* (*create)(void* object);                              // fresh user data
-    void (*free)(void* data, const ObjDataOps* ops);            // releases user data
-    void* (*read)(FILE* fp, void* object);                      // user data from the text form
-    int (*write)(FILE* fp, void* data, const ObjDataOps* ops);  // nonzero on success
-    ObjDataFct extra[5];                                        // type-specific operations
-};
 
 int Append_To_ObjList(JUVPtrArray* list, void* object);  // 1 stored, 0 otherwise
 void* Remove_From_ObjList(JUVPtrArray* list, int index);  // the object, not released

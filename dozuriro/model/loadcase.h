@@ -82,14 +82,7 @@ typedef int (*LastfallResetFct)(Lastfall* load_case);
 
 // ---- Handler factory -------------------------------------------------------------------------
 
-typedef ObjDataOps* (*ObjDataOpsGetter)(int32_t code);
-
-struct LoadModelOpsFactory {
-    ObjDataOpsGetter einwirkung;
-    ObjDataOpsGetter lastfallgruppe;
-    ObjDataOpsGetter lastfall;
-    ObjDataOpsGetter lastfalldaten;
-};
+// ObjDataOpsGetter and LoadModelOpsFactory: juv_objdata.h.
 
 enum LoadModelKind { LM_EINWIRKUNG, LM_LASTFALLGRUPPE, LM_LASTFALL, LM_LASTFALLDATEN };
 

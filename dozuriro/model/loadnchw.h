@@ -131,11 +131,7 @@ typedef int (*GruppeFlagsFct)(LastkollektivGruppe* group, const ObjDataOps* ops)
 
 enum { GRUPPE_SLOT_DROP = 0, GRUPPE_SLOT_COUNT = 1, GRUPPE_SLOT_GET = 2, GRUPPE_SLOT_FLAGS = 3 };
 
-struct NachweisOpsFactory {
-    ObjDataOpsGetter nachweisliste;
-    ObjDataOpsGetter nachweis;
-    ObjDataOpsGetter gruppe;
-};
+// NachweisOpsFactory: juv_objdata.h.
 
 enum NachweisOpsKind { NW_OPS_LISTE, NW_OPS_NACHWEIS, NW_OPS_GRUPPE };
 

@@ -1,14 +1,18 @@
-// Every test starts with a fresh platform layer and a closed proof message log; the annex blocks,
-// the thin-walled section and the profile section values call up as after start-up.
+// Every test starts with a fresh platform layer and a closed proof message log; the records' text
+// blocks, the export format, the annex blocks, the thin-walled section and the profile section
+// values call up as after start-up.
+#include "dz_export.h"
 #include "nchw_werte.h"
 #include "nchwdata.h"
 #include "profil.h"
 #include "stguete.h"
+#include "txt_blocks.h"
 #include "zw_test_reset.h"
 
 namespace {
 const bool kReset = ZW_Reset_Before_Each_Test(
     {Close_Nachweis_Message_Log, [] { Set_Nachweis_Berechnung_Laeuft(0); }});
-const bool kDienste = (Register_Nachweis_Werte_NAD(), Register_Stahlgueten_DWQB(),
+const bool kDienste = (Register_Text_Bloecke(), Register_JUVExport_Modell(),
+                       Register_Nachweis_Werte_NAD(), Register_Stahlgueten_DWQB(),
                        Register_Profil_Querschnittswerte(), true);
 }

@@ -8,7 +8,7 @@
 
 #include "einwirk.h"
 #include "extr_generierung.h"
-#include "juv_comment.h"
+#include "ui_comment.h"
 #include "lkom.h"
 #include "lkom_seite.h"
 #include "msvcrt.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "juv_comment.h"
+#include "ui_comment.h"
 #include "lkom.h"
 #include "msvcrt.h"
 #include "holz_liste.h"

@@ -2,7 +2,6 @@
 // Paths may use '\\' as separator; it is taken as '/'.
 #include "msvcrt.h"
 
-#include "../zelkwin/zw_stdio.h"
 #include "cp850.h"
 #include "crt_internal.h"
 

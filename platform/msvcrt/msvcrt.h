@@ -6,9 +6,32 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
-struct JUVStdioTable;
+// The stdio function table that the module hands to the host library at start-up
+// (JUVSetStdioFctPtr of zw_stdio.h); host listing calls write through it.
+struct JUVStdioTable {
+    int32_t count;  // 18
+    FILE* (*fopen)(const char*, const char*);
+    int (*fclose)(FILE*);
+    size_t (*fread)(void*, size_t, size_t, FILE*);
+    size_t (*fwrite)(const void*, size_t, size_t, FILE*);
+    int (*ferror)(FILE*);
+    int (*fscanf)(FILE*, const char*, ...);
+    int (*fprintf)(FILE*, const char*, ...);
+    int (*fseek)(FILE*, long, int);
+    long (*ftell)(FILE*);
+    int (*fsetpos)(FILE*, const fpos_t*);
+    int (*fgetpos)(FILE*, fpos_t*);
+    char* (*fgets)(char*, int, FILE*);
+    int (*fgetc)(FILE*);
+    int (*fputs)(const char*, FILE*);
+    int (*fputc)(int, FILE*);
+    int (*ungetc)(int, FILE*);
+    int (*sscanf)(const char*, const char*, ...);
+    int (*sprintf)(char*, const char*, ...);
+};
 
 // printf family. Standard C99 conversions, flags, widths, precisions and length
 // modifiers; %f %e %g round an exact decimal tie away from zero ("%.2f" of

@@ -25,21 +25,8 @@ const char* const kChain[] = {
     "profiles",    "shell_record", "material",      "stbnch",    "stbem",
     "bridge",      "shell"};
 
-// Upward includes not yet broken (file, header). The list only shrinks: an entry that no longer
-// occurs fails too, so a mended edge leaves it.
-const std::set<std::pair<std::string, std::string>> kKnownUpward = {
-    {"juvlib/juv_export.h", "dz_model.h"},
-    {"juvlib/juv_forcesel.cpp", "txt_readers.h"},
-    {"juvlib/juv_tools.cpp", "txt_readers.h"},
-    {"juvlib/juv_comment.cpp", "txt_blocks.h"},
-    {"juvlib/juv_comment.cpp", "view_area.h"},
-    {"juvlib/juv_comment.cpp", "view_click.h"},
-    {"juvlib/juv_comment.cpp", "view_items.h"},
-    {"juvlib/juv_comment.cpp", "zav_para.h"},
-    {"juvlib/juv_param.cpp", "txt_blocks.h"},
-    {"juvlib/juv_export.cpp", "txt_blocks.h"},
-    {"platform/msvcrt/crt_files.cpp", "zw_stdio.h"},
-};
+// Upward includes allowed (file, header): none. An entry that no longer occurs fails too.
+const std::set<std::pair<std::string, std::string>> kKnownUpward = {};
 
 // The library of a file, by its path from the root.
 std::string Library_Of(const std::string& rel) {

@@ -1,6 +1,6 @@
 // User comments: the comment sheet, the wrapping of a text to a pixel width, the listing block
 // with its logo, the wrapped text in a view area and the box about missing memory.
-#include "juv_comment.h"
+#include "ui_comment.h"
 
 #include <cstdlib>
 #include <cstring>

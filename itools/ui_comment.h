@@ -1,8 +1,8 @@
 // User comment of an object: the sheet on which it is written, its listing
 // block (logo and text wrapped to the page width) and the wrapping itself.
 // A comment is a plain code-page-850 text allocated with malloc/strdup.
-#ifndef JUV_COMMENT_H
-#define JUV_COMMENT_H
+#ifndef UI_COMMENT_H
+#define UI_COMMENT_H
 
 #include <cstdio>
 

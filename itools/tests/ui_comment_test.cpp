@@ -1,6 +1,6 @@
 // Tests of the user comments: the listing block and its layout calls, empty comments, the text
 // without logo, wrapping into a view area, the comment sheet and the memory-shortage exit.
-#include "juv_comment.h"
+#include "ui_comment.h"
 
 #include <gtest/gtest.h>
 
