@@ -146,9 +146,47 @@ inline __attribute__((always_inline)) void Add_Values(double* __restrict dst,
 #else
 #define ERG_WIDE_CLONES
 #endif
+// Add_Values over a fixed count of N values (a multiple of four), unrolled whole.
+template <int N>
+inline __attribute__((always_inline)) void Add_Values_Of(double* __restrict dst,
+                                                         const double* __restrict p)
+{
+    static_assert(N % 4 == 0, "four values a step");
+#pragma GCC unroll 16
+    for (int k = 0; k < N; k += 4) {
+        const double a = dst[k] + p[k];
+        const double b = dst[k + 1] + p[k + 1];
+        const double c = dst[k + 2] + p[k + 2];
+        const double d = dst[k + 3] + p[k + 3];
+        dst[k] = a;
+        dst[k + 1] = b;
+        dst[k + 2] = c;
+        dst[k + 3] = d;
+    }
+}
+
+template <int N>
+inline __attribute__((always_inline)) void Add_Into_Blocks_Of(double* mn, double* mx,
+                                                              const double* p1, const double* p2)
+{
+    for (int j = 0; j < N; ++j) {
+        const bool f2_high = p2[j] > p1[j];
+        Add_Values_Of<N>(mn + j * N, f2_high ? p1 : p2);
+        Add_Values_Of<N>(mx + j * N, f2_high ? p2 : p1);
+    }
+}
+
+// The 16 values of a state in the module's runs: with the count fixed every block is a few wide
+// adds without a loop of its own.
+const int kZustandWerte = 16;
+
 ERG_WIDE_CLONES void Add_Into_Blocks(double* mn, double* mx, const double* p1, const double* p2,
                                      int n)
 {
+    if (n == kZustandWerte) {
+        Add_Into_Blocks_Of<kZustandWerte>(mn, mx, p1, p2);
+        return;
+    }
     for (int j = 0; j < n; ++j) {
         const bool f2_high = p2[j] > p1[j];
         Add_Values(mn + static_cast<ptrdiff_t>(j) * n, f2_high ? p1 : p2, n);
