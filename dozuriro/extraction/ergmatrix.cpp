@@ -119,34 +119,9 @@ void Record(const Info& info, Op op, int row, int column, int plane, int which, 
         Copy_ExtrInfo_Chain(from, cell, static_cast<float>(f));
 }
 
-// dst += p over n values (p apart from dst), four a step: the compiler pairs them, or takes all
-// four at once where the processor has the wider registers (each value is the same sum).
-inline __attribute__((always_inline)) void Add_Values(double* __restrict dst,
-                                                      const double* __restrict p, int n)
-{
-    int k = 0;
-    for (; k + 4 <= n; k += 4) {
-        const double a = dst[k] + p[k];
-        const double b = dst[k + 1] + p[k + 1];
-        const double c = dst[k + 2] + p[k + 2];
-        const double d = dst[k + 3] + p[k + 3];
-        dst[k] = a;
-        dst[k + 1] = b;
-        dst[k + 2] = c;
-        dst[k + 3] = d;
-    }
-    for (; k < n; ++k)
-        dst[k] += p[k];
-}
-
-// Block j of the minimum plane mn += the scaled copy with the smaller leading value j (p2 on a
-// tie), block j of the maximum plane mx += the other (n blocks of n values each).
-#if defined(__x86_64__) || defined(__i386__)
-#define ERG_WIDE_CLONES __attribute__((target_clones("avx", "default")))
-#else
-#define ERG_WIDE_CLONES
-#endif
-// Add_Values over a fixed count of N values (a multiple of four), unrolled whole.
+// dst += p over N values (a multiple of four; p apart from dst), four a step and unrolled whole:
+// the compiler pairs them, or takes all four at once where the processor has the wider registers
+// (each value is the same sum).
 template <int N>
 inline __attribute__((always_inline)) void Add_Values_Of(double* __restrict dst,
                                                          const double* __restrict p)
@@ -165,6 +140,24 @@ inline __attribute__((always_inline)) void Add_Values_Of(double* __restrict dst,
     }
 }
 
+// dst += p over n values (p apart from dst), as Add_Values_Of four a step.
+inline __attribute__((always_inline)) void Add_Values(double* __restrict dst,
+                                                      const double* __restrict p, int n)
+{
+    int k = 0;
+    for (; k + 4 <= n; k += 4)
+        Add_Values_Of<4>(dst + k, p + k);
+    for (; k < n; ++k)
+        dst[k] += p[k];
+}
+
+// Block j of the minimum plane mn += the scaled copy with the smaller leading value j (p2 on a
+// tie), block j of the maximum plane mx += the other (n blocks of n values each).
+#if defined(__x86_64__) || defined(__i386__)
+#define ERG_WIDE_CLONES __attribute__((target_clones("avx", "default")))
+#else
+#define ERG_WIDE_CLONES
+#endif
 template <int N>
 inline __attribute__((always_inline)) void Add_Into_Blocks_Of(double* mn, double* mx,
                                                               const double* p1, const double* p2)
