@@ -263,7 +263,7 @@ T* Kopie(const T* von, int n)
 {
     if (!von) return nullptr;
     const size_t k = n > 0 ? static_cast<size_t>(n) : 1;
-    T* p = static_cast<T*>(JUV_CALLOC(k, sizeof(T)));
+    T* p = static_cast<T*>(JUV_MALLOC(k * sizeof(T)));
     if (!p) {
         // As the build ends on missing memory.
         Log_Nachweis_Message(9901, NW_MELDUNG_FEHLER, "%s %s ", "", "Nachweisinitialisierung");

@@ -18,8 +18,8 @@ static_assert(sizeof(double) == 8 && sizeof(int32_t) == 4, "record layout");
 namespace {
 
 const char* const TEMP_DATEI = "temp.xtr";
-// The stream buffer of "temp.xtr": a record is tens of kilobytes, written and read a chunk of
-// 8 KB at a time; without a buffer of its own the stream moves them 4 KB a call.
+// The stream buffer of "temp.xtr": a record is tens of kilobytes, written a chunk of 8 KB at a
+// time; without a buffer of its own the stream moves them 4 KB a call.
 const size_t TEMP_PUFFER = 64 * 1024;
 
 // Sizes of a record: values per state, proof values per state, slot and grid counts.
@@ -230,6 +230,17 @@ int Prepare_Sized(Nachweis* proof, PunktDaten* r, int64_t n, int64_t d)
     return 1;
 }
 
+// A record for the next point of the window, its grids with room for as many entries as those of
+// the last point's record took (the points of a window come to chains of like lengths).
+int Prepare_Like(Nachweis* proof, PunktDaten* r, const Plan& p, const PunktDaten& last)
+{
+    if (!Prepare_Sized(proof, r, p.n, p.d))
+        return 0;
+    for (int32_t i = 0; i < r->gitterAnzahl && i < last.gitterAnzahl; ++i)
+        Reserve_ExtrInfo_Block(&r->gitter[i], last.gitter[i].poolSize);
+    return 1;
+}
+
 // Sizes of the index: values per state of its sources, proof values of the evaluation set, and
 // its point count.
 struct Lauf {
@@ -378,16 +389,23 @@ bool Superpose_Point(Nachweis* proof, PunktDaten* r, const Plan& p, const Lauf& 
 
 // ---- Phase 2 ---------------------------------------------------------------------------------
 
-// Every whole record of the file in order; a record read short ends the pass.
+// The point records of the window, in window order: those phase 1 wrote to the file, kept in
+// memory with their grids, so that phase 2 reads them without the file.
+using Punktsaetze = std::vector<PunktDaten>;
+
 template <typename F>
-void For_Each_Record(FILE* fp, PunktDaten* r, int32_t punkte, F f)
+void For_Each_Record(const Punktsaetze& saetze, int32_t punkte, F f)
 {
-    if (fseek(fp, 0, SEEK_SET) != 0)
-        return;
-    while (Read_Punktdaten(fp, r)) {
-        if (r->punkt >= 0 && r->punkt < punkte)
-            f(r->punkt);
-    }
+    for (const PunktDaten& r : saetze)
+        if (r.punkt >= 0 && r.punkt < punkte)
+            f(r, r.punkt);
+}
+
+void Free_Punktsaetze(Punktsaetze* saetze)
+{
+    for (PunktDaten& r : *saetze)
+        Free_Punktdaten(&r);
+    saetze->clear();
 }
 
 ErgebnisMatrix Row_View(double* values, int32_t n)
@@ -451,13 +469,14 @@ void Finish_Rows(const Lauf& l, int32_t* flags, ErgebnisMatrix* values)
 }
 
 // A collective result from one collective slot of every record.
-void Fill_Collective(FILE* fp, PunktDaten* r, const Plan& p, const Lauf& l, int64_t slot,
+void Fill_Collective(const Punktsaetze& saetze, const Plan& p, const Lauf& l, int64_t slot,
                      int32_t position, LastkollektivErgebnis* res)
 {
     const int32_t n = Smaller(p.n, res->zustand.spalten);
     const int32_t d = Smaller(p.d, res->nachweiswerte.spalten);
-    For_Each_Record(fp, r, Smaller(l.punkte, res->zustand.zeilen), [&](int32_t pt) {
-        const PunktDatenSlot& s = r->slots[slot];
+    For_Each_Record(saetze, Smaller(l.punkte, res->zustand.zeilen), [&](const PunktDaten& r,
+                                                                         int32_t pt) {
+        const PunktDatenSlot& s = r.slots[slot];
         if (!s.status[0])
             return;
         memcpy(Get_Ergebnis_Zeile(&res->zustand, pt), s.zustand, sizeof(double) * n);
@@ -479,8 +498,8 @@ void Fill_Collective(FILE* fp, PunktDaten* r, const Plan& p, const Lauf& l, int6
 
 struct Phase2 {
     Nachweis* proof;
-    FILE* fp;
-    PunktDaten* r;
+    const Punktsaetze& saetze;
+    PunktDaten* r;  // the slot layout (objects of the slots)
     const Plan& p;
     const Lauf& l;
     NachweisErgebnis* target;
@@ -510,12 +529,13 @@ int Extremierungen(Phase2& x)
         }
         const int32_t n = Smaller(x.p.n, res->zustaende.spalten);
         const int32_t d = Smaller(x.p.d, res->nachweiswerte.spalten);
-        For_Each_Record(x.fp, x.r, Smaller(x.l.punkte, res->zustaende.zeilen), [&](int32_t pt) {
+        For_Each_Record(x.saetze, Smaller(x.l.punkte, res->zustaende.zeilen), [&](const PunktDaten& r,
+                                                                                 int32_t pt) {
             double* row = Get_Ergebnis_Zeile(&res->zustaende, pt);
             double* proof_row = Get_Ergebnis_Zeile(&res->extremNachweiswerte, pt);
             for (int32_t j = 0; j < n; ++j) {
                 for (int32_t plane = 0; plane < 2; ++plane) {
-                    const PunktDatenSlot& s = x.r->slots[x.p.exSlot[e] + 2 * j + plane];
+                    const PunktDatenSlot& s = r.slots[x.p.exSlot[e] + 2 * j + plane];
                     if (!s.status[0])
                         continue;
                     memcpy(row + (plane ? res->zustaende.maxOffset : res->zustaende.minOffset) +
@@ -561,7 +581,7 @@ int Kollektive(Phase2& x)
             return 0;
         LastkollektivErgebnis* res = Create_Lastkollektiv_Result(x.proof, x.index);
         if (res)
-            Fill_Collective(x.fp, x.r, x.p, x.l, x.p.lkSlot[c], 0, res);
+            Fill_Collective(x.saetze, x.p, x.l, x.p.lkSlot[c], 0, res);
         if (out && out->exitLastkollektiv &&
             !out->exitLastkollektiv(x.l.nd, x.proof, lk, res, user, x.index)) {
             Log_Extraktionsfehler("Exit_Lastkollektiv: Nachweis %d, Lastkollektiv %d",
@@ -589,7 +609,7 @@ void Gruppen_Kollektive(Phase2& x, size_t k, LastkollektivGruppe* group)
             continue;
         LastkollektivErgebnis* res = Create_Lastkollektiv_Result(x.proof, x.index);
         if (res)
-            Fill_Collective(x.fp, x.r, x.p, x.l, slot, static_cast<int32_t>(h), res);
+            Fill_Collective(x.saetze, x.p, x.l, slot, static_cast<int32_t>(h), res);
         if (out->exitGruppenLastkollektiv &&
             !out->exitGruppenLastkollektiv(x.l.nd, x.proof, group, lk, res, user, x.index)) {
             Log_Extraktionsfehler("Exit_LastkollektivGruppenLastkollektiv: Nachweis %d, "
@@ -635,10 +655,11 @@ int Gruppen(Phase2& x)
         const int32_t d = Smaller(x.p.d, res->nachweiswerte.spalten);
         // Vectors of the result's collective area (collectives, or the 2 x n extreme states).
         const int64_t area = res->kollektive < slots ? res->kollektive : slots;
-        For_Each_Record(x.fp, x.r, Smaller(x.l.punkte, res->zustaende.zeilen), [&](int32_t pt) {
+        For_Each_Record(x.saetze, Smaller(x.l.punkte, res->zustaende.zeilen), [&](const PunktDaten& r,
+                                                                                 int32_t pt) {
             bool first_state = true;
             for (int64_t i = 0; i < slots; ++i) {
-                const PunktDatenSlot& s = x.r->slots[first + i];
+                const PunktDatenSlot& s = r.slots[first + i];
                 if (!s.status[0])
                     continue;
                 if (per_collective && i < area)
@@ -786,16 +807,31 @@ int Fill_Nachweis_Node_Data(Nachweis* proof, NachweisErgebnis** result, int inde
         JUV_FREE(puffer);
         puffer = nullptr;
     }
+    // Every record written is kept for phase 2 and the next point takes a fresh one; the memory
+    // is that of the window's points.
+    Punktsaetze saetze;
     bool ok = true;
+    bool frisch = true;
     for (int32_t pt = 0; ok && pt < l.punkte; ++pt) {
         const int selected = Is_Nachweispunkt_Ausgewaehlt(l.nd, pt);
-        Clear_Punktdaten(&record);
+        if (!frisch)
+            Clear_Punktdaten(&record);
+        frisch = false;
         record.punkt = pt;
         if (!Superpose_Point(proof, &record, p, l, pt))
             continue;
         if (selected && l.set && l.set->element)
             l.set->element(l.nd, pt, &record);
         ok = Write_Punktdaten(fp, &record) != 0;
+        if (!ok)
+            break;
+        saetze.push_back(record);
+        Init_Punktdaten(&record);
+        frisch = true;
+        if (!Prepare_Like(proof, &record, p, saetze.back())) {
+            Log_Extraktionsfehler("Fill_Nachweis_Node_Data: Nachweis %d", proof->header.id);
+            ok = false;
+        }
     }
     if (ok && (fflush(fp) != 0 || ftruncate(fileno(fp), ftello(fp)) != 0))
         ok = false;
@@ -804,11 +840,19 @@ int Fill_Nachweis_Node_Data(Nachweis* proof, NachweisErgebnis** result, int inde
         ok = *result != nullptr;
     }
     if (ok) {
-        Phase2 x{proof, fp, &record, p, l, *result, index, false};
+        // A record prepared for a point that gave no values gives its blocks back (the grids of
+        // the results take them up) and a kept one shows the slot layout.
+        PunktDaten* layout = &record;
+        if (frisch && !saetze.empty()) {
+            Free_Punktdaten(&record);
+            layout = &saetze.front();
+        }
+        Phase2 x{proof, saetze, layout, p, l, *result, index, false};
         ok = Extremierungen(x) && Kollektive(x) && Gruppen(x) && !x.failed;
     }
     fclose(fp);
     JUV_FREE(puffer);
+    Free_Punktsaetze(&saetze);
     Free_Punktdaten(&record);
     return ok ? 1 : 0;
 }

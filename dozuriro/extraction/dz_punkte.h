@@ -1,6 +1,6 @@
 // Point-wise proof evaluation: every point of the window is superposed once for all objects of
-// a proof, evaluated by the element run hook and kept in "temp.xtr"; the objects' results are
-// then built from the stored points.
+// a proof, evaluated by the element run hook, written to "temp.xtr" and kept in memory with the
+// window's other point records; the objects' results are then built from the kept records.
 #ifndef DZ_PUNKTE_H
 #define DZ_PUNKTE_H
 

@@ -119,13 +119,16 @@ void Record(const Info& info, Op op, int row, int column, int plane, int which, 
         Copy_ExtrInfo_Chain(from, cell, static_cast<float>(f));
 }
 
-// dst += p over n values (p apart from dst), four a step: the compiler pairs them, or takes all
-// four at once where the processor has the wider registers (each value is the same sum).
-inline __attribute__((always_inline)) void Add_Values(double* __restrict dst,
-                                                      const double* __restrict p, int n)
+// dst += p over N values (a multiple of four; p apart from dst), four a step and unrolled whole:
+// the compiler pairs them, or takes all four at once where the processor has the wider registers
+// (each value is the same sum).
+template <int N>
+inline __attribute__((always_inline)) void Add_Values_Of(double* __restrict dst,
+                                                         const double* __restrict p)
 {
-    int k = 0;
-    for (; k + 4 <= n; k += 4) {
+    static_assert(N % 4 == 0, "four values a step");
+#pragma GCC unroll 16
+    for (int k = 0; k < N; k += 4) {
         const double a = dst[k] + p[k];
         const double b = dst[k + 1] + p[k + 1];
         const double c = dst[k + 2] + p[k + 2];
@@ -135,6 +138,15 @@ inline __attribute__((always_inline)) void Add_Values(double* __restrict dst,
         dst[k + 2] = c;
         dst[k + 3] = d;
     }
+}
+
+// dst += p over n values (p apart from dst), as Add_Values_Of four a step.
+inline __attribute__((always_inline)) void Add_Values(double* __restrict dst,
+                                                      const double* __restrict p, int n)
+{
+    int k = 0;
+    for (; k + 4 <= n; k += 4)
+        Add_Values_Of<4>(dst + k, p + k);
     for (; k < n; ++k)
         dst[k] += p[k];
 }
@@ -146,9 +158,28 @@ inline __attribute__((always_inline)) void Add_Values(double* __restrict dst,
 #else
 #define ERG_WIDE_CLONES
 #endif
+template <int N>
+inline __attribute__((always_inline)) void Add_Into_Blocks_Of(double* mn, double* mx,
+                                                              const double* p1, const double* p2)
+{
+    for (int j = 0; j < N; ++j) {
+        const bool f2_high = p2[j] > p1[j];
+        Add_Values_Of<N>(mn + j * N, f2_high ? p1 : p2);
+        Add_Values_Of<N>(mx + j * N, f2_high ? p2 : p1);
+    }
+}
+
+// The 16 values of a state in the module's runs: with the count fixed every block is a few wide
+// adds without a loop of its own.
+const int kZustandWerte = 16;
+
 ERG_WIDE_CLONES void Add_Into_Blocks(double* mn, double* mx, const double* p1, const double* p2,
                                      int n)
 {
+    if (n == kZustandWerte) {
+        Add_Into_Blocks_Of<kZustandWerte>(mn, mx, p1, p2);
+        return;
+    }
     for (int j = 0; j < n; ++j) {
         const bool f2_high = p2[j] > p1[j];
         Add_Values(mn + static_cast<ptrdiff_t>(j) * n, f2_high ? p1 : p2, n);

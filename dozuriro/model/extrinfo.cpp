@@ -1009,6 +1009,13 @@ int Reset_ExtrInfo(ExtrInfoGrid* grid)
     return 1;
 }
 
+int Reserve_ExtrInfo_Block(ExtrInfoGrid* grid, int32_t count)
+{
+    if (!grid || !grid->cells)
+        return 0;
+    return count <= grid->capacity || Grow_Block(grid, count) ? 1 : 0;
+}
+
 int Reserve_ExtrInfo_Fresh(ExtrInfoGrid* grid, int32_t count)
 {
     ExtrInfoCell* f = grid ? grid->freeCell : nullptr;

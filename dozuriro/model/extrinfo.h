@@ -148,6 +148,9 @@ int Add_ExtrInfo_Source(Nachweis* proof, Extremierung* extremization, Lastkollek
 // in until it holds count, so that the entries the appends come to are the same. 1 when the
 // free list then holds count fresh entries, else 0 (a failed step changes nothing).
 int Reserve_ExtrInfo_Fresh(ExtrInfoGrid* grid, int32_t count);
+// Makes the grid's block hold at least count entries, so that its pool grows up to them without
+// moving; the pool and its entries stay as they are. 1, or 0 (nothing changed).
+int Reserve_ExtrInfo_Block(ExtrInfoGrid* grid, int32_t count);
 
 // A run of fresh entries for at most count appends of plain entries to cells of one grid: the
 // same as Append_ExtrInfo_Fresh entry after entry, with the checks made once. Open_ExtrInfo_Run

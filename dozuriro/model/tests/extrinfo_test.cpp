@@ -289,6 +289,35 @@ TEST(ExtrInfo, ReserveGrowsAFreshFreeListInTheStepsOfTheTakes)
     Free_ExtrInfo(twin);
 }
 
+// A block reserved ahead holds the pool's growth without moving it and changes neither the pool
+// nor what the appends come to.
+TEST(ExtrInfo, BlockReservedAheadKeepsThePoolInPlaceAndItsContents)
+{
+    ExtrInfoGrid* g = Create_ExtrInfo(1, 0, 2);
+    ExtrInfoGrid* twin = Create_ExtrInfo(1, 0, 2);
+    const ExtrInfoEntry e = E(0x2000, 1.5f, 1);
+    ExtrInfoGrid empty = {};
+    EXPECT_EQ(0, Reserve_ExtrInfo_Block(nullptr, 10));
+    EXPECT_EQ(0, Reserve_ExtrInfo_Block(&empty, 10));
+    ASSERT_EQ(1, Reserve_ExtrInfo_Block(g, 1000));
+    EXPECT_EQ(0, g->poolSize);
+    EXPECT_EQ(0, g->freeCell->count);
+    ASSERT_LE(1000, g->capacity);
+    const ExtrInfoEntry* block = g->pool;
+    for (int k = 0; k < 700; ++k) {
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(g, 0, k % 2)));
+        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(twin, 0, k % 2)));
+    }
+    EXPECT_EQ(block, g->pool);
+    // A smaller reservation leaves the block alone.
+    ASSERT_EQ(1, Reserve_ExtrInfo_Block(g, 10));
+    EXPECT_EQ(block, g->pool);
+    EXPECT_EQ(twin->poolSize, g->poolSize);
+    EXPECT_EQ(Swap_Form_Without_Owner(twin), Swap_Form_Without_Owner(g));
+    Free_ExtrInfo(g);
+    Free_ExtrInfo(twin);
+}
+
 // A chain copied into a cell of another grid takes the target's entries as appending its entries
 // one after the other does: from the untouched tail, across growths of the pool, and after
 // entries given back to the free list; sets through a source entry likewise.
