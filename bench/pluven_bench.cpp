@@ -5,11 +5,14 @@
 // d 0.45 m, A_s 10 cm2, C30/37, B500 without hardening, N 0): its results are printed beside
 // the closed-form values (parabola-rectangle block; transformed section with n = 6.06).
 //   build/bench/pluven_bench [calls [section]]   (default 2000; section rectangle or box: that one only)
+// PLUVEN_BENCH_BITS=1 writes every result value exactly (hexadecimal) to standard error, for
+// comparing two builds bit for bit.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <string>
 #include <vector>
@@ -127,6 +130,16 @@ const char kReferenzRiss[] = "x 11.614 cm, s_c -13.957, s_s 243.139 MN/m2";
 
 // Ultimate moment: the section of the bending proof (build mode 1, basic combination), solved
 // as the proof solves it; returns the accepted iterations.
+// The values exactly, when PLUVEN_BENCH_BITS is set.
+void Bits(const char* was, std::initializer_list<double> werte)
+{
+    static const bool an = std::getenv("PLUVEN_BENCH_BITS") != nullptr;
+    if (!an) return;
+    std::fprintf(stderr, "%s", was);
+    for (const double w : werte) std::fprintf(stderr, " %a", w);
+    std::fprintf(stderr, "\n");
+}
+
 void Traglast(Element& e, const char* name, double N, double My, int calls, const char* referenz = nullptr)
 {
     PluvenQuerschnitt* q = Build_Pluven_Querschnitt_Element(&e.inp, 1, 1, BR_MODELL_VORDEHNUNG);
@@ -152,6 +165,7 @@ void Traglast(Element& e, const char* name, double N, double My, int calls, cons
                       r.lastfaktor);
     else
         std::snprintf(text, sizeof text, "load factor %.4f, M_R = %.1f kNm", r.lastfaktor, r.lastfaktor * My);
+    Bits(name, {r.lastfaktor, r.v.alpha, r.v.eps0, r.v.kappa, r.v.lambda, r.r.N, r.r.My, r.r.Mz, r.r.R4, r.residuum});
     Zeile(name, "ultimate moment search", m, text, referenz ? referenz : "");
     Pluven_Release_Querschnitt(q);
 }
@@ -183,6 +197,7 @@ void Spannungen(Element& e, const char* name, double N, double My, int calls, co
         std::snprintf(text, sizeof text, "concrete %.2f / %.2f, steel %.1f, tendon %.1f MN/m2", beton[0], beton[2], smax,
                       e.inp.spannstahl.anzahl ? sp[0] : 0.0);
     }
+    Bits(name, {beton[0], beton[1], beton[2], beton[3], smin, smax, sp[0], sp[1]});
     Zeile(name, "cracked-state stresses", m, text, referenz ? referenz : "");
     if (!q) return;
     const PluvenResultanten T = {N, My + 0.01 * N * (NW_Zs(nq.werte[2], 1) - NW_Zs(nq.werte[0], 1)), 0.0, 0.0};
@@ -194,6 +209,7 @@ void Spannungen(Element& e, const char* name, double N, double My, int calls, co
         return g.iterationen;
     });
     std::snprintf(text, sizeof text, "eps0 %.4f, kappa %.4f per mille/m, res %.1e", g.v.eps0, g.v.kappa, g.residuum);
+    Bits(name, {g.v.alpha, g.v.eps0, g.v.kappa, g.v.lambda, g.residuum});
     Zeile(name, "  its equilibrium solve", n, text);
 }
 

@@ -107,6 +107,9 @@ void Bruchzustand_Residuum(int n, const double* x, double* f, double* fjac, int 
     if (!Pluven_Calc_Resultanten_Steifigkeit(k.q, &v, k.faktor, &km)) return;
     double e[4];
     const double len = Einheit(km.r, m, v.eps0 >= 0.0 ? 1.0 : -1.0, e);
+    // The utilisation's differences at once where the section allows, else point by point.
+    double um3[3], up3[3];
+    const bool differenzen = n == 3 && Pluven_Ausnutzung_Variablen_Differenzen(k.q, x, 0.001, um3, up3);
     double xs[4];
     for (int j = 0; j < n; ++j) {
         double* col = fjac + j * ld;
@@ -118,6 +121,10 @@ void Bruchzustand_Residuum(int n, const double* x, double* f, double* fjac, int 
             for (int i = 0; i < m; ++i) de[i] = (dr[i] - e[i] * p) / len;
             const double s = j == 0 ? -1.0 : 1.0;
             for (int i = 0; i < n - 1; ++i) col[i] = s * Punkt(k.basis[i], de, m);
+        }
+        if (differenzen) {
+            col[n - 1] = (um3[j] - up3[j]) * 500.0;
+            continue;
         }
         for (int i = 0; i < n; ++i) xs[i] = x[i];
         xs[j] = x[j] - 0.001;

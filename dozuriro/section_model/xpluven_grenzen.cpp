@@ -28,6 +28,34 @@ struct Projektion {
     double operator()(const PluvenQuerschnittsknoten* k) const { return c * (k->y - y0) + s * (k->z - z0); }
 };
 
+// Every node of the group's entries in the order of the entries, null nodes included (a
+// circle has none here).
+template <class F>
+inline __attribute__((always_inline)) void Knoten_Besuchen(const PluvenQuerschnittsgruppe* g, F&& besuche)
+{
+    int n;
+    void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
+    if (g->art == PLUVEN_PUNKTE) {
+        for (int i = 0; i < n; ++i)
+            if (eintraege[i]) besuche(static_cast<const PluvenPunktEintrag*>(eintraege[i])->knoten);
+    } else if (g->art == PLUVEN_FLAECHE) {
+        for (int i = 0; i < n; ++i) {
+            const PluvenQuerschnittskante* e = static_cast<const PluvenQuerschnittskante*>(eintraege[i]);
+            if (!e) continue;
+            besuche(e->anfang);
+            besuche(e->ende);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const PluvenLinienEintrag* le = static_cast<const PluvenLinienEintrag*>(eintraege[i]);
+            const PluvenQuerschnittskante* e = le ? le->kante : nullptr;
+            if (!e) continue;
+            besuche(e->anfang);
+            besuche(e->ende);
+        }
+    }
+}
+
 // Extent of a group along u (the coordinate `u` gives); 0 when it has none (no entries, a
 // hole). Every node of the group's entries counts, in the order of the entries.
 template <class U = Aktuell>
@@ -43,34 +71,13 @@ inline __attribute__((always_inline)) int Ausdehnung(const PluvenQuerschnittsgru
     }
     int gefunden = 0;
     double l = 0.0, h = 0.0;
-    auto nimm = [&](const PluvenQuerschnittsknoten* k) {
+    Knoten_Besuchen(g, [&](const PluvenQuerschnittsknoten* k) {
         if (!k) return;
         const double u = koordinate(k);
         if (!gefunden || u < l) l = u;
         if (!gefunden || u > h) h = u;
         gefunden = 1;
-    };
-    int n;
-    void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
-    if (g->art == PLUVEN_PUNKTE) {
-        for (int i = 0; i < n; ++i)
-            if (eintraege[i]) nimm(static_cast<const PluvenPunktEintrag*>(eintraege[i])->knoten);
-    } else if (g->art == PLUVEN_FLAECHE) {
-        for (int i = 0; i < n; ++i) {
-            const PluvenQuerschnittskante* e = static_cast<const PluvenQuerschnittskante*>(eintraege[i]);
-            if (!e) continue;
-            nimm(e->anfang);
-            nimm(e->ende);
-        }
-    } else {
-        for (int i = 0; i < n; ++i) {
-            const PluvenLinienEintrag* le = static_cast<const PluvenLinienEintrag*>(eintraege[i]);
-            const PluvenQuerschnittskante* e = le ? le->kante : nullptr;
-            if (!e) continue;
-            nimm(e->anfang);
-            nimm(e->ende);
-        }
-    }
+    });
     if (gefunden) {
         *lo = l;
         *hi = h;
@@ -278,7 +285,7 @@ void Verhaeltnisse(PluvenAusnutzung* a, double lo, double hi, double plus, doubl
 }
 
 // The limit-strain utilisation from the strains at the ends of each group's extent, which
-// `dehnung`(group, out) gives (0 for a group without extent). One pass over the groups. A
+// `dehnung`(group, its index, out) gives (0 for a group without extent). One pass over the groups. A
 // concrete group without tension (against a negative ec2) is rated as a part of a section in
 // tension aside, until the pass has found the highest concrete strain ec_max: without tension
 // anywhere the section is fully compressed.
@@ -297,7 +304,7 @@ inline __attribute__((always_inline)) void Ausnutzung_Bilden(const PluvenQuersch
         const PluvenQuerschnittsgruppe* g = static_cast<const PluvenQuerschnittsgruppe*>(gruppen[i]);
         const int m = Material(g);
         Randwerte r;
-        if (!m || !dehnung(g, &r)) continue;
+        if (!m || !dehnung(g, i, &r)) continue;
         const double lo = r.eps_lo, hi = r.eps_hi;
         if (m == PLUVEN_STAHL) {
             Verhaeltnisse(out, lo, hi, esu, esl);
@@ -321,7 +328,7 @@ inline __attribute__((always_inline)) void Ausnutzung_Bilden(const PluvenQuersch
         for (int i = 0; i < anzahl; ++i) {
             const PluvenQuerschnittsgruppe* g = static_cast<const PluvenQuerschnittsgruppe*>(gruppen[i]);
             Randwerte r;
-            if (Material(g) != PLUVEN_BETON || !dehnung(g, &r) || !(r.eps_hi <= 0.0)) continue;
+            if (Material(g) != PLUVEN_BETON || !dehnung(g, i, &r) || !(r.eps_hi <= 0.0)) continue;
             const double lo = r.eps_lo;
             double x;
             if (ecu < 2.0 * ec2) {
@@ -369,40 +376,131 @@ int Pluven_Calc_Grenzdehnungsausnutzung(PluvenQuerschnitt* q, const PluvenDehnun
     PluvenDrehung d;
     Pluven_Drehe_Querschnitt(q, n.alpha, &d);
     Ausnutzung_Bilden(q, out,
-                      [&](const PluvenQuerschnittsgruppe* g, Randwerte* r) { return Gruppen_Dehnung(q, g, &n, r); });
+                      [&](const PluvenQuerschnittsgruppe* g, int, Randwerte* r) { return Gruppen_Dehnung(q, g, &n, r); });
     Pluven_Drehung_Zurueck(q, &d);
     return 1;
 }
 
-__attribute__((flatten)) int Pluven_Ausnutzung_Variablen(PluvenQuerschnitt* q, const double* x, double* u)
+namespace {
+
+// Every group takes the state's own plane (lambda is 0) unless the line prestrains count and
+// some line has one.
+bool Variablen_Bereit(const PluvenQuerschnitt* q)
 {
-    // Every group takes the state's own plane (lambda is 0) unless the line prestrains count
-    // and some line has one.
     const uint32_t bereit = PLUVEN_F_GRENZDEHNUNGEN | PLUVEN_F_LINIEN | PLUVEN_F_GRUPPEN_GEPRUEFT;
     const uint32_t linienvordehnung = PLUVEN_F_HUELLE_VORDEHNUNG | PLUVEN_F_LINIENVORDEHNUNG;
-    if (!q || (q->flags & bereit) != bereit || (q->flags & linienvordehnung) == linienvordehnung) return 0;
-    // Without a turn: the strain of a node of the given coordinates (y, z) is
-    // eps0 + ky (y - y0) + kz (z - z0), the curvature components turned into the section's
-    // system; the lowest and highest strain of a group are the ends of its extent.
+    return q && (q->flags & bereit) == bereit && (q->flags & linienvordehnung) != linienvordehnung;
+}
+
+// Without a turn: the strain of a node of the given coordinates (y, z) is
+// eps0 + ky (y - y0) + kz (z - z0), the curvature components (x1, x2) turned into the
+// section's system by (c, s).
+Projektion Variablen_Projektion(const PluvenQuerschnitt* q, double c, double s, double x1, double x2)
+{
+    return Projektion{c * x1 - s * x2, s * x1 + c * x2, q->system.y0, q->system.z0};
+}
+
+// The circle's extent under the projection: the centre's value -/+ the curvature times the radius.
+inline int Kreis_Ausdehnung(const PluvenQuerschnittsgruppe* g, const Projektion& p, double x1, double x2,
+                            double* lo, double* hi)
+{
+    if (!g->mitte || g->radius < 0.0) return 0;
+    const double m = p(g->mitte), h = std::sqrt(x1 * x1 + x2 * x2) * g->radius;
+    *lo = m - h;
+    *hi = m + h;
+    return 1;
+}
+
+// The lowest and highest strain of a group are the ends of its extent.
+inline Randwerte Variablen_Randwerte(double eps0, double lo, double hi)
+{
+    return Randwerte{eps0 + lo, 0.0, eps0 + hi, 0.0};
+}
+
+}  // namespace
+
+__attribute__((flatten)) int Pluven_Ausnutzung_Variablen(PluvenQuerschnitt* q, const double* x, double* u)
+{
+    if (!Variablen_Bereit(q)) return 0;
     double c, s;
     Pluven_Kosinus_Sinus(q->system.theta, &c, &s);
     const double eps0 = -x[0];
-    const Projektion p = {c * x[1] - s * x[2], s * x[1] + c * x[2], q->system.y0, q->system.z0};
+    const Projektion p = Variablen_Projektion(q, c, s, x[1], x[2]);
     PluvenAusnutzung a = {0.0, 0.0, 0.0};
-    Ausnutzung_Bilden(q, &a, [&](const PluvenQuerschnittsgruppe* g, Randwerte* r) {
+    Ausnutzung_Bilden(q, &a, [&](const PluvenQuerschnittsgruppe* g, int, Randwerte* r) {
         double lo = 0.0, hi = 0.0;
         if (g->art == PLUVEN_KREIS) {
-            if (!g->mitte || g->radius < 0.0) return 0;
-            const double m = p(g->mitte), h = std::sqrt(x[1] * x[1] + x[2] * x[2]) * g->radius;
-            lo = m - h;
-            hi = m + h;
+            if (!Kreis_Ausdehnung(g, p, x[1], x[2], &lo, &hi)) return 0;
         } else if (!Ausdehnung(g, &lo, &hi, p)) {
             return 0;
         }
-        *r = Randwerte{eps0 + lo, 0.0, eps0 + hi, 0.0};
+        *r = Variablen_Randwerte(eps0, lo, hi);
         return 1;
     });
     *u = a.massgebend;
+    return 1;
+}
+
+__attribute__((flatten)) int Pluven_Ausnutzung_Variablen_Differenzen(PluvenQuerschnitt* q, const double* x, double h,
+                                                                     double* um, double* up)
+{
+    enum { GRUPPEN = 16, PAARE = 5 };
+    if (!Variablen_Bereit(q)) return 0;
+    int anzahl;
+    void* const* gruppen = Pluven_Eintraege(q->gruppen, &anzahl);
+    if (anzahl > GRUPPEN) return 0;
+    double c, s;
+    Pluven_Kosinus_Sinus(q->system.theta, &c, &s);
+    // The curvature pairs of the six points: x's own (for x0 -/+ h), x1 -/+ h, x2 -/+ h.
+    const double k1[PAARE] = {x[1], x[1] - h, x[1] + h, x[1], x[1]};
+    const double k2[PAARE] = {x[2], x[2], x[2], x[2] - h, x[2] + h};
+    Projektion p[PAARE];
+    for (int v = 0; v < PAARE; ++v) p[v] = Variablen_Projektion(q, c, s, k1[v], k2[v]);
+
+    // The extents of every group under the five projections, in one walk over its nodes.
+    struct Ausdehnungen {
+        int gefunden;
+        double lo[PAARE], hi[PAARE];
+    };
+    Ausdehnungen a[GRUPPEN];
+    for (int i = 0; i < anzahl; ++i) {
+        const PluvenQuerschnittsgruppe* g = static_cast<const PluvenQuerschnittsgruppe*>(gruppen[i]);
+        Ausdehnungen& e = a[i];
+        e.gefunden = 0;
+        if (!Material(g)) continue;  // the rating passes over it
+        if (g->art == PLUVEN_KREIS) {
+            e.gefunden = 1;
+            for (int v = 0; v < PAARE; ++v)
+                if (!Kreis_Ausdehnung(g, p[v], k1[v], k2[v], &e.lo[v], &e.hi[v])) e.gefunden = 0;
+            continue;
+        }
+        Knoten_Besuchen(g, [&](const PluvenQuerschnittsknoten* k) {
+            if (!k) return;
+            for (int v = 0; v < PAARE; ++v) {
+                const double u = p[v](k);
+                if (!e.gefunden || u < e.lo[v]) e.lo[v] = u;
+                if (!e.gefunden || u > e.hi[v]) e.hi[v] = u;
+            }
+            e.gefunden = 1;
+        });
+    }
+
+    // The six ratings: (x0 - h, x0 + h) with x's own pair, then the pairs of x1 and x2.
+    const auto bewerte = [&](double eps0, int v) {
+        PluvenAusnutzung r = {0.0, 0.0, 0.0};
+        Ausnutzung_Bilden(q, &r, [&](const PluvenQuerschnittsgruppe*, int i, Randwerte* rw) {
+            if (!a[i].gefunden) return 0;
+            *rw = Variablen_Randwerte(eps0, a[i].lo[v], a[i].hi[v]);
+            return 1;
+        });
+        return r.massgebend;
+    };
+    um[0] = bewerte(-(x[0] - h), 0);
+    up[0] = bewerte(-(x[0] + h), 0);
+    for (int j = 1; j < 3; ++j) {
+        um[j] = bewerte(-x[0], 2 * j - 1);
+        up[j] = bewerte(-x[0], 2 * j);
+    }
     return 1;
 }
 

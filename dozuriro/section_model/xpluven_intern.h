@@ -189,6 +189,10 @@ int Pluven_Ausnutzung(PluvenQuerschnitt* q, const PluvenDehnungsvektor* v, doubl
 // the nodes' given coordinates without turning the section: 0 when the section is not prepared
 // or the line prestrains take part (then Pluven_Ausnutzung).
 int Pluven_Ausnutzung_Variablen(PluvenQuerschnitt* q, const double* x, double* u);
+// The same at the six points x -/+ h e_j of the differences of a Jacobian (j = 0 .. 2, minus into
+// um[j], plus into up[j]), the section's nodes walked once: 0 when the section is not prepared,
+// the line prestrains take part or it has more than 16 groups.
+int Pluven_Ausnutzung_Variablen_Differenzen(PluvenQuerschnitt* q, const double* x, double h, double* um, double* up);
 
 // Capacity scale of the section against a target: the scale values, the point of the axial
 // resultant, and the factor s that lifts a target below 0.1 % of the capacity (at most 1e6).

@@ -251,30 +251,35 @@ void Zurueck_Rotation(double t, double* c, double* s)
     }
 }
 
-// a (m x n) times the rotations recorded in v and w.
-void R1_Mal_Q(int m, int n, double* a, int lda, const double* v, const double* w)
+// One recorded rotation applied to the columns j and n-1 of the n x n matrix a and to the
+// entries j and n-1 of the vector b.
+inline void Drehen(int n, double* aj, double* an, double* bj, double* bn, double c, double s)
+{
+    for (int i = 0; i < n; ++i) {
+        const double temp = c * aj[i] - s * an[i];
+        an[i] = s * aj[i] + c * an[i];
+        aj[i] = temp;
+    }
+    const double temp = c * *bj - s * *bn;
+    *bn = s * *bj + c * *bn;
+    *bj = temp;
+}
+
+// a (n x n) and the row vector b times the rotations recorded in v and w, each rotation
+// recovered once for both.
+void R1_Mal_Q(int n, double* a, int lda, double* b, const double* v, const double* w)
 {
     double* an = a + (n - 1) * lda;
     for (int nmj = 1; nmj < n; ++nmj) {
         const int j = n - 1 - nmj;
         double c, s;
         Zurueck_Rotation(v[j], &c, &s);
-        double* aj = a + j * lda;
-        for (int i = 0; i < m; ++i) {
-            const double temp = c * aj[i] - s * an[i];
-            an[i] = s * aj[i] + c * an[i];
-            aj[i] = temp;
-        }
+        Drehen(n, a + j * lda, an, b + j, b + n - 1, c, s);
     }
     for (int j = 0; j < n - 1; ++j) {
         double c, s;
         Zurueck_Rotation(w[j], &c, &s);
-        double* aj = a + j * lda;
-        for (int i = 0; i < m; ++i) {
-            const double temp = c * aj[i] + s * an[i];
-            an[i] = -s * aj[i] + c * an[i];
-            aj[i] = temp;
-        }
+        Drehen(n, a + j * lda, an, b + j, b + n - 1, c, -s);
     }
 }
 
@@ -445,8 +450,7 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
                 if (ratio >= 1e-4) qtf[j] = sum;
             }
             R1_Update(n, r, wa1, wa2, wa3);
-            R1_Mal_Q(n, n, fjac, ld, wa2, wa3);
-            R1_Mal_Q(1, n, qtf, 1, wa2, wa3);
+            R1_Mal_Q(n, fjac, ld, qtf, wa2, wa3);
             jeval = false;
         }
     }

@@ -260,7 +260,8 @@ TEST(PluvenGrenzen, LimitStrainUtilisation)
 // the bar at 2.5 is 1.0, the bar at esu is 1.0 (alpha 0); ecu at z = 0 and zero at z = 0.3 is
 // fully compressed, 1.0 (alpha pi/2). On a section with its own turned and shifted system and
 // groups of every kind it gives what the turned section gives, and it declines when the line
-// prestrains take part.
+// prestrains take part. The six points of a Jacobian's differences at once give exactly what
+// the points give one by one, and decline where those do or past 16 groups.
 TEST(PluvenGrenzen, UtilisationOfTheSolverVariables)
 {
     Stahlbeton t;
@@ -295,12 +296,35 @@ TEST(PluvenGrenzen, UtilisationOfTheSolverVariables)
         ASSERT_EQ(1, Pluven_Calc_Grenzdehnungsausnutzung(g.q, &v, &a));
         EXPECT_NEAR(a.massgebend, u, 1e-12 * a.massgebend) << x[0] << " " << x[1] << " " << x[2];
     }
+    const auto differenzen_wie_einzeln = [](PluvenQuerschnitt* q, const double* x, double h) {
+        double um[3], up[3];
+        ASSERT_EQ(1, Pluven_Ausnutzung_Variablen_Differenzen(q, x, h, um, up));
+        for (int j = 0; j < 3; ++j) {
+            double xs[3] = {x[0], x[1], x[2]}, u_minus = -1.0, u_plus = -1.0;
+            xs[j] = x[j] - h;
+            ASSERT_EQ(1, Pluven_Ausnutzung_Variablen(q, xs, &u_minus));
+            xs[j] = x[j] + h;
+            ASSERT_EQ(1, Pluven_Ausnutzung_Variablen(q, xs, &u_plus));
+            EXPECT_EQ(u_minus, um[j]) << j << ": " << x[0] << " " << x[1] << " " << x[2];
+            EXPECT_EQ(u_plus, up[j]) << j << ": " << x[0] << " " << x[1] << " " << x[2];
+        }
+    };
+    for (const auto& x : zustaende) differenzen_wie_einzeln(g.q, x, 0.001);
+    for (const auto& f : faelle) differenzen_wie_einzeln(t.q, f.x, 0.25);  // fully compressed among them
+
+    PluvenTestQuerschnitt viele;
+    PluvenSpannungsdehnungslinie* stahl = viele.Linie("BSt 500 S");
+    for (int i = 0; i < 17; ++i) viele.Punkt(stahl, 0.01 * i, 0.0, 0.001);
+    Pluven_Update_Querschnitt(viele.q, 0);
+    double um[3], up[3];
+    EXPECT_EQ(0, Pluven_Ausnutzung_Variablen_Differenzen(viele.q, zustaende[0], 0.001, um, up));
 
     Pluven_Get_Querschnittsgruppe(g.q, 0)->linie->par.epsV = -0.5;
     Pluven_Update_Querschnitt(g.q, PLUVEN_F_LINIEN);
     g.q->flags |= PLUVEN_F_HUELLE_VORDEHNUNG;
     double u = 0.0;
     EXPECT_EQ(0, Pluven_Ausnutzung_Variablen(g.q, zustaende[0], &u));
+    EXPECT_EQ(0, Pluven_Ausnutzung_Variablen_Differenzen(g.q, zustaende[0], 0.001, um, up));
 }
 
 // A fire law whose limit strain exceeds twice its peak strain (C30/37 at 500 °C, EN 1992-1-2
