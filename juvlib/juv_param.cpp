@@ -647,3 +647,157 @@ int Skip_Line(FILE* fp)
             return 1;
     return 0;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Number lines
+//
+// A line whose numbers are plain decimals, each followed by white space, is read from a copy of
+// the line; any other line is read again by fscanf itself. Values with at most 15 digits and a
+// power of ten up to 22 are one exact product or quotient (so rounded as strtod rounds them),
+// the others go to strtod.
+
+namespace {
+
+const int kLineReals = 8;
+
+bool Is_Space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool Is_Digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+const char* Skip_Spaces(const char* p)
+{
+    while (Is_Space(*p))
+        ++p;
+    return p;
+}
+
+// [+-]digits with at most 9 digits, followed by white space.
+bool Parse_Int(const char** at, int* value)
+{
+    const char* p = *at;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    int digits = 0;
+    long v = 0;
+    for (; Is_Digit(*p) && digits < 10; ++p, ++digits)
+        v = 10 * v + (*p - '0');
+    if (digits == 0 || digits > 9 || !Is_Space(*p))
+        return false;
+    *value = static_cast<int>(negative ? -v : v);
+    *at = p;
+    return true;
+}
+
+// [+-]digits[.digits][(e|E)[+-]digits] or [+-].digits[...], followed by white space.
+bool Parse_Real(const char** at, double* value)
+{
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* start = *at;
+    const char* p = start;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    int64_t mantissa = 0;
+    int significant = 0;  // digits from the first non-zero one on
+    int digits = 0;
+    int scale = 0;  // digits after the point
+    for (; Is_Digit(*p); ++p, ++digits)
+        if (significant > 0 || *p != '0') {
+            if (++significant <= 15)
+                mantissa = 10 * mantissa + (*p - '0');
+        }
+    if (*p == '.') {
+        for (++p; Is_Digit(*p); ++p, ++digits, ++scale)
+            if (significant > 0 || *p != '0') {
+                if (++significant <= 15)
+                    mantissa = 10 * mantissa + (*p - '0');
+            }
+    }
+    if (digits == 0)
+        return false;
+    int exponent = 0;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        const bool exp_negative = *p == '-';
+        if (*p == '-' || *p == '+')
+            ++p;
+        if (!Is_Digit(*p))
+            return false;
+        for (; Is_Digit(*p); ++p)
+            if (exponent < 10000)
+                exponent = 10 * exponent + (*p - '0');
+        if (exp_negative)
+            exponent = -exponent;
+    }
+    if (!Is_Space(*p))
+        return false;
+    const int power = exponent - scale;
+    double v;
+    if (significant <= 15 && power >= -22 && power <= 22) {
+        v = static_cast<double>(mantissa);
+        v = power >= 0 ? v * kPowers[power] : v / kPowers[-power];
+        if (negative)
+            v = -v;
+    } else {
+        char* end = nullptr;
+        v = std::strtod(start, &end);
+        if (end != p)
+            return false;
+    }
+    *value = v;
+    *at = p;
+    return true;
+}
+
+bool Parse_Number_Line(const char* line, int* first, double* reals, int n)
+{
+    const char* p = Skip_Spaces(line);
+    if (!Parse_Int(&p, first))
+        return false;
+    for (int k = 0; k < n; ++k) {
+        p = Skip_Spaces(p);
+        if (!Parse_Real(&p, reals + k))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int Read_Number_Line(FILE* fp, int* first, double* reals, int n)
+{
+    if (!fp || !first || n < 0 || n > kLineReals || (n > 0 && !reals))
+        return 0;
+    char line[256];
+    const long start = std::ftell(fp);
+    if (start >= 0 && std::fgets(line, sizeof line, fp)) {
+        const size_t len = std::strlen(line);
+        int v0 = 0;
+        double v[kLineReals];
+        // Only a whole line (the line end read) is taken from the copy.
+        if (line[len - 1] == '\n' && Parse_Number_Line(line, &v0, v, n)) {
+            *first = v0;
+            for (int k = 0; k < n; ++k)
+                reals[k] = v[k];
+            return 1;
+        }
+        if (std::fseek(fp, start, SEEK_SET) != 0)
+            return 0;
+    }
+    if (std::fscanf(fp, " %d", first) != 1)
+        return 0;
+    for (int k = 0; k < n; ++k)
+        if (std::fscanf(fp, " %lf", reals + k) != 1)
+            return 0;
+    Skip_Line(fp);
+    return 1;
+}

@@ -115,5 +115,8 @@ void Copy_Blank_Padded(const char* source, char* field, int size);
 int Seek_Keyword_Line(FILE* fp, const char* keyword, int from_start);
 // Reads through the next line end; 1 when one was read, 0 at the end of the file.
 int Skip_Line(FILE* fp);
+// An int and n reals (n at most 8) as fscanf(fp, " %d %lf %lf ...") reads them, then the rest
+// of that line (Skip_Line). 1 when all were read; else 0, the stream where fscanf left it.
+int Read_Number_Line(FILE* fp, int* first, double* reals, int n);
 
 #endif

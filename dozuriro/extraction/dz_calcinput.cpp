@@ -248,8 +248,8 @@ bool Read_Extremierung_Eintraege(FILE* fp, Einwirkungsbaum* tree, Extremierung* 
     const int32_t kind = e->header.type & 0xFFFF;
     for (int line = 1; line <= count; ++line) {
         int id = 0;
-        double f1 = 0.0, f2 = 0.0, f3 = 0.0, f4 = 0.0;
-        if (fscanf(fp, " %d %lf %lf %lf %lf", &id, &f1, &f2, &f3, &f4) != 5) {
+        double f[4] = {0.0, 0.0, 0.0, 0.0};
+        if (!Read_Number_Line(fp, &id, f, 4)) {
             if (s)
                 PrintMessage("Lesefehler: Nachweis %d: Extremierung %d, Unterextremierung %d.", p,
                              x, *s);
@@ -257,7 +257,7 @@ bool Read_Extremierung_Eintraege(FILE* fp, Einwirkungsbaum* tree, Extremierung* 
                 PrintMessage("Lesefehler: Nachweis %d: %d. Extremierung.", p, k);
             return false;
         }
-        Skip_Line(fp);
+        const double f1 = f[0], f2 = f[1], f3 = f[2], f4 = f[3];
         void* target = nullptr;
         if (kind == NW_EINTRAG_EINWIRKUNG) {
             target = Find_Einwirkung_ById(tree, id);

@@ -222,13 +222,24 @@ bool Add_Row_In_Run(const double* x, double* mn, double* mx, int n, double f1, d
         p2[k] = f2 * x[k];
     }
     Add_Into_Blocks(mn, mx, p1, p2, n);
-    // Local copies: the appends' stores cannot change them.
-    const ExtrInfoEntry e1 = *info.entry1, e2 = *info.entry2;
+    // The entries as the run stores them (end of chain), copied whole: the minimum cell's entry,
+    // then the maximum cell's, column by column, the longest chain noted once at the end.
+    ExtrInfoEntry e1 = *info.entry1, e2 = *info.entry2;
+    e1.next = -1;
+    e2.next = -1;
+    ExtrInfoEntry* pool = g->pool;
+    const int32_t at = run.first;
+    int32_t longest = g->longestChain;
     for (int j = 0; j < n; ++j) {
         const bool f2_high = p2[j] > p1[j];
-        Append_ExtrInfo_Run(&run, cmin + j, f2_high ? &e1 : &e2);
-        Append_ExtrInfo_Run(&run, cmax + j, f2_high ? &e2 : &e1);
+        const int32_t i = at + 2 * j;
+        std::memcpy(pool + i, f2_high ? &e1 : &e2, sizeof(ExtrInfoEntry));
+        std::memcpy(pool + i + 1, f2_high ? &e2 : &e1, sizeof(ExtrInfoEntry));
+        Link_ExtrInfo_Run_Entry(pool, cmin + j, i, &longest);
+        Link_ExtrInfo_Run_Entry(pool, cmax + j, i + 1, &longest);
     }
+    g->longestChain = longest;
+    run.next = at + 2 * n;
     Close_ExtrInfo_Run(&run);
     return true;
 }

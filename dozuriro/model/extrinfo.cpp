@@ -1,6 +1,7 @@
 // Provenance grid: cells, entry pool, chain operations, labels and the swap form.
 #include "extrinfo.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -270,12 +271,16 @@ int32_t Append_Fresh_Run(const ExtrInfoGrid* source, int32_t* from, int32_t coun
     const uint32_t settled = static_cast<uint32_t>(source->linked);
     int32_t i = *from;
     int32_t m = 0;
+    // Each entry is copied whole and then given its factor and its place in the run; a composite
+    // one is not written (the entries of the run beyond those taken must stay as they are).
     for (; m < most && static_cast<uint32_t>(i) < settled; ++m) {
-        const ExtrInfoEntry e = pool[i];
-        if (e.kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE))
+        if (pool[i].kind & (EXTRINFO_KETTE | EXTRINFO_QUELLE))
             break;
-        to[m] = ExtrInfoEntry{e.kind, e.factor1 * factor, e.factor2, e.object, at + m + 1};
-        i = e.next;
+        ExtrInfoEntry* t = to + m;
+        std::memcpy(t, pool + i, sizeof(ExtrInfoEntry));
+        t->factor1 *= factor;
+        i = t->next;
+        t->next = at + m + 1;
     }
     if (m == 0)
         return 0;
@@ -682,12 +687,14 @@ uint32_t Get_U32(const unsigned char* p)
 #endif
 }
 
+#if !(defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
 uint32_t Float_Bits(float f)
 {
     uint32_t u;
     std::memcpy(&u, &f, sizeof u);
     return u;
 }
+#endif
 
 float Bits_Float(uint32_t u)
 {
@@ -732,6 +739,21 @@ void Put_Words(SwapOut* out, const uint32_t* words, int n)
     for (int k = 0; k < n; ++k)
         Put_U32(at + 4 * k, words[k]);
     out->used += 4 * static_cast<size_t>(n);
+}
+
+// The first three words of an entry's record: kind and factors. On a little-endian host they
+// are the entry's first 12 bytes as stored.
+void Put_Head(unsigned char* p, const ExtrInfoEntry& e)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    static_assert(offsetof(ExtrInfoEntry, factor1) == 4 && offsetof(ExtrInfoEntry, factor2) == 8,
+                  "kind and factors lead the entry");
+    std::memcpy(p, &e, 12);
+#else
+    Put_U32(p, e.kind);
+    Put_U32(p + 4, Float_Bits(e.factor1));
+    Put_U32(p + 8, Float_Bits(e.factor2));
+#endif
 }
 
 // Word w of a record of the stream.
@@ -1205,17 +1227,15 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
                 object = e.object;
                 token = Token_Of(object);
             }
-            Put_U32(at, e.kind);
-            Put_U32(at + 4, Float_Bits(e.factor1));
-            Put_U32(at + 8, Float_Bits(e.factor2));
+            Put_Head(at, e);
             Put_U32(at + 12, token);
             Put_U32(at + 16, static_cast<uint32_t>(e.next));
             at += kEntryBytes;
         };
         // The settled entries as they are stored, the rest as they stand.
         const int32_t settled = end < grid->linked ? end : grid->linked;
-        for (; i < settled; ++i)
-            put(grid->pool[i]);
+        for (const ExtrInfoEntry* e = grid->pool + i; i < settled; ++i, ++e)
+            put(*e);
         for (; i < end; ++i)
             put(Entry_At(grid, i));
         out.used = static_cast<size_t>(at - out.bytes);

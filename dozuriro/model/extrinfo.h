@@ -184,21 +184,28 @@ inline bool Fits_ExtrInfo_Run(const ExtrInfoRun* run, const ExtrInfoCell* cell)
             static_cast<uint32_t>(cell->last) < static_cast<uint32_t>(run->first));
 }
 
+// Makes entry i (of the run, already written) the end of a fitting cell's chain; *longest takes
+// the chain's new length where it is longer.
+inline void Link_ExtrInfo_Run_Entry(ExtrInfoEntry* pool, ExtrInfoCell* cell, int32_t i,
+                                    int32_t* longest)
+{
+    if (cell->count > 0)
+        pool[cell->last].next = i;
+    else
+        cell->first = i;
+    const int32_t count = cell->count + 1;
+    cell->count = count;
+    cell->last = i;
+    if (count > *longest)
+        *longest = count;
+}
+
 inline void Append_ExtrInfo_Run(ExtrInfoRun* run, ExtrInfoCell* cell, const ExtrInfoEntry* e)
 {
     ExtrInfoEntry* pool = run->grid->pool;
     const int32_t i = run->next++;
     pool[i] = ExtrInfoEntry{e->kind, e->factor1, e->factor2, e->object, -1};
-    if (cell->count > 0) {
-        pool[cell->last].next = i;
-        ++cell->count;
-    } else {
-        cell->first = i;
-        cell->count = 1;
-    }
-    cell->last = i;
-    if (cell->count > run->grid->longestChain)
-        run->grid->longestChain = cell->count;
+    Link_ExtrInfo_Run_Entry(pool, cell, i, &run->grid->longestChain);
 }
 
 inline void Close_ExtrInfo_Run(ExtrInfoRun* run)

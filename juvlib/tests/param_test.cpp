@@ -3,6 +3,7 @@
 
 #include "zw_test_files.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -434,4 +435,82 @@ TEST(TextHelpers, SeekKeywordLineAndSkipLine)
     EXPECT_EQ(1, Skip_Line(f.get()));
     EXPECT_EQ(0, Skip_Line(f.get()));
     EXPECT_EQ(0, Skip_Line(nullptr));
+}
+
+// Read_Number_Line against fscanf(" %d %lf %lf %lf %lf") and Skip_Line on the same text: the
+// result, every value bit for bit and the place in the stream after the call must agree.
+TEST(TextHelpers, NumberLineReadsAsFscanf)
+{
+    const char* const cases[] = {
+        "7 1 2 3 4\nnext\n",
+        "-12 -1.5 +2.25e-3 1E5 .5\nnext\n",
+        "  3\t0.1 0.2 0.3 0.4   rest of line\nnext\n",
+        "3 1.35 1.0 0.0 -0.0\r\nnext\n",
+        "-0 0e0 -0e-0 5. +.25\nnext\n",
+        "1 0.30000000000000004 123456789012345678 1e-300 1.7976931348623157e308\nnext\n",
+        "1 1e23 4.9e-324 123456789012345 0.000000000000000000001\nnext\n",
+        "4 1 2 3 4x\nnext\n",
+        "12.5 1 2 3 4\nnext\n",
+        "\n\n  5 1 2 3 4\nnext\n",
+        "5 1 2\n3 4\nnext\n",
+        "1 0x10 2 3 4\nnext\n",
+        "1 inf nan 2 3\nnext\n",
+        "1 1e 2 3 4\nnext\n",
+        "1 1e+ 2 3 4\nnext\n",
+        "2147483647 1 2 3 4\nnext\n",
+        "+8 - 1 2 3\nnext\n",
+        "9 1 2 3 4",
+        "9 1 2 3\n",
+        "",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+        FILE* a = tmpfile();
+        FILE* b = tmpfile();
+        ASSERT_TRUE(a && b);
+        fputs(text, a);
+        fputs(text, b);
+        rewind(a);
+        rewind(b);
+        int id_a = 0, id_b = 0;
+        double fa[4] = {0, 0, 0, 0}, fb[4] = {0, 0, 0, 0};
+        const bool ok_a = Read_Number_Line(a, &id_a, fa, 4) == 1;
+        const bool ok_b = fscanf(b, " %d %lf %lf %lf %lf", &id_b, fb, fb + 1, fb + 2, fb + 3) == 5;
+        if (ok_b)
+            Skip_Line(b);
+        EXPECT_EQ(ok_a, ok_b);
+        if (ok_a && ok_b) {
+            EXPECT_EQ(id_a, id_b);
+            EXPECT_EQ(0, memcmp(fa, fb, sizeof fa));
+            EXPECT_EQ(ftell(a), ftell(b));
+            EXPECT_EQ(Rest_Of(a), Rest_Of(b));
+        }
+        fclose(a);
+        fclose(b);
+    }
+}
+
+// Values checked by hand: the exact decimal cases and the neighbours of 0.1 and 1e22.
+TEST(TextHelpers, NumberLineValues)
+{
+    FILE* fp = tmpfile();
+    ASSERT_TRUE(fp);
+    fputs(" 42 0.1 -1e22 2.5e-1 1.35\n-3 1e-22 7e0 -0 100\n", fp);
+    rewind(fp);
+    int id = 0;
+    double f[4];
+    ASSERT_EQ(1, Read_Number_Line(fp, &id, f, 4));
+    EXPECT_EQ(42, id);
+    EXPECT_EQ(0x1.999999999999ap-4, f[0]);
+    EXPECT_EQ(-0x1.0f0cf064dd592p+73, f[1]);
+    EXPECT_EQ(0.25, f[2]);
+    EXPECT_EQ(0x1.599999999999ap+0, f[3]);
+    ASSERT_EQ(1, Read_Number_Line(fp, &id, f, 4));
+    EXPECT_EQ(-3, id);
+    EXPECT_EQ(0x1.e392010175ee6p-74, f[0]);
+    EXPECT_EQ(7.0, f[1]);
+    EXPECT_TRUE(f[2] == 0.0 && std::signbit(f[2]));
+    EXPECT_EQ(100.0, f[3]);
+    EXPECT_EQ(0, Read_Number_Line(fp, &id, f, 4));
+    fclose(fp);
 }
