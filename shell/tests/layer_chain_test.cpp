@@ -13,8 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <unistd.h>
 #include "juv_test_paths.h"
+#include "zw_test_files.h"
 
 namespace {
 
@@ -218,6 +218,16 @@ std::vector<Link> Upward_Links(const fs::path& root) {
     return up;
 }
 
+// A small tree for the checks themselves, in a folder of its own.
+struct SmallTree {
+    TempDir tmp;
+    fs::path dir = tmp.path;
+    void Write(const std::string& rel, const std::string& text) const {
+        fs::create_directories((dir / rel).parent_path());
+        std::ofstream(dir / rel) << text;
+    }
+};
+
 }  // namespace
 
 TEST(LayerChain, EveryLibraryOfTheTreeHasItsPlaceAndTheKnownUpwardIncludesOnlyShrink) {
@@ -240,33 +250,27 @@ TEST(LayerChain, EveryLibraryOfTheTreeHasItsPlaceAndTheKnownUpwardIncludesOnlySh
 // The check itself: a copy of a small tree with one upward include more fails on exactly that
 // include, and the same tree without it passes.
 TEST(LayerChain, AnAddedUpwardIncludeIsNamedWithItsFileAndHeader) {
-    const fs::path dir = fs::temp_directory_path() / ("layer_chain_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    auto write = [&](const std::string& rel, const std::string& text) {
-        fs::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel) << text;
-    };
+    const SmallTree tree;
     for (const char* top : {"juvlib", "itools", "bridge", "shell"})
-        write(std::string(top) + "/CMakeLists.txt", "");
-    write("juvlib/juv_heap.h", "#pragma once\n");
-    write("itools/txt_blocks.h", "#include \"juv_heap.h\"\n");
-    write("bridge/proofs/brnach02.h", "#include \"txt_blocks.h\"\n");
-    write("bridge/proofs/tests/probe.h", "#pragma once\n");
-    write("shell/modul.cpp", "#include \"brnach02.h\"\n#include \"probe.h\"\n");
-    write("juvlib/juv_heap.cpp", "#include \"juv_heap.h\"\n#include <vector>\n");
+        tree.Write(std::string(top) + "/CMakeLists.txt", "");
+    tree.Write("juvlib/juv_heap.h", "#pragma once\n");
+    tree.Write("itools/txt_blocks.h", "#include \"juv_heap.h\"\n");
+    tree.Write("bridge/proofs/brnach02.h", "#include \"txt_blocks.h\"\n");
+    tree.Write("bridge/proofs/tests/probe.h", "#pragma once\n");
+    tree.Write("shell/modul.cpp", "#include \"brnach02.h\"\n#include \"probe.h\"\n");
+    tree.Write("juvlib/juv_heap.cpp", "#include \"juv_heap.h\"\n#include <vector>\n");
     std::vector<std::string> problems;
-    EXPECT_TRUE(Upward_Includes(dir, &problems).empty());
+    EXPECT_TRUE(Upward_Includes(tree.dir, &problems).empty());
     EXPECT_TRUE(problems.empty());
 
-    write("juvlib/juv_heap.cpp",
+    tree.Write("juvlib/juv_heap.cpp",
           "#include \"juv_heap.h\"\n  #include \"../bridge/proofs/brnach02.h\"\n");
-    const auto up = Upward_Includes(dir, &problems);
+    const auto up = Upward_Includes(tree.dir, &problems);
     ASSERT_EQ(up.size(), 1u);
     EXPECT_EQ(up[0].file, "juvlib/juv_heap.cpp");
     EXPECT_EQ(up[0].header, "brnach02.h");
     EXPECT_EQ(up[0].library, "bridge");
     EXPECT_TRUE(problems.empty());
-    fs::remove_all(dir);
 }
 
 TEST(LayerChain, LibrariesAndTestProgramsLinkOnlyTheLibrariesBeneathThem) {
@@ -284,24 +288,19 @@ TEST(LayerChain, LibrariesAndTestProgramsLinkOnlyTheLibrariesBeneathThem) {
 // The check of the CMake files on a small tree: a test program's DEPS and a library's DEPS or
 // target_link_libraries above it are named with the file; the ones beneath pass.
 TEST(LayerChain, AnAddedUpwardLinkIsNamedWithItsCMakeFile) {
-    const fs::path dir = fs::temp_directory_path() / ("layer_links_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    auto write = [&](const std::string& rel, const std::string& text) {
-        fs::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel) << text;
-    };
-    write("CMakeLists.txt", "add_subdirectory(nad)  # nad uses juvlib (a comment names no link)\n");
-    write("nad/CMakeLists.txt",
+    const SmallTree tree;
+    tree.Write("CMakeLists.txt", "add_subdirectory(nad)  # nad uses juvlib (a comment names no link)\n");
+    tree.Write("nad/CMakeLists.txt",
           "juv_library(nad DEPS itools juvlib PNG::PNG)\njuv_tests(nad_tests DEPS nad\n"
           "          plat_msvcrt PATHS \"X=bridge\")\n");
-    write("bridge/CMakeLists.txt", "juv_library(bridge DIRS proofs DEPS shell_record nad)\n");
-    EXPECT_TRUE(Upward_Links(dir).empty());
+    tree.Write("bridge/CMakeLists.txt", "juv_library(bridge DIRS proofs DEPS shell_record nad)\n");
+    EXPECT_TRUE(Upward_Links(tree.dir).empty());
 
-    write("nad/CMakeLists.txt",
+    tree.Write("nad/CMakeLists.txt",
           "juv_library(nad DEPS itools juvlib PNG::PNG)\njuv_tests(nad_tests DEPS nad\n"
           "          nachweise PATHS \"X=bridge\")\ntarget_link_libraries(nad PUBLIC \"bridge\")\n");
-    write("bridge/CMakeLists.txt", "juv_library(bridge DIRS proofs DEPS shell nad)\n");
-    auto up = Upward_Links(dir);
+    tree.Write("bridge/CMakeLists.txt", "juv_library(bridge DIRS proofs DEPS shell nad)\n");
+    auto up = Upward_Links(tree.dir);
     std::sort(up.begin(), up.end(), [](const Link& a, const Link& b) {
         return a.cmake_file + a.library < b.cmake_file + b.library;
     });
@@ -313,5 +312,4 @@ TEST(LayerChain, AnAddedUpwardLinkIsNamedWithItsCMakeFile) {
     EXPECT_EQ(up[1].library, "bridge");
     EXPECT_EQ(up[2].cmake_file, "nad/CMakeLists.txt");
     EXPECT_EQ(up[2].library, "nachweise");
-    fs::remove_all(dir);
 }
