@@ -6,22 +6,15 @@
 
 #include "zav_capture.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "msvcrt.h"
-#include "nad_version.h"
 #include "zav_grafik.h"
 #include "zav_para.h"
 #include "zav_text.h"
 #include "zw_stdio.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -193,36 +186,27 @@ TEST_F(ZavFormula, CheckLines) {
     EXPECT_EQ(m.Text(), Para(7, "a"));
 }
 
-// The version line with the annex library's reader registered, as at start-up.
+// The version line from a registered source: the program's text right-aligned, "???" for a
+// program without one (as unregistered), nothing for an empty text.
+const char* Version_Of(const char* program) {
+    if (std::strcmp(program, "7j-morva") == 0) return "7.12.05";
+    if (std::strcmp(program, "7j-leer") == 0) return "";
+    return nullptr;
+}
+
 class ZavVersion : public ZavFormula {
 protected:
     void SetUp() override {
         ZavFormula::SetUp();
-        Register_Nad_Version();
-        char tmpl[] = "/tmp/zavversionXXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        exec = tmpl;
-        const char* old = getenv("EXEC");
-        had = old != nullptr;
-        if (had) saved = old;
-        setenv("EXEC", exec.c_str(), 1);
+        ZavVersionDienst.lesen = Version_Of;
     }
     void TearDown() override {
-        if (had)
-            setenv("EXEC", saved.c_str(), 1);
-        else
-            unsetenv("EXEC");
-        fs::remove_all(exec);
         ZavVersionDienst.lesen = nullptr;
         ZavFormula::TearDown();
     }
-    std::string exec, saved;
-    bool had = false;
 };
 
 TEST_F(ZavVersion, VersionLine) {
-    fs::create_directories(exec + "/7j-morva");
-    std::ofstream(exec + "/7j-morva/VERSION") << "7.12.03\n<05\n";
     Print_Zav_Version(out.f, "7j-morva");
     EXPECT_EQ(out.Text(), "#SETMARGINS\n1 15.566690 0.000000\n" + Para(3, "7.12.05") +
                               "#SETMARGINS\n1 0.000000 0.000000\n");
@@ -230,10 +214,14 @@ TEST_F(ZavVersion, VersionLine) {
     Capture m;
     Print_Zav_Version(m.f, "7j-fehlt");
     EXPECT_NE(m.Text().find(Para(3, "7J-FEHLT Version: ???")), std::string::npos);
+    ZavVersionDienst.lesen = nullptr;
+    Capture u;
+    Print_Zav_Version(u.f, "7j-morva");
+    EXPECT_NE(u.Text().find(Para(3, "7J-MORVA Version: ???")), std::string::npos);
 
+    ZavVersionDienst.lesen = Version_Of;
     Capture e;
-    std::ofstream(exec + "/7j-morva/VERSION", std::ios::trunc) << "\n";
-    Print_Zav_Version(e.f, "7j-morva");
+    Print_Zav_Version(e.f, "7j-leer");
     EXPECT_EQ(e.Text(), "");
 }
 

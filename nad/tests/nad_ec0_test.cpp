@@ -1,11 +1,9 @@
-// Eurocode 0 block: standard values, text form with its older formats, and the transfer of the
-// building part into the proof factors.
+// Eurocode 0 block: standard values and the text form with its older formats.
 #include "nad_ec0.h"
 
 #include <gtest/gtest.h>
 
 #include "msvcrt.h"
-#include "nachweise.h"
 #include "nad_registry.h"
 #include "nad_test_util.h"
 
@@ -156,47 +154,6 @@ TEST(NadEC0, OldRecordPartWithVersionZero) {
     EXPECT_EQ(0, Read_NAD_Lastfaktoren(g.get(), &b, 0));
     EXPECT_EQ(0, Get_NAD_EC0_Format(&b));
     EXPECT_EQ(0, std::ftell(g.get()));
-}
-
-TEST(NadEC0, ApplyWritesTheBuildingRows) {
-    NadLastfaktoren* b = Get_NAD_EC0();
-    ASSERT_NE(nullptr, b);
-    const NadLastfaktoren saved = *b;
-    // Distinct γsup and γinf of the accidental and seismic actions.
-    b->slot[NAD_EC0_Hochbau_Gamma(1, 5)] = 1.05;
-    b->slot[NAD_EC0_Hochbau_Gamma(1, 5) + 1] = 0.95;
-    b->slot[NAD_EC0_Hochbau_Gamma(2, 6)] = 1.2;
-    b->slot[NAD_EC0_Hochbau_Gamma(2, 6) + 1] = 0.8;
-    b->slot[NAD_EC0_Hochbau_Gamma(3, 2) + 1] = 0.4;
-    UeberNN1000m = 0;
-    Apply_NAD_Lastfaktoren();
-    const NachweisWerteSatz& w = NachweisWerte;
-    EXPECT_DOUBLE_EQ(0.50, w.Eurocode_psi_0[6]);  // snow up to 1000 m
-    UeberNN1000m = 1;
-    EXPECT_EQ(0, Apply_NAD_Lastfaktoren());  // no rule page shown: nothing drawn again
-    UeberNN1000m = 0;
-    EXPECT_DOUBLE_EQ(0.70, w.Eurocode_psi_0[6]);  // snow above 1000 m
-    EXPECT_DOUBLE_EQ(0.50, w.Eurocode_psi_1[6]);
-    EXPECT_DOUBLE_EQ(0.50, w.Eurocode_psi_2_erdbeben[6]);
-    // Entries 0 to 5 from categories 0 to 5, 7 to 10 from 8 to 11.
-    EXPECT_DOUBLE_EQ(1.00, w.Eurocode_psi_0[2]);
-    EXPECT_DOUBLE_EQ(0.60, w.Eurocode_psi_0[7]);
-    EXPECT_DOUBLE_EQ(0.50, w.Eurocode_psi_2[10]);
-    EXPECT_DOUBLE_EQ(1.00, w.Eurocode_psi_2[9]);
-    const double sup_norm[6] = {1.35, 1.50, 1.35, 1.00, 1.00, 0};
-    const double inf_norm[6] = {1.00, 0, 0, 0, 1.00, 0};
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_DOUBLE_EQ(sup_norm[i], w.Eurocode_gamma_sup1_norm[i]) << i;
-        EXPECT_DOUBLE_EQ(inf_norm[i], w.Eurocode_gamma_inf1_norm[i]) << i;
-    }
-    // The inf rows of situations 1 and 2 take γsup of the accidental or seismic action.
-    EXPECT_DOUBLE_EQ(1.05, w.Eurocode_gamma_sup1_spec[5]);
-    EXPECT_DOUBLE_EQ(1.05, w.Eurocode_gamma_inf1_spec[5]);
-    EXPECT_DOUBLE_EQ(1.2, w.Eurocode_gamma_sup1_erdbeben[5]);
-    EXPECT_DOUBLE_EQ(1.2, w.Eurocode_gamma_inf1_erdbeben[5]);
-    EXPECT_DOUBLE_EQ(0.0, w.Eurocode_gamma_inf1_gebrauch[5]);
-    EXPECT_DOUBLE_EQ(0.4, w.Eurocode_gamma_inf1_gebrauch[2]);
-    *b = saved;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Tests of the version text of a program: the first line with patch markers, the length limit,
-// names that ignore case, and missing folders or files.
+// names that ignore case, missing folders or files, and the reader as the listing's source.
 #include "nad_version.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "zav_formula.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +82,16 @@ TEST_F(VersionFile, MissingPartsGiveNull) {
     unsetenv("EXEC");
     Write("7j-morva", "VERSION", "1\n");
     EXPECT_EQ(Read_Version_File("7j-morva"), nullptr);  // no EXEC
+}
+
+// Registered, the listing writer's version line reads the program's VERSION file.
+TEST_F(VersionFile, RegisteredAsTheListingsVersionSource) {
+    ZavVersionDienst.lesen = nullptr;
+    Register_Nad_Version();
+    EXPECT_EQ(ZavVersionDienst.lesen, &Read_Version_File);
+    Write("7j-morva", "VERSION", "7.12.03\n<05\n");
+    EXPECT_STREQ(ZavVersionDienst.lesen("7j-morva"), "7.12.05");
+    ZavVersionDienst.lesen = nullptr;
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Design requests of the nonlinear section model against hand values: the capacity of a
 // concrete rectangle in centric compression, a steel bar in tension, a strain plane through two
 // edge strains with its stress block, the evaluation points of a circle, the builder of the
-// reinforced-concrete section. Units: m, mm/m, kN/m2, kN, kNm.
+// reinforced-concrete section, the current section and its cleared answers. Units: m, mm/m,
+// kN/m2, kN, kNm.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -89,6 +91,39 @@ TEST(PluvenAnfragen, PredefinedLineLookupIsTheModelsOwn)
     EXPECT_EQ(&Pluven_Get_Predefined_Spannungsdehnungslinie, &Pluven_Find_Predefined_Spannungsdehnungslinie);
     EXPECT_EQ(FCD, Pluven_Get_Predefined_Spannungsdehnungslinie("B25")->par.betaD);
     EXPECT_EQ(nullptr, Pluven_Get_Predefined_Spannungsdehnungslinie("B 25"));
+}
+
+// The requests go to the current section; without one, or for a state it cannot carry, the
+// answer is cleared.
+TEST(PluvenAnfragen, CurrentSectionAndClearedAnswers)
+{
+    PluvenRequestErgebnis a;
+    const double anfrage[6] = {100.0, 20.0, 0.0, 1.0, 0.0, 0.0};
+    auto voll = [&] { std::memset(&a, 0x7F, sizeof a); };
+    voll();
+    EXPECT_EQ(1, Pluven_Query_Current_Querschnitt(3, anfrage, &a));  // no section
+    EXPECT_EQ(0.0, a.werte[0]);
+    // Plain concrete, which carries no tension.
+    PluvenQuerschnitt* q = Rechteck(0, 0, 0.3, 0.5, {});
+    EXPECT_EQ(1, Pluven_Select_Current_Querschnitt(0, 0, 0, q, 1, 0));
+    for (int code : {0, 6}) {
+        voll();
+        EXPECT_EQ(1, Pluven_Query_Current_Querschnitt(code, anfrage, &a));
+        EXPECT_EQ(0.0, a.werte[534]) << code;
+    }
+    // A state the section cannot carry (tension) leaves nothing behind: the cleared answer is the
+    // failure.
+    const double zuviel[6] = {1e12, 1e12, 0.0, 1.0, 0.0, 0.0};
+    voll();
+    EXPECT_EQ(1, Pluven_Query_Current_Querschnitt(3, zuviel, &a));
+    EXPECT_EQ(0.0, a.werte[0]);
+    EXPECT_EQ(0, Pluven_Select_Current_Querschnitt(0, 0, 0, nullptr, 1, 0));  // keeps q
+    EXPECT_EQ(1, Pluven_Release_Current_Querschnitt());
+    EXPECT_EQ(0, Pluven_Release_Current_Querschnitt());
+    Pluven_Select_Current_Querschnitt(0, 0, 0, q, 1, 0);
+    EXPECT_EQ(0, Pluven_Select_Current_Querschnitt(0, 0, 0, nullptr, 1, 1));  // forgets q
+    EXPECT_EQ(0, Pluven_Release_Current_Querschnitt());
+    Pluven_Release_Querschnitt(q);
 }
 
 TEST(PluvenAnfragen, BuilderCasesAndRefusals)

@@ -1,10 +1,12 @@
-// Steel grades: built-in rows of both tables, fallback rows, user grades, design values and the
-// grade list of a sheet. Strengths in N/mm2, thicknesses in mm.
+// Steel grades: built-in rows of both tables, fallback rows, user grades, design values, the
+// grade list of a sheet and the grades the thin-walled section asks. Strengths in N/mm2,
+// thicknesses in mm.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "dwqb.h"
 #include "stguete.h"
 #include "zelkwin.h"
 #include "zw_test.h"
@@ -65,6 +67,16 @@ TEST(Stahlguete, DesignValuesDivideByTheFactor)
     EXPECT_EQ(0, Calc_Stahlguete_Bemessungswerte(0x1002C, 10.0, 1.0, out));
     EXPECT_EQ(235.0, out[0]);
     EXPECT_EQ(0, Calc_Stahlguete_Bemessungswerte(5, 10.0, 1.1, nullptr));
+}
+
+// Registered at start-up, the plastic states of the thin-walled section take grade 5 up to 40 mm
+// as the table has it: fy 240, E 210000.
+TEST(Stahlguete, TheThinWalledSectionAsksTheRegisteredGrades)
+{
+    ASSERT_NE(nullptr, DwqbStahlgueten.festigkeit);
+    ASSERT_NE(nullptr, DwqbStahlgueten.e_modul);
+    EXPECT_EQ(240.0, DwqbStahlgueten.festigkeit(5, 1.0));
+    EXPECT_EQ(210000.0, DwqbStahlgueten.e_modul(5));
 }
 
 Stahlguete Zeile(int32_t number, const char* name, double fy)

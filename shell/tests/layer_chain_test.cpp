@@ -1,9 +1,11 @@
 // The libraries form a chain: no file of the product code includes a header of a library above
-// its own. Headers are named bare, so each is found by searching the tree; a header of a tests/ or
-// testing/ folder is no product header.
+// its own, and no library or test program of the CMake files links one above its own. Headers are
+// named bare, so each is found by searching the tree; a header of a tests/ or testing/ folder is no
+// product header.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,8 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <unistd.h>
 #include "juv_test_paths.h"
+#include "zw_test_files.h"
 
 namespace {
 
@@ -116,6 +118,91 @@ std::vector<Edge> Upward_Includes(const fs::path& root, std::vector<std::string>
     return up;
 }
 
+// Upward links of the CMake files not yet removed (CMake file, library linked). Like the includes,
+// the list only shrinks.
+const std::set<std::pair<std::string, std::string>> kKnownUpwardLinks = {
+    {"dozuriro/CMakeLists.txt", "profiles"},
+    {"nachweise/CMakeLists.txt", "bridge"},
+};
+
+// The words of a CMake file's commands, comments dropped: each command as its name followed by its
+// arguments.
+std::vector<std::vector<std::string>> Commands_Of(const fs::path& file) {
+    std::ifstream in(file);
+    std::string text, line;
+    while (std::getline(in, line)) text += line.substr(0, line.find('#')) + "\n";
+    std::vector<std::vector<std::string>> commands;
+    size_t p = 0;
+    while ((p = text.find('(', p)) != std::string::npos) {
+        size_t b = p;
+        while (b > 0 && (std::isalnum(static_cast<unsigned char>(text[b - 1])) || text[b - 1] == '_'))
+            --b;
+        const size_t end = text.find(')', p);
+        if (end == std::string::npos) break;
+        std::vector<std::string> words = {text.substr(b, p - b)};
+        std::string word;
+        for (size_t i = p + 1; i <= end; ++i) {
+            const char c = i < end ? text[i] : ' ';
+            if (c == ' ' || c == '\n' || c == '\t') {
+                if (!word.empty()) words.push_back(word);
+                word.clear();
+            } else if (c != '"') {
+                word += c;
+            }
+        }
+        commands.push_back(words);
+        p = end;
+    }
+    return commands;
+}
+
+struct Link {
+    std::string cmake_file, owner, library;  // owner links library
+};
+
+// The links of the libraries and test programs against the chain: the DEPS of juv_library and
+// juv_tests (a test program belongs to the library of its folder) and target_link_libraries of a
+// library of the chain. Names outside the chain (packages, programs) are no part of it.
+std::vector<Link> Upward_Links(const fs::path& root) {
+    std::vector<Link> up;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && (name[0] == '.' || name.compare(0, 5, "build") == 0))
+            it.disable_recursion_pending();
+        if (name != "CMakeLists.txt") continue;
+        const std::string rel = fs::relative(it->path(), root).generic_string();
+        for (const auto& words : Commands_Of(it->path())) {
+            if (words.size() < 2) continue;
+            std::string owner;
+            size_t first = words.size();
+            if (words[0] == "juv_library" || words[0] == "juv_tests") {
+                owner = words[0] == "juv_library" ? words[1] : Library_Of(rel);
+                first = std::find(words.begin(), words.end(), "DEPS") - words.begin() + 1;
+            } else if (words[0] == "target_link_libraries") {
+                owner = words[1];
+                first = 2;
+            }
+            const int level = Level_Of(owner);
+            if (level < 0) continue;
+            for (size_t i = first; i < words.size(); ++i) {
+                if (words[i] == "PATHS" || words[i] == "SHARDS" || words[i] == "DIR") break;
+                if (Level_Of(words[i]) > level) up.push_back({rel, owner, words[i]});
+            }
+        }
+    }
+    return up;
+}
+
+// A small tree for the checks themselves, in a folder of its own.
+struct SmallTree {
+    TempDir tmp;
+    fs::path dir = tmp.path;
+    void Write(const std::string& rel, const std::string& text) const {
+        fs::create_directories((dir / rel).parent_path());
+        std::ofstream(dir / rel) << text;
+    }
+};
+
 }  // namespace
 
 TEST(LayerChain, EveryLibraryOfTheTreeHasItsPlaceAndTheKnownUpwardIncludesOnlyShrink) {
@@ -138,31 +225,66 @@ TEST(LayerChain, EveryLibraryOfTheTreeHasItsPlaceAndTheKnownUpwardIncludesOnlySh
 // The check itself: a copy of a small tree with one upward include more fails on exactly that
 // include, and the same tree without it passes.
 TEST(LayerChain, AnAddedUpwardIncludeIsNamedWithItsFileAndHeader) {
-    const fs::path dir = fs::temp_directory_path() / ("layer_chain_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    auto write = [&](const std::string& rel, const std::string& text) {
-        fs::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel) << text;
-    };
+    const SmallTree tree;
     for (const char* top : {"juvlib", "itools", "bridge", "shell"})
-        write(std::string(top) + "/CMakeLists.txt", "");
-    write("juvlib/juv_heap.h", "#pragma once\n");
-    write("itools/txt_blocks.h", "#include \"juv_heap.h\"\n");
-    write("bridge/proofs/brnach02.h", "#include \"txt_blocks.h\"\n");
-    write("bridge/proofs/tests/probe.h", "#pragma once\n");
-    write("shell/modul.cpp", "#include \"brnach02.h\"\n#include \"probe.h\"\n");
-    write("juvlib/juv_heap.cpp", "#include \"juv_heap.h\"\n#include <vector>\n");
+        tree.Write(std::string(top) + "/CMakeLists.txt", "");
+    tree.Write("juvlib/juv_heap.h", "#pragma once\n");
+    tree.Write("itools/txt_blocks.h", "#include \"juv_heap.h\"\n");
+    tree.Write("bridge/proofs/brnach02.h", "#include \"txt_blocks.h\"\n");
+    tree.Write("bridge/proofs/tests/probe.h", "#pragma once\n");
+    tree.Write("shell/modul.cpp", "#include \"brnach02.h\"\n#include \"probe.h\"\n");
+    tree.Write("juvlib/juv_heap.cpp", "#include \"juv_heap.h\"\n#include <vector>\n");
     std::vector<std::string> problems;
-    EXPECT_TRUE(Upward_Includes(dir, &problems).empty());
+    EXPECT_TRUE(Upward_Includes(tree.dir, &problems).empty());
     EXPECT_TRUE(problems.empty());
 
-    write("juvlib/juv_heap.cpp",
+    tree.Write("juvlib/juv_heap.cpp",
           "#include \"juv_heap.h\"\n  #include \"../bridge/proofs/brnach02.h\"\n");
-    const auto up = Upward_Includes(dir, &problems);
+    const auto up = Upward_Includes(tree.dir, &problems);
     ASSERT_EQ(up.size(), 1u);
     EXPECT_EQ(up[0].file, "juvlib/juv_heap.cpp");
     EXPECT_EQ(up[0].header, "brnach02.h");
     EXPECT_EQ(up[0].library, "bridge");
     EXPECT_TRUE(problems.empty());
-    fs::remove_all(dir);
+}
+
+TEST(LayerChain, LibrariesAndTestProgramsLinkOnlyTheLibrariesBeneathThem) {
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const Link& l : Upward_Links(JUV_SOURCE_ROOT)) {
+        seen.insert({l.cmake_file, l.library});
+        EXPECT_TRUE(kKnownUpwardLinks.count({l.cmake_file, l.library}))
+            << l.cmake_file << ": " << l.owner << " links " << l.library << ", above it";
+    }
+    for (const auto& link : kKnownUpwardLinks)
+        EXPECT_TRUE(seen.count(link)) << link.first << " no longer links " << link.second
+                                      << ": remove it from the known upward links";
+}
+
+// The check of the CMake files on a small tree: a test program's DEPS and a library's DEPS or
+// target_link_libraries above it are named with the file; the ones beneath pass.
+TEST(LayerChain, AnAddedUpwardLinkIsNamedWithItsCMakeFile) {
+    const SmallTree tree;
+    tree.Write("CMakeLists.txt", "add_subdirectory(nad)  # nad uses juvlib (a comment names no link)\n");
+    tree.Write("nad/CMakeLists.txt",
+          "juv_library(nad DEPS itools juvlib PNG::PNG)\njuv_tests(nad_tests DEPS nad\n"
+          "          plat_msvcrt PATHS \"X=bridge\")\n");
+    tree.Write("bridge/CMakeLists.txt", "juv_library(bridge DIRS proofs DEPS shell_record nad)\n");
+    EXPECT_TRUE(Upward_Links(tree.dir).empty());
+
+    tree.Write("nad/CMakeLists.txt",
+          "juv_library(nad DEPS itools juvlib PNG::PNG)\njuv_tests(nad_tests DEPS nad\n"
+          "          nachweise PATHS \"X=bridge\")\ntarget_link_libraries(nad PUBLIC \"bridge\")\n");
+    tree.Write("bridge/CMakeLists.txt", "juv_library(bridge DIRS proofs DEPS shell nad)\n");
+    auto up = Upward_Links(tree.dir);
+    std::sort(up.begin(), up.end(), [](const Link& a, const Link& b) {
+        return a.cmake_file + a.library < b.cmake_file + b.library;
+    });
+    ASSERT_EQ(up.size(), 3u);
+    EXPECT_EQ(up[0].cmake_file, "bridge/CMakeLists.txt");
+    EXPECT_EQ(up[0].library, "shell");
+    EXPECT_EQ(up[1].cmake_file, "nad/CMakeLists.txt");
+    EXPECT_EQ(up[1].owner, "nad");
+    EXPECT_EQ(up[1].library, "bridge");
+    EXPECT_EQ(up[2].cmake_file, "nad/CMakeLists.txt");
+    EXPECT_EQ(up[2].library, "nachweise");
 }

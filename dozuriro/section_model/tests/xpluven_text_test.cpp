@@ -1,13 +1,11 @@
-// Text form of a PLUVEN section and the current-section requests.
+// Text form of a PLUVEN section.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "xpluven.h"
-#include "pluven_anfragen.h"
 
 namespace {
 
@@ -135,35 +133,6 @@ TEST(PluvenText, DumpShowsIdsOfTheEdgeNodes)
     // the area and the line group; the dump names the node ids, the text their numbers.
     EXPECT_EQ(" Querschnittskante 22 (5, R2)\n     type = 1, anf = 12, end = 13, stich = 0.25\n",
               t.Get());
-    Pluven_Release_Querschnitt(q);
-}
-
-TEST(PluvenRequests, CurrentSectionAndClearedAnswers)
-{
-    PluvenRequestErgebnis a;
-    const double anfrage[6] = {100.0, 20.0, 0.0, 1.0, 0.0, 0.0};
-    auto voll = [&] { std::memset(&a, 0x7F, sizeof a); };
-    voll();
-    EXPECT_EQ(1, Pluven_Query_Current_Querschnitt(3, anfrage, &a));  // no section
-    EXPECT_EQ(0.0, a.werte[0]);
-    PluvenQuerschnitt* q = Beispiel();
-    EXPECT_EQ(1, Pluven_Select_Current_Querschnitt(0, 0, 0, q, 1, 0));
-    for (int code : {0, 6}) {
-        voll();
-        EXPECT_EQ(1, Pluven_Query_Current_Querschnitt(code, anfrage, &a));
-        EXPECT_EQ(0.0, a.werte[534]) << code;
-    }
-    // A state the section cannot carry leaves nothing behind: the cleared answer is the failure.
-    const double zuviel[6] = {1e12, 1e12, 0.0, 1.0, 0.0, 0.0};
-    voll();
-    EXPECT_EQ(1, Pluven_Query_Current_Querschnitt(3, zuviel, &a));
-    EXPECT_EQ(0.0, a.werte[0]);
-    EXPECT_EQ(0, Pluven_Select_Current_Querschnitt(0, 0, 0, nullptr, 1, 0));  // keeps q
-    EXPECT_EQ(1, Pluven_Release_Current_Querschnitt());
-    EXPECT_EQ(0, Pluven_Release_Current_Querschnitt());
-    Pluven_Select_Current_Querschnitt(0, 0, 0, q, 1, 0);
-    EXPECT_EQ(0, Pluven_Select_Current_Querschnitt(0, 0, 0, nullptr, 1, 1));  // forgets q
-    EXPECT_EQ(0, Pluven_Release_Current_Querschnitt());
     Pluven_Release_Querschnitt(q);
 }
 

@@ -116,6 +116,11 @@ TEST(DwqbPunkt, EquivalentStressAndPointSystems)
 
 namespace {
 
+// The steel grades as the profile library answers grade 5 up to 40 mm: fy 240 N/mm2, E 210000
+// N/mm2 (another grade or thickness has none).
+double Festigkeit_Grade_5(int32_t code, double t) { return code == 5 && t <= 40.0 ? 240.0 : 0.0; }
+double E_Modul_Grade_5(int32_t code) { return code == 5 ? 210000.0 : 0.0; }
+
 struct DwqbPluvenSection : testing::Test {
     void SetUp() override
     {
@@ -159,6 +164,7 @@ TEST_F(DwqbPluvenSection, CallerLawSectionIsBuiltOnceAndReleasedByReset)
 
 TEST_F(DwqbPluvenSection, PlasticStatesNeedTheDetailedModel)
 {
+    DwqbStahlgueten = {Festigkeit_Grade_5, E_Modul_Grade_5};
     DwqbPlastischeZustaende r;
     EXPECT_EQ(0, Calc_DWQB_Plastische_Zustaende(nullptr));
     Dwqb_Export.optionen = 0;
@@ -183,8 +189,9 @@ TEST_F(DwqbPluvenSection, PlasticStatesNeedTheDetailedModel)
     ASSERT_EQ(1, Calc_DWQB_Plastische_Zustaende(&r));
     EXPECT_EQ(q, Dwqb_Pluven[0]);
 
-    // The law of the plastic states is grade 5 at the wall's 1 (<= 40): fy 240 N/mm2, E 210000
-    // N/mm2, so B = 240 x 10000 / 11, G = B / 150000, H = (B - 150 G) / (210000 - G).
+    // The law of the plastic states is grade 5 at the wall's 1 (<= 40) from the registered
+    // grades: fy 240 N/mm2, E 210000 N/mm2, so B = 240 x 10000 / 11, G = B / 150000,
+    // H = (B - 150 G) / (210000 - G).
     const double B = 2400000.0 / 11.0, G = B / 150000.0, H = (B - 150.0 * G) / (210000.0 - G);
     ASSERT_EQ(1, Pluven_Count_Spannungsdehnungslinien(q));
     const PluvenLinienParameter& p = Pluven_Get_Spannungsdehnungslinie(q, 0)->par;
@@ -192,6 +199,7 @@ TEST_F(DwqbPluvenSection, PlasticStatesNeedTheDetailedModel)
     EXPECT_NEAR(H, p.epsZ, 1e-12);
     EXPECT_NEAR(G, p.steigung, 1e-12);
     EXPECT_EQ(150.0, p.epsu);
+    DwqbStahlgueten = {nullptr, nullptr};
 }
 
 TEST_F(DwqbPluvenSection, WallReachesItsPlasticMomentUnderPureBending)

@@ -13,7 +13,7 @@
 #include "kombi_bruecke.h"
 #include "kriech.h"
 #include "lkom.h"
-#include "nachweise_fixture.h"
+#include "../../testing/nachweise_fixture.h"
 #include "nchw_io.h"
 #include "nchw_werte.h"
 #include "zw_test_files.h"
