@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "btn035.h"
-#include "inpdaten.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "modul.h"
-#include "nwmodul.h"
+#include "shell/btn035.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "shell/modul.h"
+#include "shell/nwmodul.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <new>
 #include <vector>
 
-#include "heat.h"
+#include "stbnch/proofs/heat.h"
 
-#include "allokationen.h"
+#include "bench/allokationen.h"
 
 int main(int argc, char** argv)
 {

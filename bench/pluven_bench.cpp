@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "br_geometrie.h"
-#include "brnach01.h"
-#include "cal_spannung_ii.h"
-#include "inpdaten.h"
-#include "xpluven.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proofs/brnach01.h"
+#include "bridge/proofs/cal_spannung_ii.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "dozuriro/section_model/xpluven.h"
 
-#include "allokationen.h"
+#include "bench/allokationen.h"
 
 namespace {
 

@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "biegebemessung.h"
-#include "calc21_nachweise.h"
-#include "dehnung_iteration.h"
-#include "dehnungszustand.h"
-#include "querschnitt_kontext.h"
-#include "schnittgroessen.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
-#include "traglast.h"
+#include "stbnch/calc/biegebemessung.h"
+#include "stbnch/calc/calc21_nachweise.h"
+#include "stbnch/calc/dehnung_iteration.h"
+#include "stbnch/calc/dehnungszustand.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
+#include "stbnch/calc/traglast.h"
 
-#include "allokationen.h"
+#include "bench/allokationen.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "br_dat01.h"
-#include "br_quer_edit.h"
-#include "br_faktorsaetze.h"
-#include "br_global.h"
-#include "br_global_inp.h"
-#include "br_optionen.h"
-#include "brnach02.h"
-#include "br_querschnitt.h"
-#include "brqinp.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "bridge/options/br_faktorsaetze.h"
+#include "bridge/options/br_global.h"
+#include "bridge/options/br_global_inp.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/proofs/brnach02.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/proof_section/brqinp.h"
 
 #endif

@@ -1,7 +1,7 @@
 # juv_library(<name> [DIRS <sub-folders...>] DEPS <libs...>)
 #   One static library from the *.cpp files of the current folder and of the listed sub-folders
-#   (one sub-folder per subsystem of a folder that holds several); the folder and each listed
-#   sub-folder are include directories of the library and of everything that links it.
+#   (one sub-folder per subsystem of a folder that holds several). The project root is the only
+#   include directory: every include names its header's folder from the root.
 function(juv_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(_dirs "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -15,14 +15,14 @@ function(juv_library name)
   endforeach()
   if(_src)
     add_library(${name} STATIC ${_src})
-    target_include_directories(${name} PUBLIC ${_dirs})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     if(ARG_DEPS)
       target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     endif()
   else()
     # A folder whose first module has not landed yet.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${_dirs})
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
     if(ARG_DEPS)
       target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     endif()
@@ -35,8 +35,9 @@ endfunction()
 #   registered with CTest as one entry that runs the whole program in one process, or as SHARDS
 #   entries that each run a share of its cases (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX; the
 #   default comes from JUV_TEST_SHARDS_<name>). SHARED names a folder of test helpers shared by the sub-folders' tests: its *.cpp
-#   files are compiled into the executable and its headers are found. The header
-#   juv_test_paths.h defines JUV_SOURCE_ROOT, JUV_TEST_DATA_DIR and each PATHS entry.
+#   files are compiled into the executable (its headers, like every other, are included from the
+#   root). The generated header juv_test_paths.h, included by its bare name, defines
+#   JUV_SOURCE_ROOT, JUV_TEST_DATA_DIR and each PATHS entry.
 # The programs whose cases take minutes under the sanitizers run in shards, so that a parallel
 # ctest is not left waiting on one of them.
 set(JUV_TEST_SHARDS_shell_tests 4)
@@ -63,9 +64,6 @@ function(juv_tests name)
     list(APPEND _src ${_shared})
   endif()
   add_executable(${name} ${_src})
-  if(ARG_SHARED)
-    target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SHARED}")
-  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   # The folders a test reads come from a generated header that only the tests needing them
   # include, so the other test objects do not depend on the checkout's folder.

@@ -1,15 +1,15 @@
 // Small drawing aids of property sheets: field boxes and texts, the sheet zoom, the pop-up sheets
 // of picture buttons, the "optische Kontrolle" button, bit arrays and colour lightness.
-#include "draw_helpers.h"
+#include "itools/draw_helpers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "tool_alloc.h"
-#include "tool_progress.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_progress.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Point in polygon, path length inside and overlap area of polygons, cutting a polygon by a line
 // and in-place polygon editing (scaling, growing, offsetting, dropping vertices).
-#include "geo_clip.h"
+#include "itools/geo_clip.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "geo_internal.h"
-#include "geo_intersect.h"
-#include "geo_plane.h"
-#include "geo_polygon.h"
-#include "tool_alloc.h"
-#include "tool_strings.h"
+#include "itools/geo_internal.h"
+#include "itools/geo_intersect.h"
+#include "itools/geo_plane.h"
+#include "itools/geo_polygon.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Intersection points of lines, segments, rays, circles and polylines, the slope-form helpers and
 // the tracked output arrays the operations fill.
-#include "geo_intersect.h"
+#include "itools/geo_intersect.h"
 
 #include <cmath>
 #include <vector>
 
-#include "geo_internal.h"
-#include "geo_plane.h"
-#include "juv_heap.h"
-#include "tool_alloc.h"
-#include "tool_strings.h"
+#include "itools/geo_internal.h"
+#include "itools/geo_plane.h"
+#include "juvlib/juv_heap.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_strings.h"
 
 // ---- output arrays ------------------------------------------------------------
 

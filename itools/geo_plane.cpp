@@ -1,12 +1,12 @@
 // Plane geometry: local and world frames, polygon orientation, line angles, points in the frame of
 // a line, distances, and constructions with circles and rectangles.
-#include "geo_plane.h"
+#include "itools/geo_plane.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "tool_alloc.h"
-#include "tool_strings.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Section properties of a plane polygon: area, perimeter, centroid, static, second and product
 // moments (summed in extended precision) and the equivalent rectangle.
-#include "geo_polygon.h"
+#include "itools/geo_polygon.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // Pixels and lines set in the one-bit pictures of picture buttons.
-#include "raster_bild.h"
+#include "itools/raster_bild.h"
 
 #include <cstdlib>
 

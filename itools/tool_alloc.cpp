@@ -1,13 +1,13 @@
 // Allocation helpers over the tracked heap that end the process when memory runs out.
-#include "tool_alloc.h"
+#include "itools/tool_alloc.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "tool_message.h"
+#include "juvlib/juv_heap.h"
+#include "itools/tool_message.h"
 
 namespace {
 

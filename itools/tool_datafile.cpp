@@ -1,13 +1,13 @@
 // Versioned text data files and their backup and comparison copies.
-#include "tool_datafile.h"
+#include "itools/tool_datafile.h"
 
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstring>
 
-#include "msvcrt.h"
-#include "tool_message.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_message.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Message output by mode (message box, console, collection slot, screen text, nowhere) and the
 // message collection slots.
-#include "tool_message.h"
+#include "itools/tool_message.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "tool_alloc.h"
-#include "tool_widget_state.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_widget_state.h"
+#include "platform/zelkwin/zelkwin.h"
 
 MessageCollection MessageState = {
     MESSAGE_MODE_BOX, 1, 0, 15, 20, {}, 0, -1, 0, 0, 0, 0,

@@ -1,12 +1,12 @@
 // Small screen routines: text widths, the rubber-band rectangle, sheet button state, progress bars,
 // saving and clearing a screen area, the zooming rectangle and the point-to-line hit test.
-#include "tool_progress.h"
+#include "itools/tool_progress.h"
 
 #include <cmath>
 #include <cstring>
 #include <ctime>
 
-#include "zelkwin.h"
+#include "platform/zelkwin/zelkwin.h"
 
 ProgressBar ProgressBars[PROGRESS_BAR_SLOTS];
 

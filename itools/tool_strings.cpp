@@ -1,6 +1,6 @@
 // String, number and array helpers: bits, angles, rounding, extremes, blanks, substrings, words,
 // version tails, interpolation, the property-sheet callback stack, comparators and sorting.
-#include "tool_strings.h"
+#include "itools/tool_strings.h"
 
 #include <cctype>
 #include <charconv>
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "juv_heap.h"
-#include "zelkwin.h"
-#include "msvcrt.h"
-#include "tool_alloc.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_alloc.h"
+#include "platform/zelkwin/zelkwin.h"
 
 // ============================================================================
 // Bits, angles, numbers

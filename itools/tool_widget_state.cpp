@@ -1,16 +1,16 @@
 // The widget layer's current target (view area, font, colours) and its text items: plain, aligned,
 // shadow, small, clickable and symbol texts with their widths, and the value-band colours.
-#include "tool_widget_state.h"
+#include "itools/tool_widget_state.h"
 
 #include <cstdarg>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "tool_progress.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_progress.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 ViewWidgetState ViewWidget = {-1, 0x1000, 0, 0, {-1, -1000, -1000, nullptr, nullptr}, 0, 0};
 

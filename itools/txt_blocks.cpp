@@ -1,14 +1,14 @@
 // Text blocks and small string helpers.
-#include "txt_blocks.h"
+#include "itools/txt_blocks.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
-#include "juv_files.h"
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "txt_readers.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "juvlib/txt_readers.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // User comments: the comment sheet, the wrapping of a text to a pixel width, the listing block
 // with its logo, the wrapped text in a view area and the box about missing memory.
-#include "ui_comment.h"
+#include "itools/ui_comment.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "txt_blocks.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zav_para.h"
-#include "zelkgrft.h"
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "itools/txt_blocks.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "itools/zav_para.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

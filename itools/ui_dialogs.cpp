@@ -1,19 +1,19 @@
 // Register dialogs: modal property sheets of one or more pages with register tabs, nested up to
 // five levels, with page changes, commits and the cancel, accept and rebuild requests.
-#include "ui_dialogs.h"
+#include "itools/ui_dialogs.h"
 
 #include <cstring>
 #include <vector>
 
-#include "draw_helpers.h"
-#include "juv_filedlg.h"
-#include "tool_strings.h"
-#include "tool_widget_state.h"
-#include "ui_fields.h"
-#include "ui_hover.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "zelkwin.h"
+#include "itools/draw_helpers.h"
+#include "juvlib/juv_filedlg.h"
+#include "itools/tool_strings.h"
+#include "itools/tool_widget_state.h"
+#include "itools/ui_fields.h"
+#include "itools/ui_hover.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

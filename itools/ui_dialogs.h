@@ -5,7 +5,7 @@
 #ifndef UI_DIALOGS_H
 #define UI_DIALOGS_H
 
-#include "ui_valuefields.h"
+#include "itools/ui_valuefields.h"
 
 enum { REGISTER_DIALOG_DEPTH = 5 };
 

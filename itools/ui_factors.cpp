@@ -1,19 +1,19 @@
 // Factor tables of the widget layer: column records and widths, the drawn column headers and
 // legend, and the notes re-activation page.
-#include "ui_factors.h"
+#include "itools/ui_factors.h"
 
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "tool_alloc.h"
-#include "tool_strings.h"
-#include "tool_widget_state.h"
-#include "ui_world.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_strings.h"
+#include "itools/tool_widget_state.h"
+#include "itools/ui_world.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

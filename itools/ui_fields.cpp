@@ -1,7 +1,7 @@
 // Input fields of the widget layer (text, number, integer and list fields, check boxes, radio
 // options, picture buttons, framed labels) and the per-level registries of scaled, integer and
 // limited fields.
-#include "ui_fields.h"
+#include "itools/ui_fields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "draw_helpers.h"
-#include "msvcrt.h"
-#include "tool_message.h"
-#include "tool_strings.h"
-#include "tool_widget_state.h"
-#include "ui_world.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "itools/draw_helpers.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_message.h"
+#include "itools/tool_strings.h"
+#include "itools/tool_widget_state.h"
+#include "itools/ui_world.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 FieldRect LastFieldRect = {0, 0, 0, 0, 0};
 

@@ -2,13 +2,13 @@
 // and reset them through the standard grades the materials library registers.
 #include <cstring>
 
-#include "grade_records.h"
-#include "tool_widget_state.h"
-#include "ui_dialogs.h"
-#include "ui_fields.h"
-#include "ui_grades.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "itools/grade_records.h"
+#include "itools/tool_widget_state.h"
+#include "itools/ui_dialogs.h"
+#include "itools/ui_fields.h"
+#include "itools/ui_grades.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Concrete and reinforcing-steel grade lists of the grade pickers: old, normal and lightweight
 // grades, separators and the free entry, and the lookup of entries.
-#include "ui_grades.h"
+#include "itools/ui_grades.h"
 
 #include <cstring>
 
-#include "juv_heap.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 // Hover help boxes and rollover buttons of the widget layer: hover areas, the saved screen
 // rectangle under the box, and the ready-made import and file buttons.
-#include "ui_hover.h"
+#include "itools/ui_hover.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "juv_forcesel.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "tool_progress.h"
-#include "tool_widget_state.h"
-#include "ui_fields.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "juvlib/juv_forcesel.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_progress.h"
+#include "itools/tool_widget_state.h"
+#include "itools/ui_fields.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 HoverText HoverTexts[HOVER_TEXT_MAX];
 RolloverButton RolloverButtons[ROLLOVER_MAX];

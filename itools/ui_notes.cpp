@@ -1,18 +1,18 @@
 // Display of a message collection slot: message box, notes window with its check box, yes/no
 // question, console, or bold text box in the listing.
-#include "ui_notes.h"
+#include "itools/ui_notes.h"
 
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "tool_message.h"
-#include "tool_widget_state.h"
-#include "ui_dialogs.h"
-#include "ui_fields.h"
-#include "view_area.h"
-#include "zav_textbox.h"
-#include "zelkwin.h"
+#include "itools/tool_message.h"
+#include "itools/tool_widget_state.h"
+#include "itools/ui_dialogs.h"
+#include "itools/ui_fields.h"
+#include "itools/view_area.h"
+#include "itools/zav_textbox.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

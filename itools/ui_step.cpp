@@ -1,18 +1,18 @@
 // The step window with its counters, status texts and bars, and the please-wait box.
-#include "ui_step.h"
+#include "itools/ui_step.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 
-#include "draw_helpers.h"
-#include "msvcrt.h"
-#include "tool_message.h"
-#include "tool_widget_state.h"
-#include "ui_wait.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "itools/draw_helpers.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_message.h"
+#include "itools/tool_widget_state.h"
+#include "itools/ui_wait.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Value-field lists: row records in a view area with delete, duplicate and append buttons, and
 // column header menus that sort or fill a column.
-#include "ui_valuefields.h"
+#include "itools/ui_valuefields.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 ValueFieldList ValueFieldLists[VALUE_FIELD_LIST_COUNT];
 int ValueFieldMenuList = -1;

@@ -1,5 +1,5 @@
 // Waiting animations: the deadline timer, the stepped sand clock and the threaded busy animation.
-#include "ui_wait.h"
+#include "itools/ui_wait.h"
 
 #include <atomic>
 #include <chrono>
@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "zelkwin.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

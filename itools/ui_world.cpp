@@ -1,16 +1,16 @@
 // World-coordinate drawing on the current view area: its own transform and the lines, boxes,
 // circles, arcs, polygons and dimension lines it adds as view items.
-#include "ui_world.h"
+#include "itools/ui_world.h"
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "geo_plane.h"
-#include "tool_widget_state.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "itools/geo_plane.h"
+#include "itools/tool_widget_state.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 ViewWorldTransform ViewWorld = {0.0, 0.0, 0.0, 1.0, 1};
 

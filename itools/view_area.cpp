@@ -1,14 +1,14 @@
 // The table of scrollable view areas: creating, reshaping and deleting areas, their host sliders,
 // scrolling, settings and short keys, and the item list of each area.
-#include "view_area.h"
+#include "itools/view_area.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Event handling of the scrollable view areas: hover wait, short keys, presses on items, field
 // editing and the list and picture drop-down pop-ups.
-#include "view_click.h"
+#include "itools/view_click.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tool_progress.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "itools/tool_progress.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 ViewTooltipState ViewTooltip = {0, 0};
 

@@ -7,7 +7,7 @@
 #ifndef VIEW_CLICK_H
 #define VIEW_CLICK_H
 
-#include "view_area.h"
+#include "itools/view_area.h"
 
 // 1 when the area used the event (an item was hit, an option selection was
 // reset or a short key was taken), else 0 (also for a bad index or a free slot).

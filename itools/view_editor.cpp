@@ -1,14 +1,14 @@
 // Multi-line text editor item of the view areas: wrapping, caret, selection, keys, clipboard,
 // the pop-up menu of extra characters and the fill and position bars.
-#include "view_editor.h"
+#include "itools/view_editor.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "juv_heap.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/zelkwin/zelkwin.h"
 
 TextEditorState* Current_Text_Editor = nullptr;
 

@@ -4,7 +4,7 @@
 #ifndef VIEW_EDITOR_H
 #define VIEW_EDITOR_H
 
-#include "view_items.h"
+#include "itools/view_items.h"
 
 // State block of the editor being edited, null otherwise.
 extern TextEditorState* Current_Text_Editor;

@@ -1,16 +1,16 @@
 // Items of the scrollable view areas: the builders and setters of every item kind and the drawing
 // of the items onto the screen.
-#include "view_items.h"
+#include "itools/view_items.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "tool_progress.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_progress.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 const unsigned short VIEW_DROPDOWN_PICTURE[13] = {0xFFF8, 0x8008, 0x8008, 0x8008, 0x8008,
                                                   0xBFE8, 0x9FC8, 0x8F88, 0x8708, 0x8208,

@@ -11,7 +11,7 @@
 #ifndef VIEW_ITEMS_H
 #define VIEW_ITEMS_H
 
-#include "view_area.h"
+#include "itools/view_area.h"
 
 // State block of a multi-line text editor item (kind 19).
 struct TextEditorState {

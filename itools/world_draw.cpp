@@ -1,18 +1,18 @@
 // Screen drawing in world coordinates: the process-wide transform, line width and style, and dots,
 // lines, bars, boxes, circles, polygons, arrows, axes, dimension lines and texts.
-#include "world_draw.h"
+#include "itools/world_draw.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "geo_plane.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "tool_progress.h"
-#include "tool_strings.h"
-#include "zelkwin.h"
+#include "itools/geo_plane.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_progress.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Arrows, label lines, triangle marks and symbols and the hatched base of the listing graphics.
-#include "zav_arrows.h"
+#include "itools/zav_arrows.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "geo_plane.h"
-#include "tool_strings.h"
-#include "zav_curves.h"
-#include "zav_grafik.h"
+#include "itools/geo_plane.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_curves.h"
+#include "itools/zav_grafik.h"
 
 namespace {
 

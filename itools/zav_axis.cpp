@@ -1,15 +1,15 @@
 // Axis diagrams of the listing graphics: the diagram record (init, copy, free) and its drawing.
-#include "zav_axis.h"
+#include "itools/zav_axis.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "geo_plane.h"
-#include "msvcrt.h"
-#include "tool_alloc.h"
-#include "tool_strings.h"
-#include "zav_curves.h"
-#include "zav_grafik.h"
+#include "itools/geo_plane.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_curves.h"
+#include "itools/zav_grafik.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Table columns of the listing tables: column types, cell texts, markers, printed width, the
 // footnote registry and the inline cell graphics.
-#include "zav_cells.h"
+#include "itools/zav_cells.h"
 
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "tool_alloc.h"
-#include "tool_strings.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // Curved shapes of the listing graphics: arcs, filled circles, sectors, rings and slots, filled
 // sections with holes, boxed and circled texts, and the fill-pattern sample sheet.
-#include "zav_curves.h"
+#include "itools/zav_curves.h"
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "geo_plane.h"
-#include "juv_files.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_formula.h"
-#include "zav_grafik.h"
-#include "zav_plotfile.h"
-#include "zelkgrft.h"
+#include "itools/geo_plane.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_formula.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_plotfile.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

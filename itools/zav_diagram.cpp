@@ -1,13 +1,13 @@
 // Value diagrams of the listing graphics: a curve over equally spaced or given coordinates with
 // its filled area, value axis, label and title.
-#include "zav_diagram.h"
+#include "itools/zav_diagram.h"
 
 #include <cmath>
 
-#include "geo_plane.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_grafik.h"
+#include "itools/geo_plane.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_grafik.h"
 
 namespace {
 

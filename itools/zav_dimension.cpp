@@ -1,20 +1,20 @@
 // Dimension lines of the listing graphics: single dimensions with their labels and units, and
 // chains of dimensions over a row of points or a point array.
-#include "zav_dimension.h"
+#include "itools/zav_dimension.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "geo_plane.h"
-#include "juv_heap.h"
-#include "juv_ptrarray.h"
-#include "msvcrt.h"
-#include "tool_alloc.h"
-#include "tool_strings.h"
-#include "zav_curves.h"
-#include "zav_grafik.h"
-#include "zav_plotfile.h"
+#include "itools/geo_plane.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_ptrarray.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_curves.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_plotfile.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The text anchor code of listing graphics texts from the horizontal and vertical selectors.
-#include "zav_format.h"
+#include "itools/zav_format.h"
 
 int Zav_Text_Anchor(int h, int v) {
     int hb = h == 0 ? ZAV_ANCHOR_H_08 : h == 4 ? ZAV_ANCHOR_H_CENTRE : ZAV_ANCHOR_H_20;

@@ -1,6 +1,6 @@
 // Single-line writers of the listing: formula, table and title lines, check lines with their
 // relations, value lists, markup tests and the version line.
-#include "zav_formula.h"
+#include "itools/zav_formula.h"
 
 #include <cctype>
 #include <cmath>
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_format.h"
-#include "zav_grafik.h"
-#include "zav_para.h"
-#include "zav_text.h"
-#include "zelkgrft.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_format.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_para.h"
+#include "itools/zav_text.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

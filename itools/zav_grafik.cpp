@@ -1,18 +1,18 @@
 // Listing graphics blocks: the block head, the drawing state with its settings and figure box,
 // and the primitives (lines, rectangles, polygons, fills, texts, colours) in paper coordinates.
-#include "zav_grafik.h"
+#include "itools/zav_grafik.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <vector>
 
-#include "draw_helpers.h"
-#include "geo_plane.h"
-#include "msvcrt.h"
-#include "tool_message.h"
-#include "tool_strings.h"
-#include "zav_format.h"
+#include "itools/draw_helpers.h"
+#include "itools/geo_plane.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_message.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_format.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Headings of listing chapters: level counters, numbers, spacing and bookmarks, written as
 // graphics blocks or as paragraphs by format level.
-#include "zav_heading.h"
+#include "itools/zav_heading.h"
 
 #include <cstdarg>
 #include <cstring>
 #include <string>
 
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_grafik.h"
-#include "zav_para.h"
-#include "zav_text.h"
-#include "zelkgrft.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_para.h"
+#include "itools/zav_text.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Leaders with formatted texts, point symbols and hatched bands of the listing graphics.
-#include "zav_leader.h"
+#include "itools/zav_leader.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 
-#include "geo_plane.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_curves.h"
-#include "zav_grafik.h"
-#include "zav_plotfile.h"
+#include "itools/geo_plane.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_curves.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_plotfile.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The symbol legend and the literature list of a listing: collecting the entries and printing them.
-#include "zav_legend.h"
+#include "itools/zav_legend.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_text.h"
-#include "zelkgrft.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_text.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

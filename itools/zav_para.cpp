@@ -1,15 +1,15 @@
 // Paragraph writer of the listing: paragraph formats, tab stops, texts, breaks and the graphics
 // head, and small helpers (relation signs, a scratch format, text conversion).
-#include "zav_para.h"
+#include "itools/zav_para.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 
-#include "cp850.h"
-#include "msvcrt.h"
-#include "zav_format.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/zav_format.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Plot-viewer file: opening with colour or grey tables, the listing primitives mirrored into it as
 // entities, and the plot settings and groups.
-#include "zav_plotfile.h"
+#include "itools/zav_plotfile.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 
-#include "geo_plane.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_grafik.h"
+#include "itools/geo_plane.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_grafik.h"
 
 namespace {
 

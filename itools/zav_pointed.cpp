@@ -1,14 +1,14 @@
 // Arrows that point at a point of the listing graphics: arrow heads, with a text, arc arrows,
 // vertical and horizontal arrows and arrow bands.
-#include "zav_pointed.h"
+#include "itools/zav_pointed.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "geo_plane.h"
-#include "tool_strings.h"
-#include "zav_curves.h"
-#include "zav_grafik.h"
+#include "itools/geo_plane.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_curves.h"
+#include "itools/zav_grafik.h"
 
 namespace {
 

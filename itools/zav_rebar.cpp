@@ -1,14 +1,14 @@
 // Reinforcement layers and section lines of the listing graphics, with the bar diameter and steel
 // grade tables.
-#include "zav_rebar.h"
+#include "itools/zav_rebar.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "geo_plane.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_grafik.h"
+#include "itools/geo_plane.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_grafik.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The table writer of the listing: header lines, rows and sum row, row selection, marked extreme
 // values, and the footnotes and notes below the table.
-#include "zav_tabelle.h"
+#include "itools/zav_tabelle.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "juv_heap.h"
-#include "tool_alloc.h"
-#include "tool_message.h"
-#include "tool_strings.h"
-#include "zav_formula.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_message.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_formula.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

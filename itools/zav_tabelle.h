@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "zav_cells.h"
+#include "itools/zav_cells.h"
 
 // Flags of ZavTabelle.
 enum {

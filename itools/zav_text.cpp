@@ -1,11 +1,11 @@
 // Layout state of the listing text writer: margins, characters per line, line moves and
 // reservations, and the stored vertical positions.
-#include "zav_text.h"
+#include "itools/zav_text.h"
 
 #include <cstring>
 
-#include "zav_formula.h"
-#include "zelkgrft.h"
+#include "itools/zav_formula.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

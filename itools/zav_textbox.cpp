@@ -1,17 +1,17 @@
 // Text boxes and notes lists of the listing: the nine line stores, their printing as lists or
 // framed boxes, and pictures from the picture directory.
-#include "zav_textbox.h"
+#include "itools/zav_textbox.h"
 
 #include <cstdarg>
 #include <cstring>
 #include <string>
 
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_formula.h"
-#include "zav_grafik.h"
-#include "zav_text.h"
-#include "zelkgrft.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_formula.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_text.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The value table of the listing: quantities side by side over a common index.
-#include "zav_valuetable.h"
+#include "itools/zav_valuetable.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "tool_strings.h"
-#include "zav_cells.h"
-#include "zelkgrft.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_cells.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Function graphs in the listing: the diagram record, its axes, ticks and grid, the small curve
 // block and the bold text.
-#include "zav_xyplot.h"
+#include "itools/zav_xyplot.h"
 
 #include <cstring>
 
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_format.h"
-#include "zav_grafik.h"
-#include "zav_plotfile.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_format.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_plotfile.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Host export format: sections, export objects, parameter records, documents and labels.
-#include "juv_export.h"
+#include "juvlib/juv_export.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 JUVExportModellDienste JUVExportModell = {};
 

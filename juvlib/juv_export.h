@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "juv_objdata.h"
-#include "juv_param.h"
-#include "juv_ptrarray.h"
+#include "juvlib/juv_objdata.h"
+#include "juvlib/juv_param.h"
+#include "juvlib/juv_ptrarray.h"
 
 // Records of the load and proof models; the export format only passes them along and reads the
 // JUVParamHeader at their head.

@@ -1,13 +1,13 @@
 // Dialogs of the component files and the showing of listing tables.
-#include "juv_filedlg.h"
+#include "juvlib/juv_filedlg.h"
 
 #include <cstring>
 #include <string>
 
-#include "juv_files.h"
-#include "msvcrt.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

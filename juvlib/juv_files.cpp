@@ -1,5 +1,5 @@
 // Work files, position file, listing head, temporary files, line readers.
-#include "juv_files.h"
+#include "juvlib/juv_files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "msvcrt.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 JUVPosition Position;
 

@@ -1,5 +1,5 @@
 // Internal-force selection exchange with the host tool Trovex.
-#include "juv_forcesel.h"
+#include "juvlib/juv_forcesel.h"
 
 #include <unistd.h>
 
@@ -12,10 +12,10 @@
 #include <system_error>
 #include <vector>
 
-#include "juv_export.h"
-#include "msvcrt.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "juvlib/juv_export.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "juv_tools.h"
+#include "juvlib/juv_tools.h"
 
 struct JUVExportObject;
 

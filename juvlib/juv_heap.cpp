@@ -1,7 +1,7 @@
 // Tracked heap: blocks with trailers in one chain, an index of the blocks with the place of their
 // allocation, the scheduled and explicit chain checks and the reports.
-#include "juv_heap.h"
-#include "juv_heap_test.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_heap_test.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include <malloc.h>
 #include <unordered_map>
 
-#include "msvcrt.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

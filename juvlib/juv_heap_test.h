@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "juv_heap.h"
+#include "juvlib/juv_heap.h"
 
 // The next n run-time allocations of the tracked heap fail.
 void JUVHeap_Test_Fail_Next_Allocations(int n);

@@ -1,8 +1,8 @@
 // Start-up hooks.
-#include "juv_hooks.h"
+#include "juvlib/juv_hooks.h"
 
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 void Init_JUV_Hooks(void) {
     JUVSetStdioFctPtr(crt_stdio_table());

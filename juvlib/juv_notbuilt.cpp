@@ -1,6 +1,6 @@
 // Reports of functions whose subsystem is not built yet: one line on standard error per function
 // and process, a count of the calls of each function and the reset of both.
-#include "juv_notbuilt.h"
+#include "juvlib/juv_notbuilt.h"
 
 #include <cstdio>
 #include <map>

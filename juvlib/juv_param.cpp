@@ -1,14 +1,14 @@
 // Parameter records and vectors, their text forms and the text helpers they use.
-#include "juv_param.h"
+#include "juvlib/juv_param.h"
 
 #include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Growable pointer array.
-#include "juv_ptrarray.h"
+#include "juvlib/juv_ptrarray.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
-#include "juv_heap.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Host tool launchers and the waiting box.
-#include "juv_tools.h"
+#include "juvlib/juv_tools.h"
 
 #include <unistd.h>
 
@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Text-file keyword and line readers, trimmed and padded copies, small string converters.
-#include "txt_readers.h"
+#include "juvlib/txt_readers.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
-#include "zelkwin.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Beam-element matrices, Hermite interpolation and key-sorted pairs.
-#include "balken_matrizen.h"
+#include "material/balken_matrizen.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // Engine glue of the reinforced-concrete engine: run callback, forwarders, output options, the
 // parametric section of an element's proof-parameter record, and the extreme-value merge.
-#include "bemessung.h"
+#include "material/bemessung.h"
 
 #include <algorithm>
 
-#include "appextr_points.h"
-#include "appextr_results.h"
-#include "detailtabellen.h"
-#include "dz_engine.h"
-#include "nwgncalc.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "shell/record/detailtabellen.h"
+#include "dozuriro/extraction/dz_engine.h"
+#include "dozuriro/extraction/nwgncalc.h"
 
 namespace {
 

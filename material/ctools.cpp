@@ -1,9 +1,9 @@
 // Numeric helpers of the reinforced-concrete proofs and the fire design.
-#include "ctools.h"
+#include "material/ctools.h"
 
 #include <cmath>
 
-#include "juv_heap.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Creep coefficient, shrinkage strain and strength development of concrete, the code switch of
 // their rules, and the property sheet "Kriechzahl und Schwindmaß" that computes the final values
 // from cement class, humidity, notional size and age at loading.
-#include "kriechen.h"
+#include "material/kriechen.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "zelkwin.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Material table listing (see materialtabelle.h).
-#include "materialtabelle.h"
+#include "material/materialtabelle.h"
 
 #include <string>
 
-#include "msvcrt.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Material lines of the nonlinear section model for a material set (see pluven_material.h).
-#include "pluven_material.h"
+#include "material/pluven_material.h"
 
 #include <cmath>
 #include <vector>
 
-#include "pluven_anfragen.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
+#include "profiles/pluven_anfragen.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
 
 namespace {
 

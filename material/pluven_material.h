@@ -9,7 +9,7 @@
 #ifndef PLUVEN_MATERIAL_H
 #define PLUVEN_MATERIAL_H
 
-#include "xpluven.h"
+#include "dozuriro/section_model/xpluven.h"
 
 struct MaterialSet;
 

@@ -1,10 +1,10 @@
 // Material set of a reinforced-concrete design case: records, catalogue, life cycle.
-#include "stbmat.h"
+#include "material/stbmat.h"
 
 #include <cstring>
 
-#include "juv_heap.h"
-#include "nad_ec2.h"
+#include "juvlib/juv_heap.h"
+#include "nad/nad_ec2.h"
 
 namespace {
 

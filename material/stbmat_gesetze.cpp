@@ -1,15 +1,15 @@
 // Material laws, strengths and partial factors of a material set.
-#include "stbmat_gesetze.h"
+#include "material/stbmat_gesetze.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "nad_ec2.h"
-#include "nad_ec69.h"
-#include "nad_registry.h"
-#include "tool_strings.h"
+#include "juvlib/juv_heap.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec69.h"
+#include "nad/nad_registry.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

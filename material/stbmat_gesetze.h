@@ -9,7 +9,7 @@
 #ifndef STBMAT_GESETZE_H
 #define STBMAT_GESETZE_H
 
-#include "stbmat.h"
+#include "material/stbmat.h"
 
 struct NadEC2Parameter;
 

@@ -6,19 +6,19 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "einwirk.h"
-#include "einwirk_io.h"
-#include "einwirk_fenster.h"
-#include "einwirk_print.h"
-#include "einwirk_publish.h"
-#include "kriech.h"
-#include "nchw_auto.h"
-#include "nchw_baum.h"
-#include "nchw_eingabe.h"
-#include "nchw_fenster.h"
-#include "nchw_io.h"
-#include "nchw_records.h"
-#include "nchw_typ.h"
-#include "nchw_werte.h"
+#include "nachweise/actions/einwirk.h"
+#include "nachweise/actions/einwirk_io.h"
+#include "nachweise/actions/einwirk_fenster.h"
+#include "nachweise/actions/einwirk_print.h"
+#include "nachweise/actions/einwirk_publish.h"
+#include "nachweise/proof_editor/kriech.h"
+#include "nachweise/proof_editor/nchw_auto.h"
+#include "nachweise/proof_editor/nchw_baum.h"
+#include "nachweise/proof_editor/nchw_eingabe.h"
+#include "nachweise/proof_editor/nchw_fenster.h"
+#include "nachweise/proof_editor/nchw_io.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/nchw_werte.h"
 
 #endif

@@ -1,17 +1,17 @@
 // Application registry of the suite: reading the APP<nnnn>.DEF files of the program folders, the
 // current application, and the titles and literature references of standard documents.
-#include "nad_app.h"
+#include "nad/nad_app.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "nad_ec69.h"
-#include "nad_registry.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec69.h"
+#include "nad/nad_registry.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 NadAnwendungsRegister AnwendungsRegister = {0, nullptr, 0, 0, 0, -1, NAD_ALLE_TEILE, 1};
 

@@ -1,14 +1,14 @@
 // Eurocode 0 block of a national annex: names of situations and load kinds, the standard factors,
 // the text form, comparison and copy, and the transfer of the building part into the proof factors.
-#include "nad_ec0.h"
+#include "nad/nad_ec0.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "msvcrt.h"
-#include "nad_file.h"
-#include "nad_registry.h"
-#include "nad_util.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_file.h"
+#include "nad/nad_registry.h"
+#include "nad/nad_util.h"
 
 const char* const NadEC0_Situationen[NAD_EC0_SITUATIONEN] = {
     "ständigen und vorübergehenden Bemessungssituation", "außergewöhnlichen Bemessungssituation",

@@ -1,15 +1,15 @@
 // Editor view and listing of the EC0 load factors: the building and bridge sections of partial
 // factors and combination coefficients.
-#include "nad_ec0_edit.h"
+#include "nad/nad_ec0_edit.h"
 
-#include "msvcrt.h"
-#include "nad_app.h"
-#include "nad_registry.h"
-#include "nad_rows.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_app.h"
+#include "nad/nad_registry.h"
+#include "nad/nad_rows.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

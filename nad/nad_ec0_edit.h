@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "nad_ec0.h"
+#include "nad/nad_ec0.h"
 
 // Fills the view area with number fields on the slots of the block (editable unless editable
 // is 0); 1 when the area exists.

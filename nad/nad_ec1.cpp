@@ -1,13 +1,13 @@
 // Eurocode 1 block of a national annex: reading the shape of the "WUSL" tables and their values
 // per annex, comparison and copy, and saving the values of a user annex.
-#include "nad_ec1.h"
+#include "nad/nad_ec1.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "nad_util.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_util.h"
 
 namespace {
 

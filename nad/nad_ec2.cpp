@@ -1,13 +1,13 @@
 // Eurocode 2 block of a national annex: the standard parameters, the safety factors per code,
 // loading, copy, comparison and the range check of its switches.
-#include "nad_ec2.h"
+#include "nad/nad_ec2.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 
-#include "nad_ec69.h"
-#include "nad_file.h"
+#include "nad/nad_ec69.h"
+#include "nad/nad_file.h"
 
 namespace {
 

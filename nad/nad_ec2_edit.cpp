@@ -1,14 +1,14 @@
 // Editor area of the Eurocode 2 block of an annex: the rows of the clauses of EN 1992-1-1,
 // EN 1992-1-2 and EN 1992-2 with their fields and switches, and the groups of the application.
-#include "nad_ec2_edit.h"
+#include "nad/nad_ec2_edit.h"
 
 #include <initializer_list>
 
-#include "nad_app.h"
-#include "nad_rows.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nad/nad_app.h"
+#include "nad/nad_rows.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 int32_t NadEC2Regeln[NAD_EC2_REGELN];
 

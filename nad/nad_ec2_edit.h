@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "nad_ec2.h"
+#include "nad/nad_ec2.h"
 
 // Rule positions: 27 the fire part, 30 the building rows of EN 1992-1-1, 31 the bridge part;
 // the others one clause group each.

@@ -1,9 +1,9 @@
 // Text form of the Eurocode 2 block: the body of the "#EC2" section, also the EC2 part of the
 // records of the old multi-annex file.
-#include "nad_ec2.h"
+#include "nad/nad_ec2.h"
 
-#include "msvcrt.h"
-#include "nad_util.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_util.h"
 
 namespace {
 

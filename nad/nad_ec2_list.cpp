@@ -1,12 +1,12 @@
 // Listing of the Eurocode 2 parameters of the active annex: the EN 1992-1-1, EN 1992-1-2 and
 // EN 1992-2 tables of the groups the current application uses.
-#include "nad_ec2_list.h"
+#include "nad/nad_ec2_list.h"
 
-#include "msvcrt.h"
-#include "nad_app.h"
-#include "nad_ec2_edit.h"
-#include "nad_registry.h"
-#include "zelkgrft.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_app.h"
+#include "nad/nad_ec2_edit.h"
+#include "nad/nad_registry.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Eurocode 3 block of a national annex: standard and German factors of the EC3_1 and EC3_8
 // sub-blocks, their text form with titled blocks, comparison and copy.
-#include "nad_ec3.h"
+#include "nad/nad_ec3.h"
 
 #include <cmath>
 
-#include "msvcrt.h"
-#include "nad_file.h"
-#include "nad_util.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_file.h"
+#include "nad/nad_util.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Editor page of the Eurocode 3 block of an annex: the EN 1993-1-1 rows and the EN 1993-1-8, 1-5,
 // 1-9 and 6 sections, and the choice of row groups for the current application.
-#include "nad_ec3_edit.h"
+#include "nad/nad_ec3_edit.h"
 
-#include "nad_app.h"
-#include "nad_page.h"
-#include "nad_rows.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nad/nad_app.h"
+#include "nad/nad_page.h"
+#include "nad/nad_rows.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 NadEC3RegelSatz NadEC3Regeln;
 

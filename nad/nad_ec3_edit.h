@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "nad_ec3.h"
+#include "nad/nad_ec3.h"
 
 struct NadEC3RegelSatz {
     int32_t Teilsicherheit;      // 6.1(1), persistent and transient

@@ -1,12 +1,12 @@
 // Listing of the Eurocode 3 parameters of the active annex: one table per part of EN 1993 that the
 // current application uses.
-#include "nad_ec3_list.h"
+#include "nad/nad_ec3_list.h"
 
-#include "msvcrt.h"
-#include "nad_app.h"
-#include "nad_ec3_edit.h"
-#include "nad_registry.h"
-#include "zelkgrft.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_app.h"
+#include "nad/nad_ec3_edit.h"
+#include "nad/nad_registry.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

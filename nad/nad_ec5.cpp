@@ -1,10 +1,10 @@
 // Eurocode 5 block of a national annex: the standard values, the versioned text form, comparison
 // and copy.
-#include "nad_ec5.h"
+#include "nad/nad_ec5.h"
 
-#include "msvcrt.h"
-#include "nad_file.h"
-#include "nad_util.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_file.h"
+#include "nad/nad_util.h"
 
 namespace {
 

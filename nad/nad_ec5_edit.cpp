@@ -1,13 +1,13 @@
 // Editor page of the Eurocode 5 block of an annex: the collapsible sections laid over the strip
 // pictures, the clause table, and the choice of sections for the current application.
-#include "nad_ec5_edit.h"
+#include "nad/nad_ec5_edit.h"
 
-#include "nad_app.h"
-#include "nad_page.h"
-#include "nad_rows.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nad/nad_app.h"
+#include "nad/nad_page.h"
+#include "nad/nad_rows.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 NadEC5RegelSatz NadEC5Regeln;
 

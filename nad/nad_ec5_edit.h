@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "nad_ec5.h"
+#include "nad/nad_ec5.h"
 
 struct NadEC5RegelSatz {
     int32_t Kippschlankheit;     // 0: lateral buckling, and the page's head line

@@ -1,11 +1,11 @@
 // Listing of the Eurocode 5 parameters of the active annex: the tables of the groups in use, the
 // crack factors, and the clause table of EN 1995-1-1.
-#include "nad_ec5_list.h"
+#include "nad/nad_ec5_list.h"
 
-#include "msvcrt.h"
-#include "nad_ec5_edit.h"
-#include "nad_registry.h"
-#include "zelkgrft.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec5_edit.h"
+#include "nad/nad_registry.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

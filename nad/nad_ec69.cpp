@@ -1,12 +1,12 @@
 // Masonry (Eurocode 6) and aluminium (Eurocode 9) blocks of a national annex, the Eurocode use
 // counts of the current proofs, the norm variant and the fire pre-standard mark.
-#include "nad_ec69.h"
+#include "nad/nad_ec69.h"
 
 #include <cmath>
 
-#include "msvcrt.h"
-#include "nad_ec0.h"
-#include "nad_util.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec0.h"
+#include "nad/nad_util.h"
 
 namespace {
 

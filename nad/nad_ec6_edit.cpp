@@ -1,16 +1,16 @@
 // Editor page and listing of the masonry (Eurocode 6) block of an annex: its partial factors and
 // the choice of rows for the current application.
-#include "nad_ec6_edit.h"
+#include "nad/nad_ec6_edit.h"
 
-#include "msvcrt.h"
-#include "nad_app.h"
-#include "nad_page.h"
-#include "nad_registry.h"
-#include "nad_rows.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_app.h"
+#include "nad/nad_page.h"
+#include "nad/nad_registry.h"
+#include "nad/nad_rows.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 NadEC6RegelSatz NadEC6Regeln;
 

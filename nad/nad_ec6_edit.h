@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "nad_ec69.h"
+#include "nad/nad_ec69.h"
 
 struct NadEC6RegelSatz {
     int32_t EC6_GZT;     // the rows of 2.4.3 and 2.4.4

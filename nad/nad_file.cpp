@@ -1,17 +1,17 @@
 // The annex file "NAD/Version 1": writing, reading and loading a record, user annex files under
 // DRAM/NADS, the conversion of the older file DRAM/NADs-EC2.DEF and the old annex list.
-#include "nad_file.h"
+#include "nad/nad_file.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "nad_util.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_util.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "nad_ec0.h"
-#include "nad_ec1.h"
-#include "nad_ec2.h"
-#include "nad_ec3.h"
-#include "nad_ec5.h"
-#include "nad_ec69.h"
+#include "nad/nad_ec0.h"
+#include "nad/nad_ec1.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec3.h"
+#include "nad/nad_ec5.h"
+#include "nad/nad_ec69.h"
 
 enum { NAD_NAME_LAENGE = 28 };  // 27 characters and the end
 

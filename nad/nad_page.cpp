@@ -1,9 +1,9 @@
 // Common look of the annex editor pages: the colours, the row builder and the collapsible section.
-#include "nad_page.h"
+#include "nad/nad_page.h"
 
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 const NadSeitenLook& NAD_Seiten_Look(void) {
     static NadSeitenLook look = {-1, -1, -1};

@@ -1,25 +1,25 @@
 // The annexes of the installation and the one active annex: the annex list, activation with the
 // fallback to "Deutschland", the getters of the active blocks and the keyword "ACTIV_NADNAME".
-#include "nad_registry.h"
+#include "nad/nad_registry.h"
 
 #include <cstring>
 
-#include "juv_heap.h"
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "nad_app.h"
-#include "nad_ec0_edit.h"
-#include "nad_ec2_list.h"
-#include "nad_ec3_list.h"
-#include "nad_ec5_list.h"
-#include "nad_ec6_edit.h"
-#include "nad_select.h"
-#include "nad_util.h"
-#include "txt_readers.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_app.h"
+#include "nad/nad_ec0_edit.h"
+#include "nad/nad_ec2_list.h"
+#include "nad/nad_ec3_list.h"
+#include "nad/nad_ec5_list.h"
+#include "nad/nad_ec6_edit.h"
+#include "nad/nad_select.h"
+#include "nad/nad_util.h"
+#include "juvlib/txt_readers.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "nad_file.h"
+#include "nad/nad_file.h"
 
 enum { NAD_LISTE_PLATZ = 300 };
 

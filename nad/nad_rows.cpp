@@ -1,15 +1,15 @@
 // Rows of the annex editors and listings in use by the current application, and the sheet
 // "Darstellungsoptionen".
-#include "nad_rows.h"
+#include "nad/nad_rows.h"
 
 #include <cstring>
 
-#include "msvcrt.h"
-#include "nad_app.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_app.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The annex selection sheet "Nationale Anwendungsdokumente" with its list and flags, the start of
 // the annex editor tool, and the drawing of the annex flags.
-#include "nad_select.h"
+#include "nad/nad_select.h"
 
 #include <cstring>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "nad_registry.h"
-#include "nad_util.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_registry.h"
+#include "nad/nad_util.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Small services of the annex readers and writers: number and token scanning, and annex file paths.
-#include "nad_util.h"
+#include "nad/nad_util.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 bool Scan_NAD_Int(FILE* fp, int32_t* value) {
     int v = 0;

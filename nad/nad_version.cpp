@@ -1,13 +1,13 @@
 // Version text of an installed program of the suite, read from EXEC/<program>/VERSION.
-#include "nad_version.h"
+#include "nad/nad_version.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "msvcrt.h"
-#include "zav_formula.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/zav_formula.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

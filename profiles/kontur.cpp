@@ -1,6 +1,6 @@
 // The contour store: rings and contours, caller-built rings with their arcs, the circle, the
 // listing graphics and the face file of an extruded member.
-#include "kontur.h"
+#include "profiles/kontur.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,11 @@
 #include <cstring>
 #include <vector>
 
-#include "juv_heap.h"
-#include "kontur_umriss.h"
-#include "msvcrt.h"
-#include "profiles_intern.h"
-#include "profiles_test.h"
+#include "juvlib/juv_heap.h"
+#include "profiles/kontur_umriss.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "profiles/profiles_intern.h"
+#include "profiles/profiles_test.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Outline contours of a wall model: outline segments from the thin-walled run, their chaining
 // into rings and contours, the point-in-ring test and the four-arc ellipse.
-#include "kontur_umriss.h"
+#include "profiles/kontur_umriss.h"
 
 #include <cmath>
 #include <vector>
 
-#include "dwqb.h"
-#include "kontur.h"
-#include "profiles_intern.h"
-#include "wandmodell.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "profiles/kontur.h"
+#include "profiles/profiles_intern.h"
+#include "profiles/wandmodell.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // reinforced-concrete section builder and the strain-state solve for given forces. Forces come
 // about the concrete centroid and are moved to the model origin before a solve; resultants go
 // back to the centroid when they are reported.
-#include "pluven_anfragen.h"
+#include "profiles/pluven_anfragen.h"
 
 #include <cmath>
 
-#include "tool_strings.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 #include <cstdint>
 
-#include "xpluven.h"
+#include "dozuriro/section_model/xpluven.h"
 
 enum { PLUVEN_MAX_AUSWERTEPUNKTE = 256 };
 

@@ -1,22 +1,22 @@
 // Profile tables of the host: records of "ProfilData.bin" and "PROFIL", the lookup of a profile
 // by name, its section values, its family number and the registered-profile table.
-#include "profil.h"
+#include "profiles/profil.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "dwqb.h"
-#include "juv_heap.h"
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "profiles_intern.h"
-#include "profiles_test.h"
-#include "qimport.h"
-#include "wandmodell.h"
-#include "zelknwfc.h"
-#include "zelkwin.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "profiles/profiles_intern.h"
+#include "profiles/profiles_test.h"
+#include "profiles/qimport.h"
+#include "profiles/wandmodell.h"
+#include "dozuriro/model/zelknwfc.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Client of the host's profile manager: preset and filter, the tool's start, the waiting window
 // with its animation and the answer in the transfer file.
-#include "profilmanager.h"
+#include "profiles/profilmanager.h"
 
 #include <sys/stat.h>
 
@@ -8,13 +8,13 @@
 #include <cstring>
 #include <string>
 
-#include "cp850.h"
-#include "juv_heap.h"
-#include "profil.h"
-#include "profiles_intern.h"
-#include "profiles_test.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/cp850.h"
+#include "juvlib/juv_heap.h"
+#include "profiles/profil.h"
+#include "profiles/profiles_intern.h"
+#include "profiles/profiles_test.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

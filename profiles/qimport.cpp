@@ -1,20 +1,20 @@
 // Section import from 7J-TIRL: the program start, the transfer file, the list of imported
 // sections, their conversion file and their data blocks.
-#include "qimport.h"
+#include "profiles/qimport.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "dwqb.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "profiles_intern.h"
-#include "profiles_test.h"
-#include "zelkwin.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "profiles/profiles_intern.h"
+#include "profiles/profiles_test.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

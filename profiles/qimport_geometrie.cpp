@@ -1,15 +1,15 @@
 // Geometry of imported sections: wall rectangles of a thin-walled section, polygons of a
 // thick-walled one, and the preview of a section's picture.
-#include "qimport_geometrie.h"
+#include "profiles/qimport_geometrie.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
-#include "profiles_intern.h"
-#include "qimport.h"
-#include "zelkwin.h"
+#include "profiles/profiles_intern.h"
+#include "profiles/qimport.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

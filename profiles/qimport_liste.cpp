@@ -1,19 +1,19 @@
 // Listing of imported 7J-TIRL sections: the simple and the full thin-walled layout and the
 // thick-walled layout of values.
-#include "qimport_liste.h"
+#include "profiles/qimport_liste.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "msvcrt.h"
-#include "profiles_intern.h"
-#include "qimport.h"
-#include "wandmodell.h"
-#include "wandmodell_grafik.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "profiles/profiles_intern.h"
+#include "profiles/qimport.h"
+#include "profiles/wandmodell.h"
+#include "profiles/wandmodell_grafik.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

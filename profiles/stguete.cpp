@@ -1,11 +1,11 @@
 // Steel grades: the built-in grade tables, the user grade table and the answers of a grade code.
-#include "stguete.h"
+#include "profiles/stguete.h"
 
 #include <cstring>
 
-#include "dwqb.h"
-#include "juv_heap.h"
-#include "zelkwin.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "juvlib/juv_heap.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

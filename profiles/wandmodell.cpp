@@ -1,14 +1,14 @@
 // Wall-centre-line models: creating, filling and releasing a model, and the model of a rolled
 // profile by its family letter.
-#include "wandmodell.h"
+#include "profiles/wandmodell.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "profil.h"
-#include "profiles_intern.h"
-#include "zelknwfc.h"
+#include "juvlib/juv_heap.h"
+#include "profiles/profil.h"
+#include "profiles/profiles_intern.h"
+#include "dozuriro/model/zelknwfc.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Parametric wall models of welded and standard shapes.
-#include "wandmodell_formen.h"
+#include "profiles/wandmodell_formen.h"
 
 #include <algorithm>
 
-#include "kontur_umriss.h"
-#include "profiles_intern.h"
-#include "wandmodell.h"
+#include "profiles/kontur_umriss.h"
+#include "profiles/profiles_intern.h"
+#include "profiles/wandmodell.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The thin-walled run of a wall model and its pictures on screen and in the listing.
-#include "wandmodell_grafik.h"
+#include "profiles/wandmodell_grafik.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "dwqb.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "profil.h"
-#include "profiles_intern.h"
-#include "wandmodell.h"
-#include "zelkwin.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "profiles/profil.h"
+#include "profiles/profiles_intern.h"
+#include "profiles/wandmodell.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

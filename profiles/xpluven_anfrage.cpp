@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "pluven_anfragen.h"
-#include "xpluven.h"
+#include "profiles/pluven_anfragen.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Start-up of the module, look of the user interface, installation check,
 // signals and the main button bar.
-#include "btn035.h"
+#include "shell/btn035.h"
 
 #include <cerrno>
 #include <cfenv>
@@ -10,24 +10,24 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "bemessung_objekt.h"
-#include "br_objektauswahl.h"
-#include "bridge_grades.h"
-#include "btn035_bilder.h"
-#include "cp850.h"
-#include "dz_export.h"
-#include "juv_files.h"
-#include "juv_hooks.h"
-#include "modul.h"
-#include "msvcrt.h"
-#include "nad_version.h"
-#include "nchw_werte.h"
-#include "profil.h"
-#include "stguete.h"
-#include "tool_progress.h"
-#include "txt_blocks.h"
-#include "zelkwin.h"
-#include "zelknchw_edit.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "bridge/options/br_objektauswahl.h"
+#include "bridge/materials/bridge_grades.h"
+#include "shell/btn035_bilder.h"
+#include "platform/msvcrt/cp850.h"
+#include "dozuriro/model/dz_export.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_hooks.h"
+#include "shell/modul.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_version.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "profiles/profil.h"
+#include "profiles/stguete.h"
+#include "itools/tool_progress.h"
+#include "itools/txt_blocks.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "dozuriro/model/zelknchw_edit.h"
 
 const int BildschirmBreite = 792;
 const int BildschirmHoehe = 545;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "modul_dienste.h"
-#include "zelkwin.h"
+#include "shell/record/modul_dienste.h"
+#include "platform/zelkwin/zelkwin.h"
 
 enum { BAUTEILKENNUNG_MAX = 7, UMGEBUNGS_PFAD_MAX = 4096 };
 // Size of the main sheet in pixels.

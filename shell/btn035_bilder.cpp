@@ -1,8 +1,8 @@
 // One-bit pictures of the main bar's buttons and of the signal dialog's abort button, drawn
 // into the raster pictures the buttons show.
-#include "btn035_bilder.h"
+#include "shell/btn035_bilder.h"
 
-#include "raster_bild.h"
+#include "itools/raster_bild.h"
 
 namespace {
 

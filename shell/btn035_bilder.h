@@ -2,7 +2,7 @@
 #ifndef BTN035_BILDER_H
 #define BTN035_BILDER_H
 
-#include "zelkwin.h"
+#include "platform/zelkwin/zelkwin.h"
 
 // Picture of the ordinary bar button `id` (1..8), 40 x 30; null for another id.
 const RasterPicture* Get_Hauptknopf_Bild(int id);

@@ -1,30 +1,30 @@
 // Input file, tendon table and its text form, material law of the prestressing steel.
-#include "input01.h"
+#include "shell/input01.h"
 
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "bridge_dienste.h"
-#include "btn035.h"
-#include "zelknchw_edit.h"
-#include "dz_model.h"
-#include "input01_sheets.h"
-#include "ui_comment.h"
-#include "juv_filedlg.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "juv_notbuilt.h"
-#include "loadcase.h"
-#include "modul.h"
-#include "msvcrt.h"
-#include "nachweise.h"
-#include "nad_registry.h"
-#include "nchwdata.h"
-#include "nwmodul.h"
-#include "tool_strings.h"
-#include "txt_readers.h"
+#include "bridge/bridge_dienste.h"
+#include "shell/btn035.h"
+#include "dozuriro/model/zelknchw_edit.h"
+#include "dozuriro/model/dz_model.h"
+#include "shell/input01_sheets.h"
+#include "itools/ui_comment.h"
+#include "juvlib/juv_filedlg.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_notbuilt.h"
+#include "dozuriro/model/loadcase.h"
+#include "shell/modul.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/nachweise.h"
+#include "nad/nad_registry.h"
+#include "dozuriro/model/nchwdata.h"
+#include "shell/nwmodul.h"
+#include "itools/tool_strings.h"
+#include "juvlib/txt_readers.h"
 
 int SchnittgroessenKoordinatensystem = 1;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "inpdaten.h"
+#include "bridge/proof_section/inpdaten.h"
 
 // Coordinate system of the internal forces on the loads sheet: 1 or 2.
 extern int SchnittgroessenKoordinatensystem;

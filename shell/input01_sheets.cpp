@@ -1,5 +1,5 @@
 // The internal-force sheet and the tendon-layer sheet.
-#include "input01_sheets.h"
+#include "shell/input01_sheets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "bridge_dienste.h"
-#include "glied.h"
-#include "juv_heap.h"
-#include "juv_param.h"
-#include "loadcase.h"
-#include "modul.h"
-#include "msvcrt.h"
-#include "nad_registry.h"
-#include "nchwdata.h"
-#include "nwmodul.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "bridge/bridge_dienste.h"
+#include "bridge/materials/vspg2/glied.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_param.h"
+#include "dozuriro/model/loadcase.h"
+#include "shell/modul.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_registry.h"
+#include "dozuriro/model/nchwdata.h"
+#include "shell/nwmodul.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 double SchnittgroessenWinkel = 0.0;
 

@@ -4,7 +4,7 @@
 #ifndef INPUT01_SHEETS_H
 #define INPUT01_SHEETS_H
 
-#include "input01.h"
+#include "shell/input01.h"
 
 // Principal-axis angle of the member's section in degrees (set by the section copy).
 extern double SchnittgroessenWinkel;

@@ -1,5 +1,5 @@
 // Module driver and main window loop.
-#include "modul.h"
+#include "shell/modul.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,25 +9,25 @@
 #include <cstring>
 #include <string>
 
-#include "assistent.h"
-#include "br_global_fenster.h"
-#include "br_stab_optionen.h"
-#include "bridge_dienste.h"
-#include "btn035.h"
-#include "ui_comment.h"
-#include "juv_filedlg.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
-#include "nachweise.h"
-#include "nchwdata.h"
-#include "nwlauf.h"
-#include "nwmodul.h"
-#include "zelkgrft.h"
-#include "zelknchw_edit.h"
-#include "zelkwin.h"
+#include "nachweise/actions/assistent.h"
+#include "bridge/options/br_global_fenster.h"
+#include "bridge/materials/br_stab_optionen.h"
+#include "bridge/bridge_dienste.h"
+#include "shell/btn035.h"
+#include "itools/ui_comment.h"
+#include "juvlib/juv_filedlg.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/nachweise.h"
+#include "dozuriro/model/nchwdata.h"
+#include "shell/nwlauf.h"
+#include "shell/nwmodul.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "dozuriro/model/zelknchw_edit.h"
+#include "platform/zelkwin/zelkwin.h"
 
 int ModulIndex = 0;
 int QuerschnittsTyp = 0;

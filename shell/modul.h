@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "input01.h"
-#include "modul_dienste.h"
+#include "shell/input01.h"
+#include "shell/record/modul_dienste.h"
 
 struct Einwirkungsbaum;
 struct Nachweisliste;

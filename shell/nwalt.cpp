@@ -1,30 +1,30 @@
 // Input files older than version 40427: reader, old load-case table, old proof options and the
 // proof-side section copies.
-#include "nwalt.h"
+#include "shell/nwalt.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "bauteil_material.h"
-#include "br_zerlegung.h"
-#include "bridge_dienste.h"
-#include "input01.h"
-#include "input01_sheets.h"
-#include "juv_files.h"
-#include "ui_comment.h"
-#include "juv_filedlg.h"
-#include "juv_param.h"
-#include "loadcase.h"
-#include "loadcase_text.h"
-#include "loadnchw.h"
-#include "modul.h"
-#include "nwmodul.h"
-#include "tool_datafile.h"
-#include "tool_strings.h"
-#include "zelknchw_edit.h"
-#include "zelkwin.h"
+#include "bridge/materials/bauteil_material.h"
+#include "bridge/proof_section/br_zerlegung.h"
+#include "bridge/bridge_dienste.h"
+#include "shell/input01.h"
+#include "shell/input01_sheets.h"
+#include "juvlib/juv_files.h"
+#include "itools/ui_comment.h"
+#include "juvlib/juv_filedlg.h"
+#include "juvlib/juv_param.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadcase_text.h"
+#include "dozuriro/model/loadnchw.h"
+#include "shell/modul.h"
+#include "shell/nwmodul.h"
+#include "itools/tool_datafile.h"
+#include "itools/tool_strings.h"
+#include "dozuriro/model/zelknchw_edit.h"
+#include "platform/zelkwin/zelkwin.h"
 
 int AlteInpDateiKonvertiert = 0;
 

@@ -1,13 +1,13 @@
 // The load-case table of the member's detail point: internal forces of the load cases and, when
 // the detail record asks for it, their corner stresses.
-#include "nwdetail.h"
+#include "shell/nwdetail.h"
 
-#include "appextr_lookup.h"
-#include "appextr_points.h"
-#include "appextr_tables.h"
-#include "br_eckspannungen.h"
-#include "dz_detail.h"
-#include "nwhooks.h"
+#include "dozuriro/extraction/appextr_lookup.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/appextr_tables.h"
+#include "bridge/listing/br_eckspannungen.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "shell/nwhooks.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "appcalc.h"
-#include "appextr_results.h"
-#include "dz_calcinput.h"
-#include "laufzustand.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/dz_calcinput.h"
+#include "shell/record/laufzustand.h"
 
 struct Einwirkungsbaum;
 struct Lastfall;

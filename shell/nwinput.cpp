@@ -1,6 +1,6 @@
 // Writer of the calculation input "NWIN.TMP": actions, load cases, groups, computed prestress
 // load cases, creep collectives and the proof block with the module's extreme-value rules.
-#include "nwinput.h"
+#include "shell/nwinput.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "loadcase.h"
-#include "modul.h"
-#include "msvcrt.h"
-#include "nachweise.h"
+#include "dozuriro/model/loadcase.h"
+#include "shell/modul.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/nachweise.h"
 
 int GroessteLastfallNummer = 0;
 

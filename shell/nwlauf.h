@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "appextr_end.h"
-#include "appextr_results.h"
-#include "dz_calcinput.h"
-#include "juv_param.h"
-#include "laufzustand.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/dz_calcinput.h"
+#include "juvlib/juv_param.h"
+#include "shell/record/laufzustand.h"
 
 struct Einwirkungsbaum;
 struct Nachweisliste;

@@ -1,20 +1,20 @@
 // The module's side of the proof component: handler tables of the load model, the proof-code
 // filter, the module's settings and the openers of the two editors.
-#include "nwmodul.h"
+#include "shell/nwmodul.h"
 
 #include <cstring>
 
-#include "zelknchw_edit.h"
-#include "br_objektauswahl.h"
-#include "ui_comment.h"
-#include "juv_heap.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "modul.h"
-#include "msvcrt.h"
-#include "qeltnchw.h"
-#include "zelknwfc.h"
-#include "zelkwin.h"
+#include "dozuriro/model/zelknchw_edit.h"
+#include "bridge/options/br_objektauswahl.h"
+#include "itools/ui_comment.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "shell/modul.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "bridge/proofs/qeltnchw.h"
+#include "dozuriro/model/zelknwfc.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

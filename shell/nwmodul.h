@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "nwalt.h"
+#include "shell/nwalt.h"
 
 struct InpDatensatz;
 struct ObjDataOps;

@@ -1,14 +1,14 @@
 // Writer and reader of the proof-parameter record "nwp2.xtr" of the member's section point.
-#include "nwparam.h"
+#include "shell/nwparam.h"
 
 #include <cstring>
 
-#include "appextr_points.h"
-#include "input01_sheets.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "modul.h"
-#include "nchwdata.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "shell/input01_sheets.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "shell/modul.h"
+#include "dozuriro/model/nchwdata.h"
 
 FILE* NachweisParameterDatei = nullptr;
 

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "appcalc.h"
-#include "appextr_results.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/appextr_results.h"
 
 // "nwp2.xtr" opened for reading by each run of the calculation pass, or null.
 extern FILE* NachweisParameterDatei;

@@ -1,11 +1,11 @@
 // Busy buttons and scales of the window graphics layer.
-#include "zelk_busy.h"
+#include "zelklib/zelk_busy.h"
 
 #include <chrono>
 
-#include "zelk_internal.h"
-#include "zelk_window.h"
-#include "zelkwin.h"
+#include "zelklib/zelk_internal.h"
+#include "zelklib/zelk_window.h"
+#include "platform/zelkwin/zelkwin.h"
 
 BusyButton BusyButtons[BUSY_BUTTONS];
 BusyScale BusyScales[BUSY_SCALES];

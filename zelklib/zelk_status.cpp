@@ -1,5 +1,5 @@
 // Run status files, error stop and signal recording of the numeric library.
-#include "zelk_status.h"
+#include "zelklib/zelk_status.h"
 
 #include <csignal>
 #include <cstdio>
@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "juv_hooks.h"
-#include "msvcrt.h"
-#include "zelk_window.h"
-#include "zelkwin.h"
+#include "juvlib/juv_hooks.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "zelklib/zelk_window.h"
+#include "platform/zelkwin/zelkwin.h"
 
 RunStatus RunStatusState = {90, 89, nullptr, nullptr, 0, 0, {0}, 0, {0}, {0}};
 

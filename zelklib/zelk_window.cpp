@@ -1,5 +1,5 @@
 // Window graphics layer of the numeric library.
-#include "zelk_window.h"
+#include "zelklib/zelk_window.h"
 
 #include <csignal>
 #include <cstdarg>
@@ -9,12 +9,12 @@
 #include <string>
 #include <utility>
 
-#include "juv_hooks.h"
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "zelk_internal.h"
-#include "zelk_status.h"
-#include "zelkwin.h"
+#include "juvlib/juv_hooks.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "zelklib/zelk_internal.h"
+#include "zelklib/zelk_status.h"
+#include "platform/zelkwin/zelkwin.h"
 
 XLayerState XLayer;
 

@@ -1,5 +1,5 @@
 // Work-block allocator.
-#include "zelk_workmem.h"
+#include "zelklib/zelk_workmem.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "zelkwin.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Corner-stress tables of load cases and load combinations.
-#include "br_eckspannungen.h"
+#include "bridge/listing/br_eckspannungen.h"
 
-#include "appextr_tables.h"
-#include "extrinfo.h"
-#include "loadnchw.h"
-#include "bemessung.h"
-#include "bemessung_objekt.h"
-#include "msvcrt.h"
-#include "detailtabellen.h"
-#include "laufzustand.h"
-#include "tool_strings.h"
+#include "dozuriro/extraction/appextr_tables.h"
+#include "dozuriro/model/extrinfo.h"
+#include "dozuriro/model/loadnchw.h"
+#include "material/bemessung.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "shell/record/detailtabellen.h"
+#include "shell/record/laufzustand.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

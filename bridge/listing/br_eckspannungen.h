@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "qeltnchw.h"
+#include "bridge/proofs/qeltnchw.h"
 
 struct ExtrInfoGrid;
 

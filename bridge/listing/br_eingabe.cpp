@@ -1,14 +1,14 @@
 // Input listing tables of the section and its materials.
-#include "br_eingabe.h"
+#include "bridge/listing/br_eingabe.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "inpdaten.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 void Br_Schritt(FILE* fp, int mode, double d) { ZAV_setYPositionCM(fp, mode, d); }
 

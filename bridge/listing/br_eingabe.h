@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "brqinp.h"
+#include "bridge/proof_section/brqinp.h"
 
 struct InpDatensatz;
 struct Spannstahltabelle;

@@ -1,23 +1,23 @@
 // Input-data listing of an element per section shape: the sequence of blocks, the dimensioned
 // figure of the section with its torsion section, tendons and reinforcement, and the detail
 // tables. Figure coordinates are cm of the section, z drawn upwards.
-#include "br_eingabe.h"
+#include "bridge/listing/br_eingabe.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "br_geometrie.h"
-#include "br_querschnitt.h"
-#include "geo_plane.h"
-#include "inpdaten.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_arrows.h"
-#include "zav_curves.h"
-#include "zav_dimension.h"
-#include "zav_grafik.h"
-#include "zav_legend.h"
-#include "zelkgrft.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "itools/geo_plane.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_arrows.h"
+#include "itools/zav_curves.h"
+#include "itools/zav_dimension.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_legend.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Input-data listing of a box girder: one figure per web, each showing its half of the section,
 // with the per-web effective widths, web corners and reinforcement table.
-#include "br_eingabe.h"
+#include "bridge/listing/br_eingabe.h"
 
 #include <cmath>
 
-#include "br_geometrie.h"
-#include "br_querschnitt.h"
-#include "inpdaten.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_arrows.h"
-#include "zav_grafik.h"
-#include "zav_legend.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_arrows.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_legend.h"
 
 namespace {
 

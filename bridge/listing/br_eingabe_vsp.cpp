@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "br_eingabe.h"
-#include "bridge_dienste.h"
-#include "inpdaten.h"
-#include "juv_files.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_legend.h"
-#include "zelkgrft.h"
+#include "bridge/listing/br_eingabe.h"
+#include "bridge/bridge_dienste.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_legend.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 int KusDateiZaehler = 0;
 int KusErstesElement = -1;

@@ -1,12 +1,12 @@
 // Listing of the prestress loss from creep, shrinkage and relaxation of an element.
-#include "br_eingabe.h"
+#include "bridge/listing/br_eingabe.h"
 
 #include <cstring>
 
-#include "inpdaten.h"
-#include "msvcrt.h"
-#include "qeltnchw.h"
-#include "tool_strings.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "bridge/proofs/qeltnchw.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

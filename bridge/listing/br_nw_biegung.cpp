@@ -1,15 +1,15 @@
 // Proof listings of the concrete stresses after DIN 4227, of the ultimate bending and of the
 // minimum crack reinforcement.
-#include "br_nwlisten.h"
+#include "bridge/listing/br_nwlisten.h"
 
 #include <cmath>
 
-#include "br_eckspannungen.h"
-#include "br_eingabe.h"
-#include "br_tab9.h"
-#include "brnach_betonspannungen.h"
-#include "tool_strings.h"
-#include "zelkgrft.h"
+#include "bridge/listing/br_eckspannungen.h"
+#include "bridge/listing/br_eingabe.h"
+#include "bridge/proofs/br_tab9.h"
+#include "bridge/proofs/brnach_betonspannungen.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 int Br_Hat_Ergebnis(const void* row)
 {

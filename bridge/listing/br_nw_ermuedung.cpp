@@ -1,15 +1,15 @@
 // Proof listings of the fatigue proofs (stage 1 and stage 2) and of the robustness
 // reinforcement.
-#include "br_nwlisten.h"
+#include "bridge/listing/br_nwlisten.h"
 
 #include <cmath>
 
-#include "br_eckspannungen.h"
-#include "br_eingabe.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "tool_strings.h"
-#include "zelkgrft.h"
+#include "bridge/listing/br_eckspannungen.h"
+#include "bridge/listing/br_eingabe.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Proof listings of the serviceability proofs: decompression, the crack proofs, the edge stresses
 // of the rare combination, the permissible concrete and steel stresses and the tendon stresses.
-#include "br_nwlisten.h"
+#include "bridge/listing/br_nwlisten.h"
 
-#include "br_eingabe.h"
-#include "brnach_dekompression.h"
-#include "nad_registry.h"
-#include "tool_strings.h"
-#include "zelkgrft.h"
+#include "bridge/listing/br_eingabe.h"
+#include "bridge/proofs/brnach_dekompression.h"
+#include "nad/nad_registry.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

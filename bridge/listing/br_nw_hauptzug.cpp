@@ -1,19 +1,19 @@
 // Proof listings of the principal stresses: DIN 4227 in service and in the ultimate state with
 // the required stirrups, and shear force plus torsion per web; the section sketch of their
 // figures.
-#include "br_nwlisten.h"
+#include "bridge/listing/br_nwlisten.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "br_eingabe.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_arrows.h"
-#include "zav_curves.h"
-#include "zav_diagram.h"
-#include "zav_grafik.h"
+#include "bridge/listing/br_eingabe.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_arrows.h"
+#include "itools/zav_curves.h"
+#include "itools/zav_diagram.h"
+#include "itools/zav_grafik.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Proof listing of shear and torsion per web.
-#include "br_nwlisten.h"
+#include "bridge/listing/br_nwlisten.h"
 
 #include <cmath>
 #include <string>
 
-#include "br_eingabe.h"
-#include "br_optionen.h"
-#include "tool_strings.h"
+#include "bridge/listing/br_eingabe.h"
+#include "bridge/options/br_optionen.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <cstdio>
 
-#include "br_ergebnisse.h"
-#include "br_hauptzug.h"
-#include "br_nwzeilen.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/proofs/br_hauptzug.h"
+#include "bridge/listing/br_nwzeilen.h"
 
 // One-byte glyphs of the listing font beside those of br_eingabe.h.
 #define BR_XI "\xD1"

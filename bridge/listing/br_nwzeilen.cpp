@@ -1,12 +1,12 @@
 // Frame and shared row writers of the proof listings.
-#include "br_nwzeilen.h"
+#include "bridge/listing/br_nwzeilen.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "br_eingabe.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
+#include "bridge/listing/br_eingabe.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
 
 double Br_Gedruckt(double wert, int stellen)
 {

@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "br_ergebnisse.h"
-#include "brqinp.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/proof_section/brqinp.h"
 
 // Verdict of a comparison as the listing prints it: the value and the limit are each rounded to
 // the decimals they are printed with (the listing's number text), and those two numbers are

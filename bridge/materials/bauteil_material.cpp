@@ -1,5 +1,5 @@
 // Component material record, material partial factors and their listing blocks.
-#include "bauteil_material.h"
+#include "bridge/materials/bauteil_material.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,17 +7,17 @@
 #include <cstring>
 #include <string>
 
-#include "msvcrt.h"
-#include "nad_ec2.h"
-#include "nad_registry.h"
-#include "tool_datafile.h"
-#include "tool_message.h"
-#include "tool_strings.h"
-#include "zav_cells.h"
-#include "zav_heading.h"
-#include "zav_tabelle.h"
-#include "zav_text.h"
-#include "zelkgrft.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_registry.h"
+#include "itools/tool_datafile.h"
+#include "itools/tool_message.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_cells.h"
+#include "itools/zav_heading.h"
+#include "itools/zav_tabelle.h"
+#include "itools/zav_text.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 MaterialbeiwerteVorgabe MaterialbeiwerteStandard = {0, "", {}, 0};
 

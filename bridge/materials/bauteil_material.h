@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "bridge_grades.h"
+#include "bridge/materials/bridge_grades.h"
 
 enum {
     BAUTEIL_BETON_FREI = 20,

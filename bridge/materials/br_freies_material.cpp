@@ -1,11 +1,11 @@
 // The sheet "FREI DEFINIERT" of the free concrete and the free reinforcing steel.
 #include <cmath>
 
-#include "br_faktorsaetze.h"
-#include "br_stab_blatt.h"
-#include "br_stab_optionen.h"
-#include "bridge_grades.h"
-#include "zelkwin.h"
+#include "bridge/options/br_faktorsaetze.h"
+#include "bridge/materials/br_stab_blatt.h"
+#include "bridge/materials/br_stab_optionen.h"
+#include "bridge/materials/bridge_grades.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

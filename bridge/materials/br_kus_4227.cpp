@@ -2,8 +2,8 @@
 // eps_s,t = eps_s0 (k_s,t - k_s,t0), the coefficient tables and the age factor of the loss run.
 #include <cmath>
 
-#include "br_geometrie.h"
-#include "br_kus.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/materials/br_kus.h"
 
 KuSSpalte4227 KuSArbeit4227;
 

@@ -2,10 +2,10 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "br_kus.h"
-#include "br_kus_blatt.h"
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "bridge/materials/br_kus.h"
+#include "bridge/materials/br_kus_blatt.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

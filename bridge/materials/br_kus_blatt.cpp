@@ -1,7 +1,7 @@
 // Frame, radio buttons and button row shared by the two creep and shrinkage sheets.
-#include "br_kus_blatt.h"
+#include "bridge/materials/br_kus_blatt.h"
 
-#include "zelkwin.h"
+#include "platform/zelkwin/zelkwin.h"
 
 KuSBlatt Open_KuS_Sheet(int* cx, int* cy, int width, int height, int items)
 {

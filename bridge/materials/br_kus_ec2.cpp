@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "br_kus.h"
-#include "zelkwin.h"
+#include "bridge/materials/br_kus.h"
+#include "platform/zelkwin/zelkwin.h"
 
 KuSZeileEC2 KuSArbeitEC2;
 int KuSTabelleEC2 = 0, KuSSpalteDauerEC2 = 0, KuSSpalteTemperaturEC2 = 0;

@@ -1,9 +1,9 @@
 // The working set of the member proof-option sheets and the DIN 4227 sheet.
 #include <cstring>
 
-#include "br_stab_blatt.h"
-#include "br_stab_optionen.h"
-#include "zelkwin.h"
+#include "bridge/materials/br_stab_blatt.h"
+#include "bridge/materials/br_stab_optionen.h"
+#include "platform/zelkwin/zelkwin.h"
 
 StabOptionenArbeitssatz StabOptionenArbeit = {};
 

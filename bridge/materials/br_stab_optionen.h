@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "br_optionen.h"
+#include "bridge/options/br_optionen.h"
 
 struct StabOptionenArbeitssatz {
     // DIN 4227 block

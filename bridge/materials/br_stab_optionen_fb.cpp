@@ -1,8 +1,8 @@
 // The member proof-option sheet after DIN Fachbericht 102 and Eurocode 2.
 
-#include "br_stab_blatt.h"
-#include "br_stab_optionen.h"
-#include "zelkwin.h"
+#include "bridge/materials/br_stab_blatt.h"
+#include "bridge/materials/br_stab_optionen.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

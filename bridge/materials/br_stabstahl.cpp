@@ -1,11 +1,11 @@
 // Reinforcing-bar arithmetic: the standard bar diameters, areas of bars and bundles, and bar
 // counts and spacings for an area, a width, a length or a circle.
-#include "br_stabstahl.h"
+#include "bridge/materials/br_stabstahl.h"
 
 #include <climits>
 #include <cmath>
 
-#include "tool_strings.h"
+#include "itools/tool_strings.h"
 
 const double Stabstahl_Durchmesser[STABSTAHL_DURCHMESSER] = {0.006, 0.008, 0.010, 0.012, 0.014,
                                                              0.016, 0.020, 0.025, 0.028, 0.032};

@@ -1,10 +1,10 @@
 // The sheet "Bew.fläche Stabstahl": bars of nine diameters counted, their areas and the total.
-#include "br_stabstahl.h"
+#include "bridge/materials/br_stabstahl.h"
 
-#include "draw_helpers.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zelkwin.h"
+#include "itools/draw_helpers.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

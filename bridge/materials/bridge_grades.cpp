@@ -1,16 +1,16 @@
 // Concrete and reinforcing-steel grades: the grade tables of DIN 1045 (7.88) and DIN 1045-1 /
 // Eurocode 2, the conversion of older grades, their versioned text form and the material formulas.
-#include "bridge_grades.h"
+#include "bridge/materials/bridge_grades.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "msvcrt.h"
-#include "tool_datafile.h"
-#include "tool_strings.h"
-#include "ui_grades.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_datafile.h"
+#include "itools/tool_strings.h"
+#include "itools/ui_grades.h"
 
 namespace {
 

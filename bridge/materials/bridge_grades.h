@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "grade_records.h"
+#include "itools/grade_records.h"
 
 // Older concrete grade (B15 .. B55).
 struct BetonSorteAlt {

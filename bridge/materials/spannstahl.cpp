@@ -1,22 +1,22 @@
 // Tendon data of the component: the tendon table and its section "SPANNSTAHL", the tendon file
 // and the material law of the prestressing steel.
-#include "spannstahl.h"
+#include "bridge/materials/spannstahl.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "brnach02.h"
-#include "juv_filedlg.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "ui_comment.h"
-#include "msvcrt.h"
-#include "nad_registry.h"
-#include "nchwdata.h"
-#include "tool_strings.h"
-#include "txt_readers.h"
+#include "bridge/proofs/brnach02.h"
+#include "juvlib/juv_filedlg.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "itools/ui_comment.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_registry.h"
+#include "dozuriro/model/nchwdata.h"
+#include "itools/tool_strings.h"
+#include "juvlib/txt_readers.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Prestressing data files of the graphical tendon input: reader and accessors.
-#include "vspgnchw.h"
+#include "bridge/materials/vspgnchw.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "juv_files.h"
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The factor windows after DIN Fachbericht 101 and 102: partial factors for actions with the
 // scatter factors of prestress, and the combination factors with psi0 of temperature and psi1 of
 // railway traffic by the number of loaded tracks; the footnote buttons of their tables.
-#include "br_faktorfenster.h"
+#include "bridge/options/br_faktorfenster.h"
 
 #include <cfloat>
 #include <cmath>
 #include <functional>
 #include <vector>
 
-#include "br_global.h"
-#include "br_optionsfenster.h"
-#include "raster_bild.h"
-#include "zelkwin.h"
+#include "bridge/options/br_global.h"
+#include "bridge/options/br_optionsfenster.h"
+#include "itools/raster_bild.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

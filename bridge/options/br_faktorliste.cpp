@@ -1,13 +1,13 @@
 // Listing of the design factors of the global bridge settings.
-#include "br_faktorliste.h"
+#include "bridge/options/br_faktorliste.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "br_global.h"
-#include "tool_strings.h"
-#include "zav_cells.h"
-#include "zelkwin.h"
+#include "bridge/options/br_global.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_cells.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Factor sets of the creep-producing load cases for DIN 4227, DIN Fachbericht 102 and Eurocode,
 // the governing code family with its one-E-modulus message, and the upkeep of the creep lists.
-#include "br_faktorsaetze.h"
+#include "bridge/options/br_faktorsaetze.h"
 
-#include "br_global.h"
-#include "kombi_bruecke.h"
-#include "kriech.h"
-#include "nad_ec0.h"
-#include "nad_registry.h"
-#include "nchw_records.h"
-#include "zelkwin.h"
+#include "bridge/options/br_global.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "nachweise/proof_editor/kriech.h"
+#include "nad/nad_ec0.h"
+#include "nad/nad_registry.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Global bridge settings: the default image and the "_BOP.EIN" writer.
-#include "br_global.h"
+#include "bridge/options/br_global.h"
 
 #include <cstdio>
 
-#include "juv_files.h"
-#include "msvcrt.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The window "GLOBALE EINSTELLUNGEN" of a bridge component with its option and factor buttons,
 // and its sub-windows "BAUSTOFFE", "Optionen Spannungsberechnungen" and "Lastfaktoren".
-#include "br_global_fenster.h"
+#include "bridge/options/br_global_fenster.h"
 
-#include "br_faktorfenster.h"
-#include "br_faktorsaetze.h"
-#include "br_global.h"
-#include "br_optionsfenster.h"
-#include "kombi_bruecke.h"
-#include "kriech.h"
-#include "nad_registry.h"
-#include "nad_select.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "bridge/options/br_faktorfenster.h"
+#include "bridge/options/br_faktorsaetze.h"
+#include "bridge/options/br_global.h"
+#include "bridge/options/br_optionsfenster.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "nachweise/proof_editor/kriech.h"
+#include "nad/nad_registry.h"
+#include "nad/nad_select.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

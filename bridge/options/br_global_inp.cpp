@@ -1,18 +1,18 @@
 // Reading and writing of the input-file section "BRIDGE_GLOBAL_BRIDGE_OPTIONS": the global bridge
 // settings by record version, the creep load-case lists and the name of the active annex.
-#include "br_global_inp.h"
+#include "bridge/options/br_global_inp.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "br_faktorsaetze.h"
-#include "br_global.h"
-#include "kombi_bruecke.h"
-#include "kriech.h"
-#include "msvcrt.h"
-#include "nad_registry.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "bridge/options/br_faktorsaetze.h"
+#include "bridge/options/br_global.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "nachweise/proof_editor/kriech.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_registry.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

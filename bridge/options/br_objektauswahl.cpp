@@ -1,15 +1,15 @@
 // The object lists of the proofs and the window "Auswahl der %s".
-#include "br_objektauswahl.h"
+#include "bridge/options/br_objektauswahl.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "msvcrt.h"
-#include "nchw_baum.h"
-#include "nchw_objektliste.h"
-#include "tool_progress.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_baum.h"
+#include "nachweise/proof_editor/nchw_objektliste.h"
+#include "itools/tool_progress.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 NachweisObjektListenSatz NachweisObjektListen = {};
 

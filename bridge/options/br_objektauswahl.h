@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "nchw_objektliste.h"
+#include "nachweise/proof_editor/nchw_objektliste.h"
 
 struct ObjDataOps;
 

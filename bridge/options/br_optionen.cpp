@@ -1,15 +1,15 @@
 // The member's material and proof-option record: defaults, copies and the input-file form.
-#include "br_optionen.h"
+#include "bridge/options/br_optionen.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "nchwdata.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Drawing routines and the common frame of the option and factor windows (captions, option
 // buttons, framed buttons, double lines, fields, button row, the run loop), and "RELAXATION".
-#include "br_optionsfenster.h"
+#include "bridge/options/br_optionsfenster.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
 
-#include "br_global.h"
-#include "msvcrt.h"
-#include "tool_progress.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "bridge/options/br_global.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_progress.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Sections of a member and the geometric queries of a frame model.
-#include "br_stab_querschnitt.h"
+#include "bridge/options/br_stab_querschnitt.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "br_dat01.h"
-#include "br_geometrie.h"
-#include "br_optionen.h"
-#include "br_querschnitt.h"
-#include "br_quer_stab.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/sections/br_quer_stab.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

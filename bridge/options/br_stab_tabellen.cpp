@@ -1,17 +1,17 @@
 // Member tables of the proof listing and the member services around them.
-#include "br_stab_tabellen.h"
+#include "bridge/options/br_stab_tabellen.h"
 
 #include <cstring>
 
-#include "br_dat01.h"
-#include "br_global_fenster.h"
-#include "br_optionen.h"
-#include "br_quer_vorschau.h"
-#include "br_stab_optionen.h"
-#include "br_stab_querschnitt.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zelkwin.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/options/br_global_fenster.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/sections/br_quer_vorschau.h"
+#include "bridge/materials/br_stab_optionen.h"
+#include "bridge/options/br_stab_querschnitt.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkwin/zelkwin.h"
 
 StabListe Tragwerksstaebe = {nullptr, 0};
 

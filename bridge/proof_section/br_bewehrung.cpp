@@ -1,15 +1,15 @@
 // Reinforcement layers of the proof cross-section: placement along the layer polygon, spacing and
 // area, minimum reinforcement of the parts, clipping of the flange layers to the effective
 // widths, and the minimum stirrups of the webs.
-#include "br_zerlegung.h"
+#include "bridge/proof_section/br_zerlegung.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "br_geometrie.h"
-#include "inpdaten.h"
-#include "tool_strings.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "br_geometrie.h"
-#include "br_querschnitt.h"
-#include "juv_heap.h"
-#include "tool_strings.h"
-#include "zelkwin.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "juvlib/juv_heap.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkwin/zelkwin.h"
 
 const double Stabflaechen[BEWEHRUNG_DURCHMESSER] = {0.283, 0.503, 0.785, 1.13, 1.54, 2.01,
                                                     2.54,  3.14,  3.8,   4.91, 6.16};

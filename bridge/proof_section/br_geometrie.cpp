@@ -1,11 +1,11 @@
 // Plane geometry on cross-section outlines: intersections, offsets, repeated points, point in
 // polygon, area, centroid, perimeter, the split by a line, horizontal cuts, circles, interpolation.
-#include "br_geometrie.h"
+#include "bridge/proof_section/br_geometrie.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "geo_plane.h"
+#include "itools/geo_plane.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Minimum reinforcement of a section part: DIN 4227 Tab. 4, DIN Fachbericht 102, and the bridge
 // minimums of the ZTV-K 96 (road and foot bridges) and DS 804, Abs. 354 B/C (railway bridges).
-#include "br_zerlegung.h"
+#include "bridge/proof_section/br_zerlegung.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "br_geometrie.h"
+#include "bridge/proof_section/br_geometrie.h"
 
 namespace {
 

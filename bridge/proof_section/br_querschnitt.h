@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "br_kus.h"
+#include "bridge/materials/br_kus.h"
 
 enum {
     QUERSCHNITT_RECHTECK = 0,

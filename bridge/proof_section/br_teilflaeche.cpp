@@ -1,7 +1,7 @@
 // Part areas of a loaded proof cross-section within a depth (closed form, polygon difference for
 // the box girder, circle segment for the ring), the cut of the box-girder outline to its widths,
 // and the reinforcement of one side within a depth.
-#include "br_teilflaeche.h"
+#include "bridge/proof_section/br_teilflaeche.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +12,11 @@
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 
-#include "br_geometrie.h"
-#include "br_zerlegung.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "nchwdata.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/br_zerlegung.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "dozuriro/model/nchwdata.h"
 
 namespace bg = boost::geometry;
 

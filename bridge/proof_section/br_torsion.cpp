@@ -2,9 +2,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "br_geometrie.h"
-#include "br_querschnitt.h"
-#include "geo_plane.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "itools/geo_plane.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Decomposition of the proof cross-section: outline variants cut to the effective widths,
 // integrals, flange parts, web values, torsion moduli and the core of the equivalent hollow
 // section.
-#include "br_zerlegung.h"
+#include "bridge/proof_section/br_zerlegung.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
-#include "br_geometrie.h"
-#include "geo_plane.h"
-#include "tool_strings.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "itools/geo_plane.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

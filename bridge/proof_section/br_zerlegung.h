@@ -8,7 +8,7 @@
 #ifndef BR_ZERLEGUNG_H
 #define BR_ZERLEGUNG_H
 
-#include "brqinp.h"
+#include "bridge/proof_section/brqinp.h"
 
 // ---- Box outline ----------------------------------------------------------------------------
 

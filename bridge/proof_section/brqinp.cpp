@@ -1,18 +1,18 @@
 // Proof cross-section: set-up, release, type and counts, web corners, and the proof run's copies
 // of the section library and the global settings read back from the host record files.
-#include "brqinp.h"
+#include "bridge/proof_section/brqinp.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "appextr_points.h"
-#include "br_geometrie.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nchwdata.h"
-#include "xpluven.h"
-#include "zelkwin.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/nchwdata.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "platform/zelkwin/zelkwin.h"
 
 NachweisGlobaleinstellungenSatz NachweisGlobaleinstellungen = {};
 BrueckenQuerschnitt* NachweisQuerschnitte = nullptr;

@@ -10,11 +10,11 @@
 
 #include <cstdint>
 
-#include "br_global.h"
-#include "br_kus.h"
-#include "br_optionen.h"
-#include "br_querschnitt.h"
-#include "bridge_grades.h"
+#include "bridge/options/br_global.h"
+#include "bridge/materials/br_kus.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/materials/bridge_grades.h"
 
 struct InpDatensatz;
 struct PluvenQuerschnitt;

@@ -1,14 +1,14 @@
 // Element record files of a proof run and the member records of "Brd1.ein".
-#include "brqinp.h"
+#include "bridge/proof_section/brqinp.h"
 
 #include <sys/stat.h>
 
 #include <cstring>
 #include <vector>
 
-#include "juv_files.h"
-#include "nchwdata.h"
-#include "zelkwin.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/zelkwin/zelkwin.h"
 
 BrTempDatei BrTempDateien[BR_DATEIEN] = {
     {BR_DATEI_GESCHLOSSEN, "Br_350.tmp"}, {BR_DATEI_GESCHLOSSEN, "Brqu.tmp"},

@@ -2,7 +2,7 @@
 // decomposition, reinforcement, materials, tendons and section values, with the per-element
 // caches "Brq2.tmp" (the whole proof section) and "Brqu.tmp" (the value blocks), and under the
 // module applications the sections built in the calculation, of which every load gets a copy.
-#include "brqinp.h"
+#include "bridge/proof_section/brqinp.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,14 +10,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "br_geometrie.h"
-#include "appextr_points.h"
-#include "br_zerlegung.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nchwdata.h"
-#include "vspgnchw.h"
-#include "zelkwin.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "bridge/proof_section/br_zerlegung.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/nchwdata.h"
+#include "bridge/materials/vspgnchw.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

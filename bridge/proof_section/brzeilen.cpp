@@ -1,11 +1,11 @@
 // Result rows of the bridge proofs: appending a row per governing extreme value, and the labels of
 // the extremized quantity and the criterion in the listing's markup.
-#include "brzeilen.h"
+#include "bridge/proof_section/brzeilen.h"
 
 #include <cstring>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

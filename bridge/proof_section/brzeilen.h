@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "br_ergebnisse.h"
+#include "bridge/proofs/br_ergebnisse.h"
 
 // Extreme kinds of a row.
 enum { ZEILE_MINIMUM = 0, ZEILE_MAXIMUM = 1 };

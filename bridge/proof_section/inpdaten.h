@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "brqinp.h"
-#include "spannstahl.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/materials/spannstahl.h"
 
 struct InpDatensatz {
     NachweisQuerschnitt querschnitt;

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "br_ergebnisse.h"
-#include "brnach01.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/proofs/brnach01.h"
 
 enum { BR_HZ_NIVEAUS = 31 };
 

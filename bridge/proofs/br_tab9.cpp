@@ -1,9 +1,9 @@
 // Permissible concrete stresses of DIN 4227 Table 9 (MN/m²), rows 1-44 by concrete column 1-4.
-#include "br_tab9.h"
+#include "bridge/proofs/br_tab9.h"
 
 #include <cstdlib>
 
-#include "nchwdata.h"
+#include "dozuriro/model/nchwdata.h"
 
 namespace {
 

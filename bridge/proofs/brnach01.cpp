@@ -2,13 +2,13 @@
 // shear, reduced shear force, the plane through three points and the governing principal
 // tensile stress of a web with the levels, web centres, cut widths and static moments of a
 // section.
-#include "brnach01.h"
+#include "bridge/proofs/brnach01.h"
 
 #include <cmath>
 
-#include "br_geometrie.h"
-#include "inpdaten.h"
-#include "msvcrt.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

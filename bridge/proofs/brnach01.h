@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "br_ergebnisse.h"
-#include "xpluven.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "dozuriro/section_model/xpluven.h"
 
 struct InpDatensatz;
 struct Abschnitt;

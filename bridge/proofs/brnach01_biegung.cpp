@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "brnach01.h"
-#include "brqinp.h"
-#include "brzeilen.h"
-#include "cal_spannung_ii.h"
-#include "inpdaten.h"
-#include "nchwdata.h"
+#include "bridge/proofs/brnach01.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/cal_spannung_ii.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "dozuriro/model/nchwdata.h"
 
 namespace {
 

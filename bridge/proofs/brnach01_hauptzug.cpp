@@ -1,20 +1,20 @@
 // The principal tensile stress proof over the height of the webs: cut widths and static moments
 // of the solid shapes, the thin-walled model of a box girder and the shear stresses of its webs.
-#include "brnach01.h"
+#include "bridge/proofs/brnach01.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "br_geometrie.h"
-#include "bridge_grades.h"
-#include "brzeilen.h"
-#include "dwqb.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nchwdata.h"
-#include "zelkwin.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/materials/bridge_grades.h"
+#include "bridge/proof_section/brzeilen.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/zelkwin/zelkwin.h"
 
 int Build_Hauptzug_Kastenmodell(const double y[6], const double z[6], const HauptzugKastenDicken& t)
 {

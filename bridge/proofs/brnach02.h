@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "br_ergebnisse.h"
-#include "br_global.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/options/br_global.h"
 
 struct InpDatensatz;
 struct Abschnitt;

@@ -1,7 +1,7 @@
 // Bending summary of the DIN FB 102 and Eurocode 2 codes: the ultimate bending proof per row
 // and the element's largest utilisation and strain ratio.
-#include "brnach01.h"
-#include "brnach02.h"
+#include "bridge/proofs/brnach01.h"
+#include "bridge/proofs/brnach02.h"
 
 int Calc_Nachweis_Biegebruch_FB(InpDatensatz* inp, const Abschnitt* row, int leitgroesse, int maximum,
                                 int element, BiegebruchErgebnisFB* erg, int bemessung, int mindest, int modus,

@@ -1,9 +1,9 @@
 // Material partial safety factors gamma_s and gamma_c of the bridge proofs by combination kind.
-#include "brnach02.h"
+#include "bridge/proofs/brnach02.h"
 
 #include <cstring>
 
-#include "brqinp.h"
+#include "bridge/proof_section/brqinp.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Concrete-stress proof under service loads after DIN 4227 (codes 321-324) against the
 // permissible stresses of Table 9.
-#include "brnach_betonspannungen.h"
+#include "bridge/proofs/brnach_betonspannungen.h"
 
 #include <cmath>
 
-#include "br_nwlisten.h"
-#include "br_tab9.h"
-#include "brnach_robustheit.h"
-#include "brnach_zeile.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "qeltnchw.h"
+#include "bridge/listing/br_nwlisten.h"
+#include "bridge/proofs/br_tab9.h"
+#include "bridge/proofs/brnach_robustheit.h"
+#include "bridge/proofs/brnach_zeile.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "bridge/proofs/qeltnchw.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Decompression proof and concrete tensile stress at the edge nearest to the prestressing steel
 // (codes 371-373 by requirement class, 571 and 572 by load situation).
-#include "brnach_dekompression.h"
+#include "bridge/proofs/brnach_dekompression.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "brnach_zeile.h"
-#include "brqinp.h"
-#include "brzeilen.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nchwdata.h"
+#include "bridge/proofs/brnach_zeile.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/nchwdata.h"
 
 namespace {
 

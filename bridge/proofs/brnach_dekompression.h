@@ -4,7 +4,7 @@
 #ifndef BRNACH_DEKOMPRESSION_H
 #define BRNACH_DEKOMPRESSION_H
 
-#include "br_ergebnisse.h"
+#include "bridge/proofs/br_ergebnisse.h"
 
 struct InpDatensatz;
 struct Abschnitt;

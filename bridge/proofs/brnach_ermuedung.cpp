@@ -1,23 +1,23 @@
 // Fatigue proof of concrete, compression struts, reinforcing and prestressing steel (codes 342 and
 // 542 step 1, 343 and 543 step 2 with damage-equivalence factors).
-#include "brnach_ermuedung.h"
+#include "bridge/proofs/brnach_ermuedung.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
-#include "br_querschnitt.h"
-#include "brnach01.h"
-#include "brnach_schub.h"
-#include "brnach_spannungen.h"
-#include "brnach_zeile.h"
-#include "brqinp.h"
-#include "brzeilen.h"
-#include "cal_spannung_ii.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nchwdata.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/proofs/brnach01.h"
+#include "bridge/proofs/brnach_schub.h"
+#include "bridge/proofs/brnach_spannungen.h"
+#include "bridge/proofs/brnach_zeile.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/cal_spannung_ii.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/nchwdata.h"
 
 namespace {
 

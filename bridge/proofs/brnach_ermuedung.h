@@ -4,8 +4,8 @@
 #ifndef BRNACH_ERMUEDUNG_H
 #define BRNACH_ERMUEDUNG_H
 
-#include "br_ergebnisse.h"
-#include "br_optionen.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/options/br_optionen.h"
 
 struct InpDatensatz;
 struct Abschnitt;

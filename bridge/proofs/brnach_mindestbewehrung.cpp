@@ -1,22 +1,22 @@
 // Minimum reinforcement for crack control (codes 351-355, 551) per place of the section, and the
 // reinforcement and bonded tendons of one place within a depth that the crack proofs share.
-#include "brnach_mindestbewehrung.h"
+#include "bridge/proofs/brnach_mindestbewehrung.h"
 
 #include <cmath>
 #include <utility>
 
-#include "br_geometrie.h"
-#include "br_querschnitt.h"
-#include "br_teilflaeche.h"
-#include "bridge_grades.h"
-#include "brnach_ermuedung.h"
-#include "brnach_robustheit.h"
-#include "brnach_schub.h"
-#include "brnach_zeile.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "tool_strings.h"
-#include "zelkwin.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/proof_section/br_teilflaeche.h"
+#include "bridge/materials/bridge_grades.h"
+#include "bridge/proofs/brnach_ermuedung.h"
+#include "bridge/proofs/brnach_robustheit.h"
+#include "bridge/proofs/brnach_schub.h"
+#include "bridge/proofs/brnach_zeile.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

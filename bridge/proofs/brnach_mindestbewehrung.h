@@ -12,8 +12,8 @@
 #ifndef BRNACH_MINDESTBEWEHRUNG_H
 #define BRNACH_MINDESTBEWEHRUNG_H
 
-#include "br_ergebnisse.h"
-#include "brnach_zeile.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/proofs/brnach_zeile.h"
 
 struct InpDatensatz;
 struct Abschnitt;

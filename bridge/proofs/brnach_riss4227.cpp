@@ -1,14 +1,14 @@
 // Crack proof after DIN 4227 (code 311): per place of the section the concrete tension zone, the
 // required reinforcement ratio and the reinforcement still missing.
-#include "brnach_riss4227.h"
+#include "bridge/proofs/brnach_riss4227.h"
 
 #include <cmath>
 
-#include "br_teilflaeche.h"
-#include "brnach_mindestbewehrung.h"
-#include "brnach_robustheit.h"
-#include "brnach_zeile.h"
-#include "inpdaten.h"
+#include "bridge/proof_section/br_teilflaeche.h"
+#include "bridge/proofs/brnach_mindestbewehrung.h"
+#include "bridge/proofs/brnach_robustheit.h"
+#include "bridge/proofs/brnach_zeile.h"
+#include "bridge/proof_section/inpdaten.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #ifndef BRNACH_RISS4227_H
 #define BRNACH_RISS4227_H
 
-#include "br_ergebnisse.h"
-#include "brqinp.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/proof_section/brqinp.h"
 
 struct InpDatensatz;
 struct Abschnitt;

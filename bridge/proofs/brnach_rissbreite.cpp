@@ -1,21 +1,21 @@
 // Crack-width proof (codes 351-355, 551): w_k per place of the section from the steel stress of
 // the cracked state at the place's main reinforcement, against the permissible width.
-#include "brnach_rissbreite.h"
+#include "bridge/proofs/brnach_rissbreite.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "br_querschnitt.h"
-#include "br_teilflaeche.h"
-#include "brnach_mindestbewehrung.h"
-#include "brnach_robustheit.h"
-#include "brnach_zeile.h"
-#include "brqinp.h"
-#include "brzeilen.h"
-#include "cal_spannung_ii.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nchwdata.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/proof_section/br_teilflaeche.h"
+#include "bridge/proofs/brnach_mindestbewehrung.h"
+#include "bridge/proofs/brnach_robustheit.h"
+#include "bridge/proofs/brnach_zeile.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/cal_spannung_ii.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/nchwdata.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #ifndef BRNACH_RISSBREITE_H
 #define BRNACH_RISSBREITE_H
 
-#include "br_ergebnisse.h"
+#include "bridge/proofs/br_ergebnisse.h"
 
 struct InpDatensatz;
 struct Abschnitt;

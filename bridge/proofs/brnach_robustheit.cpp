@@ -1,18 +1,18 @@
 // Robustness reinforcement (codes 341, 541) and the helpers other proofs share: outline extent,
 // reinforcement beyond a depth, the plane of the corner stresses and the mid-edge stresses.
-#include "brnach_robustheit.h"
+#include "bridge/proofs/brnach_robustheit.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "brnach01.h"
-#include "brnach_zeile.h"
-#include "brqinp.h"
-#include "brzeilen.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nchwdata.h"
+#include "bridge/proofs/brnach01.h"
+#include "bridge/proofs/brnach_zeile.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/nchwdata.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #ifndef BRNACH_ROBUSTHEIT_H
 #define BRNACH_ROBUSTHEIT_H
 
-#include "br_ergebnisse.h"
+#include "bridge/proofs/br_ergebnisse.h"
 
 struct InpDatensatz;
 struct Abschnitt;

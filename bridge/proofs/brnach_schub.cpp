@@ -1,26 +1,26 @@
 // Shear force and torsion in the ultimate limit state (codes 336-338, 536-538) per web: the web
 // widths, the tension reinforcement of a strain state, resistances, stirrups and the torsion box.
-#include "brnach_schub.h"
+#include "bridge/proofs/brnach_schub.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
-#include "br_geometrie.h"
-#include "br_querschnitt.h"
-#include "brnach01.h"
-#include "brnach02.h"
-#include "brnach_robustheit.h"
-#include "brnach_zeile.h"
-#include "brqinp.h"
-#include "brzeilen.h"
-#include "cal_spannung_ii.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nad_ec2.h"
-#include "nad_registry.h"
-#include "nchwdata.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/proofs/brnach01.h"
+#include "bridge/proofs/brnach02.h"
+#include "bridge/proofs/brnach_robustheit.h"
+#include "bridge/proofs/brnach_zeile.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/cal_spannung_ii.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_registry.h"
+#include "dozuriro/model/nchwdata.h"
 
 namespace {
 

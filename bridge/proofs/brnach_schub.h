@@ -5,9 +5,9 @@
 #ifndef BRNACH_SCHUB_H
 #define BRNACH_SCHUB_H
 
-#include "br_ergebnisse.h"
-#include "br_optionen.h"
-#include "xpluven.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/options/br_optionen.h"
+#include "dozuriro/section_model/xpluven.h"
 
 struct InpDatensatz;
 struct Abschnitt;

@@ -1,15 +1,15 @@
 // Principal tensile stresses and stirrups after DIN 4227 (service and ultimate state).
-#include "brnach_schub4227.h"
+#include "bridge/proofs/brnach_schub4227.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "br_zerlegung.h"
-#include "brnach01.h"
-#include "brnach_zeile.h"
-#include "brqinp.h"
-#include "inpdaten.h"
+#include "bridge/proof_section/br_zerlegung.h"
+#include "bridge/proofs/brnach01.h"
+#include "bridge/proofs/brnach_zeile.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #ifndef BRNACH_SCHUB4227_H
 #define BRNACH_SCHUB4227_H
 
-#include "br_hauptzug.h"
-#include "br_optionen.h"
+#include "bridge/proofs/br_hauptzug.h"
+#include "bridge/options/br_optionen.h"
 
 struct InpDatensatz;
 struct Abschnitt;

@@ -1,22 +1,22 @@
 // Stress proofs in service: state I or II of an element from its corner stresses, the steel
 // stresses, and the permissible concrete, reinforcing-steel and tendon stresses.
-#include "brnach_spannungen.h"
+#include "bridge/proofs/brnach_spannungen.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "brnach01.h"
-#include "brnach_zeile.h"
-#include "brqinp.h"
-#include "cal_spannung_ii.h"
-#include "brzeilen.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nad_registry.h"
-#include "nad_ec2.h"
-#include "nchwdata.h"
-#include "zelkwin.h"
+#include "bridge/proofs/brnach01.h"
+#include "bridge/proofs/brnach_zeile.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proofs/cal_spannung_ii.h"
+#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "nad/nad_registry.h"
+#include "nad/nad_ec2.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #ifndef BRNACH_SPANNUNGEN_H
 #define BRNACH_SPANNUNGEN_H
 
-#include "br_ergebnisse.h"
+#include "bridge/proofs/br_ergebnisse.h"
 
 struct InpDatensatz;
 struct Abschnitt;

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "brzeilen.h"
-#include "juv_heap.h"
-#include "nchwdata.h"
+#include "bridge/proof_section/brzeilen.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/nchwdata.h"
 
 template <typename Zeile>
 Zeile& Append_Ergebnis_Zeile(Zeile** rows, int32_t* count, const void* row, int criterion, int minmax,

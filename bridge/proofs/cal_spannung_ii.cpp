@@ -2,15 +2,15 @@
 // at the layers and the tendon layers, on the element's cached section of build mode 2. Each
 // section is evaluated with its own lines (found by their ids), never with lines of a section
 // built later or since released.
-#include "cal_spannung_ii.h"
+#include "bridge/proofs/cal_spannung_ii.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "br_geometrie.h"
-#include "brnach01.h"
-#include "inpdaten.h"
-#include "zelkwin.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proofs/brnach01.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "brqinp.h"
-#include "xpluven.h"
+#include "bridge/proof_section/brqinp.h"
+#include "dozuriro/section_model/xpluven.h"
 
 struct Spannstahltabelle;
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "br_geometrie.h"
-#include "brnach02.h"
-#include "cal_spannung_ii.h"
-#include "inpdaten.h"
-#include "zelkwin.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proofs/brnach02.h"
+#include "bridge/proofs/cal_spannung_ii.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "brqinp.h"
-#include "detailtabellen.h"
+#include "bridge/proof_section/brqinp.h"
+#include "shell/record/detailtabellen.h"
 
 struct RechenLastfall;
 struct Spannstahltabelle;

@@ -2,9 +2,9 @@
 // tendons, with the reason of a refusal.
 #include <cstdarg>
 
-#include "msvcrt.h"
-#include "qeltnchw.h"
-#include "spannstahl.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "bridge/proofs/qeltnchw.h"
+#include "bridge/materials/spannstahl.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "appextr_results.h"
-#include "inpdaten.h"
-#include "loadcase.h"
-#include "nchwdata.h"
-#include "laufzustand.h"
-#include "qeltnchw.h"
-#include "qeltnchw_intern.h"
-#include "zelkwin.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/nchwdata.h"
+#include "shell/record/laufzustand.h"
+#include "bridge/proofs/qeltnchw.h"
+#include "bridge/proofs/qeltnchw_intern.h"
+#include "platform/zelkwin/zelkwin.h"
 
 const int Spannungseckpunkte[5][4] = {
     {0, 1, 2, 3},    // rectangle

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "appextr_end.h"
-#include "appextr_lookup.h"
-#include "appextr_results.h"
-#include "br_eckspannungen.h"
-#include "dz_engine.h"
-#include "dz_punkte.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
-#include "nchwdata.h"
-#include "detailtabellen.h"
-#include "nwgncalc.h"
-#include "laufzustand.h"
-#include "qeltnchw.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_lookup.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "bridge/listing/br_eckspannungen.h"
+#include "dozuriro/extraction/dz_engine.h"
+#include "dozuriro/extraction/dz_punkte.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/model/nchwdata.h"
+#include "shell/record/detailtabellen.h"
+#include "dozuriro/extraction/nwgncalc.h"
+#include "shell/record/laufzustand.h"
+#include "bridge/proofs/qeltnchw.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #ifndef QELTNCHW_INTERN_H
 #define QELTNCHW_INTERN_H
 
-#include "br_optionen.h"
+#include "bridge/options/br_optionen.h"
 
 struct InpDatensatz;
 struct Lastfall;

@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "inpdaten.h"
-#include "juv_files.h"
-#include "loadcase.h"
-#include "nchwdata.h"
-#include "laufzustand.h"
-#include "qeltnchw.h"
-#include "qeltnchw_intern.h"
-#include "zelkwin.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/nchwdata.h"
+#include "shell/record/laufzustand.h"
+#include "bridge/proofs/qeltnchw.h"
+#include "bridge/proofs/qeltnchw_intern.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "br_eingabe.h"
-#include "br_geometrie.h"
-#include "inpdaten.h"
-#include "nchwdata.h"
-#include "qeltnchw.h"
-#include "qeltnchw_intern.h"
+#include "bridge/listing/br_eingabe.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "dozuriro/model/nchwdata.h"
+#include "bridge/proofs/qeltnchw.h"
+#include "bridge/proofs/qeltnchw_intern.h"
 
 namespace {
 

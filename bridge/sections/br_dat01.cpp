@@ -1,5 +1,5 @@
 // The bridge cross-section library and its input-file section "BRIDGE_QUERSCHNITTS_LIB".
-#include "br_dat01.h"
+#include "bridge/sections/br_dat01.h"
 
 #include <cerrno>
 #include <cctype>
@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "modul_dienste.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "shell/record/modul_dienste.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 BrueckenQuerschnitt* BrueckenQuerschnitte = nullptr;
 int BrueckenQuerschnittAnzahl = 0;

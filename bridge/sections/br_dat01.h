@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "br_querschnitt.h"
+#include "bridge/proof_section/br_querschnitt.h"
 
 struct MaterialNachweisOptionen;
 

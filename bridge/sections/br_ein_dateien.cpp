@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "br_dat01.h"
-#include "br_global.h"
-#include "br_optionen.h"
-#include "brqinp.h"
-#include "zelkwin.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/options/br_global.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/proof_section/brqinp.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

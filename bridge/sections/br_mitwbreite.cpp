@@ -1,7 +1,7 @@
 // Effective flange widths after DIN 1075 Bild 1 and after EC 2 5.3.2.1.
 #include <algorithm>
 
-#include "br_querschnitt.h"
+#include "bridge/proof_section/br_querschnitt.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <initializer_list>
 #include <cstring>
 
-#include "br_quer_edit.h"
-#include "br_quer_seiten.h"
-#include "br_quer_seiten_intern.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "bridge/sections/br_quer_seiten.h"
+#include "bridge/sections/br_quer_seiten_intern.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 Arbeitsumriss BewehrungsUmriss;
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "br_quer_edit.h"
-#include "br_quer_seiten.h"
-#include "br_quer_seiten_intern.h"
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "bridge/sections/br_quer_seiten.h"
+#include "bridge/sections/br_quer_seiten_intern.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Edit values of a section in the library sheet: loading them from a record, the outline built
 // from them, the torsion constant of the edited geometry and storing them into the record.
-#include "br_quer_edit.h"
+#include "bridge/sections/br_quer_edit.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "br_geometrie.h"
-#include "juv_heap.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "juvlib/juv_heap.h"
 
 QuerschnittEditorZustand QuerschnittEditor;
 

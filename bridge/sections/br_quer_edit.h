@@ -4,7 +4,7 @@
 #ifndef BR_QUER_EDIT_H
 #define BR_QUER_EDIT_H
 
-#include "br_querschnitt.h"
+#include "bridge/proof_section/br_querschnitt.h"
 
 enum {
     QE_FELD_ERSTES = 295,              // lowest field id of the pages

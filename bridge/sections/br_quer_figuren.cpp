@@ -1,20 +1,20 @@
 // Preview printers of the rectangle, T-beam, I-section and ring: the scaled figure with its
 // dimension chains, torsion section, non-effective flange parts and reinforcement layers, and
 // the tables that follow it. Figure points: Y = y + s + ox, Z = Hoehe - z + oy (z up).
-#include "br_quer_vorschau.h"
+#include "bridge/sections/br_quer_vorschau.h"
 
 #include <cmath>
 
-#include "br_eingabe.h"
-#include "br_geometrie.h"
-#include "geo_plane.h"
-#include "tool_strings.h"
-#include "zav_arrows.h"
-#include "zav_curves.h"
-#include "zav_dimension.h"
-#include "zav_grafik.h"
-#include "zav_legend.h"
-#include "zelkgrft.h"
+#include "bridge/listing/br_eingabe.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "itools/geo_plane.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_arrows.h"
+#include "itools/zav_curves.h"
+#include "itools/zav_dimension.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_legend.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

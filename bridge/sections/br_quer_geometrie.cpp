@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "br_quer_edit.h"
-#include "br_quer_seiten.h"
-#include "br_quer_seiten_intern.h"
-#include "zelkwin.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "bridge/sections/br_quer_seiten.h"
+#include "bridge/sections/br_quer_seiten_intern.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

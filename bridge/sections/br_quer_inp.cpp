@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "br_dat01.h"
-#include "br_geometrie.h"
-#include "br_quer_edit.h"
-#include "br_quer_vorschau.h"
-#include "br_quer_seiten.h"
-#include "br_quer_pruefung.h"
-#include "juv_heap.h"
-#include "modul_dienste.h"
-#include "zelkwin.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "bridge/sections/br_quer_vorschau.h"
+#include "bridge/sections/br_quer_seiten.h"
+#include "bridge/sections/br_quer_pruefung.h"
+#include "juvlib/juv_heap.h"
+#include "shell/record/modul_dienste.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -2,20 +2,20 @@
 // half unless the section is symmetric, the table of the 36 outline points and the section
 // values. Figure points: (y - y_min + ox, z_max - z + 1.9 N) with ox = 1.4 N in the first
 // figure and 1.4 N - Y0 in the second.
-#include "br_quer_vorschau.h"
+#include "bridge/sections/br_quer_vorschau.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "br_eingabe.h"
-#include "br_geometrie.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_arrows.h"
-#include "zav_dimension.h"
-#include "zav_grafik.h"
-#include "zav_legend.h"
-#include "zelkgrft.h"
+#include "bridge/listing/br_eingabe.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_arrows.h"
+#include "itools/zav_dimension.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_legend.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

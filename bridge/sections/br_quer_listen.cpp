@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "br_dat01.h"
-#include "br_quer_edit.h"
-#include "juv_heap.h"
-#include "zelkwin.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "juvlib/juv_heap.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -2,24 +2,24 @@
 // effective widths, section values), each closed by a status line when it found no fault, every
 // finding also on standard error; and the plausibility checks of a calculation's input, reported
 // in the listing and on standard error.
-#include "br_quer_pruefung.h"
+#include "bridge/sections/br_quer_pruefung.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 
-#include "br_dat01.h"
-#include "br_optionen.h"
-#include "br_quer_edit.h"
-#include "br_quer_seiten.h"
-#include "br_querschnitt.h"
-#include "cp850.h"
-#include "geo_clip.h"
-#include "msvcrt.h"
-#include "spannstahl.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "bridge/sections/br_quer_seiten.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "platform/msvcrt/cp850.h"
+#include "itools/geo_clip.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "bridge/materials/spannstahl.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

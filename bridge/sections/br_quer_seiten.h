@@ -9,7 +9,7 @@
 #ifndef BR_QUER_SEITEN_H
 #define BR_QUER_SEITEN_H
 
-#include "br_querschnitt.h"
+#include "bridge/proof_section/br_querschnitt.h"
 
 // ---- Page fields -------------------------------------------------------------------------------
 

@@ -5,7 +5,7 @@
 #ifndef BR_QUER_STAB_H
 #define BR_QUER_STAB_H
 
-#include "br_querschnitt.h"
+#include "bridge/proof_section/br_querschnitt.h"
 
 // Member sheet of one shape: 1 after confirmation (values stored back), 0 after cancel. ids,
 // points, l, m and n hold the start and end values; the reinforcement source is 1 (start) or 2.

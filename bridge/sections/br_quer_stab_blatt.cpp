@@ -1,15 +1,15 @@
 // The member sheet of the start and end sections (418 x 481: start area 40..185, end area
 // 191..336, bottom strip 342..441) and the popup of the four shape buttons.
-#include "br_quer_stab.h"
+#include "bridge/sections/br_quer_stab.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "br_dat01.h"
-#include "br_quer_edit.h"
-#include "juv_heap.h"
-#include "raster_bild.h"
-#include "zelkwin.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "juvlib/juv_heap.h"
+#include "itools/raster_bild.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Preview listing of a library cross-section and the table writers its printers share.
-#include "br_quer_vorschau.h"
+#include "bridge/sections/br_quer_vorschau.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "br_eingabe.h"
-#include "juv_files.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zav_legend.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "bridge/listing/br_eingabe.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_legend.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 const double Massstabsreihe[QUER_MASSSTAEBE] = {1,   2,   5,   10,  15,   20,   25,   30,
                                                 40,  50,  60,  70,  75,   80,   90,   100,

@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "br_querschnitt.h"
+#include "bridge/proof_section/br_querschnitt.h"
 
 enum { QUER_MASSSTAEBE = 31 };
 

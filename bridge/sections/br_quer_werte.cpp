@@ -5,12 +5,12 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "br_geometrie.h"
-#include "br_quer_edit.h"
-#include "br_quer_seiten.h"
-#include "br_quer_seiten_intern.h"
-#include "juv_heap.h"
-#include "zelkwin.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "bridge/sections/br_quer_seiten.h"
+#include "bridge/sections/br_quer_seiten_intern.h"
+#include "juvlib/juv_heap.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Intermediate section of a haunched member, the reference point of a member end, the member of
 // a section and the layers outside an outline.
-#include "br_quer_stab.h"
+#include "bridge/sections/br_quer_stab.h"
 
 #include <cstring>
 
-#include "br_dat01.h"
-#include "br_geometrie.h"
-#include "br_optionen.h"
-#include "br_quer_edit.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zelkwin.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkwin/zelkwin.h"
 
 int Create_Intermediate_Querschnitt(int* new_index, int a, int b, double L, double x, int c)
 {

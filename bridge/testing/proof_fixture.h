@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "juv_files.h"
-#include "vspgnchw.h"
-#include "zelkwin.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_files.h"
+#include "bridge/materials/vspgnchw.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 struct ProofDir : TempDir {
     std::string old;

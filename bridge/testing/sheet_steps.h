@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

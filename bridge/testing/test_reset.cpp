@@ -2,15 +2,15 @@
 // listing table unread and no proof noted as not proven or governing; the annex blocks, the run
 // state, the thin-walled section, the profile section values, the grade sheets and the proof
 // editor's object lists call up as after start-up.
-#include "bemessung_objekt.h"
-#include "br_objektauswahl.h"
-#include "bridge_grades.h"
-#include "nchw_werte.h"
-#include "nchwdata.h"
-#include "profil.h"
-#include "qeltnchw.h"
-#include "stguete.h"
-#include "zw_test_reset.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "bridge/options/br_objektauswahl.h"
+#include "bridge/materials/bridge_grades.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "dozuriro/model/nchwdata.h"
+#include "profiles/profil.h"
+#include "bridge/proofs/qeltnchw.h"
+#include "profiles/stguete.h"
+#include "platform/zelkwin/zw_test_reset.h"
 
 namespace {
 const bool kReset = ZW_Reset_Before_Each_Test(

@@ -1,13 +1,13 @@
 // Writers of the binary exchange files and of the collective block file.
-#include "appcalc.h"
+#include "dozuriro/extraction/appcalc.h"
 
 #include <sys/types.h>
 
 #include <cstring>
 
-#include "juv_files.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
 
 int32_t (*XtrLastkollektivBlockNummer)(Lastkollektiv* collective) = nullptr;
 

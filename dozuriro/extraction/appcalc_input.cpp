@@ -1,15 +1,15 @@
 // The library's calculation-input writer and proof-information reader.
-#include "appcalc_input.h"
+#include "dozuriro/extraction/appcalc_input.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "msvcrt.h"
-#include "nad_registry.h"
-#include "nchwdata.h"
-#include "nwgnzelk.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_registry.h"
+#include "dozuriro/model/nchwdata.h"
+#include "dozuriro/model/nwgnzelk.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dz_calcinput.h"
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "dozuriro/extraction/dz_calcinput.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
 
 // Entry filter: asked for the target (Lastfall*) of every load-case entry; a negative answer, or
 // a filter without callback, leaves the entry out of the file and out of the counts. Entries

@@ -1,9 +1,9 @@
 // Result records filled from the writer descriptors, and views of a record as a result file.
-#include "appcalc_mem.h"
+#include "dozuriro/extraction/appcalc_mem.h"
 
 #include <cstring>
 
-#include "juv_heap.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

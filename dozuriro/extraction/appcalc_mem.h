@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
-#include "appcalc.h"
-#include "appextr_results.h"
-#include "appresult.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/appresult.h"
 
 // A record of cases->fallAnzahl collectives of cases->zeilen rows with points->koordinatenJePunkt
 // plain values (the point's coordinates, where the point callback succeeds) and cases->spalten

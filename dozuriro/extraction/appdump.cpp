@@ -1,13 +1,13 @@
 // Detail-point and control-point readers and the lookups of a point's detail record.
-#include "appdump.h"
+#include "dozuriro/extraction/appdump.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "appextr_points.h"
-#include "juv_heap.h"
-#include "txt_blocks.h"
-#include "txt_readers.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "juvlib/juv_heap.h"
+#include "itools/txt_blocks.h"
+#include "juvlib/txt_readers.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 // Detail and export blocks of result points, detail headings and the end-of-run writers.
-#include "appextr_end.h"
+#include "dozuriro/extraction/appextr_end.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "appextr_points.h"
-#include "appextr_viewer.h"
-#include "dz_detail.h"
-#include "ui_comment.h"
-#include "juv_export.h"
-#include "juv_files.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
-#include "nchwdata.h"
-#include "nwgncalc.h"
-#include "zelkgrft.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/appextr_viewer.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "itools/ui_comment.h"
+#include "juvlib/juv_export.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/model/nchwdata.h"
+#include "dozuriro/extraction/nwgncalc.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 ErgebnisausgabeZustand XtrAusgabe = {};
 FILE* ErgebnisListing = nullptr;

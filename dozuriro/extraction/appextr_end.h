@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "appdump.h"
-#include "appextr_results.h"
+#include "dozuriro/extraction/appdump.h"
+#include "dozuriro/extraction/appextr_results.h"
 
 struct JUVExportObject;
 

@@ -1,13 +1,13 @@
 // Point lookups, load-case lookups, record builders and parameter-record packers.
-#include "appextr_lookup.h"
+#include "dozuriro/extraction/appextr_lookup.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "appextr_end.h"
-#include "appextr_points.h"
-#include "loadcase.h"
-#include "msvcrt.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/model/loadcase.h"
+#include "platform/msvcrt/msvcrt.h"
 
 int32_t XtrVergleichsKoordinaten = 1;
 

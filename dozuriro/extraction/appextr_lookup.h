@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "appextr_results.h"
-#include "appresult.h"
-#include "ergmatrix.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/appresult.h"
+#include "dozuriro/extraction/ergmatrix.h"
 
 struct Lastfall;
 

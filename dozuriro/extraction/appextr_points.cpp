@@ -1,5 +1,5 @@
 // Point tables of the system file, point windows and the section-maxima store.
-#include "appextr_points.h"
+#include "dozuriro/extraction/appextr_points.h"
 
 #include <sys/types.h>
 
@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "appcalc.h"
-#include "juv_heap.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "juvlib/juv_heap.h"
 
 ExtraktionsVorgaben XtrVorgaben = {1, 5};
 XtrPunktTabellen XtrPunkte = {};

@@ -1,18 +1,18 @@
 // Callback vectors, progress defaults, titles, group references and the load-case reader.
-#include "appextr_results.h"
+#include "dozuriro/extraction/appextr_results.h"
 
 #include <cstring>
 
-#include "appcalc.h"
-#include "appextr_end.h"
-#include "appextr_points.h"
-#include "appextr_viewer.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
-#include "nchwdata.h"
-#include "nwgncalc.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/appextr_viewer.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/model/nchwdata.h"
+#include "dozuriro/extraction/nwgncalc.h"
 
 ExtraktionsHooks XtrHooks = {};
 

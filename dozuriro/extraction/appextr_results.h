@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ergmatrix.h"
-#include "extrinfo.h"
-#include "dz_calcinput.h"
+#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/extrinfo.h"
+#include "dozuriro/extraction/dz_calcinput.h"
 
 struct NachweisDaten;
 struct Nachweisliste;

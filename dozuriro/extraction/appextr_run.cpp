@@ -1,19 +1,19 @@
 // Proof-group result run: the frame of the batches and the result triples.
-#include "appextr_run.h"
+#include "dozuriro/extraction/appextr_run.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "appextr_end.h"
-#include "appextr_points.h"
-#include "appextr_viewer.h"
-#include "dz_calcinput.h"
-#include "dz_detail.h"
-#include "dz_engine.h"
-#include "juv_heap.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "zelkwin.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/appextr_viewer.h"
+#include "dozuriro/extraction/dz_calcinput.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "dozuriro/extraction/dz_engine.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

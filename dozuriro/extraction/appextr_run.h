@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "appextr_results.h"
-#include "nwgncalc.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/nwgncalc.h"
 
 struct Nachweisliste;
 

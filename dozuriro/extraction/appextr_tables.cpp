@@ -1,16 +1,16 @@
 // Load-case result table, factorization table, hook reset, state test and point mapping tables.
-#include "appextr_tables.h"
+#include "dozuriro/extraction/appextr_tables.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "imperfektion.h"
-#include "juv_heap.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
-#include "zelkgrft.h"
+#include "dozuriro/thin_walled/imperfektion.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 // ---- Load-case results of a point ------------------------------------------------------------
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "appextr_results.h"
-#include "extrinfo.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/model/extrinfo.h"
 
 struct Lastfall;
 struct Nachweis;

@@ -1,18 +1,18 @@
 // Result-viewer files: counters, names, heads, row writers, the proof index and the default
 // end-of-object writers.
-#include "appextr_viewer.h"
+#include "dozuriro/extraction/appextr_viewer.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "appextr_end.h"
-#include "appextr_points.h"
-#include "dz_detail.h"
-#include "juv_files.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
-#include "nchwdata.h"
-#include "nwgncalc.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/model/nchwdata.h"
+#include "dozuriro/extraction/nwgncalc.h"
 
 FILE* XtrKollektivBlockDatei = nullptr;
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "appextr_results.h"
+#include "dozuriro/extraction/appextr_results.h"
 
 // Clears the five file counters and their saved copies; the append flag becomes !flag.
 // Returns the new append flag.

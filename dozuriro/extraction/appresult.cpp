@@ -1,17 +1,17 @@
 // Partial safety factors, result records and object classes.
-#include "appresult.h"
+#include "dozuriro/extraction/appresult.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include <string>
 
-#include "imperfektion.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
+#include "dozuriro/thin_walled/imperfektion.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ergmatrix.h"
+#include "dozuriro/extraction/ergmatrix.h"
 
 // ---- Partial safety factors ------------------------------------------------------------------
 

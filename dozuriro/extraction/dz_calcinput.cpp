@@ -1,6 +1,6 @@
 // The calculation input reader, the diagnostic table, the value-source adapters and the result
 // records of the engine.
-#include "dz_calcinput.h"
+#include "dozuriro/extraction/dz_calcinput.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -8,12 +8,12 @@
 #include <cstring>
 #include <vector>
 
-#include "juv_filedlg.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "juvlib/juv_filedlg.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ergmatrix.h"
-#include "extrinfo.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
+#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/extrinfo.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/nchwdata.h"
 
 struct ErgebnisAusgabeCallbacks;  // the engine's output hooks
 

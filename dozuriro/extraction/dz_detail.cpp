@@ -1,10 +1,10 @@
 // Detail blocks in "NWDP.TMP" and other block files.
-#include "dz_detail.h"
+#include "dozuriro/extraction/dz_detail.h"
 
 #include <cstring>
 
-#include "juv_files.h"
-#include "msvcrt.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
 
 FILE* NachweisListing = nullptr;
 

@@ -1,10 +1,10 @@
 // Extremization engine: the direct path per object, the finish of a proof, the merges into the
 // proof result and the hand-over to the group record.
-#include "dz_engine.h"
+#include "dozuriro/extraction/dz_engine.h"
 
-#include "appextr_results.h"
-#include "dz_punkte.h"
-#include "loadnchw_super.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/dz_punkte.h"
+#include "dozuriro/model/loadnchw_super.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "dz_calcinput.h"
+#include "dozuriro/extraction/dz_calcinput.h"
 
 // Proof filter of Calc_Nachweis_Result: nonzero computes the proof.
 typedef int (*NachweisFilterFct)(Nachweis* proof, int user);

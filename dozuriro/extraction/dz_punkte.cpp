@@ -1,5 +1,5 @@
 // Point-wise proof evaluation.
-#include "dz_punkte.h"
+#include "dozuriro/extraction/dz_punkte.h"
 
 #include <unistd.h>
 
@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "appextr_results.h"
-#include "dz_engine.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "loadnchw_super.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/dz_engine.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadnchw_super.h"
 
 static_assert(sizeof(double) == 8 && sizeof(int32_t) == 4, "record layout");
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dz_calcinput.h"
+#include "dozuriro/extraction/dz_calcinput.h"
 
 // Creates *result unless given; 1 on success. A result created by then is handed back also on
 // failure (the caller finishes it).

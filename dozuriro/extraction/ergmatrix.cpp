@@ -1,6 +1,6 @@
 // Result-matrix kernels. Row addresses are formed in pointer-width arithmetic, so a large matrix
 // cannot wrap an int product.
-#include "ergmatrix.h"
+#include "dozuriro/extraction/ergmatrix.h"
 
 #include <cstddef>
 #include <cstring>

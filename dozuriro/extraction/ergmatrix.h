@@ -26,7 +26,7 @@
 
 #include <cstdint>
 
-#include "extrinfo.h"
+#include "dozuriro/model/extrinfo.h"
 
 struct ErgebnisMatrix {
     double* werte;          // first value of row 0; owned by whoever made the matrix

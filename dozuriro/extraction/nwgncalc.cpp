@@ -1,12 +1,12 @@
 // Calculation progress window.
-#include "nwgncalc.h"
+#include "dozuriro/extraction/nwgncalc.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "nchwdata.h"
-#include "zelkwin.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

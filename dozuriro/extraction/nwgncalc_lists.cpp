@@ -1,13 +1,13 @@
 // The collective-list group type.
-#include "nwgncalc_lists.h"
+#include "dozuriro/extraction/nwgncalc_lists.h"
 
 #include <cstring>
 
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dz_objlist.h"
-#include "juv_ptrarray.h"
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "dozuriro/model/dz_objlist.h"
+#include "juvlib/juv_ptrarray.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
 
 struct LastkollektivListe {
     int32_t typeCode;          // 0 for every list made here

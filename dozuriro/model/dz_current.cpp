@@ -1,5 +1,5 @@
 // The current pair of action tree and proof list.
-#include "dz_model.h"
+#include "dozuriro/model/dz_model.h"
 
 Einwirkungsbaum* AktuellerEinwirkungsbaum = nullptr;
 Nachweisliste* AktuelleNachweisliste = nullptr;

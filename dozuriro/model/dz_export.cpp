@@ -1,8 +1,8 @@
 // The load and proof models as the base library's export format reaches them.
-#include "dz_export.h"
+#include "dozuriro/model/dz_export.h"
 
-#include "dz_model.h"
-#include "juv_export.h"
+#include "dozuriro/model/dz_model.h"
+#include "juvlib/juv_export.h"
 
 namespace {
 

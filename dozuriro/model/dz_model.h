@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dz_objlist.h"
-#include "loadcase.h"
-#include "loadcase_text.h"
-#include "loadnchw.h"
-#include "loadnchw_text.h"
-#include "nwgncalc_lists.h"
+#include "dozuriro/model/dz_objlist.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadcase_text.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/loadnchw_text.h"
+#include "dozuriro/extraction/nwgncalc_lists.h"
 
 #endif

@@ -1,5 +1,5 @@
 // Object lists over the pointer array, by the leading parameter header of each record.
-#include "dz_objlist.h"
+#include "dozuriro/model/dz_objlist.h"
 
 #include <cstdlib>
 #include <cstring>

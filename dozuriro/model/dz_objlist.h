@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "juv_objdata.h"
-#include "juv_param.h"
-#include "juv_ptrarray.h"
+#include "juvlib/juv_objdata.h"
+#include "juvlib/juv_param.h"
+#include "juvlib/juv_ptrarray.h"
 
 int Append_To_ObjList(JUVPtrArray* list, void* object);  // 1 stored, 0 otherwise
 void* Remove_From_ObjList(JUVPtrArray* list, int index);  // the object, not released

@@ -1,5 +1,5 @@
 // Provenance grid: cells, entry pool, chain operations, labels and the swap form.
-#include "extrinfo.h"
+#include "dozuriro/model/extrinfo.h"
 
 #include <cstddef>
 #include <cstring>
@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "juv_heap.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

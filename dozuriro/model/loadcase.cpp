@@ -1,13 +1,13 @@
 // Load model records, lists, handler factory, walks, pruning, summary and calculation types.
-#include "loadcase.h"
+#include "dozuriro/model/loadcase.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "imperfektion.h"
-#include "juv_heap.h"
-#include "loadnchw.h"
+#include "dozuriro/thin_walled/imperfektion.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadnchw.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dz_objlist.h"
-#include "juv_param.h"
-#include "juv_ptrarray.h"
+#include "dozuriro/model/dz_objlist.h"
+#include "juvlib/juv_param.h"
+#include "juvlib/juv_ptrarray.h"
 
 struct Einwirkung;
 struct Lastfallgruppe;

@@ -1,13 +1,13 @@
 // Text form of the load model and the copy of an action tree.
-#include "loadcase_text.h"
+#include "dozuriro/model/loadcase_text.h"
 
 #include <cstring>
 #include <utility>
 #include <vector>
 
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

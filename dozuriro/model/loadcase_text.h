@@ -19,7 +19,7 @@
 
 #include <cstdio>
 
-#include "loadcase.h"
+#include "dozuriro/model/loadcase.h"
 
 // Writers: 1 on success; 0 at the first failed print, failed user-data write, null slot or
 // parameter kind outside 0..2 (or 2 without vector); the stream keeps what was written.

@@ -1,14 +1,14 @@
 // Proof model records, handler factory, accessors, walks, counts and queries.
-#include "loadnchw.h"
+#include "dozuriro/model/loadnchw.h"
 
 #include <cstring>
 #include <string>
 
-#include "dz_model.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "nchwdata.h"
-#include "nwgnzelk.h"
+#include "dozuriro/model/dz_model.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/model/nchwdata.h"
+#include "dozuriro/model/nwgnzelk.h"
 
 namespace {
 

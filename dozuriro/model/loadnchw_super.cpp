@@ -1,11 +1,11 @@
 // Superposition of load-case results. Buffer sizes are computed in 64 bits and refused when a
 // row stride or the block would not fit the 32-bit limits of the matrices and the heap.
-#include "loadnchw_super.h"
+#include "dozuriro/model/loadnchw_super.h"
 
 #include <cstring>
 #include <vector>
 
-#include "juv_heap.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 
 #include <cstdint>
 
-#include "ergmatrix.h"
-#include "extrinfo.h"
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/extrinfo.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
 
 // Result sources: nonzero with the view filled (values, rows, columns, row stride; for an action
 // also the min and max plane offsets), or 0 when there is none.

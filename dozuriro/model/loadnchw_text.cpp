@@ -1,10 +1,10 @@
 // Text form of the proof model.
-#include "loadnchw_text.h"
+#include "dozuriro/model/loadnchw_text.h"
 
 #include <cstring>
 
-#include "juv_heap.h"
-#include "msvcrt.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

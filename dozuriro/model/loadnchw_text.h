@@ -20,7 +20,7 @@
 
 #include <cstdio>
 
-#include "loadnchw.h"
+#include "dozuriro/model/loadnchw.h"
 
 // Writers: 1 when written; 0 for a null file or record, a null slot, an entry without target or
 // of a kind other than 1 and 2, a failed print or a user-data write answering 0. The stream

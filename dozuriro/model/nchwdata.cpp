@@ -1,15 +1,15 @@
 // Proof message log, message-block file and proof data record.
-#include "nchwdata.h"
+#include "dozuriro/model/nchwdata.h"
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Generated load-collective groups and proof-list parameters.
-#include "nwgnzelk.h"
+#include "dozuriro/model/nwgnzelk.h"
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "lkom_gruppen.h"
-#include "nachweise.h"
-#include "nwgncalc_lists.h"
-#include "zelkgpfc.h"
-#include "zelknchw.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/lkom_gruppen.h"
+#include "nachweise/nachweise.h"
+#include "dozuriro/extraction/nwgncalc_lists.h"
+#include "dozuriro/model/zelkgpfc.h"
+#include "dozuriro/model/zelknchw.h"
 
 const char LkomArbeitsDatei[] = "LGRP.TMP";
 

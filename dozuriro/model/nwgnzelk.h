@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dz_objlist.h"
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "dozuriro/model/dz_objlist.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
 
 struct LastkollektivListe;
 struct LkomEditorRegel;

@@ -1,8 +1,8 @@
 // Handler tables of the generated load-collective group type and of the proof-list parameters.
-#include "zelkgpfc.h"
+#include "dozuriro/model/zelkgpfc.h"
 
-#include "nwgncalc_lists.h"
-#include "nwgnzelk.h"
+#include "dozuriro/extraction/nwgncalc_lists.h"
+#include "dozuriro/model/nwgnzelk.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "dz_objlist.h"
+#include "dozuriro/model/dz_objlist.h"
 
 // 100: the table of generated groups; 0: a process-wide copy, made on first use, of the
 // collective-list group table whose flags slot answers 0x10000001; null for other codes.

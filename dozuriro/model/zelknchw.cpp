@@ -1,23 +1,23 @@
 // The action tree as "EINWIRK-2003" section of the editors' system file.
-#include "zelknchw.h"
+#include "dozuriro/model/zelknchw.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "imperfektion.h"
-#include "zelknchw_edit.h"
-#include "juv_heap.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
-#include "nachweise.h"
-#include "nchwdata.h"
-#include "nwgnzelk.h"
-#include "tool_message.h"
-#include "txt_blocks.h"
-#include "txt_readers.h"
-#include "zelknwfc.h"
+#include "dozuriro/thin_walled/imperfektion.h"
+#include "dozuriro/model/zelknchw_edit.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/nachweise.h"
+#include "dozuriro/model/nchwdata.h"
+#include "dozuriro/model/nwgnzelk.h"
+#include "itools/tool_message.h"
+#include "itools/txt_blocks.h"
+#include "juvlib/txt_readers.h"
+#include "dozuriro/model/zelknwfc.h"
 
 namespace {
 

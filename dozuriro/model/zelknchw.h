@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "juv_param.h"
-#include "loadcase.h"
+#include "juvlib/juv_param.h"
+#include "dozuriro/model/loadcase.h"
 
 // The imperfection action made by the reader.
 enum { IMPERFEKTIONEN_ID = 9999999 };

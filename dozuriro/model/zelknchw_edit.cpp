@@ -1,21 +1,21 @@
 // Exchange of the current action tree and proof list with the actions and proofs editors through
 // the work file "KLEP.TMP": selections and argument records, the editor runs and their openers,
 // the listings of both trees and the two picture buttons of the main window.
-#include "zelknchw_edit.h"
+#include "dozuriro/model/zelknchw_edit.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "juv_files.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
-#include "nchw_print.h"
-#include "nad_registry.h"
-#include "zelkgrft.h"
-#include "zelknchw.h"
-#include "zelkwin.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_print.h"
+#include "nad/nad_registry.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "dozuriro/model/zelknchw.h"
+#include "platform/zelkwin/zelkwin.h"
 
 NachweisModulParameterSatz NachweisModulParameter = {};
 const char* const SystemTempDateiName = "KLEP.TMP";

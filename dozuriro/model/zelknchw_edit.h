@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "nachweise.h"
+#include "nachweise/nachweise.h"
 
 struct Einwirkung;
 struct Einwirkungsbaum;

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "loadcase.h"
-#include "imperfektion.h"
-#include "loadnchw.h"
-#include "loadnchw_text.h"
-#include "msvcrt.h"
-#include "nchwdata.h"
-#include "zelknchw_edit.h"
-#include "zelkwin.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/thin_walled/imperfektion.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/loadnchw_text.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/model/nchwdata.h"
+#include "dozuriro/model/zelknchw_edit.h"
+#include "platform/zelkwin/zelkwin.h"
 
 // ---- Input file ---------------------------------------------------------------------------------
 

@@ -1,16 +1,16 @@
 // Proof-type callbacks and the proof parameter table.
-#include "zelknwfc.h"
+#include "dozuriro/model/zelknwfc.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "loadnchw.h"
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "zelkgpfc.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/loadnchw.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/model/zelkgpfc.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dwqb.h"
-#include "dz_objlist.h"
-#include "nchwdata.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "dozuriro/model/dz_objlist.h"
+#include "dozuriro/model/nchwdata.h"
 
 enum { NWFC_ZEILE_WERTE = 12, NWFC_EINTRAG_WERTE = 2 };
 enum { NWFC_REALS = 10, NWFC_INTS = 10 };

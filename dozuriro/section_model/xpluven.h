@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "juv_ptrarray.h"
+#include "juvlib/juv_ptrarray.h"
 
 // Largest single-precision value: the open upper bound of laws and limits.
 #define PLUVEN_MAX 3.4028234663852886e38

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "dz_hybrid.h"
-#include "xpluven.h"
-#include "xpluven_intern.h"
+#include "dozuriro/thin_walled/dz_hybrid.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/section_model/xpluven_intern.h"
 
 namespace {
 

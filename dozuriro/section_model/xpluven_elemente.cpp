@@ -1,9 +1,9 @@
 // Section model elements: nodes, edges, groups and the four element lists of a section.
 #include <cstring>
 
-#include "juv_heap.h"
-#include "juv_ptrarray.h"
-#include "xpluven.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_ptrarray.h"
+#include "dozuriro/section_model/xpluven.h"
 
 const PluvenElementTyp Pluven_Elementtypen[5] = {
     {"Spannungsdehnungslinie", "M", PLUVEN_TYP_LINIE},

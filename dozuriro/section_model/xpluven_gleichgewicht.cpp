@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "dz_hybrid.h"
-#include "juv_ptrarray.h"
-#include "xpluven.h"
-#include "xpluven_intern.h"
+#include "dozuriro/thin_walled/dz_hybrid.h"
+#include "juvlib/juv_ptrarray.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/section_model/xpluven_intern.h"
 
 namespace {
 

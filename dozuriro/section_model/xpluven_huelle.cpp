@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "juv_heap.h"
-#include "juv_ptrarray.h"
-#include "xpluven.h"
-#include "xpluven_intern.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_ptrarray.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/section_model/xpluven_intern.h"
 
 namespace {
 

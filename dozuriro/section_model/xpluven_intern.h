@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "xpluven.h"
+#include "dozuriro/section_model/xpluven.h"
 
 // The items of a list as a plain array and their count (0 and null for none).
 inline void* const* Pluven_Eintraege(const JUVPtrArray* a, int* n)

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "xpluven.h"
-#include "xpluven_intern.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/section_model/xpluven_intern.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "xpluven.h"
-#include "xpluven_intern.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/section_model/xpluven_intern.h"
 
 PluvenSolverKontext Pluven_Kontext = {
     nullptr, nullptr, 1.0, 1e-8, 0.0, 0.0, {1.0, 1.0, 1.0, 1.0}, 1.0, {{0.0}}, 0, 0.0, {1.0, 1.0},

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "msvcrt.h"
-#include "xpluven.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

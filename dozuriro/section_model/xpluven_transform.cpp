@@ -1,7 +1,7 @@
 // Strain vectors and resultants moved between coordinate systems, and sums of resultants.
 #include <cmath>
 
-#include "xpluven.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

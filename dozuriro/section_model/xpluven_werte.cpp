@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "juv_ptrarray.h"
-#include "xpluven.h"
-#include "xpluven_intern.h"
+#include "juvlib/juv_ptrarray.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/section_model/xpluven_intern.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "extrinfo.h"
-#include "zw_test_files.h"
+#include "dozuriro/model/extrinfo.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 // The swap form of a grid without the owner word of its cells (the grid's address), so that the
 // forms of two grids compare.

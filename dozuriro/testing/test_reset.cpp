@@ -1,13 +1,13 @@
 // Every test starts with a fresh platform layer and a closed proof message log; the records' text
 // blocks, the export format, the annex blocks, the thin-walled section and the profile section
 // values call up as after start-up.
-#include "dz_export.h"
-#include "nchw_werte.h"
-#include "nchwdata.h"
-#include "profil.h"
-#include "stguete.h"
-#include "txt_blocks.h"
-#include "zw_test_reset.h"
+#include "dozuriro/model/dz_export.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "dozuriro/model/nchwdata.h"
+#include "profiles/profil.h"
+#include "profiles/stguete.h"
+#include "itools/txt_blocks.h"
+#include "platform/zelkwin/zw_test_reset.h"
 
 namespace {
 const bool kReset = ZW_Reset_Before_Each_Test(

@@ -1,14 +1,14 @@
 // The one thin-walled section: node and line lists with their free lists, the status word, the
 // interface record, lookups and the profile parameter record.
-#include "dwqb.h"
+#include "dozuriro/thin_walled/dwqb.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "dwqb_intern.h"
-#include "juv_heap.h"
-#include "xpluven.h"
-#include "zelknwfc.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/model/zelknwfc.h"
 
 DwqbExportFelder Dwqb_Export = {};
 int32_t DwqbSteuerung[2] = {0, 0};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dwqb_intern.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
 
 int Transform_DWQB_Punkt(int system, double y, double z, double* out_y, double* out_z)
 {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "dwqb_intern.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
 
 DwqbErgebnisGruppe* Dwqb_Wurzel = nullptr;
 

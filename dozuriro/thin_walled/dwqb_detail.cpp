@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dwqb_intern.h"
-#include "juv_heap.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "dwqb_intern.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
 
 namespace {
 

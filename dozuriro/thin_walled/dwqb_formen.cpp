@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "dwqb.h"
+#include "dozuriro/thin_walled/dwqb.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "dwqb_intern.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
 
 void Init_Linien_Geometrie(DwqbLinienGeometrie* g, double y1, double z1, double y2, double z2,
                            double f, double t1, double t2, double tolerance)

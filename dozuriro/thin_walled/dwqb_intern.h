@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "dwqb.h"
+#include "dozuriro/thin_walled/dwqb.h"
 
 // ---- Line shape (dwqb_geometrie) ------------------------------------------------------------
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "dwqb_intern.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "dwqb_intern.h"
-#include "xpluven.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "dwqb_intern.h"
-#include "xpluven.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "dwqb_intern.h"
-#include "juv_heap.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
+#include "juvlib/juv_heap.h"
 
 double Dwqb_Vorgaben[DWQB_QUERSCHNITTSWERTE] = {};
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dwqb_intern.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // the faces of neighbouring lines meet.
 #include <cmath>
 
-#include "dwqb_intern.h"
-#include "dz_hybrid.h"
-#include "msvcrt.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
+#include "dozuriro/thin_walled/dz_hybrid.h"
+#include "platform/msvcrt/msvcrt.h"
 
 const DwqbLinienGeometrie* Dwqb_Schnitt_Form[2] = {nullptr, nullptr};
 double Dwqb_Schnitt_Versatz[2] = {0.0, 0.0};

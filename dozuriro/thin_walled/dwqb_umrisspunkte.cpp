@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dwqb_intern.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
 
 int Dwqb_Stueck_Gueltig(const DwqbUmrissStueck* p)
 {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "dwqb_intern.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
 
 DwqbRechenwerte Dwqb_Rechnung = {};
 DwqbZellentabelle Dwqb_Zellen = {-1, {}, {}, nullptr, -1};

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "dwqb_intern.h"
-#include "msvcrt.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
+#include "platform/msvcrt/msvcrt.h"
 
 DwqbKnoten* Dwqb_Winkel_Knoten = nullptr;
 

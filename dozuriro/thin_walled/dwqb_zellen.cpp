@@ -3,9 +3,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "dwqb_intern.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
 
 DwqbZellenPuffer Dwqb_Zellenpuffer = {};
 

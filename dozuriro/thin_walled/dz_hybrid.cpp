@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "dz_hybrid.h"
+#include "dozuriro/thin_walled/dz_hybrid.h"
 
 namespace {
 

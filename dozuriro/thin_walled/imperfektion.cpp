@@ -1,8 +1,8 @@
 // Imperfection records in the load-case number space: the test whether a record is one, and
 // conversions between imperfection numbers and their load-case ids (offset 50000).
-#include "imperfektion.h"
+#include "dozuriro/thin_walled/imperfektion.h"
 
-#include "juv_param.h"
+#include "juvlib/juv_param.h"
 
 int Is_Imperfektion(const void* record) {
     return record && static_cast<const JUVParamHeader*>(record)->id > IMPERFEKTION_OFFSET;

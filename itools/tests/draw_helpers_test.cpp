@@ -1,16 +1,16 @@
 // Tests of the small drawing aids: field boxes and texts, label widths, the sheet zoom, bit arrays,
 // colour lightness, the visual-check button and the pop-up sheets of picture buttons.
-#include "draw_helpers.h"
+#include "itools/draw_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "juv_heap.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "juvlib/juv_heap.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

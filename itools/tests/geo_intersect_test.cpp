@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "geo_intersect.h"
-#include "juv_heap_test.h"
-#include "tool_alloc.h"
+#include "itools/geo_intersect.h"
+#include "juvlib/juv_heap_test.h"
+#include "itools/tool_alloc.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "geo_plane.h"
-#include "juv_heap_test.h"
+#include "itools/geo_plane.h"
+#include "juvlib/juv_heap_test.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "geo_polygon.h"
+#include "itools/geo_polygon.h"
 
 namespace {
 

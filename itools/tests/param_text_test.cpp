@@ -1,13 +1,13 @@
 // Parameter headers with a text: the text block of the toolkit and the end line behind it.
 #include <gtest/gtest.h>
 
-#include "zw_test_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "juv_param.h"
+#include "juvlib/juv_param.h"
 
 TEST(ParamHeader, TextBlockAndEndMarker)
 {

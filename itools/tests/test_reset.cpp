@@ -1,7 +1,7 @@
 // Every test starts with a fresh platform layer; the base library's records keep their texts in
 // the toolkit's text blocks as after start-up.
-#include "txt_blocks.h"
-#include "zw_test_reset.h"
+#include "itools/txt_blocks.h"
+#include "platform/zelkwin/zw_test_reset.h"
 
 namespace {
 const bool kReset = ZW_Reset_Before_Each_Test();

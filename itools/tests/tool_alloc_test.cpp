@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "tool_alloc.h"
-#include "tool_message.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_message.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "tool_datafile.h"
-#include "tool_message.h"
-#include "zw_log.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "itools/tool_datafile.h"
+#include "itools/tool_message.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tool_message.h"
-#include "tool_widget_state.h"
-#include "zw_test.h"
+#include "itools/tool_message.h"
+#include "itools/tool_widget_state.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

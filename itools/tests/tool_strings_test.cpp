@@ -16,10 +16,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tool_alloc.h"
-#include "tool_strings.h"
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "itools/tool_alloc.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

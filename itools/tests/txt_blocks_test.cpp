@@ -1,7 +1,7 @@
 // Text blocks and the small string helpers.
 #include <gtest/gtest.h>
 
-#include "zw_test_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "txt_blocks.h"
+#include "itools/txt_blocks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tests of the user comments: the listing block and its layout calls, empty comments, the text
 // without logo, wrapping into a view area, the comment sheet and the memory-shortage exit.
-#include "ui_comment.h"
+#include "itools/ui_comment.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "msvcrt.h"
-#include "view_area.h"
-#include "zav_para.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_stdio.h"
-#include "zw_test.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/view_area.h"
+#include "itools/zav_para.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_stdio.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

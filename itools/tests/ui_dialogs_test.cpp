@@ -1,6 +1,6 @@
 // Tests of the register dialogs: pages and tabs, page-change vetoes, commits over the levels,
 // cancel and accept requests, nested and compact dialogs.
-#include "ui_dialogs.h"
+#include "itools/ui_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ui_fields.h"
-#include "view_area.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "itools/ui_fields.h"
+#include "itools/view_area.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

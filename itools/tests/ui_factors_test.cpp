@@ -1,5 +1,5 @@
 // Tests of the factor tables: columns and width, header placement and the notes page.
-#include "ui_factors.h"
+#include "itools/ui_factors.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "juv_heap.h"
-#include "tool_widget_state.h"
-#include "ui_world.h"
-#include "view_area.h"
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "juvlib/juv_heap.h"
+#include "itools/tool_widget_state.h"
+#include "itools/ui_world.h"
+#include "itools/view_area.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Tests of the concrete and reinforcing-steel grade lists.
-#include "ui_grades.h"
+#include "itools/ui_grades.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "zw_test.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

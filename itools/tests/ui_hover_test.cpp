@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "tool_widget_state.h"
-#include "ui_fields.h"
-#include "ui_hover.h"
-#include "view_test_fixture.h"
+#include "itools/tool_widget_state.h"
+#include "itools/ui_fields.h"
+#include "itools/ui_hover.h"
+#include "itools/tests/view_test_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tests of the display of message collection slots: message box, window with check box, question,
 // console and the bold listing box.
-#include "ui_notes.h"
+#include "itools/ui_notes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "msvcrt.h"
-#include "tool_message.h"
-#include "ui_dialogs.h"
-#include "view_area.h"
-#include "zav_para.h"
-#include "zav_textbox.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_stdio.h"
-#include "zw_test.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_message.h"
+#include "itools/ui_dialogs.h"
+#include "itools/view_area.h"
+#include "itools/zav_para.h"
+#include "itools/zav_textbox.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_stdio.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Tests of the step window and the please-wait box.
-#include "ui_step.h"
+#include "itools/ui_step.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tool_message.h"
-#include "ui_wait.h"
-#include "view_area.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "itools/tool_message.h"
+#include "itools/ui_wait.h"
+#include "itools/view_area.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "ui_valuefields.h"
-#include "view_test_fixture.h"
+#include "itools/ui_valuefields.h"
+#include "itools/tests/view_test_fixture.h"
 
 namespace {
 

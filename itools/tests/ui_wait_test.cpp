@@ -1,5 +1,5 @@
 // Tests of the waiting animations: the timer, the sand clock and the busy animation thread.
-#include "ui_wait.h"
+#include "itools/ui_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <thread>
 #include <string>
 
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

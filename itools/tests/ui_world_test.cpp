@@ -2,9 +2,9 @@
 // arcs, disks, polygons and dimension lines.
 #include <cmath>
 
-#include "tool_widget_state.h"
-#include "ui_world.h"
-#include "view_test_fixture.h"
+#include "itools/tool_widget_state.h"
+#include "itools/ui_world.h"
+#include "itools/tests/view_test_fixture.h"
 
 namespace {
 

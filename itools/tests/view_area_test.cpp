@@ -2,8 +2,8 @@
 // drawing, activity, reserving and reshaping, and freeing owned texts.
 #include <cstring>
 
-#include "juv_heap_test.h"
-#include "view_test_fixture.h"
+#include "juvlib/juv_heap_test.h"
+#include "itools/tests/view_test_fixture.h"
 
 namespace {
 

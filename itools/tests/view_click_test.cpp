@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "view_test_fixture.h"
-#include "zw_test_files.h"
+#include "itools/tests/view_test_fixture.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "view_editor.h"
-#include "view_test_fixture.h"
+#include "itools/view_editor.h"
+#include "itools/tests/view_test_fixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // drop-downs, group removal, setters, bitmaps, visibility, the editor state and failed allocation.
 #include <cstring>
 
-#include "juv_heap_test.h"
-#include "view_test_fixture.h"
+#include "juvlib/juv_heap_test.h"
+#include "itools/tests/view_test_fixture.h"
 
 namespace {
 

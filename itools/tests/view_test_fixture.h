@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 class ViewTest : public testing::Test {
 protected:

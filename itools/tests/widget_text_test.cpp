@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "tool_message.h"
-#include "tool_progress.h"
-#include "tool_widget_state.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "itools/tool_message.h"
+#include "itools/tool_progress.h"
+#include "itools/tool_widget_state.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

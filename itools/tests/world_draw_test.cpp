@@ -1,6 +1,6 @@
 // Tests of the screen drawing in world coordinates: transform, line widths and styles, figures,
 // arrows, dimension lines and texts.
-#include "world_draw.h"
+#include "itools/world_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "juv_heap_test.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "juvlib/juv_heap_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

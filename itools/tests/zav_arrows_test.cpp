@@ -1,9 +1,9 @@
 // Tests of the arrows, label lines, triangle marks and symbols of the listing graphics.
-#include "zav_arrows.h"
+#include "itools/zav_arrows.h"
 
 #include <gtest/gtest.h>
 
-#include "zav_capture.h"
+#include "itools/tests/zav_capture.h"
 
 #include <cmath>
 #include <cstdio>
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "zav_grafik.h"
-#include "zav_plotfile.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_plotfile.h"
 
 namespace {
 

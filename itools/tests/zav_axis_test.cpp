@@ -1,12 +1,12 @@
 // Tests of the axis diagrams: the record, labels and turning points, sides, slopes and limits.
-#include "zav_axis.h"
+#include "itools/zav_axis.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "tool_alloc.h"
-#include "zav_figure_fixture.h"
+#include "itools/tool_alloc.h"
+#include "itools/tests/zav_figure_fixture.h"
 
 namespace {
 

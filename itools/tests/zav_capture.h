@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "msvcrt.h"
-#include "zav_grafik.h"
-#include "zav_para.h"
-#include "zav_text.h"
-#include "zw_stdio.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_para.h"
+#include "itools/zav_text.h"
+#include "platform/zelkwin/zw_stdio.h"
 
 struct ZavCapture {
     char* data = nullptr;

@@ -1,13 +1,13 @@
 // Tests of the table cells: markers, numbers, text and reinforcement cells, footnote marks, printed
 // width, inline cell graphics and column records.
-#include "zav_cells.h"
+#include "itools/zav_cells.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "zav_capture.h"
+#include "itools/tests/zav_capture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Tests of the curved shapes of the listing graphics: arcs, circles, rings, sectors, slots,
 // sections with holes, boxed and circled texts and the fill-pattern sheet.
-#include "zav_curves.h"
+#include "itools/zav_curves.h"
 
 #include <gtest/gtest.h>
 
-#include "zav_capture.h"
+#include "itools/tests/zav_capture.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "juv_files.h"
-#include "msvcrt.h"
-#include "zav_para.h"
-#include "zav_grafik.h"
-#include "zav_plotfile.h"
-#include "zw_log.h"
-#include "zw_stdio.h"
-#include "zw_test_files.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/zav_para.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_plotfile.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_stdio.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Tests of the value diagrams: the written figure, refused input, ticks, axes, the title and the
 // variant with given coordinates.
-#include "zav_diagram.h"
+#include "itools/zav_diagram.h"
 
 #include <gtest/gtest.h>
 
-#include "zav_capture.h"
+#include "itools/tests/zav_capture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "zav_grafik.h"
-#include "zav_plotfile.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_plotfile.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Tests of the dimension lines: labels and their rounding, sides and modes, rotation, plot-file
 // settings, offsets and dimension chains.
-#include "zav_dimension.h"
+#include "itools/zav_dimension.h"
 
 #include <gtest/gtest.h>
 
-#include "zav_capture.h"
+#include "itools/tests/zav_capture.h"
 
 #include <cmath>
 #include <cstdio>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "juv_ptrarray.h"
-#include "zav_grafik.h"
-#include "zav_plotfile.h"
+#include "juvlib/juv_ptrarray.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_plotfile.h"
 
 namespace {
 

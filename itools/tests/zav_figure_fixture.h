@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "zav_grafik.h"
-#include "zav_plotfile.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_plotfile.h"
 
 struct FigureCapture {
     char* data = nullptr;

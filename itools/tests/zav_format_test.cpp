@@ -1,5 +1,5 @@
 // Tests of the listing file format: text anchors, block keywords and markup bytes.
-#include "zav_format.h"
+#include "itools/zav_format.h"
 
 #include <gtest/gtest.h>
 

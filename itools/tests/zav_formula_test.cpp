@@ -1,20 +1,20 @@
 // Tests of the single-line writers: trimmed zeros, glyphs, markup tests, format levels, relations,
 // comparisons, check lines, the version line and value lists.
-#include "zav_formula.h"
+#include "itools/zav_formula.h"
 
 #include <gtest/gtest.h>
 
-#include "zav_capture.h"
+#include "itools/tests/zav_capture.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "msvcrt.h"
-#include "zav_grafik.h"
-#include "zav_para.h"
-#include "zav_text.h"
-#include "zw_stdio.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_para.h"
+#include "itools/zav_text.h"
+#include "platform/zelkwin/zw_stdio.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tests of the listing graphics blocks: block head, orientation, rotation, lines, fills, texts,
 // groups and colours, line styles, scale choice, format level and mirroring.
-#include "zav_grafik.h"
+#include "itools/zav_grafik.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tool_message.h"
-#include "zw_test.h"
+#include "itools/tool_message.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Tests of the chapter headings: numbering by level, paragraph and graphics layout, bookmarks and
 // the text position.
-#include "zav_heading.h"
+#include "itools/zav_heading.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "zav_capture.h"
-#include "zav_grafik.h"
-#include "zav_text.h"
+#include "itools/tests/zav_capture.h"
+#include "itools/zav_grafik.h"
+#include "itools/zav_text.h"
 
 namespace {
 

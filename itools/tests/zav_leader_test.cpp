@@ -1,11 +1,11 @@
 // Tests of the leaders, point symbols and hatched bands, in the listing and in the plot file.
-#include "zav_leader.h"
+#include "itools/zav_leader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "zav_figure_fixture.h"
+#include "itools/tests/zav_figure_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Tests of the symbol legend and the literature list.
-#include "zav_legend.h"
+#include "itools/zav_legend.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "zav_capture.h"
-#include "zav_text.h"
+#include "itools/tests/zav_capture.h"
+#include "itools/zav_text.h"
 
 namespace {
 

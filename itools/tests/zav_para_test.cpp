@@ -1,6 +1,6 @@
 // Tests of the paragraph writer: paragraphs and their formats, tab stops, failures, hooks, breaks,
 // the graphics head, and the relation signs, scratch format and text conversion.
-#include "zav_para.h"
+#include "itools/zav_para.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "msvcrt.h"
-#include "zw_stdio.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zw_stdio.h"
 
 namespace {
 

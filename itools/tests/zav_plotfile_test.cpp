@@ -1,6 +1,6 @@
 // Tests of the plot-viewer file: colour and grey tables, extent, lines, areas, texts, curved
 // shapes, groups, setters, closing and reopening, and the unchanged listing.
-#include "zav_plotfile.h"
+#include "itools/zav_plotfile.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "tool_strings.h"
-#include "zav_arrows.h"
-#include "zav_curves.h"
-#include "zav_diagram.h"
-#include "zav_dimension.h"
-#include "zav_grafik.h"
+#include "itools/tool_strings.h"
+#include "itools/zav_arrows.h"
+#include "itools/zav_curves.h"
+#include "itools/zav_diagram.h"
+#include "itools/zav_dimension.h"
+#include "itools/zav_grafik.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Tests of the pointing arrows: head styles, texts, arc arrows, point arrows and arrow bands.
-#include "zav_pointed.h"
+#include "itools/zav_pointed.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "zav_figure_fixture.h"
+#include "itools/tests/zav_figure_fixture.h"
 
 namespace {
 

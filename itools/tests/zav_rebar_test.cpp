@@ -1,9 +1,9 @@
 // Tests of the reinforcement layer and section line figures.
-#include "zav_rebar.h"
+#include "itools/zav_rebar.h"
 
 #include <gtest/gtest.h>
 
-#include "zav_figure_fixture.h"
+#include "itools/tests/zav_figure_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tests of the table writer: the table block, flags, row selection, marked extremes, sum row,
 // headers, column widths, footnotes and notes, and the aligned columns in the viewer.
-#include "zav_tabelle.h"
+#include "itools/zav_tabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "zav_capture.h"
-#include "zelkgrft.h"
-#include "zw_test_files.h"
+#include "itools/tests/zav_capture.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

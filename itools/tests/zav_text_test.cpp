@@ -1,18 +1,18 @@
 // Tests of the listing text layout: margins, characters per line, lines to centimetres, position
 // slots and trimmed length.
-#include "zav_text.h"
+#include "itools/zav_text.h"
 
 #include <gtest/gtest.h>
 
-#include "zav_capture.h"
+#include "itools/tests/zav_capture.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "msvcrt.h"
-#include "zav_formula.h"
-#include "zw_stdio.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/zav_formula.h"
+#include "platform/zelkwin/zw_stdio.h"
 
 namespace {
 

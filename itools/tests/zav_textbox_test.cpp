@@ -1,13 +1,13 @@
 // Tests of the text boxes and notes lists: list kinds, bounded stores, framed boxes and pictures.
-#include "zav_textbox.h"
+#include "itools/zav_textbox.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "zav_capture.h"
-#include "zav_text.h"
+#include "itools/tests/zav_capture.h"
+#include "itools/zav_text.h"
 
 namespace {
 

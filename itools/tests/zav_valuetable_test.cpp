@@ -1,13 +1,13 @@
 // Tests of the value table: quantities side by side, reinforcement and text lines, empty input.
-#include "zav_valuetable.h"
+#include "itools/zav_valuetable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "zav_capture.h"
-#include "zav_cells.h"
+#include "itools/tests/zav_capture.h"
+#include "itools/zav_cells.h"
 
 namespace {
 

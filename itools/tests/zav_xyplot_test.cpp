@@ -1,12 +1,12 @@
 // Tests of the function graphs: defaults, refused diagrams, ticks and grid, labels, the curve block
 // and the bold text.
-#include "zav_xyplot.h"
+#include "itools/zav_xyplot.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "zav_figure_fixture.h"
+#include "itools/tests/zav_figure_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The export format without the load and proof models registered: what stands at its table.
 #include <gtest/gtest.h>
 
-#include "juv_export.h"
-#include "zw_test_files.h"
+#include "juvlib/juv_export.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 TEST(ExportWithoutModel, ListsHoldNothingAndTheModelSectionDoesNotWriteOrRead)
 {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "juv_filedlg.h"
-#include "juv_files.h"
-#include "juv_hooks.h"
-#include "msvcrt.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "juvlib/juv_filedlg.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_hooks.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace fs = std::filesystem;
 

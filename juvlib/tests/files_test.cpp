@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "juv_files.h"
-#include "zelkwin.h"
-#include "zw_log.h"
+#include "juvlib/juv_files.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace fs = std::filesystem;
 

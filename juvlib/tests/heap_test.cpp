@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "juv_heap.h"
-#include "juv_heap_test.h"
-#include "msvcrt.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_heap_test.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "juv_notbuilt.h"
+#include "juvlib/juv_notbuilt.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Parameter headers and vectors, their text forms and the text helpers.
 #include <gtest/gtest.h>
 
-#include "zw_test_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,8 +12,8 @@
 
 #include <unistd.h>
 
-#include "juv_heap.h"
-#include "juv_param.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_param.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "juv_heap.h"
-#include "juv_heap_test.h"
-#include "juv_ptrarray.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_heap_test.h"
+#include "juvlib/juv_ptrarray.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Keyword and line readers, trimmed and padded copies, string converters.
 #include <gtest/gtest.h>
 
-#include "zw_test_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "txt_readers.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "balken_matrizen.h"
+#include "material/balken_matrizen.h"
 
 namespace {
 

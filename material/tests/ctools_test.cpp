@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ctools.h"
+#include "material/ctools.h"
 
 namespace {
 

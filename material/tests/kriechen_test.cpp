@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "kriechen.h"
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "material/kriechen.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "materialtabelle.h"
-#include "stbmat.h"
+#include "material/materialtabelle.h"
+#include "material/stbmat.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // set, and the steel of groups designed at no area. Units: m, cm², kN, kNm, MN/m² in the set.
 #include <gtest/gtest.h>
 
-#include "pluven_material.h"
-#include "pluven_anfragen.h"
-#include "pluven_testrechteck.h"
-#include "stbmat.h"
+#include "material/pluven_material.h"
+#include "profiles/pluven_anfragen.h"
+#include "material/tests/pluven_testrechteck.h"
+#include "material/stbmat.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "pluven_material.h"
-#include "pluven_anfragen.h"
-#include "pluven_testrechteck.h"
-#include "stbmat.h"
+#include "material/pluven_material.h"
+#include "profiles/pluven_anfragen.h"
+#include "material/tests/pluven_testrechteck.h"
+#include "material/stbmat.h"
 
 namespace {
 

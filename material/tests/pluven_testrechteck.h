@@ -2,7 +2,7 @@
 #ifndef PLUVEN_TESTRECHTECK_H
 #define PLUVEN_TESTRECHTECK_H
 
-#include "xpluven.h"
+#include "dozuriro/section_model/xpluven.h"
 
 // Adds the line and an area group over y0..y1, z0..z1 (m) with it to the section; ids from `id`
 // on. The group.

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "nad_ec2.h"
-#include "nad_ec69.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec69.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "nad_ec2.h"
-#include "stbmat.h"
+#include "nad/nad_ec2.h"
+#include "material/stbmat.h"
 
 namespace {
 

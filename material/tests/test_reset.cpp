@@ -1,5 +1,5 @@
 // Every test starts with a fresh platform layer.
-#include "zw_test_reset.h"
+#include "platform/zelkwin/zw_test_reset.h"
 
 namespace {
 const bool kReset = ZW_Reset_Before_Each_Test();

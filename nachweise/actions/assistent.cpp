@@ -1,10 +1,10 @@
 // Scheme table of the load-structure assistant: names, page and generate entries of the eight
 // schemes, which slots are listed, and the enabled words and list selection as saved state.
-#include "assistent.h"
+#include "nachweise/actions/assistent.h"
 
 #include <cstring>
 
-#include "assistent_schemata.h"
+#include "nachweise/actions/assistent_schemata.h"
 
 AssistentSchemaTabelleSatz AssistentSchemaTabelle = {{}, -1, 0, 0, 0};
 

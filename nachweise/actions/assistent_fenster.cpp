@@ -2,12 +2,12 @@
 // page; on "fertig" the scheme is generated and the actions editor's tree is rebuilt.
 #include <vector>
 
-#include "assistent.h"
-#include "einwirk_baum.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "nachweise/actions/assistent.h"
+#include "nachweise/actions/einwirk_baum.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // generators, and the reset of the answers of all schemes.
 #include <cstring>
 
-#include "assistent_schemata.h"
-#include "einwirk.h"
-#include "msvcrt.h"
-#include "nchw_names.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/actions/assistent_schemata.h"
+#include "nachweise/actions/einwirk.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 HochbauAntworten HochbauSchemaAntworten;
 StahlbauAntworten StahlbauSchemaAntworten;

@@ -1,17 +1,17 @@
 // Records of the actions editor: the four lists and the group texts, the node constructors, the
 // release of everything, folder numbering, counts by action type, load-duration proposals and
 // lookups by position.
-#include "einwirk.h"
+#include "nachweise/actions/einwirk.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "einwirk_baum.h"
-#include "nchw_hooks.h"
-#include "nchw_list.h"
-#include "nchw_names.h"
-#include "nchw_settings.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk_baum.h"
+#include "nachweise/proof_editor/nchw_hooks.h"
+#include "nachweise/proof_editor/nchw_list.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "platform/zelkwin/zelkwin.h"
 
 EinwirkungsListenSatz EinwirkungsListen = {};
 char AlternativGruppenTexte[ALTERNATIV_GRUPPEN][ALTERNATIV_TEXT_LAENGE] = {

@@ -1,13 +1,13 @@
 // Tree of the actions editor: its pictures, building and clearing it from the lists, the
 // remembered selection, its events and the pages of the root and of the load cases without proof.
-#include "einwirk_baum.h"
+#include "nachweise/actions/einwirk_baum.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "einwirk_seiten.h"
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk_seiten.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 TreeView* EinwirkBaum = nullptr;
 

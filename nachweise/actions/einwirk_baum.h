@@ -5,8 +5,8 @@
 #ifndef EINWIRK_BAUM_H
 #define EINWIRK_BAUM_H
 
-#include "einwirk.h"
-#include "zelkgrft.h"
+#include "nachweise/actions/einwirk.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 // Picture kinds of the elements.
 enum {

@@ -1,20 +1,20 @@
 // Action library "Einwirk.def": reading its index; saving, loading, renaming and deleting
 // entries through a checked copy renamed over the library; and the sheet "Import / Export".
-#include "einwirk_bibl.h"
+#include "nachweise/actions/einwirk_bibl.h"
 
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-#include "einwirk.h"
-#include "einwirk_baum.h"
-#include "einwirk_io.h"
-#include "einwirk_seiten.h"
-#include "einwirk_sort.h"
-#include "einwirk_struktur.h"
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk.h"
+#include "nachweise/actions/einwirk_baum.h"
+#include "nachweise/actions/einwirk_io.h"
+#include "nachweise/actions/einwirk_seiten.h"
+#include "nachweise/actions/einwirk_sort.h"
+#include "nachweise/actions/einwirk_struktur.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 EinwirkDefIndexSatz EinwirkDefIndex;
 

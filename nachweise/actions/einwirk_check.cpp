@@ -1,15 +1,15 @@
 // Consistency checks of the actions editor's lists (numbering, empty actions, load cases,
 // alternative groups, imperfections) and the state check window that shows their findings.
-#include "einwirk_check.h"
+#include "nachweise/actions/einwirk_check.h"
 
 #include <cstring>
 
-#include "einwirk.h"
-#include "msvcrt.h"
-#include "txt_readers.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "juvlib/txt_readers.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 int ZustandStatusFarbe = 0;
 int ZustandHinweisFarbe = 0;

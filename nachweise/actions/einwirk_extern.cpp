@@ -1,17 +1,17 @@
 // Embedding interface of the actions editor: settings and callbacks, the current ids, lookups
 // by id, number and position, labels, selection lists and load cases added from outside.
-#include "einwirk_extern.h"
+#include "nachweise/actions/einwirk_extern.h"
 
 #include <cstring>
 #include <vector>
 
-#include "einwirk_baum.h"
-#include "einwirk_seiten.h"
-#include "einwirk_struktur.h"
-#include "einwirk_typen.h"
-#include "msvcrt.h"
-#include "nchw_names.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk_baum.h"
+#include "nachweise/actions/einwirk_seiten.h"
+#include "nachweise/actions/einwirk_struktur.h"
+#include "nachweise/actions/einwirk_typen.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

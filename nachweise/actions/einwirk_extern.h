@@ -3,7 +3,7 @@
 #ifndef EINWIRK_EXTERN_H
 #define EINWIRK_EXTERN_H
 
-#include "einwirk.h"
+#include "nachweise/actions/einwirk.h"
 
 const char* Get_AlternativGruppenText(int group);
 int Set_AlternativGruppenText(int group, const char* text);

@@ -1,28 +1,28 @@
 // Management window "Verwaltung der Einwirkungen": the button strip, new actions, folders,
 // load cases and imperfections, the events of the property pages and the run of the editor.
-#include "einwirk_fenster.h"
+#include "nachweise/actions/einwirk_fenster.h"
 
 #include <cstdlib>
 
 #include <cstring>
 
-#include "assistent.h"
-#include "assistent_schemata.h"
-#include "einwirk.h"
-#include "einwirk_baum.h"
-#include "einwirk_bibl.h"
-#include "einwirk_check.h"
-#include "einwirk_extern.h"
-#include "einwirk_publish.h"
-#include "einwirk_seiten.h"
-#include "einwirk_sort.h"
-#include "einwirk_struktur.h"
-#include "einwirk_typen.h"
-#include "einwirk_uebersicht.h"
-#include "nchw_names.h"
-#include "nchw_records.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "nachweise/actions/assistent.h"
+#include "nachweise/actions/assistent_schemata.h"
+#include "nachweise/actions/einwirk.h"
+#include "nachweise/actions/einwirk_baum.h"
+#include "nachweise/actions/einwirk_bibl.h"
+#include "nachweise/actions/einwirk_check.h"
+#include "nachweise/actions/einwirk_extern.h"
+#include "nachweise/actions/einwirk_publish.h"
+#include "nachweise/actions/einwirk_seiten.h"
+#include "nachweise/actions/einwirk_sort.h"
+#include "nachweise/actions/einwirk_struktur.h"
+#include "nachweise/actions/einwirk_typen.h"
+#include "nachweise/actions/einwirk_uebersicht.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #ifndef EINWIRK_FENSTER_H
 #define EINWIRK_FENSTER_H
 
-#include "einwirk_io.h"
+#include "nachweise/actions/einwirk_io.h"
 
 // Runs the window on the editor's lists; 1 when it ends with code 12 ("Bearbeitung beenden"
 // or the OK short key), else 0. With args and the result 1 the ids last shown go back into

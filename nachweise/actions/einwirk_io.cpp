@@ -1,21 +1,21 @@
 // Reading and writing the actions editor's sections of the system file: "EINWIRK-2003" (and its
 // older versions), "EINWIRK-ARGS" and "EINWIRK-STATE".
-#include "einwirk_io.h"
+#include "nachweise/actions/einwirk_io.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "assistent.h"
-#include "einwirk.h"
-#include "juv_files.h"
-#include "msvcrt.h"
-#include "nchw_hooks.h"
-#include "nchw_names.h"
-#include "txt_blocks.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "nachweise/actions/assistent.h"
+#include "nachweise/actions/einwirk.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_hooks.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "itools/txt_blocks.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 EinwirkBibliothekSatz EinwirkBibliothek = {0, 7};
 const EinwirkArgs EinwirkArgsStandard = {0, -1, -1, -1, -1, -1, -1, 0, {}, 0, {}, 0, {}};

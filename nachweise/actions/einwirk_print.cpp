@@ -1,12 +1,12 @@
 // Listing of the load structure: the table of the alternative-group texts and the stripe graphic
 // of actions, folders, load cases and imperfections with their superposition properties.
-#include "einwirk_print.h"
+#include "nachweise/actions/einwirk_print.h"
 
 #include <cstring>
 
-#include "einwirk_seiten.h"
-#include "einwirk_typen.h"
-#include "msvcrt.h"
+#include "nachweise/actions/einwirk_seiten.h"
+#include "nachweise/actions/einwirk_typen.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

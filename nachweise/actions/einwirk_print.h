@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "einwirk.h"
+#include "nachweise/actions/einwirk.h"
 
 void Print_Einwirkungen(FILE* fp);
 void Print_Ordner_Streifen(FILE* fp, LastfallordnerKnoten* folder, int x, int is_last);

@@ -1,14 +1,14 @@
 // Publication of the actions editor's lists into the superposition table, the factor rows of
 // the ticked rows, the check of the load-case limit and the combined consistency check.
-#include "einwirk_publish.h"
+#include "nachweise/actions/einwirk_publish.h"
 
 #include <cstdlib>
 
-#include "einwirk.h"
-#include "einwirk_check.h"
-#include "msvcrt.h"
-#include "ueberlagerung.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk.h"
+#include "nachweise/actions/einwirk_check.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

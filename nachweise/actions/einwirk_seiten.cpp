@@ -1,19 +1,19 @@
 // Property pages of the actions editor: the controls of the action, folder, load-case and
 // imperfection pages, showing and hiding them, and the dialogs for group texts and display options.
-#include "einwirk_seiten.h"
+#include "nachweise/actions/einwirk_seiten.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "einwirk_baum.h"
-#include "einwirk_typen.h"
-#include "msvcrt.h"
-#include "nchw_names.h"
-#include "tool_progress.h"
-#include "txt_readers.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk_baum.h"
+#include "nachweise/actions/einwirk_typen.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "itools/tool_progress.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 EinwirkFensterSatz EinwirkFenster = {0, 0, 0, {-1, -1, -1}, {0, 1, 2, 3, 4, 5}, 6, {1, 2}, 2,
                                      {0, 1, 2}, 3, SEITE_KEINE, 0, 0};

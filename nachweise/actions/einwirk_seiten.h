@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "einwirk.h"
+#include "nachweise/actions/einwirk.h"
 
 enum EinwirkSeite {
     SEITE_KEINE, SEITE_WURZEL, SEITE_OHNE_NACHWEIS, SEITE_EINWIRKUNG, SEITE_ORDNER,

@@ -1,7 +1,7 @@
 // In-place sorts of the action, load-case and imperfection lists of the actions editor by number.
-#include "einwirk_sort.h"
+#include "nachweise/actions/einwirk_sort.h"
 
-#include "einwirk.h"
+#include "nachweise/actions/einwirk.h"
 
 namespace {
 

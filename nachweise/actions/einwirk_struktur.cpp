@@ -1,17 +1,17 @@
 // Renumbering and deletion of the actions editor's objects, with the folder-subtree operations
 // they use: deleting a folder's contents and passing its action down to its subtree.
-#include "einwirk_struktur.h"
+#include "nachweise/actions/einwirk_struktur.h"
 
-#include "msvcrt.h"
+#include "platform/msvcrt/msvcrt.h"
 
 #include <cstdlib>
 
-#include "einwirk_baum.h"
-#include "einwirk_seiten.h"
-#include "einwirk_sort.h"
-#include "nchw_hooks.h"
-#include "nchw_list.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk_baum.h"
+#include "nachweise/actions/einwirk_seiten.h"
+#include "nachweise/actions/einwirk_sort.h"
+#include "nachweise/proof_editor/nchw_hooks.h"
+#include "nachweise/proof_editor/nchw_list.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #ifndef EINWIRK_STRUKTUR_H
 #define EINWIRK_STRUKTUR_H
 
-#include "einwirk.h"
+#include "nachweise/actions/einwirk.h"
 
 // The sheet "Objekte neu durchnumerieren" and, on OK, the renumbering.
 void Renumber_Einwirk_Objekte(void);

@@ -1,11 +1,11 @@
 // Action-type texts of the actions editor: the short category and type labels and the long type
 // names for the display code family, and the names of the load-duration classes.
-#include "einwirk_typen.h"
+#include "nachweise/actions/einwirk_typen.h"
 
 #include <cstring>
 
-#include "einwirk.h"
-#include "einwirk_seiten.h"
+#include "nachweise/actions/einwirk.h"
+#include "nachweise/actions/einwirk_seiten.h"
 
 char EinwirkungstypTexte[EINWIRK_KATEGORIEN + EINWIRK_TYPEN][51];
 const char* const KLED_Texte[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};

@@ -1,16 +1,16 @@
 // Read-only overview window of all load cases with their groups and assigned actions.
-#include "einwirk_uebersicht.h"
+#include "nachweise/actions/einwirk_uebersicht.h"
 
 #include <algorithm>
 
-#include "einwirk.h"
-#include "einwirk_seiten.h"
-#include "einwirk_typen.h"
-#include "msvcrt.h"
-#include "tool_progress.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk.h"
+#include "nachweise/actions/einwirk_seiten.h"
+#include "nachweise/actions/einwirk_typen.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_progress.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 int g_mx = -1, g_my = -1;

@@ -1,22 +1,22 @@
 // User-defined extreme-value rules: the engine that picks the factor rows of the store, the
 // selection list of actions, load cases and imperfections shared with the collective dialogs,
 // and the window "Generierung benutzerdefinierter Extremierungsvorschriften".
-#include "extr_generierung.h"
+#include "nachweise/proof_editor/extr_generierung.h"
 
 #include <cstdlib>
 #include <vector>
 
-#include "einwirk_publish.h"
-#include "fenster_platz.h"
-#include "kombi_bruecke.h"
-#include "msvcrt.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "nchw_werte.h"
-#include "tool_progress.h"
-#include "txt_readers.h"
-#include "ueberlagerung.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk_publish.h"
+#include "nachweise/proof_editor/fenster_platz.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "itools/tool_progress.h"
+#include "juvlib/txt_readers.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "platform/zelkwin/zelkwin.h"
 
 int32_t ExtremierungLeise = 0;
 int32_t ExtremierungSonderschnee = 0;

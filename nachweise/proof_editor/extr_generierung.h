@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 // While 1 the engine shows no message box (the automatic rules and the generation set it).
 extern int32_t ExtremierungLeise;

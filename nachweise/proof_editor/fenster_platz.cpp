@@ -1,8 +1,8 @@
 // Where a window of the editors opens: centred the first time, then where it was left, kept on
 // the screen.
-#include "fenster_platz.h"
+#include "nachweise/proof_editor/fenster_platz.h"
 
-#include "zelkwin.h"
+#include "platform/zelkwin/zelkwin.h"
 
 void Get_Fenster_Rahmen(FensterPlatz* p, int w, int h, int* x1, int* y1, int* x2, int* y2)
 {

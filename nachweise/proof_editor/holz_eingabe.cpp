@@ -1,19 +1,19 @@
 // Writers of the timber extreme-value rules and collectives for the calculation input: k_mod
 // cases, deflection and creep parts, the fire forms, the k_mod lookups and the timber settings.
-#include "holz_eingabe.h"
+#include "nachweise/proof_editor/holz_eingabe.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "msvcrt.h"
-#include "nad_ec5.h"
-#include "nad_registry.h"
-#include "nchw_eingabe.h"
-#include "nchw_settings.h"
-#include "nchw_werte.h"
-#include "ueberlagerung.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec5.h"
+#include "nad/nad_registry.h"
+#include "nachweise/proof_editor/nchw_eingabe.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

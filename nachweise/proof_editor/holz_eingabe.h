@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 struct EinwirkungsZeile;
 

@@ -1,17 +1,17 @@
 // Listings of the timber extreme-value rules as the calculation input splits them: k_mod groups,
 // deflection parts and creep rows; and the largest k_mod of a collective.
-#include "holz_liste.h"
+#include "nachweise/proof_editor/holz_liste.h"
 
 #include <cstdlib>
 
-#include "holz_eingabe.h"
-#include "msvcrt.h"
-#include "nad_ec5.h"
-#include "nad_registry.h"
-#include "nchw_settings.h"
-#include "nchw_werte.h"
-#include "txt_readers.h"
-#include "ueberlagerung.h"
+#include "nachweise/proof_editor/holz_eingabe.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec5.h"
+#include "nad/nad_registry.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "juvlib/txt_readers.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
 
 namespace {
 

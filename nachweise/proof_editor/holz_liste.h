@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 // The grouped rows and the table end; the caller has opened the table, written its heading, the
 // material line and the four-column frame.

@@ -1,20 +1,20 @@
 // Combination coefficients of bridge load cases by proof type and folder code, the design
 // situation, the factor rows of bridge rules and the standard creep factors per folder code.
-#include "kombi_bruecke.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "einwirk.h"
-#include "einwirk_publish.h"
-#include "kriech.h"
-#include "nad_ec0.h"
-#include "nad_ec2.h"
-#include "nad_registry.h"
-#include "nchw_typ.h"
-#include "ueberlagerung.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk.h"
+#include "nachweise/actions/einwirk_publish.h"
+#include "nachweise/proof_editor/kriech.h"
+#include "nad/nad_ec0.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_registry.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 const KombiGlobaleinstellungenSatz KombiGlobaleinstellungenStandard = {
     0,

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 struct BrueckenGlobaleinstellungen;
 struct KriechLastfallListe;

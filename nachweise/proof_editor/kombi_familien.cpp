@@ -2,7 +2,7 @@
 // (ψ leading, ψ accompanying, γ unfavourable, γ favourable); the road-only codes 113, 115..118
 // and the railway-only codes 123..125 give 0 on the other bridge types unless a table says
 // otherwise.
-#include "kombi_bruecke.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Creep-producing load-case lists: their text form, building and syncing them with the
 // superposition table, resetting to standard, normalising the factors, and the editing sheet.
-#include "kriech.h"
+#include "nachweise/proof_editor/kriech.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "einwirk_publish.h"
-#include "kombi_bruecke.h"
-#include "msvcrt.h"
-#include "ueberlagerung.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk_publish.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 KriechLastfallListe* KriechLastfallListen[KRIECH_LASTFALL_LISTEN] = {};
 KriechLastfallEintrag* KriechArbeitstabelle = nullptr;

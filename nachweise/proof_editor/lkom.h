@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 // ---- Settings, limits and the scratch proof ----------------------------------------------------
 

@@ -1,26 +1,26 @@
 // The dialog "Generierung von Lastkollektiven": its working lists filled by drag and drop, the
 // factor page, the main sheet that runs the generation, and the mode sheet "Übernahmemodus".
-#include "lkom_dialog.h"
+#include "nachweise/proof_editor/lkom_dialog.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "extr_generierung.h"
-#include "lkom.h"
-#include "lkom_seite.h"
-#include "lkom_uebersicht.h"
-#include "msvcrt.h"
-#include "nchw_io.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "txt_readers.h"
-#include "ueberlagerung.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/extr_generierung.h"
+#include "nachweise/proof_editor/lkom.h"
+#include "nachweise/proof_editor/lkom_seite.h"
+#include "nachweise/proof_editor/lkom_uebersicht.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_io.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "juvlib/txt_readers.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 int32_t LkomBeibehalten = 0;
 int32_t LkomErsteGruppierung = 0;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 // 1 keeps the proof's collectives when the result is stored, 0 frees them first; set from the
 // check box of the mode sheet each time that sheet closes.

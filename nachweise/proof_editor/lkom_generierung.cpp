@@ -1,19 +1,19 @@
 // The enumeration of states, the filters, the building of collectives and the red-black tree
 // that refuses equal collectives.
-#include "lkom.h"
+#include "nachweise/proof_editor/lkom.h"
 
 #include <cstdlib>
 #include <vector>
 
-#include "extr_generierung.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "nchw_list.h"
-#include "nchw_names.h"
-#include "nchw_typ.h"
-#include "tool_progress.h"
-#include "ueberlagerung.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/extr_generierung.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_list.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "itools/tool_progress.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "platform/zelkwin/zelkwin.h"
 
 int32_t LkomEinstellungen[LKOM_EINSTELLUNGEN] = {};
 int32_t LkomNachweisIndex = 0;

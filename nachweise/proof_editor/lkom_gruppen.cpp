@@ -1,8 +1,8 @@
 // Holds nothing but the generator call, so that a test may link its own generator instead.
-#include "lkom_gruppen.h"
+#include "nachweise/proof_editor/lkom_gruppen.h"
 
-#include "nchw_eingabe.h"
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_eingabe.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 int Write_Lkom_Generierungsvorschrift(int proof, int rule, FILE* fp)
 {

@@ -1,22 +1,22 @@
 // Load-collective rows built from the factor store for a rule, leading action, proof kind and
 // combination type (bridge rules too), the sheet that writes them into a collective, and the
 // tests for accidental and seismic load cases in a collective.
-#include "lkom_regel.h"
+#include "nachweise/proof_editor/lkom_regel.h"
 
 #include <cstdlib>
 #include <vector>
 
-#include "extr_generierung.h"
-#include "fenster_platz.h"
-#include "kombi_bruecke.h"
-#include "msvcrt.h"
-#include "nad_registry.h"
-#include "nchw_typ.h"
-#include "nchw_werte.h"
-#include "tool_progress.h"
-#include "txt_readers.h"
-#include "ueberlagerung.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/extr_generierung.h"
+#include "nachweise/proof_editor/fenster_platz.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_registry.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "itools/tool_progress.h"
+#include "juvlib/txt_readers.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "platform/zelkwin/zelkwin.h"
 
 LastkollektivKnoten* LkomRegelKollektiv = nullptr;
 

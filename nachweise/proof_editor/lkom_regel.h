@@ -7,7 +7,7 @@
 #ifndef LKOM_REGEL_H
 #define LKOM_REGEL_H
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 struct NachweisTyp;
 

@@ -1,16 +1,16 @@
 // Pages of the proofs management window: the load-collective page and its table, closing the
 // pages, the start page, and the in-place sorts of proofs, rules and collectives by number.
-#include "lkom_seite.h"
+#include "nachweise/proof_editor/lkom_seite.h"
 
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
-#include "lkom.h"
-#include "nchw_baum.h"
-#include "nchw_optionen.h"
-#include "nchw_list.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/lkom.h"
+#include "nachweise/proof_editor/nchw_baum.h"
+#include "nachweise/proof_editor/nchw_optionen.h"
+#include "nachweise/proof_editor/nchw_list.h"
+#include "platform/zelkwin/zelkwin.h"
 
 NachweisSeiteSatz NachweisSeiten[SEITEN] = {};
 int32_t NachweisSeiteX = 0, NachweisSeiteY = 0;

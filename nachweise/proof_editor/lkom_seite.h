@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 // The controls of each page (proof, rule, collective, generation rule) that closing the page
 // deactivates; the layout of a page registers them.

@@ -1,23 +1,23 @@
 // The load collectives of a proof as a matrix of factors per load case: the overview window, the
 // table of the listing and the plain line-by-line table.
-#include "lkom_uebersicht.h"
+#include "nachweise/proof_editor/lkom_uebersicht.h"
 
 #include <string>
 #include <vector>
 
-#include "holz_liste.h"
-#include "lkom_regel.h"
-#include "msvcrt.h"
-#include "nad_ec5.h"
-#include "nad_registry.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "tool_progress.h"
-#include "txt_readers.h"
-#include "ueberlagerung.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/holz_liste.h"
+#include "nachweise/proof_editor/lkom_regel.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec5.h"
+#include "nad/nad_registry.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "itools/tool_progress.h"
+#include "juvlib/txt_readers.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

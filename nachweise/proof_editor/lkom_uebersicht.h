@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 // The window for the proof that owns the shown collective; nothing without one or its owner.
 void Show_Lkom_Uebersicht(void);

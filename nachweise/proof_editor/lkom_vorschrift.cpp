@@ -1,20 +1,20 @@
 // The working state of the generation: loading and saving rules, the standard rule of a new
 // proof, the factor tables and the rule's factor block.
-#include "lkom.h"
+#include "nachweise/proof_editor/lkom.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-#include "extr_generierung.h"
-#include "juv_files.h"
-#include "msvcrt.h"
-#include "nchw_names.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "nchw_werte.h"
-#include "txt_readers.h"
-#include "ueberlagerung.h"
+#include "nachweise/proof_editor/extr_generierung.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "juvlib/txt_readers.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
 
 LkomListenEintrag* LkomListen[LKOM_LISTEN] = {};
 LkomGruppierungSatz LkomGruppierung[LKOM_GRUPPIERUNGEN] = {};

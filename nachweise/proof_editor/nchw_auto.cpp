@@ -1,20 +1,20 @@
 // Forming the standard rows of all proofs again: the automatic Eurocode rules, the factor rows
 // of the standard rules, the collectives of every generation rule and the chosen objects; also
 // the renumbering of chosen objects.
-#include "nchw_auto.h"
+#include "nachweise/proof_editor/nchw_auto.h"
 
 #include <cstdlib>
 
-#include "extr_generierung.h"
-#include "lkom.h"
-#include "lkom_seite.h"
-#include "nachweise.h"
-#include "nchw_names.h"
-#include "nchw_objektliste.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "nchw_werte.h"
-#include "ueberlagerung.h"
+#include "nachweise/proof_editor/extr_generierung.h"
+#include "nachweise/proof_editor/lkom.h"
+#include "nachweise/proof_editor/lkom_seite.h"
+#include "nachweise/nachweise.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/proof_editor/nchw_objektliste.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #ifndef NCHW_AUTO_H
 #define NCHW_AUTO_H
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 // 1 when the proof's standard rules are replaced by the automatic ones.
 int Uses_Automatische_Extremierungen(const NachweisKnoten* proof);

@@ -1,24 +1,24 @@
 // Tree and pages of the proofs management window: tree pictures and palettes, building the tree
 // and its events, the pages of proofs, rules, collectives and generation rules, the type panel.
-#include "nchw_baum.h"
+#include "nachweise/proof_editor/nchw_baum.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "lkom.h"
-#include "lkom_seite.h"
-#include "msvcrt.h"
-#include "nchw_auto.h"
-#include "nchw_io.h"
-#include "nchw_optionen.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "tool_progress.h"
-#include "txt_readers.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/lkom.h"
+#include "nachweise/proof_editor/lkom_seite.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_auto.h"
+#include "nachweise/proof_editor/nchw_io.h"
+#include "nachweise/proof_editor/nchw_optionen.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "itools/tool_progress.h"
+#include "juvlib/txt_readers.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 TreeView* NachweisBaum = nullptr;
 int32_t NachweisBaumErlaubt = 0;

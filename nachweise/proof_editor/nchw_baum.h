@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "nchw_io.h"
-#include "nchw_records.h"
-#include "zelkgrft.h"
+#include "nachweise/proof_editor/nchw_io.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 // Kinds of the tree items.
 enum { NBAUM_NACHWEIS = 0, NBAUM_EXTREMIERUNG = 1, NBAUM_LASTKOLLEKTIV = 2, NBAUM_GENERIERUNG = 3,

@@ -1,16 +1,16 @@
 // Writer of the proof block "#NACHWEISE" of the calculation input: head, option and object
 // lines of every proof and the rows of its rules, collectives and generation rules.
-#include "nchw_eingabe.h"
+#include "nachweise/proof_editor/nchw_eingabe.h"
 
-#include "holz_eingabe.h"
-#include "lkom.h"
-#include "msvcrt.h"
-#include "nad_ec0.h"
-#include "nchw_objektliste.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "nchw_werte.h"
-#include "ueberlagerung.h"
+#include "nachweise/proof_editor/holz_eingabe.h"
+#include "nachweise/proof_editor/lkom.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec0.h"
+#include "nachweise/proof_editor/nchw_objektliste.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
 
 const NachweisEingabeSchreiberTabelle NachweisEingabeSchreiberStandard = {
     {Write_Extremierung_Zeilen, Write_Lastkollektiv_Zeilen, Write_Generierungsvorschrift_Zeilen}};

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 // Line writers: writer(file, proof, child, flags), 1 on success; slot 0 one extreme-value rule,
 // slot 1 one load collective, slot 2 one generation rule as a load-collective group.

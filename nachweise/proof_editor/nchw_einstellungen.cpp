@@ -1,17 +1,17 @@
 // The sheet "Allgemeine Nachweiseinstellungen": the layout of the general proof settings, the
 // standard values of the codes, and taking the new values over on OK.
-#include "nchw_einstellungen.h"
+#include "nachweise/proof_editor/nchw_einstellungen.h"
 
-#include "lkom_seite.h"
-#include "nchw_auto.h"
-#include "nchw_baum.h"
-#include "nchw_io.h"
-#include "nchw_optionen.h"
-#include "nchw_records.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/lkom_seite.h"
+#include "nachweise/proof_editor/nchw_auto.h"
+#include "nachweise/proof_editor/nchw_baum.h"
+#include "nachweise/proof_editor/nchw_io.h"
+#include "nachweise/proof_editor/nchw_optionen.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,34 +1,34 @@
 // The window "Verwaltung der Nachweise": its button bar, the start page, the events of the
 // object pages, the extra buttons registered by the module, and the run of the editor.
-#include "nchw_fenster.h"
+#include "nachweise/proof_editor/nchw_fenster.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "einwirk.h"
-#include "extr_generierung.h"
-#include "ui_comment.h"
-#include "lkom.h"
-#include "lkom_seite.h"
-#include "msvcrt.h"
-#include "lkom_dialog.h"
-#include "lkom_regel.h"
-#include "lkom_uebersicht.h"
-#include "nchw_zustand.h"
-#include "nad_ec0.h"
-#include "nchw_baum.h"
-#include "nchw_einstellungen.h"
-#include "nchw_names.h"
-#include "nchw_neu.h"
-#include "nchw_optionen.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "nchw_werte.h"
-#include "txt_readers.h"
-#include "ueberlagerung.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk.h"
+#include "nachweise/proof_editor/extr_generierung.h"
+#include "itools/ui_comment.h"
+#include "nachweise/proof_editor/lkom.h"
+#include "nachweise/proof_editor/lkom_seite.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/lkom_dialog.h"
+#include "nachweise/proof_editor/lkom_regel.h"
+#include "nachweise/proof_editor/lkom_uebersicht.h"
+#include "nachweise/proof_editor/nchw_zustand.h"
+#include "nad/nad_ec0.h"
+#include "nachweise/proof_editor/nchw_baum.h"
+#include "nachweise/proof_editor/nchw_einstellungen.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/proof_editor/nchw_neu.h"
+#include "nachweise/proof_editor/nchw_optionen.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "juvlib/txt_readers.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

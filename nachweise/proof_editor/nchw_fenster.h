@@ -3,7 +3,7 @@
 #ifndef NCHW_FENSTER_H
 #define NCHW_FENSTER_H
 
-#include "nchw_io.h"
+#include "nachweise/proof_editor/nchw_io.h"
 
 // Runs the window on the editor's proofs: 1 when it ended with "Ende Nachweise", else 0. With
 // args and the result 1 the numbers of the proof, rule and collective shown last go back into

@@ -1,10 +1,10 @@
 // Empty extension points of the editors; the extra records of load cases and imperfections are
 // only freed when present.
-#include "nchw_hooks.h"
+#include "nachweise/proof_editor/nchw_hooks.h"
 
 #include <cstdlib>
 
-#include "einwirk.h"
+#include "nachweise/actions/einwirk.h"
 
 void Read_Nachweise_Hook(FILE*) {}
 void Print_Nachweise_Hook(FILE*) {}

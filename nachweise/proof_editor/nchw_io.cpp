@@ -1,6 +1,6 @@
 // Reading and writing the proof sections "NACHWEISE-2003" (and older versions), "NACHWEISE-ARGS"
 // and "NACHWEISE-STATE" of the system file, and the mapping of a proof's option values.
-#include "nchw_io.h"
+#include "nachweise/proof_editor/nchw_io.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "lkom.h"
-#include "juv_files.h"
-#include "msvcrt.h"
-#include "nad_ec0.h"
-#include "nchw_hooks.h"
-#include "nchw_names.h"
-#include "nchw_records.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "nchw_werte.h"
-#include "txt_blocks.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/lkom.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec0.h"
+#include "nachweise/proof_editor/nchw_hooks.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "itools/txt_blocks.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 const NachweisArgs NachweisArgsStandard = {0, -1, -1, -1, -1, {-1, -1, -1, -1}, nullptr};
 const NachweisArgs* AktuelleNachweisArgs = &NachweisArgsStandard;

@@ -1,26 +1,26 @@
 // Adding proofs, extreme-value rules and load collectives in the proofs management window, deleting
 // the shown object, and the limit on the number of collectives.
-#include "nchw_neu.h"
+#include "nachweise/proof_editor/nchw_neu.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "lkom.h"
-#include "lkom_seite.h"
-#include "msvcrt.h"
-#include "lkom_regel.h"
-#include "nchw_auto.h"
-#include "nchw_baum.h"
-#include "nchw_io.h"
-#include "nchw_names.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "nchw_werte.h"
-#include "txt_readers.h"
-#include "ueberlagerung.h"
-#include "view_area.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/lkom.h"
+#include "nachweise/proof_editor/lkom_seite.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/lkom_regel.h"
+#include "nachweise/proof_editor/nchw_auto.h"
+#include "nachweise/proof_editor/nchw_baum.h"
+#include "nachweise/proof_editor/nchw_io.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "juvlib/txt_readers.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "itools/view_area.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

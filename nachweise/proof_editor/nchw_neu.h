@@ -5,7 +5,7 @@
 #ifndef NCHW_NEU_H
 #define NCHW_NEU_H
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 // 1 when a proof was created, else 0.
 int New_Nachweis_Dialog(void);

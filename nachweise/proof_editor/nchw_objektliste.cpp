@@ -1,10 +1,10 @@
 // Drawing the list of the object selection window, which also selects the entries touched by a
 // click or a dragged rectangle.
-#include "nchw_objektliste.h"
+#include "nachweise/proof_editor/nchw_objektliste.h"
 
-#include "tool_progress.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
+#include "itools/tool_progress.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The properties view of the proof page, the options window "Nachweisoptionen" built from the
 // type's option descriptors, and the slot lists and slot buttons of the page.
-#include "nchw_optionen.h"
+#include "nachweise/proof_editor/nchw_optionen.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "msvcrt.h"
-#include "nchw_baum.h"
-#include "nchw_objektliste.h"
-#include "txt_readers.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_baum.h"
+#include "nachweise/proof_editor/nchw_objektliste.h"
+#include "juvlib/txt_readers.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

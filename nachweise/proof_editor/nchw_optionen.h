@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "nchw_records.h"
-#include "nchw_typ.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/proof_editor/nchw_typ.h"
 
 // The view area of the properties on the proof page: made over the rectangle, hidden; hidden
 // again when the page closes; released with the window.

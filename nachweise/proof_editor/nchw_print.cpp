@@ -1,22 +1,22 @@
 // Listing of the proof definitions: the symbol legend, the remarks on the rules and, per active
 // proof, its option graphic, rules, collectives and generation rules; and the listing switches.
-#include "nchw_print.h"
+#include "nachweise/proof_editor/nchw_print.h"
 
 #include <cstring>
 
-#include "ui_comment.h"
-#include "lkom.h"
-#include "msvcrt.h"
-#include "holz_liste.h"
-#include "lkom_uebersicht.h"
-#include "nad_ec0.h"
-#include "nad_registry.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "nchw_werte.h"
-#include "txt_readers.h"
-#include "ueberlagerung.h"
-#include "zelkgrft.h"
+#include "itools/ui_comment.h"
+#include "nachweise/proof_editor/lkom.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/holz_liste.h"
+#include "nachweise/proof_editor/lkom_uebersicht.h"
+#include "nad/nad_ec0.h"
+#include "nad/nad_registry.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "juvlib/txt_readers.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

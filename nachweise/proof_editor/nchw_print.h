@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "einwirk_print.h"
-#include "nchw_records.h"
+#include "nachweise/actions/einwirk_print.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 // Writes the listing; nothing without proofs or when the three main switches are 0.
 void Print_Nachweise(FILE* fp);

@@ -1,13 +1,13 @@
 // Records of the proofs editor: creating proofs and their rules, collectives and generation rules,
 // freeing them, and the counts and lookups over the proof list.
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "nchw_list.h"
-#include "nchw_typ.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/nchw_list.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "platform/zelkwin/zelkwin.h"
 
 NachweisKnotenListeSatz NachweisKnotenListe = {};
 NachweisKnoten* GezeigterNachweis = nullptr;

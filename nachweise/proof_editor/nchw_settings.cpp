@@ -1,11 +1,11 @@
 // General proof settings: their standard values and current record, the editor switches, the
 // timber γ_M values, and the "_BOP.EIN" file of the concrete material factors.
-#include "nchw_settings.h"
+#include "nachweise/proof_editor/nchw_settings.h"
 
 #include <cstdio>
 #include <string>
 
-#include "msvcrt.h"
+#include "platform/msvcrt/msvcrt.h"
 
 const AllgemeineNachweiseinstellungenSatz AllgemeineNachweiseinstellungenStandard = {
     0,

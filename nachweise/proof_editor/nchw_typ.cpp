@@ -1,6 +1,6 @@
 // Reading the proof-type definition file: the types with their option descriptors, the colour
 // table and the structure tree; the lookup of a type and the texts of materials, rules and modes.
-#include "nchw_typ.h"
+#include "nachweise/proof_editor/nchw_typ.h"
 
 #include <cctype>
 #include <cerrno>
@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "msvcrt.h"
-#include "nchw_werte.h"
-#include "tool_progress.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "itools/tool_progress.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 NachweisTypListeSatz NachweisTypListe = {};
 int NachweisFarben[NACHWEIS_FARBEN] = {};

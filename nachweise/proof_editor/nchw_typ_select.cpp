@@ -3,15 +3,15 @@
 #include <cstring>
 #include <vector>
 
-#include "fenster_platz.h"
-#include "msvcrt.h"
-#include "nchw_baum.h"
-#include "nchw_typ.h"
-#include "txt_readers.h"
-#include "view_area.h"
-#include "view_click.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/fenster_platz.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_baum.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "juvlib/txt_readers.h"
+#include "itools/view_area.h"
+#include "itools/view_click.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

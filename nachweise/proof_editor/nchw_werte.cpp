@@ -1,6 +1,6 @@
 // The proof factor store: reading "nachweis.val", choosing the automatic factor rows of a proof,
 // comparing rows, and the ψ and k_mod lookups of the timber proofs.
-#include "nchw_werte.h"
+#include "nachweise/proof_editor/nchw_werte.h"
 
 #include <cmath>
 #include <cstddef>
@@ -9,17 +9,17 @@
 #include <cstring>
 #include <string>
 
-#include "kombi_bruecke.h"
-#include "einwirk_publish.h"
-#include "msvcrt.h"
-#include "nad_ec0.h"
-#include "nad_ec1.h"
-#include "nad_registry.h"
-#include "nchw_auto.h"
-#include "nchw_baum.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "ueberlagerung.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "nachweise/actions/einwirk_publish.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec0.h"
+#include "nad/nad_ec1.h"
+#include "nad/nad_registry.h"
+#include "nachweise/proof_editor/nchw_auto.h"
+#include "nachweise/proof_editor/nchw_baum.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
 
 const NachweisWerteSatz NachweisWerteStandard = {
     {1, 1, 1, 1, 1, 0},              // gamma_sup_gebrauch

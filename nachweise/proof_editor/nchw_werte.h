@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "nchw_records.h"
+#include "nachweise/proof_editor/nchw_records.h"
 
 enum { NACHWEIS_GAMMA_WERTE = 6, NACHWEIS_PSI_WERTE = 11 };
 

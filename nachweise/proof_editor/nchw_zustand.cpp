@@ -1,22 +1,22 @@
 // State check of the proof definitions: the checks of proofs, rules, collectives and chosen
 // objects, and the window that shows their findings.
-#include "nchw_zustand.h"
+#include "nachweise/proof_editor/nchw_zustand.h"
 
 #include <cstdarg>
 #include <cstdlib>
 
-#include "einwirk_check.h"
-#include "msvcrt.h"
-#include "nchw_neu.h"
-#include "nchw_objektliste.h"
-#include "nchw_records.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "nchw_werte.h"
-#include "ueberlagerung.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk_check.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_neu.h"
+#include "nachweise/proof_editor/nchw_objektliste.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

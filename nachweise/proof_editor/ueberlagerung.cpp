@@ -1,13 +1,13 @@
 // Superposition table: resetting, appending and finding the rows of actions, folders, load cases
 // and imperfections, and linking folders to their parents and alternative groups.
-#include "ueberlagerung.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
 
 #include <cstdlib>
 
-#include "einwirk.h"
-#include "msvcrt.h"
-#include "tool_progress.h"
-#include "txt_readers.h"
+#include "nachweise/actions/einwirk.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_progress.h"
+#include "juvlib/txt_readers.h"
 
 UeberlagerungsTabelleSatz UeberlagerungsTabelle = {};
 

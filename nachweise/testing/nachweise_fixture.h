@@ -8,14 +8,14 @@
 #include <cstdio>
 #include <string>
 
-#include "einwirk.h"
-#include "nchw_names.h"
-#include "nchw_records.h"
-#include "nchw_settings.h"
-#include "nchw_typ.h"
-#include "ueberlagerung.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "nachweise/actions/einwirk.h"
+#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 class EditorTest : public ::testing::Test {
 protected:

@@ -1,8 +1,8 @@
 // Every test starts with a fresh platform layer; the annex blocks ask the proof editor and the
 // proof editor the object selection as after start-up.
-#include "br_objektauswahl.h"
-#include "nchw_werte.h"
-#include "zw_test_reset.h"
+#include "bridge/options/br_objektauswahl.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "platform/zelkwin/zw_test_reset.h"
 
 namespace {
 const bool kReset = ZW_Reset_Before_Each_Test();

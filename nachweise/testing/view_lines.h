@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "view_area.h"
-#include "view_items.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
 
 struct ViewLine {
     int x, y;

@@ -1,14 +1,14 @@
 // Application registry files, document titles and literature references.
-#include "nad_app.h"
+#include "nad/nad_app.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 
-#include "nad_ec69.h"
-#include "nad_registry.h"
-#include "nad_test_util.h"
+#include "nad/nad_ec69.h"
+#include "nad/nad_registry.h"
+#include "nad/tests/nad_test_util.h"
 #include "juv_test_paths.h"
 
 namespace {

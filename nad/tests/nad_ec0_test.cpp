@@ -1,11 +1,11 @@
 // Eurocode 0 block: standard values and the text form with its older formats.
-#include "nad_ec0.h"
+#include "nad/nad_ec0.h"
 
 #include <gtest/gtest.h>
 
-#include "msvcrt.h"
-#include "nad_registry.h"
-#include "nad_test_util.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_registry.h"
+#include "nad/tests/nad_test_util.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Eurocode 1 block: table definitions, value records keyed by annex name, the basis step,
 // comparison, copy and the writer.
-#include "nad_ec1.h"
+#include "nad/nad_ec1.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
-#include "nad_test_util.h"
+#include "nad/tests/nad_test_util.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The Eurocode 2 editor area, its choice of groups, and the EC2 listing.
-#include "nad_ec2_edit.h"
+#include "nad/nad_ec2_edit.h"
 
 #include <gtest/gtest.h>
 
-#include "nad_ec2_list.h"
-#include "nad_page_util.h"
+#include "nad/nad_ec2_list.h"
+#include "nad/tests/nad_page_util.h"
 
 namespace {
 

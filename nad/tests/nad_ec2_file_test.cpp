@@ -1,12 +1,12 @@
 // Text form of the Eurocode 2 block: the current layout and the upgrades of older bodies.
-#include "nad_ec2.h"
+#include "nad/nad_ec2.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "nad_test_util.h"
+#include "nad/tests/nad_test_util.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Eurocode 2 block: defaults of both columns, copy, comparison and the range check.
-#include "nad_ec2.h"
+#include "nad/nad_ec2.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <sys/stat.h>
 
-#include "nad_ec69.h"
-#include "nad_test_util.h"
+#include "nad/nad_ec69.h"
+#include "nad/tests/nad_test_util.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Eurocode 3 block: text form, old sub-block versions, the old record layouts and the comparison.
-#include "nad_ec3.h"
+#include "nad/nad_ec3.h"
 
 #include <gtest/gtest.h>
 
-#include "nad_test_util.h"
+#include "nad/tests/nad_test_util.h"
 
 namespace {
 

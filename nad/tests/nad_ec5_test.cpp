@@ -1,11 +1,11 @@
 // Eurocode 5 block: text form, the versions of older texts and the exact comparison.
-#include "nad_ec5.h"
+#include "nad/nad_ec5.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "nad_test_util.h"
+#include "nad/tests/nad_test_util.h"
 
 namespace {
 

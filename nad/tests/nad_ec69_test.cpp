@@ -1,9 +1,9 @@
 // Eurocode 6 and 9 blocks, the use counts and the norm variant.
-#include "nad_ec69.h"
+#include "nad/nad_ec69.h"
 
 #include <gtest/gtest.h>
 
-#include "nad_test_util.h"
+#include "nad/tests/nad_test_util.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The annex file as a whole, loading and saving user annexes, the one-time conversion of the old
 // multi-annex file and the annex list that read it.
-#include "nad_file.h"
+#include "nad/nad_file.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
-#include "juv_damage_test.h"
+#include "juvlib/juv_damage_test.h"
 #include "juv_test_paths.h"
-#include "nad_test_util.h"
-#include "zw_log.h"
+#include "nad/tests/nad_test_util.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <string>
 
-#include "nad_app.h"
-#include "nad_registry.h"
-#include "nad_test_util.h"
-#include "view_area.h"
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "nad/nad_app.h"
+#include "nad/nad_registry.h"
+#include "nad/tests/nad_test_util.h"
+#include "itools/view_area.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 #include "juv_test_paths.h"
 
 struct NadPage : testing::Test {

@@ -1,13 +1,13 @@
 // The Eurocode 3, 5 and 6 editor pages and listings with their choice of rows.
 #include <gtest/gtest.h>
 
-#include "nad_ec3_edit.h"
-#include "nad_ec3_list.h"
-#include "nad_ec5_edit.h"
-#include "nad_ec5_list.h"
-#include "nad_ec6_edit.h"
-#include "nad_page_util.h"
-#include "zw_log.h"
+#include "nad/nad_ec3_edit.h"
+#include "nad/nad_ec3_list.h"
+#include "nad/nad_ec5_edit.h"
+#include "nad/nad_ec5_list.h"
+#include "nad/nad_ec6_edit.h"
+#include "nad/tests/nad_page_util.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

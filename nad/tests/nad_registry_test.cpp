@@ -1,6 +1,6 @@
 // The annex list, activation with its fallback and warning, the getters, the project keyword
 // and the shipped annex files.
-#include "nad_registry.h"
+#include "nad/nad_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 
 #include <cstring>
 
-#include "cp850.h"
-#include "juv_damage_test.h"
-#include "juv_heap.h"
-#include "nad_test_util.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "platform/msvcrt/cp850.h"
+#include "juvlib/juv_damage_test.h"
+#include "juvlib/juv_heap.h"
+#include "nad/tests/nad_test_util.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 #include "juv_test_paths.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Row choice of the annex editors, the sheet "Darstellungsoptionen", and the EC0 editor view
 // and listing.
-#include "nad_rows.h"
+#include "nad/nad_rows.h"
 
 #include <gtest/gtest.h>
 
-#include "nad_ec0_edit.h"
-#include "nad_page_util.h"
+#include "nad/nad_ec0_edit.h"
+#include "nad/tests/nad_page_util.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The selection sheet "Nationale Anwendungsdokumente": the list with its flags, activation on OK,
 // the name put back on cancel, and the start of the annex editor tool.
-#include "nad_select.h"
+#include "nad/nad_select.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
-#include "nad_page_util.h"
-#include "zw_log.h"
+#include "nad/tests/nad_page_util.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

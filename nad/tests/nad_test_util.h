@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "msvcrt.h"
-#include "nad_file.h"
-#include "zw_test_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_file.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 // Sets (value not null) or removes a variable and restores it at the end of the scope.
 struct EnvGuard {

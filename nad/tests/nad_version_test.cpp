@@ -1,6 +1,6 @@
 // Tests of the version text of a program: the first line with patch markers, the length limit,
 // names that ignore case, missing folders or files, and the reader as the listing's source.
-#include "nad_version.h"
+#include "nad/nad_version.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "zav_formula.h"
+#include "itools/zav_formula.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 // Code page 850 and UTF-8: the byte table, the symbol glyphs of the host's fonts, text and path
 // conversion both ways and the UTF-8 check.
-#include "cp850.h"
+#include "platform/msvcrt/cp850.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Directory services of the run-time: existence test, creation, and the lookup
 // of installation paths whose components may differ in case.
-#include "msvcrt.h"
+#include "platform/msvcrt/msvcrt.h"
 
-#include "cp850.h"
-#include "crt_internal.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/msvcrt/crt_internal.h"
 
 #include <cstring>
 #include <dirent.h>

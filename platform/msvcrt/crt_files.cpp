@@ -1,9 +1,9 @@
 // File-name services of the run-time and the module's stdio table.
 // Paths may use '\\' as separator; it is taken as '/'.
-#include "msvcrt.h"
+#include "platform/msvcrt/msvcrt.h"
 
-#include "cp850.h"
-#include "crt_internal.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/msvcrt/crt_internal.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include <string>
 #include <strings.h>
 
-#include "cp850.h"
+#include "platform/msvcrt/cp850.h"
 
 extern "C" {
 FILE* __real_fopen(const char* name, const char* mode);

@@ -1,7 +1,7 @@
 // printf family with the original run-time's number text: the floating-point
 // conversions are rounded from the exact decimal expansion of the value with
 // ties away from zero. Every other conversion goes to the C library one by one.
-#include "msvcrt.h"
+#include "platform/msvcrt/msvcrt.h"
 
 #include <cmath>
 #include <cstdint>

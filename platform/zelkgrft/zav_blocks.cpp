@@ -1,7 +1,7 @@
 // Reading a listing file block by block: tables, graphics, strip graphics, x-y diagrams,
 // paragraphs, free texts, contents entries, page breaks and layout records, with the files of
 // "#INCLUDE" read in their place. A block that ends early keeps what was read of it.
-#include "zgrft_internal.h"
+#include "platform/zelkgrft/zgrft_internal.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The colours of table sheets, kept for the process.
-#include "zelkgrft.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
-#include "zw_log.h"
-#include "zw_screen.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_screen.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // Fill patterns are shades of grey, from white (0) to black (64). Text heights are the height of
 // the capitals; the size code n of code 7 is a height of 0.05 n cm (4: the body text's). Pictures of the host's files are not at hand: their place is framed. Of a colour
 // pair (61 ... 59 ... 60) the colour part is drawn.
-#include "zgrft_pages.h"
+#include "platform/zelkgrft/zgrft_pages.h"
 
 #include <algorithm>
 #include <cmath>

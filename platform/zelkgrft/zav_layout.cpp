@@ -1,11 +1,11 @@
 // Layout records of the listing stream and the markup-aware string helpers.
-#include "zelkgrft.h"
-#include "zgrft_internal.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkgrft/zgrft_internal.h"
 
-#include "msvcrt.h"
-#include "zw_core.h"
-#include "zw_log.h"
-#include "zw_stdio.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_stdio.h"
 
 #include <algorithm>
 #include <cstring>

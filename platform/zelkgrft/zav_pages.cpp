@@ -1,10 +1,10 @@
 // The page layout of a listing: its blocks placed one below the other on DIN A4 pages, with
 // the layout records honoured (zgrft_pages.h gives the rules), text lines split into styled
 // pieces by their markup, and the page heads.
-#include "zgrft_pages.h"
+#include "platform/zelkgrft/zgrft_pages.h"
 
-#include "cp850.h"
-#include "msvcrt.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/msvcrt/msvcrt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The laid-out listing drawn with cairo: as a PDF file (one PDF page a listing page, the
 // outline from the bookmarks and contents entries) and as PNG pictures of single pages. Both
 // draw the same operations in centimetres; the fonts are the DejaVu faces of the screen.
-#include "zgrft_pages.h"
+#include "platform/zelkgrft/zgrft_pages.h"
 
-#include "cp850.h"
-#include "zw_png.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/zelkwin/zw_png.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>

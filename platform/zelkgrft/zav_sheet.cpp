@@ -1,10 +1,10 @@
 // The table sheet.
-#include "zelkgrft.h"
-#include "zgrft_internal.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkgrft/zgrft_internal.h"
 
-#include "zw_log.h"
-#include "zw_screen.h"
-#include "zw_sheets.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_screen.h"
+#include "platform/zelkwin/zw_sheets.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Listing tables: reading a "#SHOWTABLE" block, its text form, the table sheet
 // and the table colours.
-#include "zelkgrft.h"
-#include "zgrft_internal.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkgrft/zgrft_internal.h"
 
-#include "zw_log.h"
-#include "zw_stdio.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_stdio.h"
 
 #include <cmath>
 #include <cstdlib>

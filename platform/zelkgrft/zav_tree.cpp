@@ -1,6 +1,6 @@
 // Tree views: elements in a tree, drawn as indented rows, with the script events of the
 // headless library.
-#include "zelkgrft.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 #include <algorithm>
 #include <map>
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "zw_core.h"
-#include "zw_log.h"
-#include "zw_queue.h"
-#include "zw_screen.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_queue.h"
+#include "platform/zelkwin/zw_screen.h"
 
 struct TreeViewElement {
     TreeViewItem item;

@@ -6,14 +6,14 @@
 // "[Grafik: ...]" with their captions and texts; "#NEWPAGE" becomes a line holding a form
 // feed; layout records are skipped. Markup is dropped. The pages: zgrft_pages.h.
 #include <unistd.h>
-#include "zelkgrft.h"
-#include "zgrft_internal.h"
-#include "zgrft_pages.h"
-#include "zg_test.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkgrft/zgrft_internal.h"
+#include "platform/zelkgrft/zgrft_pages.h"
+#include "platform/zelkgrft/zg_test.h"
 
-#include "cp850.h"
-#include "zw_log.h"
-#include "zw_queue.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_queue.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #ifndef ZG_TEST_H
 #define ZG_TEST_H
 
-#include "zgrft_pages.h"
+#include "platform/zelkgrft/zgrft_pages.h"
 
 // The pages of the listing file (path in code page 850); false when it cannot be read.
 bool ZG_Layout_Listing(const char* path, ZgDocument* doc);

@@ -3,7 +3,7 @@
 #ifndef ZGRFT_INTERNAL_H
 #define ZGRFT_INTERNAL_H
 
-#include "zelkgrft.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 #include <cstdio>
 #include <string>

@@ -21,7 +21,7 @@
 #ifndef ZGRFT_PAGES_H
 #define ZGRFT_PAGES_H
 
-#include "zgrft_internal.h"
+#include "platform/zelkgrft/zgrft_internal.h"
 
 #include <string>
 #include <vector>

@@ -3,18 +3,18 @@
 #ifndef ZELKWIN_H
 #define ZELKWIN_H
 
-#include "zw_stdio.h"
-#include "zw_screen.h"
-#include "zw_lineal.h"
-#include "zw_events.h"
-#include "zw_sheets.h"
-#include "zw_sheet_menu.h"
-#include "zw_tables.h"
-#include "zw_symbols.h"
-#include "zw_messages.h"
-#include "zw_host.h"
-#include "zw_host_ext.h"
-#include "zw_look.h"
-#include "zw_vio.h"
+#include "platform/zelkwin/zw_stdio.h"
+#include "platform/zelkwin/zw_screen.h"
+#include "platform/zelkwin/zw_lineal.h"
+#include "platform/zelkwin/zw_events.h"
+#include "platform/zelkwin/zw_sheets.h"
+#include "platform/zelkwin/zw_sheet_menu.h"
+#include "platform/zelkwin/zw_tables.h"
+#include "platform/zelkwin/zw_symbols.h"
+#include "platform/zelkwin/zw_messages.h"
+#include "platform/zelkwin/zw_host.h"
+#include "platform/zelkwin/zw_host_ext.h"
+#include "platform/zelkwin/zw_look.h"
+#include "platform/zelkwin/zw_vio.h"
 
 #endif

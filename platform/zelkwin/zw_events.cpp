@@ -1,6 +1,6 @@
 // Event queue, event script, mouse and key state, the host message step,
 // the close function and the numbered screenshots of the modal waits.
-#include "zw_events.h"
+#include "platform/zelkwin/zw_events.h"
 
 #include <sys/stat.h>
 
@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "cp850.h"
-#include "zw_core.h"
-#include "zw_log.h"
-#include "zw_queue.h"
-#include "zw_screen.h"
-#include "zw_test.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_queue.h"
+#include "platform/zelkwin/zw_screen.h"
+#include "platform/zelkwin/zw_test.h"
 
 int M_LEFT = 0, M_RIGHT = 0, M_XPOS = 0, M_YPOS = 0, M_SCROLL = 0;
 

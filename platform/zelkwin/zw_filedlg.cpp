@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "zw_core.h"
-#include "zw_events.h"
-#include "zw_host_ext.h"
-#include "zw_log.h"
-#include "zw_queue.h"
-#include "zw_screen.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_events.h"
+#include "platform/zelkwin/zw_host_ext.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_queue.h"
+#include "platform/zelkwin/zw_screen.h"
 
 void InitJUVGetFileNameEx(JUVFileNameEx* rec, int flags, const char* title, const char* start,
                           const char* filter, char* buffer, int size) {

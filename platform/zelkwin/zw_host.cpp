@@ -1,13 +1,13 @@
 // Host services: environment, user settings, tools, files, memory, clipboard,
 // help, frame title, number text, the current object and the stdio hand-over.
-#include "zw_host.h"
-#include "zw_core.h"
+#include "platform/zelkwin/zw_host.h"
+#include "platform/zelkwin/zw_core.h"
 
-#include "cp850.h"
-#include "msvcrt.h"
-#include "zw_host_test.h"
-#include "zw_log.h"
-#include "zw_stdio.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zw_host_test.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_stdio.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The host's always function and window size limits.
-#include "zw_host_ext.h"
+#include "platform/zelkwin/zw_host_ext.h"
 
-#include "zw_log.h"
-#include "zw_queue.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_queue.h"
 
 namespace {
 

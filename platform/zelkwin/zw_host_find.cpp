@@ -1,8 +1,8 @@
 // Directory search with Windows wildcards over one directory.
-#include "zw_host.h"
+#include "platform/zelkwin/zw_host.h"
 
-#include "cp850.h"
-#include "zw_log.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/zelkwin/zw_log.h"
 
 #include <algorithm>
 #include <cctype>

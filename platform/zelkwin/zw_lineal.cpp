@@ -1,13 +1,13 @@
 // The host's ruler: bands and ticks round a picture, in model units through the caller's
 // transforms.
-#include "zw_lineal.h"
+#include "platform/zelkwin/zw_lineal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "zw_log.h"
-#include "zw_screen.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_screen.h"
 
 namespace {
 

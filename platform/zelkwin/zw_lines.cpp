@@ -1,5 +1,5 @@
 // Whole lines of the layer's own text files (event script, user settings).
-#include "zw_core.h"
+#include "platform/zelkwin/zw_core.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 // Call log of the platform layer: quoted argument texts, the optional file named by ZW_CALL_LOG
 // (buffered, flushed at exit, at std::quick_exit and at a sanitizer's report), the lines a test holds in memory under a
 // lock, and the lookups the tests use.
-#include "zw_log.h"
+#include "platform/zelkwin/zw_log.h"
 
-#include "cp850.h"
+#include "platform/msvcrt/cp850.h"
 
 #include <cstdarg>
 #include <cstdio>

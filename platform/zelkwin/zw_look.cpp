@@ -1,13 +1,13 @@
 // Look settings of menus, sheets, calculator and busy buttons, screen care,
 // mouse timing and the signal response of the modal waits.
-#include "zw_look.h"
+#include "platform/zelkwin/zw_look.h"
 
 #include <cstddef>
 #include <initializer_list>
 
-#include "zw_log.h"
-#include "zw_queue.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_queue.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

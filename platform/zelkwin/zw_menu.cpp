@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "cp850.h"
-#include "zw_core.h"
-#include "zw_events.h"
-#include "zw_host_ext.h"
-#include "zw_log.h"
-#include "zw_queue.h"
-#include "zw_screen.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_events.h"
+#include "platform/zelkwin/zw_host_ext.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_queue.h"
+#include "platform/zelkwin/zw_screen.h"
 
 namespace {
 

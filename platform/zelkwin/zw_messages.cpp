@@ -1,6 +1,6 @@
 // Message boxes: modal (Draw_Message, Answer_is_Yes) and shown without
 // waiting (Show_Message / Quit_Message). Texts also go to standard error.
-#include "zw_messages.h"
+#include "platform/zelkwin/zw_messages.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "cp850.h"
-#include "msvcrt.h"
-#include "zw_core.h"
-#include "zw_events.h"
-#include "zw_log.h"
-#include "zw_look.h"
-#include "zw_queue.h"
-#include "zw_screen.h"
-#include "zw_test.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_events.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_look.h"
+#include "platform/zelkwin/zw_queue.h"
+#include "platform/zelkwin/zw_screen.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

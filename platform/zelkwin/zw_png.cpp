@@ -1,6 +1,6 @@
 // PNG pictures of the platform layer: libpng writing into memory, palette rows, xRGB rows (as
 // grey bytes when every pixel is grey), and the file write of the encoded bytes.
-#include "zw_png.h"
+#include "platform/zelkwin/zw_png.h"
 
 #include <png.h>
 #include <zlib.h>

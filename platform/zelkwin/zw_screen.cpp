@@ -1,6 +1,6 @@
 // Indexed framebuffer, palette, px drawing, raster fonts, bitmap files,
 // saved screen rectangles and PNG screenshots.
-#include "zw_screen.h"
+#include "platform/zelkwin/zw_screen.h"
 
 #include <dirent.h>
 #include <strings.h>
@@ -23,12 +23,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cp850.h"
-#include "zw_core.h"
-#include "zw_log.h"
-#include "zw_png.h"
-#include "zw_queue.h"
-#include "zw_test.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_png.h"
+#include "platform/zelkwin/zw_queue.h"
+#include "platform/zelkwin/zw_test.h"
 
 #ifndef JUV_INSTALL_ROOT
 #define JUV_INSTALL_ROOT "."

@@ -1,7 +1,7 @@
 // The look colour of the section sheets.
-#include "zw_log.h"
-#include "zw_screen.h"
-#include "zw_sheets.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_screen.h"
+#include "platform/zelkwin/zw_sheets.h"
 
 int GetVAVColor(int code) {
     ZW_Log_Call("GetVAVColor", "%d", code);

@@ -1,14 +1,14 @@
 // Menu bars of the property sheets: the titles are items of the sheet; a press on one runs its
 // menu through the host menu's wait.
-#include "zw_sheet_menu.h"
+#include "platform/zelkwin/zw_sheet_menu.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "zw_core.h"
-#include "zw_host_ext.h"
-#include "zw_log.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_host_ext.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

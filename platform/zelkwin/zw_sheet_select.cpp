@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "zw_core.h"
-#include "zw_log.h"
-#include "zw_sheets.h"
-#include "zw_tables.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_sheets.h"
+#include "platform/zelkwin/zw_tables.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Single-step arrows of number fields: kept per field handle for the tests.
 #include <map>
 
-#include "zw_log.h"
-#include "zw_sheets.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_sheets.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

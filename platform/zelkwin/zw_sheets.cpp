@@ -1,6 +1,6 @@
 // Property sheets, their items, the host scrollable areas and the short
 // field edits.
-#include "zw_sheets.h"
+#include "platform/zelkwin/zw_sheets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "cp850.h"
-#include "msvcrt.h"
-#include "zw_core.h"
-#include "zw_events.h"
-#include "zw_log.h"
-#include "zw_look.h"
-#include "zw_queue.h"
-#include "zw_screen.h"
-#include "zw_test.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_events.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_look.h"
+#include "platform/zelkwin/zw_queue.h"
+#include "platform/zelkwin/zw_screen.h"
+#include "platform/zelkwin/zw_test.h"
 
 const RasterPicture SYMBOLIC_OK_RASTER[1] = {{0, 0, 0, nullptr}};
 const RasterPicture SYMBOLIC_BREAK_RASTER[1] = {{0, 0, 0, nullptr}};

@@ -3,7 +3,7 @@
 #ifndef ZW_STDIO_H
 #define ZW_STDIO_H
 
-#include "msvcrt.h"
+#include "platform/msvcrt/msvcrt.h"
 
 // The table last handed over (null before the hand-over).
 extern JUVStdioTable* JUV_STDIO_FCT;

@@ -1,11 +1,11 @@
 // Symbol lists of property sheets in the headless library: counts of symbols and masks per list.
-#include "zw_symbols.h"
+#include "platform/zelkwin/zw_symbols.h"
 
 #include <map>
 #include <mutex>
 #include <vector>
 
-#include "zw_log.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

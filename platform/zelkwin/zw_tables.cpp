@@ -1,5 +1,5 @@
 // Cell store of the sheet tables.
-#include "zw_tables.h"
+#include "platform/zelkwin/zw_tables.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "msvcrt.h"
-#include "zw_core.h"
-#include "zw_events.h"
-#include "zw_log.h"
-#include "zw_look.h"
-#include "zw_screen.h"
-#include "zw_queue.h"
-#include "zw_test.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_events.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_look.h"
+#include "platform/zelkwin/zw_screen.h"
+#include "platform/zelkwin/zw_queue.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "zw_log.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 inline bool ZW_Reset_Before_Each_Test(std::initializer_list<void (*)(void)> resets = {}) {
     struct Reset : testing::EmptyTestEventListener {

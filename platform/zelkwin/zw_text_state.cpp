@@ -1,10 +1,10 @@
 // Scalable text state of the window library over the raster fonts.
 #include <cmath>
 
-#include "zw_core.h"
-#include "zw_log.h"
-#include "zw_queue.h"
-#include "zw_screen.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_queue.h"
+#include "platform/zelkwin/zw_screen.h"
 
 namespace {
 

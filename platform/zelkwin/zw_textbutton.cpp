@@ -2,8 +2,8 @@
 // and the px drawing of the sheets.
 #include <string>
 
-#include "zelkwin.h"
-#include "zw_log.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
 
 int Add_HTMLStyle_Button_to_PS(int x, int y, int id, const char* text)
 {

@@ -4,10 +4,10 @@
 // holds the records the log names (not one slot per number below the highest), so a record
 // number the file cannot fill costs nothing; the number 2^31 - 1 is refused as damage. The
 // stream is positioned only where a transfer does not start at its current position.
-#include "zw_vio.h"
+#include "platform/zelkwin/zw_vio.h"
 
-#include "zw_log.h"
-#include "zw_vio_test.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_vio_test.h"
 
 #include <cstdint>
 #include <cstdio>

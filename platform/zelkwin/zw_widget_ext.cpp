@@ -1,9 +1,9 @@
 // Button and box calls of the window library used by the widget routines:
 // logged; the headless library keeps no tool-tips or button frames.
-#include "zw_core.h"
-#include "zw_log.h"
-#include "zw_screen.h"
-#include "zw_sheets.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_screen.h"
+#include "platform/zelkwin/zw_sheets.h"
 
 void msVisi(int mode)
 {

@@ -1,7 +1,7 @@
 // Yes/no buttons of property sheets: a check box bound to the caller's int, logged with its two
 // pictures.
-#include "zw_log.h"
-#include "zw_sheets.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_sheets.h"
 
 const RasterPicture SYMBOLIC_YES_RASTER[1] = {{0, 0, 0, nullptr}};
 const RasterPicture SYMBOLIC_NO_RASTER[1] = {{0, 0, 0, nullptr}};

@@ -1,12 +1,12 @@
 // Host calls of the older window layer: the critical-error hook, vector
 // picture colours, the screen store and a tool start with its console output
 // in a file.
-#include "cp850.h"
-#include "zw_core.h"
-#include "zw_host.h"
-#include "zw_log.h"
-#include "zw_screen.h"
-#include "zw_test.h"
+#include "platform/msvcrt/cp850.h"
+#include "platform/zelkwin/zw_core.h"
+#include "platform/zelkwin/zw_host.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_screen.h"
+#include "platform/zelkwin/zw_test.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "kontur.h"
-#include "profil_tabellen.h"
-#include "kontur_umriss.h"
-#include "profiles_intern.h"
-#include "wandmodell.h"
-#include "wandmodell_formen.h"
-#include "zw_test_files.h"
+#include "profiles/kontur.h"
+#include "profiles/tests/profil_tabellen.h"
+#include "profiles/kontur_umriss.h"
+#include "profiles/profiles_intern.h"
+#include "profiles/wandmodell.h"
+#include "profiles/wandmodell_formen.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

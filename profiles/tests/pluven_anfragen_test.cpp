@@ -10,8 +10,8 @@
 #include <limits>
 #include <vector>
 
-#include "pluven_anfragen.h"
-#include "xpluven.h"
+#include "profiles/pluven_anfragen.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "zw_test_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 // The lines of a text, without their line ends.
 inline std::vector<std::string> Zeilen(const std::string& text)

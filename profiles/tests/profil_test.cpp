@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "dwqb.h"
-#include "profil.h"
-#include "profil_tabellen.h"
-#include "profiles_test.h"
-#include "zelknwfc.h"
-#include "zw_log.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "profiles/profil.h"
+#include "profiles/tests/profil_tabellen.h"
+#include "profiles/profiles_test.h"
+#include "dozuriro/model/zelknwfc.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

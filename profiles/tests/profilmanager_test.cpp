@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "profil.h"
-#include "profil_tabellen.h"
-#include "profilmanager.h"
-#include "zw_log.h"
+#include "profiles/profil.h"
+#include "profiles/tests/profil_tabellen.h"
+#include "profiles/profilmanager.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "dwqb.h"
-#include "juv_files.h"
-#include "profil_tabellen.h"
-#include "profiles_test.h"
-#include "qimport.h"
-#include "qimport_geometrie.h"
-#include "qimport_liste.h"
-#include "zelkgrft.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "juvlib/juv_files.h"
+#include "profiles/tests/profil_tabellen.h"
+#include "profiles/profiles_test.h"
+#include "profiles/qimport.h"
+#include "profiles/qimport_geometrie.h"
+#include "profiles/qimport_liste.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

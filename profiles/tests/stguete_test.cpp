@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "dwqb.h"
-#include "stguete.h"
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "profiles/stguete.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Every test starts with a fresh platform layer and the library's state as at the start: no
 // loaded profiles, registered profiles, user grades, imported sections or contours.
-#include "dwqb.h"
-#include "profil.h"
-#include "profiles_test.h"
-#include "stguete.h"
-#include "zw_test_reset.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "profiles/profil.h"
+#include "profiles/profiles_test.h"
+#include "profiles/stguete.h"
+#include "platform/zelkwin/zw_test_reset.h"
 
 namespace {
 

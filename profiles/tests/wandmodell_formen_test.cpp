@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "dwqb.h"
-#include "wandmodell.h"
-#include "wandmodell_formen.h"
-#include "wandmodell_grafik.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "profiles/wandmodell.h"
+#include "profiles/wandmodell_formen.h"
+#include "profiles/wandmodell_grafik.h"
 
 namespace {
 

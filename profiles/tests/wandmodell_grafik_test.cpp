@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "profil.h"
-#include "profil_tabellen.h"
-#include "wandmodell.h"
-#include "wandmodell_formen.h"
-#include "wandmodell_grafik.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "profiles/profil.h"
+#include "profiles/tests/profil_tabellen.h"
+#include "profiles/wandmodell.h"
+#include "profiles/wandmodell_formen.h"
+#include "profiles/wandmodell_grafik.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "dwqb.h"
-#include "kontur_umriss.h"
-#include "profil.h"
-#include "wandmodell.h"
-#include "wandmodell_grafik.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "profiles/kontur_umriss.h"
+#include "profiles/profil.h"
+#include "profiles/wandmodell.h"
+#include "profiles/wandmodell_grafik.h"
 
 namespace {
 

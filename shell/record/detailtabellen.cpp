@@ -1,19 +1,19 @@
 // Result tables of the member's detail point: the column layout an element's detail record asks
 // for, the combination table with its provenance labels, and the per-element tables of the load
 // combinations and extremizations. Nothing is written during the creep run.
-#include "detailtabellen.h"
+#include "shell/record/detailtabellen.h"
 
 #include <cstring>
 
-#include "appextr_lookup.h"
-#include "appextr_points.h"
-#include "appextr_results.h"
-#include "appextr_tables.h"
-#include "laufzustand.h"
-#include "dz_detail.h"
-#include "loadnchw.h"
-#include "msvcrt.h"
-#include "nwgncalc.h"
+#include "dozuriro/extraction/appextr_lookup.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/appextr_tables.h"
+#include "shell/record/laufzustand.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/extraction/nwgncalc.h"
 
 DetailTabellenLayout ModulTabellenLayout = {-1, 0, 0, 0, 9, 9, 0, 0, Write_Kombination_Kopf,
                                             Write_Kombination_Zeile};

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "appdump.h"
-#include "ergmatrix.h"
-#include "extrinfo.h"
+#include "dozuriro/extraction/appdump.h"
+#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/extrinfo.h"
 
 struct Nachweis;
 struct NachweisDaten;

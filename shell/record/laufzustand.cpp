@@ -1,8 +1,8 @@
 // State of the calculation pass that the proofs read: run mode, result readers, listing level
 // of an element, proof-code classes and result-component labels.
-#include "laufzustand.h"
+#include "shell/record/laufzustand.h"
 
-#include "appextr_lookup.h"
+#include "dozuriro/extraction/appextr_lookup.h"
 
 int NachweisLaufModus = 0;
 int ErsterDurchgang = 0;

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "appextr_results.h"
-#include "juv_param.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "juvlib/juv_param.h"
 
 struct Lastfall;
 struct Extremierung;

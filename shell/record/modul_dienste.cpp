@@ -1,11 +1,11 @@
 // The module's common exit routine, its exit code, the tendon-input pointer of the section sheets
 // and the trace of the library sheet.
-#include "modul_dienste.h"
+#include "shell/record/modul_dienste.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "zelkwin.h"
+#include "platform/zelkwin/zelkwin.h"
 
 int ExitCode = 0;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "example_listing.h"
+#include "shell/tests/example_listing.h"
 #include "juv_test_paths.h"
-#include "shell_test_util.h"
+#include "shell/tests/shell_test_util.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "juv_test_paths.h"
-#include "shell_test_util.h"
+#include "shell/tests/shell_test_util.h"
 
 inline std::string Text_Of(const std::string& path)
 {

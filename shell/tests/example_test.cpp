@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "example_listing.h"
+#include "shell/tests/example_listing.h"
 #include "juv_test_paths.h"
-#include "shell_test_util.h"
-#include "zg_test.h"
+#include "shell/tests/shell_test_util.h"
+#include "platform/zelkgrft/zg_test.h"
 
 namespace {
 

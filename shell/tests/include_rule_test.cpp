@@ -46,10 +46,11 @@ TEST(IncludeRule, SystemFilesIncludeOnlyThePublicPlatformHeaders) {
             std::string line;
             while (std::getline(in, line)) {
                 if (line.compare(0, 10, "#include \"") != 0) continue;
-                std::string header = line.substr(10, line.find('"', 10) - 10);
+                const std::string header = line.substr(10, line.find('"', 10) - 10);
                 EXPECT_EQ(header.find("../"), std::string::npos) << e.path() << ": " << line;
+                const std::string base = fs::path(header).filename().string();
                 for (const std::string& h : internal)
-                    EXPECT_NE(header, h) << e.path() << ": " << line;
+                    EXPECT_NE(base, h) << e.path() << ": " << line;
             }
         }
     }

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "../../bridge/materials/vspg2/tests/glied_db.h"
-#include "glied.h"
-#include "input01_sheets.h"
-#include "juv_notbuilt.h"
-#include "loadcase.h"
-#include "modul.h"
-#include "nwmodul.h"
-#include "shell_test_util.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "bridge/materials/vspg2/tests/glied_db.h"
+#include "bridge/materials/vspg2/glied.h"
+#include "shell/input01_sheets.h"
+#include "juvlib/juv_notbuilt.h"
+#include "dozuriro/model/loadcase.h"
+#include "shell/modul.h"
+#include "shell/nwmodul.h"
+#include "shell/tests/shell_test_util.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

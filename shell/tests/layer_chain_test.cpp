@@ -1,6 +1,7 @@
 // The libraries form a chain: no file of the product code includes a header of a library above
-// its own, and no library or test program of the CMake files links one above its own. Headers are
-// named bare, so each is found by searching the tree; a header of a tests/ or testing/ folder is no
+// its own, and no library or test program of the CMake files links one above its own. Every
+// include names its header's path from the root (the generated juv_test_paths.h aside), so the
+// header's library is read from the include itself; a header of a tests/ or testing/ folder is no
 // product header.
 #include <gtest/gtest.h>
 
@@ -8,13 +9,12 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 #include "juv_test_paths.h"
-#include "zw_test_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 
@@ -48,29 +48,25 @@ int Level_Of(const std::string& library) {
     return it == end ? -1 : static_cast<int>(it - std::begin(kChain));
 }
 
-struct ProductTree {
-    std::vector<std::string> files;                           // paths from the root
-    std::map<std::string, std::vector<std::string>> headers;  // bare name -> paths
-};
+bool Is_Test_File(const std::string& rel) {
+    return rel.find("/tests/") != std::string::npos || rel.find("/testing/") != std::string::npos;
+}
 
-ProductTree Scan(const fs::path& root) {
-    ProductTree tree;
+// The sources and headers of the tree, by their paths from the root: product code, tests,
+// testing/ and bench/.
+std::vector<std::string> Scan(const fs::path& root) {
+    std::vector<std::string> files;
     for (const auto& top : fs::directory_iterator(root)) {
         const std::string name = top.path().filename().string();
-        if (!top.is_directory() || name == "bench" || name[0] == '.' ||
-            name.compare(0, 5, "build") == 0 || !fs::exists(top.path() / "CMakeLists.txt"))
+        if (!top.is_directory() || name[0] == '.' || name.compare(0, 5, "build") == 0 ||
+            !fs::exists(top.path() / "CMakeLists.txt"))
             continue;
         for (const auto& e : fs::recursive_directory_iterator(top.path())) {
             const std::string ext = e.path().extension().string();
-            const std::string rel = fs::relative(e.path(), root).generic_string();
-            if ((ext != ".cpp" && ext != ".h") || rel.find("/tests/") != std::string::npos ||
-                rel.find("/testing/") != std::string::npos)
-                continue;
-            tree.files.push_back(rel);
-            if (ext == ".h") tree.headers[e.path().filename().string()].push_back(rel);
+            if (ext == ".cpp" || ext == ".h") files.push_back(fs::relative(e.path(), root).generic_string());
         }
     }
-    return tree;
+    return files;
 }
 
 // The quoted includes of a file.
@@ -90,29 +86,32 @@ struct Edge {
     std::string file, header, library;  // the header's library
 };
 
-// Upward includes against the chain; unknown folders and ambiguous names go to problems.
+// Upward includes of the product code against the chain (the header named bare, as the known list
+// names it). An include of any file that names no header by its path from the root, a product
+// file's include of a test header and a product file outside the chain go to problems.
 std::vector<Edge> Upward_Includes(const fs::path& root, std::vector<std::string>* problems) {
-    const ProductTree tree = Scan(root);
     std::vector<Edge> up;
-    for (const std::string& rel : tree.files) {
+    for (const std::string& rel : Scan(root)) {
+        const bool product = !Is_Test_File(rel) && rel.compare(0, 6, "bench/") != 0;
         const std::string lib = Library_Of(rel);
         const int level = Level_Of(lib);
-        if (level < 0) {
+        if (product && level < 0) {
             problems->push_back(rel + ": folder of no library in the chain");
             continue;
         }
         for (const std::string& inc : Includes_Of(root / rel)) {
-            const std::string bare = fs::path(inc).filename().string();
-            const auto found = tree.headers.find(bare);
-            if (found == tree.headers.end()) continue;  // generated or of a test folder
-            std::set<std::string> libs;
-            for (const std::string& h : found->second) libs.insert(Library_Of(h));
-            if (libs.size() > 1 && !libs.count(lib)) {
-                problems->push_back(rel + ": header " + inc + " found in several libraries");
+            if (inc == "juv_test_paths.h") continue;  // generated into the test program's build folder
+            if (inc.find("./") != std::string::npos || !fs::is_regular_file(root / inc)) {
+                problems->push_back(rel + ": #include \"" + inc + "\" names no header from the root");
                 continue;
             }
-            const std::string target = libs.count(lib) ? lib : *libs.begin();
-            if (Level_Of(target) > level) up.push_back({rel, bare, target});
+            if (!product) continue;
+            if (Is_Test_File(inc)) {
+                problems->push_back(rel + ": includes the test header " + inc);
+                continue;
+            }
+            const std::string target = Library_Of(inc);
+            if (Level_Of(target) > level) up.push_back({rel, fs::path(inc).filename().string(), target});
         }
     }
     return up;
@@ -229,23 +228,35 @@ TEST(LayerChain, AnAddedUpwardIncludeIsNamedWithItsFileAndHeader) {
     for (const char* top : {"juvlib", "itools", "bridge", "shell"})
         tree.Write(std::string(top) + "/CMakeLists.txt", "");
     tree.Write("juvlib/juv_heap.h", "#pragma once\n");
-    tree.Write("itools/txt_blocks.h", "#include \"juv_heap.h\"\n");
-    tree.Write("bridge/proofs/brnach02.h", "#include \"txt_blocks.h\"\n");
+    tree.Write("itools/txt_blocks.h", "#include \"juvlib/juv_heap.h\"\n");
+    tree.Write("bridge/proofs/brnach02.h", "#include \"itools/txt_blocks.h\"\n");
     tree.Write("bridge/proofs/tests/probe.h", "#pragma once\n");
-    tree.Write("shell/modul.cpp", "#include \"brnach02.h\"\n#include \"probe.h\"\n");
-    tree.Write("juvlib/juv_heap.cpp", "#include \"juv_heap.h\"\n#include <vector>\n");
+    tree.Write("bridge/proofs/tests/probe_test.cpp",
+          "#include \"bridge/proofs/tests/probe.h\"\n#include \"juv_test_paths.h\"\n");
+    tree.Write("shell/modul.cpp", "#include \"bridge/proofs/brnach02.h\"\n");
+    tree.Write("juvlib/juv_heap.cpp", "#include \"juvlib/juv_heap.h\"\n#include <vector>\n");
     std::vector<std::string> problems;
     EXPECT_TRUE(Upward_Includes(tree.dir, &problems).empty());
     EXPECT_TRUE(problems.empty());
 
     tree.Write("juvlib/juv_heap.cpp",
-          "#include \"juv_heap.h\"\n  #include \"../bridge/proofs/brnach02.h\"\n");
+          "#include \"juvlib/juv_heap.h\"\n  #include \"bridge/proofs/brnach02.h\"\n");
     const auto up = Upward_Includes(tree.dir, &problems);
     ASSERT_EQ(up.size(), 1u);
     EXPECT_EQ(up[0].file, "juvlib/juv_heap.cpp");
     EXPECT_EQ(up[0].header, "brnach02.h");
     EXPECT_EQ(up[0].library, "bridge");
     EXPECT_TRUE(problems.empty());
+
+    // A bare name, a path beside the file and a test header in product code are named too.
+    tree.Write("juvlib/juv_heap.cpp", "#include \"juv_heap.h\"\n#include \"../itools/txt_blocks.h\"\n");
+    tree.Write("shell/modul.cpp", "#include \"bridge/proofs/tests/probe.h\"\n");
+    EXPECT_TRUE(Upward_Includes(tree.dir, &problems).empty());
+    std::sort(problems.begin(), problems.end());
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "juvlib/juv_heap.cpp: #include \"../itools/txt_blocks.h\" names no header from the root",
+                            "juvlib/juv_heap.cpp: #include \"juv_heap.h\" names no header from the root",
+                            "shell/modul.cpp: includes the test header bridge/proofs/tests/probe.h"}));
 }
 
 TEST(LayerChain, LibrariesAndTestProgramsLinkOnlyTheLibrariesBeneathThem) {

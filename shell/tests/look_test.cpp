@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "btn035.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "shell/btn035.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 TEST(Names, ProcessNumberAndComponentId) {
     Build_Prozess_Datei_Namen("BR12", 7);

@@ -1,6 +1,6 @@
 // Input files older than version 40427: the old load-case table, the conversion templates, the
 // old proof options and the reader end to end.
-#include "nwalt.h"
+#include "shell/nwalt.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +8,20 @@
 #include <cstring>
 #include <string>
 
-#include "bridge_dienste.h"
-#include "cp850.h"
-#include "input01.h"
-#include "loadcase.h"
-#include "loadcase_text.h"
-#include "loadnchw.h"
-#include "loadnchw_text.h"
-#include "modul.h"
-#include "nwmodul.h"
-#include "shell_test_util.h"
-#include "tool_datafile.h"
-#include "zw_log.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "bridge/bridge_dienste.h"
+#include "platform/msvcrt/cp850.h"
+#include "shell/input01.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadcase_text.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/loadnchw_text.h"
+#include "shell/modul.h"
+#include "shell/nwmodul.h"
+#include "shell/tests/shell_test_util.h"
+#include "itools/tool_datafile.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

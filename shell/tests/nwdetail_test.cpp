@@ -5,17 +5,17 @@
 #include <cstring>
 #include <string>
 
-#include "appcalc.h"
-#include "appdump.h"
-#include "appextr_points.h"
-#include "dz_detail.h"
-#include "juv_files.h"
-#include "loadnchw.h"
-#include "nwdetail.h"
-#include "nwhooks.h"
-#include "nwlauf.h"
-#include "qeltnchw.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/appdump.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadnchw.h"
+#include "shell/nwdetail.h"
+#include "shell/nwhooks.h"
+#include "shell/nwlauf.h"
+#include "bridge/proofs/qeltnchw.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

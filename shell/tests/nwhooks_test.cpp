@@ -7,20 +7,20 @@
 #include <cstring>
 #include <string>
 
-#include "appcalc.h"
-#include "appextr_end.h"
-#include "appextr_points.h"
-#include "dz_detail.h"
-#include "juv_files.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "nwdetail.h"
-#include "nwhooks.h"
-#include "nwlauf.h"
-#include "nwmodul.h"
-#include "nwparam.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/nchwdata.h"
+#include "shell/nwdetail.h"
+#include "shell/nwhooks.h"
+#include "shell/nwlauf.h"
+#include "shell/nwmodul.h"
+#include "shell/nwparam.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

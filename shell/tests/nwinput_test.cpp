@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "appcalc.h"
-#include "dz_calcinput.h"
-#include "juv_files.h"
-#include "loadcase.h"
-#include "modul.h"
-#include "nachweise.h"
-#include "nwhooks.h"
-#include "nwinput.h"
-#include "nwlauf.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/dz_calcinput.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadcase.h"
+#include "shell/modul.h"
+#include "nachweise/nachweise.h"
+#include "shell/nwhooks.h"
+#include "shell/nwinput.h"
+#include "shell/nwlauf.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

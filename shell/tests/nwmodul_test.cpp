@@ -2,15 +2,15 @@
 // proof-code filter and the module's settings of the proof component.
 #include <gtest/gtest.h>
 
-#include "zelknchw_edit.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "modul.h"
-#include "nwmodul.h"
-#include "zelknwfc.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test_files.h"
+#include "dozuriro/model/zelknchw_edit.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "shell/modul.h"
+#include "shell/nwmodul.h"
+#include "dozuriro/model/zelknwfc.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "appcalc.h"
-#include "appextr_points.h"
-#include "juv_files.h"
-#include "input01_sheets.h"
-#include "modul.h"
-#include "nchwdata.h"
-#include "nwparam.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "juvlib/juv_files.h"
+#include "shell/input01_sheets.h"
+#include "shell/modul.h"
+#include "dozuriro/model/nchwdata.h"
+#include "shell/nwparam.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

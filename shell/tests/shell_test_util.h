@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "zw_test_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 #include "juv_test_paths.h"
 
 // Makes a fresh folder the current directory for the test's life.

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "shell_test_util.h"
+#include "shell/tests/shell_test_util.h"
 #include "juv_test_paths.h"
 
 namespace {

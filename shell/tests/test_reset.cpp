@@ -1,8 +1,8 @@
 // Every test starts with a fresh platform layer and a closed proof message log; the layers
 // beneath call up as after start-up.
-#include "btn035.h"
-#include "nchwdata.h"
-#include "zw_test_reset.h"
+#include "shell/btn035.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/zelkwin/zw_test_reset.h"
 
 namespace {
 const bool kReset = ZW_Reset_Before_Each_Test(

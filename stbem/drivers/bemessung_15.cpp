@@ -1,19 +1,19 @@
 // Uniaxial design driver: the per-call flow, the force records of a design-situation pass and the
 // passes themselves.
-#include "bemessung_15.h"
+#include "stbem/drivers/bemessung_15.h"
 
 #include <cmath>
 
-#include "appextr_results.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_texte.h"
-#include "bemessung_parameter.h"
-#include "calc15_nachweise.h"
-#include "detailtabellen.h"
-#include "dz_engine.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "nwcalc_15.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_texte.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "stbnch/calc/calc15_nachweise.h"
+#include "shell/record/detailtabellen.h"
+#include "dozuriro/extraction/dz_engine.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "stbnch/proofs/nwcalc_15.h"
 
 Calc15Record Calc15_Daten;
 int32_t Bemessungstreiber_Art = 0;

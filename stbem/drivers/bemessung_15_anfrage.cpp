@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "bemessung_15.h"
-#include "bemessung_15_anfrage.h"
-#include "msvcrt.h"
-#include "nad_ec2.h"
-#include "stbmat.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_15_anfrage.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec2.h"
+#include "material/stbmat.h"
 
 Bemessungsanfrage Bemessung_Anfrage;
 

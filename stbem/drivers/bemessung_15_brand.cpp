@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "appextr_lookup.h"
-#include "bemessung_15.h"
-#include "bemessung_texte.h"
-#include "bemessung_dateien.h"
-#include "calc15_kern.h"
-#include "detailtabellen.h"
-#include "feuerwiderstand.h"
-#include "msvcrt.h"
-#include "zav_para.h"
+#include "dozuriro/extraction/appextr_lookup.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_texte.h"
+#include "stbem/drivers/bemessung_dateien.h"
+#include "stbnch/calc/calc15_kern.h"
+#include "shell/record/detailtabellen.h"
+#include "stbnch/proofs/feuerwiderstand.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/zav_para.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "appextr_end.h"
-#include "bemessung_15.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_texte.h"
-#include "detailtabellen.h"
-#include "dz_engine.h"
-#include "msvcrt.h"
-#include "zav_para.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_texte.h"
+#include "shell/record/detailtabellen.h"
+#include "dozuriro/extraction/dz_engine.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/zav_para.h"
 
 namespace {
 

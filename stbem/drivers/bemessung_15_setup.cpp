@@ -4,20 +4,20 @@
 #include <cmath>
 #include <cstring>
 
-#include "bemessung_15.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_parameter.h"
-#include "bemessung_schub.h"
-#include "bemessung.h"
-#include "bemessung_objekt.h"
-#include "detailtabellen.h"
-#include "juv_files.h"
-#include "msvcrt.h"
-#include "nad_ec2.h"
-#include "nad_ec69.h"
-#include "nad_file.h"
-#include "stbmat_gesetze.h"
-#include "zelkwin.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "stbem/drivers/bemessung_schub.h"
+#include "material/bemessung.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "shell/record/detailtabellen.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec69.h"
+#include "nad/nad_file.h"
+#include "material/stbmat_gesetze.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Biaxial design driver: the acceptance of the element, the record's life over the run, the
 // situation passes with their calculations and the end of the call.
-#include "bemessung_21.h"
+#include "stbem/drivers/bemessung_21.h"
 
-#include "appextr_end.h"
-#include "appextr_results.h"
-#include "bemessung_15.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_parameter.h"
-#include "calc21_nachweise.h"
-#include "detailtabellen.h"
-#include "dz_engine.h"
-#include "msvcrt.h"
-#include "stbmat_gesetze.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "stbnch/calc/calc21_nachweise.h"
+#include "shell/record/detailtabellen.h"
+#include "dozuriro/extraction/dz_engine.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "material/stbmat_gesetze.h"
 
 Calc21Record Calc21_Daten;
 Calc21RechnungFct Bemessung21_Rechnung = Calc_21_Nachweise;

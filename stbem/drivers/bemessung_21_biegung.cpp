@@ -6,15 +6,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "appextr_end.h"
-#include "appextr_results.h"
-#include "bemessung_15.h"
-#include "bemessung_21.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_texte.h"
-#include "detailtabellen.h"
-#include "dz_engine.h"
-#include "msvcrt.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_21.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_texte.h"
+#include "shell/record/detailtabellen.h"
+#include "dozuriro/extraction/dz_engine.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bemessung_15.h"
-#include "bemessung_21.h"
-#include "calc21_brand.h"
-#include "bemessung_texte.h"
-#include "detailtabellen.h"
-#include "msvcrt.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_21.h"
+#include "stbnch/calc/calc21_brand.h"
+#include "stbem/drivers/bemessung_texte.h"
+#include "shell/record/detailtabellen.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "appextr_end.h"
-#include "bemessung_15.h"
-#include "bemessung_21.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_schub.h"
-#include "bemessung_texte.h"
-#include "detailtabellen.h"
-#include "msvcrt.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_21.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_schub.h"
+#include "stbem/drivers/bemessung_texte.h"
+#include "shell/record/detailtabellen.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

@@ -5,18 +5,18 @@
 #include <cmath>
 #include <cstring>
 
-#include "bemessung.h"
-#include "bemessung_objekt.h"
-#include "bemessung_15.h"
-#include "bemessung_21.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_parameter.h"
-#include "bemessung_schub.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "nad_ec2.h"
-#include "nad_ec69.h"
-#include "stbmat_gesetze.h"
+#include "material/bemessung.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_21.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "stbem/drivers/bemessung_schub.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec69.h"
+#include "material/stbmat_gesetze.h"
 
 namespace {
 

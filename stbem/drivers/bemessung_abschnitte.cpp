@@ -1,19 +1,19 @@
 // Design sections of the reinforced-concrete engine: filter, failure masks and proof bits, the
 // post-processing of an element's results and the two result hooks.
-#include "bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <vector>
 
-#include "appextr_lookup.h"
-#include "appextr_results.h"
-#include "bemessung.h"
-#include "bemessung_objekt.h"
-#include "bemessung_parameter.h"
-#include "ctools.h"
-#include "detailtabellen.h"
-#include "nchwdata.h"
+#include "dozuriro/extraction/appextr_lookup.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "material/bemessung.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "material/ctools.h"
+#include "shell/record/detailtabellen.h"
+#include "dozuriro/model/nchwdata.h"
 
 int32_t Ergebnis_Layout_Version = 0;
 int32_t Bemessung_Fehler_Gemeldet = 0;

@@ -1,18 +1,18 @@
 // Reinforcement summaries of a result point (result block and proof summary, plain and as a
 // provenance table) and the warning log of failed points.
-#include "bemessung_ausgabe.h"
+#include "stbem/drivers/bemessung_ausgabe.h"
 
 #include <cstring>
 #include <vector>
 
-#include "appextr_end.h"
-#include "appextr_results.h"
-#include "appextr_tables.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_objekt.h"
-#include "dz_detail.h"
-#include "msvcrt.h"
-#include "nchwdata.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/appextr_tables.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/model/nchwdata.h"
 
 #define MK "\xCE"
 

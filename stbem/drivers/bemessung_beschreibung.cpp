@@ -2,7 +2,7 @@
 // reinforcement positions; the standard, the materials and every option of the case's proof kind
 // with the given reinforcement, the crack-proof and fire settings, the state-II line, the
 // preceding control design and the final notes.
-#include "bemessung_beschreibung.h"
+#include "stbem/drivers/bemessung_beschreibung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,22 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "appextr_results.h"
-#include "bemessung.h"
-#include "bemessung_objekt.h"
-#include "bemessung_15.h"
-#include "bemessung_21.h"
-#include "bemessung_parameter.h"
-#include "bemessung_texte.h"
-#include "detailtabellen.h"
-#include "dz_detail.h"
-#include "dz_engine.h"
-#include "feuerwiderstand.h"
-#include "msvcrt.h"
-#include "nad_app.h"
-#include "nad_ec2.h"
-#include "nad_ec69.h"
-#include "stbmat_gesetze.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "material/bemessung.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_21.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "stbem/drivers/bemessung_texte.h"
+#include "shell/record/detailtabellen.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "dozuriro/extraction/dz_engine.h"
+#include "stbnch/proofs/feuerwiderstand.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_app.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec69.h"
+#include "material/stbmat_gesetze.h"
 
 namespace {
 

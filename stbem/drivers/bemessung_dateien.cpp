@@ -1,11 +1,11 @@
 // Print files "bem%d.zav" of the reinforced-concrete engine (slots, head, governing block) and
 // the error listing of a design case.
-#include "bemessung_dateien.h"
+#include "stbem/drivers/bemessung_dateien.h"
 
 #include <string>
 
-#include "juv_files.h"
-#include "msvcrt.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/msvcrt.h"
 
 int32_t Bem_Zav_Objekte[BEM_ZAV_SLOTS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 FILE* Bem_Zav_Datei = nullptr;

@@ -1,12 +1,12 @@
 // Corner stresses of the gross concrete section of a design section.
-#include "bemessung_eckspannungen.h"
+#include "stbem/drivers/bemessung_eckspannungen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
-#include "param_querschnitt.h"
-#include "xpluven.h"
+#include "stbnch/calc/param_querschnitt.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

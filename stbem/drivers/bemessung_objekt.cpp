@@ -1,13 +1,13 @@
 // Output options of a result point for the reinforced-concrete engine, from the point's detail
 // record; the engine's run callback over its drivers.
-#include "bemessung_objekt.h"
+#include "stbem/drivers/bemessung_objekt.h"
 
 #include <initializer_list>
 
-#include "appdump.h"
-#include "bemessung.h"
-#include "laufzustand.h"
-#include "temperaturprofile.h"
+#include "dozuriro/extraction/appdump.h"
+#include "material/bemessung.h"
+#include "shell/record/laufzustand.h"
+#include "stbem/fire/temperaturprofile.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "bemessung_abschnitte.h"
-#include "bemessung_15.h"
-#include "bemessung_21.h"
-#include "bemessung_ausgabe.h"
-#include "bemessung_eckspannungen.h"
-#include "bemessung_parameter.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_21.h"
+#include "stbem/drivers/bemessung_ausgabe.h"
+#include "stbem/drivers/bemessung_eckspannungen.h"
+#include "stbem/drivers/bemessung_parameter.h"
 
 struct AbschnittsListe;
 struct Bemessungsfall;

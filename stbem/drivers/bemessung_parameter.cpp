@@ -1,10 +1,10 @@
 // Proof-code map, parameter layouts, the block conversion and the class conversions of the
 // reinforced-concrete engine: table logic without state.
-#include "bemessung_parameter.h"
+#include "stbem/drivers/bemessung_parameter.h"
 
 #include <cstring>
 
-#include "zelkwin.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

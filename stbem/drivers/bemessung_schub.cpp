@@ -1,16 +1,16 @@
 // Pieces shared by the shear and torsion passes of the uniaxial and the biaxial design driver:
 // old-code shear settings, the pass heading, the stop after failed bending, the raised moment at
 // a zero crossing and the listing lines written alike by both passes.
-#include "bemessung_schub.h"
+#include "stbem/drivers/bemessung_schub.h"
 
 #include <cmath>
 
-#include "appextr_end.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_texte.h"
-#include "detailtabellen.h"
-#include "msvcrt.h"
-#include "zav_para.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_texte.h"
+#include "shell/record/detailtabellen.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/zav_para.h"
 
 int Get_Schub_Verfahren_Alt(float f17, float f28)
 {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "detailtabellen.h"
+#include "shell/record/detailtabellen.h"
 
 #define MK "\xCE"
 

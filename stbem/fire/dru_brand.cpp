@@ -1,19 +1,19 @@
 // Fire output into the listing: stress-strain plot, section figure and point table, the field
 // figure with its colour ramp and level labels, the row plot, the palette and the layer records.
-#include "dru_brand.h"
+#include "stbem/fire/dru_brand.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "brand_abminderung.h"
-#include "ctools.h"
-#include "msvcrt.h"
-#include "xpluven.h"
-#include "zav_curves.h"
-#include "zav_dimension.h"
-#include "zav_grafik.h"
-#include "zelkgrft.h"
+#include "stbnch/proofs/brand_abminderung.h"
+#include "material/ctools.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "itools/zav_curves.h"
+#include "itools/zav_dimension.h"
+#include "itools/zav_grafik.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

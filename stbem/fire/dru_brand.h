@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "brand_record.h"
+#include "stbnch/proofs/brand_record.h"
 
 struct PluvenQuerschnitt;
 struct PluvenSpannungsdehnungslinie;

@@ -1,15 +1,15 @@
 // Store of computed temperature fields: matching, storing and the text stream of the store.
-#include "temperaturprofile.h"
+#include "stbem/fire/temperaturprofile.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "brand.h"
-#include "heat.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "tool_strings.h"
-#include "zelkwin.h"
+#include "stbnch/proofs/brand.h"
+#include "stbnch/proofs/heat.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_strings.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

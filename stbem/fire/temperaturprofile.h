@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "brand_record.h"
+#include "stbnch/proofs/brand_record.h"
 
 enum { TEMPERATURPROFILE_MAX = 100 };
 

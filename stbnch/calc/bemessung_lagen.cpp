@@ -1,13 +1,13 @@
 // Two-layer design by strain domains: direct tension, the compression scan over strain domains 4
 // and 5, the bending case, and the areas of the two layers for a given strain plane.
-#include "bemessung_lagen.h"
+#include "stbnch/calc/bemessung_lagen.h"
 
 #include <cmath>
 
-#include "biegung.h"
-#include "brent.h"
-#include "schnittgroessen.h"
-#include "traglast.h"
+#include "stbnch/calc/biegung.h"
+#include "stbnch/calc/brent.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "stbnch/calc/traglast.h"
 
 namespace {
 

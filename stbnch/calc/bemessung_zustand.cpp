@@ -1,5 +1,5 @@
 // Working state of the uniaxial reinforcement designs and the strain-dependent safety factor.
-#include "bemessung_zustand.h"
+#include "stbnch/calc/bemessung_zustand.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 // Symmetric design by strain-plane search: starts from the boundary planes of the strain domains,
 // the plane walked along the domain boundary by a moment step (the layer area balancing the
 // factored normal force) or a force step, until the carried moment meets the factored one.
-#include "bereichsgrenzen.h"
+#include "stbnch/calc/bereichsgrenzen.h"
 
 #include <cmath>
 
-#include "biegebemessung.h"
-#include "schnittgroessen.h"
-#include "traglast.h"
+#include "stbnch/calc/biegebemessung.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "stbnch/calc/traglast.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Bending design of a uniaxial section: the four reinforcement layouts, the fallbacks of the
 // symmetric design, the ring layout of circular sections and the minimum-reinforcement step.
-#include "biegebemessung.h"
+#include "stbnch/calc/biegebemessung.h"
 
 #include <cmath>
 
-#include "bemessung_lagen.h"
-#include "bereichsgrenzen.h"
-#include "schnittgroessen.h"
-#include "stablagen.h"
-#include "tool_strings.h"
-#include "traglast.h"
+#include "stbnch/calc/bemessung_lagen.h"
+#include "stbnch/calc/bereichsgrenzen.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "stbnch/calc/stablagen.h"
+#include "itools/tool_strings.h"
+#include "stbnch/calc/traglast.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Bending design by filling tension layers.
-#include "biegung.h"
+#include "stbnch/calc/biegung.h"
 
 #include <cmath>
 
-#include "schnittgroessen.h"
-#include "tool_strings.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 enum { BIEGUNG_LAGEN = 64 };
 

@@ -1,5 +1,5 @@
 // Brent's minimum and root searches of one variable.
-#include "brent.h"
+#include "stbnch/calc/brent.h"
 
 #include <cmath>
 #include <utility>

@@ -1,13 +1,13 @@
 // Safety factor of the old codes, the variant of the bending design and the strain state of a
 // given reinforcement with added steel.
-#include "calc15_biegung.h"
+#include "stbnch/calc/calc15_biegung.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "calc15_querschnitt.h"
-#include "dehnungszustand.h"
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/calc15_querschnitt.h"
+#include "stbnch/calc/dehnungszustand.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 namespace {
 const double kEps = 1.1920928955078125e-07;

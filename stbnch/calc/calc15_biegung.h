@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "calc15_record.h"
+#include "stbnch/calc/calc15_record.h"
 
 struct QuerschnittKontext;
 

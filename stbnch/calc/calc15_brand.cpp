@@ -1,21 +1,21 @@
 // Fire design of the section of a uniaxial case: fire record, field results, bars, reduced
 // section, hot materials and the hot check on the nonlinear model.
-#include "calc15_brand.h"
+#include "stbnch/calc/calc15_brand.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "brand.h"
-#include "brand_abminderung.h"
-#include "calc15_pluven.h"
-#include "calc15_record.h"
-#include "juv_heap.h"
-#include "nad_ec2.h"
-#include "pluven_anfragen.h"
-#include "pluven_material.h"
-#include "stbmat.h"
-#include "xpluven.h"
+#include "stbnch/proofs/brand.h"
+#include "stbnch/proofs/brand_abminderung.h"
+#include "stbnch/calc/calc15_pluven.h"
+#include "stbnch/calc/calc15_record.h"
+#include "juvlib/juv_heap.h"
+#include "nad/nad_ec2.h"
+#include "profiles/pluven_anfragen.h"
+#include "material/pluven_material.h"
+#include "material/stbmat.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

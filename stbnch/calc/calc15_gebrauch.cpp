@@ -1,16 +1,16 @@
 // Serviceability stage of the uniaxial core: the minimum per layer, the proof chain with its
 // increments, the totals, and the depth of the compression zone under the totals.
-#include "calc15_gebrauch.h"
+#include "stbnch/calc/calc15_gebrauch.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "calc15_biegung.h"
-#include "calc15_querschnitt.h"
-#include "dehnungszustand.h"
-#include "nwcalc_15.h"
-#include "querschnitt_kontext.h"
-#include "stbmat_gesetze.h"
+#include "stbnch/calc/calc15_biegung.h"
+#include "stbnch/calc/calc15_querschnitt.h"
+#include "stbnch/calc/dehnungszustand.h"
+#include "stbnch/proofs/nwcalc_15.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "material/stbmat_gesetze.h"
 
 namespace {
 

@@ -6,21 +6,21 @@
 #include <cmath>
 #include <cstring>
 
-#include "biegebemessung.h"
-#include "calc15_biegung.h"
-#include "calc15_kern.h"
-#include "calc15_mindest.h"
-#include "calc15_nachweise.h"
-#include "calc15_brand.h"
-#include "calc15_gebrauch.h"
-#include "calc15_querschnitt.h"
-#include "calc15_schub.h"
-#include "dehnungszustand.h"
-#include "feuerwiderstand.h"
-#include "juv_heap.h"
-#include "param_querschnitt.h"
-#include "querschnitt_dienste.h"
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/biegebemessung.h"
+#include "stbnch/calc/calc15_biegung.h"
+#include "stbnch/calc/calc15_kern.h"
+#include "stbnch/calc/calc15_mindest.h"
+#include "stbnch/calc/calc15_nachweise.h"
+#include "stbnch/calc/calc15_brand.h"
+#include "stbnch/calc/calc15_gebrauch.h"
+#include "stbnch/calc/calc15_querschnitt.h"
+#include "stbnch/calc/calc15_schub.h"
+#include "stbnch/calc/dehnungszustand.h"
+#include "stbnch/proofs/feuerwiderstand.h"
+#include "juvlib/juv_heap.h"
+#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/calc/querschnitt_dienste.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 double Mindestbewehrung_Lagen[4] = {0.0, 0.0, 0.0, 0.0};
 double Exzentrizitaet_Zug_Grenze = 0.2;

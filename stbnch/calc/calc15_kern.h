@@ -6,7 +6,7 @@
 #ifndef CALC15_KERN_H
 #define CALC15_KERN_H
 
-#include "calc15_record.h"
+#include "stbnch/calc/calc15_record.h"
 
 struct QuerschnittKontext;
 

@@ -1,13 +1,13 @@
 // Minimum reinforcement rules of the uniaxial design (column, compression member, bending, the
 // given minimum of the old codes).
-#include "calc15_mindest.h"
+#include "stbnch/calc/calc15_mindest.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "nad_ec2.h"
-#include "nad_ec69.h"
-#include "querschnitt_kontext.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec69.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 namespace {
 

@@ -1,23 +1,23 @@
 // Entry of the uniaxial calculation: checks and completion of a design case, the transformation
 // of element forces, the layer areas, the core run and its messages.
-#include "calc15_nachweise.h"
+#include "stbnch/calc/calc15_nachweise.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 
-#include "calc15_kern.h"
-#include "calc15_netz.h"
-#include "eingabe_pruefung.h"
-#include "juv_heap.h"
-#include "kriechen.h"
-#include "msvcrt.h"
-#include "nad_ec2.h"
-#include "nad_ec69.h"
-#include "querschnitt_kontext.h"
-#include "stbmat_gesetze.h"
-#include "tool_strings.h"
+#include "stbnch/calc/calc15_kern.h"
+#include "stbnch/calc/calc15_netz.h"
+#include "stbnch/calc/eingabe_pruefung.h"
+#include "juvlib/juv_heap.h"
+#include "material/kriechen.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec69.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "material/stbmat_gesetze.h"
+#include "itools/tool_strings.h"
 
 int32_t Unbewehrt = 0;
 

@@ -1,13 +1,13 @@
 // Internal forces of plate, membrane and shell elements in the directions of their reinforcement
 // net.
-#include "calc15_netz.h"
+#include "stbnch/calc/calc15_netz.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "juv_heap.h"
-#include "bewehrungsnetz.h"
-#include "tool_strings.h"
+#include "juvlib/juv_heap.h"
+#include "stbnch/proofs/bewehrungsnetz.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

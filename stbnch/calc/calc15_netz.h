@@ -5,7 +5,7 @@
 #ifndef CALC15_NETZ_H
 #define CALC15_NETZ_H
 
-#include "calc15_record.h"
+#include "stbnch/calc/calc15_record.h"
 
 // Purposes of a transformation.
 enum {

@@ -1,13 +1,13 @@
 // The uniaxial section as a nonlinear-model section: outline, reinforcement groups, weights and
 // the optional section print.
-#include "calc15_pluven.h"
+#include "stbnch/calc/calc15_pluven.h"
 
 #include <cmath>
 
-#include "calc15_record.h"
-#include "pluven_material.h"
-#include "stbmat.h"
-#include "xpluven.h"
+#include "stbnch/calc/calc15_record.h"
+#include "material/pluven_material.h"
+#include "material/stbmat.h"
+#include "dozuriro/section_model/xpluven.h"
 
 double Gruppengewicht[PLUVEN15_MAX_GRUPPEN];
 

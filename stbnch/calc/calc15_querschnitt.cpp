@@ -1,11 +1,11 @@
 // Section values, the bar layout of circles and rings, the robustness records and the merge of a
 // net's layer maxima.
-#include "calc15_querschnitt.h"
+#include "stbnch/calc/calc15_querschnitt.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 namespace {
 

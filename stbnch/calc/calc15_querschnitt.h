@@ -6,7 +6,7 @@
 #ifndef CALC15_QUERSCHNITT_H
 #define CALC15_QUERSCHNITT_H
 
-#include "calc15_record.h"
+#include "stbnch/calc/calc15_record.h"
 
 struct QuerschnittKontext;
 

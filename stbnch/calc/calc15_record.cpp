@@ -1,12 +1,12 @@
 // The record of one uniaxial design case: initialisation, reset between cases and the arrays of
 // force, element and result records on the tracked heap.
-#include "calc15_record.h"
+#include "stbnch/calc/calc15_record.h"
 
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
 
-#include "juv_heap.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "stbmat.h"
+#include "material/stbmat.h"
 
 // Section types.
 enum {

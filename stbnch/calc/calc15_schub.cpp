@@ -1,14 +1,14 @@
 // Shear and torsion stage of the uniaxial core on the shear design of the proof modules.
-#include "calc15_schub.h"
+#include "stbnch/calc/calc15_schub.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "calc15_kern.h"
-#include "calc15_nachweise.h"
-#include "linienplot.h"
-#include "schub.h"
-#include "schub_hilfen.h"
+#include "stbnch/calc/calc15_kern.h"
+#include "stbnch/calc/calc15_nachweise.h"
+#include "stbnch/calc/linienplot.h"
+#include "stbnch/proofs/schub.h"
+#include "stbnch/proofs/schub_hilfen.h"
 
 namespace {
 

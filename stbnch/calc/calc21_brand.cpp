@@ -1,7 +1,7 @@
 // Fire design of a biaxial case: hot values at the given temperature or from the temperature
 // field of the section, the hot model of the rectangle with the designed areas and its capacity
 // per force record; the tabulated methods.
-#include "calc21_brand.h"
+#include "stbnch/calc/calc21_brand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,16 +9,16 @@
 #include <memory>
 #include <vector>
 
-#include "brand.h"
-#include "brand_abminderung.h"
-#include "calc21_gebrauch.h"
-#include "calc21_kern.h"
-#include "calc21_modell.h"
-#include "calc21_nachweise.h"
-#include "juv_heap.h"
-#include "nad_ec2.h"
-#include "pluven_anfragen.h"
-#include "pluven_material.h"
+#include "stbnch/proofs/brand.h"
+#include "stbnch/proofs/brand_abminderung.h"
+#include "stbnch/calc/calc21_gebrauch.h"
+#include "stbnch/calc/calc21_kern.h"
+#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/calc/calc21_nachweise.h"
+#include "juvlib/juv_heap.h"
+#include "nad/nad_ec2.h"
+#include "profiles/pluven_anfragen.h"
+#include "material/pluven_material.h"
 
 namespace {
 

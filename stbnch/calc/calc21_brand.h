@@ -9,11 +9,11 @@
 
 #include <cstdint>
 
-#include "brand_record.h"
-#include "calc15_pluven.h"
-#include "calc21_record.h"
-#include "stbmat.h"
-#include "xpluven.h"
+#include "stbnch/proofs/brand_record.h"
+#include "stbnch/calc/calc15_pluven.h"
+#include "stbnch/calc/calc21_record.h"
+#include "material/stbmat.h"
+#include "dozuriro/section_model/xpluven.h"
 
 // Fire results of the record, Brand_Ergebnis.werte: hot concrete strength, modulus, tensile
 // strength (MN/m²), the strains εc1 and εcu1 (‰), the negated offset strain (‰), the free thermal

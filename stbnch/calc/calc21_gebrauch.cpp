@@ -1,20 +1,20 @@
 // The shear and serviceability stages of the biaxial core (see calc21_gebrauch.h).
-#include "calc21_gebrauch.h"
+#include "stbnch/calc/calc21_gebrauch.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "biax_ermuedung.h"
-#include "biax_hilfen.h"
-#include "biax_riss.h"
-#include "biax_spannung.h"
-#include "calc21_kern.h"
-#include "calc21_modell.h"
-#include "pluven_material.h"
-#include "schub.h"
-#include "stbmat.h"
-#include "testquerschnitt.h"
-#include "zelkgrft.h"
+#include "stbnch/proofs/biax_ermuedung.h"
+#include "stbnch/proofs/biax_hilfen.h"
+#include "stbnch/proofs/biax_riss.h"
+#include "stbnch/proofs/biax_spannung.h"
+#include "stbnch/calc/calc21_kern.h"
+#include "stbnch/calc/calc21_modell.h"
+#include "material/pluven_material.h"
+#include "stbnch/proofs/schub.h"
+#include "material/stbmat.h"
+#include "stbnch/proofs/testquerschnitt.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <cstdio>
 
-#include "calc21_record.h"
-#include "xpluven.h"
+#include "stbnch/calc/calc21_record.h"
+#include "dozuriro/section_model/xpluven.h"
 
 // The proof routines of the chain (the biaxial proofs, or a caller's own), with the arguments of
 // Calc_Rissnachweis_21, Calc_Ermuedungsnachweis_21, Calc_Spannungsnachweis_21 and

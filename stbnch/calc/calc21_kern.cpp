@@ -1,17 +1,17 @@
 // The biaxial calculation core: set-up, section values and the ultimate limit state of every
 // force record on the solver's current section (design by levels of reinforcement groups, or the
 // strain state or capacity of the given reinforcement), then the later stages.
-#include "calc21_kern.h"
+#include "stbnch/calc/calc21_kern.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "calc21_modell.h"
-#include "ctools.h"
-#include "juv_heap.h"
-#include "nad_ec2.h"
-#include "pluven_anfragen.h"
+#include "stbnch/calc/calc21_modell.h"
+#include "material/ctools.h"
+#include "juvlib/juv_heap.h"
+#include "nad/nad_ec2.h"
+#include "profiles/pluven_anfragen.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-#include "calc21_record.h"
-#include "xpluven.h"
+#include "stbnch/calc/calc21_record.h"
+#include "dozuriro/section_model/xpluven.h"
 
 // Return codes of the core.
 enum {

@@ -1,6 +1,6 @@
 // The section model of a parametric biaxial section and the design classes of its reinforcement
 // groups.
-#include "calc21_modell.h"
+#include "stbnch/calc/calc21_modell.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "calc21_record.h"
-#include "xpluven.h"
+#include "stbnch/calc/calc21_record.h"
+#include "dozuriro/section_model/xpluven.h"
 
 // Builds the model of the record's parametric section with the concrete line and one steel line
 // per steel group (anzahl_stahl of them: 4, or the highest bar group number for single bars).

@@ -1,24 +1,24 @@
 // Entry of the biaxial calculation: checks and completion of a design case, the section model and
 // its lines, the core run and its messages.
-#include "calc21_nachweise.h"
+#include "stbnch/calc/calc21_nachweise.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "calc21_kern.h"
-#include "calc21_modell.h"
-#include "eingabe_pruefung.h"
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "kriechen.h"
-#include "msvcrt.h"
-#include "nad_ec2.h"
-#include "pluven_anfragen.h"
-#include "pluven_material.h"
-#include "stbmat_gesetze.h"
-#include "tool_strings.h"
-#include "xpluven.h"
+#include "stbnch/calc/calc21_kern.h"
+#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/calc/eingabe_pruefung.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "material/kriechen.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nad/nad_ec2.h"
+#include "profiles/pluven_anfragen.h"
+#include "material/pluven_material.h"
+#include "material/stbmat_gesetze.h"
+#include "itools/tool_strings.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The record of one biaxial design case: initialisation, reset between cases and the arrays of
 // force and result records on the tracked heap.
-#include "calc21_record.h"
+#include "stbnch/calc/calc21_record.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
-#include "juv_heap.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "stbmat.h"
+#include "material/stbmat.h"
 
 struct PluvenQuerschnitt;
 

@@ -1,16 +1,16 @@
 // Strain-state searches for given forces: the solver's residual, the step-wise fallback and the
 // further searches of the same problem.
-#include "dehnung_iteration.h"
+#include "stbnch/calc/dehnung_iteration.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "msvcrt.h"
-#include "schnittgroessen.h"
-#include "tool_strings.h"
-#include "traglast.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "itools/tool_strings.h"
+#include "stbnch/calc/traglast.h"
 
 DehnungszustandArgumente DehnungszustandEingabe = {};
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 // Bit of the fallback's flags that takes the last sign change of a scan instead of the first.
 enum { DEHNUNG_LETZTER_WECHSEL = 0x10000 };

@@ -1,13 +1,13 @@
 // Strain state of a uniaxial section for given forces and its limit checks.
-#include "dehnungszustand.h"
+#include "stbnch/calc/dehnungszustand.h"
 
 #include <cmath>
 
-#include "dehnung_iteration.h"
-#include "dz_hybrid.h"
-#include "schnittgroessen.h"
-#include "tool_strings.h"
-#include "traglast.h"
+#include "stbnch/calc/dehnung_iteration.h"
+#include "dozuriro/thin_walled/dz_hybrid.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "itools/tool_strings.h"
+#include "stbnch/calc/traglast.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #ifndef DEHNUNGSZUSTAND_H
 #define DEHNUNGSZUSTAND_H
 
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 enum {
     DEHNUNGSZUSTAND_OK = 0,

@@ -1,7 +1,7 @@
 // Refusals shared by the calculation entries: the lines and the check of a parametric section.
-#include "eingabe_pruefung.h"
+#include "stbnch/calc/eingabe_pruefung.h"
 
-#include "tool_strings.h"
+#include "itools/tool_strings.h"
 
 const char* Get_Eingabe_Fehlertext(int code)
 {

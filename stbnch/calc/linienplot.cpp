@@ -1,12 +1,12 @@
 // Stress-strain plot block and plane stress transformation (see linienplot.h).
-#include "linienplot.h"
+#include "stbnch/calc/linienplot.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "msvcrt.h"
-#include "querschnitt_kontext.h"
-#include "tool_strings.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "itools/tool_strings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Gross values, edge stress and principal stresses of a parametric concrete section.
-#include "param_querschnitt.h"
+#include "stbnch/calc/param_querschnitt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The section solver's services of the uniaxial core on the ultimate load factor and the section
 // integration.
-#include "querschnitt_dienste.h"
+#include "stbnch/calc/querschnitt_dienste.h"
 
-#include "schnittgroessen.h"
-#include "traglast.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "stbnch/calc/traglast.h"
 
 int Calc_Sicherheitsfaktor(const QuerschnittKontext* ctx, const double* areas,
                            const double* depths, int n, double N, double M, int flags,

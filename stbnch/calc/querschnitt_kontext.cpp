@@ -1,10 +1,10 @@
 // Uniaxial section context: defaults, set-up of the parametric shapes, concrete and steel laws.
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 #include <cmath>
 
-#include "stbmat.h"
-#include "tool_strings.h"
+#include "material/stbmat.h"
+#include "itools/tool_strings.h"
 
 double KreisRadiusZuschlag = 0.0;
 

@@ -1,9 +1,9 @@
 // Section integration and stress resultants of the uniaxial engine.
-#include "schnittgroessen.h"
+#include "stbnch/calc/schnittgroessen.h"
 
 #include <cmath>
 
-#include "bemessung_zustand.h"
+#include "stbnch/calc/bemessung_zustand.h"
 
 long SchnittgroessenAuswertungen = 0;
 

@@ -6,7 +6,7 @@
 #ifndef SCHNITTGROESSEN_H
 #define SCHNITTGROESSEN_H
 
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 // Adds the integrals of σ·(c + s·z) and σ·(c + s·z)·z over u..v to N and M, with the per-mille
 // strain e0 + κ·z and σ = curve(f, param, |e / eps_ref|) (Sargin for law type 1, else parabola).

@@ -1,12 +1,12 @@
 // Layer-list design with the strain-dependent safety factor.
-#include "stablagen.h"
+#include "stbnch/calc/stablagen.h"
 
 #include <cmath>
 
-#include "brent.h"
-#include "schnittgroessen.h"
-#include "tool_strings.h"
-#include "traglast.h"
+#include "stbnch/calc/brent.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "itools/tool_strings.h"
+#include "stbnch/calc/traglast.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Strain domains and the ultimate load factor of a uniaxial section.
-#include "traglast.h"
+#include "stbnch/calc/traglast.h"
 
 #include <cmath>
 
-#include "brent.h"
-#include "schnittgroessen.h"
-#include "tool_strings.h"
+#include "stbnch/calc/brent.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "itools/tool_strings.h"
 
 TraglastKandidatenSatz TraglastKandidaten = {{}, -1, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 

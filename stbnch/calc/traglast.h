@@ -6,7 +6,7 @@
 #ifndef TRAGLAST_H
 #define TRAGLAST_H
 
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 // Results of Step_Dehnungsebene_Bruch.
 enum {

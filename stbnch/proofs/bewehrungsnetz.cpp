@@ -1,5 +1,5 @@
 // Skew reinforcement nets: oblique components of membrane forces and the bar and strut forces.
-#include "bewehrungsnetz.h"
+#include "stbnch/proofs/bewehrungsnetz.h"
 
 #include <cmath>
 

@@ -1,18 +1,18 @@
 // Biaxial fatigue proof (see biax_ermuedung.h).
-#include "biax_ermuedung.h"
+#include "stbnch/proofs/biax_ermuedung.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "biax_hilfen.h"
-#include "calc21_modell.h"
-#include "kriechen.h"
-#include "nad_ec2.h"
-#include "pluven_anfragen.h"
-#include "schub.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
-#include "xpluven.h"
+#include "stbnch/proofs/biax_hilfen.h"
+#include "stbnch/calc/calc21_modell.h"
+#include "material/kriechen.h"
+#include "nad/nad_ec2.h"
+#include "profiles/pluven_anfragen.h"
+#include "stbnch/proofs/schub.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

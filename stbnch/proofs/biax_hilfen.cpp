@@ -1,11 +1,11 @@
 // What the biaxial proofs share (see biax_hilfen.h).
-#include "biax_hilfen.h"
+#include "stbnch/proofs/biax_hilfen.h"
 
 #include <cmath>
 
-#include "ctools.h"
-#include "pluven_anfragen.h"
-#include "xpluven.h"
+#include "material/ctools.h"
+#include "profiles/pluven_anfragen.h"
+#include "dozuriro/section_model/xpluven.h"
 
 void Biax_Kraefte(const Calc21Record* r, const Calc21Feld* l, int c, bool bemessung,
                   double faktor, double* N, double* My, double* Mz)

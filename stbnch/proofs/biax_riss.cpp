@@ -1,18 +1,18 @@
 // Biaxial crack proof (see biax_riss.h).
-#include "biax_riss.h"
+#include "stbnch/proofs/biax_riss.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "biax_hilfen.h"
-#include "ctools.h"
-#include "nad_ec2.h"
-#include "pluven_anfragen.h"
-#include "riss.h"
-#include "riss_intern.h"
-#include "stbmat_gesetze.h"
-#include "xpluven.h"
+#include "stbnch/proofs/biax_hilfen.h"
+#include "material/ctools.h"
+#include "nad/nad_ec2.h"
+#include "profiles/pluven_anfragen.h"
+#include "stbnch/proofs/riss.h"
+#include "stbnch/proofs/riss_intern.h"
+#include "material/stbmat_gesetze.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Biaxial stress proof (see biax_spannung.h).
-#include "biax_spannung.h"
+#include "stbnch/proofs/biax_spannung.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "biax_hilfen.h"
-#include "pluven_anfragen.h"
-#include "xpluven.h"
+#include "stbnch/proofs/biax_hilfen.h"
+#include "profiles/pluven_anfragen.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Fire design of a cross-section: orientation and grid of the section, the field from the
 // registered store or the temperature field, the zone and isotherm methods, the damaged zone,
 // the governing values, and the readers of a field.
-#include "brand.h"
+#include "stbnch/proofs/brand.h"
 
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 
-#include "brand_abminderung.h"
-#include "ctools.h"
-#include "heat.h"
-#include "juv_heap.h"
-#include "xpluven.h"
+#include "stbnch/proofs/brand_abminderung.h"
+#include "material/ctools.h"
+#include "stbnch/proofs/heat.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

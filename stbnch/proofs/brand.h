@@ -7,7 +7,7 @@
 #ifndef BRAND_H
 #define BRAND_H
 
-#include "brand_record.h"
+#include "stbnch/proofs/brand_record.h"
 
 struct PluvenQuerschnitt;
 

@@ -1,7 +1,7 @@
 // Concrete and steel at elevated temperature: reduction tables, curves and thermal strains.
-#include "brand_abminderung.h"
+#include "stbnch/proofs/brand_abminderung.h"
 
-#include "ctools.h"
+#include "material/ctools.h"
 
 const double Brand_Tabelle_Temperatur[BRAND_TABELLE_WERTE] = {
     20, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200};

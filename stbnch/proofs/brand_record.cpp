@@ -1,7 +1,7 @@
 // Records of the fire design: clearing a field, a design case and its results.
-#include "brand_record.h"
+#include "stbnch/proofs/brand_record.h"
 
-#include "juv_heap.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

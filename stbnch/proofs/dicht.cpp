@@ -1,17 +1,17 @@
 // Watertightness proof: the uncracked check by the flexural tensile strength, then the strain
 // plane of the cracked rectangle, the depth of its compression zone and the growth of the tension
 // reinforcement until the zone is deep enough.
-#include "dicht.h"
+#include "stbnch/proofs/dicht.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "dehnungszustand.h"
-#include "juv_heap.h"
-#include "param_querschnitt.h"
-#include "querschnitt_kontext.h"
-#include "stbmat.h"
+#include "stbnch/calc/dehnungszustand.h"
+#include "juvlib/juv_heap.h"
+#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "material/stbmat.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Fire resistance by equation (5.7) of EN 1992-1-2 and by the tables of minimum dimensions.
 // Listing texts use the listing font: 0xCE markup, ã μ, ð ω, ┴ η, ║ α, î Ø, ╔ π, ‗ ≥, ¾ ≤.
-#include "feuerwiderstand.h"
+#include "stbnch/proofs/feuerwiderstand.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "ctools.h"
-#include "msvcrt.h"
+#include "material/ctools.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 

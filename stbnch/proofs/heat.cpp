@@ -1,15 +1,15 @@
 // Transient temperature field: grid and boundary flags, thermal properties of concrete, the
 // standard fire action and the explicit time stepping with its progress window.
-#include "heat.h"
+#include "stbnch/proofs/heat.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "juv_filedlg.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "ui_wait.h"
-#include "zelkwin.h"
+#include "juvlib/juv_filedlg.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/ui_wait.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #ifndef HEAT_H
 #define HEAT_H
 
-#include "brand_record.h"
+#include "stbnch/proofs/brand_record.h"
 
 // Largest grid a field may have (the stored fields are read back with the same bound), and the
 // longest time of fire (minutes, the longest fire resistance class R 360).

@@ -1,20 +1,20 @@
 // Uniaxial proof steps: the load lists and directions shared by the steps, the fatigue step with
 // its fatigue strength of the concrete, the stress step with its incoming, design and check
 // passes and the single-pair stresses, and the watertightness step.
-#include "nwcalc_15.h"
+#include "stbnch/proofs/nwcalc_15.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "calc15_record.h"
-#include "dicht.h"
-#include "juv_heap.h"
-#include "kriechen.h"
-#include "nad_ec2.h"
-#include "nwcalc_15_intern.h"
-#include "spann.h"
-#include "stbmat.h"
-#include "swing.h"
+#include "stbnch/calc/calc15_record.h"
+#include "stbnch/proofs/dicht.h"
+#include "juvlib/juv_heap.h"
+#include "material/kriechen.h"
+#include "nad/nad_ec2.h"
+#include "stbnch/proofs/nwcalc_15_intern.h"
+#include "stbnch/proofs/spann.h"
+#include "material/stbmat.h"
+#include "stbnch/proofs/swing.h"
 
 double Rissnachweis_Kraftfaktor_15 = 0.7;
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc15_record.h"
-#include "nwcalc_15.h"
-#include "nwcalc_15_intern.h"
-#include "riss.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
+#include "stbnch/calc/calc15_record.h"
+#include "stbnch/proofs/nwcalc_15.h"
+#include "stbnch/proofs/nwcalc_15_intern.h"
+#include "stbnch/proofs/riss.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
 
 using namespace nw15;
 

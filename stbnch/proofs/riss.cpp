@@ -1,19 +1,19 @@
 // Crack proof of a parametric section: steel stresses of the cracked section from the strain
 // state, the check of each layer by the chosen method and code family, the growth of the bottom
 // and top reinforcement until every check holds, and the restraint minimum at the end.
-#include "riss.h"
+#include "stbnch/proofs/riss.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "ctools.h"
-#include "dehnungszustand.h"
-#include "juv_heap.h"
-#include "param_querschnitt.h"
-#include "querschnitt_kontext.h"
-#include "riss_intern.h"
-#include "stbmat.h"
+#include "material/ctools.h"
+#include "stbnch/calc/dehnungszustand.h"
+#include "juvlib/juv_heap.h"
+#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/proofs/riss_intern.h"
+#include "material/stbmat.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Minimum reinforcement for restraint: As,min = ρ · A_ct per layer, the ratio ρ by the code rules
 // of the four code families (with or without direct crack-width calculation), after Schießl or
 // after Noakowski; and the tables and look-ups the crack proof shares with it.
-#include "riss.h"
+#include "stbnch/proofs/riss.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "ctools.h"
-#include "nad_ec2.h"
-#include "nad_ec69.h"
-#include "riss_intern.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
+#include "material/ctools.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec69.h"
+#include "stbnch/proofs/riss_intern.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
 
 const double kRissEpsilon = 1.1920929e-7;
 const double kRissMindestDehnung = 0.6;

@@ -1,13 +1,13 @@
 // Shear and torsion design of one section by the current codes (DIN 1045-1 and its variant A,
 // ÖNORM B 4700, Eurocode 2 and its bridge set): the reset of the design record, the entry with its
 // checks and the dispatch to the older designs, the design itself. Internally mm, N and N/mm².
-#include "schub.h"
+#include "stbnch/proofs/schub.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "schub_intern.h"
-#include "stbmat.h"
+#include "stbnch/proofs/schub_intern.h"
+#include "material/stbmat.h"
 
 SchubbemessungRecord* Init_Schubbemessung_Record(SchubbemessungRecord* r)
 {

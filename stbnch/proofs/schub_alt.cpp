@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "param_querschnitt.h"
-#include "schub.h"
-#include "schub_hilfen.h"
-#include "schub_intern.h"
-#include "stbmat.h"
+#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/proofs/schub.h"
+#include "stbnch/proofs/schub_hilfen.h"
+#include "stbnch/proofs/schub_intern.h"
+#include "material/stbmat.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // Small routines around the shear design: links' shear capacity, VRd,ct with and without
 // reinforcement, minimum shear ratio and column links, the torsion table of a rectangle, the
 // checked principal stresses; and the code family and link steel shared by the shear designs.
-#include "schub_hilfen.h"
+#include "stbnch/proofs/schub_hilfen.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ctools.h"
-#include "nad_ec2.h"
-#include "nad_ec69.h"
-#include "param_querschnitt.h"
-#include "schub.h"
-#include "schub_intern.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
+#include "material/ctools.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec69.h"
+#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/proofs/schub.h"
+#include "stbnch/proofs/schub_intern.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;

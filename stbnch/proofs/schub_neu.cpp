@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ctools.h"
-#include "nad_ec2.h"
-#include "param_querschnitt.h"
-#include "schub.h"
-#include "schub_intern.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
-#include "zelkwin.h"
+#include "material/ctools.h"
+#include "nad/nad_ec2.h"
+#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/proofs/schub.h"
+#include "stbnch/proofs/schub_intern.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

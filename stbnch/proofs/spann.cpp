@@ -1,19 +1,19 @@
 // Stress proof: a section context of the shape (linearised for the uncracked state), the bar
 // layers (two layers, or up to 32 inner and 32 outer bars of a circle), the strain planes of the
 // steel and the concrete pair, and the growth of the layers until the permissible stresses hold.
-#include "spann.h"
+#include "stbnch/proofs/spann.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "calc15_querschnitt.h"
-#include "dehnungszustand.h"
-#include "juv_heap.h"
-#include "param_querschnitt.h"
-#include "querschnitt_kontext.h"
-#include "stbmat.h"
-#include "zuwachs.h"
+#include "stbnch/calc/calc15_querschnitt.h"
+#include "stbnch/calc/dehnungszustand.h"
+#include "juvlib/juv_heap.h"
+#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "material/stbmat.h"
+#include "stbnch/proofs/zuwachs.h"
 
 namespace {
 

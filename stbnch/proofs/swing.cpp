@@ -2,21 +2,21 @@
 // stress ranges of the two layers, concrete stresses at the strip edges), the concrete proof, and
 // the link and strut proof from the shear design of each state. The caller's state lists are only
 // read: the moment of a tensile state is set to 0 in a copy.
-#include "swing.h"
+#include "stbnch/proofs/swing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "dehnungszustand.h"
-#include "juv_heap.h"
-#include "nad_ec2.h"
-#include "param_querschnitt.h"
-#include "querschnitt_kontext.h"
-#include "schub.h"
-#include "stbmat.h"
-#include "zuwachs.h"
+#include "stbnch/calc/dehnungszustand.h"
+#include "juvlib/juv_heap.h"
+#include "nad/nad_ec2.h"
+#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/proofs/schub.h"
+#include "material/stbmat.h"
+#include "stbnch/proofs/zuwachs.h"
 
 namespace {
 

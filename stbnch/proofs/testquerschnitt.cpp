@@ -1,13 +1,13 @@
 // The test section of the nonlinear model (see testquerschnitt.h).
-#include "testquerschnitt.h"
+#include "stbnch/proofs/testquerschnitt.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "calc21_record.h"
-#include "pluven_anfragen.h"
-#include "pluven_material.h"
-#include "xpluven.h"
+#include "stbnch/calc/calc21_record.h"
+#include "profiles/pluven_anfragen.h"
+#include "material/pluven_material.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Fixtures shared by the engine's test programs (see stbnch_testhilfen.h).
-#include "stbnch_testhilfen.h"
+#include "stbnch/testing/stbnch_testhilfen.h"
 
 #include <cstring>
 
-#include "juv_heap.h"
-#include "stbmat.h"
+#include "juvlib/juv_heap.h"
+#include "material/stbmat.h"
 
 Temperaturfeld Test_Temperaturgitter(int cols, int rows, double dy, double dz,
                                      const std::function<double(double, double)>& T)

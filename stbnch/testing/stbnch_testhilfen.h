@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "brand_record.h"
+#include "stbnch/proofs/brand_record.h"
 
 struct MaterialSet;
 

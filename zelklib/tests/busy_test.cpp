@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "zelk_busy.h"
-#include "zelk_internal.h"
-#include "zelk_status.h"
-#include "zelk_window.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "zelklib/zelk_busy.h"
+#include "zelklib/zelk_internal.h"
+#include "zelklib/zelk_status.h"
+#include "zelklib/zelk_window.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "zelk_status.h"
-#include "zelk_test_util.h"
-#include "zelk_window.h"
-#include "zw_test.h"
+#include "zelklib/zelk_status.h"
+#include "zelklib/tests/zelk_test_util.h"
+#include "zelklib/zelk_window.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

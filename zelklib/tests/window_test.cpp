@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "zelk_status.h"
-#include "zelk_window.h"
-#include "zelkwin.h"
-#include "zw_host_test.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "zelklib/zelk_status.h"
+#include "zelklib/zelk_window.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_host_test.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

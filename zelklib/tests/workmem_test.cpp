@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "zelk_workmem.h"
-#include "zelkwin.h"
+#include "zelklib/zelk_workmem.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

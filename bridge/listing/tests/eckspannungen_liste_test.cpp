@@ -1,10 +1,10 @@
 // Corner-stress tables of load cases and load combinations.
 #include <cstring>
 
-#include "br_eckspannungen.h"
-#include "listing_fixture.h"
-#include "loadnchw.h"
-#include "detailtabellen.h"
+#include "bridge/listing/br_eckspannungen.h"
+#include "bridge/listing/tests/listing_fixture.h"
+#include "dozuriro/model/loadnchw.h"
+#include "shell/record/detailtabellen.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "listing_fixture.h"
+#include "bridge/listing/tests/listing_fixture.h"
 
 namespace {
 

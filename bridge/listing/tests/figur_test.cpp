@@ -1,7 +1,7 @@
 // Input listing per section shape: scale and window of the figures, which blocks each extent
 // writes, the ring's inner contour and the two box-girder figures.
-#include "br_geometrie.h"
-#include "listing_fixture.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/listing/tests/listing_fixture.h"
 
 namespace {
 

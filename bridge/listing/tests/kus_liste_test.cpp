@@ -1,6 +1,6 @@
 // Loss listing of creep, shrinkage and relaxation: the force table and one row per layer with
 // tendons, positions from the gross centroid.
-#include "listing_fixture.h"
+#include "bridge/listing/tests/listing_fixture.h"
 
 using KusListeTest = ListingTest;
 

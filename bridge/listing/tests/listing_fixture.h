@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "../../../itools/tests/zav_capture.h"
-#include "br_eingabe.h"
-#include "inpdaten.h"
-#include "proof_fixture.h"
-#include "zav_legend.h"
+#include "itools/tests/zav_capture.h"
+#include "bridge/listing/br_eingabe.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "bridge/testing/proof_fixture.h"
+#include "itools/zav_legend.h"
 
 // An input record with owned reinforcement rows and tendon arrays.
 struct Element {

@@ -3,9 +3,9 @@
 // and 0.45 x 8 / 9 = 0.40 (L_c = 0.9), both at their limit; corner 1 -2.0 / -9.0 gives r_c = 1.0
 // > L_c = 0.5 + 0.45 x 2 / 9 = 0.60. Strut -2.7 / -4.05: r_V = 4.05 / 6.75 = 0.60,
 // L_V = 0.5 + 0.45 x 2.7 / 6.75 = 0.68.
-#include "br_nwlisten.h"
-#include "listing_fixture.h"
-#include "nw_gruppen.h"
+#include "bridge/listing/br_nwlisten.h"
+#include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_gruppen.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Serviceability proof listings: decompression, crack proofs, edge stresses, permissible and
 // tendon stresses. Stresses MN/m², the expected lines built from the listing formats by hand.
-#include "br_nwlisten.h"
-#include "listing_fixture.h"
-#include "nw_gruppen.h"
+#include "bridge/listing/br_nwlisten.h"
+#include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_gruppen.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "loadnchw.h"
-#include "qeltnchw.h"
+#include "dozuriro/model/loadnchw.h"
+#include "bridge/proofs/qeltnchw.h"
 
 struct NwGruppe {
     Extremierung ex{};

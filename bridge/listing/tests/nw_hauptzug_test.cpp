@@ -3,9 +3,9 @@
 // Stresses MN/m², static moments cm³ (printed dm³), stirrups cm²/m.
 #include <cmath>
 
-#include "br_nwlisten.h"
-#include "listing_fixture.h"
-#include "nw_gruppen.h"
+#include "bridge/listing/br_nwlisten.h"
+#include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_gruppen.h"
 
 namespace {
 

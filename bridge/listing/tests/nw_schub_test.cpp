@@ -1,12 +1,12 @@
 // Shear and torsion listing: headings per web, the verdicts at their limits and the closing
 // summary. Forces kN, torsion moments kNm (printed "kN"), stirrups cm²/m.
-#include "br_nwlisten.h"
+#include "bridge/listing/br_nwlisten.h"
 
 #include <cmath>
 
-#include "br_optionen.h"
-#include "listing_fixture.h"
-#include "nw_gruppen.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_gruppen.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // of a record without rows.
 #include <cstring>
 
-#include "br_nwlisten.h"
-#include "br_tab9.h"
-#include "qeltnchw.h"
-#include "listing_fixture.h"
+#include "bridge/listing/br_nwlisten.h"
+#include "bridge/proofs/br_tab9.h"
+#include "bridge/proofs/qeltnchw.h"
+#include "bridge/listing/tests/listing_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Shared row writers and frame of the proof listings.
 #include <cstring>
 
-#include "br_nwzeilen.h"
-#include "listing_fixture.h"
+#include "bridge/listing/br_nwzeilen.h"
+#include "bridge/listing/tests/listing_fixture.h"
 
 namespace {
 

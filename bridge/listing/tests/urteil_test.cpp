@@ -8,11 +8,11 @@
 #include <functional>
 #include <vector>
 
-#include "br_nwlisten.h"
-#include "br_tab9.h"
-#include "brnach_betonspannungen.h"
-#include "listing_fixture.h"
-#include "nw_gruppen.h"
+#include "bridge/listing/br_nwlisten.h"
+#include "bridge/proofs/br_tab9.h"
+#include "bridge/proofs/brnach_betonspannungen.h"
+#include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_gruppen.h"
 
 namespace {
 

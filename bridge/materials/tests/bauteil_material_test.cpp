@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "../../../itools/tests/zav_capture.h"
-#include "bauteil_material.h"
-#include "nad_ec2.h"
-#include "nad_registry.h"
-#include "tool_datafile.h"
-#include "tool_message.h"
+#include "itools/tests/zav_capture.h"
+#include "bridge/materials/bauteil_material.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_registry.h"
+#include "itools/tool_datafile.h"
+#include "itools/tool_message.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <cstring>
 
-#include "bridge_grades.h"
-#include "tool_widget_state.h"
-#include "ui_dialogs.h"
-#include "ui_fields.h"
-#include "ui_grades.h"
-#include "view_area.h"
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "bridge/materials/bridge_grades.h"
+#include "itools/tool_widget_state.h"
+#include "itools/ui_dialogs.h"
+#include "itools/ui_fields.h"
+#include "itools/ui_grades.h"
+#include "itools/view_area.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

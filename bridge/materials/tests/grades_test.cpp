@@ -1,6 +1,6 @@
 // Tests of the concrete and reinforcing-steel grades: the grade tables, the older grades and their
 // conversion, the material formulas and the round trip of the text form.
-#include "bridge_grades.h"
+#include "bridge/materials/bridge_grades.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "tool_datafile.h"
+#include "itools/tool_datafile.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Creep and shrinkage after DIN 4227 part 1 (Ac mm², u mm, d_ef cm, ages days, eps in 10⁻⁵).
-#include "br_kus.h"
+#include "bridge/materials/br_kus.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "sheet_clicks.h"
-#include "zw_test.h"
+#include "bridge/testing/sheet_clicks.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Layout of the two sheets "KRIECHEN UND SCHWINDEN" as they wait for their first event: no
 // control or label covers another, every text stays inside the sheet, and every number drawn
 // outside a control has its label on its row.
-#include "br_kus.h"
+#include "bridge/materials/br_kus.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Creep and shrinkage after EN 1992-1-1 Annex B with the shrinkage of DIN Fachbericht 102 or
 // EC 2 3.1.4. Section of Ac = 10⁶ mm² and u = 4000 mm (h0 = 500 mm), C35/45 (fcm 43 MN/m²),
 // t0 10 d, ts 1 d, cement class N,R; phi [-], eps_cs in 10⁻⁵.
-#include "br_kus.h"
+#include "bridge/materials/br_kus.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "sheet_clicks.h"
-#include "zw_test.h"
+#include "bridge/testing/sheet_clicks.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

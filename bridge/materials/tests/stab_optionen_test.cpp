@@ -1,6 +1,6 @@
 // The member proof-option sheets and "FREI DEFINIERT": values in MN/m² and per mille on the
 // sheets, kN/m² and plain strains in the record.
-#include "br_stab_optionen.h"
+#include "bridge/materials/br_stab_optionen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "juv_heap.h"
-#include "nchw_records.h"
-#include "nchw_typ.h"
-#include "sheet_steps.h"
-#include "zw_log.h"
+#include "juvlib/juv_heap.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "bridge/testing/sheet_steps.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "br_stabstahl.h"
-#include "sheet_clicks.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "bridge/materials/br_stabstahl.h"
+#include "bridge/testing/sheet_clicks.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

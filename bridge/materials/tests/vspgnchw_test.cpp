@@ -1,13 +1,13 @@
 // Prestressing data files: units, elements, tendons at a position, tabulated block values,
 // malformed files and the one-time reading (lengths in the unit of the files).
-#include "vspgnchw.h"
+#include "bridge/materials/vspgnchw.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "proof_fixture.h"
+#include "bridge/testing/proof_fixture.h"
 
 namespace {
 

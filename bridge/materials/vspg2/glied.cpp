@@ -1,16 +1,16 @@
 // Tendon-procedure database: the maker's file and the user file, the selection record and its
 // text form.
-#include "glied.h"
-#include "glied_lesen.h"
+#include "bridge/materials/vspg2/glied.h"
+#include "bridge/materials/vspg2/glied_lesen.h"
 
 #include <cstring>
 #include <string>
 
-#include "juv_heap.h"
-#include "juv_param.h"
-#include "msvcrt.h"
-#include "tool_datafile.h"
-#include "zelkwin.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_param.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_datafile.h"
+#include "platform/zelkwin/zelkwin.h"
 
 SpannverfahrenDatenbank Spannverfahrensdaten = {nullptr, 0};
 

@@ -1,14 +1,14 @@
 // The tendon library in fixed tables: reading both files, writing the user file and the
 // transfer file.
-#include "glied_bibliothek.h"
+#include "bridge/materials/vspg2/glied_bibliothek.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "glied_lesen.h"
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "bridge/materials/vspg2/glied_lesen.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 SpanngliedBibliothekSatz SpanngliedBibliothek;
 

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "glied.h"
-#include "msvcrt.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "bridge/materials/vspg2/glied.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

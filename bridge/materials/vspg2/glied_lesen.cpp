@@ -1,11 +1,11 @@
 // Token readers and file paths of the tendon-procedure files.
-#include "glied_lesen.h"
+#include "bridge/materials/vspg2/glied_lesen.h"
 
 #include <cerrno>
 #include <cstdlib>
 
-#include "msvcrt.h"
-#include "zelkwin.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 const char kDateiName[] = "SPANN_03";

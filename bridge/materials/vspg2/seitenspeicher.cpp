@@ -1,13 +1,13 @@
 // Paged record storage in the temporary files "CMS<n>.TMP".
-#include "seitenspeicher.h"
+#include "bridge/materials/vspg2/seitenspeicher.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "juv_files.h"
-#include "juv_heap.h"
-#include "msvcrt.h"
-#include "zelk_status.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "zelklib/zelk_status.h"
 
 SeitenspeicherParameter SeitenspeicherParameterblock = {0, nullptr};
 Seitenspeicher Seitenspeicherzustand = [] {

@@ -1,6 +1,6 @@
 // The factor windows after DIN FB 101/102 driven by script: colours against the standard values,
 // "Standardwerte", the nested scatter, psi0 and psi1 windows and what each button stores.
-#include "br_faktorfenster.h"
+#include "bridge/options/br_faktorfenster.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "br_global.h"
-#include "fenster_schritte.h"
+#include "bridge/options/br_global.h"
+#include "bridge/options/tests/fenster_schritte.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "../../../itools/tests/zav_capture.h"
-#include "br_faktorliste.h"
-#include "br_global.h"
+#include "itools/tests/zav_capture.h"
+#include "bridge/options/br_faktorliste.h"
+#include "bridge/options/br_global.h"
 
 namespace {
 

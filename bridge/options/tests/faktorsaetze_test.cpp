@@ -5,18 +5,18 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "br_faktorsaetze.h"
-#include "br_global.h"
-#include "einwirk.h"
-#include "einwirk_publish.h"
-#include "kombi_bruecke.h"
-#include "kriech.h"
-#include "kriech_zustand.h"
-#include "nad_ec0.h"
-#include "nchw_records.h"
-#include "nchw_typ.h"
-#include "ueberlagerung.h"
-#include "zw_log.h"
+#include "bridge/options/br_faktorsaetze.h"
+#include "bridge/options/br_global.h"
+#include "nachweise/actions/einwirk.h"
+#include "nachweise/actions/einwirk_publish.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "nachweise/proof_editor/kriech.h"
+#include "bridge/options/tests/kriech_zustand.h"
+#include "nad/nad_ec0.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The window "GLOBALE EINSTELLUNGEN" with its sub-windows, the relaxation window and the drawing
 // routines of the option windows, driven by script.
-#include "br_global_fenster.h"
+#include "bridge/options/br_global_fenster.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 #include <map>
 #include <string>
 
-#include "br_global.h"
-#include "br_optionsfenster.h"
-#include "fenster_schritte.h"
-#include "kombi_bruecke.h"
-#include "nad_registry.h"
-#include "tool_progress.h"
-#include "view_area.h"
-#include "zw_log.h"
-#include "view_items.h"
+#include "bridge/options/br_global.h"
+#include "bridge/options/br_optionsfenster.h"
+#include "bridge/options/tests/fenster_schritte.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "nad/nad_registry.h"
+#include "itools/tool_progress.h"
+#include "itools/view_area.h"
+#include "platform/zelkwin/zw_log.h"
+#include "itools/view_items.h"
 
 namespace {
 

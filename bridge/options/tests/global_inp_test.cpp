@@ -7,15 +7,15 @@
 #include <cstring>
 #include <string>
 
-#include "br_global.h"
-#include "br_global_inp.h"
-#include "kombi_bruecke.h"
-#include "kriech.h"
-#include "kriech_zustand.h"
-#include "nchw_records.h"
-#include "nchw_typ.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "bridge/options/br_global.h"
+#include "bridge/options/br_global_inp.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "nachweise/proof_editor/kriech.h"
+#include "bridge/options/tests/kriech_zustand.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/proof_editor/nchw_typ.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "br_global.h"
-#include "einwirk.h"
-#include "kombi_bruecke.h"
-#include "kriech.h"
-#include "ueberlagerung.h"
+#include "bridge/options/br_global.h"
+#include "nachweise/actions/einwirk.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "nachweise/proof_editor/kriech.h"
+#include "nachweise/proof_editor/ueberlagerung.h"
 
 inline void Reset_Kriech_Zustand()
 {

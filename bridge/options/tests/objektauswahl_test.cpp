@@ -1,5 +1,5 @@
 // Object lists of the proofs and the selection window "Auswahl der %s".
-#include "br_objektauswahl.h"
+#include "bridge/options/br_objektauswahl.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "nchw_objektliste.h"
-#include "sheet_steps.h"
-#include "zw_log.h"
+#include "nachweise/proof_editor/nchw_objektliste.h"
+#include "bridge/testing/sheet_steps.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Global bridge settings (defaults, "_BOP.EIN") and the member record (defaults, copies, the
 // input-file form of formats 0 to 8 and its read errors). Stresses kN/m², angles degrees.
-#include "br_global.h"
-#include "br_optionen.h"
+#include "bridge/options/br_global.h"
+#include "bridge/options/br_optionen.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "juv_heap.h"
-#include "proof_fixture.h"
-#include "nchwdata.h"
-#include "zw_log.h"
+#include "juvlib/juv_heap.h"
+#include "bridge/testing/proof_fixture.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

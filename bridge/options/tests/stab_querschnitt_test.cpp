@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "br_dat01.h"
-#include "br_optionen.h"
-#include "br_querschnitt.h"
-#include "br_stab_querschnitt.h"
-#include "juv_notbuilt.h"
-#include "view_area.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/options/br_stab_querschnitt.h"
+#include "juvlib/juv_notbuilt.h"
+#include "itools/view_area.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

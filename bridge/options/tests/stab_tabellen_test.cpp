@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "br_dat01.h"
-#include "br_optionen.h"
-#include "br_stab_tabellen.h"
-#include "proof_fixture.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/options/br_stab_tabellen.h"
+#include "bridge/testing/proof_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Minimum reinforcement of section parts (DIN 4227 Tab. 4, DIN FB 102, ZTV-K 96, DS 804; cm²/m,
 // spacings cm) and the reinforcement layers and minimum stirrups of the proof section.
-#include "br_zerlegung.h"
+#include "bridge/proof_section/br_zerlegung.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "proof_fixture.h"
+#include "bridge/testing/proof_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Element record files of a run, the member records of "Brd1.ein", the host record file names,
 // and the proof side's copies of the section library and the global settings.
-#include "brqinp.h"
+#include "bridge/proof_section/brqinp.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "br_dat01.h"
-#include "juv_damage_test.h"
-#include "nchwdata.h"
-#include "proof_fixture.h"
+#include "bridge/sections/br_dat01.h"
+#include "juvlib/juv_damage_test.h"
+#include "dozuriro/model/nchwdata.h"
+#include "bridge/testing/proof_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Line and polygon geometry of the section outlines (lengths in cm).
-#include "br_geometrie.h"
+#include "bridge/proof_section/br_geometrie.h"
 
 #include <gtest/gtest.h>
 

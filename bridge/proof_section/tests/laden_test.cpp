@@ -1,7 +1,7 @@
 // Loading an element's proof section from the host record files: interpolation, slopes, tendon
 // groups and centroid, the five value kinds, the caches and the normal stress.
 // Lengths cm, areas cm² (value kinds: A and moments x 0.0001), forces kN.
-#include "brqinp.h"
+#include "bridge/proof_section/brqinp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "br_geometrie.h"
-#include "inpdaten.h"
-#include "proof_fixture.h"
-#include "zw_log.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "bridge/testing/proof_fixture.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

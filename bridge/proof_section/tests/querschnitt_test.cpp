@@ -1,14 +1,14 @@
 // The bridge cross-section record: defaults, section values, torsion, effective widths,
 // copies and the stored image (lengths cm, areas cm², flaeche m², moments cm⁴).
-#include "br_querschnitt.h"
+#include "bridge/proof_section/br_querschnitt.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
-#include "br_geometrie.h"
-#include "zw_test.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <limits>
 #include <vector>
 
-#include "br_teilflaeche.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "juv_files.h"
-#include "nchwdata.h"
-#include "zw_test_files.h"
+#include "bridge/proof_section/br_teilflaeche.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "brzeilen.h"
-#include "juv_heap_test.h"
+#include "bridge/proof_section/brzeilen.h"
+#include "juvlib/juv_heap_test.h"
 
 namespace {
 

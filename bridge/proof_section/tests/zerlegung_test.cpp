@@ -1,14 +1,14 @@
 // Decomposition of the proof section: integrals, extent, cut outlines of the effective widths,
 // flange parts, web values, torsion moduli and core (lengths cm, areas cm² or m² as stated).
-#include "br_zerlegung.h"
+#include "bridge/proof_section/br_zerlegung.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
-#include "br_geometrie.h"
-#include "proof_fixture.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/testing/proof_fixture.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "brnach_betonspannungen.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nchwdata.h"
-#include "proof_fixture.h"
+#include "bridge/proofs/brnach_betonspannungen.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/nchwdata.h"
+#include "bridge/testing/proof_fixture.h"
 
 namespace {
 

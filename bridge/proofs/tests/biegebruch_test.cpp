@@ -9,15 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "brnach01.h"
-#include "brnach02.h"
-#include "brzeilen.h"
-#include "cal_spannung_ii.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "proof_fixture.h"
-#include "brqinp.h"
-#include "zelkwin.h"
+#include "bridge/proofs/brnach01.h"
+#include "bridge/proofs/brnach02.h"
+#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/cal_spannung_ii.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "bridge/testing/proof_fixture.h"
+#include "bridge/proof_section/brqinp.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

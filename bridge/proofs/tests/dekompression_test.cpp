@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "brnach_dekompression.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
+#include "bridge/proofs/brnach_dekompression.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "br_geometrie.h"
-#include "br_querschnitt.h"
-#include "element_lauf.h"
-#include "nchwdata.h"
+#include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/proofs/tests/element_lauf.h"
+#include "dozuriro/model/nchwdata.h"
 
 namespace {
 

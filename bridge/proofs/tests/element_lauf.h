@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "appdump.h"
-#include "appextr_end.h"
-#include "appextr_points.h"
-#include "appextr_results.h"
-#include "dz_detail.h"
-#include "loadcase.h"
-#include "laufzustand.h"
-#include "nchwdata.h"
-#include "proof_fixture.h"
-#include "qeltnchw.h"
-#include "qeltnchw_intern.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appdump.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "dozuriro/model/loadcase.h"
+#include "shell/record/laufzustand.h"
+#include "dozuriro/model/nchwdata.h"
+#include "bridge/testing/proof_fixture.h"
+#include "bridge/proofs/qeltnchw.h"
+#include "bridge/proofs/qeltnchw_intern.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 struct ElementLauf : ProofDir {
     static int32_t ints[NW_PARAMETER_INTS];

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "appdump.h"
-#include "appextr_end.h"
-#include "appextr_points.h"
-#include "br_ergebnisse.h"
-#include "dz_detail.h"
-#include "element_lauf.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
+#include "dozuriro/extraction/appdump.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "bridge/proofs/tests/element_lauf.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/nchwdata.h"
 
 namespace {
 

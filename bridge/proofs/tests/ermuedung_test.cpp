@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "brnach_ermuedung.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "proof_fixture.h"
+#include "bridge/proofs/brnach_ermuedung.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "bridge/testing/proof_fixture.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <cstring>
 
-#include "brnach01.h"
-#include "dwqb.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "proof_fixture.h"
+#include "bridge/proofs/brnach01.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "bridge/testing/proof_fixture.h"
 
 namespace {
 

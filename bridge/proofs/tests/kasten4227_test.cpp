@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "brnach_riss4227.h"
-#include "brnach_schub4227.h"
-#include "dwqb.h"
-#include "element_lauf.h"
-#include "juv_heap.h"
+#include "bridge/proofs/brnach_riss4227.h"
+#include "bridge/proofs/brnach_schub4227.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "bridge/proofs/tests/element_lauf.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

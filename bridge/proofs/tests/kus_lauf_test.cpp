@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "element_lauf.h"
-#include "nchwdata.h"
-#include "laufzustand.h"
+#include "bridge/proofs/tests/element_lauf.h"
+#include "dozuriro/model/nchwdata.h"
+#include "shell/record/laufzustand.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "brnach_mindestbewehrung.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "riss_fixture.h"
+#include "bridge/proofs/brnach_mindestbewehrung.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "bridge/proofs/tests/riss_fixture.h"
 
 namespace {
 

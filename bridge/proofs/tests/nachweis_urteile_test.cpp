@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "appextr_end.h"
-#include "br_ergebnisse.h"
-#include "br_nwzeilen.h"
-#include "element_lauf.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/listing/br_nwzeilen.h"
+#include "bridge/proofs/tests/element_lauf.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "brnach_riss4227.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nchwdata.h"
-#include "proof_fixture.h"
+#include "bridge/proofs/brnach_riss4227.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/model/nchwdata.h"
+#include "bridge/testing/proof_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "brqinp.h"
-#include "inpdaten.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
 
 // Outline (n points), type, height h, area A (m²) and centroid depth z_s (cm) in all variants.
 inline void Set_Riss_Querschnitt(NachweisQuerschnitt* nq, double* y, double* z, int n, int typ,

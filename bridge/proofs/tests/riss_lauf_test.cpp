@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "br_ergebnisse.h"
-#include "element_lauf.h"
-#include "nchwdata.h"
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/proofs/tests/element_lauf.h"
+#include "dozuriro/model/nchwdata.h"
 
 namespace {
 

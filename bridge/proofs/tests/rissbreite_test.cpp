@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "brnach_rissbreite.h"
-#include "brqinp.h"
-#include "br_global.h"
-#include "xpluven.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "riss_fixture.h"
+#include "bridge/proofs/brnach_rissbreite.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/options/br_global.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "bridge/proofs/tests/riss_fixture.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "brnach_robustheit.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
+#include "bridge/proofs/brnach_robustheit.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

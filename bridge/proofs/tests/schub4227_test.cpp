@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "brnach_schub4227.h"
-#include "dwqb.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "proof_fixture.h"
-#include "qeltnchw.h"
+#include "bridge/proofs/brnach_schub4227.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "bridge/testing/proof_fixture.h"
+#include "bridge/proofs/qeltnchw.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "brnach_schub.h"
-#include "brqinp.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nad_ec2.h"
-#include "nad_registry.h"
-#include "riss_fixture.h"
+#include "bridge/proofs/brnach_schub.h"
+#include "bridge/proof_section/brqinp.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_registry.h"
+#include "bridge/proofs/tests/riss_fixture.h"
 
 namespace {
 

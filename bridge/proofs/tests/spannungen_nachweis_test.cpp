@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "brnach_spannungen.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
-#include "nad_ec2.h"
-#include "nad_registry.h"
-#include "proof_fixture.h"
+#include "bridge/proofs/brnach_spannungen.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_registry.h"
+#include "bridge/testing/proof_fixture.h"
 
 namespace {
 

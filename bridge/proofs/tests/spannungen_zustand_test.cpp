@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "brnach_spannungen.h"
-#include "inpdaten.h"
-#include "juv_heap.h"
+#include "bridge/proofs/brnach_spannungen.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "juvlib/juv_heap.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "brnach02.h"
-#include "inpdaten.h"
-#include "nchwdata.h"
-#include "proof_fixture.h"
-#include "qeltnchw.h"
+#include "bridge/proofs/brnach02.h"
+#include "bridge/proof_section/inpdaten.h"
+#include "dozuriro/model/nchwdata.h"
+#include "bridge/testing/proof_fixture.h"
+#include "bridge/proofs/qeltnchw.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "br_dat01.h"
-#include "br_global.h"
-#include "br_optionen.h"
-#include "juv_damage_test.h"
-#include "juv_heap.h"
-#include "proof_fixture.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/options/br_global.h"
+#include "bridge/options/br_optionen.h"
+#include "juvlib/juv_damage_test.h"
+#include "juvlib/juv_heap.h"
+#include "bridge/testing/proof_fixture.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 #include "juv_test_paths.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "br_dat01.h"
-#include "br_optionen.h"
-#include "br_quer_pruefung.h"
-#include "br_querschnitt.h"
-#include "spannstahl.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/sections/br_quer_pruefung.h"
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/materials/spannstahl.h"
 
 namespace {
 

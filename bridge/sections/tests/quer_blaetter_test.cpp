@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "quer_seiten_fixture.h"
-#include "sheet_clicks.h"
+#include "bridge/sections/tests/quer_seiten_fixture.h"
+#include "bridge/testing/sheet_clicks.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "br_dat01.h"
-#include "br_quer_edit.h"
-#include "juv_files.h"
-#include "juv_notbuilt.h"
-#include "zelkwin.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_notbuilt.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

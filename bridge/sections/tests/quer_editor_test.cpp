@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "br_dat01.h"
-#include "br_quer_edit.h"
-#include "juv_heap.h"
-#include "juv_notbuilt.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_notbuilt.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "br_dat01.h"
-#include "br_quer_edit.h"
-#include "br_quer_pruefung.h"
-#include "juv_heap.h"
-#include "view_area.h"
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "bridge/sections/br_quer_pruefung.h"
+#include "juvlib/juv_heap.h"
+#include "itools/view_area.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

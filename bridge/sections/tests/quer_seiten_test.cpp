@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "br_dat01.h"
-#include "br_quer_edit.h"
-#include "br_quer_seiten.h"
-#include "juv_heap.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/sections/br_quer_edit.h"
+#include "bridge/sections/br_quer_seiten.h"
+#include "juvlib/juv_heap.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
-#include "quer_seiten_fixture.h"
+#include "bridge/sections/tests/quer_seiten_fixture.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "br_dat01.h"
-#include "br_optionen.h"
-#include "br_quer_stab.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "bridge/sections/br_dat01.h"
+#include "bridge/options/br_optionen.h"
+#include "bridge/sections/br_quer_stab.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

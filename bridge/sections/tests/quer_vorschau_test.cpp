@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "../../../itools/tests/zav_capture.h"
-#include "br_quer_vorschau.h"
-#include "juv_files.h"
-#include "zav_legend.h"
-#include "zw_log.h"
+#include "itools/tests/zav_capture.h"
+#include "bridge/sections/br_quer_vorschau.h"
+#include "juvlib/juv_files.h"
+#include "itools/zav_legend.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

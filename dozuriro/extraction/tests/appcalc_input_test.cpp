@@ -1,6 +1,6 @@
 // The library's calculation-input writer, read back by the calculation input reader, its timber
 // forms, and the swap of the current trees.
-#include "appcalc_input.h"
+#include "dozuriro/extraction/appcalc_input.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <string>
 
-#include "dz_calcinput.h"
-#include "dz_model.h"
-#include "juv_files.h"
-#include "nchwdata.h"
-#include "nwgnzelk.h"
-#include "zelkgpfc.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/dz_calcinput.h"
+#include "dozuriro/model/dz_model.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/nchwdata.h"
+#include "dozuriro/model/nwgnzelk.h"
+#include "dozuriro/model/zelkgpfc.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "appcalc_mem.h"
+#include "dozuriro/extraction/appcalc_mem.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "appcalc.h"
-#include "appextr_points.h"
-#include "juv_files.h"
-#include "loadnchw.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "appdump.h"
-#include "appextr_points.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appdump.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Detail blocks of a proof, detail headings, the utilization line and the listing part.
-#include "appextr_end.h"
+#include "dozuriro/extraction/appextr_end.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "appextr_points.h"
-#include "dz_detail.h"
-#include "juv_files.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

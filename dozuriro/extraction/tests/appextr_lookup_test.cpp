@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "appcalc.h"
-#include "appextr_end.h"
-#include "appextr_lookup.h"
-#include "appextr_points.h"
-#include "loadcase.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_lookup.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/model/loadcase.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "appcalc.h"
-#include "appextr_points.h"
-#include "dz_detail.h"
-#include "juv_files.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Load-case result reader, its views, group references, titles and the proof-parameter access.
-#include "appextr_results.h"
+#include "dozuriro/extraction/appextr_results.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "appcalc.h"
-#include "appextr_points.h"
-#include "juv_files.h"
-#include "juv_param.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appcalc.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_param.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

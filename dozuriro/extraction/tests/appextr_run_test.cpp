@@ -1,6 +1,6 @@
 // Result run frame: detail and export output of the batches, the failure box, the progress
 // window kept by a caller, and the result triples.
-#include "appextr_run.h"
+#include "dozuriro/extraction/appextr_run.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "appextr_end.h"
-#include "appextr_points.h"
-#include "dz_detail.h"
-#include "juv_files.h"
-#include "juv_heap_test.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "nwgncalc.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/nchwdata.h"
+#include "dozuriro/extraction/nwgncalc.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "appextr_tables.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appextr_tables.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

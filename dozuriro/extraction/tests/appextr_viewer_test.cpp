@@ -1,18 +1,18 @@
 // Result-viewer files: names, row writers, object files over batches, the proof index, the
 // group-run summary and their suppression through hook slot 46.
-#include "appextr_viewer.h"
+#include "dozuriro/extraction/appextr_viewer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "appextr_end.h"
-#include "appextr_points.h"
-#include "juv_files.h"
-#include "loadnchw.h"
-#include "nchwdata.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/nchwdata.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "appresult.h"
-#include "juv_files.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appresult.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <string>
 
-#include "dz_calcinput.h"
-#include "dz_model.h"
-#include "juv_files.h"
-#include "juv_param.h"
-#include "zw_log.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/dz_calcinput.h"
+#include "dozuriro/model/dz_model.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_param.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 #include "juv_test_paths.h"
 
 namespace {

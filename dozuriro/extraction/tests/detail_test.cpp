@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "dz_detail.h"
-#include "juv_files.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

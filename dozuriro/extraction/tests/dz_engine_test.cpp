@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "appextr_results.h"
-#include "dz_engine.h"
-#include "juv_heap_test.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/dz_engine.h"
+#include "juvlib/juv_heap_test.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "appextr_results.h"
-#include "dz_punkte.h"
-#include "juv_files.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "dozuriro/extraction/dz_punkte.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #include <unistd.h>
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "ergmatrix.h"
-#include "extrinfo.h"
-#include "extrinfo_form_test.h"
+#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/extrinfo.h"
+#include "dozuriro/testing/extrinfo_form_test.h"
 
 namespace {
 

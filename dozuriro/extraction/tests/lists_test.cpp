@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "dz_model.h"
-#include "nwgncalc_lists.h"
-#include "zw_log.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "dozuriro/model/dz_model.h"
+#include "dozuriro/extraction/nwgncalc_lists.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

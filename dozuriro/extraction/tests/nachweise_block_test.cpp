@@ -3,11 +3,11 @@
 // extremization and the generated collectives.
 #include <string>
 
-#include "../../../nachweise/proof_editor/tests/proof_fixture.h"
-#include "dz_calcinput.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nchw_eingabe.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
+#include "dozuriro/extraction/dz_calcinput.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "nachweise/proof_editor/nchw_eingabe.h"
 
 namespace {
 

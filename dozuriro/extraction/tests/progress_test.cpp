@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "juv_files.h"
-#include "nwgncalc.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/extraction/nwgncalc.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "extrinfo.h"
-#include "extrinfo_form_test.h"
-#include "juv_heap.h"
-#include "juv_heap_test.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "zw_test_files.h"
+#include "dozuriro/model/extrinfo.h"
+#include "dozuriro/testing/extrinfo_form_test.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include <unistd.h>
 
-#include "dz_model.h"
-#include "juv_export.h"
-#include "juv_heap_test.h"
-#include "zw_test_files.h"
+#include "dozuriro/model/dz_model.h"
+#include "juvlib/juv_export.h"
+#include "juvlib/juv_heap_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "juv_export.h"
-#include "juv_forcesel.h"
-#include "juv_tools.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "juvlib/juv_export.h"
+#include "juvlib/juv_forcesel.h"
+#include "juvlib/juv_tools.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "juv_heap_test.h"
-#include "loadcase.h"
-#include "loadnchw.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
 
 namespace {
 

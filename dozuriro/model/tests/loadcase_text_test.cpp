@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "juv_heap_test.h"
-#include "loadcase.h"
-#include "loadcase_text.h"
-#include "msvcrt.h"
-#include "zw_test_files.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadcase_text.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "dz_model.h"
-#include "juv_heap_test.h"
-#include "loadnchw.h"
+#include "dozuriro/model/dz_model.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/model/loadnchw.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "juv_heap_test.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "loadnchw_text.h"
-#include "nchwdata.h"
-#include "zelknwfc.h"
-#include "zw_test_files.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/loadnchw_text.h"
+#include "dozuriro/model/nchwdata.h"
+#include "dozuriro/model/zelknwfc.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Proof message log, message blocks and the proof data record.
-#include "nchwdata.h"
+#include "dozuriro/model/nchwdata.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "juv_files.h"
-#include "juv_heap_test.h"
-#include "zw_test_files.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "dz_model.h"
-#include "juv_files.h"
-#include "lkom_gruppen.h"
-#include "nwgnzelk.h"
-#include "zelkgpfc.h"
-#include "zw_test_files.h"
+#include "dozuriro/model/dz_model.h"
+#include "juvlib/juv_files.h"
+#include "nachweise/proof_editor/lkom_gruppen.h"
+#include "dozuriro/model/nwgnzelk.h"
+#include "dozuriro/model/zelkgpfc.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 // The test links its own generator in place of the proofs editor's: it answers the text set for
 // (proof, rule) and notes each call and whether the work file existed.

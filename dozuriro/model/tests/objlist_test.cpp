@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "dz_objlist.h"
-#include "loadcase.h"
-#include "juv_heap_test.h"
+#include "dozuriro/model/dz_objlist.h"
+#include "dozuriro/model/loadcase.h"
+#include "juvlib/juv_heap_test.h"
 
 namespace {
 

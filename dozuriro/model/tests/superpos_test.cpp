@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "juv_heap_test.h"
-#include "loadnchw_super.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/model/loadnchw_super.h"
 
 namespace {
 

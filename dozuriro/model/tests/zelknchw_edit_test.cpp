@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "juv_files.h"
-#include "juv_heap_test.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "nad_registry.h"
-#include "zelknchw.h"
-#include "zelknchw_edit.h"
-#include "zw_log.h"
-#include "zw_test.h"
-#include "zelkwin.h"
-#include "zw_test_files.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "nad/nad_registry.h"
+#include "dozuriro/model/zelknchw.h"
+#include "dozuriro/model/zelknchw_edit.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "zelknchw_edit.h"
-#include "juv_heap_test.h"
-#include "loadcase.h"
-#include "loadnchw.h"
-#include "zelknchw.h"
-#include "zw_messages.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "dozuriro/model/zelknchw_edit.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/zelknchw.h"
+#include "platform/zelkwin/zw_messages.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 
@@ -279,10 +279,10 @@ TEST_F(Section2003, LoadCasesNumberedZeroOrTwiceAreRenumberedWithTheirMessage)
 
 // ---- "NACHWEISE-2003" ------------------------------------------------------------------------
 
-#include "nwgnzelk.h"
-#include "tool_message.h"
-#include "zelknwfc.h"
-#include "zw_test.h"
+#include "dozuriro/model/nwgnzelk.h"
+#include "itools/tool_message.h"
+#include "dozuriro/model/zelknwfc.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "dwqb.h"
-#include "juv_heap.h"
-#include "juv_notbuilt.h"
-#include "zelknwfc.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_notbuilt.h"
+#include "dozuriro/model/zelknwfc.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Proof handler table, text form of the proof data and the proof parameter table.
-#include "zelknwfc.h"
+#include "dozuriro/model/zelknwfc.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "juv_heap_test.h"
-#include "loadnchw.h"
-#include "zw_test_files.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/model/loadnchw.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Section model elements: numbering, searches, reference counts, adders by kind, release.
 #include <gtest/gtest.h>
 
-#include "juv_heap_test.h"
-#include "xpluven.h"
-#include "xpluven_fixture.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/section_model/tests/xpluven_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "xpluven.h"
+#include "dozuriro/section_model/xpluven.h"
 
 // A section that is released at the end of the test; the library-wide state is reset around it.
 struct PluvenTestQuerschnitt {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "xpluven.h"
-#include "xpluven_fixture.h"
-#include "xpluven_intern.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/section_model/tests/xpluven_fixture.h"
+#include "dozuriro/section_model/xpluven_intern.h"
 
 namespace {
 

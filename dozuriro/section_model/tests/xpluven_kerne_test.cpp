@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "xpluven.h"
-#include "xpluven_fixture.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/section_model/tests/xpluven_fixture.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <new>
 
-#include "xpluven.h"
-#include "xpluven_fixture.h"
-#include "xpluven_intern.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/section_model/tests/xpluven_fixture.h"
+#include "dozuriro/section_model/xpluven_intern.h"
 
 // Counts the allocations of operator new while the switch is on. The replacements pair
 // malloc with free throughout, which the compiler cannot see.

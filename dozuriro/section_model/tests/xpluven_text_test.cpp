@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "xpluven.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

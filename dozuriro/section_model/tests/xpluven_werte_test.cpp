@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "xpluven.h"
-#include "xpluven_fixture.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/section_model/tests/xpluven_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "dwqb.h"
-#include "dwqb_intern.h"
-#include "juv_heap_test.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
+#include "juvlib/juv_heap_test.h"
 
 namespace {
 

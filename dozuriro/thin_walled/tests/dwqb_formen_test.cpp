@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "dwqb.h"
+#include "dozuriro/thin_walled/dwqb.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "dwqb.h"
-#include "dwqb_intern.h"
-#include "xpluven.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

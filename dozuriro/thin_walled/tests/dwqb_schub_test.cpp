@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "dwqb.h"
-#include "dwqb_intern.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "dwqb.h"
-#include "dwqb_intern.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "dwqb.h"
-#include "dwqb_intern.h"
-#include "juv_heap_test.h"
-#include "xpluven.h"
-#include "zelknwfc.h"
+#include "dozuriro/thin_walled/dwqb.h"
+#include "dozuriro/thin_walled/dwqb_intern.h"
+#include "juvlib/juv_heap_test.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "dozuriro/model/zelknwfc.h"
 
 namespace {
 

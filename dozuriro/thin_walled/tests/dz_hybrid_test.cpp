@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "dz_hybrid.h"
+#include "dozuriro/thin_walled/dz_hybrid.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Imperfection ids and numbers in the load-case number space.
 #include <gtest/gtest.h>
 
-#include "imperfektion.h"
-#include "juv_param.h"
+#include "dozuriro/thin_walled/imperfektion.h"
+#include "juvlib/juv_param.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "assistent.h"
-#include "assistent_schemata.h"
-#include "nachweise_fixture.h"
-#include "zelkwin.h"
+#include "nachweise/actions/assistent.h"
+#include "nachweise/actions/assistent_schemata.h"
+#include "nachweise/testing/nachweise_fixture.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

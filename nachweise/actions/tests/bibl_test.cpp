@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "einwirk_bibl.h"
-#include "einwirk_print.h"
-#include "nachweise_fixture.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "nachweise/actions/einwirk_bibl.h"
+#include "nachweise/actions/einwirk_print.h"
+#include "nachweise/testing/nachweise_fixture.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

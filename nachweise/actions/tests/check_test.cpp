@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "einwirk_check.h"
-#include "einwirk_publish.h"
-#include "nachweise_fixture.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "view_lines.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk_check.h"
+#include "nachweise/actions/einwirk_publish.h"
+#include "nachweise/testing/nachweise_fixture.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "nachweise/testing/view_lines.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "assistent.h"
-#include "einwirk_io.h"
-#include "msvcrt.h"
-#include "nachweise_fixture.h"
-#include "zw_test_files.h"
+#include "nachweise/actions/assistent.h"
+#include "nachweise/actions/einwirk_io.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/testing/nachweise_fixture.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "einwirk_sort.h"
-#include "nachweise_fixture.h"
-#include "txt_readers.h"
+#include "nachweise/actions/einwirk_sort.h"
+#include "nachweise/testing/nachweise_fixture.h"
+#include "juvlib/txt_readers.h"
 
 namespace {
 

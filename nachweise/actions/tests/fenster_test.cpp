@@ -2,16 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "assistent.h"
-#include "einwirk_baum.h"
-#include "einwirk_extern.h"
-#include "einwirk_fenster.h"
-#include "einwirk_seiten.h"
-#include "einwirk_struktur.h"
-#include "einwirk_typen.h"
-#include "einwirk_uebersicht.h"
-#include "nachweise_fixture.h"
-#include "zelkwin.h"
+#include "nachweise/actions/assistent.h"
+#include "nachweise/actions/einwirk_baum.h"
+#include "nachweise/actions/einwirk_extern.h"
+#include "nachweise/actions/einwirk_fenster.h"
+#include "nachweise/actions/einwirk_seiten.h"
+#include "nachweise/actions/einwirk_struktur.h"
+#include "nachweise/actions/einwirk_typen.h"
+#include "nachweise/actions/einwirk_uebersicht.h"
+#include "nachweise/testing/nachweise_fixture.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "assistent.h"
-#include "einwirk_publish.h"
-#include "nachweise_fixture.h"
-#include "tool_progress.h"
+#include "nachweise/actions/assistent.h"
+#include "nachweise/actions/einwirk_publish.h"
+#include "nachweise/testing/nachweise_fixture.h"
+#include "itools/tool_progress.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Forming the standard rows again: automatic Eurocode rules, standard rules, generation rules.
-#include "nchw_auto.h"
-#include "proof_fixture.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/nchw_auto.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

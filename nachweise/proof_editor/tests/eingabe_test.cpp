@@ -2,10 +2,10 @@
 // generated collectives and the timber forms.
 #include <cstring>
 
-#include "br_objektauswahl.h"
-#include "holz_eingabe.h"
-#include "nchw_eingabe.h"
-#include "proof_fixture.h"
+#include "bridge/options/br_objektauswahl.h"
+#include "nachweise/proof_editor/holz_eingabe.h"
+#include "nachweise/proof_editor/nchw_eingabe.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
 
 namespace {
 

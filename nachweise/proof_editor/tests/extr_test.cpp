@@ -1,9 +1,9 @@
 // User-defined extreme-value rules: the engine's rows and messages, and the window run by script.
-#include "extr_generierung.h"
-#include "proof_fixture.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
-#include "tool_progress.h"
+#include "nachweise/proof_editor/extr_generierung.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "itools/tool_progress.h"
 
 namespace {
 

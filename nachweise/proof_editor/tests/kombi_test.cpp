@@ -3,10 +3,10 @@
 // standard creep factors per folder code.
 #include <cstring>
 
-#include "nad_ec0.h"
-#include "nad_ec2.h"
-#include "nad_registry.h"
-#include "proof_fixture.h"
+#include "nad/nad_ec0.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_registry.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
 
 namespace {
 

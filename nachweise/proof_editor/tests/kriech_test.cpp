@@ -1,10 +1,10 @@
 // Creep-producing load-case lists: the text form, keeping a list in step with the load cases,
 // the normalisation after an edit, and the sheet run by script.
-#include "kriech.h"
-#include "proof_fixture.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
-#include "tool_progress.h"
+#include "nachweise/proof_editor/kriech.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "itools/tool_progress.h"
 
 namespace {
 

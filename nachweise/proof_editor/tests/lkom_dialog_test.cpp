@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "lkom_dialog.h"
-#include "proof_fixture.h"
-#include "zelkwin.h"
-#include "zw_log.h"
+#include "nachweise/proof_editor/lkom_dialog.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

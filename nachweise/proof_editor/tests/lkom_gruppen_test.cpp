@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "lkom_gruppen.h"
-#include "proof_fixture.h"
+#include "nachweise/proof_editor/lkom_gruppen.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
 
 namespace {
 

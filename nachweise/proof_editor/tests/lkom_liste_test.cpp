@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "holz_liste.h"
-#include "lkom_uebersicht.h"
-#include "nad_ec5.h"
-#include "nad_registry.h"
-#include "proof_fixture.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/holz_liste.h"
+#include "nachweise/proof_editor/lkom_uebersicht.h"
+#include "nad/nad_ec5.h"
+#include "nad/nad_registry.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // the accidental messages, the accidental and seismic tests, and the sheet run by script.
 #include <cstdlib>
 
-#include "lkom_regel.h"
-#include "proof_fixture.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/lkom_regel.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "juv_heap_test.h"
-#include "proof_fixture.h"
+#include "juvlib/juv_heap_test.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "lkom_seite.h"
-#include "nchw_baum.h"
-#include "nchw_einstellungen.h"
-#include "nchw_fenster.h"
-#include "nchw_neu.h"
-#include "nchw_optionen.h"
-#include "proof_fixture.h"
-#include "txt_readers.h"
-#include "view_area.h"
-#include "zelkwin.h"
-#include "zw_host_ext.h"
+#include "nachweise/proof_editor/lkom_seite.h"
+#include "nachweise/proof_editor/nchw_baum.h"
+#include "nachweise/proof_editor/nchw_einstellungen.h"
+#include "nachweise/proof_editor/nchw_fenster.h"
+#include "nachweise/proof_editor/nchw_neu.h"
+#include "nachweise/proof_editor/nchw_optionen.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
+#include "juvlib/txt_readers.h"
+#include "itools/view_area.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_host_ext.h"
 
 namespace {
 

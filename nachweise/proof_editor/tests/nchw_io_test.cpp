@@ -2,9 +2,9 @@
 // argument and state sections, and the mapping of option values.
 #include <cstring>
 
-#include "lkom.h"
-#include "nchw_records.h"
-#include "proof_fixture.h"
+#include "nachweise/proof_editor/lkom.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "br_objektauswahl.h"
-#include "msvcrt.h"
-#include "nchw_objektliste.h"
-#include "nchw_print.h"
-#include "proof_fixture.h"
-#include "zw_test_files.h"
+#include "bridge/options/br_objektauswahl.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "nachweise/proof_editor/nchw_objektliste.h"
+#include "nachweise/proof_editor/nchw_print.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

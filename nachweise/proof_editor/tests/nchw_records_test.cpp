@@ -4,8 +4,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "nachweise_fixture.h"
-#include "zw_test_files.h"
+#include "nachweise/testing/nachweise_fixture.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "juv_damage_test.h"
-#include "nachweise_fixture.h"
-#include "tool_progress.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "zelkwin.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "juvlib/juv_damage_test.h"
+#include "nachweise/testing/nachweise_fixture.h"
+#include "itools/tool_progress.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 #include "juv_test_paths.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "einwirk_publish.h"
-#include "extr_generierung.h"
-#include "kombi_bruecke.h"
-#include "kriech.h"
-#include "lkom.h"
-#include "../../testing/nachweise_fixture.h"
-#include "nchw_io.h"
-#include "nchw_werte.h"
-#include "zw_test_files.h"
+#include "nachweise/actions/einwirk_publish.h"
+#include "nachweise/proof_editor/extr_generierung.h"
+#include "nachweise/proof_editor/kombi_bruecke.h"
+#include "nachweise/proof_editor/kriech.h"
+#include "nachweise/proof_editor/lkom.h"
+#include "nachweise/testing/nachweise_fixture.h"
+#include "nachweise/proof_editor/nchw_io.h"
+#include "nachweise/proof_editor/nchw_werte.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 class ProofTest : public EditorTest {
 protected:

@@ -1,9 +1,9 @@
 // The load-collective page: its controls, reading its table back by editing mode, closing the
 // pages, the start page, and the sorts by number.
-#include "lkom_seite.h"
-#include "proof_fixture.h"
-#include "txt_readers.h"
-#include "zelkwin.h"
+#include "nachweise/proof_editor/lkom_seite.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
+#include "juvlib/txt_readers.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "nachweise.h"
-#include "nad_ec0.h"
-#include "nad_ec1.h"
-#include "nad_registry.h"
-#include "proof_fixture.h"
+#include "nachweise/nachweise.h"
+#include "nad/nad_ec0.h"
+#include "nad/nad_ec1.h"
+#include "nad/nad_registry.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "einwirk_check.h"
-#include "nchw_zustand.h"
-#include "proof_fixture.h"
-#include "view_area.h"
-#include "view_items.h"
-#include "view_lines.h"
-#include "zelkwin.h"
+#include "nachweise/actions/einwirk_check.h"
+#include "nachweise/proof_editor/nchw_zustand.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
+#include "itools/view_area.h"
+#include "itools/view_items.h"
+#include "nachweise/testing/view_lines.h"
+#include "platform/zelkwin/zelkwin.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and the symbol bytes of the host's fonts.
 #include <gtest/gtest.h>
 
-#include "cp850.h"
+#include "platform/msvcrt/cp850.h"
 
 TEST(Cp850, RoundTripsGermanTextAndMarkup) {
     const char* text = "«Größe» ╬b Stütze";

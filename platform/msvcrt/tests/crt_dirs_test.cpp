@@ -1,10 +1,10 @@
 // Tests of the directory calls of the runtime layer: existence and mkdir, the case-free path
 // lookup and code-page names stored as UTF-8.
-#include "msvcrt.h"
+#include "platform/msvcrt/msvcrt.h"
 
 #include <gtest/gtest.h>
 
-#include "zw_test_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #include <string>
 #include <sys/stat.h>

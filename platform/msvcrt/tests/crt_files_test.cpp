@@ -1,10 +1,10 @@
 // Tests of the file calls of the runtime layer: full paths, access modes, temporary names, line
 // reads, code-page names on disk and the removal of a listing with its text renderings.
-#include "msvcrt.h"
+#include "platform/msvcrt/msvcrt.h"
 
 #include <gtest/gtest.h>
 
-#include "zw_test_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #include <dirent.h>
 #include <cstdlib>

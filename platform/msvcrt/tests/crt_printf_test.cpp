@@ -1,6 +1,6 @@
 // Tests of the runtime layer's printf: decimal ties rounded away from zero, everything else as
 // glibc prints it, long double and the buffer variants.
-#include "msvcrt.h"
+#include "platform/msvcrt/msvcrt.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "zelkgrft.h"
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Tests of the listing's pages: figure coordinates and text anchors in the drawn pixels, the
 // page flow with the layout records, markup pieces, wide tables, and the PDF and PNG files of
 // the viewer and the printer.
-#include "zg_test.h"
-#include "zelkgrft.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "platform/zelkgrft/zg_test.h"
+#include "platform/zelkgrft/zelkgrft.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,13 +1,13 @@
 // Tests of the listing library: layout records through the stdio table, markup-aware length,
 // listing tables and their sheet, the listing viewer's text and the tree-view image.
-#include "zelkgrft.h"
+#include "platform/zelkgrft/zelkgrft.h"
 
-#include "msvcrt.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_stdio.h"
-#include "zw_test.h"
-#include "zw_test_files.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_stdio.h"
+#include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #include <gtest/gtest.h>
 

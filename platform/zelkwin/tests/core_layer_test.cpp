@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_png.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_png.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

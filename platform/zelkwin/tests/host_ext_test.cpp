@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Tests of the host services: directory search, spawning tools, user settings, the current
 // object's data, the stdio table, file copies, clipboard, memory, title and help.
-#include "msvcrt.h"
-#include "zw_host.h"
-#include "zw_host_test.h"
-#include "zw_log.h"
-#include "zw_stdio.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "platform/zelkwin/zw_host.h"
+#include "platform/zelkwin/zw_host_test.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_stdio.h"
 
 #include <gtest/gtest.h>
 
-#include "zw_test_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 #include "juv_test_paths.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Check boxes, slide controls coupled to a float field, row-number columns and the table check.
 #include <gtest/gtest.h>
 
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Pick lists bound to table text columns and aligned labels.
 #include <gtest/gtest.h>
 
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

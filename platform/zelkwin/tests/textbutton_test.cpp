@@ -1,8 +1,8 @@
 // Text buttons drawn as links and sheet texts with listing markup.
 #include <gtest/gtest.h>
 
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Record files: numbered records of any length, partial reads, appends, replacement, reopening,
 // and the positioning of their streams.
-#include "zelkwin.h"
-#include "zw_vio_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_vio_test.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "bemessung_15.h"
-#include "bemessung_dateien.h"
-#include "detailtabellen.h"
-#include "juv_files.h"
-#include "zw_test_files.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_dateien.h"
+#include "shell/record/detailtabellen.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "bemessung_15.h"
-#include "bemessung_15_anfrage.h"
-#include "bemessung_dateien.h"
-#include "bemessung_parameter.h"
-#include "brand_record.h"
-#include "calc15_nachweise.h"
-#include "driver_fixtures.h"
-#include "juv_files.h"
-#include "nad_ec2.h"
-#include "parameter_hook.h"
-#include "zw_test_files.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_15_anfrage.h"
+#include "stbem/drivers/bemessung_dateien.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "stbnch/proofs/brand_record.h"
+#include "stbnch/calc/calc15_nachweise.h"
+#include "stbem/drivers/tests/driver_fixtures.h"
+#include "juvlib/juv_files.h"
+#include "nad/nad_ec2.h"
+#include "stbem/drivers/tests/parameter_hook.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #define MK "\xCE"
 

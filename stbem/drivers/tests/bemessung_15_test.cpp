@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "appextr_end.h"
-#include "appextr_points.h"
-#include "appextr_results.h"
-#include "bemessung_15.h"
-#include "bemessung_15_anfrage.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_parameter.h"
-#include "detailtabellen.h"
-#include "dz_detail.h"
-#include "juv_files.h"
-#include "juv_notbuilt.h"
-#include "loadnchw.h"
-#include "driver_fixtures.h"
-#include "parameter_hook.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_15_anfrage.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "shell/record/detailtabellen.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "juvlib/juv_files.h"
+#include "juvlib/juv_notbuilt.h"
+#include "dozuriro/model/loadnchw.h"
+#include "stbem/drivers/tests/driver_fixtures.h"
+#include "stbem/drivers/tests/parameter_hook.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #define MK "\xCE"
 
@@ -115,7 +115,7 @@ protected:
 
 }  // namespace
 
-#include "calc15_nachweise.h"
+#include "stbnch/calc/calc15_nachweise.h"
 
 namespace {
 

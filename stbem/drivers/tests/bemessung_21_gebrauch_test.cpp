@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "appextr_points.h"
-#include "bemessung_15.h"
-#include "bemessung_21.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_parameter.h"
-#include "biaxial_fixture.h"
-#include "calc21_nachweise.h"
-#include "driver_fixtures.h"
-#include "juv_notbuilt.h"
-#include "parameter_hook.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_21.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "stbem/drivers/tests/biaxial_fixture.h"
+#include "stbnch/calc/calc21_nachweise.h"
+#include "stbem/drivers/tests/driver_fixtures.h"
+#include "juvlib/juv_notbuilt.h"
+#include "stbem/drivers/tests/parameter_hook.h"
 
 #define MK "\xCE"
 

@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "appextr_end.h"
-#include "appextr_results.h"
-#include "bemessung_15.h"
-#include "bemessung_21.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_parameter.h"
-#include "biaxial_fixture.h"
-#include "calc21_nachweise.h"
-#include "detailtabellen.h"
-#include "driver_fixtures.h"
-#include "juv_notbuilt.h"
-#include "parameter_hook.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_21.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "stbem/drivers/tests/biaxial_fixture.h"
+#include "stbnch/calc/calc21_nachweise.h"
+#include "shell/record/detailtabellen.h"
+#include "stbem/drivers/tests/driver_fixtures.h"
+#include "juvlib/juv_notbuilt.h"
+#include "stbem/drivers/tests/parameter_hook.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #define MK "\xCE"
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "appextr_results.h"
-#include "bemessung_objekt.h"
-#include "brand.h"
-#include "detailtabellen.h"
-#include "juv_files.h"
-#include "nchwdata.h"
-#include "temperaturprofile.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "stbnch/proofs/brand.h"
+#include "shell/record/detailtabellen.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/nchwdata.h"
+#include "stbem/fire/temperaturprofile.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

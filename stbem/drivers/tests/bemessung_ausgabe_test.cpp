@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "appdump.h"
-#include "appextr_end.h"
-#include "appextr_results.h"
-#include "bemessung_objekt.h"
-#include "dz_detail.h"
-#include "extrinfo.h"
-#include "juv_files.h"
-#include "nchwdata.h"
-#include "parameter_hook.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appdump.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "dozuriro/model/extrinfo.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/nchwdata.h"
+#include "stbem/drivers/tests/parameter_hook.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #define MK "\xCE"
 

@@ -10,17 +10,17 @@
 #include <cstring>
 #include <string>
 
-#include "appextr_points.h"
-#include "appextr_results.h"
-#include "bemessung_15.h"
-#include "bemessung_21.h"
-#include "bemessung_beschreibung.h"
-#include "bemessung_parameter.h"
-#include "dz_detail.h"
-#include "nad_ec2.h"
-#include "nad_ec69.h"
-#include "parameter_hook.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_21.h"
+#include "stbem/drivers/bemessung_beschreibung.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec69.h"
+#include "stbem/drivers/tests/parameter_hook.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 #define MK "\xCE"
 

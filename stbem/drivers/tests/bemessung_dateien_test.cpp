@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "bemessung_dateien.h"
-#include "juv_files.h"
-#include "zw_test_files.h"
+#include "stbem/drivers/bemessung_dateien.h"
+#include "juvlib/juv_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "bemessung_eckspannungen.h"
+#include "stbem/drivers/bemessung_eckspannungen.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "appdump.h"
-#include "appextr_points.h"
-#include "appextr_results.h"
-#include "bemessung.h"
-#include "bemessung_objekt.h"
-#include "juv_notbuilt.h"
+#include "dozuriro/extraction/appdump.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "material/bemessung.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "juvlib/juv_notbuilt.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "appdump.h"
-#include "bemessung_objekt.h"
-#include "juv_notbuilt.h"
+#include "dozuriro/extraction/appdump.h"
+#include "stbem/drivers/bemessung_objekt.h"
+#include "juvlib/juv_notbuilt.h"
 
 namespace {
 

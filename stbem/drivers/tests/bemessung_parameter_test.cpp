@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bemessung_parameter.h"
+#include "stbem/drivers/bemessung_parameter.h"
 
 namespace {
 

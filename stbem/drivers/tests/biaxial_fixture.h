@@ -15,16 +15,16 @@
 #include <initializer_list>
 #include <string>
 
-#include "appextr_results.h"
-#include "bemessung_15.h"
-#include "bemessung_21.h"
-#include "bemessung_abschnitte.h"
-#include "bemessung_parameter.h"
-#include "calc21_nachweise.h"
-#include "driver_fixtures.h"
-#include "juv_notbuilt.h"
-#include "parameter_hook.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_21.h"
+#include "stbem/drivers/bemessung_abschnitte.h"
+#include "stbem/drivers/bemessung_parameter.h"
+#include "stbnch/calc/calc21_nachweise.h"
+#include "stbem/drivers/tests/driver_fixtures.h"
+#include "juvlib/juv_notbuilt.h"
+#include "stbem/drivers/tests/parameter_hook.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 class BiaxialFixture : public testing::Test {
 protected:

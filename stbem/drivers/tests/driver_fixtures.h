@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "appextr_end.h"
-#include "appextr_points.h"
-#include "bemessung_15.h"
-#include "bemessung_21.h"
-#include "detailtabellen.h"
-#include "dz_detail.h"
-#include "juv_files.h"
-#include "loadnchw.h"
-#include "nad_file.h"
-#include "zw_test_files.h"
+#include "dozuriro/extraction/appextr_end.h"
+#include "dozuriro/extraction/appextr_points.h"
+#include "stbem/drivers/bemessung_15.h"
+#include "stbem/drivers/bemessung_21.h"
+#include "shell/record/detailtabellen.h"
+#include "dozuriro/extraction/dz_detail.h"
+#include "juvlib/juv_files.h"
+#include "dozuriro/model/loadnchw.h"
+#include "nad/nad_file.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 struct Element {
     std::vector<AbschnittZustand> zustand;

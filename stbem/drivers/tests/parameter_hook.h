@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "appextr_results.h"
-#include "bemessung_parameter.h"
+#include "dozuriro/extraction/appextr_results.h"
+#include "stbem/drivers/bemessung_parameter.h"
 
 struct TestParameter {
     static int32_t* Ints()

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "dru_brand.h"
-#include "juv_heap.h"
-#include "xpluven.h"
-#include "zav_grafik.h"
+#include "stbem/fire/dru_brand.h"
+#include "juvlib/juv_heap.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "itools/zav_grafik.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "juv_heap.h"
-#include "brand.h"
-#include "juv_heap_test.h"
-#include "temperaturprofile.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "juvlib/juv_heap.h"
+#include "stbnch/proofs/brand.h"
+#include "juvlib/juv_heap_test.h"
+#include "stbem/fire/temperaturprofile.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The strain-dependent safety factor and the start and failure forms of a design result.
 #include <gtest/gtest.h>
 
-#include "bemessung_zustand.h"
+#include "stbnch/calc/bemessung_zustand.h"
 
 namespace {
 

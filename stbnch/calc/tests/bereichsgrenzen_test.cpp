@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "bereichsgrenzen.h"
-#include "rechteck.h"
-#include "stablagen.h"
+#include "stbnch/calc/bereichsgrenzen.h"
+#include "stbnch/calc/tests/rechteck.h"
+#include "stbnch/calc/stablagen.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "bemessung_lagen.h"
-#include "biegebemessung.h"
-#include "biegung.h"
-#include "rechteck.h"
-#include "stablagen.h"
+#include "stbnch/calc/bemessung_lagen.h"
+#include "stbnch/calc/biegebemessung.h"
+#include "stbnch/calc/biegung.h"
+#include "stbnch/calc/tests/rechteck.h"
+#include "stbnch/calc/stablagen.h"
 
 namespace {
 

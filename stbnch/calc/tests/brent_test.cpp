@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "brent.h"
+#include "stbnch/calc/brent.h"
 
 namespace {
 

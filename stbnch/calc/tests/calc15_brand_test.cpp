@@ -7,12 +7,12 @@
 #include <cstring>
 #include <functional>
 
-#include "brand.h"
-#include "calc15_brand.h"
-#include "calc15_record.h"
-#include "juv_heap.h"
-#include "stbmat.h"
-#include "stbnch_testhilfen.h"
+#include "stbnch/proofs/brand.h"
+#include "stbnch/calc/calc15_brand.h"
+#include "stbnch/calc/calc15_record.h"
+#include "juvlib/juv_heap.h"
+#include "material/stbmat.h"
+#include "stbnch/testing/stbnch_testhilfen.h"
 
 namespace {
 

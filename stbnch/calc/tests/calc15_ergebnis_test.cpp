@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "calc15_biegung.h"
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/calc15_biegung.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <memory>
 
-#include "calc15_record.h"
-#include "juv_notbuilt.h"
+#include "stbnch/calc/calc15_record.h"
+#include "juvlib/juv_notbuilt.h"
 
 // 0, or 1 when the material set could not be created.
 inline int Init_Rechteck_Fall(Calc15Record* r)

@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "calc15_gebrauch.h"
-#include "calc15_record.h"
-#include "querschnitt_kontext.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
+#include "stbnch/calc/calc15_gebrauch.h"
+#include "stbnch/calc/calc15_record.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
 
 namespace {
 

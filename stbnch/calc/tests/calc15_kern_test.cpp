@@ -10,20 +10,20 @@
 #include <memory>
 #include <string>
 
-#include "calc15_kern.h"
-#include "calc15_fall.h"
-#include "calc15_nachweise.h"
-#include "calc15_schub.h"
-#include "dehnungszustand.h"
-#include "juv_heap.h"
-#include "juv_notbuilt.h"
-#include "nad_ec2.h"
-#include "querschnitt_kontext.h"
-#include "rechteck.h"
-#include "schnittgroessen.h"
-#include "stbmat_gesetze.h"
-#include "traglast.h"
-#include "zw_test_files.h"
+#include "stbnch/calc/calc15_kern.h"
+#include "stbnch/calc/tests/calc15_fall.h"
+#include "stbnch/calc/calc15_nachweise.h"
+#include "stbnch/calc/calc15_schub.h"
+#include "stbnch/calc/dehnungszustand.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_notbuilt.h"
+#include "nad/nad_ec2.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/calc/tests/rechteck.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "material/stbmat_gesetze.h"
+#include "stbnch/calc/traglast.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <memory>
 
-#include "calc15_mindest.h"
-#include "nad_ec2.h"
-#include "nad_ec69.h"
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/calc15_mindest.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_ec69.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "calc15_fall.h"
-#include "calc15_nachweise.h"
-#include "juv_notbuilt.h"
-#include "stbmat_gesetze.h"
-#include "stbnch_testhilfen.h"
-#include "zw_test_files.h"
+#include "stbnch/calc/tests/calc15_fall.h"
+#include "stbnch/calc/calc15_nachweise.h"
+#include "juvlib/juv_notbuilt.h"
+#include "material/stbmat_gesetze.h"
+#include "stbnch/testing/stbnch_testhilfen.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

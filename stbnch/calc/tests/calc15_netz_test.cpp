@@ -7,8 +7,8 @@
 #include <limits>
 #include <memory>
 
-#include "calc15_netz.h"
-#include "juv_heap_test.h"
+#include "stbnch/calc/calc15_netz.h"
+#include "juvlib/juv_heap_test.h"
 
 namespace {
 

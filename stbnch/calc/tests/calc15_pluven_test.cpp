@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "calc15_pluven.h"
-#include "calc15_record.h"
-#include "stbmat.h"
-#include "stbnch_testhilfen.h"
-#include "xpluven.h"
+#include "stbnch/calc/calc15_pluven.h"
+#include "stbnch/calc/calc15_record.h"
+#include "material/stbmat.h"
+#include "stbnch/testing/stbnch_testhilfen.h"
+#include "dozuriro/section_model/xpluven.h"
 
 namespace {
 

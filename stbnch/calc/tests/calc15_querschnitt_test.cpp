@@ -6,10 +6,10 @@
 #include <cstring>
 #include <memory>
 
-#include "calc15_biegung.h"
-#include "calc15_querschnitt.h"
-#include "calc15_record.h"
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/calc15_biegung.h"
+#include "stbnch/calc/calc15_querschnitt.h"
+#include "stbnch/calc/calc15_record.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "calc15_record.h"
-#include "juv_heap_test.h"
+#include "stbnch/calc/calc15_record.h"
+#include "juvlib/juv_heap_test.h"
 
 namespace {
 

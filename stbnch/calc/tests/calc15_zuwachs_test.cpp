@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "calc15_biegung.h"
-#include "rechteck.h"
+#include "stbnch/calc/calc15_biegung.h"
+#include "stbnch/calc/tests/rechteck.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include <functional>
 #include <memory>
 
-#include "brand.h"
-#include "calc21_brand.h"
-#include "calc21_kern.h"
-#include "calc21_modell.h"
-#include "calc21_gebrauch.h"
-#include "calc21_record.h"
-#include "nad_ec2.h"
-#include "pluven_material.h"
-#include "stbmat.h"
-#include "stbnch_testhilfen.h"
-#include "zw_test_files.h"
+#include "stbnch/proofs/brand.h"
+#include "stbnch/calc/calc21_brand.h"
+#include "stbnch/calc/calc21_kern.h"
+#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/calc/calc21_gebrauch.h"
+#include "stbnch/calc/calc21_record.h"
+#include "nad/nad_ec2.h"
+#include "material/pluven_material.h"
+#include "material/stbmat.h"
+#include "stbnch/testing/stbnch_testhilfen.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "calc21_nachweise.h"
-#include "nad_ec69.h"
-#include "rechteck21.h"
-#include "stbmat.h"
+#include "stbnch/calc/calc21_nachweise.h"
+#include "nad/nad_ec69.h"
+#include "stbnch/calc/tests/rechteck21.h"
+#include "material/stbmat.h"
 
 namespace {
 

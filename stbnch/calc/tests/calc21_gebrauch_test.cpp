@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "calc21_gebrauch.h"
-#include "calc21_modell.h"
-#include "calc21_nachweise.h"
-#include "rechteck21.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
-#include "zw_test_files.h"
+#include "stbnch/calc/calc21_gebrauch.h"
+#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/calc/calc21_nachweise.h"
+#include "stbnch/calc/tests/rechteck21.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

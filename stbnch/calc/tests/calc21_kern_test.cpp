@@ -8,12 +8,12 @@
 #include <cmath>
 #include <memory>
 
-#include "calc21_kern.h"
-#include "calc21_modell.h"
-#include "calc21_record.h"
-#include "fasern21.h"
-#include "pluven_anfragen.h"
-#include "stbmat.h"
+#include "stbnch/calc/calc21_kern.h"
+#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/calc/calc21_record.h"
+#include "stbnch/calc/tests/fasern21.h"
+#include "profiles/pluven_anfragen.h"
+#include "material/stbmat.h"
 
 namespace {
 

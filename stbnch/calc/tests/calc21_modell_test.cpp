@@ -5,9 +5,9 @@
 #include <cmath>
 #include <memory>
 
-#include "calc21_modell.h"
-#include "calc21_record.h"
-#include "juv_heap_test.h"
+#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/calc/calc21_record.h"
+#include "juvlib/juv_heap_test.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include <memory>
 #include <string>
 
-#include "biegebemessung.h"
-#include "calc21_modell.h"
-#include "calc21_nachweise.h"
-#include "fasern21.h"
-#include "juv_notbuilt.h"
-#include "kriechen.h"
-#include "rechteck21.h"
-#include "stbmat_gesetze.h"
-#include "stbmat.h"
-#include "stbnch_testhilfen.h"
-#include "zw_test_files.h"
+#include "stbnch/calc/biegebemessung.h"
+#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/calc/calc21_nachweise.h"
+#include "stbnch/calc/tests/fasern21.h"
+#include "juvlib/juv_notbuilt.h"
+#include "material/kriechen.h"
+#include "stbnch/calc/tests/rechteck21.h"
+#include "material/stbmat_gesetze.h"
+#include "material/stbmat.h"
+#include "stbnch/testing/stbnch_testhilfen.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 

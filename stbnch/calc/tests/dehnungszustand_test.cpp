@@ -8,11 +8,11 @@
 #include <fstream>
 #include <string>
 
-#include "dehnung_iteration.h"
-#include "dehnungszustand.h"
-#include "querschnitt_kontext.h"
-#include "rechteck.h"
-#include "schnittgroessen.h"
+#include "stbnch/calc/dehnung_iteration.h"
+#include "stbnch/calc/dehnungszustand.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/calc/tests/rechteck.h"
+#include "stbnch/calc/schnittgroessen.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "linienplot.h"
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/linienplot.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 namespace {
 

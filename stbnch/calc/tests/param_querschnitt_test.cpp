@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "param_querschnitt.h"
+#include "stbnch/calc/param_querschnitt.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "querschnitt_kontext.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #ifndef STBNCH_TEST_RECHTECK_H
 #define STBNCH_TEST_RECHTECK_H
 
-#include "querschnitt_kontext.h"
+#include "stbnch/calc/querschnitt_kontext.h"
 
 inline QuerschnittKontext Rechteck(double k)
 {

@@ -3,8 +3,8 @@
 #ifndef RECHTECK21_H
 #define RECHTECK21_H
 
-#include "calc21_record.h"
-#include "stbmat.h"
+#include "stbnch/calc/calc21_record.h"
+#include "material/stbmat.h"
 
 // Initialises the record and creates its material set (1 concrete, 64 steel entries); false when
 // the set cannot be had.

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "querschnitt_kontext.h"
-#include "rechteck.h"
-#include "schnittgroessen.h"
-#include "traglast.h"
+#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/calc/tests/rechteck.h"
+#include "stbnch/calc/schnittgroessen.h"
+#include "stbnch/calc/traglast.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "bewehrungsnetz.h"
+#include "stbnch/proofs/bewehrungsnetz.h"
 
 namespace {
 

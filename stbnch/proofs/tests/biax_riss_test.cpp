@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "biax_riss.h"
-#include "biax_satz.h"
-#include "nad_ec2.h"
+#include "stbnch/proofs/biax_riss.h"
+#include "stbnch/proofs/tests/biax_satz.h"
+#include "nad/nad_ec2.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "calc21_record.h"
-#include "pluven_anfragen.h"
-#include "pluven_material.h"
-#include "xpluven.h"
+#include "stbnch/calc/calc21_record.h"
+#include "profiles/pluven_anfragen.h"
+#include "material/pluven_material.h"
+#include "dozuriro/section_model/xpluven.h"
 
 // A concrete area group (linear, no tension) bounded by four corners (m), added to q.
 inline PluvenQuerschnittsgruppe* Beton_Viereck(PluvenQuerschnitt* q, const double (*ecken)[2])

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "biax_hilfen.h"
-#include "biax_satz.h"
-#include "biax_spannung.h"
-#include "calc21_gebrauch.h"
-#include "calc21_kern.h"
+#include "stbnch/proofs/biax_hilfen.h"
+#include "stbnch/proofs/tests/biax_satz.h"
+#include "stbnch/proofs/biax_spannung.h"
+#include "stbnch/calc/calc21_gebrauch.h"
+#include "stbnch/calc/calc21_kern.h"
 
 namespace {
 

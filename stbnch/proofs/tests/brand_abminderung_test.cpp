@@ -3,7 +3,7 @@
 // 3.2.2.2 and the simplified curves of 4.2.4.
 #include <gtest/gtest.h>
 
-#include "brand_abminderung.h"
+#include "stbnch/proofs/brand_abminderung.h"
 
 namespace {
 

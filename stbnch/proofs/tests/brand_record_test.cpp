@@ -1,9 +1,9 @@
 // Fire design record: clearing the field and the results frees every owned block.
 #include <gtest/gtest.h>
 
-#include "brand_record.h"
-#include "juv_heap.h"
-#include "juv_heap_test.h"
+#include "stbnch/proofs/brand_record.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_heap_test.h"
 
 namespace {
 

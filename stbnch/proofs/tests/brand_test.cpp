@@ -9,12 +9,12 @@
 #include <initializer_list>
 #include <functional>
 
-#include "brand.h"
-#include "brand_abminderung.h"
-#include "juv_heap.h"
-#include "stbnch_testhilfen.h"
-#include "xpluven.h"
-#include "zw_log.h"
+#include "stbnch/proofs/brand.h"
+#include "stbnch/proofs/brand_abminderung.h"
+#include "juvlib/juv_heap.h"
+#include "stbnch/testing/stbnch_testhilfen.h"
+#include "dozuriro/section_model/xpluven.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 

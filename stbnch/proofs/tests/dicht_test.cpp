@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "dicht.h"
-#include "schub_satz.h"
+#include "stbnch/proofs/dicht.h"
+#include "stbnch/proofs/tests/schub_satz.h"
 
 namespace {
 

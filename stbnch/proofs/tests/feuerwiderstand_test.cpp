@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "feuerwiderstand.h"
+#include "stbnch/proofs/feuerwiderstand.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "heat.h"
-#include "juv_heap.h"
-#include "juv_heap_test.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "stbnch/proofs/heat.h"
+#include "juvlib/juv_heap.h"
+#include "juvlib/juv_heap_test.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

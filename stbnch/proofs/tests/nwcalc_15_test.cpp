@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "calc15_record.h"
-#include "nad_ec2.h"
-#include "nwcalc_15.h"
-#include "spann_satz.h"
+#include "stbnch/calc/calc15_record.h"
+#include "nad/nad_ec2.h"
+#include "stbnch/proofs/nwcalc_15.h"
+#include "stbnch/proofs/tests/spann_satz.h"
 
 namespace {
 

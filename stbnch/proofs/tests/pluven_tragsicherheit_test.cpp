@@ -2,7 +2,7 @@
 // of the design query.
 #include <gtest/gtest.h>
 
-#include "biax_satz.h"
+#include "stbnch/proofs/tests/biax_satz.h"
 
 namespace {
 

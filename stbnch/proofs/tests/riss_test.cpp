@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "nad_ec2.h"
-#include "riss.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
+#include "nad/nad_ec2.h"
+#include "stbnch/proofs/riss.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // stresses, the unreinforced section; and the entry's checks of invalid input.
 #include <gtest/gtest.h>
 
-#include "schub_satz.h"
+#include "stbnch/proofs/tests/schub_satz.h"
 
 namespace {
 

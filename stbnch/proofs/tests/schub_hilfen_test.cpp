@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "schub_hilfen.h"
-#include "schub_satz.h"
+#include "stbnch/proofs/schub_hilfen.h"
+#include "stbnch/proofs/tests/schub_satz.h"
 
 TEST(SchubHilfen, VRdCtAfterEn1992Clause622)
 {

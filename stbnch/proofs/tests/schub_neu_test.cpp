@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "schub_satz.h"
+#include "stbnch/proofs/tests/schub_satz.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #ifndef MATERIAL_TEST_SCHUB_SATZ_H
 #define MATERIAL_TEST_SCHUB_SATZ_H
 
-#include "nad_ec2.h"
-#include "schub.h"
-#include "stbmat.h"
-#include "stbmat_gesetze.h"
+#include "nad/nad_ec2.h"
+#include "stbnch/proofs/schub.h"
+#include "material/stbmat.h"
+#include "material/stbmat_gesetze.h"
 
 struct SchubSatz {
     MaterialSet m;

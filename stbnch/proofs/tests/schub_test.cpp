@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "schub.h"
+#include "stbnch/proofs/schub.h"
 
 TEST(SchubRecord, ResetWritesTheDefaultsOverOldValues)
 {

@@ -4,7 +4,7 @@
 #ifndef STBNCH_TEST_SPANN_SATZ_H
 #define STBNCH_TEST_SPANN_SATZ_H
 
-#include "schub_satz.h"
+#include "stbnch/proofs/tests/schub_satz.h"
 
 struct SpannSatz : SchubSatz {
     SpannSatz()

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "spann_satz.h"
-#include "spann.h"
+#include "stbnch/proofs/tests/spann_satz.h"
+#include "stbnch/proofs/spann.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "schub_satz.h"
-#include "swing.h"
+#include "stbnch/proofs/tests/schub_satz.h"
+#include "stbnch/proofs/swing.h"
 
 namespace {
 

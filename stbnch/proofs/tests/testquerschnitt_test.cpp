@@ -2,9 +2,9 @@
 // force triple no state carries, and the caller's section current again afterwards.
 #include <gtest/gtest.h>
 
-#include "biax_satz.h"
-#include "pluven_anfragen.h"
-#include "testquerschnitt.h"
+#include "stbnch/proofs/tests/biax_satz.h"
+#include "profiles/pluven_anfragen.h"
+#include "stbnch/proofs/testquerschnitt.h"
 
 namespace {
 

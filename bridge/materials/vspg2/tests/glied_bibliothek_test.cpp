@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "glied_bibliothek.h"
-#include "glied_db.h"
-#include "zelkwin.h"
-#include "zw_test.h"
+#include "bridge/materials/vspg2/glied_bibliothek.h"
+#include "bridge/materials/vspg2/tests/glied_db.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <cstring>
 #include <string>
 
-#include "glied.h"
-#include "glied_db.h"
-#include "juv_damage_test.h"
-#include "msvcrt.h"
-#include "tool_datafile.h"
-#include "view_area.h"
-#include "zelkwin.h"
-#include "zw_log.h"
-#include "zw_test.h"
+#include "bridge/materials/vspg2/glied.h"
+#include "bridge/materials/vspg2/tests/glied_db.h"
+#include "juvlib/juv_damage_test.h"
+#include "platform/msvcrt/msvcrt.h"
+#include "itools/tool_datafile.h"
+#include "itools/view_area.h"
+#include "platform/zelkwin/zelkwin.h"
+#include "platform/zelkwin/zw_log.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
 

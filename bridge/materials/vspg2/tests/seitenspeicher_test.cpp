@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "juv_files.h"
-#include "seitenspeicher.h"
+#include "juvlib/juv_files.h"
+#include "bridge/materials/vspg2/seitenspeicher.h"
 
 namespace {
 
