@@ -118,11 +118,8 @@ std::vector<Edge> Upward_Includes(const fs::path& root, std::vector<std::string>
 }
 
 // Upward links of the CMake files not yet removed (CMake file, library linked). Like the includes,
-// the list only shrinks.
-const std::set<std::pair<std::string, std::string>> kKnownUpwardLinks = {
-    {"dozuriro/CMakeLists.txt", "profiles"},
-    {"nachweise/CMakeLists.txt", "bridge"},
-};
+// the list only shrinks; it is empty now.
+const std::set<std::pair<std::string, std::string>> kKnownUpwardLinks = {};
 
 // The words of a CMake file's commands, comments dropped: each command as its name followed by its
 // arguments.

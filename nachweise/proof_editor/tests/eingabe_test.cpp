@@ -2,18 +2,37 @@
 // generated collectives and the timber forms.
 #include <cstring>
 
-#include "bridge/options/br_objektauswahl.h"
 #include "nachweise/proof_editor/holz_eingabe.h"
 #include "nachweise/proof_editor/nchw_eingabe.h"
+#include "nachweise/proof_editor/nchw_objektliste.h"
 #include "nachweise/proof_editor/tests/proof_fixture.h"
 
 namespace {
+
+// The object selection standing in for the one the bridge options register: lists of the test's
+// own, and a re-application that keeps the stored numbers the kind's list has, in stored order.
+NachweisObjektListenSatz g_listen;
+
+int32_t* Keep_Listed(int32_t* list, int kind)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; list && i < list[0]; ++i)
+        for (int32_t j = 0; j < g_listen.anzahl[kind]; ++j)
+            if (g_listen.objekte[kind][j].nummer == list[i + 1]) {
+                list[++n] = list[i + 1];
+                break;
+            }
+    if (list) list[0] = n;
+    return list;
+}
 
 class Eingabe : public ProofTest {
 protected:
     void SetUp() override
     {
         ProofTest::SetUp();
+        g_listen = NachweisObjektListenSatz{};
+        NachweisObjektAuswahl = {&g_listen, nullptr, Keep_Listed, nullptr};
         Types(Type("20 1 1 1 1 1 1 1 2 2 1", "  3 L 0 # 0 \xAE" "a\xAF\n  5 L 0 # 0 \xAE" "b\xAF\n",
                    "1\n 2 0 \xAEObjekte\xAF") +
               Type("21 1 1 1 1 1 1 1 2 2 2") + Type("121 4 1 1 1 1 1 1 1 1 1") +
@@ -23,6 +42,12 @@ protected:
         Case(20, "L20", Action(2, 6, 1, "A"));
         Case(30, "L30", Action(3, 7, 1, "E"));
         Publish_Einwirkungen(0);
+    }
+    void TearDown() override
+    {
+        NachweisObjektAuswahl = {nullptr, nullptr, nullptr, nullptr};
+        g_listen = NachweisObjektListenSatz{};
+        ProofTest::TearDown();
     }
     static std::string Block(int linear = 1, int nonlinear = 1)
     {
@@ -40,11 +65,11 @@ TEST_F(Eingabe, FrameHeadOptionsAndObjects)
     Rule(p, 1, 0, {{1, 1, 1, 1.35, 1}});
     // Objects of kind 2: all of them (mode 0).
     NachweisObjektEintrag objects[2] = {{5, 0, "5: a"}, {9, 1, "9: b"}};
-    NachweisObjektListen.objekte[2] = objects;
-    NachweisObjektListen.anzahl[2] = 2;
+    g_listen.objekte[2] = objects;
+    g_listen.anzahl[2] = 2;
     std::string block = Block();
-    NachweisObjektListen.objekte[2] = nullptr;
-    NachweisObjektListen.anzahl[2] = 0;
+    g_listen.objekte[2] = nullptr;
+    g_listen.anzahl[2] = 0;
     const std::string name = "Spannung`s" + std::string(40, ' ');
     EXPECT_EQ("\n#NACHWEISE\n 7 20 1 0 2 '" + name + "' 0 /\n /\n 0 0 4 0 6 /\n"
               "    1 1 1 'Regel                         ' /\n"
@@ -53,16 +78,17 @@ TEST_F(Eingabe, FrameHeadOptionsAndObjects)
               block);
     // Chosen objects (mode 2) in stored order; no rules with the switch off.
     p->objektmodus[0] = 2;
-    p->objekte[0] = static_cast<ObjektAuswahl*>(std::calloc(3, sizeof(ObjektAuswahl)));
-    p->objekte[0][0] = 2, p->objekte[0][1] = 9, p->objekte[0][2] = 5;
+    p->objekte[0] = static_cast<ObjektAuswahl*>(std::calloc(4, sizeof(ObjektAuswahl)));
+    p->objekte[0][0] = 3, p->objekte[0][1] = 9, p->objekte[0][2] = 7, p->objekte[0][3] = 5;
     Collective(p, 3, {{10, 0, 1, 1.35, 1.35}});
     ExtremierungenSchreiben = 0;
-    // The selection is re-applied to the kind's objects before writing: both must exist.
-    Init_Objekt_Liste(2, 2);
-    Add_Objekt_to_Liste(2, 9, "b");
-    Add_Objekt_to_Liste(2, 5, "a");
+    // The selection is re-applied to the kind's objects before writing: 7 is not one of them.
+    NachweisObjektEintrag listed[2] = {{9, 0, "9: b"}, {5, 0, "5: a"}};
+    g_listen.objekte[2] = listed;
+    g_listen.anzahl[2] = 2;
     block = Block();
-    Init_Objekt_Liste(2, 0);
+    g_listen.objekte[2] = nullptr;
+    g_listen.anzahl[2] = 0;
     EXPECT_NE(std::string::npos, block.find(" 7 20 0 1 2 '"));
     EXPECT_NE(std::string::npos, block.find("    9 2 /\n    5 2 /\n 0 /\n"));
     EXPECT_EQ(std::string::npos, block.find("'Regel"));

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "bridge/options/br_objektauswahl.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "nachweise/proof_editor/nchw_objektliste.h"
 #include "nachweise/proof_editor/nchw_print.h"
@@ -100,14 +99,16 @@ protected:
             entries[i].ausgewaehlt = 0;
             crt_snprintf(entries[i].text, sizeof entries[i].text, "%d: O", i + 1);
         }
-        NachweisObjektListen.objekte[1] = entries;
-        NachweisObjektListen.anzahl[1] = 25;
-        NachweisObjektListen.art = 1;
-        NachweisObjektListen.spaltenbreite = 100;
+        // The lists stand in for the bridge options' own, registered as at start-up.
+        listen.objekte[1] = entries;
+        listen.anzahl[1] = 25;
+        listen.art = 1;
+        listen.spaltenbreite = 100;
+        NachweisObjektAuswahl.listen = &listen;
     }
     void TearDown() override
     {
-        NachweisObjektListen = NachweisObjektListenSatz{};
+        NachweisObjektAuswahl.listen = nullptr;
         EditorTest::TearDown();
     }
     std::vector<int> Selected() const
@@ -117,6 +118,7 @@ protected:
             if (e.ausgewaehlt) v.push_back(e.nummer);
         return v;
     }
+    NachweisObjektListenSatz listen = {};
     NachweisObjektEintrag entries[25];
 };
 
