@@ -18,17 +18,11 @@
 
 #include "itools/tool_alloc.h"
 #include "itools/tool_strings.h"
+#include "platform/msvcrt/zw_test_files.h"
 #include "platform/zelkwin/zelkwin.h"
 #include "platform/zelkwin/zw_test.h"
 
 namespace {
-
-std::string Make_Temp_Dir()
-{
-    char tmpl[] = "/tmp/tool_strings_XXXXXX";
-    const char* d = mkdtemp(tmpl);
-    return d ? d : "";
-}
 
 std::string Read_File(const std::string& path)
 {
@@ -352,7 +346,8 @@ TEST(ToolTexts, PrintToStream)
 
 TEST(ToolTexts, ReplaceInFile)
 {
-    std::string dir = Make_Temp_Dir();
+    const TempDir tmp;
+    const std::string& dir = tmp.path;
     ASSERT_FALSE(dir.empty());
     std::string path = dir + "/text.txt";
     Write_File(path, "aXbX\r\nnone\nXX");
@@ -363,13 +358,12 @@ TEST(ToolTexts, ReplaceInFile)
     EXPECT_EQ(Replace_In_File((dir + "/missing.txt").c_str(), "X", "Y"), 0);
     EXPECT_EQ(Replace_In_File(path.c_str(), "", "Y"), 0);
     EXPECT_EQ(Read_File(path), "aXYbXY\nnone\nXYXY");
-    std::string cmd = "rm -rf " + dir;
-    EXPECT_EQ(system(cmd.c_str()), 0);
 }
 
 TEST(ToolTexts, SectionProgramIsLookedUpOnce)
 {
-    std::string dir = Make_Temp_Dir();
+    const TempDir tmp;
+    const std::string& dir = tmp.path;
     ASSERT_FALSE(dir.empty());
     ASSERT_EQ(mkdir((dir + "/7J-TIRL").c_str(), 0755), 0);
     Write_File(dir + "/7J-TIRL/T.exe", "");
@@ -378,8 +372,6 @@ TEST(ToolTexts, SectionProgramIsLookedUpOnce)
     setenv("EXEC", "/nonexistent", 1);
     EXPECT_EQ(Is_Section_Program_Installed(), 1);  // remembered
     unsetenv("EXEC");
-    std::string cmd = "rm -rf " + dir;
-    EXPECT_EQ(system(cmd.c_str()), 0);
 }
 
 // ---- interpolation ---------------------------------------------------------------

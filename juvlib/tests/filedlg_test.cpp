@@ -14,6 +14,7 @@
 #include "juvlib/juv_files.h"
 #include "juvlib/juv_hooks.h"
 #include "platform/msvcrt/msvcrt.h"
+#include "platform/msvcrt/zw_test_files.h"
 #include "platform/zelkgrft/zelkgrft.h"
 #include "platform/zelkwin/zelkwin.h"
 #include "platform/zelkwin/zw_log.h"
@@ -28,15 +29,12 @@ protected:
     void SetUp() override {
         ZW_Reset_Layer();
         ZW_Clear_Call_Log();
-        char tmpl[] = "/tmp/juvdlgXXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        dir = tmpl;
+        ASSERT_FALSE(dir.empty());
         setenv("TEMP", dir.c_str(), 1);
     }
     void TearDown() override {
         unsetenv("TEMP");
         unsetenv("ZW_CUROB_DATAPATH");
-        fs::remove_all(dir);
         ZW_Reset_Layer();
     }
     bool Logged(const std::string& call) const {
@@ -53,7 +51,8 @@ protected:
                 return true;
         return false;
     }
-    std::string dir;
+    TempDir tmp;
+    const std::string& dir = tmp.path;
 };
 
 TEST_F(Dialogs, FinishEditingAnswers) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "juvlib/juv_files.h"
+#include "platform/msvcrt/zw_test_files.h"
 #include "platform/zelkwin/zelkwin.h"
 #include "platform/zelkwin/zw_log.h"
 
@@ -24,9 +25,7 @@ namespace {
 class WorkDir : public testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/juvfilesXXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        dir = tmpl;
+        ASSERT_FALSE(dir.empty());
         old = fs::current_path();
         fs::current_path(dir);
         Set_File_Prefix("B001");
@@ -34,7 +33,6 @@ protected:
     }
     void TearDown() override {
         fs::current_path(old);
-        fs::remove_all(dir);
     }
     static void Write(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
@@ -51,7 +49,8 @@ protected:
         Write(p, text);
         return std::fopen(p.c_str(), "r");
     }
-    std::string dir;
+    TempDir tmp;
+    const std::string& dir = tmp.path;
     fs::path old;
     int streams = 0;
 };

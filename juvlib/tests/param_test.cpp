@@ -10,16 +10,10 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "juvlib/juv_heap.h"
 #include "juvlib/juv_param.h"
 
 namespace {
-
-
-
-
 
 // Number of live blocks of the tracked heap, from its state dump.
 long Heap_Blocks()
@@ -33,17 +27,6 @@ long Heap_Blocks()
     const char* key = "Anzahl Speicherbloecke = ";
     const size_t at = text.find(key);
     return at == std::string::npos ? -1 : strtol(text.c_str() + at + strlen(key), nullptr, 10);
-}
-
-// A stream that refuses every write.
-FILE* Read_Only_Stream()
-{
-    char name[] = "/tmp/param_test_XXXXXX";
-    int fd = mkstemp(name);
-    close(fd);
-    FILE* fp = fopen(name, "r");
-    remove(name);
-    return fp;
 }
 
 } // namespace

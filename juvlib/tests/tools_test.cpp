@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "juvlib/juv_tools.h"
+#include "platform/msvcrt/zw_test_files.h"
 #include "platform/zelkwin/zelkwin.h"
 #include "platform/zelkwin/zw_log.h"
 #include "platform/zelkwin/zw_test.h"
@@ -38,8 +39,6 @@ class ToolTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/juvtoolsXXXXXX";
-        root_ = mkdtemp(tmpl);
         exec_ = root_ + "/exec";
         temp_ = root_ + "/temp";
         fs::create_directory(exec_);
@@ -54,8 +53,6 @@ protected:
     {
         unsetenv("EXEC");
         unsetenv("TEMP");
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
     // An executable script in EXEC that writes its arguments (one a line) to
     // <name>.args and then runs body.
@@ -86,7 +83,9 @@ protected:
         return out;
     }
 
-    std::string root_, exec_, temp_;
+    TempDir dir_;
+    const std::string& root_ = dir_.path;
+    std::string exec_, temp_;
 };
 
 TEST_F(ToolTest, ExtractChecksInOrderWithoutStartingAnything)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "itools/zav_formula.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -19,9 +20,7 @@ namespace {
 class VersionFile : public testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/nadversionXXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        exec = tmpl;
+        ASSERT_FALSE(exec.empty());
         const char* old = getenv("EXEC");
         had_exec = old != nullptr;
         if (had_exec) saved = old;
@@ -32,13 +31,14 @@ protected:
             setenv("EXEC", saved.c_str(), 1);
         else
             unsetenv("EXEC");
-        fs::remove_all(exec);
     }
     void Write(const std::string& dir, const std::string& name, const std::string& text) {
         fs::create_directories(exec + "/" + dir);
         std::ofstream(exec + "/" + dir + "/" + name, std::ios::binary) << text;
     }
-    std::string exec, saved;
+    TempDir tmp;
+    const std::string& exec = tmp.path;
+    std::string saved;
     bool had_exec = false;
 };
 

@@ -102,4 +102,10 @@ struct TempDir {
     }
 };
 
+// A stream that refuses every write: an empty file opened for reading, removed at once.
+inline FILE* Read_Only_Stream() {
+    TempDir dir;
+    return std::fopen(dir.Put("nur_lesen", "").c_str(), "r");
+}
+
 #endif

@@ -6,36 +6,33 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/msvcrt/zw_test_files.h"
 
 // Makes a fresh directory the working directory for the lifetime of the object.
 class ScratchDir {
 public:
     ScratchDir()
     {
-        char tmpl[] = "/tmp/zelktestXXXXXX";
-        const char* d = mkdtemp(tmpl);
-        path_ = d ? d : "/tmp";
         char buf[4096];
         old_ = getcwd(buf, sizeof buf) ? buf : ".";
-        if (chdir(path_.c_str()) != 0)
+        path_ = dir_.path;
+        if (path_.empty() || chdir(path_.c_str()) != 0)
             path_ = old_;
     }
     ~ScratchDir()
     {
         if (chdir(old_.c_str()) != 0)
-            return;
-        std::error_code ec;
-        if (path_.rfind("/tmp/zelktest", 0) == 0)
-            std::filesystem::remove_all(path_, ec);
+            std::perror(old_.c_str());
     }
     const std::string& path() const { return path_; }
 
 private:
+    TempDir dir_;  // removed after the way back to old_
     std::string path_;
     std::string old_;
 };

@@ -15,6 +15,7 @@
 #include "bridge/sections/br_quer_vorschau.h"
 #include "juvlib/juv_files.h"
 #include "itools/zav_legend.h"
+#include "platform/msvcrt/zw_test_files.h"
 #include "platform/zelkwin/zw_log.h"
 
 namespace {
@@ -265,18 +266,14 @@ protected:
     void SetUp() override
     {
         Vorschau::SetUp();
-        char dir[] = "/tmp/vorschauXXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        folder = dir;
+        ASSERT_FALSE(folder.path.empty());
         ASSERT_NE(getcwd(old, sizeof old), nullptr);
-        ASSERT_EQ(chdir(dir), 0);
+        ASSERT_EQ(chdir(folder.path.c_str()), 0);
         ZW_Clear_Call_Log();
     }
     void TearDown() override
     {
         if (chdir(old) != 0) ADD_FAILURE();
-        std::string cmd = "rm -rf " + folder;
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE();
         Set_File_Prefix("");
         Vorschau::TearDown();
     }
@@ -297,7 +294,7 @@ protected:
             if (l.find(text) != std::string::npos) return true;
         return false;
     }
-    std::string folder;
+    TempDir folder;
     char old[4096];
 };
 

@@ -7,25 +7,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "dozuriro/model/dz_model.h"
 #include "juvlib/juv_export.h"
 #include "juvlib/juv_heap_test.h"
 #include "platform/msvcrt/zw_test_files.h"
 
 namespace {
-
-// A stream that refuses every write.
-FILE* Read_Only_Stream()
-{
-    char name[] = "/tmp/export_test_XXXXXX";
-    int fd = mkstemp(name);
-    close(fd);
-    FILE* fp = fopen(name, "r");
-    remove(name);
-    return fp;
-}
 
 // A model record as far as the export reads it: its leading header.
 JUVParamHeader Record(int32_t number, int32_t id, const char* name = nullptr)

@@ -17,6 +17,7 @@
 #include "juvlib/juv_export.h"
 #include "juvlib/juv_forcesel.h"
 #include "juvlib/juv_tools.h"
+#include "platform/msvcrt/zw_test_files.h"
 #include "platform/zelkwin/zelkwin.h"
 #include "platform/zelkwin/zw_log.h"
 #include "platform/zelkwin/zw_test.h"
@@ -60,8 +61,6 @@ class ForceSelection : public testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/juvforceXXXXXX";
-        root_ = mkdtemp(tmpl);
         exec_ = root_ + "/exec";
         temp_ = root_ + "/temp";
         fs::create_directory(exec_);
@@ -81,8 +80,6 @@ protected:
         Free_Trovex_Results();
         unsetenv("EXEC");
         unsetenv("TEMP");
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
     void Tool(const std::string& name, const std::string& body)
     {
@@ -113,7 +110,9 @@ protected:
         return n;
     }
 
-    std::string root_, exec_, temp_;
+    TempDir dir_;
+    const std::string& root_ = dir_.path;
+    std::string exec_, temp_;
     BauteilAuswahl component_;
 };
 

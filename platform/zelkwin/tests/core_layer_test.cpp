@@ -9,10 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/msvcrt/zw_test_files.h"
 #include "platform/zelkwin/zelkwin.h"
 #include "platform/zelkwin/zw_log.h"
 #include "platform/zelkwin/zw_png.h"
@@ -20,15 +21,12 @@
 
 namespace {
 
-std::vector<std::string> g_temp_dirs;
+// The folders of the running test, removed when it ends.
+std::vector<std::unique_ptr<TempDir>> g_temp_dirs;
 
-std::string temp_dir(const char* tag) {
-    char tmpl[256];
-    std::snprintf(tmpl, sizeof tmpl, "/tmp/zw_core_%s_XXXXXX", tag);
-    const char* d = mkdtemp(tmpl);
-    if (!d) return "/tmp/zw_core_none";
-    g_temp_dirs.push_back(d);
-    return d;
+std::string temp_dir() {
+    g_temp_dirs.push_back(std::make_unique<TempDir>());
+    return g_temp_dirs.back()->path;
 }
 
 class Layer : public ::testing::Test {
@@ -39,7 +37,6 @@ protected:
     }
     void TearDown() override {
         ZW_Reset_Layer();
-        for (const std::string& d : g_temp_dirs) std::filesystem::remove_all(d);
         g_temp_dirs.clear();
     }
 };
@@ -220,7 +217,7 @@ TEST_F(Layer, EveryWaitEndsTheSessionOnAnEventItCannotApply) {
             << c.events.back();
     }
     // From a script file the line names its number; the events after it are not listed.
-    std::string path = temp_dir("script") + "/events.txt";
+    std::string path = temp_dir() + "/events.txt";
     FILE* f = std::fopen(path.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs("# Sitzung\nbutton 1\nbutton 35\nbutton 3\n", f);
@@ -303,7 +300,7 @@ TEST_F(Layer, CloseFunctionMayEndTheProcess) {
 }
 
 TEST_F(Layer, ScreenshotsOfModalWaitsDecode) {
-    std::string dir = temp_dir("shots");
+    std::string dir = temp_dir();
     ZW_Set_Shot_Folder(dir.c_str());
     EndDialog d;
     d.build(512, 384);
@@ -496,7 +493,7 @@ TEST(CallLogFile, SameLinesInTheFileOfZW_CALL_LOG) {
     // held in memory. The child re-runs the test up to here: it takes the parent's file from the
     // environment.
     const char* given = std::getenv("ZW_CORE_TEST_LOG");
-    const std::string path = given ? given : temp_dir("log") + "/calls.log";
+    const std::string path = given ? given : temp_dir() + "/calls.log";
     setenv("ZW_CORE_TEST_LOG", path.c_str(), 1);
     const std::string want = u8"Fill_Message(\"Größe\\nzwei\")\nJUVSetFrameTitle(\"a\\r\\nb\")\n";
     const std::string style = testing::FLAGS_gtest_death_test_style;
@@ -526,7 +523,7 @@ TEST(CallLogFile, SameLinesInTheFileOfZW_CALL_LOG) {
         if (!given) EXPECT_EQ(file_text(path), want) << e.how;
     }
     unsetenv("ZW_CORE_TEST_LOG");
-    std::filesystem::remove_all(path.substr(0, path.rfind('/')));
+    g_temp_dirs.clear();
     testing::FLAGS_gtest_death_test_style = style;
 }
 
@@ -586,7 +583,7 @@ std::vector<unsigned char> screen_rgb() {
 }
 
 TEST_F(Layer, ScreenshotIsAPalettePictureOfTheScreensPixels) {
-    const std::string dir = temp_dir("palette");
+    const std::string dir = temp_dir();
     // Every colour index in a stripe of its own, one of them changed from the standard palette.
     for (int ci = 0; ci < 256; ++ci) {
         pxFgc(ci);
@@ -635,7 +632,7 @@ TEST(PngRgb32, DecodesToTheWordsRedGreenBlue) {
         }
     std::vector<unsigned char> png;
     ASSERT_TRUE(ZW_Png_Rgb32(w, h, data.data(), stride, &png));
-    const std::string path = temp_dir("rgb") + "/p.png";
+    const std::string path = temp_dir() + "/p.png";
     ASSERT_TRUE(ZW_Png_Save(path.c_str(), png));
     Decoded d = decode_png(path);
     ASSERT_TRUE(d.ok);
@@ -665,7 +662,6 @@ TEST(PngRgb32, DecodesToTheWordsRedGreenBlue) {
         EXPECT_TRUE(d.rgb == want) << coloured;
     }
     EXPECT_FALSE(ZW_Png_Rgb32(w, h, data.data(), w * 4 - 1, &png));
-    for (const std::string& dir : g_temp_dirs) std::filesystem::remove_all(dir);
     g_temp_dirs.clear();
 }
 
@@ -928,7 +924,7 @@ void write_bmp24(const std::string& path, int w, int h, const std::vector<uint32
 }
 
 TEST_F(Layer, BitmapsFromTheDataPathIgnoringCase) {
-    std::string dir = temp_dir("data");
+    std::string dir = temp_dir();
     mkdir((dir + "/Nad").c_str(), 0777);
     // 3 x 2: red, grey (transparent), blue / white, black, red.
     write_bmp24(dir + "/Nad/Flags.BMP", 3, 2,
@@ -954,7 +950,7 @@ TEST_F(Layer, BitmapsFromTheDataPathIgnoringCase) {
 
 TEST_F(Layer, OverLongEventLineIsRefusedWhole) {
     // An over-long comment is refused whole: its tail is no event.
-    std::string path = temp_dir("script") + "/long.txt";
+    std::string path = temp_dir() + "/long.txt";
     FILE* g = std::fopen(path.c_str(), "w");
     ASSERT_NE(g, nullptr);
     std::fputs(("# " + std::string(4094, 'x') + "button 5\n").c_str(), g);
@@ -968,7 +964,7 @@ TEST_F(Layer, OverLongEventLineIsRefusedWhole) {
 }
 
 TEST_F(Layer, EventScriptLinesAndErrors) {
-    std::string dir = temp_dir("script");
+    std::string dir = temp_dir();
     std::string path = dir + "/events.txt";
     FILE* f = std::fopen(path.c_str(), "w");
     ASSERT_NE(f, nullptr);

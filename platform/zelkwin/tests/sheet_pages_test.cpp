@@ -3,14 +3,13 @@
 // on the pixels where the faults showed.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/msvcrt/zw_test_files.h"
 #include "platform/zelkwin/zelkwin.h"
 #include "platform/zelkwin/zw_test.h"
 
@@ -200,9 +199,8 @@ struct Shot {
 
 TEST(SheetPages, ListsAreDropDownsThatOpenOverWhatLiesBelow)
 {
-    char tmpl[] = "/tmp/zw_pages_XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
-    ZW_Set_Shot_Folder(dir.c_str());
+    const TempDir dir;
+    ZW_Set_Shot_Folder(dir.path.c_str());
     Define_Prop_Sheet(0, 0, 400, 300, 1, 1, "LISTEN", 0, 1);
     // Two lists 46 pixels apart as on the load-case page: 29 characters, 10 rows each.
     int a = 0, b = 1;
@@ -246,7 +244,6 @@ TEST(SheetPages, ListsAreDropDownsThatOpenOverWhatLiesBelow)
     EXPECT_TRUE(shot.Is(20, 61, BLACK_CI));  // the open list's frame
     Undefine_Prop_Sheet();
     ZW_Set_Shot_Folder("");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/msvcrt/zw_test_files.h"
 #include "stbnch/calc/dehnung_iteration.h"
 #include "stbnch/calc/dehnungszustand.h"
 #include "stbnch/calc/querschnitt_kontext.h"
@@ -202,17 +203,18 @@ TEST(Dehnungszustand, StepwiseSearchOnTheUltimateBoundary)
 
 TEST(Dehnungszustand, GridDumpWritesBothFiles)
 {
-    char ordner[] = "/tmp/dehnungXXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(ordner));
+    const TempDir tmp;
+    const std::string& ordner = tmp.path;
+    ASSERT_FALSE(ordner.empty());
     const char* alt = std::getenv("TEMP");
     const std::string gesichert = alt ? alt : "";
-    setenv("TEMP", ordner, 1);
+    setenv("TEMP", ordner.c_str(), 1);
     const QuerschnittKontext q = Rechteck(1.05);
     testing::internal::CaptureStdout();
     Dump_Dehnungszustand_Raster(&q, kAreas, kDepths, 2, -100.0, 50.0, 0);
     const std::string summe = testing::internal::GetCapturedStdout();
     if (alt) setenv("TEMP", gesichert.c_str(), 1); else unsetenv("TEMP");
-    std::ifstream f1(std::string(ordner) + "/f2.dat"), f2(std::string(ordner) + "/f2b.dat");
+    std::ifstream f1(ordner + "/f2.dat"), f2(ordner + "/f2b.dat");
     std::string zeile;
     int zeilen = 0;
     while (std::getline(f1, zeile)) ++zeilen;
@@ -222,9 +224,6 @@ TEST(Dehnungszustand, GridDumpWritesBothFiles)
     EXPECT_NEAR(-3.5, et, 1e-9);  // per mille, the grid starts at εcu
     EXPECT_NE(std::string::npos, summe.find("epsm (min/max)    "));
     EXPECT_NE(std::string::npos, summe.find("f2 (min/max)      "));
-    std::remove((std::string(ordner) + "/f2.dat").c_str());
-    std::remove((std::string(ordner) + "/f2b.dat").c_str());
-    rmdir(ordner);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,15 +13,15 @@
 
 #include "juvlib/juv_files.h"
 #include "bridge/materials/vspg2/seitenspeicher.h"
+#include "platform/msvcrt/zw_test_files.h"
 
 namespace {
 
 struct Paged : testing::Test {
-    std::string dir;
+    TempDir tmp;
+    const std::string& dir = tmp.path;
     void SetUp() override {
-        char tmpl[] = "/tmp/seitenXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        ASSERT_FALSE(dir.empty());
         Set_File_Prefix((dir + "/BR12").c_str());
         SeitenspeicherParameterblock = SeitenspeicherParameter{0, nullptr};
     }
@@ -30,7 +29,6 @@ struct Paged : testing::Test {
         const int32_t null = 0;
         Init_Paged_Storage(&null, &null, &null);  // closes the files
         Set_File_Prefix("");
-        std::filesystem::remove_all(dir);
     }
     static void Init(int32_t n, int32_t b, int32_t r) { Init_Paged_Storage(&n, &b, &r); }
     static void Put(int32_t i, const std::vector<int32_t>& v) {
