@@ -301,7 +301,7 @@ int Close_Temp_File(FILE* f) {
 namespace {
 
 // One line for the number readers: at most 199 characters, the rest skipped.
-bool Read_Number_Line(FILE* f, char* buf) {
+bool Read_Cut_Line(FILE* f, char* buf) {
     std::string line;
     if (!f || !Read_Line(f, &line)) return false;
     Copy_Cut(buf, line.data(), line.size(), 199);
@@ -311,7 +311,7 @@ bool Read_Number_Line(FILE* f, char* buf) {
 template <class T, class Scan>
 int Parse_Line(FILE* f, T* values, int n, Scan scan) {
     char buf[200];
-    bool ok = Read_Number_Line(f, buf);
+    bool ok = Read_Cut_Line(f, buf);
     int got = 0;
     const char* p = buf;
     while (ok && got < n) {
