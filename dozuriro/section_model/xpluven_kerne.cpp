@@ -32,9 +32,11 @@ const PluvenVordehnung* Zaehlende_Vordehnung(const PluvenVordehnung* p)
 
 // Adds f times the sums: N, M1 = int sigma w, M2 = -int sigma u, and with a prestrain plane
 // ev = c + pu u + pw w the fourth resultant, row and column in closed form.
-inline __attribute__((always_inline)) void Eintragen(PluvenResultantenMatrix* acc, const Summen& s, double f, int mask,
+template <int MASKE>
+inline __attribute__((always_inline)) void Eintragen(PluvenResultantenMatrix* acc, const Summen& s, double f,
                                                    const PluvenVordehnung* p)
 {
+    const int mask = MASKE;
     const double c = p ? p->e0 : 0.0, pu = p ? p->ey : 0.0, pw = p ? p->ez : 0.0;
     if (mask & PLUVEN_MIT_RESULTANTEN) {
         acc->r.N += f * s.n;
@@ -95,14 +97,13 @@ void Pfad(const PluvenGesetz* g, double ua, double wa, double ub, double wb, F&&
     }
 }
 
-}  // namespace
-
-int Pluven_Integriere_Punkte(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
-                             PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+template <int MASKE>
+int Punkte_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f, PluvenResultantenMatrix* acc,
+                const PluvenVordehnung* p)
 {
     const PluvenVordehnung* vd = Zaehlende_Vordehnung(p);
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
-    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
+    const bool matrix = (MASKE & PLUVEN_MIT_MATRIX) != 0;
     int n;
     void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
     for (int i = 0; i < n; ++i) {
@@ -115,16 +116,17 @@ int Pluven_Integriere_Punkte(const PluvenGesetz* law, const PluvenQuerschnittsgr
         const double sigma = Pluven_Segment_Spannung(s, eps) * a;
         const double D = matrix ? Pluven_Segment_Tangente(s, eps) * a : 0.0;
         const Summen sm = {sigma, sigma * u, sigma * w, D, D * u, D * w, D * u * w, D * u * u, D * w * w};
-        Eintragen(acc, sm, f, mask, vd);
+        Eintragen<MASKE>(acc, sm, f, vd);
     }
     return 1;
 }
 
-int Pluven_Integriere_Linien(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
-                             PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung*)
+template <int MASKE>
+int Linien_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f, PluvenResultantenMatrix* acc,
+                const PluvenVordehnung*)
 {
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
-    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
+    const bool matrix = (MASKE & PLUVEN_MIT_MATRIX) != 0;
     int n;
     void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
     for (int i = 0; i < n; ++i) {
@@ -147,6 +149,7 @@ int Pluven_Integriere_Linien(const PluvenGesetz* law, const PluvenQuerschnittsgr
                      sm.su += s->sigma0 * l * 0.5 * (u1 + u2);
                      return;
                  }
+#pragma GCC unroll 3
                  for (int k = 0; k < 3; ++k) {
                      const double u = u1 + P3[k] * (u2 - u1), w = w1 + P3[k] * (w2 - w1);
                      const double eps = eps0 + kappa * u, gl = G3[k] * l;
@@ -164,17 +167,18 @@ int Pluven_Integriere_Linien(const PluvenGesetz* law, const PluvenQuerschnittsgr
                      sm.dww += D * w * w;
                  }
              });
-        Eintragen(acc, sm, f * e->dicke, mask, nullptr);
+        Eintragen<MASKE>(acc, sm, f * e->dicke, nullptr);
     }
     return 1;
 }
 
-int Pluven_Integriere_Flaeche(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
-                              PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+template <int MASKE>
+int Flaeche_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f, PluvenResultantenMatrix* acc,
+                 const PluvenVordehnung* p)
 {
     const PluvenVordehnung* vd = Zaehlende_Vordehnung(p);
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
-    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
+    const bool matrix = (MASKE & PLUVEN_MIT_MATRIX) != 0;
     int n;
     void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
     for (int i = 0; i < n; ++i) {
@@ -202,6 +206,7 @@ int Pluven_Integriere_Flaeche(const PluvenGesetz* law, const PluvenQuerschnittsg
                      sm.su += s0 * du * ((u1 + u2) * (w1 + w2) + u1 * w1 + u2 * w2) / 6.0;
                      return;
                  }
+#pragma GCC unroll 3
                  for (int k = 0; k < 3; ++k) {
                      const double u = u1 + P3[k] * du, w = w1 + P3[k] * (w2 - w1);
                      const double eps = eps0 + kappa * u, gd = G3[k] * du;
@@ -219,13 +224,14 @@ int Pluven_Integriere_Flaeche(const PluvenGesetz* law, const PluvenQuerschnittsg
                      sm.dww += D * w * w * w / 3.0;
                  }
              });
-        Eintragen(acc, sm, -s * f, mask, vd);
+        Eintragen<MASKE>(acc, sm, -s * f, vd);
     }
     return 1;
 }
 
-int Pluven_Integriere_Kreis(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
-                            PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung*)
+template <int MASKE>
+int Kreis_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f, PluvenResultantenMatrix* acc,
+               const PluvenVordehnung*)
 {
     double r = g->radius;
     if (r == 0.0 || !g->mitte) return 1;
@@ -234,7 +240,7 @@ int Pluven_Integriere_Kreis(const PluvenGesetz* law, const PluvenQuerschnittsgru
         f = -f;
     }
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
-    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
+    const bool matrix = (MASKE & PLUVEN_MIT_MATRIX) != 0;
     const double uc = g->mitte->y_akt, wc = g->mitte->z_akt;
     const double e_ende = eps0 + kappa * (uc + r);
     double ce = eps0 + kappa * (uc - r), ts = 0.0;
@@ -281,6 +287,41 @@ int Pluven_Integriere_Kreis(const PluvenGesetz* law, const PluvenQuerschnittsgru
     sm.dw = wc * sm.d;
     sm.duw = wc * sm.du;
     sm.dww = wc * wc * sm.d + cc_d / 3.0;
-    Eintragen(acc, sm, f, mask, nullptr);
+    Eintragen<MASKE>(acc, sm, f, nullptr);
     return 1;
+}
+
+typedef int (*Kern)(const PluvenGesetz*, const PluvenQuerschnittsgruppe*, double, PluvenResultantenMatrix*,
+                    const PluvenVordehnung*);
+
+// Every kernel compiled for the four masks, chosen by the two mask bits (resultants, matrix).
+const Kern PUNKTE[4] = {Punkte_Kern<0>, Punkte_Kern<1>, Punkte_Kern<2>, Punkte_Kern<3>};
+const Kern FLAECHE[4] = {Flaeche_Kern<0>, Flaeche_Kern<1>, Flaeche_Kern<2>, Flaeche_Kern<3>};
+const Kern KREIS[4] = {Kreis_Kern<0>, Kreis_Kern<1>, Kreis_Kern<2>, Kreis_Kern<3>};
+const Kern LINIEN[4] = {Linien_Kern<0>, Linien_Kern<1>, Linien_Kern<2>, Linien_Kern<3>};
+
+}  // namespace
+
+int Pluven_Integriere_Punkte(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
+                             PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+{
+    return PUNKTE[mask & 3](law, g, f, acc, p);
+}
+
+int Pluven_Integriere_Flaeche(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
+                              PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+{
+    return FLAECHE[mask & 3](law, g, f, acc, p);
+}
+
+int Pluven_Integriere_Kreis(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
+                            PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+{
+    return KREIS[mask & 3](law, g, f, acc, p);
+}
+
+int Pluven_Integriere_Linien(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
+                             PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+{
+    return LINIEN[mask & 3](law, g, f, acc, p);
 }
