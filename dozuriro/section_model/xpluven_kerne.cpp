@@ -4,6 +4,7 @@
 // (constant stress) or by Gauss-Legendre (3 points on lines and edges, 5 in the circle angle).
 // Nothing is allocated.
 #include <cmath>
+#include <type_traits>
 
 #include "juvlib/juv_ptrarray.h"
 #include "dozuriro/section_model/xpluven.h"
@@ -70,11 +71,45 @@ inline __attribute__((always_inline)) void Eintragen(PluvenResultantenMatrix* ac
     k[3][3] -= f * dev2;
 }
 
+// Stress and tangent for a segment of the type TYP (1 linear, 2 parabola; -1 any, the general
+// forms): the same values as Pluven_Segment_Spannung and Pluven_Segment_Tangente.
+template <int TYP>
+inline double Spannung(const PluvenSegment* s, double eps)
+{
+    if (TYP == 1) return s->sigma0 + s->amp * ((eps - s->von) * s->skala);
+    if (TYP == 2) {
+        const double xi = (eps - s->von) * s->skala;
+        return s->sigma0 + s->amp * (xi * (2.0 - xi));
+    }
+    return Pluven_Segment_Spannung(s, eps);
+}
+
+template <int TYP>
+inline double Tangente(const PluvenSegment* s, double eps)
+{
+    if (TYP == 1) return s->amp * s->skala * 1.0;
+    if (TYP == 2) return s->amp * s->skala * (2.0 * (1.0 - (eps - s->von) * s->skala));
+    return Pluven_Segment_Tangente(s, eps);
+}
+
+// Calls `gauss` with the segment's type as a constant where the law has a form of its own, so
+// that the points of a piece do not choose the formula one by one.
+template <class G>
+inline __attribute__((always_inline)) void Nach_Typ(const PluvenSegment* s, G&& gauss)
+{
+    switch (s->typ) {
+    case 1: gauss(std::integral_constant<int, 1>()); break;
+    case 2: gauss(std::integral_constant<int, 2>()); break;
+    default: gauss(std::integral_constant<int, -1>()); break;
+    }
+}
+
 // Cuts the straight path (ua, wa) -> (ub, wb), ua <= ub, at the segment bounds and hands every
 // piece with a stress to `stueck`(segment, u1, w1, u2, w2). A strain equal to a bound belongs to
 // that segment unless the path goes on above it; the rest above the last bound carries nothing.
 template <class F>
-void Pfad(const PluvenGesetz* g, double ua, double wa, double ub, double wb, F&& stueck)
+inline __attribute__((always_inline)) void Pfad(const PluvenGesetz* g, double ua, double wa, double ub, double wb,
+                                                F&& stueck)
 {
     const double eps0 = g->ebene.eps0, kappa = g->ebene.kappa;
     const double eb = eps0 + kappa * ub;
@@ -149,23 +184,26 @@ int Linien_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, doub
                      sm.su += s->sigma0 * l * 0.5 * (u1 + u2);
                      return;
                  }
+                 Nach_Typ(s, [&](auto typ) {
+                     constexpr int TYP = decltype(typ)::value;
 #pragma GCC unroll 3
-                 for (int k = 0; k < 3; ++k) {
-                     const double u = u1 + P3[k] * (u2 - u1), w = w1 + P3[k] * (w2 - w1);
-                     const double eps = eps0 + kappa * u, gl = G3[k] * l;
-                     const double sigma = Pluven_Segment_Spannung(s, eps) * gl;
-                     sm.n += sigma;
-                     sm.su += sigma * u;
-                     sm.sw += sigma * w;
-                     if (!matrix) continue;
-                     const double D = Pluven_Segment_Tangente(s, eps) * gl;
-                     sm.d += D;
-                     sm.du += D * u;
-                     sm.dw += D * w;
-                     sm.duw += D * u * w;
-                     sm.duu += D * u * u;
-                     sm.dww += D * w * w;
-                 }
+                     for (int k = 0; k < 3; ++k) {
+                         const double u = u1 + P3[k] * (u2 - u1), w = w1 + P3[k] * (w2 - w1);
+                         const double eps = eps0 + kappa * u, gl = G3[k] * l;
+                         const double sigma = Spannung<TYP>(s, eps) * gl;
+                         sm.n += sigma;
+                         sm.su += sigma * u;
+                         sm.sw += sigma * w;
+                         if (!matrix) continue;
+                         const double D = Tangente<TYP>(s, eps) * gl;
+                         sm.d += D;
+                         sm.du += D * u;
+                         sm.dw += D * w;
+                         sm.duw += D * u * w;
+                         sm.duu += D * u * u;
+                         sm.dww += D * w * w;
+                     }
+                 });
              });
         Eintragen<MASKE>(acc, sm, f * e->dicke, nullptr);
     }
@@ -206,23 +244,26 @@ int Flaeche_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, dou
                      sm.su += s0 * du * ((u1 + u2) * (w1 + w2) + u1 * w1 + u2 * w2) / 6.0;
                      return;
                  }
+                 Nach_Typ(seg, [&](auto typ) {
+                     constexpr int TYP = decltype(typ)::value;
 #pragma GCC unroll 3
-                 for (int k = 0; k < 3; ++k) {
-                     const double u = u1 + P3[k] * du, w = w1 + P3[k] * (w2 - w1);
-                     const double eps = eps0 + kappa * u, gd = G3[k] * du;
-                     const double sigma = Pluven_Segment_Spannung(seg, eps) * gd;
-                     sm.n += sigma * w;
-                     sm.sw += sigma * w * w / 2.0;
-                     sm.su += sigma * w * u;
-                     if (!matrix) continue;
-                     const double D = Pluven_Segment_Tangente(seg, eps) * gd;
-                     sm.d += D * w;
-                     sm.dw += D * w * w / 2.0;
-                     sm.du += D * w * u;
-                     sm.duw += D * w * w * u / 2.0;
-                     sm.duu += D * w * u * u;
-                     sm.dww += D * w * w * w / 3.0;
-                 }
+                     for (int k = 0; k < 3; ++k) {
+                         const double u = u1 + P3[k] * du, w = w1 + P3[k] * (w2 - w1);
+                         const double eps = eps0 + kappa * u, gd = G3[k] * du;
+                         const double sigma = Spannung<TYP>(seg, eps) * gd;
+                         sm.n += sigma * w;
+                         sm.sw += sigma * w * w / 2.0;
+                         sm.su += sigma * w * u;
+                         if (!matrix) continue;
+                         const double D = Tangente<TYP>(seg, eps) * gd;
+                         sm.d += D * w;
+                         sm.dw += D * w * w / 2.0;
+                         sm.du += D * w * u;
+                         sm.duw += D * w * w * u / 2.0;
+                         sm.duu += D * w * u * u;
+                         sm.dww += D * w * w * w / 3.0;
+                     }
+                 });
              });
         Eintragen<MASKE>(acc, sm, -s * f, vd);
     }

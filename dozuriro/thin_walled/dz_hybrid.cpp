@@ -131,8 +131,9 @@ void Q_Bilden(int n, double* q, int ldq, double* wa)
     }
 }
 
-// Dogleg step x for the packed upper triangle r (rows), diag and qtb within the bound delta.
-void Dogleg(int n, const double* r, const double* diag, const double* qtb, double delta, double* x, double* wa1,
+// Dogleg step x for the packed upper triangle r (rows) and qtb within the bound delta (the
+// variables unscaled).
+void Dogleg(int n, const double* r, const double* qtb, double delta, double* x, double* wa1,
             double* wa2)
 {
     // Gauss-Newton direction.
@@ -159,11 +160,8 @@ void Dogleg(int n, const double* r, const double* diag, const double* qtb, doubl
         x[j] = (qtb[j] - sum) / temp;
     }
     HYBRID_ENTROLLEN
-    for (int j = 0; j < n; ++j) {
-        wa1[j] = 0.0;
-        wa2[j] = diag[j] * x[j];
-    }
-    const double qnorm = Norm(n, wa2);
+    for (int j = 0; j < n; ++j) wa1[j] = 0.0;
+    const double qnorm = Norm(n, x);
     if (qnorm <= delta) return;
 
     // Scaled gradient direction.
@@ -173,14 +171,13 @@ void Dogleg(int n, const double* r, const double* diag, const double* qtb, doubl
         const double temp = qtb[j];
         HYBRID_ENTROLLEN
         for (int i = j; i < n; ++i) wa1[i] += r[l++] * temp;
-        wa1[j] /= diag[j];
     }
     const double gnorm = Norm(n, wa1);
     double sgnorm = 0.0;
     double alpha = delta / qnorm;
     if (gnorm != 0.0) {
         HYBRID_ENTROLLEN
-        for (int j = 0; j < n; ++j) wa1[j] = (wa1[j] / gnorm) / diag[j];
+        for (int j = 0; j < n; ++j) wa1[j] = wa1[j] / gnorm;
         l = 0;
         HYBRID_ENTROLLEN
         for (int j = 0; j < n; ++j) {
@@ -351,14 +348,13 @@ int Jacobi(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
 }
 
 struct Arbeit {
-    double *diag, *qtf, *wa1, *wa2, *wa3, *wa4, *r;
+    double *qtf, *wa1, *wa2, *wa3, *wa4, *r;
 };
 
-// The hybrid iteration (scaling given in diag, no printing); returns the published result code.
+// The hybrid iteration (variables unscaled, no printing); returns the published result code.
 int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int ld, double xtol, int maxiter,
            double factor, const Arbeit& w, int* iter)
 {
-    double* diag = w.diag;
     double* qtf = w.qtf;
     double* wa1 = w.wa1;
     double* wa2 = w.wa2;
@@ -377,9 +373,7 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
         if (request < 0) return request;
         Qr_Faktor(n, fjac, ld, wa1);
         if (zaehler == 1) {
-            HYBRID_ENTROLLEN
-            for (int j = 0; j < n; ++j) wa3[j] = diag[j] * x[j];
-            xnorm = Norm(n, wa3);
+            xnorm = Norm(n, x);
             delta = factor * xnorm;
             if (delta == 0.0) delta = factor;
         }
@@ -409,7 +403,7 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
         Q_Bilden(n, fjac, ld, wa1);
 
         for (;;) {  // inner loop: steps with rank-one updates
-            Dogleg(n, r, diag, qtf, delta, wa1, wa2, wa3);
+            Dogleg(n, r, qtf, delta, wa1, wa2, wa3);
             HYBRID_ENTROLLEN
             for (int j = 0; j < n; ++j) wa1[j] = -wa1[j];
             if (f.jacobi) {
@@ -417,11 +411,8 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
                 if (request < 0) return request;
             }
             HYBRID_ENTROLLEN
-            for (int j = 0; j < n; ++j) {
-                wa2[j] = x[j] + wa1[j];
-                wa3[j] = diag[j] * wa1[j];
-            }
-            const double pnorm = Norm(n, wa3);
+            for (int j = 0; j < n; ++j) wa2[j] = x[j] + wa1[j];
+            const double pnorm = Norm(n, wa1);
             if (zaehler == 1) delta = std::fmin(delta, pnorm);
 
             request = Werte(f, n, wa2, wa4, fjac, ld, 1);
@@ -465,10 +456,9 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
                 HYBRID_ENTROLLEN
                 for (int j = 0; j < n; ++j) {
                     x[j] = wa2[j];
-                    wa2[j] = diag[j] * x[j];
                     fvec[j] = wa4[j];
                 }
-                xnorm = Norm(n, wa2);
+                xnorm = Norm(n, x);
                 fnorm = fnorm1;
                 ++zaehler;
                 *iter = zaehler - 1;
@@ -494,7 +484,7 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
                 HYBRID_ENTROLLEN
                 for (int i = 0; i < n; ++i) sum += fj[i] * wa4[i];
                 wa2[j] = (sum - wa3[j]) / pnorm;
-                wa1[j] = diag[j] * ((diag[j] * wa1[j]) / pnorm);
+                wa1[j] = wa1[j] / pnorm;
                 if (ratio >= 1e-4) qtf[j] = sum;
             }
             R1_Update(n, r, wa1, wa2, wa3);
@@ -525,12 +515,11 @@ int Hybrid_Dim(const Funktion& f, int n, double* x, double* fvec, double* fjac, 
     return Hybrid(f, n, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
 }
 
+// The workspace: five vectors, then the packed triangle (the first n of the published size are
+// the scaling's, which is 1 throughout and not stored).
 Arbeit Aufteilen(double* wa, int n)
 {
-    Arbeit w = {wa, wa + n, wa + 2 * n, wa + 3 * n, wa + 4 * n, wa + 5 * n, wa + 6 * n};
-    HYBRID_ENTROLLEN
-    for (int j = 0; j < n; ++j) w.diag[j] = 1.0;
-    return w;
+    return Arbeit{wa, wa + n, wa + 2 * n, wa + 3 * n, wa + 4 * n, wa + 5 * n};
 }
 
 }  // namespace
