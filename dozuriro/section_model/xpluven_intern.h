@@ -3,6 +3,7 @@
 #define DZ_XPLUVEN_INTERN_H
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "dozuriro/section_model/xpluven.h"
@@ -26,9 +27,32 @@ inline int Pluven_Material_Art(const PluvenSpannungsdehnungslinie* l)
 int Pluven_Linie_Betonartig(const PluvenSpannungsdehnungslinie* l);
 // Angle moved into [0, 2 pi).
 double Pluven_Winkel_Positiv(double a);
-// cos a and sin a as std::cos and std::sin give them; the last four angles are remembered (the
-// evaluations of one plane turn nodes and results by the same angle again and again).
-void Pluven_Kosinus_Sinus(double a, double* c, double* s);
+// cos a and sin a as std::cos and std::sin give them: the angle +0 at once, else one of the last
+// four angles remembered (the evaluations of one plane turn nodes and results by the same angle
+// again and again) or computed and remembered.
+struct PluvenWinkelWert {
+    uint64_t bits;
+    double c, s;
+};
+extern PluvenWinkelWert Pluven_Winkel_Gemerkt[4];
+void Pluven_Kosinus_Sinus_Merken(double a, uint64_t bits, double* c, double* s);
+inline void Pluven_Kosinus_Sinus(double a, double* c, double* s)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    if (bits == 0) {
+        *c = 1.0;
+        *s = 0.0;
+        return;
+    }
+    for (const PluvenWinkelWert& w : Pluven_Winkel_Gemerkt)
+        if (w.bits == bits) {
+            *c = w.c;
+            *s = w.s;
+            return;
+        }
+    Pluven_Kosinus_Sinus_Merken(a, bits, c, s);
+}
 
 // First segment whose upper bound is not below the strain; null above the last bound.
 const PluvenSegment* Pluven_Find_Segment(const PluvenGesetz* g, double eps);
