@@ -13,43 +13,51 @@ namespace {
 
 // Weighted residual of the resultants against the scaled target (n equations); 0 when the
 // resultants cannot be computed (then all residuals are 0).
-int Gleichgewicht_Residuen(int n, const double* x, double* f)
+inline int Gleichgewicht_Residuen(int n, const double* x, double* f)
 {
     const PluvenSolverKontext& k = Pluven_Kontext;
     const PluvenDehnungsvektor v = Pluven_Variablen_To_Vektor(x, n);
     PluvenResultanten r;
+#pragma GCC unroll 4
     for (int i = 0; i < n; ++i) f[i] = 0.0;
     if (!Pluven_Calc_Resultanten(k.q, &v, k.faktor, &r)) return 0;
     const PluvenResultanten b = Pluven_Bezug_Resultanten(&r);
     const double* t = &k.ziel->N;
     const double werte[4] = {b.N, b.My, b.Mz, b.R4};
+#pragma GCC unroll 4
     for (int i = 0; i < n; ++i) f[i] = werte[i] * k.w[i] - t[i];
     return 1;
 }
 
 // Jacobian columns: row j of the tangent matrix transformed like the residual, column 0 negated
 // (x0 = -eps0); all 0 when the matrix cannot be computed.
-void Gleichgewicht_Jacobi(int n, const double* x, double* fjac, int ld)
+inline void Gleichgewicht_Jacobi(int n, const double* x, double* fjac, int ld)
 {
     const PluvenSolverKontext& k = Pluven_Kontext;
     const PluvenDehnungsvektor v = Pluven_Variablen_To_Vektor(x, n);
     PluvenResultantenMatrix m;
     const int ok = Pluven_Calc_Resultanten_Steifigkeit(k.q, &v, k.faktor, &m);
+#pragma GCC unroll 4
     for (int j = 0; j < n; ++j) {
         double* col = fjac + j * ld;
         const double* d = m.k[j];
         const double s = j == 0 ? -1.0 : 1.0;
         const double werte[4] = {d[0], d[1] - k.z_r * d[0], d[2] + k.y_r * d[0], d[3]};
+#pragma GCC unroll 4
         for (int i = 0; i < n; ++i) col[i] = ok ? s * werte[i] * k.w[i] : 0.0;
     }
 }
 
-void Residuum(int n, const double* x, double* f, double* fjac, int ld, int* request)
+// The residual of three or four variables, the dimension fixed so that the short loops unroll.
+template <int N>
+__attribute__((flatten)) void Residuum(const double* x, double* f, double* fjac, int ld, int* request)
 {
+    const int n = N;
     if (*request == 1) {
         Pluven_Zaehle_Residuum();
         if (!Gleichgewicht_Residuen(n, x, f)) return;
         double s = 0.0;
+#pragma GCC unroll 4
         for (int i = 0; i < n; ++i) s += f[i] * f[i];
         if (s <= Pluven_Kontext.toleranz2) *request = -1;
     } else if (*request == 2) {
@@ -64,14 +72,14 @@ void Pluven_Residuum_Gleichgewicht(const int* n, const double* x, double* f, dou
                                    int* request)
 {
     (void)n;
-    Residuum(3, x, f, fjac, *ld, request);
+    Residuum<3>(x, f, fjac, *ld, request);
 }
 
 void Pluven_Residuum_Gleichgewicht_4(const int* n, const double* x, double* f, double* fjac, const int* ld,
                                      int* request)
 {
     (void)n;
-    Residuum(4, x, f, fjac, *ld, request);
+    Residuum<4>(x, f, fjac, *ld, request);
 }
 
 void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target)
