@@ -82,11 +82,10 @@ void Pluven_Residuum_Gleichgewicht_4(const int* n, const double* x, double* f, d
     Residuum<4>(x, f, fjac, *ld, request);
 }
 
-void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target)
+void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target, const PluvenQuerschnittswerte* werte)
 {
     PluvenSolverKontext& k = Pluven_Kontext;
-    PluvenQuerschnittswerte w;
-    Pluven_Calc_Querschnittswerte(k.q, PLUVEN_WAHL_ALLE, 3, &w);
+    const PluvenQuerschnittswerte& w = *werte;
     const double my = target->My - w.w_s * target->N, mz = target->Mz + w.u_s * target->N;
     const double a = w.A > 0.0 ? 1.0 / w.A : 1.0;
     const double i = std::sqrt(w.I1 * w.I1 + w.I2 * w.I2);
@@ -102,14 +101,18 @@ void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target)
     k.w[3] = std::sqrt(c / s);
 }
 
-void Pluven_Calc_Startzustand(const PluvenResultanten* target, PluvenDehnungsvektor* out)
+void Pluven_Calc_Startzustand(const PluvenResultanten* target, const PluvenQuerschnittswerte* werte,
+                              PluvenDehnungsvektor* out)
 {
     PluvenSolverKontext& k = Pluven_Kontext;
     PluvenQuerschnitt* q = k.q;
     *out = PluvenDehnungsvektor{0.0, 0.0, 0.0, 0.0};
     double dn = target->N, dmy = target->My, dmz = target->Mz;
     PluvenQuerschnittswerte w;
-    Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 2, &w);
+    if (werte)
+        w = *werte;
+    else
+        Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 2, &w);
     PluvenSolverSettings s;
     Pluven_Get_Solver_Settings(&s);
 
@@ -165,15 +168,17 @@ void Pluven_Calc_Startzustand(const PluvenResultanten* target, PluvenDehnungsvek
     Pluven_Add_Dehnungsvektoren(out, &ebene, out);
 }
 
-PluvenResultanten Pluven_Gewichtetes_Ziel(PluvenQuerschnitt* q, const PluvenResultanten* target)
+PluvenResultanten Pluven_Gewichtetes_Ziel(PluvenQuerschnitt* q, const PluvenResultanten* target,
+                                          PluvenQuerschnittswerte* werte)
 {
     PluvenSolverKontext& k = Pluven_Kontext;
     k.q = q;
     PluvenQuerschnittswerte w;
-    Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 1, &w);
+    Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 3, &w);
+    if (werte) *werte = w;
     k.y_r = w.u_s;
     k.z_r = w.w_s;
-    Pluven_Calc_Residuum_Gewichte(target);
+    Pluven_Calc_Residuum_Gewichte(target, &w);
     const PluvenResultanten b = Pluven_Bezug_Resultanten(target);
     return PluvenResultanten{b.N * k.w[0], b.My * k.w[1], b.Mz * k.w[2], b.R4 * k.w[3]};
 }
@@ -197,9 +202,10 @@ int Pluven_Solve_Gleichgewicht(PluvenQuerschnitt* q, const PluvenResultanten* ta
     PluvenResultanten ungewichtet = *target;
     if (n == 3) ungewichtet.R4 = 0.0;
     k.faktor = faktor;
-    const PluvenResultanten t = Pluven_Gewichtetes_Ziel(q, &ungewichtet);
+    PluvenQuerschnittswerte werte;
+    const PluvenResultanten t = Pluven_Gewichtetes_Ziel(q, &ungewichtet, &werte);
     k.ziel = &t;
-    if (!(flags & PLUVEN_MIT_START)) Pluven_Calc_Startzustand(&ungewichtet, &erg->v);
+    if (!(flags & PLUVEN_MIT_START)) Pluven_Calc_Startzustand(&ungewichtet, &werte, &erg->v);
 
     double x[4], f[4] = {0.0, 0.0, 0.0, 0.0}, fjac[16], wa[34];
     Pluven_Vektor_To_Variablen(&erg->v, n, x);

@@ -227,11 +227,17 @@ struct PluvenSkalierung {
 };
 PluvenSkalierung Pluven_Schaetze_Skalierung(PluvenQuerschnitt* q, const PluvenResultanten* t, double faktor);
 
-void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target);
+// Residual weights for the target from the section values of every group (stage 3).
+void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target, const PluvenQuerschnittswerte* werte);
 // The context's section, the centroid as reference point and the weights for the target;
-// returns the weighted target about the centroid.
-PluvenResultanten Pluven_Gewichtetes_Ziel(PluvenQuerschnitt* q, const PluvenResultanten* target);
-void Pluven_Calc_Startzustand(const PluvenResultanten* target, PluvenDehnungsvektor* out);
+// returns the weighted target about the centroid. The section values of every group (stage 3)
+// it takes them from go to `werte` when given (the section unchanged, they serve the start).
+PluvenResultanten Pluven_Gewichtetes_Ziel(PluvenQuerschnitt* q, const PluvenResultanten* target,
+                                          PluvenQuerschnittswerte* werte = nullptr);
+// Start state for the target from the section values of every group (stage 2 or more; null:
+// computed here).
+void Pluven_Calc_Startzustand(const PluvenResultanten* target, const PluvenQuerschnittswerte* werte,
+                              PluvenDehnungsvektor* out);
 void Pluven_Calc_Richtungsbasis(void);
 void Pluven_Estimate_Dehnungsbereich(const PluvenResultanten* target, double faktor, double y_r, double z_r,
                                      PluvenBereichsAnfrage* out);
