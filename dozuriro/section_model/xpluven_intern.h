@@ -55,7 +55,12 @@ inline void Pluven_Kosinus_Sinus(double a, double* c, double* s)
 }
 
 // First segment whose upper bound is not below the strain; null above the last bound.
-const PluvenSegment* Pluven_Find_Segment(const PluvenGesetz* g, double eps);
+inline const PluvenSegment* Pluven_Find_Segment(const PluvenGesetz* g, double eps)
+{
+    for (int i = 0; i < g->anzahl; ++i)
+        if (g->segmente[i].bis >= eps) return &g->segmente[i];
+    return nullptr;
+}
 // Stress and tangent of a segment at a strain inside it (a negative type gives 0 and 0); inline
 // for the kernels.
 inline double Pluven_Segment_Spannung(const PluvenSegment* s, double eps)
