@@ -205,7 +205,11 @@ int Pluven_Vierte_Komponente(PluvenQuerschnitt* q);
 void Pluven_Vektor_To_Variablen(const PluvenDehnungsvektor* v, int n, double* x);
 PluvenDehnungsvektor Pluven_Variablen_To_Vektor(const double* x, int n);
 // Moments about the context's reference point.
-PluvenResultanten Pluven_Bezug_Resultanten(const PluvenResultanten* r);
+inline PluvenResultanten Pluven_Bezug_Resultanten(const PluvenResultanten* r)
+{
+    const PluvenSolverKontext& k = Pluven_Kontext;
+    return PluvenResultanten{r->N, r->My - k.z_r * r->N, r->Mz + k.y_r * r->N, r->R4};
+}
 // (T.R)/(T.T) over the first n components; 0 when T is 0, 1e10 when it would be larger.
 double Pluven_Lastfaktor(const PluvenResultanten* t, const PluvenResultanten* r, int n);
 // Tolerance and iteration limit of a record, or the defaults.
