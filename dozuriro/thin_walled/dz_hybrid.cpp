@@ -104,9 +104,10 @@ void Qr_Faktor(int n, double* a, int lda, double* rdiag)
 void Q_Bilden(int n, double* q, int ldq, double* wa)
 {
     HYBRID_ENTROLLEN
-    for (int j = 1; j < n; ++j)
+    for (int j = 1; j < n; ++j) {
         HYBRID_ENTROLLEN
         for (int i = 0; i < j; ++i) q[i + j * ldq] = 0.0;
+    }
     HYBRID_ENTROLLEN
     for (int l = 0; l < n; ++l) {
         const int k = n - 1 - l;
@@ -506,17 +507,19 @@ __attribute__((flatten)) int Hybrid_N(const Funktion& f, double* x, double* fvec
 int Hybrid_Dim(const Funktion& f, int n, double* x, double* fvec, double* fjac, int ld, double xtol, int maxiter,
                double factor, const Arbeit& w, int* iter)
 {
-    if (ld == n) switch (n) {
+    if (ld == n) {
+        switch (n) {
         case 2: return Hybrid_N<2>(f, x, fvec, fjac, xtol, maxiter, factor, w, iter);
         case 3: return Hybrid_N<3>(f, x, fvec, fjac, xtol, maxiter, factor, w, iter);
         case 4: return Hybrid_N<4>(f, x, fvec, fjac, xtol, maxiter, factor, w, iter);
         default: break;
         }
+    }
     return Hybrid(f, n, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
 }
 
-// The workspace: five vectors, then the packed triangle (the first n of the published size are
-// the scaling's, which is 1 throughout and not stored).
+// The workspace: five vectors, then the packed triangle (the published size keeps the room of a
+// scaling vector, which is 1 throughout and not stored).
 Arbeit Aufteilen(double* wa, int n)
 {
     return Arbeit{wa, wa + n, wa + 2 * n, wa + 3 * n, wa + 4 * n, wa + 5 * n};
