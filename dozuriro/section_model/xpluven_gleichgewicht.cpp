@@ -119,7 +119,7 @@ void Pluven_Calc_Startzustand(const PluvenResultanten* target, const PluvenQuers
     bool begonnen = false;
     if (s.s2 != 0.0 || s.s3 != 0.0) {
         double p[4];
-        Pluven_Calc_Mittlere_Vordehnung(q, PLUVEN_WAHL_ALLE, p);
+        Pluven_Mittlere_Vordehnung_Flaeche(q, PLUVEN_WAHL_ALLE, &w.A, p);
         if (-s.s2 * p[1] != 0.0 || -s.s3 * p[2] != 0.0) {
             *out = PluvenDehnungsvektor{p[0], -s.s2 * p[1], -s.s3 * p[2], 0.0};
             begonnen = true;

@@ -236,6 +236,9 @@ struct PluvenSkalierung {
 };
 PluvenSkalierung Pluven_Schaetze_Skalierung(PluvenQuerschnitt* q, const PluvenResultanten* t, double faktor);
 
+// Pluven_Calc_Mittlere_Vordehnung with the area of the mask's groups known (the sum of their
+// areas in their order, as the section values give it), null: integrated here.
+int Pluven_Mittlere_Vordehnung_Flaeche(PluvenQuerschnitt* q, int mask, const double* flaeche, double* out);
 // Residual weights for the target from the section values of every group (stage 3).
 void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target, const PluvenQuerschnittswerte* werte);
 // The context's section, the centroid as reference point and the weights for the target;

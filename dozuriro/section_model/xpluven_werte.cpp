@@ -198,10 +198,15 @@ int Pluven_Calc_Querschnittswerte(PluvenQuerschnitt* q, int mask, int stufe, Plu
 
 int Pluven_Calc_Mittlere_Vordehnung(PluvenQuerschnitt* q, int mask, double* out)
 {
+    return Pluven_Mittlere_Vordehnung_Flaeche(q, mask, nullptr, out);
+}
+
+int Pluven_Mittlere_Vordehnung_Flaeche(PluvenQuerschnitt* q, int mask, const double* flaeche, double* out)
+{
     if (!q || !out) return 0;
     out[0] = out[1] = out[2] = out[3] = 0.0;
     Pluven_Update_Querschnitt(q, 0);
-    double A = 0.0, S0 = 0.0, S1 = 0.0, S2 = 0.0;
+    double A = flaeche ? *flaeche : 0.0, S0 = 0.0, S1 = 0.0, S2 = 0.0;
     int ok = 1;
     const int n = Pluven_Count_Querschnittsgruppen(q);
     for (int i = 0; i < n; ++i) {
@@ -209,11 +214,12 @@ int Pluven_Calc_Mittlere_Vordehnung(PluvenQuerschnitt* q, int mask, double* out)
         if (!Gewaehlt(g, mask) || g->hook.faktor == 0.0) continue;
         const double w = g->hook.faktor;
         PluvenResultanten r;
-        if (!Pseudo(q, &Pluven_Einheitsgesetz, g, w, &r)) {
-            ok = 0;
+        if (flaeche ? g->art < PLUVEN_PUNKTE || g->art > PLUVEN_LINIEN
+                    : !Pseudo(q, &Pluven_Einheitsgesetz, g, w, &r)) {
+            ok = 0;  // a kind without a kernel
             continue;
         }
-        A += r.N;
+        if (!flaeche) A += r.N;
         // The plane's strain and curvature along the current u axis; the single unbounded
         // linear segment of the pseudo-law makes the sign of the curvature harmless.
         Pluven_Vordehnungsgesetz.ebene = g->linie->gesetz.vordehnung;
