@@ -12,9 +12,10 @@
 
 namespace {
 
-double Punkt(const double* a, const double* b, int n)
+inline double Punkt(const double* a, const double* b, int n)
 {
     double s = 0.0;
+#pragma GCC unroll 4
     for (int i = 0; i < n; ++i) s += a[i] * b[i];
     return s;
 }
@@ -48,7 +49,7 @@ void Kontext_Setzen(PluvenQuerschnitt* q, const PluvenResultanten* target, doubl
 }
 
 // Unit direction of m components of r (about the reference point); the fallback when it is 0.
-double Einheit(const PluvenResultanten& r, int m, double ersatz, double* e)
+inline double Einheit(const PluvenResultanten& r, int m, double ersatz, double* e)
 {
     const PluvenResultanten b = Pluven_Bezug_Resultanten(&r);
     const double v[4] = {b.N, b.My, b.Mz, b.R4};
@@ -81,8 +82,11 @@ double Ausnutzung_Bei(const double* x, int n)
     return Ausnutzung_Von(Pluven_Variablen_To_Vektor(x, n));
 }
 
-void Bruchzustand_Residuum(int n, const double* x, double* f, double* fjac, int ld, int* request)
+// The residual of three or four variables, the dimension fixed so that the short loops unroll.
+template <int N>
+void Bruchzustand_Residuum(const double* x, double* f, double* fjac, int ld, int* request)
 {
+    const int n = N;
     PluvenSolverKontext& k = Pluven_Kontext;
     if (*request != 1 && *request != 2) return;
     if (!k.basis_gueltig) Pluven_Calc_Richtungsbasis();
@@ -92,10 +96,12 @@ void Bruchzustand_Residuum(int n, const double* x, double* f, double* fjac, int 
         const double u = Ausnutzung_Bei(x, n);
         Pluven_Zaehle_Residuum();
         PluvenResultanten r;
+#pragma GCC unroll 4
         for (int i = 0; i < n; ++i) f[i] = 0.0;
         if (!Pluven_Calc_Resultanten(k.q, &v, k.faktor, &r)) return;
         double e[4];
         Einheit(r, m, v.eps0 >= 0.0 ? 1.0 : -1.0, e);
+#pragma GCC unroll 4
         for (int i = 0; i < n - 1; ++i) f[i] = Punkt(k.basis[i], e, m);
         f[n - 1] = k.ziel_auslastung - u;
         Abbruch_Pruefen(f, n, request);
@@ -111,6 +117,7 @@ void Bruchzustand_Residuum(int n, const double* x, double* f, double* fjac, int 
     double um3[3], up3[3];
     const bool differenzen = n == 3 && Pluven_Ausnutzung_Variablen_Differenzen(k.q, x, 0.001, um3, up3);
     double xs[4];
+#pragma GCC unroll 4
     for (int j = 0; j < n; ++j) {
         double* col = fjac + j * ld;
         if (len > 0.0) {
@@ -118,14 +125,17 @@ void Bruchzustand_Residuum(int n, const double* x, double* f, double* fjac, int 
             const double dr[4] = {d[0], d[1] - k.z_r * d[0], d[2] + k.y_r * d[0], d[3]};
             const double p = Punkt(e, dr, m);
             double de[4] = {0.0, 0.0, 0.0, 0.0};
+#pragma GCC unroll 4
             for (int i = 0; i < m; ++i) de[i] = (dr[i] - e[i] * p) / len;
             const double s = j == 0 ? -1.0 : 1.0;
+#pragma GCC unroll 4
             for (int i = 0; i < n - 1; ++i) col[i] = s * Punkt(k.basis[i], de, m);
         }
         if (differenzen) {
             col[n - 1] = (um3[j] - up3[j]) * 500.0;
             continue;
         }
+#pragma GCC unroll 4
         for (int i = 0; i < n; ++i) xs[i] = x[i];
         xs[j] = x[j] - 0.001;
         const double um = Ausnutzung_Bei(xs, n);
@@ -256,14 +266,14 @@ void Pluven_Residuum_Bruchzustand(const int* n, const double* x, double* f, doub
                                   int* request)
 {
     (void)n;
-    Bruchzustand_Residuum(3, x, f, fjac, *ld, request);
+    Bruchzustand_Residuum<3>(x, f, fjac, *ld, request);
 }
 
 void Pluven_Residuum_Bruchzustand_4(const int* n, const double* x, double* f, double* fjac, const int* ld,
                                     int* request)
 {
     (void)n;
-    Bruchzustand_Residuum(4, x, f, fjac, *ld, request);
+    Bruchzustand_Residuum<4>(x, f, fjac, *ld, request);
 }
 
 void Pluven_Residuum_Dehnungsbereich(const int* n, const double* x, double* f, double* fjac, const int* ld,

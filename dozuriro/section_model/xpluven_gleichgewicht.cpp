@@ -13,43 +13,51 @@ namespace {
 
 // Weighted residual of the resultants against the scaled target (n equations); 0 when the
 // resultants cannot be computed (then all residuals are 0).
-int Gleichgewicht_Residuen(int n, const double* x, double* f)
+inline int Gleichgewicht_Residuen(int n, const double* x, double* f)
 {
     const PluvenSolverKontext& k = Pluven_Kontext;
     const PluvenDehnungsvektor v = Pluven_Variablen_To_Vektor(x, n);
     PluvenResultanten r;
+#pragma GCC unroll 4
     for (int i = 0; i < n; ++i) f[i] = 0.0;
     if (!Pluven_Calc_Resultanten(k.q, &v, k.faktor, &r)) return 0;
     const PluvenResultanten b = Pluven_Bezug_Resultanten(&r);
     const double* t = &k.ziel->N;
     const double werte[4] = {b.N, b.My, b.Mz, b.R4};
+#pragma GCC unroll 4
     for (int i = 0; i < n; ++i) f[i] = werte[i] * k.w[i] - t[i];
     return 1;
 }
 
 // Jacobian columns: row j of the tangent matrix transformed like the residual, column 0 negated
 // (x0 = -eps0); all 0 when the matrix cannot be computed.
-void Gleichgewicht_Jacobi(int n, const double* x, double* fjac, int ld)
+inline void Gleichgewicht_Jacobi(int n, const double* x, double* fjac, int ld)
 {
     const PluvenSolverKontext& k = Pluven_Kontext;
     const PluvenDehnungsvektor v = Pluven_Variablen_To_Vektor(x, n);
     PluvenResultantenMatrix m;
     const int ok = Pluven_Calc_Resultanten_Steifigkeit(k.q, &v, k.faktor, &m);
+#pragma GCC unroll 4
     for (int j = 0; j < n; ++j) {
         double* col = fjac + j * ld;
         const double* d = m.k[j];
         const double s = j == 0 ? -1.0 : 1.0;
         const double werte[4] = {d[0], d[1] - k.z_r * d[0], d[2] + k.y_r * d[0], d[3]};
+#pragma GCC unroll 4
         for (int i = 0; i < n; ++i) col[i] = ok ? s * werte[i] * k.w[i] : 0.0;
     }
 }
 
-void Residuum(int n, const double* x, double* f, double* fjac, int ld, int* request)
+// The residual of three or four variables, the dimension fixed so that the short loops unroll.
+template <int N>
+__attribute__((flatten)) void Residuum(const double* x, double* f, double* fjac, int ld, int* request)
 {
+    const int n = N;
     if (*request == 1) {
         Pluven_Zaehle_Residuum();
         if (!Gleichgewicht_Residuen(n, x, f)) return;
         double s = 0.0;
+#pragma GCC unroll 4
         for (int i = 0; i < n; ++i) s += f[i] * f[i];
         if (s <= Pluven_Kontext.toleranz2) *request = -1;
     } else if (*request == 2) {
@@ -64,21 +72,20 @@ void Pluven_Residuum_Gleichgewicht(const int* n, const double* x, double* f, dou
                                    int* request)
 {
     (void)n;
-    Residuum(3, x, f, fjac, *ld, request);
+    Residuum<3>(x, f, fjac, *ld, request);
 }
 
 void Pluven_Residuum_Gleichgewicht_4(const int* n, const double* x, double* f, double* fjac, const int* ld,
                                      int* request)
 {
     (void)n;
-    Residuum(4, x, f, fjac, *ld, request);
+    Residuum<4>(x, f, fjac, *ld, request);
 }
 
-void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target)
+void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target, const PluvenQuerschnittswerte* werte)
 {
     PluvenSolverKontext& k = Pluven_Kontext;
-    PluvenQuerschnittswerte w;
-    Pluven_Calc_Querschnittswerte(k.q, PLUVEN_WAHL_ALLE, 3, &w);
+    const PluvenQuerschnittswerte& w = *werte;
     const double my = target->My - w.w_s * target->N, mz = target->Mz + w.u_s * target->N;
     const double a = w.A > 0.0 ? 1.0 / w.A : 1.0;
     const double i = std::sqrt(w.I1 * w.I1 + w.I2 * w.I2);
@@ -94,21 +101,25 @@ void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target)
     k.w[3] = std::sqrt(c / s);
 }
 
-void Pluven_Calc_Startzustand(const PluvenResultanten* target, PluvenDehnungsvektor* out)
+void Pluven_Calc_Startzustand(const PluvenResultanten* target, const PluvenQuerschnittswerte* werte,
+                              PluvenDehnungsvektor* out)
 {
     PluvenSolverKontext& k = Pluven_Kontext;
     PluvenQuerschnitt* q = k.q;
     *out = PluvenDehnungsvektor{0.0, 0.0, 0.0, 0.0};
     double dn = target->N, dmy = target->My, dmz = target->Mz;
     PluvenQuerschnittswerte w;
-    Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 2, &w);
+    if (werte)
+        w = *werte;
+    else
+        Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 2, &w);
     PluvenSolverSettings s;
     Pluven_Get_Solver_Settings(&s);
 
     bool begonnen = false;
     if (s.s2 != 0.0 || s.s3 != 0.0) {
         double p[4];
-        Pluven_Calc_Mittlere_Vordehnung(q, PLUVEN_WAHL_ALLE, p);
+        Pluven_Mittlere_Vordehnung_Flaeche(q, PLUVEN_WAHL_ALLE, &w.A, p);
         if (-s.s2 * p[1] != 0.0 || -s.s3 * p[2] != 0.0) {
             *out = PluvenDehnungsvektor{p[0], -s.s2 * p[1], -s.s3 * p[2], 0.0};
             begonnen = true;
@@ -157,15 +168,17 @@ void Pluven_Calc_Startzustand(const PluvenResultanten* target, PluvenDehnungsvek
     Pluven_Add_Dehnungsvektoren(out, &ebene, out);
 }
 
-PluvenResultanten Pluven_Gewichtetes_Ziel(PluvenQuerschnitt* q, const PluvenResultanten* target)
+PluvenResultanten Pluven_Gewichtetes_Ziel(PluvenQuerschnitt* q, const PluvenResultanten* target,
+                                          PluvenQuerschnittswerte* werte)
 {
     PluvenSolverKontext& k = Pluven_Kontext;
     k.q = q;
     PluvenQuerschnittswerte w;
-    Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 1, &w);
+    Pluven_Calc_Querschnittswerte(q, PLUVEN_WAHL_ALLE, 3, &w);
+    if (werte) *werte = w;
     k.y_r = w.u_s;
     k.z_r = w.w_s;
-    Pluven_Calc_Residuum_Gewichte(target);
+    Pluven_Calc_Residuum_Gewichte(target, &w);
     const PluvenResultanten b = Pluven_Bezug_Resultanten(target);
     return PluvenResultanten{b.N * k.w[0], b.My * k.w[1], b.Mz * k.w[2], b.R4 * k.w[3]};
 }
@@ -189,9 +202,10 @@ int Pluven_Solve_Gleichgewicht(PluvenQuerschnitt* q, const PluvenResultanten* ta
     PluvenResultanten ungewichtet = *target;
     if (n == 3) ungewichtet.R4 = 0.0;
     k.faktor = faktor;
-    const PluvenResultanten t = Pluven_Gewichtetes_Ziel(q, &ungewichtet);
+    PluvenQuerschnittswerte werte;
+    const PluvenResultanten t = Pluven_Gewichtetes_Ziel(q, &ungewichtet, &werte);
     k.ziel = &t;
-    if (!(flags & PLUVEN_MIT_START)) Pluven_Calc_Startzustand(&ungewichtet, &erg->v);
+    if (!(flags & PLUVEN_MIT_START)) Pluven_Calc_Startzustand(&ungewichtet, &werte, &erg->v);
 
     double x[4], f[4] = {0.0, 0.0, 0.0, 0.0}, fjac[16], wa[34];
     Pluven_Vektor_To_Variablen(&erg->v, n, x);

@@ -99,21 +99,25 @@ inline void Randwerte_Aus(double eps0, double kappa, double lo, double hi, Randw
         *out = Randwerte{e_hi, hi, e_lo, lo};
 }
 
-// Gruppen_Dehnung for a group whose plane is not the vector's own.
+// Gruppen_Dehnung for a group whose plane is not the vector's own. A plane turned further is
+// measured along the turned axis from the given coordinates, as the turn would place the nodes,
+// without turning the whole section there and back.
 __attribute__((noinline)) int Gruppen_Dehnung_Wirksam(PluvenQuerschnitt* q, const PluvenQuerschnittsgruppe* g,
                                                       const PluvenDehnungsvektor* v, int mit_linie, Randwerte* out)
 {
     PluvenWirksameEbene we;
     Pluven_Wirksame_Ebene(q, g->linie, g, v, mit_linie, &we);
-    const bool drehen = Pluven_Ebene_Gedreht(&we.ebene);
-    PluvenDrehung d;
-    if (drehen)
-        Pluven_Drehe_Querschnitt(q, we.ebene.alpha, &d);
-    else
-        Pluven_Knoten_Anwenden(q);
     double lo = 0.0, hi = 0.0;
-    const int ok = Ausdehnung(g, &lo, &hi);
-    if (drehen) Pluven_Drehung_Zurueck(q, &d);
+    int ok;
+    if (Pluven_Ebene_Gedreht(&we.ebene)) {
+        Pluven_Update_Querschnitt(q, 0);
+        double c, s;
+        Pluven_Kosinus_Sinus(q->system.theta + we.ebene.alpha, &c, &s);
+        ok = Ausdehnung(g, &lo, &hi, Projektion{c, s, q->system.y0, q->system.z0});
+    } else {
+        Pluven_Knoten_Anwenden(q);
+        ok = Ausdehnung(g, &lo, &hi);
+    }
     if (!ok) return 0;
     Randwerte_Aus(we.ebene.eps0, we.ebene.kappa, lo, hi, out);
     return 1;

@@ -3,6 +3,7 @@
 #define DZ_XPLUVEN_INTERN_H
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "dozuriro/section_model/xpluven.h"
@@ -26,12 +27,40 @@ inline int Pluven_Material_Art(const PluvenSpannungsdehnungslinie* l)
 int Pluven_Linie_Betonartig(const PluvenSpannungsdehnungslinie* l);
 // Angle moved into [0, 2 pi).
 double Pluven_Winkel_Positiv(double a);
-// cos a and sin a as std::cos and std::sin give them; the last four angles are remembered (the
-// evaluations of one plane turn nodes and results by the same angle again and again).
-void Pluven_Kosinus_Sinus(double a, double* c, double* s);
+// cos a and sin a as std::cos and std::sin give them: the angle +0 at once, else one of the last
+// four angles remembered (the evaluations of one plane turn nodes and results by the same angle
+// again and again) or computed and remembered.
+struct PluvenWinkelWert {
+    uint64_t bits;
+    double c, s;
+};
+extern PluvenWinkelWert Pluven_Winkel_Gemerkt[4];
+void Pluven_Kosinus_Sinus_Merken(double a, uint64_t bits, double* c, double* s);
+inline void Pluven_Kosinus_Sinus(double a, double* c, double* s)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    if (bits == 0) {
+        *c = 1.0;
+        *s = 0.0;
+        return;
+    }
+    for (const PluvenWinkelWert& w : Pluven_Winkel_Gemerkt)
+        if (w.bits == bits) {
+            *c = w.c;
+            *s = w.s;
+            return;
+        }
+    Pluven_Kosinus_Sinus_Merken(a, bits, c, s);
+}
 
 // First segment whose upper bound is not below the strain; null above the last bound.
-const PluvenSegment* Pluven_Find_Segment(const PluvenGesetz* g, double eps);
+inline const PluvenSegment* Pluven_Find_Segment(const PluvenGesetz* g, double eps)
+{
+    for (int i = 0; i < g->anzahl; ++i)
+        if (g->segmente[i].bis >= eps) return &g->segmente[i];
+    return nullptr;
+}
 // Stress and tangent of a segment at a strain inside it (a negative type gives 0 and 0); inline
 // for the kernels.
 inline double Pluven_Segment_Spannung(const PluvenSegment* s, double eps)
@@ -176,7 +205,11 @@ int Pluven_Vierte_Komponente(PluvenQuerschnitt* q);
 void Pluven_Vektor_To_Variablen(const PluvenDehnungsvektor* v, int n, double* x);
 PluvenDehnungsvektor Pluven_Variablen_To_Vektor(const double* x, int n);
 // Moments about the context's reference point.
-PluvenResultanten Pluven_Bezug_Resultanten(const PluvenResultanten* r);
+inline PluvenResultanten Pluven_Bezug_Resultanten(const PluvenResultanten* r)
+{
+    const PluvenSolverKontext& k = Pluven_Kontext;
+    return PluvenResultanten{r->N, r->My - k.z_r * r->N, r->Mz + k.y_r * r->N, r->R4};
+}
 // (T.R)/(T.T) over the first n components; 0 when T is 0, 1e10 when it would be larger.
 double Pluven_Lastfaktor(const PluvenResultanten* t, const PluvenResultanten* r, int n);
 // Tolerance and iteration limit of a record, or the defaults.
@@ -203,11 +236,20 @@ struct PluvenSkalierung {
 };
 PluvenSkalierung Pluven_Schaetze_Skalierung(PluvenQuerschnitt* q, const PluvenResultanten* t, double faktor);
 
-void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target);
+// Pluven_Calc_Mittlere_Vordehnung with the area of the mask's groups known (the sum of their
+// areas in their order, as the section values give it), null: integrated here.
+int Pluven_Mittlere_Vordehnung_Flaeche(PluvenQuerschnitt* q, int mask, const double* flaeche, double* out);
+// Residual weights for the target from the section values of every group (stage 3).
+void Pluven_Calc_Residuum_Gewichte(const PluvenResultanten* target, const PluvenQuerschnittswerte* werte);
 // The context's section, the centroid as reference point and the weights for the target;
-// returns the weighted target about the centroid.
-PluvenResultanten Pluven_Gewichtetes_Ziel(PluvenQuerschnitt* q, const PluvenResultanten* target);
-void Pluven_Calc_Startzustand(const PluvenResultanten* target, PluvenDehnungsvektor* out);
+// returns the weighted target about the centroid. The section values of every group (stage 3)
+// it takes them from go to `werte` when given (the section unchanged, they serve the start).
+PluvenResultanten Pluven_Gewichtetes_Ziel(PluvenQuerschnitt* q, const PluvenResultanten* target,
+                                          PluvenQuerschnittswerte* werte = nullptr);
+// Start state for the target from the section values of every group (stage 2 or more; null:
+// computed here).
+void Pluven_Calc_Startzustand(const PluvenResultanten* target, const PluvenQuerschnittswerte* werte,
+                              PluvenDehnungsvektor* out);
 void Pluven_Calc_Richtungsbasis(void);
 void Pluven_Estimate_Dehnungsbereich(const PluvenResultanten* target, double faktor, double y_r, double z_r,
                                      PluvenBereichsAnfrage* out);

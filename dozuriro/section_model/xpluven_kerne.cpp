@@ -4,6 +4,7 @@
 // (constant stress) or by Gauss-Legendre (3 points on lines and edges, 5 in the circle angle).
 // Nothing is allocated.
 #include <cmath>
+#include <type_traits>
 
 #include "juvlib/juv_ptrarray.h"
 #include "dozuriro/section_model/xpluven.h"
@@ -32,9 +33,11 @@ const PluvenVordehnung* Zaehlende_Vordehnung(const PluvenVordehnung* p)
 
 // Adds f times the sums: N, M1 = int sigma w, M2 = -int sigma u, and with a prestrain plane
 // ev = c + pu u + pw w the fourth resultant, row and column in closed form.
-inline __attribute__((always_inline)) void Eintragen(PluvenResultantenMatrix* acc, const Summen& s, double f, int mask,
+template <int MASKE>
+inline __attribute__((always_inline)) void Eintragen(PluvenResultantenMatrix* acc, const Summen& s, double f,
                                                    const PluvenVordehnung* p)
 {
+    const int mask = MASKE;
     const double c = p ? p->e0 : 0.0, pu = p ? p->ey : 0.0, pw = p ? p->ez : 0.0;
     if (mask & PLUVEN_MIT_RESULTANTEN) {
         acc->r.N += f * s.n;
@@ -68,11 +71,45 @@ inline __attribute__((always_inline)) void Eintragen(PluvenResultantenMatrix* ac
     k[3][3] -= f * dev2;
 }
 
+// Stress and tangent for a segment of the type TYP (1 linear, 2 parabola; -1 any, the general
+// forms): the same values as Pluven_Segment_Spannung and Pluven_Segment_Tangente.
+template <int TYP>
+inline double Spannung(const PluvenSegment* s, double eps)
+{
+    if (TYP == 1) return s->sigma0 + s->amp * ((eps - s->von) * s->skala);
+    if (TYP == 2) {
+        const double xi = (eps - s->von) * s->skala;
+        return s->sigma0 + s->amp * (xi * (2.0 - xi));
+    }
+    return Pluven_Segment_Spannung(s, eps);
+}
+
+template <int TYP>
+inline double Tangente(const PluvenSegment* s, double eps)
+{
+    if (TYP == 1) return s->amp * s->skala * 1.0;
+    if (TYP == 2) return s->amp * s->skala * (2.0 * (1.0 - (eps - s->von) * s->skala));
+    return Pluven_Segment_Tangente(s, eps);
+}
+
+// Calls `gauss` with the segment's type as a constant where the law has a form of its own, so
+// that the points of a piece do not choose the formula one by one.
+template <class G>
+inline __attribute__((always_inline)) void Nach_Typ(const PluvenSegment* s, G&& gauss)
+{
+    switch (s->typ) {
+    case 1: gauss(std::integral_constant<int, 1>()); break;
+    case 2: gauss(std::integral_constant<int, 2>()); break;
+    default: gauss(std::integral_constant<int, -1>()); break;
+    }
+}
+
 // Cuts the straight path (ua, wa) -> (ub, wb), ua <= ub, at the segment bounds and hands every
 // piece with a stress to `stueck`(segment, u1, w1, u2, w2). A strain equal to a bound belongs to
 // that segment unless the path goes on above it; the rest above the last bound carries nothing.
 template <class F>
-void Pfad(const PluvenGesetz* g, double ua, double wa, double ub, double wb, F&& stueck)
+inline __attribute__((always_inline)) void Pfad(const PluvenGesetz* g, double ua, double wa, double ub, double wb,
+                                                F&& stueck)
 {
     const double eps0 = g->ebene.eps0, kappa = g->ebene.kappa;
     const double eb = eps0 + kappa * ub;
@@ -95,14 +132,13 @@ void Pfad(const PluvenGesetz* g, double ua, double wa, double ub, double wb, F&&
     }
 }
 
-}  // namespace
-
-int Pluven_Integriere_Punkte(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
-                             PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+template <int MASKE>
+int Punkte_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f, PluvenResultantenMatrix* acc,
+                const PluvenVordehnung* p)
 {
     const PluvenVordehnung* vd = Zaehlende_Vordehnung(p);
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
-    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
+    const bool matrix = (MASKE & PLUVEN_MIT_MATRIX) != 0;
     int n;
     void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
     for (int i = 0; i < n; ++i) {
@@ -115,16 +151,17 @@ int Pluven_Integriere_Punkte(const PluvenGesetz* law, const PluvenQuerschnittsgr
         const double sigma = Pluven_Segment_Spannung(s, eps) * a;
         const double D = matrix ? Pluven_Segment_Tangente(s, eps) * a : 0.0;
         const Summen sm = {sigma, sigma * u, sigma * w, D, D * u, D * w, D * u * w, D * u * u, D * w * w};
-        Eintragen(acc, sm, f, mask, vd);
+        Eintragen<MASKE>(acc, sm, f, vd);
     }
     return 1;
 }
 
-int Pluven_Integriere_Linien(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
-                             PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung*)
+template <int MASKE>
+int Linien_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f, PluvenResultantenMatrix* acc,
+                const PluvenVordehnung*)
 {
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
-    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
+    const bool matrix = (MASKE & PLUVEN_MIT_MATRIX) != 0;
     int n;
     void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
     for (int i = 0; i < n; ++i) {
@@ -147,34 +184,39 @@ int Pluven_Integriere_Linien(const PluvenGesetz* law, const PluvenQuerschnittsgr
                      sm.su += s->sigma0 * l * 0.5 * (u1 + u2);
                      return;
                  }
-                 for (int k = 0; k < 3; ++k) {
-                     const double u = u1 + P3[k] * (u2 - u1), w = w1 + P3[k] * (w2 - w1);
-                     const double eps = eps0 + kappa * u, gl = G3[k] * l;
-                     const double sigma = Pluven_Segment_Spannung(s, eps) * gl;
-                     sm.n += sigma;
-                     sm.su += sigma * u;
-                     sm.sw += sigma * w;
-                     if (!matrix) continue;
-                     const double D = Pluven_Segment_Tangente(s, eps) * gl;
-                     sm.d += D;
-                     sm.du += D * u;
-                     sm.dw += D * w;
-                     sm.duw += D * u * w;
-                     sm.duu += D * u * u;
-                     sm.dww += D * w * w;
-                 }
+                 Nach_Typ(s, [&](auto typ) {
+                     constexpr int TYP = decltype(typ)::value;
+#pragma GCC unroll 3
+                     for (int k = 0; k < 3; ++k) {
+                         const double u = u1 + P3[k] * (u2 - u1), w = w1 + P3[k] * (w2 - w1);
+                         const double eps = eps0 + kappa * u, gl = G3[k] * l;
+                         const double sigma = Spannung<TYP>(s, eps) * gl;
+                         sm.n += sigma;
+                         sm.su += sigma * u;
+                         sm.sw += sigma * w;
+                         if (!matrix) continue;
+                         const double D = Tangente<TYP>(s, eps) * gl;
+                         sm.d += D;
+                         sm.du += D * u;
+                         sm.dw += D * w;
+                         sm.duw += D * u * w;
+                         sm.duu += D * u * u;
+                         sm.dww += D * w * w;
+                     }
+                 });
              });
-        Eintragen(acc, sm, f * e->dicke, mask, nullptr);
+        Eintragen<MASKE>(acc, sm, f * e->dicke, nullptr);
     }
     return 1;
 }
 
-int Pluven_Integriere_Flaeche(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
-                              PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+template <int MASKE>
+int Flaeche_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f, PluvenResultantenMatrix* acc,
+                 const PluvenVordehnung* p)
 {
     const PluvenVordehnung* vd = Zaehlende_Vordehnung(p);
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
-    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
+    const bool matrix = (MASKE & PLUVEN_MIT_MATRIX) != 0;
     int n;
     void* const* eintraege = Pluven_Eintraege(g->eintraege, &n);
     for (int i = 0; i < n; ++i) {
@@ -202,30 +244,35 @@ int Pluven_Integriere_Flaeche(const PluvenGesetz* law, const PluvenQuerschnittsg
                      sm.su += s0 * du * ((u1 + u2) * (w1 + w2) + u1 * w1 + u2 * w2) / 6.0;
                      return;
                  }
-                 for (int k = 0; k < 3; ++k) {
-                     const double u = u1 + P3[k] * du, w = w1 + P3[k] * (w2 - w1);
-                     const double eps = eps0 + kappa * u, gd = G3[k] * du;
-                     const double sigma = Pluven_Segment_Spannung(seg, eps) * gd;
-                     sm.n += sigma * w;
-                     sm.sw += sigma * w * w / 2.0;
-                     sm.su += sigma * w * u;
-                     if (!matrix) continue;
-                     const double D = Pluven_Segment_Tangente(seg, eps) * gd;
-                     sm.d += D * w;
-                     sm.dw += D * w * w / 2.0;
-                     sm.du += D * w * u;
-                     sm.duw += D * w * w * u / 2.0;
-                     sm.duu += D * w * u * u;
-                     sm.dww += D * w * w * w / 3.0;
-                 }
+                 Nach_Typ(seg, [&](auto typ) {
+                     constexpr int TYP = decltype(typ)::value;
+#pragma GCC unroll 3
+                     for (int k = 0; k < 3; ++k) {
+                         const double u = u1 + P3[k] * du, w = w1 + P3[k] * (w2 - w1);
+                         const double eps = eps0 + kappa * u, gd = G3[k] * du;
+                         const double sigma = Spannung<TYP>(seg, eps) * gd;
+                         sm.n += sigma * w;
+                         sm.sw += sigma * w * w / 2.0;
+                         sm.su += sigma * w * u;
+                         if (!matrix) continue;
+                         const double D = Tangente<TYP>(seg, eps) * gd;
+                         sm.d += D * w;
+                         sm.dw += D * w * w / 2.0;
+                         sm.du += D * w * u;
+                         sm.duw += D * w * w * u / 2.0;
+                         sm.duu += D * w * u * u;
+                         sm.dww += D * w * w * w / 3.0;
+                     }
+                 });
              });
-        Eintragen(acc, sm, -s * f, mask, vd);
+        Eintragen<MASKE>(acc, sm, -s * f, vd);
     }
     return 1;
 }
 
-int Pluven_Integriere_Kreis(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
-                            PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung*)
+template <int MASKE>
+int Kreis_Kern(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f, PluvenResultantenMatrix* acc,
+               const PluvenVordehnung*)
 {
     double r = g->radius;
     if (r == 0.0 || !g->mitte) return 1;
@@ -234,7 +281,7 @@ int Pluven_Integriere_Kreis(const PluvenGesetz* law, const PluvenQuerschnittsgru
         f = -f;
     }
     const double eps0 = law->ebene.eps0, kappa = law->ebene.kappa;
-    const bool matrix = (mask & PLUVEN_MIT_MATRIX) != 0;
+    const bool matrix = (MASKE & PLUVEN_MIT_MATRIX) != 0;
     const double uc = g->mitte->y_akt, wc = g->mitte->z_akt;
     const double e_ende = eps0 + kappa * (uc + r);
     double ce = eps0 + kappa * (uc - r), ts = 0.0;
@@ -281,6 +328,41 @@ int Pluven_Integriere_Kreis(const PluvenGesetz* law, const PluvenQuerschnittsgru
     sm.dw = wc * sm.d;
     sm.duw = wc * sm.du;
     sm.dww = wc * wc * sm.d + cc_d / 3.0;
-    Eintragen(acc, sm, f, mask, nullptr);
+    Eintragen<MASKE>(acc, sm, f, nullptr);
     return 1;
+}
+
+typedef int (*Kern)(const PluvenGesetz*, const PluvenQuerschnittsgruppe*, double, PluvenResultantenMatrix*,
+                    const PluvenVordehnung*);
+
+// Every kernel compiled for the four masks, chosen by the two mask bits (resultants, matrix).
+const Kern PUNKTE[4] = {Punkte_Kern<0>, Punkte_Kern<1>, Punkte_Kern<2>, Punkte_Kern<3>};
+const Kern FLAECHE[4] = {Flaeche_Kern<0>, Flaeche_Kern<1>, Flaeche_Kern<2>, Flaeche_Kern<3>};
+const Kern KREIS[4] = {Kreis_Kern<0>, Kreis_Kern<1>, Kreis_Kern<2>, Kreis_Kern<3>};
+const Kern LINIEN[4] = {Linien_Kern<0>, Linien_Kern<1>, Linien_Kern<2>, Linien_Kern<3>};
+
+}  // namespace
+
+int Pluven_Integriere_Punkte(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
+                             PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+{
+    return PUNKTE[mask & 3](law, g, f, acc, p);
+}
+
+int Pluven_Integriere_Flaeche(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
+                              PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+{
+    return FLAECHE[mask & 3](law, g, f, acc, p);
+}
+
+int Pluven_Integriere_Kreis(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
+                            PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+{
+    return KREIS[mask & 3](law, g, f, acc, p);
+}
+
+int Pluven_Integriere_Linien(const PluvenGesetz* law, const PluvenQuerschnittsgruppe* g, double f,
+                             PluvenResultantenMatrix* acc, int mask, const PluvenVordehnung* p)
+{
+    return LINIEN[mask & 3](law, g, f, acc, p);
 }

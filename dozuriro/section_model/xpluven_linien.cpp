@@ -385,13 +385,6 @@ int Pluven_Linie_Betonartig(const PluvenSpannungsdehnungslinie* l)
     return l && l->par.epsu < 0.0;
 }
 
-const PluvenSegment* Pluven_Find_Segment(const PluvenGesetz* g, double eps)
-{
-    for (int i = 0; i < g->anzahl; ++i)
-        if (g->segmente[i].bis >= eps) return &g->segmente[i];
-    return nullptr;
-}
-
 // ---- lines -------------------------------------------------------------------------------------
 
 PluvenSpannungsdehnungslinie* Pluven_Create_Spannungsdehnungslinie(int32_t id, uint32_t typ, const char* name,

@@ -95,12 +95,6 @@ PluvenDehnungsvektor Pluven_Variablen_To_Vektor(const double* x, int n)
     return PluvenDehnungsvektor{alpha_gemerkt, -x[0], kappa_gemerkt, n == 4 ? x[3] : 0.0};
 }
 
-PluvenResultanten Pluven_Bezug_Resultanten(const PluvenResultanten* r)
-{
-    const PluvenSolverKontext& k = Pluven_Kontext;
-    return PluvenResultanten{r->N, r->My - k.z_r * r->N, r->Mz + k.y_r * r->N, r->R4};
-}
-
 double Pluven_Lastfaktor(const PluvenResultanten* t, const PluvenResultanten* r, int n)
 {
     const double* a = &t->N;

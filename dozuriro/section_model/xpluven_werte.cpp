@@ -82,30 +82,37 @@ void Punkt_Der_Resultante(const PluvenResultanten& r, double* n, double* y, doub
 
 }  // namespace
 
-int Pluven_Calc_Gruppe_Querschnittswerte(PluvenQuerschnitt* q, int stufe, const PluvenQuerschnittsgruppe* g,
-                                         PluvenQuerschnittswerte* out)
+namespace {
+
+// The parts of a group's section values: the ones in the current system (A, first moments and
+// u-moments), the one in the system turned by pi/2 (Iww, the caller has turned it), the
+// prestrain moment (its own turn).
+enum { WERTE_AKTUELL, WERTE_GEDREHT, WERTE_VORDEHNUNG };
+
+int Gruppenwerte_Teil(PluvenQuerschnitt* q, int stufe, const PluvenQuerschnittsgruppe* g, int teil,
+                      PluvenQuerschnittswerte* out)
 {
-    if (!q || !g || !out) return 0;
-    if (g->art < PLUVEN_PUNKTE || g->art > PLUVEN_LINIEN) return 0;
     const double w = g->hook.faktor;
     PluvenResultanten r;
-    int ok = Pseudo(q, &Pluven_Einheitsgesetz, g, w, &r);
-    out->A += r.N;
-    if (stufe >= 1) {
-        out->u_s += -r.Mz;
-        out->w_s += r.My;
-    }
-    if (stufe >= 2) {
-        ok &= Pseudo(q, &Pluven_Lineargesetz, g, w, &r);
-        out->Iuu += -r.Mz;
-        out->Iuw += r.My;
-        PluvenDrehung d;
-        Pluven_Drehe_Querschnitt(q, M_PI / 2.0, &d);  // u now runs along w
-        ok &= Pseudo(q, &Pluven_Lineargesetz, g, w, &r);
-        out->Iww += -r.Mz;
-        Pluven_Drehung_Zurueck(q, &d);
-    }
-    if (stufe >= 3 && Pluven_Is_Gruppe_Vordehnung_Aktiv(&g->vordehnung)) {
+    int ok = 1;
+    if (teil == WERTE_AKTUELL) {
+        ok = Pseudo(q, &Pluven_Einheitsgesetz, g, w, &r);
+        out->A += r.N;
+        if (stufe >= 1) {
+            out->u_s += -r.Mz;
+            out->w_s += r.My;
+        }
+        if (stufe >= 2) {
+            ok &= Pseudo(q, &Pluven_Lineargesetz, g, w, &r);
+            out->Iuu += -r.Mz;
+            out->Iuw += r.My;
+        }
+    } else if (teil == WERTE_GEDREHT) {
+        if (stufe >= 2) {
+            ok = Pseudo(q, &Pluven_Lineargesetz, g, w, &r);  // u now runs along w
+            out->Iww += -r.Mz;
+        }
+    } else if (stufe >= 3 && Pluven_Is_Gruppe_Vordehnung_Aktiv(&g->vordehnung)) {
         PluvenVordehnung p;
         Pluven_Transform_Vordehnung(&g->vordehnung, q->system.y0, q->system.z0, q->system.theta, &p);
         const double richtung =
@@ -117,11 +124,60 @@ int Pluven_Calc_Gruppe_Querschnittswerte(PluvenQuerschnitt* q, int stufe, const 
             Pluven_Drehe_Querschnitt(q, richtung, &d);
             Pluven_Transform_Vordehnung(&p, 0.0, 0.0, richtung, &p);
         }
-        ok &= Pseudo(q, &Pluven_Vordehnungsgesetz, g, w, &r, &p);
+        ok = Pseudo(q, &Pluven_Vordehnungsgesetz, g, w, &r, &p);
         out->Ivv += r.R4;
         if (drehen) Pluven_Drehung_Zurueck(q, &d);
     }
     return ok;
+}
+
+// The part `teil` of the section values of the groups of the mask (every group for a null
+// mask pointer: the one group g), the section turned by pi/2 for the turned part.
+int Werte_Teil(PluvenQuerschnitt* q, int stufe, const int* mask, const PluvenQuerschnittsgruppe* g, int teil,
+               PluvenQuerschnittswerte* out)
+{
+    PluvenDrehung d;
+    if (teil == WERTE_GEDREHT) {
+        if (stufe < 2) return 1;
+        Pluven_Drehe_Querschnitt(q, M_PI / 2.0, &d);
+    }
+    int ok = 1;
+    if (!mask) {
+        ok = Gruppenwerte_Teil(q, stufe, g, teil, out);
+    } else {
+        const int n = Pluven_Count_Querschnittsgruppen(q);
+        for (int i = 0; i < n; ++i) {
+            const PluvenQuerschnittsgruppe* gi = Pluven_Get_Querschnittsgruppe(q, i);
+            if (!Gewaehlt(gi, *mask) || gi->hook.faktor == 0.0) continue;
+            if (gi->art < PLUVEN_PUNKTE || gi->art > PLUVEN_LINIEN)
+                ok = 0;  // a kind without a kernel
+            else
+                ok &= Gruppenwerte_Teil(q, stufe, gi, teil, out);
+        }
+    }
+    if (teil == WERTE_GEDREHT) Pluven_Drehung_Zurueck(q, &d);
+    return ok;
+}
+
+// The three parts one after the other: each field sums the groups in their order as a walk
+// group by group would, and the section is turned by pi/2 once instead of once per group.
+int Werte(PluvenQuerschnitt* q, int stufe, const int* mask, const PluvenQuerschnittsgruppe* g,
+          PluvenQuerschnittswerte* out)
+{
+    int ok = Werte_Teil(q, stufe, mask, g, WERTE_AKTUELL, out);
+    ok &= Werte_Teil(q, stufe, mask, g, WERTE_GEDREHT, out);
+    ok &= Werte_Teil(q, stufe, mask, g, WERTE_VORDEHNUNG, out);
+    return ok;
+}
+
+}  // namespace
+
+int Pluven_Calc_Gruppe_Querschnittswerte(PluvenQuerschnitt* q, int stufe, const PluvenQuerschnittsgruppe* g,
+                                         PluvenQuerschnittswerte* out)
+{
+    if (!q || !g || !out) return 0;
+    if (g->art < PLUVEN_PUNKTE || g->art > PLUVEN_LINIEN) return 0;
+    return Werte(q, stufe, nullptr, g, out);
 }
 
 int Pluven_Calc_Querschnittswerte(PluvenQuerschnitt* q, int mask, int stufe, PluvenQuerschnittswerte* out)
@@ -131,13 +187,7 @@ int Pluven_Calc_Querschnittswerte(PluvenQuerschnitt* q, int mask, int stufe, Plu
     if (!q) return 0;
     if (stufe <= 0) stufe = 1000;
     Pluven_Update_Querschnitt(q, 0);
-    int ok = 1;
-    const int n = Pluven_Count_Querschnittsgruppen(q);
-    for (int i = 0; i < n; ++i) {
-        const PluvenQuerschnittsgruppe* g = Pluven_Get_Querschnittsgruppe(q, i);
-        if (Gewaehlt(g, mask) && g->hook.faktor != 0.0)
-            ok &= Pluven_Calc_Gruppe_Querschnittswerte(q, stufe, g, out);
-    }
+    int ok = Werte(q, stufe, &mask, nullptr, out);
     if (out->A != 0.0) {
         out->u_s /= out->A;
         out->w_s /= out->A;
@@ -148,10 +198,15 @@ int Pluven_Calc_Querschnittswerte(PluvenQuerschnitt* q, int mask, int stufe, Plu
 
 int Pluven_Calc_Mittlere_Vordehnung(PluvenQuerschnitt* q, int mask, double* out)
 {
+    return Pluven_Mittlere_Vordehnung_Flaeche(q, mask, nullptr, out);
+}
+
+int Pluven_Mittlere_Vordehnung_Flaeche(PluvenQuerschnitt* q, int mask, const double* flaeche, double* out)
+{
     if (!q || !out) return 0;
     out[0] = out[1] = out[2] = out[3] = 0.0;
     Pluven_Update_Querschnitt(q, 0);
-    double A = 0.0, S0 = 0.0, S1 = 0.0, S2 = 0.0;
+    double A = flaeche ? *flaeche : 0.0, S0 = 0.0, S1 = 0.0, S2 = 0.0;
     int ok = 1;
     const int n = Pluven_Count_Querschnittsgruppen(q);
     for (int i = 0; i < n; ++i) {
@@ -159,11 +214,12 @@ int Pluven_Calc_Mittlere_Vordehnung(PluvenQuerschnitt* q, int mask, double* out)
         if (!Gewaehlt(g, mask) || g->hook.faktor == 0.0) continue;
         const double w = g->hook.faktor;
         PluvenResultanten r;
-        if (!Pseudo(q, &Pluven_Einheitsgesetz, g, w, &r)) {
-            ok = 0;
+        if (flaeche ? g->art < PLUVEN_PUNKTE || g->art > PLUVEN_LINIEN
+                    : !Pseudo(q, &Pluven_Einheitsgesetz, g, w, &r)) {
+            ok = 0;  // a kind without a kernel
             continue;
         }
-        A += r.N;
+        if (!flaeche) A += r.N;
         // The plane's strain and curvature along the current u axis; the single unbounded
         // linear segment of the pseudo-law makes the sign of the curvature harmless.
         Pluven_Vordehnungsgesetz.ebene = g->linie->gesetz.vordehnung;

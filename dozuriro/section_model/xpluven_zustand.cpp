@@ -39,24 +39,13 @@ double Pluven_Winkel_Positiv(double a)
     return a;
 }
 
-void Pluven_Kosinus_Sinus(double a, double* c, double* s)
+PluvenWinkelWert Pluven_Winkel_Gemerkt[4] = {};  // bits 0: never asked for (+0 is answered at once)
+
+void Pluven_Kosinus_Sinus_Merken(double a, uint64_t bits, double* c, double* s)
 {
-    struct Wert {
-        uint64_t bits;
-        double c, s;
-    };
-    static Wert gemerkt[4] = {{0, 1.0, 0.0}, {0, 1.0, 0.0}, {0, 1.0, 0.0}, {0, 1.0, 0.0}};  // the angle +0
     static int naechster = 0;
-    uint64_t bits;
-    std::memcpy(&bits, &a, sizeof bits);
-    for (const Wert& w : gemerkt)
-        if (w.bits == bits) {
-            *c = w.c;
-            *s = w.s;
-            return;
-        }
     const double cw = std::cos(a), sw = std::sin(a);
-    gemerkt[naechster] = Wert{bits, cw, sw};
+    Pluven_Winkel_Gemerkt[naechster] = PluvenWinkelWert{bits, cw, sw};
     naechster = (naechster + 1) & 3;
     *c = cw;
     *s = sw;

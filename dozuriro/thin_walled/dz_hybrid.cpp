@@ -7,6 +7,9 @@
 
 #include "dozuriro/thin_walled/dz_hybrid.h"
 
+// Loops over the dimension: unrolled completely where it is known at compile time (up to 4).
+#define HYBRID_ENTROLLEN _Pragma("GCC unroll 4")
+
 namespace {
 
 const double EPSMCH = DBL_EPSILON;
@@ -16,11 +19,12 @@ const double RDWARF = 3.834e-20, RGIANT = 1.304e19;
 
 // Euclidean norm without destructive underflow or overflow, the scaled sums of the small and
 // the large components.
-double Norm_Skaliert(int n, const double* x)
+__attribute__((noinline)) double Norm_Skaliert(int n, const double* x)
 {
     const double rdwarf = RDWARF, rgiant = RGIANT;
     double s1 = 0.0, s2 = 0.0, s3 = 0.0, x1max = 0.0, x3max = 0.0;
     const double agiant = rgiant / n;
+    HYBRID_ENTROLLEN
     for (int i = 0; i < n; ++i) {
         const double xabs = std::fabs(x[i]);
         if (xabs > rdwarf && xabs < agiant) {
@@ -53,10 +57,11 @@ double Norm_Skaliert(int n, const double* x)
 
 // Euclidean norm: the plain sum of squares while every component is zero or of middle size
 // (the scaled sums then hold nothing and give the same value), else the scaled sums.
-double Norm(int n, const double* x)
+inline double Norm(int n, const double* x)
 {
     const double agiant = RGIANT / n;
     double s2 = 0.0;
+    HYBRID_ENTROLLEN
     for (int i = 0; i < n; ++i) {
         const double xabs = std::fabs(x[i]);
         if (xabs > RDWARF && xabs < agiant)
@@ -68,25 +73,26 @@ double Norm(int n, const double* x)
 }
 
 // Householder QR of the n x n matrix a (no pivoting): R above the diagonal of a, its diagonal
-// in rdiag, the reflectors below; acnorm receives the column norms.
-void Qr_Faktor(int n, double* a, int lda, double* rdiag, double* acnorm)
+// in rdiag, the reflectors below.
+void Qr_Faktor(int n, double* a, int lda, double* rdiag)
 {
-    for (int j = 0; j < n; ++j) {
-        acnorm[j] = Norm(n, a + j * lda);
-        rdiag[j] = acnorm[j];
-    }
+    HYBRID_ENTROLLEN
     for (int j = 0; j < n; ++j) {
         double* aj = a + j * lda;
         double ajnorm = Norm(n - j, aj + j);
         if (ajnorm != 0.0) {
             if (aj[j] < 0.0) ajnorm = -ajnorm;
+            HYBRID_ENTROLLEN
             for (int i = j; i < n; ++i) aj[i] /= ajnorm;
             aj[j] += 1.0;
+            HYBRID_ENTROLLEN
             for (int k = j + 1; k < n; ++k) {
                 double* ak = a + k * lda;
                 double sum = 0.0;
+                HYBRID_ENTROLLEN
                 for (int i = j; i < n; ++i) sum += aj[i] * ak[i];
                 const double temp = sum / aj[j];
+                HYBRID_ENTROLLEN
                 for (int i = j; i < n; ++i) ak[i] -= temp * aj[i];
             }
         }
@@ -97,42 +103,54 @@ void Qr_Faktor(int n, double* a, int lda, double* rdiag, double* acnorm)
 // The orthogonal factor Q accumulated in place from the reflectors.
 void Q_Bilden(int n, double* q, int ldq, double* wa)
 {
-    for (int j = 1; j < n; ++j)
+    HYBRID_ENTROLLEN
+    for (int j = 1; j < n; ++j) {
+        HYBRID_ENTROLLEN
         for (int i = 0; i < j; ++i) q[i + j * ldq] = 0.0;
+    }
+    HYBRID_ENTROLLEN
     for (int l = 0; l < n; ++l) {
         const int k = n - 1 - l;
         double* qk = q + k * ldq;
+        HYBRID_ENTROLLEN
         for (int i = k; i < n; ++i) {
             wa[i] = qk[i];
             qk[i] = 0.0;
         }
         qk[k] = 1.0;
         if (wa[k] == 0.0) continue;
+        HYBRID_ENTROLLEN
         for (int j = k; j < n; ++j) {
             double* qj = q + j * ldq;
             double sum = 0.0;
+            HYBRID_ENTROLLEN
             for (int i = k; i < n; ++i) sum += qj[i] * wa[i];
             const double temp = sum / wa[k];
+            HYBRID_ENTROLLEN
             for (int i = k; i < n; ++i) qj[i] -= temp * wa[i];
         }
     }
 }
 
-// Dogleg step x for the packed upper triangle r (rows), diag and qtb within the bound delta.
-void Dogleg(int n, const double* r, const double* diag, const double* qtb, double delta, double* x, double* wa1,
+// Dogleg step x for the packed upper triangle r (rows) and qtb within the bound delta (the
+// variables unscaled).
+void Dogleg(int n, const double* r, const double* qtb, double delta, double* x, double* wa1,
             double* wa2)
 {
     // Gauss-Newton direction.
     int jj = n * (n + 1) / 2;
+    HYBRID_ENTROLLEN
     for (int k = 1; k <= n; ++k) {
         const int j = n - k;
         jj -= k;
         int l = jj + 1;
         double sum = 0.0;
+        HYBRID_ENTROLLEN
         for (int i = j + 1; i < n; ++i) sum += r[l++] * x[i];
         double temp = r[jj];
         if (temp == 0.0) {
             l = j;
+            HYBRID_ENTROLLEN
             for (int i = 0; i <= j; ++i) {
                 temp = std::fmax(temp, std::fabs(r[l]));
                 l += n - i - 1;
@@ -142,28 +160,30 @@ void Dogleg(int n, const double* r, const double* diag, const double* qtb, doubl
         }
         x[j] = (qtb[j] - sum) / temp;
     }
-    for (int j = 0; j < n; ++j) {
-        wa1[j] = 0.0;
-        wa2[j] = diag[j] * x[j];
-    }
-    const double qnorm = Norm(n, wa2);
+    HYBRID_ENTROLLEN
+    for (int j = 0; j < n; ++j) wa1[j] = 0.0;
+    const double qnorm = Norm(n, x);
     if (qnorm <= delta) return;
 
     // Scaled gradient direction.
     int l = 0;
+    HYBRID_ENTROLLEN
     for (int j = 0; j < n; ++j) {
         const double temp = qtb[j];
+        HYBRID_ENTROLLEN
         for (int i = j; i < n; ++i) wa1[i] += r[l++] * temp;
-        wa1[j] /= diag[j];
     }
     const double gnorm = Norm(n, wa1);
     double sgnorm = 0.0;
     double alpha = delta / qnorm;
     if (gnorm != 0.0) {
-        for (int j = 0; j < n; ++j) wa1[j] = (wa1[j] / gnorm) / diag[j];
+        HYBRID_ENTROLLEN
+        for (int j = 0; j < n; ++j) wa1[j] = wa1[j] / gnorm;
         l = 0;
+        HYBRID_ENTROLLEN
         for (int j = 0; j < n; ++j) {
             double sum = 0.0;
+            HYBRID_ENTROLLEN
             for (int i = j; i < n; ++i) sum += r[l++] * wa1[i];
             wa2[j] = sum;
         }
@@ -180,6 +200,7 @@ void Dogleg(int n, const double* r, const double* diag, const double* qtb, doubl
         }
     }
     const double temp = (1.0 - alpha) * std::fmin(sgnorm, delta);
+    HYBRID_ENTROLLEN
     for (int j = 0; j < n; ++j) x[j] = temp * wa1[j] + alpha * x[j];
 }
 
@@ -206,6 +227,7 @@ void R1_Update(int n, double* s, const double* u, double* v, double* w)
 {
     int jj = n * (n + 1) / 2 - 1;
     w[n - 1] = s[jj];
+    HYBRID_ENTROLLEN
     for (int nmj = 1; nmj < n; ++nmj) {
         const int j = n - 1 - nmj;
         jj -= n - j;
@@ -216,18 +238,22 @@ void R1_Update(int n, double* s, const double* u, double* v, double* w)
         v[n - 1] = sn * v[j] + c * v[n - 1];
         v[j] = tau;
         int l = jj;
+        HYBRID_ENTROLLEN
         for (int i = j; i < n; ++i, ++l) {
             const double temp = c * s[l] - sn * w[i];
             w[i] = sn * s[l] + c * w[i];
             s[l] = temp;
         }
     }
+    HYBRID_ENTROLLEN
     for (int i = 0; i < n; ++i) w[i] += v[n - 1] * u[i];
+    HYBRID_ENTROLLEN
     for (int j = 0; j < n - 1; ++j) {
         if (w[j] != 0.0) {
             double c, sn, tau;
             Rotation(s[jj], w[j], &c, &sn, &tau);
             int l = jj;
+            HYBRID_ENTROLLEN
             for (int i = j; i < n; ++i, ++l) {
                 const double temp = c * s[l] + sn * w[i];
                 w[i] = -sn * s[l] + c * w[i];
@@ -255,6 +281,7 @@ void Zurueck_Rotation(double t, double* c, double* s)
 // entries j and n-1 of the vector b.
 inline void Drehen(int n, double* aj, double* an, double* bj, double* bn, double c, double s)
 {
+    HYBRID_ENTROLLEN
     for (int i = 0; i < n; ++i) {
         const double temp = c * aj[i] - s * an[i];
         an[i] = s * aj[i] + c * an[i];
@@ -270,12 +297,14 @@ inline void Drehen(int n, double* aj, double* an, double* bj, double* bn, double
 void R1_Mal_Q(int n, double* a, int lda, double* b, const double* v, const double* w)
 {
     double* an = a + (n - 1) * lda;
+    HYBRID_ENTROLLEN
     for (int nmj = 1; nmj < n; ++nmj) {
         const int j = n - 1 - nmj;
         double c, s;
         Zurueck_Rotation(v[j], &c, &s);
         Drehen(n, a + j * lda, an, b + j, b + n - 1, c, s);
     }
+    HYBRID_ENTROLLEN
     for (int j = 0; j < n - 1; ++j) {
         double c, s;
         Zurueck_Rotation(w[j], &c, &s);
@@ -304,6 +333,7 @@ int Jacobi(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
 {
     if (f.jacobi) return Werte(f, n, x, fvec, fjac, ld, 2);
     const double eps = std::sqrt(std::fmax(f.epsfcn, EPSMCH));
+    HYBRID_ENTROLLEN
     for (int j = 0; j < n; ++j) {
         const double temp = x[j];
         double h = eps * std::fabs(temp);
@@ -312,20 +342,20 @@ int Jacobi(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
         const int request = Werte(f, n, x, wa, nullptr, ld, 2);
         x[j] = temp;
         if (request < 0) return request;
+        HYBRID_ENTROLLEN
         for (int i = 0; i < n; ++i) fjac[i + j * ld] = (wa[i] - fvec[i]) / h;
     }
     return 2;
 }
 
 struct Arbeit {
-    double *diag, *qtf, *wa1, *wa2, *wa3, *wa4, *r;
+    double *qtf, *wa1, *wa2, *wa3, *wa4, *r;
 };
 
-// The hybrid iteration (scaling given in diag, no printing); returns the published result code.
+// The hybrid iteration (variables unscaled, no printing); returns the published result code.
 int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int ld, double xtol, int maxiter,
            double factor, const Arbeit& w, int* iter)
 {
-    double* diag = w.diag;
     double* qtf = w.qtf;
     double* wa1 = w.wa1;
     double* wa2 = w.wa2;
@@ -342,24 +372,29 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
         bool jeval = true;
         request = Jacobi(f, n, x, fvec, fjac, ld, wa1);
         if (request < 0) return request;
-        Qr_Faktor(n, fjac, ld, wa1, wa2);
+        Qr_Faktor(n, fjac, ld, wa1);
         if (zaehler == 1) {
-            for (int j = 0; j < n; ++j) wa3[j] = diag[j] * x[j];
-            xnorm = Norm(n, wa3);
+            xnorm = Norm(n, x);
             delta = factor * xnorm;
             if (delta == 0.0) delta = factor;
         }
+        HYBRID_ENTROLLEN
         for (int i = 0; i < n; ++i) qtf[i] = fvec[i];
+        HYBRID_ENTROLLEN
         for (int j = 0; j < n; ++j) {
             const double* fj = fjac + j * ld;
             if (fj[j] == 0.0) continue;
             double sum = 0.0;
+            HYBRID_ENTROLLEN
             for (int i = j; i < n; ++i) sum += fj[i] * qtf[i];
             const double temp = -sum / fj[j];
+            HYBRID_ENTROLLEN
             for (int i = j; i < n; ++i) qtf[i] += fj[i] * temp;
         }
+        HYBRID_ENTROLLEN
         for (int j = 0; j < n; ++j) {
             int l = j;
+            HYBRID_ENTROLLEN
             for (int i = 0; i < j; ++i) {
                 r[l] = fjac[i + j * ld];
                 l += n - i - 1;
@@ -369,22 +404,22 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
         Q_Bilden(n, fjac, ld, wa1);
 
         for (;;) {  // inner loop: steps with rank-one updates
-            Dogleg(n, r, diag, qtf, delta, wa1, wa2, wa3);
+            Dogleg(n, r, qtf, delta, wa1, wa2, wa3);
+            HYBRID_ENTROLLEN
             for (int j = 0; j < n; ++j) wa1[j] = -wa1[j];
             if (f.jacobi) {
                 request = Werte(f, n, x, wa1, fjac, ld, 3);
                 if (request < 0) return request;
             }
-            for (int j = 0; j < n; ++j) {
-                wa2[j] = x[j] + wa1[j];
-                wa3[j] = diag[j] * wa1[j];
-            }
-            const double pnorm = Norm(n, wa3);
+            HYBRID_ENTROLLEN
+            for (int j = 0; j < n; ++j) wa2[j] = x[j] + wa1[j];
+            const double pnorm = Norm(n, wa1);
             if (zaehler == 1) delta = std::fmin(delta, pnorm);
 
             request = Werte(f, n, wa2, wa4, fjac, ld, 1);
             if (request < 0) {
                 // Stopped at the trial point: it is the result.
+                HYBRID_ENTROLLEN
                 for (int j = 0; j < n; ++j) {
                     x[j] = wa2[j];
                     fvec[j] = wa4[j];
@@ -396,8 +431,10 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
             double actred = -1.0;
             if (fnorm1 < fnorm) actred = 1.0 - (fnorm1 / fnorm) * (fnorm1 / fnorm);
             int l = 0;
+            HYBRID_ENTROLLEN
             for (int i = 0; i < n; ++i) {
                 double sum = 0.0;
+                HYBRID_ENTROLLEN
                 for (int j = i; j < n; ++j) sum += r[l++] * wa1[j];
                 wa3[i] = qtf[i] + sum;
             }
@@ -417,12 +454,12 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
                 if (std::fabs(ratio - 1.0) <= 0.1) delta = pnorm / 0.5;
             }
             if (ratio >= 1e-4) {  // accepted
+                HYBRID_ENTROLLEN
                 for (int j = 0; j < n; ++j) {
                     x[j] = wa2[j];
-                    wa2[j] = diag[j] * x[j];
                     fvec[j] = wa4[j];
                 }
-                xnorm = Norm(n, wa2);
+                xnorm = Norm(n, x);
                 fnorm = fnorm1;
                 ++zaehler;
                 *iter = zaehler - 1;
@@ -441,12 +478,14 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
             if (info != 0) return info;
 
             if (ncfail == 2) break;  // recompute the Jacobian
+            HYBRID_ENTROLLEN
             for (int j = 0; j < n; ++j) {
                 const double* fj = fjac + j * ld;
                 double sum = 0.0;
+                HYBRID_ENTROLLEN
                 for (int i = 0; i < n; ++i) sum += fj[i] * wa4[i];
                 wa2[j] = (sum - wa3[j]) / pnorm;
-                wa1[j] = diag[j] * ((diag[j] * wa1[j]) / pnorm);
+                wa1[j] = wa1[j] / pnorm;
                 if (ratio >= 1e-4) qtf[j] = sum;
             }
             R1_Update(n, r, wa1, wa2, wa3);
@@ -456,31 +495,34 @@ int Hybrid(const Funktion& f, int n, double* x, double* fvec, double* fjac, int 
     }
 }
 
-// The iteration with the dimension known at compile time: every helper inlined, its loops
-// unrolled (the same operations in the same order).
+// The iteration with the dimension and the leading dimension known at compile time: every
+// helper inlined, its loops unrolled (the same operations in the same order).
 template <int N>
-__attribute__((flatten)) int Hybrid_N(const Funktion& f, double* x, double* fvec, double* fjac, int ld, double xtol,
+__attribute__((flatten)) int Hybrid_N(const Funktion& f, double* x, double* fvec, double* fjac, double xtol,
                                       int maxiter, double factor, const Arbeit& w, int* iter)
 {
-    return Hybrid(f, N, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
+    return Hybrid(f, N, x, fvec, fjac, N, xtol, maxiter, factor, w, iter);
 }
 
 int Hybrid_Dim(const Funktion& f, int n, double* x, double* fvec, double* fjac, int ld, double xtol, int maxiter,
                double factor, const Arbeit& w, int* iter)
 {
-    switch (n) {
-    case 2: return Hybrid_N<2>(f, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
-    case 3: return Hybrid_N<3>(f, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
-    case 4: return Hybrid_N<4>(f, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
-    default: return Hybrid(f, n, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
+    if (ld == n) {
+        switch (n) {
+        case 2: return Hybrid_N<2>(f, x, fvec, fjac, xtol, maxiter, factor, w, iter);
+        case 3: return Hybrid_N<3>(f, x, fvec, fjac, xtol, maxiter, factor, w, iter);
+        case 4: return Hybrid_N<4>(f, x, fvec, fjac, xtol, maxiter, factor, w, iter);
+        default: break;
+        }
     }
+    return Hybrid(f, n, x, fvec, fjac, ld, xtol, maxiter, factor, w, iter);
 }
 
+// The workspace: five vectors, then the packed triangle (the published size keeps the room of a
+// scaling vector, which is 1 throughout and not stored).
 Arbeit Aufteilen(double* wa, int n)
 {
-    Arbeit w = {wa, wa + n, wa + 2 * n, wa + 3 * n, wa + 4 * n, wa + 5 * n, wa + 6 * n};
-    for (int j = 0; j < n; ++j) w.diag[j] = 1.0;
-    return w;
+    return Arbeit{wa, wa + n, wa + 2 * n, wa + 3 * n, wa + 4 * n, wa + 5 * n};
 }
 
 }  // namespace

@@ -313,7 +313,7 @@ TEST(PluvenSolver, StartCurvatureFollowsTheResidualMoments)
         // (N, My, Mz) about the origin = (0, -50 - 2 x 0, 20 + 1 x 0) about the centroid.
         const PluvenResultanten T = {0.0, -50.0, 20.0, 0.0};
         PluvenDehnungsvektor v;
-        Pluven_Calc_Startzustand(&T, &v);
+        Pluven_Calc_Startzustand(&T, nullptr, &v);
         Pluven_Kontext.q = nullptr;
         v.eps0 += 0.0001;  // the plane itself has zero strain at the centroid
         const PluvenResultanten r = Resultanten(t.q, v);

@@ -95,9 +95,29 @@ void Ohne_Nullstelle(const int* n, const double* x, double* f, double* fjac, con
     if (*request == 2) fjac[0] = 2.0 * x[0];
 }
 
+// Broyden's tridiagonal system f_i = ((3 - 2 x_i) x_i - x_(i-1) - 2 x_(i+1) + 1) times a scale, for
+// any n; every trial point is recorded.
+double g_skala = 1.0;
+std::vector<std::vector<double>> g_versuche;
+void Broyden(const int* n, const double* x, double* f, double* fjac, const int* ld, int* request)
+{
+    const int m = *n;
+    if (*request == 1) {
+        g_versuche.emplace_back(x, x + m);
+        for (int i = 0; i < m; ++i) {
+            const double links = i > 0 ? x[i - 1] : 0.0, rechts = i + 1 < m ? x[i + 1] : 0.0;
+            f[i] = g_skala * ((3.0 - 2.0 * x[i]) * x[i] - links - 2.0 * rechts + 1.0);
+        }
+    } else if (*request == 2) {
+        for (int j = 0; j < m; ++j)
+            for (int i = 0; i < m; ++i)
+                fjac[i + j * *ld] = g_skala * (i == j ? 3.0 - 4.0 * x[i] : i == j + 1 ? -1.0 : j == i + 1 ? -2.0 : 0.0);
+    }
+}
+
 struct Lauf {
     int info = -99, iter = -99, maxiter = 100;
-    double x[4] = {-1.2, 1.0, 0.0, 0.0}, f[4] = {0, 0, 0, 0}, fjac[16], wa[64];
+    double x[4] = {-1.2, 1.0, 0.0, 0.0}, f[4] = {0, 0, 0, 0}, fjac[20], wa[64];
     void Jacobi(HybridJacobiCallback cb, int n, int lwa, double tol = 1e-10, int ld = -1)
     {
         if (ld < 0) ld = n;
@@ -144,6 +164,39 @@ TEST(HybridSolver, SolvesTwoAndFourVariablesWithTheSmallestWorkspace)
     Lauf k;
     k.Jacobi(Linear4, 4, 33);
     EXPECT_EQ(0, k.info);
+}
+
+// The solves of two to four variables with a packed Jacobian (leading dimension n) run in forms of
+// their own; with a larger leading dimension they take the general one. Both try the same points
+// bit for bit, also when the residuals are too large for the plain sum of squares.
+TEST(HybridSolver, FixedSizeSolvesTryTheGeneralPoints)
+{
+    struct Fall {
+        int n;
+        double skala;
+    };
+    const Fall faelle[] = {{2, 1.0}, {3, 1.0}, {4, 1.0}, {3, 1e25}};
+    for (const Fall& c : faelle) {
+        g_skala = c.skala;
+        std::vector<std::vector<double>> versuche[2];
+        Lauf l[2];
+        for (int k = 0; k < 2; ++k) {
+            g_versuche.clear();
+            for (double& v : l[k].x) v = -1.0;
+            l[k].Jacobi(Broyden, c.n, 64, 1e-12, c.n + k);
+            versuche[k] = g_versuche;
+        }
+        EXPECT_EQ(1, l[0].info) << c.n;
+        EXPECT_EQ(l[1].info, l[0].info);
+        EXPECT_EQ(l[1].iter, l[0].iter);
+        EXPECT_GT(versuche[0].size(), 3u);
+        EXPECT_TRUE(versuche[0] == versuche[1]) << c.n << " " << c.skala;
+        double f[4];
+        int n = c.n, ld = c.n, eins = 1;
+        Broyden(&n, l[0].x, f, nullptr, &ld, &eins);
+        for (int i = 0; i < c.n; ++i) EXPECT_NEAR(0.0, f[i] / c.skala, 1e-9) << c.n << " " << i;
+    }
+    g_skala = 1.0;
 }
 
 TEST(HybridSolver, DefaultIterationLimitIsWrittenBack)
