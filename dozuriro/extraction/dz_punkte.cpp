@@ -496,6 +496,35 @@ void Fill_Collective(const Punktsaetze& saetze, const Plan& p, const Lauf& l, in
     Per_Row_Hook(l, res);
 }
 
+// The chains of the 2 x n extreme slots from slot `first` on into the empty cells of target row
+// pt. Where every slot has values and names its cell of one grid of n extreme columns, the
+// grid's pool is handed over or its chains copied in one sweep; else slot by slot.
+void State_Chains(const PunktDaten& r, int64_t first, int32_t n, ExtrInfoGrid* target,
+                  int32_t pt)
+{
+    const ExtrInfoCell* c0 = r.slots[first].herkunft;
+    ExtrInfoGrid* g = c0 ? c0->grid : nullptr;
+    bool whole = g && g->extremeColumns == n && target->extremeColumns == n;
+    for (int32_t j = 0; whole && j < n; ++j)
+        for (int32_t plane = 0; plane < 2; ++plane) {
+            const PunktDatenSlot& s = r.slots[first + 2 * j + plane];
+            if (!s.status[0] || s.herkunft != Get_ExtrInfo_Cell(g, 0, j, plane))
+                whole = false;
+        }
+    if (whole && (Move_ExtrInfo_Extreme_Row(g, 0, target, pt) ||
+                  Copy_ExtrInfo_Extreme_Row(g, 0, target, pt, 1.0f)))
+        return;
+    for (int32_t j = 0; j < n; ++j)
+        for (int32_t plane = 0; plane < 2; ++plane) {
+            const PunktDatenSlot& s = r.slots[first + 2 * j + plane];
+            if (!s.status[0] || !s.herkunft)
+                continue;
+            SlotEintrag entry;
+            Make_Eintrag(&entry, s, j, plane);
+            Set_ExtrInfo_Entry(&entry.entry, Get_ExtrInfo_Cell(target, pt, j, plane));
+        }
+}
+
 struct Phase2 {
     Nachweis* proof;
     const Punktsaetze& saetze;
@@ -543,9 +572,6 @@ int Extremierungen(Phase2& x)
                            s.zustand, sizeof(double) * n);
                     SlotEintrag entry;
                     Make_Eintrag(&entry, s, j, plane);
-                    if (res->herkunftZustaende && s.herkunft)
-                        Set_ExtrInfo_Entry(&entry.entry,
-                                           Get_ExtrInfo_Cell(res->herkunftZustaende, pt, j, plane));
                     if (s.status[1] && d > 0) {
                         double* v = proof_row + (2 * j + plane) * d;
                         memcpy(v, s.nachweiswerte, sizeof(double) * d);
@@ -557,6 +583,13 @@ int Extremierungen(Phase2& x)
                 }
             }
         });
+        // The state chains last: a point's grid may hand its chains over, and nothing above
+        // reads them after the proof values have.
+        if (res->herkunftZustaende)
+            For_Each_Record(x.saetze, Smaller(x.l.punkte, res->zustaende.zeilen),
+                            [&](const PunktDaten& r, int32_t pt) {
+                                State_Chains(r, x.p.exSlot[e], n, res->herkunftZustaende, pt);
+                            });
         Finish_Rows(x.l, res->zeilenFlags, &res->nachweiswerte);
         if (out && out->exitExtremierung &&
             !out->exitExtremierung(x.l.nd, x.proof, ex, res, user, x.index)) {

@@ -223,18 +223,19 @@ bool Add_Row_In_Run(const double* x, double* mn, double* mx, int n, double f1, d
     }
     Add_Into_Blocks(mn, mx, p1, p2, n);
     // The entries as the run stores them (end of chain), copied whole: the minimum cell's entry,
-    // then the maximum cell's, column by column, the longest chain noted once at the end.
-    ExtrInfoEntry e1 = *info.entry1, e2 = *info.entry2;
-    e1.next = -1;
-    e2.next = -1;
+    // then the maximum cell's, column by column, the longest chain noted once at the end. Which
+    // goes where follows the signs of the values: it is taken by index, not by a branch.
+    ExtrInfoEntry e[2] = {*info.entry2, *info.entry1};
+    e[0].next = -1;
+    e[1].next = -1;
     ExtrInfoEntry* pool = g->pool;
     const int32_t at = run.first;
     int32_t longest = g->longestChain;
     for (int j = 0; j < n; ++j) {
-        const bool f2_high = p2[j] > p1[j];
+        const int f2_high = p2[j] > p1[j];
         const int32_t i = at + 2 * j;
-        std::memcpy(pool + i, f2_high ? &e1 : &e2, sizeof(ExtrInfoEntry));
-        std::memcpy(pool + i + 1, f2_high ? &e2 : &e1, sizeof(ExtrInfoEntry));
+        std::memcpy(pool + i, &e[f2_high], sizeof(ExtrInfoEntry));
+        std::memcpy(pool + i + 1, &e[1 - f2_high], sizeof(ExtrInfoEntry));
         Link_ExtrInfo_Run_Entry(pool, cmin + j, i, &longest);
         Link_ExtrInfo_Run_Entry(pool, cmax + j, i + 1, &longest);
     }

@@ -614,9 +614,10 @@ TokenTable& Tokens()
     return g_tokens;
 }
 
-// Tokens of recently written objects by address: a grid names the same few objects again and
-// again, so most tokens are found here without a look-up in the table.
-const int kTokenBits = 10;
+// Tokens of recently written objects by address: the grids of a pass name the same objects (a
+// few thousand load cases and proof objects) again and again, so most tokens are found here
+// without a look-up in the table.
+const int kTokenBits = 13;
 const int kTokenCache = 1 << kTokenBits;
 struct TokenCache {
     void* object[kTokenCache];
@@ -1167,6 +1168,104 @@ int Copy_ExtrInfo_Chain(const ExtrInfoCell* source, ExtrInfoCell* target, float 
     if (!Clear(target))
         return 0;
     return Append_Chain(source, target, factor);
+}
+
+namespace {
+
+// The extreme cells of source row source_row hold every settled entry of source (the chains are
+// disjoint and hold only settled entries, so as many as the settled ones are all of them), and
+// the extreme cells of target row `row` are empty: the row's chains can go over whole.
+bool Whole_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row, const ExtrInfoGrid* target,
+                       int32_t row)
+{
+    if (!source || !target || source == target || !source->cells || !target->cells ||
+        !source->freeCell || !target->freeCell ||
+        source->extremeColumns != target->extremeColumns || source_row < 0 ||
+        source_row >= source->rows || row < 0 || row >= target->rows)
+        return false;
+    const int32_t cells = 2 * source->extremeColumns;
+    const ExtrInfoCell* from = Cell_At(source, source_row, 0);
+    const ExtrInfoCell* to = Cell_At(target, row, 0);
+    int64_t entries = 0;
+    for (int32_t c = 0; c < cells; ++c) {
+        if (to[c].count != 0)
+            return false;
+        entries += from[c].count > 0 ? from[c].count : 0;
+    }
+    return entries == source->linked;
+}
+
+// The row's cells of the source into those of the target, their indices moved by `at`; the
+// longest chain noted.
+void Take_Row_Cells(const ExtrInfoCell* from, ExtrInfoCell* to, int32_t cells, int32_t at,
+                    ExtrInfoGrid* target)
+{
+    for (int32_t c = 0; c < cells; ++c) {
+        if (from[c].count <= 0)
+            continue;
+        to[c] = ExtrInfoCell{from[c].count, from[c].first + at, from[c].last + at, target};
+        Note_Length(target, to + c);
+    }
+}
+
+} // namespace
+
+int Copy_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
+                              ExtrInfoGrid* target, int32_t row, float factor)
+{
+    if (!Whole_Extreme_Row(source, source_row, target, row))
+        return 0;
+    const int32_t entries = source->linked;
+    if (entries == 0)
+        return 1;
+    ExtrInfoRun run;
+    if (!Open_ExtrInfo_Run(target, entries, &run))
+        return 0;
+    const int32_t at = run.first;
+    const ExtrInfoEntry* e = source->pool;
+    ExtrInfoEntry* t = target->pool + at;
+    for (int32_t k = 0; k < entries; ++k) {
+        std::memcpy(t + k, e + k, sizeof(ExtrInfoEntry));
+        t[k].factor1 *= factor;
+        if (t[k].next >= 0)
+            t[k].next += at;
+    }
+    Take_Row_Cells(Cell_At(source, source_row, 0), Cell_At(target, row, 0),
+                   2 * source->extremeColumns, at, target);
+    run.next = at + entries;
+    Close_ExtrInfo_Run(&run);
+    return 1;
+}
+
+int Move_ExtrInfo_Extreme_Row(ExtrInfoGrid* source, int32_t source_row, ExtrInfoGrid* target,
+                              int32_t row)
+{
+    // A target without settled entries has no chains: its pool holds nothing to keep.
+    if (target && target->linked != 0)
+        return 0;
+    if (!Whole_Extreme_Row(source, source_row, target, row))
+        return 0;
+    // The pools change places with their marks and free lists; each free cell stays with its
+    // grid.
+    ExtrInfoGrid kept = *target;
+    const ExtrInfoCell free_kept = *target->freeCell;
+    target->poolSize = source->poolSize;
+    target->pool = source->pool;
+    target->capacity = source->capacity;
+    target->linked = source->linked;
+    target->written = source->written;
+    *target->freeCell = ExtrInfoCell{source->freeCell->count, source->freeCell->first,
+                                     source->freeCell->last, target};
+    source->poolSize = kept.poolSize;
+    source->pool = kept.pool;
+    source->capacity = kept.capacity;
+    source->linked = kept.linked;
+    source->written = kept.written;
+    *source->freeCell = ExtrInfoCell{free_kept.count, free_kept.first, free_kept.last, source};
+    Take_Row_Cells(Cell_At(source, source_row, 0), Cell_At(target, row, 0),
+                   2 * source->extremeColumns, 0, target);
+    // The source keeps no chain: every cell empty, every entry of its new pool free.
+    return Reset_ExtrInfo(source);
 }
 
 int Add_ExtrInfo_Lastkollektiv(const Lastkollektiv* collective, ExtrInfoCell* cell, float factor)
