@@ -79,9 +79,10 @@ struct Spare {
     int32_t capacity;
     ExtrInfoEntry* pool;
 };
-const int kSpares = 4;
+const int kSpares = 16;
 Spare g_spares[kSpares];
 int64_t g_live_grids = 0;
+int g_spares_held = 0;  // holds of Hold_ExtrInfo_Spares
 
 void Free_Spares()
 {
@@ -650,6 +651,30 @@ uint32_t Token_Of(void* object)
     return token;
 }
 
+// The token of the object that followed each token when it was last written: the grids of a
+// pass name their objects in the same order (the load cases of a state after one another), so
+// the next token is mostly found by the last one, in a table read in order.
+struct TokenFolge {
+    std::vector<void*> object;
+    std::vector<uint32_t> token;
+};
+TokenFolge g_token_folge;
+
+uint32_t Token_After(uint32_t previous, void* object)
+{
+    TokenFolge& f = g_token_folge;
+    if (previous < f.object.size() && f.object[previous] == object)
+        return f.token[previous];
+    const uint32_t token = Token_Of(object);
+    if (previous >= f.object.size()) {
+        f.object.resize(static_cast<size_t>(previous) + 1, nullptr);
+        f.token.resize(static_cast<size_t>(previous) + 1, 0);
+    }
+    f.object[previous] = object;
+    f.token[previous] = token;
+    return token;
+}
+
 bool Object_Of(uint32_t token, void** object)
 {
     const TokenTable& t = Tokens();
@@ -991,7 +1016,7 @@ void Exit_ExtrInfo(ExtrInfoGrid* grid)
         return;
     if (!grid->cells) {
         JUV_FREE(grid->pool);
-    } else if (--g_live_grids > 0) {
+    } else if (--g_live_grids > 0 || g_spares_held > 0) {
         Keep_Spare(grid);
     } else {
         // The last grid: nothing is kept beyond the grids' lifetime.
@@ -1014,6 +1039,15 @@ void Free_ExtrInfo(ExtrInfoGrid* grid)
         return;
     Exit_ExtrInfo(grid);
     JUV_FREE(grid);
+}
+
+void Hold_ExtrInfo_Spares(int hold)
+{
+    if (hold) {
+        ++g_spares_held;
+    } else if (g_spares_held > 0 && --g_spares_held == 0 && g_live_grids == 0) {
+        Free_Spares();
+    }
 }
 
 int Reset_ExtrInfo(ExtrInfoGrid* grid)
@@ -1324,7 +1358,7 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
         auto put = [&](const ExtrInfoEntry& e) {
             if (e.object != object) {
                 object = e.object;
-                token = Token_Of(object);
+                token = Token_After(token, object);
             }
             Put_Head(at, e);
             Put_U32(at + 12, token);

@@ -113,6 +113,11 @@ ExtrInfoGrid* Create_ExtrInfo(int32_t rows, int32_t extreme_columns, int32_t pla
 void Exit_ExtrInfo(ExtrInfoGrid* grid);  // frees pool and cells; the record stays
 void Free_ExtrInfo(ExtrInfoGrid* grid);  // frees pool, cells and record
 int Reset_ExtrInfo(ExtrInfoGrid* grid);  // every entry back to the free list; 1, or 0
+// The blocks of released grids are kept for new grids of the same shape while any grid lives;
+// while a hold is on (holds nest), after the last one too: a pass releases its grids at the
+// end of every point window and builds them anew in the next. The end of the last hold frees
+// the kept blocks where no grid lives.
+void Hold_ExtrInfo_Spares(int hold);
 // Exchanges cells and pools of two grids of one shape (each cell then names its new grid): 1,
 // or 0 (nothing changed) for a null grid, one without cells, or grids of different shapes.
 int Swap_ExtrInfo(ExtrInfoGrid* a, ExtrInfoGrid* b);
