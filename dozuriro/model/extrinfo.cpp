@@ -1274,8 +1274,10 @@ int Copy_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
 int Move_ExtrInfo_Extreme_Row(ExtrInfoGrid* source, int32_t source_row, ExtrInfoGrid* target,
                               int32_t row)
 {
-    // A target without settled entries has no chains: its pool holds nothing to keep.
-    if (target && target->linked != 0)
+    // A target without settled entries has no chains: its pool holds nothing to keep. The
+    // blocks go on by shape (see Keep_Spare), so only grids of one shape exchange them.
+    if (!source || !target || target->linked != 0 || source->rows != target->rows ||
+        source->plainColumns != target->plainColumns)
         return 0;
     if (!Whole_Extreme_Row(source, source_row, target, row))
         return 0;

@@ -158,8 +158,9 @@ int Add_ExtrInfo_Source(Nachweis* proof, Extremierung* extremization, Lastkollek
 int Copy_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
                               ExtrInfoGrid* target, int32_t row, float factor);
 // The same chains as Copy_ExtrInfo_Extreme_Row with a factor of 1 (the factors as they are),
-// without copying: the target, which must have no settled entry, takes the source's pool and
-// the source, reset, the target's. 1 when done, 0 with nothing changed.
+// without copying, between grids of one shape: the target, which must have no settled entry,
+// takes the source's pool and the source, reset, the target's. 1 when done, 0 with nothing
+// changed.
 int Move_ExtrInfo_Extreme_Row(ExtrInfoGrid* source, int32_t source_row, ExtrInfoGrid* target,
                               int32_t row);
 
