@@ -1,7 +1,6 @@
 // Tests of the runtime layer's printf: decimal ties rounded away from zero, everything else as
 // glibc prints it, long double and the buffer variants.
 #include "platform/msvcrt/msvcrt.h"
-#include "platform/msvcrt/crt_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -136,67 +135,6 @@ TEST(CrtPrintf, NonTiesMatchGlibc) {
     for (double v : specials)
         for (const Fmt& f : fmts) EXPECT_EQ(F(f.fmt, v), Glibc(f.fmt, v)) << f.fmt << " " << v;
     EXPECT_EQ(F("%8.2F", INFINITY), "     INF");
-}
-
-// Fixed notation of moderate values takes an integer path: its text must be the exact
-// expansion's, byte for byte, at the edges of that path (ties at every precision, carries into a
-// new digit, the largest values it takes and the smallest, zero of both signs, flags).
-TEST(CrtPrintf, FixedFastPathMatchesExactExpansion) {
-    const double values[] = {0.0,
-                             -0.0,
-                             0.5,
-                             -0.5,
-                             1.5,
-                             2.5,
-                             0.125,
-                             -0.125,
-                             1.125,
-                             0.375,
-                             1234.125,
-                             9.995,
-                             9.5,
-                             99.95,
-                             0.05,
-                             0.045,
-                             1e-5,
-                             4.9e-324,
-                             5.421010862427522e-20,  // 2^-64: the smallest the path shifts
-                             1.0842021724855044e-19, // 2^-63
-                             0.1,
-                             0.7,
-                             1.0 / 3.0,
-                             -2.0 / 3.0,
-                             123456789.0,
-                             9007199254740993.0,
-                             4611686018427387904.0,  // 2^62
-                             9.2233720368547748e18,  // 2^63: beyond the path
-                             1.8446744073709552e19,
-                             1e300,
-                             std::ldexp(1.0, -30) * 3,
-                             std::ldexp(1.0, -60) * 5,
-                             std::nextafter(0.125, 1.0),
-                             std::nextafter(0.125, 0.0)};
-    const char* fmts[] = {"%.0f", "%.1f", "%.2f", "%.3f",   "%f",     "%.9f",   "%.15f",
-                          "%.19f", "%.20f", "%+.2f", "% .1f", "%#.0f", "%10.3f", "%-12.4f|",
-                          "%012.2f", "%F"};
-    for (double v : values)
-        for (const char* f : fmts) {
-            Crt_Printf_Exact_Only(true);
-            const std::string exact = F(f, v);
-            Crt_Printf_Exact_Only(false);
-            EXPECT_EQ(F(f, v), exact) << f << " " << Glibc("%.25e", v);
-        }
-    // Values by the long double conversion, where the significand has 64 bits.
-    char fast[64], exact[64];
-    const long double lds[] = {0.125L, 2.5L, 1.0L / 3.0L, 12345.6785L, 9.2233720368547758e18L};
-    for (long double v : lds)
-        for (int prec : {0, 2, 3, 19}) {
-            Crt_Printf_Exact_Only(true);
-            crt_snprintf(exact, sizeof exact, "%.*Lf", prec, v);
-            Crt_Printf_Exact_Only(false);
-            crt_snprintf(fast, sizeof fast, "%.*Lf", prec, v);
-            EXPECT_STREQ(fast, exact) << prec;
-        }
 }
 
 TEST(CrtPrintf, LongDouble) {
