@@ -452,64 +452,51 @@ TEST(ExtrInfo, ExtremeRowCopiedInOneSweepHoldsTheChainsOfTheCellByCellCopy)
     Free_ExtrInfo(source);
 }
 
-// The objects of a pool in an order that repeats and then changes (the swap form finds a token
-// by the one before it): each entry keeps its own object through the swap form.
-TEST(ExtrInfo, SwapFormKeepsObjectsInRepeatedAndChangedOrders)
+// A plain chain of one entry per object of order through the swap form and back: each entry
+// keeps its object, and the form written again is the same. Returns the form.
+std::string Objects_Round_Trip(const std::vector<void*>& order)
 {
-    int objects[3];
     ExtrInfoGrid* g = Create_ExtrInfo(1, 0, 1);
     ExtrInfoCell* c = Get_ExtrInfo_PlainCell(g, 0, 0);
-    void* order[] = {&objects[0], &objects[1], &objects[2], &objects[0], &objects[1],
-                     &objects[2], &objects[0], &objects[2], &objects[1], nullptr,
-                     &objects[1], &objects[0]};
     for (void* o : order) {
         const ExtrInfoEntry e = E(0x2000, 1, 1, o);
-        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, c));
-    }
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::string form = Swap_Form(g);
-        EXPECT_EQ(Swap_Word(form, 2, 0, 3), Swap_Word(form, 2, 3, 3));
-        EXPECT_EQ(Swap_Word(form, 2, 1, 3), Swap_Word(form, 2, 8, 3));
-        EXPECT_EQ(Swap_Word(form, 2, 2, 3), Swap_Word(form, 2, 7, 3));
-        EXPECT_EQ(0, Swap_Word(form, 2, 9, 3));
-        File in(Stream_Of(form));
-        ASSERT_EQ(1, Read_ExtrInfo(in.get(), g));
-        int32_t i = c->first;
-        for (void* o : order) {
-            void* const object = g->pool[i].object;
-            EXPECT_EQ(o, object) << pass;
-            i = g->pool[i].next;
-        }
-    }
-    Free_ExtrInfo(g);
-}
-
-// Neighbouring entries of other objects each keep their own token in the swap form.
-TEST(ExtrInfo, SwapFormKeepsTheObjectOfEveryEntry)
-{
-    int objects[2];
-    ExtrInfoGrid* g = Create_ExtrInfo(1, 0, 1);
-    ExtrInfoCell* c = Get_ExtrInfo_PlainCell(g, 0, 0);
-    void* order[] = {&objects[0], &objects[0], nullptr, &objects[1], &objects[0], nullptr};
-    for (void* o : order) {
-        const ExtrInfoEntry e = E(0x2000, 1, 1, o);
-        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, c));
+        EXPECT_EQ(1, Append_ExtrInfo_Entry(&e, c));
     }
     const std::string form = Swap_Form(g);
-    EXPECT_EQ(Swap_Word(form, 2, 0, 3), Swap_Word(form, 2, 1, 3));
-    EXPECT_EQ(0, Swap_Word(form, 2, 2, 3));
-    EXPECT_NE(Swap_Word(form, 2, 1, 3), Swap_Word(form, 2, 3, 3));
-    EXPECT_EQ(Swap_Word(form, 2, 0, 3), Swap_Word(form, 2, 4, 3));
-    EXPECT_EQ(0, Swap_Word(form, 2, 5, 3));
     File in(Stream_Of(form));
-    ASSERT_EQ(1, Read_ExtrInfo(in.get(), g));
+    EXPECT_EQ(1, Read_ExtrInfo(in.get(), g));
     int32_t i = c->first;
     for (void* o : order) {
         void* const object = g->pool[i].object;
         EXPECT_EQ(o, object);
         i = g->pool[i].next;
     }
+    EXPECT_EQ(form, Swap_Form(g));
     Free_ExtrInfo(g);
+    return form;
+}
+
+// Neighbouring entries of other objects each keep their own token in the swap form, also where
+// the order of the objects repeats and then changes (a token is found by the one before it).
+TEST(ExtrInfo, SwapFormKeepsTheObjectOfEveryEntry)
+{
+    int objects[3];
+    const std::string form = Objects_Round_Trip(
+        {&objects[0], &objects[0], nullptr, &objects[1], &objects[0], nullptr});
+    EXPECT_EQ(Swap_Word(form, 2, 0, 3), Swap_Word(form, 2, 1, 3));
+    EXPECT_EQ(0, Swap_Word(form, 2, 2, 3));
+    EXPECT_NE(Swap_Word(form, 2, 1, 3), Swap_Word(form, 2, 3, 3));
+    EXPECT_EQ(Swap_Word(form, 2, 0, 3), Swap_Word(form, 2, 4, 3));
+    EXPECT_EQ(0, Swap_Word(form, 2, 5, 3));
+    const std::string again = Objects_Round_Trip(
+        {&objects[0], &objects[1], &objects[2], &objects[0], &objects[1], &objects[2],
+         &objects[0], &objects[2], &objects[1], nullptr, &objects[1], &objects[0]});
+    EXPECT_EQ(Swap_Word(again, 2, 0, 3), Swap_Word(again, 2, 3, 3));
+    EXPECT_EQ(Swap_Word(again, 2, 1, 3), Swap_Word(again, 2, 8, 3));
+    EXPECT_EQ(Swap_Word(again, 2, 2, 3), Swap_Word(again, 2, 7, 3));
+    EXPECT_NE(Swap_Word(again, 2, 1, 3), Swap_Word(again, 2, 2, 3));
+    EXPECT_EQ(0, Swap_Word(again, 2, 9, 3));
+    EXPECT_EQ(Swap_Word(again, 2, 0, 3), Swap_Word(again, 2, 11, 3));
 }
 
 TEST(ExtrInfo, ChainOperations)
