@@ -1248,11 +1248,16 @@ int Copy_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
     const int32_t at = run.first;
     const ExtrInfoEntry* e = source->pool;
     ExtrInfoEntry* t = target->pool + at;
-    for (int32_t k = 0; k < entries; ++k) {
-        std::memcpy(t + k, e + k, sizeof(ExtrInfoEntry));
-        t[k].factor1 *= factor;
-        if (t[k].next >= 0)
-            t[k].next += at;
+    if (at == 0 && factor == 1.0f) {
+        // The entries keep their indices and factors: the block as it is.
+        std::memcpy(t, e, static_cast<size_t>(entries) * sizeof(ExtrInfoEntry));
+    } else {
+        for (int32_t k = 0; k < entries; ++k) {
+            std::memcpy(t + k, e + k, sizeof(ExtrInfoEntry));
+            t[k].factor1 *= factor;
+            if (t[k].next >= 0)
+                t[k].next += at;
+        }
     }
     Take_Row_Cells(Cell_At(source, source_row, 0), Cell_At(target, row, 0),
                    2 * source->extremeColumns, at, target);
