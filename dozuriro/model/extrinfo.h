@@ -148,8 +148,9 @@ int Add_ExtrInfo_Source(Nachweis* proof, Extremierung* extremization, Lastkollek
 // by cell, taken in one sweep of the source pool in index order (so they lie in the target pool
 // as in the source). Only where that holds all of it: another grid of as many extreme columns,
 // whose settled entries are all of those cells' chains, every target cell of the row empty and
-// the target's free list fresh (or grown to hold the entries). 1 when done, 0 with nothing
-// changed but a reserve.
+// the target's free list fresh (or grown to hold the entries). Into a pool without settled
+// entries with a factor of 1 the entries go as one block, their factors as they are. 1 when
+// done, 0 with nothing changed but a reserve.
 int Copy_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
                               ExtrInfoGrid* target, int32_t row, float factor);
 // 1 where Copy_ExtrInfo_Extreme_Row would find its source and target as it needs them (the

@@ -398,7 +398,12 @@ TEST(ExtrInfo, ExtremeRowCopiedInOneSweepHoldsTheChainsOfTheCellByCellCopy)
 {
     int objects[2];
     ExtrInfoGrid* source = Superposed(5, objects);
-    for (int32_t ahead : {0, 7}) {
+    const struct {
+        int32_t ahead;
+        float factor;
+    } cases[] = {{0, 2.0f}, {7, 2.0f}, {0, 1.0f}, {7, 1.0f}};
+    for (const auto& c : cases) {
+        const int32_t ahead = c.ahead;
         ExtrInfoGrid* swept = Create_ExtrInfo(3, 2, 1);
         ExtrInfoGrid* by_cell = Create_ExtrInfo(3, 2, 1);
         for (ExtrInfoGrid* g : {swept, by_cell}) {
@@ -407,12 +412,12 @@ TEST(ExtrInfo, ExtremeRowCopiedInOneSweepHoldsTheChainsOfTheCellByCellCopy)
                 ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(g, 0, 0)));
         }
         ASSERT_EQ(1, Fits_ExtrInfo_Extreme_Row(source, 0, swept, 2));
-        ASSERT_EQ(1, Copy_ExtrInfo_Extreme_Row(source, 0, swept, 2, 2.0f));
+        ASSERT_EQ(1, Copy_ExtrInfo_Extreme_Row(source, 0, swept, 2, c.factor));
         for (int col = 0; col < 2; ++col)
             for (int plane : {EXTRINFO_MIN, EXTRINFO_MAX})
                 ASSERT_EQ(1, Copy_ExtrInfo_Chain(Get_ExtrInfo_Cell(source, 0, col, plane),
                                                  Get_ExtrInfo_Cell(by_cell, 2, col, plane),
-                                                 2.0f));
+                                                 c.factor));
         for (int col = 0; col < 2; ++col)
             for (int plane : {EXTRINFO_MIN, EXTRINFO_MAX}) {
                 const ExtrInfoCell* a = Get_ExtrInfo_Cell(swept, 2, col, plane);
@@ -420,8 +425,8 @@ TEST(ExtrInfo, ExtremeRowCopiedInOneSweepHoldsTheChainsOfTheCellByCellCopy)
                 EXPECT_EQ(Entries(Get_ExtrInfo_Cell(by_cell, 2, col, plane)), Entries(a));
                 EXPECT_EQ(-1, swept->pool[a->last].next);
             }
-        // Hand values: the minimum cell of column 1 (cell 1) of state 3 has factor1 2 x (1.5 + 1).
-        EXPECT_EQ(5.0f, swept->pool[swept->pool[swept->pool[swept->pool[
+        // Hand values: the minimum cell of column 1 (cell 1) of state 3 has factor1 f x (1.5 + 1).
+        EXPECT_EQ(c.factor * 2.5f, swept->pool[swept->pool[swept->pool[swept->pool[
                             Get_ExtrInfo_Cell(swept, 2, 1, EXTRINFO_MIN)->first].next].next]
                                         .next].factor1);
         EXPECT_EQ(by_cell->longestChain, swept->longestChain);
