@@ -187,6 +187,18 @@ ERG_WIDE_CLONES void Add_Into_Blocks(double* mn, double* mx, const double* p1, c
     }
 }
 
+// p1 := f1 x x and p2 := f2 x x over N values; with the count fixed the products go in pairs.
+template <int N>
+inline __attribute__((always_inline)) void Scale_Both_Of(const double* __restrict x, double f1,
+                                                         double f2, double* __restrict p1,
+                                                         double* __restrict p2)
+{
+    for (int k = 0; k < N; ++k) {
+        p1[k] = f1 * x[k];
+        p2[k] = f2 * x[k];
+    }
+}
+
 // States of up to this many values are added with their two scaled copies made once.
 const int kScaledOnce = 64;
 
@@ -225,10 +237,13 @@ bool Add_Row_In_Run(const double* x, double* mn, double* mx, int n, double f1, d
         longest_before = b > longest_before ? b : longest_before;
     }
     double p1[kScaledOnce], p2[kScaledOnce];
-    for (int k = 0; k < n; ++k) {
-        p1[k] = f1 * x[k];
-        p2[k] = f2 * x[k];
-    }
+    if (n == kZustandWerte)
+        Scale_Both_Of<kZustandWerte>(x, f1, f2, p1, p2);
+    else
+        for (int k = 0; k < n; ++k) {
+            p1[k] = f1 * x[k];
+            p2[k] = f2 * x[k];
+        }
     Add_Into_Blocks(mn, mx, p1, p2, n);
     // The entries as the run stores them (end of chain), copied whole: the minimum cell's entry,
     // then the maximum cell's, column by column, the longest chain noted once at the end. Which
