@@ -187,6 +187,18 @@ ERG_WIDE_CLONES void Add_Into_Blocks(double* mn, double* mx, const double* p1, c
     }
 }
 
+// p1 := f1 x x and p2 := f2 x x over N values; with the count fixed the products go in pairs.
+template <int N>
+inline __attribute__((always_inline)) void Scale_Both_Of(const double* __restrict x, double f1,
+                                                         double f2, double* __restrict p1,
+                                                         double* __restrict p2)
+{
+    for (int k = 0; k < N; ++k) {
+        p1[k] = f1 * x[k];
+        p2[k] = f2 * x[k];
+    }
+}
+
 // States of up to this many values are added with their two scaled copies made once.
 const int kScaledOnce = 64;
 
@@ -213,30 +225,64 @@ bool Add_Row_In_Run(const double* x, double* mn, double* mx, int n, double f1, d
         return false;
     ExtrInfoCell* cmin = g->cells + static_cast<ptrdiff_t>(r) * g->cellsPerRow + dst_col;
     ExtrInfoCell* cmax = cmin + g->extremeColumns;
-    for (int j = 0; j < n; ++j)
+    // Every cell with a chain (all but the first state): each entry goes to the end of one.
+    bool chained = true;
+    int32_t longest_before = 0;
+    for (int j = 0; j < n; ++j) {
         if (!Fits_ExtrInfo_Run(&run, cmin + j) || !Fits_ExtrInfo_Run(&run, cmax + j))
             return false;
-    double p1[kScaledOnce], p2[kScaledOnce];
-    for (int k = 0; k < n; ++k) {
-        p1[k] = f1 * x[k];
-        p2[k] = f2 * x[k];
+        const int32_t a = cmin[j].count, b = cmax[j].count;
+        chained = chained && a > 0 && b > 0;
+        longest_before = a > longest_before ? a : longest_before;
+        longest_before = b > longest_before ? b : longest_before;
     }
+    double p1[kScaledOnce], p2[kScaledOnce];
+    if (n == kZustandWerte)
+        Scale_Both_Of<kZustandWerte>(x, f1, f2, p1, p2);
+    else
+        for (int k = 0; k < n; ++k) {
+            p1[k] = f1 * x[k];
+            p2[k] = f2 * x[k];
+        }
     Add_Into_Blocks(mn, mx, p1, p2, n);
     // The entries as the run stores them (end of chain), copied whole: the minimum cell's entry,
-    // then the maximum cell's, column by column, the longest chain noted once at the end.
+    // then the maximum cell's, column by column, the longest chain noted once at the end. Which
+    // goes where follows the signs of the values: the pair is taken by index, not by a branch.
     ExtrInfoEntry e1 = *info.entry1, e2 = *info.entry2;
     e1.next = -1;
     e2.next = -1;
+    // Both orders of the column's two entries, by f2_high.
+    const ExtrInfoEntry e[2][2] = {{e2, e1}, {e1, e2}};
     ExtrInfoEntry* pool = g->pool;
     const int32_t at = run.first;
     int32_t longest = g->longestChain;
-    for (int j = 0; j < n; ++j) {
-        const bool f2_high = p2[j] > p1[j];
-        const int32_t i = at + 2 * j;
-        std::memcpy(pool + i, f2_high ? &e1 : &e2, sizeof(ExtrInfoEntry));
-        std::memcpy(pool + i + 1, f2_high ? &e2 : &e1, sizeof(ExtrInfoEntry));
-        Link_ExtrInfo_Run_Entry(pool, cmin + j, i, &longest);
-        Link_ExtrInfo_Run_Entry(pool, cmax + j, i + 1, &longest);
+    if (chained) {
+        // Each cell's fields are read before anything of the column is written.
+        for (int j = 0; j < n; ++j) {
+            const int f2_high = p2[j] > p1[j];
+            const int32_t i = at + 2 * j;
+            ExtrInfoCell* a = cmin + j;
+            ExtrInfoCell* b = cmax + j;
+            const int32_t a_last = a->last, a_count = a->count;
+            const int32_t b_last = b->last, b_count = b->count;
+            std::memcpy(pool + i, e[f2_high], 2 * sizeof(ExtrInfoEntry));
+            pool[a_last].next = i;
+            pool[b_last].next = i + 1;
+            a->count = a_count + 1;
+            a->last = i;
+            b->count = b_count + 1;
+            b->last = i + 1;
+        }
+        if (longest_before + 1 > longest)
+            longest = longest_before + 1;
+    } else {
+        for (int j = 0; j < n; ++j) {
+            const int f2_high = p2[j] > p1[j];
+            const int32_t i = at + 2 * j;
+            std::memcpy(pool + i, e[f2_high], 2 * sizeof(ExtrInfoEntry));
+            Link_ExtrInfo_Run_Entry(pool, cmin + j, i, &longest);
+            Link_ExtrInfo_Run_Entry(pool, cmax + j, i + 1, &longest);
+        }
     }
     g->longestChain = longest;
     run.next = at + 2 * n;

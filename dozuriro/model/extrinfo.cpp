@@ -614,9 +614,10 @@ TokenTable& Tokens()
     return g_tokens;
 }
 
-// Tokens of recently written objects by address: a grid names the same few objects again and
-// again, so most tokens are found here without a look-up in the table.
-const int kTokenBits = 10;
+// Tokens of recently written objects by address: the grids of a pass name the same objects (a
+// few thousand load cases and proof objects) again and again, so most tokens are found here
+// without a look-up in the table.
+const int kTokenBits = 13;
 const int kTokenCache = 1 << kTokenBits;
 struct TokenCache {
     void* object[kTokenCache];
@@ -646,6 +647,30 @@ uint32_t Token_Of(void* object)
     }
     g_token_cache.object[slot] = object;
     g_token_cache.token[slot] = token;
+    return token;
+}
+
+// The token of the object that followed each token when it was last written: the grids of a
+// pass name their objects in the same order (the load cases of a state after one another), so
+// the next token is mostly found by the last one, in a table read in order. A fixed table (the
+// swap form takes no memory of its own beyond it); later tokens are looked up.
+const uint32_t kTokenFolge = 1u << 14;
+struct TokenFolge {
+    void* object[kTokenFolge];
+    uint32_t token[kTokenFolge];
+};
+TokenFolge g_token_folge;
+
+uint32_t Token_After(uint32_t previous, void* object)
+{
+    TokenFolge& f = g_token_folge;
+    if (previous < kTokenFolge && f.object[previous] == object && object)
+        return f.token[previous];
+    const uint32_t token = Token_Of(object);
+    if (previous < kTokenFolge) {
+        f.object[previous] = object;
+        f.token[previous] = token;
+    }
     return token;
 }
 
@@ -1169,6 +1194,84 @@ int Copy_ExtrInfo_Chain(const ExtrInfoCell* source, ExtrInfoCell* target, float 
     return Append_Chain(source, target, factor);
 }
 
+namespace {
+
+// The extreme cells of source row source_row hold every settled entry of source (the chains are
+// disjoint and hold only settled entries, so as many as the settled ones are all of them), and
+// the extreme cells of target row `row` are empty: the row's chains can go over whole.
+bool Whole_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row, const ExtrInfoGrid* target,
+                       int32_t row)
+{
+    if (!source || !target || source == target || !source->cells || !target->cells ||
+        !source->freeCell || !target->freeCell ||
+        source->extremeColumns != target->extremeColumns || source_row < 0 ||
+        source_row >= source->rows || row < 0 || row >= target->rows)
+        return false;
+    const int32_t cells = 2 * source->extremeColumns;
+    const ExtrInfoCell* from = Cell_At(source, source_row, 0);
+    const ExtrInfoCell* to = Cell_At(target, row, 0);
+    int64_t entries = 0;
+    for (int32_t c = 0; c < cells; ++c) {
+        if (to[c].count != 0)
+            return false;
+        entries += from[c].count > 0 ? from[c].count : 0;
+    }
+    return entries == source->linked;
+}
+
+// The row's cells of the source into those of the target, their indices moved by `at`; the
+// longest chain noted.
+void Take_Row_Cells(const ExtrInfoCell* from, ExtrInfoCell* to, int32_t cells, int32_t at,
+                    ExtrInfoGrid* target)
+{
+    for (int32_t c = 0; c < cells; ++c) {
+        if (from[c].count <= 0)
+            continue;
+        to[c] = ExtrInfoCell{from[c].count, from[c].first + at, from[c].last + at, target};
+        Note_Length(target, to + c);
+    }
+}
+
+} // namespace
+
+int Copy_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
+                              ExtrInfoGrid* target, int32_t row, float factor)
+{
+    if (!Whole_Extreme_Row(source, source_row, target, row))
+        return 0;
+    const int32_t entries = source->linked;
+    if (entries == 0)
+        return 1;
+    ExtrInfoRun run;
+    if (!Open_ExtrInfo_Run(target, entries, &run))
+        return 0;
+    const int32_t at = run.first;
+    const ExtrInfoEntry* e = source->pool;
+    ExtrInfoEntry* t = target->pool + at;
+    if (at == 0 && factor == 1.0f) {
+        // The entries keep their indices and factors: the block as it is.
+        std::memcpy(t, e, static_cast<size_t>(entries) * sizeof(ExtrInfoEntry));
+    } else {
+        for (int32_t k = 0; k < entries; ++k) {
+            std::memcpy(t + k, e + k, sizeof(ExtrInfoEntry));
+            t[k].factor1 *= factor;
+            if (t[k].next >= 0)
+                t[k].next += at;
+        }
+    }
+    Take_Row_Cells(Cell_At(source, source_row, 0), Cell_At(target, row, 0),
+                   2 * source->extremeColumns, at, target);
+    run.next = at + entries;
+    Close_ExtrInfo_Run(&run);
+    return 1;
+}
+
+int Fits_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
+                              const ExtrInfoGrid* target, int32_t row)
+{
+    return Whole_Extreme_Row(source, source_row, target, row) ? 1 : 0;
+}
+
 int Add_ExtrInfo_Lastkollektiv(const Lastkollektiv* collective, ExtrInfoCell* cell, float factor)
 {
     if (!collective || !Usable(cell))
@@ -1225,7 +1328,7 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
         auto put = [&](const ExtrInfoEntry& e) {
             if (e.object != object) {
                 object = e.object;
-                token = Token_Of(object);
+                token = Token_After(token, object);
             }
             Put_Head(at, e);
             Put_U32(at + 12, token);
@@ -1234,8 +1337,28 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
         };
         // The settled entries as they are stored, the rest as they stand.
         const int32_t settled = end < grid->linked ? end : grid->linked;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        // Kind, factors and the low half of the object in one move (the token then goes over the
+        // half): the record's room ends four bytes beyond it.
+        static_assert(offsetof(ExtrInfoEntry, object) == 12 && offsetof(ExtrInfoEntry, next) == 20,
+                      "the object follows the factors, the next index the object");
+        for (const unsigned char* e = reinterpret_cast<const unsigned char*>(grid->pool + i);
+             i < settled; ++i, e += sizeof(ExtrInfoEntry)) {
+            void* o;
+            std::memcpy(&o, e + 12, sizeof o);
+            if (o != object) {
+                object = o;
+                token = Token_After(token, object);
+            }
+            std::memcpy(at, e, 16);
+            Put_U32(at + 12, token);
+            std::memcpy(at + 16, e + 20, 4);
+            at += kEntryBytes;
+        }
+#else
         for (const ExtrInfoEntry* e = grid->pool + i; i < settled; ++i, ++e)
             put(*e);
+#endif
         for (; i < end; ++i)
             put(Entry_At(grid, i));
         out.used = static_cast<size_t>(at - out.bytes);

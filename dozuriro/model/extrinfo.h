@@ -143,6 +143,21 @@ int Add_ExtrInfo_Source(Nachweis* proof, Extremierung* extremization, Lastkollek
                         LastkollektivGruppe* group, int32_t index1, int32_t index2, uint32_t kind,
                         ExtrInfoCell* cell);
 
+// Gives the extreme cells of target row `row` the chains of the same cells of source row
+// `source_row`, each factor1 multiplied by factor: the same chains as Copy_ExtrInfo_Chain cell
+// by cell, taken in one sweep of the source pool in index order (so they lie in the target pool
+// as in the source). Only where that holds all of it: another grid of as many extreme columns,
+// whose settled entries are all of those cells' chains, every target cell of the row empty and
+// the target's free list fresh (or grown to hold the entries). Into a pool without settled
+// entries with a factor of 1 the entries go as one block, their factors as they are. 1 when
+// done, 0 with nothing changed but a reserve.
+int Copy_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
+                              ExtrInfoGrid* target, int32_t row, float factor);
+// 1 where Copy_ExtrInfo_Extreme_Row would find its source and target as it needs them (the
+// free list aside), else 0.
+int Fits_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
+                              const ExtrInfoGrid* target, int32_t row);
+
 // Where the free list is fresh (it starts at the linked mark, or it is empty with every entry
 // taken) but holds fewer than count entries: grows the pool in the steps the takes would grow it
 // in until it holds count, so that the entries the appends come to are the same. 1 when the

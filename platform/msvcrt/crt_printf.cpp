@@ -3,6 +3,7 @@
 // ties away from zero. Every other conversion goes to the C library one by one.
 #include "platform/msvcrt/msvcrt.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -56,9 +57,28 @@ Decimal Exact_Decimal(long double v) {
             rest &= mask;
         }
     } else {
-        int n = snprintf(nullptr, 0, "%.*Lf", prec, v);
+        // An integer below 2^64 has the digits of its 64-bit value (the text, its strings and
+        // their sizes as the C library's conversion gives them).
+        char whole[24];
+        int n = 0;
+        if (k2 >= 0 && e <= 64) {
+            uint64_t u = (uint64_t)v;
+            char* end = whole + sizeof whole;
+            char* at = end;
+            do {
+                *--at = (char)('0' + u % 10);
+                u /= 10;
+            } while (u != 0);
+            n = (int)(end - at);
+            std::memmove(whole, at, (size_t)n);
+        } else {
+            n = snprintf(nullptr, 0, "%.*Lf", prec, v);
+        }
         std::string s((size_t)n + 1, '\0');
-        snprintf(&s[0], s.size(), "%.*Lf", prec, v);
+        if (k2 >= 0 && e <= 64)
+            std::memcpy(&s[0], whole, (size_t)n);
+        else
+            snprintf(&s[0], s.size(), "%.*Lf", prec, v);
         s.resize((size_t)n);
         size_t dot = s.find('.');
         intpart = dot == std::string::npos ? s : s.substr(0, dot);
@@ -250,6 +270,61 @@ void Append_Float(std::string& out, const Spec& sp, long double v) {
 
 bool Has(const char* len, const char* what) { return std::strcmp(len, what) == 0; }
 
+// The decimal digits at *p (at least one) as a width or precision, *p moved past them: the
+// value strtol gives them (saturated at LONG_MAX), taken to int as before.
+int Read_Count(const char** p) {
+    long v = 0;
+    bool over = false;
+    while (**p >= '0' && **p <= '9') {
+        const int d = **p - '0';
+        if (over || v > (LONG_MAX - d) / 10) over = true;
+        else v = v * 10 + d;
+        ++*p;
+    }
+    return (int)(over ? LONG_MAX : v);
+}
+
+// %d and %i of an int with at most the flags '-' and '0' and a width: the digits by hand, the
+// text the C library's. False for any other conversion.
+bool Append_Int_Fast(std::string& out, const Spec& sp, int value) {
+    if (sp.plus || sp.space || sp.hash || sp.precision >= 0 || sp.length[0] || sp.width > 40)
+        return false;
+    char buf[64];
+    char* end = buf + sizeof buf;
+    char* at = end;
+    unsigned u = value < 0 ? 0u - (unsigned)value : (unsigned)value;
+    do {
+        *--at = (char)('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    int digits = (int)(end - at);
+    int len = digits + (value < 0 ? 1 : 0);
+    int fill = sp.width > len ? sp.width - len : 0;
+    char text[64];
+    char* t = text;
+    if (sp.minus) {
+        if (value < 0) *t++ = '-';
+        std::memcpy(t, at, (size_t)digits);
+        t += digits;
+        std::memset(t, ' ', (size_t)fill);
+        t += fill;
+    } else if (sp.zero) {
+        if (value < 0) *t++ = '-';
+        std::memset(t, '0', (size_t)fill);
+        t += fill;
+        std::memcpy(t, at, (size_t)digits);
+        t += digits;
+    } else {
+        std::memset(t, ' ', (size_t)fill);
+        t += fill;
+        if (value < 0) *t++ = '-';
+        std::memcpy(t, at, (size_t)digits);
+        t += digits;
+    }
+    out.append(text, (size_t)(t - text));
+    return true;
+}
+
 // Formats into a string; returns its length.
 int Format(std::string& out, const char* fmt, va_list ap) {
     const char* p = fmt;
@@ -280,7 +355,7 @@ int Format(std::string& out, const char* fmt, va_list ap) {
             sp.width = w;
             ++p;
         } else if (*p >= '0' && *p <= '9') {
-            sp.width = (int)strtol(p, const_cast<char**>(&p), 10);
+            sp.width = Read_Count(&p);
         }
         if (*p == '.') {
             ++p;
@@ -288,6 +363,9 @@ int Format(std::string& out, const char* fmt, va_list ap) {
                 int pr = va_arg(ap, int);
                 sp.precision = pr < 0 ? -1 : pr;
                 ++p;
+            } else if (*p >= '0' && *p <= '9') {
+                sp.precision = Read_Count(&p);
+                if (sp.precision < 0) sp.precision = 0;
             } else {
                 sp.precision = (int)strtol(p, const_cast<char**>(&p), 10);
                 if (sp.precision < 0) sp.precision = 0;
@@ -319,7 +397,11 @@ int Format(std::string& out, const char* fmt, va_list ap) {
             else if (Has(L, "j")) Append_C(out, sp, va_arg(ap, intmax_t));
             else if (Has(L, "z")) Append_C(out, sp, va_arg(ap, ssize_t));
             else if (Has(L, "t")) Append_C(out, sp, va_arg(ap, ptrdiff_t));
-            else Append_C(out, sp, va_arg(ap, int));  // hh and h convert inside
+            else {
+                const int value = va_arg(ap, int);
+                if (!Append_Int_Fast(out, sp, value))
+                    Append_C(out, sp, value);  // hh and h convert inside
+            }
             break;
         case 'u':
         case 'o':

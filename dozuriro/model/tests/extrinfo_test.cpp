@@ -2,6 +2,7 @@
 // swap form.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -360,32 +361,147 @@ TEST(ExtrInfo, ChainsCopiedIntoAnotherGridTakeTheEntriesOfAppendsOneByOne)
     Free_ExtrInfo(source);
 }
 
-// Neighbouring entries of other objects each keep their own token in the swap form.
-TEST(ExtrInfo, SwapFormKeepsTheObjectOfEveryEntry)
+// The extreme chains of a one-row grid as the superposition leaves them: every state a run of
+// one entry per cell, in cell order (minimum cells of columns 0, 1, then the maximum cells).
+ExtrInfoGrid* Superposed(int states, int objects[2])
+{
+    ExtrInfoGrid* g = Create_ExtrInfo(1, 2, 0);
+    for (int k = 0; k < states; ++k)
+        for (int c = 0; c < 4; ++c) {
+            const ExtrInfoEntry e = E(0x2000, 0.5f * k + c, 1.0f + c % 2, &objects[k % 2]);
+            EXPECT_EQ(1, Append_ExtrInfo_Entry(&e, g->cells + c));
+        }
+    return g;
+}
+
+// (kind, factor1, factor2, object) of every entry of a chain.
+std::vector<std::string> Entries(const ExtrInfoCell* c)
+{
+    std::vector<std::string> out;
+    int32_t i = c->first;
+    for (int k = 0; k < c->count; ++k) {
+        const ExtrInfoEntry& e = c->grid->pool[i];
+        void* const object = e.object;
+        out.push_back(std::to_string(e.kind) + " " + std::to_string(e.factor1) + " " +
+                      std::to_string(e.factor2) + " " +
+                      std::to_string(reinterpret_cast<uintptr_t>(object)));
+        i = e.next;
+    }
+    return out;
+}
+
+// A row's chains copied in one sweep are the chains of the copy cell by cell (factor applied,
+// each ending the target's chain), into any row of a grid whose fresh entries start anywhere;
+// the sweep refuses, changing nothing, where the source has entries outside the row's extreme
+// cells, a target cell of the row has a chain, or the grids differ in extreme columns.
+TEST(ExtrInfo, ExtremeRowCopiedInOneSweepHoldsTheChainsOfTheCellByCellCopy)
 {
     int objects[2];
+    ExtrInfoGrid* source = Superposed(5, objects);
+    const struct {
+        int32_t ahead;
+        float factor;
+    } cases[] = {{0, 2.0f}, {7, 2.0f}, {0, 1.0f}, {7, 1.0f}};
+    for (const auto& c : cases) {
+        const int32_t ahead = c.ahead;
+        ExtrInfoGrid* swept = Create_ExtrInfo(3, 2, 1);
+        ExtrInfoGrid* by_cell = Create_ExtrInfo(3, 2, 1);
+        for (ExtrInfoGrid* g : {swept, by_cell}) {
+            const ExtrInfoEntry e = E(0x4000, 3, 1);
+            for (int32_t k = 0; k < ahead; ++k)
+                ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(g, 0, 0)));
+        }
+        ASSERT_EQ(1, Fits_ExtrInfo_Extreme_Row(source, 0, swept, 2));
+        ASSERT_EQ(1, Copy_ExtrInfo_Extreme_Row(source, 0, swept, 2, c.factor));
+        for (int col = 0; col < 2; ++col)
+            for (int plane : {EXTRINFO_MIN, EXTRINFO_MAX})
+                ASSERT_EQ(1, Copy_ExtrInfo_Chain(Get_ExtrInfo_Cell(source, 0, col, plane),
+                                                 Get_ExtrInfo_Cell(by_cell, 2, col, plane),
+                                                 c.factor));
+        for (int col = 0; col < 2; ++col)
+            for (int plane : {EXTRINFO_MIN, EXTRINFO_MAX}) {
+                const ExtrInfoCell* a = Get_ExtrInfo_Cell(swept, 2, col, plane);
+                EXPECT_EQ(5, a->count);
+                EXPECT_EQ(Entries(Get_ExtrInfo_Cell(by_cell, 2, col, plane)), Entries(a));
+                EXPECT_EQ(-1, swept->pool[a->last].next);
+            }
+        // Hand values: the minimum cell of column 1 (cell 1) of state 3 has factor1 f x (1.5 + 1).
+        EXPECT_EQ(c.factor * 2.5f, swept->pool[swept->pool[swept->pool[swept->pool[
+                            Get_ExtrInfo_Cell(swept, 2, 1, EXTRINFO_MIN)->first].next].next]
+                                        .next].factor1);
+        EXPECT_EQ(by_cell->longestChain, swept->longestChain);
+        EXPECT_EQ(ahead + 20, swept->linked);
+        // The row now holds chains: a second sweep is refused.
+        const std::string kept = Swap_Form_Without_Owner(swept);
+        EXPECT_EQ(0, Fits_ExtrInfo_Extreme_Row(source, 0, swept, 2));
+        EXPECT_EQ(0, Copy_ExtrInfo_Extreme_Row(source, 0, swept, 2, 1.0f));
+        EXPECT_EQ(kept, Swap_Form_Without_Owner(swept));
+        Free_ExtrInfo(swept);
+        Free_ExtrInfo(by_cell);
+    }
+    // An entry outside the row's extreme cells, another shape of columns: refused.
+    ExtrInfoGrid* with_plain = Create_ExtrInfo(1, 2, 1);
+    const ExtrInfoEntry e = E(0x2000, 1, 1);
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_Cell(with_plain, 0, 0, EXTRINFO_MAX)));
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(with_plain, 0, 0)));
+    ExtrInfoGrid* target = Create_ExtrInfo(1, 2, 0);
+    ExtrInfoGrid* narrow = Create_ExtrInfo(1, 1, 0);
+    EXPECT_EQ(0, Copy_ExtrInfo_Extreme_Row(with_plain, 0, target, 0, 1.0f));
+    EXPECT_EQ(0, Copy_ExtrInfo_Extreme_Row(source, 0, narrow, 0, 1.0f));
+    EXPECT_EQ(0, Copy_ExtrInfo_Extreme_Row(source, 0, source, 0, 1.0f));
+    EXPECT_EQ(0, target->linked);
+    EXPECT_EQ(0, narrow->linked);
+    Free_ExtrInfo(narrow);
+    Free_ExtrInfo(target);
+    Free_ExtrInfo(with_plain);
+    Free_ExtrInfo(source);
+}
+
+// A plain chain of one entry per object of order through the swap form and back: each entry
+// keeps its object, and the form written again is the same. Returns the form.
+std::string Objects_Round_Trip(const std::vector<void*>& order)
+{
     ExtrInfoGrid* g = Create_ExtrInfo(1, 0, 1);
     ExtrInfoCell* c = Get_ExtrInfo_PlainCell(g, 0, 0);
-    void* order[] = {&objects[0], &objects[0], nullptr, &objects[1], &objects[0], nullptr};
     for (void* o : order) {
         const ExtrInfoEntry e = E(0x2000, 1, 1, o);
-        ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, c));
+        EXPECT_EQ(1, Append_ExtrInfo_Entry(&e, c));
     }
     const std::string form = Swap_Form(g);
-    EXPECT_EQ(Swap_Word(form, 2, 0, 3), Swap_Word(form, 2, 1, 3));
-    EXPECT_EQ(0, Swap_Word(form, 2, 2, 3));
-    EXPECT_NE(Swap_Word(form, 2, 1, 3), Swap_Word(form, 2, 3, 3));
-    EXPECT_EQ(Swap_Word(form, 2, 0, 3), Swap_Word(form, 2, 4, 3));
-    EXPECT_EQ(0, Swap_Word(form, 2, 5, 3));
     File in(Stream_Of(form));
-    ASSERT_EQ(1, Read_ExtrInfo(in.get(), g));
+    EXPECT_EQ(1, Read_ExtrInfo(in.get(), g));
     int32_t i = c->first;
     for (void* o : order) {
         void* const object = g->pool[i].object;
         EXPECT_EQ(o, object);
         i = g->pool[i].next;
     }
+    EXPECT_EQ(form, Swap_Form(g));
     Free_ExtrInfo(g);
+    return form;
+}
+
+// Neighbouring entries of other objects each keep their own token in the swap form, also where
+// the order of the objects repeats and then changes (a token is found by the one before it).
+TEST(ExtrInfo, SwapFormKeepsTheObjectOfEveryEntry)
+{
+    int objects[3];
+    const std::string form = Objects_Round_Trip(
+        {&objects[0], &objects[0], nullptr, &objects[1], &objects[0], nullptr});
+    EXPECT_EQ(Swap_Word(form, 2, 0, 3), Swap_Word(form, 2, 1, 3));
+    EXPECT_EQ(0, Swap_Word(form, 2, 2, 3));
+    EXPECT_NE(Swap_Word(form, 2, 1, 3), Swap_Word(form, 2, 3, 3));
+    EXPECT_EQ(Swap_Word(form, 2, 0, 3), Swap_Word(form, 2, 4, 3));
+    EXPECT_EQ(0, Swap_Word(form, 2, 5, 3));
+    const std::string again = Objects_Round_Trip(
+        {&objects[0], &objects[1], &objects[2], &objects[0], &objects[1], &objects[2],
+         &objects[0], &objects[2], &objects[1], nullptr, &objects[1], &objects[0]});
+    EXPECT_EQ(Swap_Word(again, 2, 0, 3), Swap_Word(again, 2, 3, 3));
+    EXPECT_EQ(Swap_Word(again, 2, 1, 3), Swap_Word(again, 2, 8, 3));
+    EXPECT_EQ(Swap_Word(again, 2, 2, 3), Swap_Word(again, 2, 7, 3));
+    EXPECT_NE(Swap_Word(again, 2, 1, 3), Swap_Word(again, 2, 2, 3));
+    EXPECT_EQ(0, Swap_Word(again, 2, 9, 3));
+    EXPECT_EQ(Swap_Word(again, 2, 0, 3), Swap_Word(again, 2, 11, 3));
 }
 
 TEST(ExtrInfo, ChainOperations)

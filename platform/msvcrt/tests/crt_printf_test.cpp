@@ -137,6 +137,34 @@ TEST(CrtPrintf, NonTiesMatchGlibc) {
     EXPECT_EQ(F("%8.2F", INFINITY), "     INF");
 }
 
+// Integers are written by hand where the C library's conversion is plain: %d with a width and
+// the flags '-' or '0', and the fixed and exponent notation of an integer-valued double below
+// 2^64. Each gives the C library's bytes at the edges (zero, signs, the int range, widths
+// below, at and beyond the digits, powers of two up to 2^64, 2^53 + 1 neighbours).
+TEST(CrtPrintf, IntegersByHandMatchGlibc) {
+    const int ints[] = {0, 1, -1, 9, 10, -10, 99999, -100000, 2147483647, -2147483647 - 1};
+    const char* int_fmts[] = {"%d", "%i", "%1d", "%5d", "%-5d|", "%05d", "%011d", "%-012d|",
+                              "%0-6d|", "%40d", "%41d", "%+d", "% d", "%.3d", "%hd", "%hhd"};
+    for (int v : ints)
+        for (const char* f : int_fmts) {
+            char ours[128], theirs[128];
+            EXPECT_EQ(crt_snprintf(ours, sizeof ours, f, v), snprintf(theirs, sizeof theirs, f, v));
+            EXPECT_STREQ(ours, theirs) << f << " " << v;
+        }
+    const double whole[] = {1.0, -1.0, 12.0, 100.0, 4294967296.0, 9007199254740992.0,
+                            9007199254740994.0, -123456789012.0, 9223372036854775808.0,
+                            18446744071562067968.0, 18446744073709549568.0,
+                            18446744073709551616.0,  // 2^64: by the C library
+                            36893488147419103232.0, 1e300};
+    const char* float_fmts[] = {"%.0f", "%.2f", "%f", "%12.1f", "%-8.0f|", "%e", "%.3e", "%g",
+                                "%.17g"};
+    for (double v : whole)
+        for (const char* f : float_fmts) {
+            const std::string ours = F(f, v), theirs = Glibc(f, v);
+            EXPECT_EQ(ours, theirs) << f << " " << Glibc("%.1f", v);
+        }
+}
+
 TEST(CrtPrintf, LongDouble) {
     char buf[64];
     crt_snprintf(buf, sizeof buf, "%.2Lf %.1Le", 1.125L, 2.25L);
