@@ -501,13 +501,12 @@ TEST(ExtrInfo, ExtremeRowHandedOverHoldsTheChainsOfTheCopy)
         EXPECT_EQ(kept, Swap_Form_Without_Owner(from));
         Free_ExtrInfo(from);
     }
-    EXPECT_EQ(0, other_rows->linked);
-    EXPECT_EQ(0, other_plain->linked);
-    Free_ExtrInfo(other_plain);
-    Free_ExtrInfo(other_rows);
-    Free_ExtrInfo(target);
-    Free_ExtrInfo(copied);
-    Free_ExtrInfo(source);
+    for (ExtrInfoGrid* g : {other_rows, other_plain}) {
+        EXPECT_EQ(0, g->linked);
+        Free_ExtrInfo(g);
+    }
+    for (ExtrInfoGrid* g : {target, copied, source})
+        Free_ExtrInfo(g);
 }
 
 // While a hold is on, the block of the last grid released is kept for the next grid of its shape;
