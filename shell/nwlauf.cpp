@@ -27,6 +27,7 @@
 #include "platform/msvcrt/msvcrt.h"
 #include "shell/record/laufzustand.h"
 #include "dozuriro/model/loadnchw.h"
+#include "dozuriro/model/extrinfo.h"
 #include "shell/modul.h"
 #include "dozuriro/model/nchwdata.h"
 #include "nachweise/nachweise.h"
@@ -477,6 +478,14 @@ void End_Lauf_Zustand(void) {
     g_lauf.aktiv = 0;
 }
 
+// Keeps the blocks of released provenance grids for the next point window while it lives.
+struct ProvenanzVorrat {
+    ProvenanzVorrat() { Hold_ExtrInfo_Spares(1); }
+    ~ProvenanzVorrat() { Hold_ExtrInfo_Spares(0); }
+    ProvenanzVorrat(const ProvenanzVorrat&) = delete;
+    ProvenanzVorrat& operator=(const ProvenanzVorrat&) = delete;
+};
+
 }  // namespace
 
 int Calc_Nachweis_Durchgang(void) {
@@ -549,6 +558,9 @@ int Calc_Nachweis_Durchgang(void) {
         (NachweisLaufModus & NW_LAUF_STARTNACHWEISE) ? nullptr : Open_Prefixed_File("lkex.xtr", "r");
     Set_Knoten_Fenster(0, 0);
     ExtremHerkunftAktiv = 1;
+    // The provenance blocks of one window serve the next; they go when the pass ends or breaks
+    // off.
+    const ProvenanzVorrat vorrat;
 
     for (int32_t s = 0; s < points; s += size) {
         const int32_t n = points - s < size ? points - s : size;

@@ -496,30 +496,25 @@ void Fill_Collective(const Punktsaetze& saetze, const Plan& p, const Lauf& l, in
     Per_Row_Hook(l, res);
 }
 
-// The grid whose chains go into the empty cells of target row pt in one sweep
-// (Copy_ExtrInfo_Extreme_Row) instead of cell by cell: every one of the 2 x n extreme slots from
-// slot `first` on has values and names its cell of that grid. Null where the slots are to be
-// taken one by one.
-const ExtrInfoGrid* Sweep_Grid(const PunktDaten& r, int64_t first, int32_t n,
-                               const ExtrInfoGrid* target, int32_t pt)
+// The chains of the 2 x n extreme slots from slot `first` on into the empty cells of target row
+// pt. Where every slot has values and names its cell of one grid of n extreme columns, the
+// grid's pool is handed over or its chains copied in one sweep; else slot by slot. The grid is
+// left without chains where it hands them over: nothing reads them after the proof values have.
+void State_Chains(const PunktDaten& r, int64_t first, int32_t n, ExtrInfoGrid* target,
+                  int32_t pt)
 {
     const ExtrInfoCell* c0 = r.slots[first].herkunft;
-    const ExtrInfoGrid* g = c0 ? c0->grid : nullptr;
-    if (!g || g->extremeColumns != n || !Fits_ExtrInfo_Extreme_Row(g, 0, target, pt))
-        return nullptr;
-    for (int32_t j = 0; j < n; ++j)
+    ExtrInfoGrid* g = c0 ? c0->grid : nullptr;
+    bool whole = g && g->extremeColumns == n && Fits_ExtrInfo_Extreme_Row(g, 0, target, pt);
+    for (int32_t j = 0; whole && j < n; ++j)
         for (int32_t plane = 0; plane < 2; ++plane) {
             const PunktDatenSlot& s = r.slots[first + 2 * j + plane];
             if (!s.status[0] || s.herkunft != Get_ExtrInfo_Cell(g, 0, j, plane))
-                return nullptr;
+                whole = false;
         }
-    return g;
-}
-
-// The chains of the 2 x n extreme slots from slot `first` on, cell by cell.
-void Copy_Slot_Chains(const PunktDaten& r, int64_t first, int32_t n, ExtrInfoGrid* target,
-                      int32_t pt)
-{
+    if (whole && (Move_ExtrInfo_Extreme_Row(g, 0, target, pt) ||
+                  Copy_ExtrInfo_Extreme_Row(g, 0, target, pt, 1.0f)))
+        return;
     for (int32_t j = 0; j < n; ++j)
         for (int32_t plane = 0; plane < 2; ++plane) {
             const PunktDatenSlot& s = r.slots[first + 2 * j + plane];
@@ -529,18 +524,6 @@ void Copy_Slot_Chains(const PunktDaten& r, int64_t first, int32_t n, ExtrInfoGri
             Make_Eintrag(&entry, s, j, plane);
             Set_ExtrInfo_Entry(&entry.entry, Get_ExtrInfo_Cell(target, pt, j, plane));
         }
-}
-
-// Where the cell by cell copy would reserve the target's fresh entries for a chain of count
-// entries, the sweep reserves them too (*reserved counts those of the cells before), so that
-// the pool grows in the same steps: the sweep then finds them all.
-void Reserve_Like_Copy(ExtrInfoGrid* target, int32_t count, int32_t* reserved)
-{
-    if (count <= 0)
-        return;
-    if (target->freeCell->count - *reserved < count)
-        Reserve_ExtrInfo_Fresh(target, *reserved + count);
-    *reserved += count;
 }
 
 struct Phase2 {
@@ -580,9 +563,6 @@ int Extremierungen(Phase2& x)
                                                                                  int32_t pt) {
             double* row = Get_Ergebnis_Zeile(&res->zustaende, pt);
             double* proof_row = Get_Ergebnis_Zeile(&res->extremNachweiswerte, pt);
-            ExtrInfoGrid* tz = res->herkunftZustaende;
-            const ExtrInfoGrid* sweep = tz ? Sweep_Grid(r, x.p.exSlot[e], n, tz, pt) : nullptr;
-            int32_t reserved = 0;
             for (int32_t j = 0; j < n; ++j) {
                 for (int32_t plane = 0; plane < 2; ++plane) {
                     const PunktDatenSlot& s = r.slots[x.p.exSlot[e] + 2 * j + plane];
@@ -593,10 +573,6 @@ int Extremierungen(Phase2& x)
                            s.zustand, sizeof(double) * n);
                     SlotEintrag entry;
                     Make_Eintrag(&entry, s, j, plane);
-                    if (sweep)
-                        Reserve_Like_Copy(tz, s.herkunft->count, &reserved);
-                    else if (tz && s.herkunft)
-                        Set_ExtrInfo_Entry(&entry.entry, Get_ExtrInfo_Cell(tz, pt, j, plane));
                     if (s.status[1] && d > 0) {
                         double* v = proof_row + (2 * j + plane) * d;
                         memcpy(v, s.nachweiswerte, sizeof(double) * d);
@@ -607,8 +583,9 @@ int Extremierungen(Phase2& x)
                     res->hatWerte = 1;
                 }
             }
-            if (sweep && !Copy_ExtrInfo_Extreme_Row(sweep, 0, tz, pt, 1.0f))
-                Copy_Slot_Chains(r, x.p.exSlot[e], n, tz, pt);
+            // The state chains after the point's proof values, which read them.
+            if (res->herkunftZustaende)
+                State_Chains(r, x.p.exSlot[e], n, res->herkunftZustaende, pt);
         });
         Finish_Rows(x.l, res->zeilenFlags, &res->nachweiswerte);
         if (out && out->exitExtremierung &&

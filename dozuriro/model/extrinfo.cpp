@@ -79,9 +79,10 @@ struct Spare {
     int32_t capacity;
     ExtrInfoEntry* pool;
 };
-const int kSpares = 4;
+const int kSpares = 16;
 Spare g_spares[kSpares];
 int64_t g_live_grids = 0;
+int g_spares_held = 0;  // holds of Hold_ExtrInfo_Spares
 
 void Free_Spares()
 {
@@ -1015,7 +1016,7 @@ void Exit_ExtrInfo(ExtrInfoGrid* grid)
         return;
     if (!grid->cells) {
         JUV_FREE(grid->pool);
-    } else if (--g_live_grids > 0) {
+    } else if (--g_live_grids > 0 || g_spares_held > 0) {
         Keep_Spare(grid);
     } else {
         // The last grid: nothing is kept beyond the grids' lifetime.
@@ -1038,6 +1039,15 @@ void Free_ExtrInfo(ExtrInfoGrid* grid)
         return;
     Exit_ExtrInfo(grid);
     JUV_FREE(grid);
+}
+
+void Hold_ExtrInfo_Spares(int hold)
+{
+    if (hold) {
+        ++g_spares_held;
+    } else if (g_spares_held > 0 && --g_spares_held == 0 && g_live_grids == 0) {
+        Free_Spares();
+    }
 }
 
 int Reset_ExtrInfo(ExtrInfoGrid* grid)
@@ -1270,6 +1280,39 @@ int Fits_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
                               const ExtrInfoGrid* target, int32_t row)
 {
     return Whole_Extreme_Row(source, source_row, target, row) ? 1 : 0;
+}
+
+int Move_ExtrInfo_Extreme_Row(ExtrInfoGrid* source, int32_t source_row, ExtrInfoGrid* target,
+                              int32_t row)
+{
+    // A target without settled entries has no chains: its pool holds nothing to keep. The
+    // blocks go on by shape (see Keep_Spare), so only grids of one shape exchange them.
+    if (!source || !target || target->linked != 0 || source->rows != target->rows ||
+        source->plainColumns != target->plainColumns)
+        return 0;
+    if (!Whole_Extreme_Row(source, source_row, target, row))
+        return 0;
+    // The pools change places with their marks and free lists; each free cell stays with its
+    // grid.
+    ExtrInfoGrid kept = *target;
+    const ExtrInfoCell free_kept = *target->freeCell;
+    target->poolSize = source->poolSize;
+    target->pool = source->pool;
+    target->capacity = source->capacity;
+    target->linked = source->linked;
+    target->written = source->written;
+    *target->freeCell = ExtrInfoCell{source->freeCell->count, source->freeCell->first,
+                                     source->freeCell->last, target};
+    source->poolSize = kept.poolSize;
+    source->pool = kept.pool;
+    source->capacity = kept.capacity;
+    source->linked = kept.linked;
+    source->written = kept.written;
+    *source->freeCell = ExtrInfoCell{free_kept.count, free_kept.first, free_kept.last, source};
+    Take_Row_Cells(Cell_At(source, source_row, 0), Cell_At(target, row, 0),
+                   2 * source->extremeColumns, 0, target);
+    // The source keeps no chain: every cell empty, every entry of its new pool free.
+    return Reset_ExtrInfo(source);
 }
 
 int Add_ExtrInfo_Lastkollektiv(const Lastkollektiv* collective, ExtrInfoCell* cell, float factor)

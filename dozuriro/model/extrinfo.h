@@ -113,6 +113,11 @@ ExtrInfoGrid* Create_ExtrInfo(int32_t rows, int32_t extreme_columns, int32_t pla
 void Exit_ExtrInfo(ExtrInfoGrid* grid);  // frees pool and cells; the record stays
 void Free_ExtrInfo(ExtrInfoGrid* grid);  // frees pool, cells and record
 int Reset_ExtrInfo(ExtrInfoGrid* grid);  // every entry back to the free list; 1, or 0
+// The blocks of released grids are kept for new grids of the same shape while any grid lives;
+// while a hold is on (holds nest), after the last one too: a pass releases its grids at the
+// end of every point window and builds them anew in the next. The end of the last hold frees
+// the kept blocks where no grid lives.
+void Hold_ExtrInfo_Spares(int hold);
 // Exchanges cells and pools of two grids of one shape (each cell then names its new grid): 1,
 // or 0 (nothing changed) for a null grid, one without cells, or grids of different shapes.
 int Swap_ExtrInfo(ExtrInfoGrid* a, ExtrInfoGrid* b);
@@ -157,6 +162,12 @@ int Copy_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
 // free list aside), else 0.
 int Fits_ExtrInfo_Extreme_Row(const ExtrInfoGrid* source, int32_t source_row,
                               const ExtrInfoGrid* target, int32_t row);
+// The same chains as Copy_ExtrInfo_Extreme_Row with a factor of 1 (the factors as they are),
+// without copying, between grids of one shape: the target, which must have no settled entry,
+// takes the source's pool and the source, reset, the target's. 1 when done, 0 with nothing
+// changed.
+int Move_ExtrInfo_Extreme_Row(ExtrInfoGrid* source, int32_t source_row, ExtrInfoGrid* target,
+                              int32_t row);
 
 // Where the free list is fresh (it starts at the linked mark, or it is empty with every entry
 // taken) but holds fewer than count entries: grows the pool in the steps the takes would grow it

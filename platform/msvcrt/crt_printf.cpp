@@ -2,6 +2,7 @@
 // conversions are rounded from the exact decimal expansion of the value with
 // ties away from zero. Every other conversion goes to the C library one by one.
 #include "platform/msvcrt/msvcrt.h"
+#include "platform/msvcrt/crt_internal.h"
 
 #include <climits>
 #include <cmath>
@@ -229,6 +230,68 @@ void Append_C(std::string& out, const Spec& sp, T value) {
     out.resize(at + (size_t)n);
 }
 
+// Every %f goes through the exact expansion while set (tests compare the two paths).
+bool g_exact_only = false;
+
+// Fixed notation of |v| with `prec` decimals where the rounded value times 10^prec fits 64 bits:
+// v = m x 2^k exactly (64-bit m), m x 10^prec is formed in 128 bits and shifted by -k, the
+// remainder rounding half up, which is an exact tie away from zero as with the expansion. False
+// for every other value (the caller takes the exact expansion).
+bool Layout_F_Fast(long double v, int prec, bool hash, std::string& body) {
+    static const uint64_t kPow10[20] = {1ull,
+                                        10ull,
+                                        100ull,
+                                        1000ull,
+                                        10000ull,
+                                        100000ull,
+                                        1000000ull,
+                                        10000000ull,
+                                        100000000ull,
+                                        1000000000ull,
+                                        10000000000ull,
+                                        100000000000ull,
+                                        1000000000000ull,
+                                        10000000000000ull,
+                                        100000000000000ull,
+                                        1000000000000000ull,
+                                        10000000000000000ull,
+                                        100000000000000000ull,
+                                        1000000000000000000ull,
+                                        10000000000000000000ull};
+    if (g_exact_only || prec < 0 || prec > 19) return false;
+    v = fabsl(v);
+    uint64_t q = 0;
+    if (v != 0.0L) {
+        int e = 0;
+        const long double f = frexpl(v, &e);  // v = f * 2^e, 0.5 <= f < 1
+        const uint64_t m = (uint64_t)ldexpl(f, 64);
+        const int shift = 64 - e;             // v = m / 2^shift
+        if (shift < 1 || shift > 127) return false;
+        const unsigned __int128 n = (unsigned __int128)m * kPow10[prec];
+        unsigned __int128 r = n >> shift;
+        const unsigned __int128 rest = n & (((unsigned __int128)1 << shift) - 1);
+        if (rest >= (unsigned __int128)1 << (shift - 1)) ++r;
+        if (r >> 64) return false;
+        q = (uint64_t)r;
+    }
+    char buf[48];
+    char* end = buf + sizeof buf;
+    char* at = end;
+    uint64_t frac = q % kPow10[prec];
+    uint64_t whole = q / kPow10[prec];
+    for (int k = 0; k < prec; ++k) {
+        *--at = (char)('0' + frac % 10);
+        frac /= 10;
+    }
+    if (prec > 0 || hash) *--at = '.';
+    do {
+        *--at = (char)('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    body.assign(at, (size_t)(end - at));
+    return true;
+}
+
 void Append_Float(std::string& out, const Spec& sp, long double v) {
     if (std::isnan(v) || std::isinf(v)) {
         Append_C(out, sp, v);  // the conversion carries the L modifier here
@@ -240,8 +303,12 @@ void Append_Float(std::string& out, const Spec& sp, long double v) {
     else if (sp.space) sign = " ";
     int prec = sp.precision < 0 ? 6 : sp.precision;
     bool upper = sp.conv == 'E' || sp.conv == 'G';
-    Decimal exact = Exact_Decimal(v);
     std::string body;
+    if ((sp.conv == 'f' || sp.conv == 'F') && Layout_F_Fast(v, prec, sp.hash, body)) {
+        Pad(out, sp, sign, body, sp.zero && !sp.minus);
+        return;
+    }
+    Decimal exact = Exact_Decimal(v);
     switch (sp.conv) {
     case 'f':
     case 'F': {
@@ -484,6 +551,8 @@ int Format(std::string& out, const char* fmt, va_list ap) {
 }
 
 }  // namespace
+
+void Crt_Printf_Exact_Only(bool on) { g_exact_only = on; }
 
 int crt_vsnprintf(char* buf, size_t size, const char* fmt, va_list ap) {
     std::string out;

@@ -457,6 +457,91 @@ TEST(ExtrInfo, ExtremeRowCopiedInOneSweepHoldsTheChainsOfTheCellByCellCopy)
     Free_ExtrInfo(source);
 }
 
+// A row's chains handed over keep every entry of the copy (factors as they are) without a copy:
+// the target takes the source's block, the source the target's, with no chain left in it and
+// every entry free. Refused, nothing changed, for a target with settled entries and for grids of
+// other shapes.
+TEST(ExtrInfo, ExtremeRowHandedOverHoldsTheChainsOfTheCopy)
+{
+    int objects[2];
+    ExtrInfoGrid* source = Superposed(5, objects);
+    ExtrInfoGrid* copied = Create_ExtrInfo(1, 2, 0);
+    ASSERT_EQ(1, Copy_ExtrInfo_Extreme_Row(source, 0, copied, 0, 1.0f));
+    ExtrInfoGrid* target = Create_ExtrInfo(1, 2, 0);
+    const ExtrInfoEntry* block = source->pool;
+    ASSERT_EQ(1, Move_ExtrInfo_Extreme_Row(source, 0, target, 0));
+    EXPECT_EQ(block, target->pool);
+    EXPECT_EQ(20, target->linked);
+    EXPECT_EQ(5, target->longestChain);
+    for (int col = 0; col < 2; ++col)
+        for (int plane : {EXTRINFO_MIN, EXTRINFO_MAX}) {
+            EXPECT_EQ(Entries(Get_ExtrInfo_Cell(copied, 0, col, plane)),
+                      Entries(Get_ExtrInfo_Cell(target, 0, col, plane)));
+            EXPECT_EQ(target, Get_ExtrInfo_Cell(target, 0, col, plane)->grid);
+            EXPECT_EQ(0, Get_ExtrInfo_Cell(source, 0, col, plane)->count);
+        }
+    // Hand value: the third entry of the maximum cell of column 1 (cell 3) has factor1 0.5 x 2 + 3.
+    const ExtrInfoCell* c3 = Get_ExtrInfo_Cell(target, 0, 1, EXTRINFO_MAX);
+    EXPECT_EQ(4.0f, target->pool[target->pool[target->pool[c3->first].next].next].factor1);
+    EXPECT_EQ(0, source->linked);
+    EXPECT_EQ(source->poolSize, source->freeCell->count);
+    // Both grids go on: the target's chains grow, the source takes entries anew.
+    const ExtrInfoEntry e = E(0x4000, 7, 1);
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_Cell(target, 0, 0, EXTRINFO_MIN)));
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_Cell(source, 0, 0, EXTRINFO_MIN)));
+    EXPECT_EQ(6, Get_ExtrInfo_Cell(target, 0, 0, EXTRINFO_MIN)->count);
+    EXPECT_EQ(1, source->linked);
+    // The target now has settled entries; other rows or plain columns: refused.
+    ExtrInfoGrid* other_rows = Create_ExtrInfo(3, 2, 0);
+    ExtrInfoGrid* other_plain = Create_ExtrInfo(1, 2, 1);
+    for (ExtrInfoGrid* to : {target, other_rows, other_plain, static_cast<ExtrInfoGrid*>(nullptr)}) {
+        ExtrInfoGrid* from = Superposed(2, objects);
+        const std::string kept = Swap_Form_Without_Owner(from);
+        EXPECT_EQ(0, Move_ExtrInfo_Extreme_Row(from, 0, to, 0));
+        EXPECT_EQ(kept, Swap_Form_Without_Owner(from));
+        Free_ExtrInfo(from);
+    }
+    for (ExtrInfoGrid* g : {other_rows, other_plain}) {
+        EXPECT_EQ(0, g->linked);
+        Free_ExtrInfo(g);
+    }
+    for (ExtrInfoGrid* g : {target, copied, source})
+        Free_ExtrInfo(g);
+}
+
+// While a hold is on, the block of the last grid released is kept for the next grid of its shape;
+// the end of the hold frees it where no grid lives, and without a hold nothing outlives the grids.
+TEST(ExtrInfo, HeldSparesOutliveTheLastGridUntilTheHoldEnds)
+{
+    const int32_t blocks = JUVHeap_Test_Count();
+    const ExtrInfoEntry e = E(0x2000, 1, 1);
+    Hold_ExtrInfo_Spares(1);
+    Hold_ExtrInfo_Spares(1);  // holds nest
+    ExtrInfoGrid* first = Create_ExtrInfo(2, 1, 1);
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(first, 1, 0)));
+    const ExtrInfoEntry* block = first->pool;
+    const int32_t capacity = first->capacity;
+    Free_ExtrInfo(first);
+    EXPECT_LT(blocks, JUVHeap_Test_Count());
+    ExtrInfoGrid* other_shape = Create_ExtrInfo(2, 1, 2);
+    EXPECT_EQ(nullptr, other_shape->pool);
+    ExtrInfoGrid* second = Create_ExtrInfo(2, 1, 1);
+    EXPECT_EQ(block, second->pool);
+    EXPECT_EQ(capacity, second->capacity);
+    EXPECT_EQ(0, second->poolSize);
+    Free_ExtrInfo(other_shape);
+    Free_ExtrInfo(second);
+    Hold_ExtrInfo_Spares(0);
+    EXPECT_LT(blocks, JUVHeap_Test_Count());  // the outer hold is still on
+    Hold_ExtrInfo_Spares(0);
+    EXPECT_EQ(blocks, JUVHeap_Test_Count());
+    Hold_ExtrInfo_Spares(0);  // no hold left: nothing happens
+    ExtrInfoGrid* third = Create_ExtrInfo(2, 1, 1);
+    ASSERT_EQ(1, Append_ExtrInfo_Entry(&e, Get_ExtrInfo_PlainCell(third, 0, 0)));
+    Free_ExtrInfo(third);
+    EXPECT_EQ(blocks, JUVHeap_Test_Count());
+}
+
 // A plain chain of one entry per object of order through the swap form and back: each entry
 // keeps its object, and the form written again is the same. Returns the form.
 std::string Objects_Round_Trip(const std::vector<void*>& order)

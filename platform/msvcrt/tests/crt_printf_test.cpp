@@ -1,6 +1,7 @@
 // Tests of the runtime layer's printf: decimal ties rounded away from zero, everything else as
 // glibc prints it, long double and the buffer variants.
 #include "platform/msvcrt/msvcrt.h"
+#include "platform/msvcrt/crt_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +165,106 @@ TEST(CrtPrintf, IntegersByHandMatchGlibc) {
             const std::string ours = F(f, v), theirs = Glibc(f, v);
             EXPECT_EQ(ours, theirs) << f << " " << Glibc("%.1f", v);
         }
+}
+
+// Fixed notation of moderate values takes an integer path: its text must be the exact
+// expansion's, byte for byte, at the edges of that path (ties at every precision, carries into a
+// new digit, the largest values it takes and the smallest, zero of both signs, flags).
+TEST(CrtPrintf, FixedFastPathMatchesExactExpansion) {
+    const double values[] = {0.0,
+                             -0.0,
+                             0.5,
+                             -0.5,
+                             1.5,
+                             2.5,
+                             0.125,
+                             -0.125,
+                             1.125,
+                             0.375,
+                             1234.125,
+                             9.995,
+                             9.5,
+                             99.95,
+                             0.05,
+                             0.045,
+                             1e-5,
+                             4.9e-324,
+                             5.421010862427522e-20,  // 2^-64: the smallest the path shifts
+                             1.0842021724855044e-19, // 2^-63
+                             0.1,
+                             0.7,
+                             1.0 / 3.0,
+                             -2.0 / 3.0,
+                             123456789.0,
+                             9007199254740993.0,
+                             4611686018427387904.0,  // 2^62
+                             9.2233720368547748e18,  // 2^63: beyond the path
+                             1.8446744073709552e19,
+                             1e300,
+                             std::ldexp(1.0, -30) * 3,
+                             std::ldexp(1.0, -60) * 5,
+                             std::nextafter(0.125, 1.0),
+                             std::nextafter(0.125, 0.0)};
+    const char* fmts[] = {"%.0f", "%.1f", "%.2f", "%.3f",   "%f",     "%.9f",   "%.15f",
+                          "%.19f", "%.20f", "%+.2f", "% .1f", "%#.0f", "%10.3f", "%-12.4f|",
+                          "%012.2f", "%F"};
+    for (double v : values)
+        for (const char* f : fmts) {
+            Crt_Printf_Exact_Only(true);
+            const std::string exact = F(f, v);
+            Crt_Printf_Exact_Only(false);
+            EXPECT_EQ(F(f, v), exact) << f << " " << Glibc("%.25e", v);
+        }
+    // Values by the long double conversion, where the significand has 64 bits.
+    char fast[64], exact[64];
+    const long double lds[] = {0.125L, 2.5L, 1.0L / 3.0L, 12345.6785L, 9.2233720368547758e18L};
+    for (long double v : lds)
+        for (int prec : {0, 2, 3, 19}) {
+            Crt_Printf_Exact_Only(true);
+            crt_snprintf(exact, sizeof exact, "%.*Lf", prec, v);
+            Crt_Printf_Exact_Only(false);
+            crt_snprintf(fast, sizeof fast, "%.*Lf", prec, v);
+            EXPECT_STREQ(fast, exact) << prec;
+        }
+}
+
+// The same at every precision 0..15 over generated edges: (2k+1) / 2^(p+1) is an exact tie at
+// precision p, its neighbours one ulp away lie just off it (the rest half an ulp of the scaled
+// value off the half), with both signs, under widths, flags and large exponents.
+TEST(CrtPrintf, FixedFastPathEdgesByPrecision) {
+    std::vector<double> values = {0.0, -0.0, 1e15, 1e17, 1e18, 1.8e19, 1e22, 1e-17, 1e-19,
+                                  std::ldexp(1.0, 60), std::ldexp(1.0, 63), std::ldexp(1.0, 64),
+                                  std::ldexp(1.0, -64), std::ldexp(1.0, -70), 2.2250738585072014e-308};
+    for (int p = 0; p <= 15; ++p)
+        for (double k : {0.0, 1.0, 4.0, 9.0, 12345.0, 999999.0}) {
+            const double tie = (2.0 * k + 1.0) * std::ldexp(1.0, -(p + 1));
+            for (double v : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)}) {
+                values.push_back(v);
+                values.push_back(-v);
+            }
+        }
+    // 10^m - 2^-j: nines that carry into a new digit at the precisions below j.
+    for (double ten : {10.0, 100.0, 1000.0})
+        for (int j = 1; j <= 20; j += 3) values.push_back(ten - std::ldexp(1.0, -j));
+    const int widths[] = {0, 1, 8, 30};
+    const char* flags[] = {"", "-", "0", "+", " ", "#"};
+    char fmt[32];
+    for (double v : values)
+        for (int prec = 0; prec <= 15; ++prec)
+            for (int w : widths)
+                for (const char* fl : flags) {
+                    snprintf(fmt, sizeof fmt, "%%%s%d.%df|", fl, w, prec);
+                    Crt_Printf_Exact_Only(true);
+                    const std::string exact = F(fmt, v);
+                    Crt_Printf_Exact_Only(false);
+                    ASSERT_EQ(F(fmt, v), exact) << fmt << " " << Glibc("%.25e", v);
+                }
+    // Independent values of the ties: away from zero at the precision of the tie.
+    const Case ties[] = {{"%.0f", 0.5, "1"},          {"%.1f", -0.25, "-0.3"},
+                         {"%.3f", 0.0625, "0.063"},   {"%.4f", 1.03125, "1.0313"},
+                         {"%.5f", -0.015625, "-0.01563"}, {"%.15f", std::ldexp(3.0, -16),
+                                                        "0.000045776367188"}};
+    for (const Case& c : ties) EXPECT_EQ(F(c.fmt, c.value), c.expect) << c.fmt;
 }
 
 TEST(CrtPrintf, LongDouble) {
