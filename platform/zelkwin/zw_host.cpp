@@ -73,52 +73,6 @@ const char* CurOb_Text(const char* var, const char* fname) {
     return v;
 }
 
-// A number from the environment, read again only when the environment may have changed it.
-struct EnvNumber {
-    const char* var;
-    int base;
-    long deflt;
-    bool known = false;
-    long value = 0;
-    std::vector<char*> entries = {};  // environ as read, with its terminating null
-    std::string entry = {};  // the text of the variable's entry, when set
-    const char* at = nullptr;     // that entry in the environment
-};
-
-// The environment is the same as when read: the same entries in the same array, and the
-// variable's entry with the same text (an entry handed over by putenv may be rewritten in place;
-// another entry renamed in place to the variable is not seen).
-bool Env_Unchanged(const EnvNumber& m) {
-    if (!m.known) return false;
-    char** env = environ;
-    if (!env) return m.entries.size() == 1;
-    for (size_t k = 0; k < m.entries.size(); ++k)
-        if (env[k] != m.entries[k]) return false;
-    return !m.at || m.entry == m.at;
-}
-
-long Env_Number(EnvNumber* m) {
-    if (Env_Unchanged(*m)) return m->value;
-    m->entries.clear();
-    for (char** e = environ; e && *e; ++e) m->entries.push_back(*e);
-    m->entries.push_back(nullptr);
-    m->value = m->deflt;
-    m->at = nullptr;
-    const size_t len = std::strlen(m->var);
-    for (char** e = environ; e && *e; ++e)
-        if (std::strncmp(*e, m->var, len) == 0 && (*e)[len] == '=') {
-            m->at = *e;
-            m->entry = *e;
-            const char* v = *e + len + 1;
-            char* end = nullptr;
-            long n = strtol(v, &end, m->base);
-            if (end != v && *end == '\0') m->value = n;
-            break;
-        }
-    m->known = true;
-    return m->value;
-}
-
 }  // namespace
 
 void JUVSetStdioFctPtr(JUVStdioTable* table) {
@@ -341,15 +295,23 @@ char* formatNumber(double value, int flag, int width, int mode, int decimals, ch
 }
 
 int CurOb_Application_Number(void) {
-    static thread_local EnvNumber memo = {"ZW_CUROB_APPNR", 10, 53};
-    const int nr = (int)Env_Number(&memo);
+    int nr = 53;
+    if (const char* v = getenv("ZW_CUROB_APPNR")) {
+        char* end = nullptr;
+        long n = strtol(v, &end, 10);
+        if (end != v && *end == '\0') nr = (int)n;
+    }
     ZW_Log_Call("CurOb_Application_Number", "-> %d", nr);
     return nr;
 }
 
 int32_t CurOb_Object_Id(void) {
-    static thread_local EnvNumber memo = {"ZW_CUROB_ID", 0, 0};
-    const int32_t id = (int32_t)Env_Number(&memo);
+    int32_t id = 0;
+    if (const char* v = getenv("ZW_CUROB_ID")) {
+        char* end = nullptr;
+        long n = strtol(v, &end, 0);
+        if (end != v && *end == '\0') id = (int32_t)n;
+    }
     ZW_Log_Call("CurOb_Object_Id", "-> %d", id);
     return id;
 }
