@@ -1116,25 +1116,29 @@ void pxMask(int x1, int y1, int x2, int y2, const void* bits, int bytes_per_row)
 
 void pxText(int x, int y, const char* text, int n) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxText", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), n);
+    if (!ZW_Log_Unread())
+        ZW_Log_Call("pxText", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), n);
     draw_text(x, y, text, n, g_font, g_fg, g_view, g_bop, 0);
 }
 
 void pxBTxt(int x, int y, const char* text, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), flags);
+    if (!ZW_Log_Unread())
+        ZW_Log_Call("pxBTxt", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), flags);
     btxt(x, y, text, -1, flags);
 }
 
 void pxBTxt(int x, int y, const char* text, int n, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,%s,%d,%d", x, y, ZW_Log_Text(text).c_str(), n, flags);
+    if (!ZW_Log_Unread())
+        ZW_Log_Call("pxBTxt", "%d,%d,%s,%d,%d", x, y, ZW_Log_Text(text).c_str(), n, flags);
     btxt(x, y, text, n, flags);
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,%d,%d,%s,%d", x1, y1, x2, y2, ZW_Log_Text(text).c_str(), flags);
+    if (!ZW_Log_Unread())
+        ZW_Log_Call("pxBTxt", "%d,%d,%d,%d,%s,%d", x1, y1, x2, y2, ZW_Log_Text(text).c_str(), flags);
     ensure_screen();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
