@@ -9,13 +9,11 @@
 #include "platform/zelkwin/zw_log.h"
 #include "platform/zelkwin/zw_stdio.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dlfcn.h>
 #include <spawn.h>
 #include <set>
 #include <string>
@@ -75,74 +73,7 @@ const char* CurOb_Text(const char* var, const char* fname) {
     return v;
 }
 
-// Changes of the environment through the C library, counted by the functions below.
-std::atomic<unsigned> g_env_changes{0};
-
-template <typename F>
-F Next_Function(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
-}
-
-// A number from the environment, read again only when the environment may have changed it: after
-// a change through the C library, a new environ array, or another text of the variable's entry
-// (an entry handed over by putenv may be rewritten in place). Not seen: entries of the array
-// replaced by assignment, another entry renamed in place to the variable.
-struct EnvNumber {
-    const char* var;
-    int base;
-    long deflt;
-    bool known = false;
-    long value = 0;
-    unsigned changes = 0;        // g_env_changes when read
-    char** env = nullptr;        // environ when read
-    std::string entry = {};      // the variable's entry "NAME=value", when set
-    const char* at = nullptr;    // that entry in the environment
-};
-
-long Env_Number(EnvNumber* m) {
-    const unsigned changes = g_env_changes.load(std::memory_order_acquire);
-    if (m->known && m->changes == changes && m->env == environ && (!m->at || m->entry == m->at))
-        return m->value;
-    m->known = true;
-    m->changes = changes;
-    m->env = environ;
-    m->value = m->deflt;
-    const char* v = getenv(m->var);
-    m->at = v ? v - std::strlen(m->var) - 1 : nullptr;
-    if (v) {
-        m->entry = m->at;
-        char* end = nullptr;
-        long n = strtol(v, &end, m->base);
-        if (end != v && *end == '\0') m->value = n;
-    }
-    return m->value;
-}
-
 }  // namespace
-
-extern "C" int setenv(const char* name, const char* value, int overwrite) noexcept {
-    static const auto next = Next_Function<int (*)(const char*, const char*, int)>("setenv");
-    ++g_env_changes;
-    return next(name, value, overwrite);
-}
-
-extern "C" int unsetenv(const char* name) noexcept {
-    static const auto next = Next_Function<int (*)(const char*)>("unsetenv");
-    ++g_env_changes;
-    return next(name);
-}
-
-extern "C" int putenv(char* string) noexcept {
-    static const auto next = Next_Function<int (*)(char*)>("putenv");
-    ++g_env_changes;
-    return next(string);
-}
-
-extern "C" int clearenv(void) noexcept {
-    static const auto next = Next_Function<int (*)(void)>("clearenv");
-    ++g_env_changes;
-    return next();
-}
 
 void JUVSetStdioFctPtr(JUVStdioTable* table) {
     ZW_Log_Call("JUVSetStdioFctPtr", "%s", table ? "table" : "null");
@@ -364,15 +295,23 @@ char* formatNumber(double value, int flag, int width, int mode, int decimals, ch
 }
 
 int CurOb_Application_Number(void) {
-    static thread_local EnvNumber memo = {"ZW_CUROB_APPNR", 10, 53};
-    const int nr = (int)Env_Number(&memo);
+    int nr = 53;
+    if (const char* v = getenv("ZW_CUROB_APPNR")) {
+        char* end = nullptr;
+        long n = strtol(v, &end, 10);
+        if (end != v && *end == '\0') nr = (int)n;
+    }
     ZW_Log_Call("CurOb_Application_Number", "-> %d", nr);
     return nr;
 }
 
 int32_t CurOb_Object_Id(void) {
-    static thread_local EnvNumber memo = {"ZW_CUROB_ID", 0, 0};
-    const int32_t id = (int32_t)Env_Number(&memo);
+    int32_t id = 0;
+    if (const char* v = getenv("ZW_CUROB_ID")) {
+        char* end = nullptr;
+        long n = strtol(v, &end, 0);
+        if (end != v && *end == '\0') id = (int32_t)n;
+    }
     ZW_Log_Call("CurOb_Object_Id", "-> %d", id);
     return id;
 }

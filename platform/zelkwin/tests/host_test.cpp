@@ -208,6 +208,7 @@ TEST(HostCurOb, NumbersFollowEnvironmentChanges) {
         {"name rewritten", [] { put_appnr[3] = 'X'; }, 53, 9},
         {"replaced again", [] { put_appnr[3] = 'C'; setenv("ZW_CUROB_APPNR", "42", 1); }, 42, 9},
         {"own array", [] { saved_environ = environ; environ = own_environ; }, 12, 0},
+        {"empty array", [] { own_environ[0] = nullptr; }, 53, 0},
         {"no array", [] { environ = nullptr; }, 53, 0},
     };
     for (const Step& st : steps) {
