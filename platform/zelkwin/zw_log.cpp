@@ -5,6 +5,7 @@
 
 #include "platform/msvcrt/cp850.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,10 @@ bool& log_held() {
     static bool held = false;
     return held;
 }
+
+// Nobody reads the log: no file (looked for already) and nothing held. Set under the lock, read
+// without it by every call.
+std::atomic<bool> g_log_unread{false};
 
 // The file of ZW_CALL_LOG and the lines not yet written to it. The lines go out when the buffer
 // is full, at exit and when a crash handler flushes them (ZW_Flush_Call_Log).
@@ -123,11 +128,16 @@ std::string ZW_Log_Text(const char* text) {
     return out + "\"";
 }
 
+bool ZW_Log_Unread(void) { return g_log_unread.load(std::memory_order_acquire); }
+
 void ZW_Log_Call(const char* name, const char* argfmt, ...) {
+    // Nobody reads the log: nothing is formatted.
+    if (g_log_unread.load(std::memory_order_acquire)) return;
     {
-        // Nobody reads the log: nothing is formatted.
         std::lock_guard<std::mutex> hold(log_mutex());
-        if (!log_held() && !log_file()) return;
+        const bool read = log_held() || log_file();
+        g_log_unread.store(!read, std::memory_order_release);
+        if (!read) return;
     }
     std::string line = name ? name : "?";
     line += '(';
@@ -170,6 +180,7 @@ void ZW_Flush_Call_Log(void) {
 void ZW_Hold_Call_Log(bool hold) {
     std::lock_guard<std::mutex> lock(log_mutex());
     log_held() = hold;
+    g_log_unread.store(false, std::memory_order_release);  // looked at again by the next call
     if (!hold) log_lines().clear();
 }
 

@@ -17,6 +17,9 @@
 // on its line.
 void ZW_Log_Call(const char* name, const char* argfmt, ...)
     __attribute__((format(printf, 2, 3)));
+// True when nobody reads the log, as far as the calls so far have seen: a call would record
+// nothing, so a caller may skip making its arguments' texts.
+bool ZW_Log_Unread(void);
 // A text argument as every call logs it: in double quotes, with backslash,
 // quote, line ends, tab and other control bytes escaped (\\ \" \n \r \t
 // \xHH); null for a null pointer.

@@ -60,9 +60,15 @@ struct Bitmap {
     std::vector<uint32_t> rgb;  // 0xRRGGBB, top row first
 };
 
+// A row piece of set pixels of a glyph, relative to the pen on the baseline.
+struct GlyphRun {
+    int dx, dy, len;  // dx along the text, dy below the baseline
+};
+
 struct Glyph {
     int w = 0, h = 0, left = 0, top = 0;  // top: rows above the baseline
     std::vector<unsigned char> bits;      // one byte per pixel, 0/1
+    std::vector<GlyphRun> runs;           // the set pixels of bits, row by row
 };
 
 std::vector<unsigned char> g_fb;
@@ -147,29 +153,49 @@ inline void put(int x, int y, int ci, const Clip& c, int op) {
         p = (unsigned char)(ci & 0xFF);
 }
 
+// Texts and lines pixel by pixel, as the tests compare them with the runs and spans.
+bool g_plain_drawing = false;
+
+// Row y from x1 to x2 (x1 <= x2) within the clip c.
+inline void set_span(int y, int x1, int x2, int ci, const Clip& c, int op) {
+    if (y < c.y1 || y > c.y2) return;
+    x1 = std::max(x1, c.x1);
+    x2 = std::min(x2, c.x2);
+    if (x1 > x2) return;
+    unsigned char* row = &g_fb[(size_t)y * NPIXEL_X + x1];
+    const unsigned char v = (unsigned char)(ci & 0xFF);
+    const int n = x2 - x1 + 1;
+    if (op == 3)
+        for (int k = 0; k < n; ++k) row[k] = (unsigned char)(row[k] ^ v);
+    else
+        std::memset(row, v, (size_t)n);
+}
+
+// The part of a clip on the screen.
+Clip on_screen(const Clip& c) {
+    return {std::max(c.x1, 0), std::max(c.y1, 0), std::min(c.x2, NPIXEL_X - 1),
+            std::min(c.y2, NPIXEL_Y - 1)};
+}
+
 void fill_rect(int x1, int y1, int x2, int y2, int ci, const Clip& c, int op) {
     ensure_screen();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     // The clip also keeps the rectangle on the screen, as put() does pixel by pixel.
-    x1 = std::max({x1, c.x1, 0});
-    y1 = std::max({y1, c.y1, 0});
-    x2 = std::min({x2, c.x2, NPIXEL_X - 1});
-    y2 = std::min({y2, c.y2, NPIXEL_Y - 1});
-    const unsigned char v = (unsigned char)(ci & 0xFF);
-    for (int y = y1; y <= y2 && x1 <= x2; ++y) {
-        unsigned char* row = &g_fb[(size_t)y * NPIXEL_X + x1];
-        const size_t n = (size_t)(x2 - x1 + 1);
-        if (op == 3)
-            for (size_t k = 0; k < n; ++k) row[k] = (unsigned char)(row[k] ^ v);
-        else
-            std::memset(row, v, n);
-    }
+    const Clip on = on_screen(c);
+    for (int y = std::max(y1, on.y1); y <= std::min(y2, on.y2); ++y)
+        set_span(y, x1, x2, ci, on, op);
     ++g_generation;
 }
 
 void draw_line(int x1, int y1, int x2, int y2, int ci, const Clip& c, int op, uint32_t pattern) {
     ensure_screen();
+    if (y1 == y2 && pattern == 0xFFFFFFFFu && !g_plain_drawing) {
+        // A solid horizontal line: one row span.
+        set_span(y1, std::min(x1, x2), std::max(x1, x2), ci, on_screen(c), op);
+        ++g_generation;
+        return;
+    }
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
@@ -288,6 +314,7 @@ int text_width(const char* text, int n, int code) {
 FT_Library g_ft = nullptr;
 FT_Face g_face = nullptr;
 bool g_ft_tried = false;
+int g_face_hpx = 0, g_face_vpx = 0;  // pixel size last set on the face
 std::map<long, Glyph> g_glyphs;
 
 // The outline font of every text: ZW_FONT, else DejaVu Sans of the fonts-dejavu-core package.
@@ -322,7 +349,12 @@ const Glyph& glyph_of(int code, unsigned cp) {
     if (cp != ' ' && load_face()) {
         int vpx = (m.ascent * 11 + 5) / 10;
         int hpx = std::min(vpx, (adv * 100 + 31) / 62);
-        FT_Set_Pixel_Sizes(g_face, (FT_UInt)hpx, (FT_UInt)vpx);
+        // A new size runs the font's size program again: only when the size changes.
+        if (g_plain_drawing || hpx != g_face_hpx || vpx != g_face_vpx) {
+            FT_Set_Pixel_Sizes(g_face, (FT_UInt)hpx, (FT_UInt)vpx);
+            g_face_hpx = hpx;
+            g_face_vpx = vpx;
+        }
         if (FT_Load_Char(g_face, cp, FT_LOAD_RENDER | FT_LOAD_MONOCHROME | FT_LOAD_TARGET_MONO) ==
             0) {
             FT_GlyphSlot s = g_face->glyph;
@@ -352,8 +384,32 @@ const Glyph& glyph_of(int code, unsigned cp) {
             for (int x = 0; x < g.w; ++x)
                 if (y == 0 || y == g.h - 1 || x == 0 || x == g.w - 1) g.bits[(size_t)y * g.w + x] = 1;
     }
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w;) {
+            if (!g.bits[(size_t)y * g.w + x]) {
+                ++x;
+                continue;
+            }
+            int e = x;
+            while (e < g.w && g.bits[(size_t)y * g.w + e]) ++e;
+            g.runs.push_back(GlyphRun{g.left + x, y - g.top, e - x});
+            x = e;
+        }
     return g_glyphs.emplace(key, std::move(g)).first->second;
 }
+
+// The glyphs of a font by character byte, looked up on first use.
+struct FontGlyphs {
+    const Glyph* of[256] = {nullptr};
+};
+std::map<int, FontGlyphs> g_font_glyphs;
+
+const Glyph& glyph_of_byte(int code, unsigned char byte) {
+    FontGlyphs& f = g_font_glyphs[code & 0xFFFF];
+    if (!f.of[byte]) f.of[byte] = &glyph_of(code, Font_Glyph_Codepoint(byte));
+    return *f.of[byte];
+}
+
 
 // Draws n characters with the pen at (x, y) on the baseline; rot 0, 1 (90
 // degrees, upwards), 2 (180), 3 (270, downwards).
@@ -378,6 +434,33 @@ void draw_text(int x, int y, const char* text, int n, int code, int ci, const Cl
     FontMetrics m = metrics_of(code);
     int adv = m.width + m.space;
     int passes = (code & 0x10000) ? 2 : 1;
+    if (rot == 0 && !g_plain_drawing) {
+        // Upright texts by the glyphs' row runs.
+        const Clip on = on_screen(c);
+        for (int i = 0; i < n; ++i) {
+            const Glyph& g = glyph_of_byte(code, (unsigned char)text[i]);
+            for (int p = 0; p < passes; ++p) {
+                const int pen = x + i * adv + p;
+                if (g.runs.empty()) continue;
+                if (pen + g.left < on.x1 || pen + g.left + g.w - 1 > on.x2 || y - g.top < on.y1 ||
+                    y - g.top + g.h - 1 > on.y2) {
+                    for (const GlyphRun& r : g.runs)
+                        set_span(y + r.dy, pen + r.dx, pen + r.dx + r.len - 1, ci, on, op);
+                    continue;
+                }
+                // The whole glyph within the clip.
+                unsigned char* at = &g_fb[(size_t)y * NPIXEL_X + pen];
+                const unsigned char v = (unsigned char)(ci & 0xFF);
+                for (const GlyphRun& r : g.runs) {
+                    unsigned char* row = at + (ptrdiff_t)r.dy * NPIXEL_X + r.dx;
+                    for (int k = 0; k < r.len; ++k)
+                        row[k] = op == 3 ? (unsigned char)(row[k] ^ v) : v;
+                }
+            }
+        }
+        ++g_generation;
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         unsigned cp = Font_Glyph_Codepoint((unsigned char)text[i]);
         const Glyph& g = glyph_of(code, cp);
@@ -1033,25 +1116,29 @@ void pxMask(int x1, int y1, int x2, int y2, const void* bits, int bytes_per_row)
 
 void pxText(int x, int y, const char* text, int n) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxText", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), n);
+    if (!ZW_Log_Unread())
+        ZW_Log_Call("pxText", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), n);
     draw_text(x, y, text, n, g_font, g_fg, g_view, g_bop, 0);
 }
 
 void pxBTxt(int x, int y, const char* text, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), flags);
+    if (!ZW_Log_Unread())
+        ZW_Log_Call("pxBTxt", "%d,%d,%s,%d", x, y, ZW_Log_Text(text).c_str(), flags);
     btxt(x, y, text, -1, flags);
 }
 
 void pxBTxt(int x, int y, const char* text, int n, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,%s,%d,%d", x, y, ZW_Log_Text(text).c_str(), n, flags);
+    if (!ZW_Log_Unread())
+        ZW_Log_Call("pxBTxt", "%d,%d,%s,%d,%d", x, y, ZW_Log_Text(text).c_str(), n, flags);
     btxt(x, y, text, n, flags);
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int flags) {
     ZW_SCREEN_GUARD;
-    ZW_Log_Call("pxBTxt", "%d,%d,%d,%d,%s,%d", x1, y1, x2, y2, ZW_Log_Text(text).c_str(), flags);
+    if (!ZW_Log_Unread())
+        ZW_Log_Call("pxBTxt", "%d,%d,%d,%d,%s,%d", x1, y1, x2, y2, ZW_Log_Text(text).c_str(), flags);
     ensure_screen();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -1174,6 +1261,14 @@ int ZW_Pixel(int x, int y) {
     ensure_screen();
     if (x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y) return -1;
     return g_fb[(size_t)y * NPIXEL_X + x];
+}
+
+void ZW_Set_Plain_Drawing(bool plain) {
+    ZW_SCREEN_GUARD;
+    g_plain_drawing = plain;
+    // The glyphs are made again in the new way.
+    g_font_glyphs.clear();
+    g_glyphs.clear();
 }
 
 void ZW_Pixel_RGB(int x, int y, int* r, int* g, int* b) {

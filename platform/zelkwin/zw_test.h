@@ -45,6 +45,9 @@ int ZW_Queued_Events(void);
 // Screen.
 int ZW_Pixel(int x, int y);  // colour index, -1 outside the screen
 void ZW_Pixel_RGB(int x, int y, int* r, int* g, int* b);
+// Texts and lines drawn pixel by pixel, glyphs made with the font size set for each one (true),
+// or by row runs and spans (false, the start state); the glyphs are made again.
+void ZW_Set_Plain_Drawing(bool plain);
 // Writes the screen as a palette PNG (the screen's 256 colours); a screen equal to the last one
 // written gets the same bytes without encoding them again. True on success.
 bool ZW_Write_Screenshot(const char* path);

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -178,6 +179,48 @@ TEST(HostCurOb, DefaultsAndOverrides) {
     unsetenv("ZW_CUROB_DATAPATH");
     unsetenv("ZW_CUROB_NAME");
     unsetenv("ZW_CUROB_ID");
+}
+
+// The numbers of the current object follow every way the environment changes between calls.
+TEST(HostCurOb, NumbersFollowEnvironmentChanges) {
+    unsetenv("ZW_CUROB_APPNR");
+    unsetenv("ZW_CUROB_ID");
+    static char put_appnr[] = "ZW_CUROB_APPNR=41";
+    static char put_id[] = "ZW_CUROB_ID=7";
+    static char** saved_environ = nullptr;
+    static char own_appnr[] = "ZW_CUROB_APPNR=12";
+    static char* own_environ[] = {own_appnr, nullptr};
+    struct Step {
+        const char* what;
+        void (*change)();
+        int appnr;
+        int id;
+    };
+    const Step steps[] = {
+        {"unset", [] {}, 53, 0},
+        {"again", [] {}, 53, 0},
+        {"set", [] { setenv("ZW_CUROB_APPNR", "60", 1); }, 60, 0},
+        {"set other", [] { setenv("ZW_HOST_TEST_OTHER", "1", 1); }, 60, 0},
+        {"replaced", [] { setenv("ZW_CUROB_APPNR", "61", 1); }, 61, 0},
+        {"unset other", [] { unsetenv("ZW_HOST_TEST_OTHER"); }, 61, 0},
+        {"put", [] { putenv(put_appnr); putenv(put_id); }, 41, 7},
+        {"rewritten in place", [] { put_appnr[16] = '2'; put_id[12] = '9'; }, 42, 9},
+        {"name rewritten", [] { put_appnr[3] = 'X'; }, 53, 9},
+        {"replaced again", [] { put_appnr[3] = 'C'; setenv("ZW_CUROB_APPNR", "42", 1); }, 42, 9},
+        {"own array", [] { saved_environ = environ; environ = own_environ; }, 12, 0},
+        {"empty array", [] { own_environ[0] = nullptr; }, 53, 0},
+        {"no array", [] { environ = nullptr; }, 53, 0},
+    };
+    for (const Step& st : steps) {
+        st.change();
+        EXPECT_EQ(CurOb_Application_Number(), st.appnr) << st.what;
+        EXPECT_EQ(CurOb_Object_Id(), st.id) << st.what;
+    }
+    environ = saved_environ;
+    unsetenv("ZW_CUROB_APPNR");
+    unsetenv("ZW_CUROB_ID");
+    EXPECT_EQ(CurOb_Application_Number(), 53);
+    EXPECT_EQ(CurOb_Object_Id(), 0);
 }
 
 TEST(HostStdio, TableRoutesPrintfThroughCrtRounding) {
