@@ -307,7 +307,7 @@ void Free_Gebaute_Querschnitte(void);
 // elsewhere and when the build is not cached. Valid until the next load of another window.
 const InpDatensatz* Get_Gebauter_Querschnitt(int vsp_element, int element, int start, int end,
                                              double x, int side, double length,
-                                             MaterialTeil1 teil1, MaterialTeil2 teil2);
+                                             const MaterialTeil1& teil1, const MaterialTeil2& teil2);
 // The five value kinds of every value block (from "Brqu.tmp" when it holds the element): 0.
 int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element);
 // Normal stress at (y, z) of value kind 1..5, A from block i, the rest from block j; 0 for another

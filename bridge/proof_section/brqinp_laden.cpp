@@ -244,11 +244,23 @@ std::unordered_map<int, Gebaut>& Gebaute()
     return gebaute;
 }
 
+// The entry Gebaut_Fuer found last: the load cases of an element ask for it one after the
+// other. The map's entries stay where they are until it is cleared, which drops it.
+int g_zuletzt_element = -1;
+Gebaut* g_zuletzt = nullptr;
+
 // The build of the element cached for the load, or null.
 Gebaut* Gebaut_Fuer(int element, const Ladung& ladung)
 {
-    auto it = Gebaute().find(element);
-    return it != Gebaute().end() && Gleich(it->second.ladung, ladung) ? &it->second : nullptr;
+    Gebaut* g = g_zuletzt && g_zuletzt_element == element ? g_zuletzt : nullptr;
+    if (!g) {
+        auto it = Gebaute().find(element);
+        if (it == Gebaute().end()) return nullptr;
+        g = &it->second;
+        g_zuletzt_element = element;
+        g_zuletzt = g;
+    }
+    return Gleich(g->ladung, ladung) ? g : nullptr;
 }
 
 // The point window whose elements the builds are: a pass loads an element only within its own
@@ -822,6 +834,8 @@ void Free_Gebaute_Querschnitte(void)
 {
     for (auto& g : Gebaute()) Free_NachweisQuerschnitt(&g.second.inp);
     Gebaute().clear();
+    g_zuletzt = nullptr;
+    g_zuletzt_element = -1;
     g_gebaut_fenster = -1;
 }
 
@@ -862,7 +876,7 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
 
 const InpDatensatz* Get_Gebauter_Querschnitt(int vsp_element, int element, int start, int end,
                                              double x, int side, double length,
-                                             MaterialTeil1 teil1, MaterialTeil2 teil2)
+                                             const MaterialTeil1& teil1, const MaterialTeil2& teil2)
 {
     const int app = CurOb_Application_Number();
     if (!Modul_Anwendung(app)) return nullptr;

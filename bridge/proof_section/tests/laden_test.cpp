@@ -163,6 +163,39 @@ TEST(ElementSection, HalfwayBetweenTwoTBeams)
     EXPECT_EQ(nq.werte[1].typ, QUERSCHNITT_PLATTENBALKEN);
 }
 
+// The read-only build follows the element and the load asked for, whichever was asked before:
+// between T-beams 100 and 140 high the web bottom lies at 100 + 40 x. The next calculation
+// builds anew.
+TEST(ElementSection, ReadOnlyBuildFollowsTheElementAndTheLoad)
+{
+    Komponente k;
+    Bibliotheksquerschnitt a(QUERSCHNITT_PLATTENBALKEN), b(QUERSCHNITT_PLATTENBALKEN);
+    a.q.konturZ[5] = a.q.konturZ[6] = 100.0;
+    b.q.konturZ[5] = b.q.konturZ[6] = 140.0;
+    Calc_Querschnittswerte(&a.q);
+    Calc_Querschnittswerte(&b.q);
+    Write_Test_Brq1({&a.q, &b.q});
+    k.Material(Freie_Materialien());
+    auto hoehe = [&k](int element, double x) {
+        const InpDatensatz* g =
+            Get_Gebauter_Querschnitt(0, element, 0, 1, x, 0, 10.0, k.teil1, k.teil2);
+        return g ? g->querschnitt.umriss[0].z[5] : -1.0;
+    };
+    const struct {
+        int element;
+        double x, hoehe;
+    } cases[] = {{3, 0.5, 120.0},  {3, 0.5, 120.0}, {4, 0.25, 110.0}, {3, 0.25, 110.0},
+                 {3, 0.5, 120.0},  {4, 0.75, 130.0}, {4, 0.25, 110.0}, {3, 0.5, 120.0}};
+    for (const auto& c : cases) EXPECT_EQ(hoehe(c.element, c.x), c.hoehe) << c.element << " " << c.x;
+
+    Close_Br_Record_Files();
+    b.q.konturZ[5] = b.q.konturZ[6] = 180.0;
+    Calc_Querschnittswerte(&b.q);
+    Write_Test_Brq1({&a.q, &b.q});
+    EXPECT_EQ(hoehe(3, 0.5), 140.0);
+    EXPECT_EQ(hoehe(4, 0.25), 120.0);
+}
+
 TEST(ElementSection, TendonGroupsCentroidAndValueKinds)
 {
     // Rectangle 80 x 120 (centroid 40, 60), one layer of 2 tendons at (20, 20), subsequent bond.
