@@ -1459,6 +1459,7 @@ int Format_ExtrInfo_Label(char* buffer, int size, const ExtrInfoCell* cell, int 
     if (!Valid_Index(cell->grid, cell->first))
         return -1;
     std::string label;
+    label.reserve(static_cast<size_t>(size) + 64);
     const bool whole = Build_Label(cell, flags, names, static_cast<size_t>(size), label);
     int length = static_cast<int>(label.size());
     if (length > size - 1) {
