@@ -675,19 +675,31 @@ int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element)
     return 0;
 }
 
-double Calc_Normal_Stress(int kind, double y, double z, double n, double m1, double m2,
-                          const NachweisWertesatz* blocks, int i, int j)
+NormalSpannungsebene Calc_Normal_Stress_Plane(int kind, double n, double m1, double m2,
+                                              const NachweisWertesatz* blocks, int i, int j)
 {
-    if (kind < 1 || kind > NW_WERTEARTEN) return 0.0;
+    NormalSpannungsebene e = {true, 0.0, 0.0, 0.0, 0.0, 0.0};
+    if (kind < 1 || kind > NW_WERTEARTEN) return e;
     const double a = NW_A(blocks[i], kind);
     const NachweisWertesatz& b = blocks[j];
     const double iy = NW_Iy(b, kind), iz = NW_Iz(b, kind), iyz = NW_Iyz(b, kind);
-    if (std::fabs(a) < 1e-5 || std::fabs(iy) < 1e-5 || std::fabs(iz) < 1e-5) return 0.0;
+    if (std::fabs(a) < 1e-5 || std::fabs(iy) < 1e-5 || std::fabs(iz) < 1e-5) return e;
     // The plane whose moments about the centroid are m1 (with z) and m2 (with y): the product
     // moment I_yz = integral of y z dA couples them with a minus.
     const double d = 10.0 * (iy * iz - iyz * iyz);
-    return (m1 * iz - m2 * iyz) / d * (z - NW_Zs(b, kind)) +
-           (m2 * iy - m1 * iyz) / d * (y - NW_Ys(b, kind)) + n / (1000.0 * a);
+    e.null = false;
+    e.cz = (m1 * iz - m2 * iyz) / d;
+    e.cy = (m2 * iy - m1 * iyz) / d;
+    e.zs = NW_Zs(b, kind);
+    e.ys = NW_Ys(b, kind);
+    e.c0 = n / (1000.0 * a);
+    return e;
+}
+
+double Calc_Normal_Stress(int kind, double y, double z, double n, double m1, double m2,
+                          const NachweisWertesatz* blocks, int i, int j)
+{
+    return Normal_Stress_At(Calc_Normal_Stress_Plane(kind, n, m1, m2, blocks, i, j), y, z);
 }
 
 int Interpolate_NachweisQuerschnitt(BrueckenQuerschnitt* target, const BrueckenQuerschnitt* a,
