@@ -641,11 +641,16 @@ int Skip_Line(FILE* fp)
 {
     if (!fp)
         return 0;
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        if (c == '\n')
+    // A piece at a time. The piece is cleared first, so that a line end read is found in it
+    // also behind a byte 0 of the line (the read stops at the first line end).
+    char piece[256];
+    for (;;) {
+        std::memset(piece, 0, sizeof piece);
+        if (!std::fgets(piece, sizeof piece, fp))
+            return 0;
+        if (std::memchr(piece, '\n', sizeof piece))
             return 1;
-    return 0;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

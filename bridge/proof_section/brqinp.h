@@ -307,13 +307,27 @@ void Free_Gebaute_Querschnitte(void);
 // elsewhere and when the build is not cached. Valid until the next load of another window.
 const InpDatensatz* Get_Gebauter_Querschnitt(int vsp_element, int element, int start, int end,
                                              double x, int side, double length,
-                                             MaterialTeil1 teil1, MaterialTeil2 teil2);
+                                             const MaterialTeil1& teil1, const MaterialTeil2& teil2);
 // The five value kinds of every value block (from "Brqu.tmp" when it holds the element): 0.
 int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element);
 // Normal stress at (y, z) of value kind 1..5, A from block i, the rest from block j; 0 for another
 // kind and when A, I_y or I_z is within 1e-5 of 0.
 double Calc_Normal_Stress(int kind, double y, double z, double n, double m1, double m2,
                           const NachweisWertesatz* blocks, int i, int j);
+// The same stress as a plane of the forces, built once for many points: at (y, z) it gives
+// Calc_Normal_Stress bit for bit (null: 0 everywhere).
+struct NormalSpannungsebene {
+    bool null;
+    double cz, cy;  // per cm of z - zs and of y - ys
+    double zs, ys;
+    double c0;      // N / A
+};
+NormalSpannungsebene Calc_Normal_Stress_Plane(int kind, double n, double m1, double m2,
+                                              const NachweisWertesatz* blocks, int i, int j);
+inline double Normal_Stress_At(const NormalSpannungsebene& e, double y, double z)
+{
+    return e.null ? 0.0 : e.cz * (z - e.zs) + e.cy * (y - e.ys) + e.c0;
+}
 // A library layer as a proof layer (all three variants alike), and back from variant 0.
 NachweisBewehrungslage Make_Nachweis_Bewehrungslage(const Bewehrungslage& b);
 void Store_Nachweis_Bewehrungslage(const NachweisBewehrungslage& l, Bewehrungslage* b);

@@ -244,11 +244,23 @@ std::unordered_map<int, Gebaut>& Gebaute()
     return gebaute;
 }
 
+// The entry Gebaut_Fuer found last: the load cases of an element ask for it one after the
+// other. The map's entries stay where they are until it is cleared, which drops it.
+int g_zuletzt_element = -1;
+Gebaut* g_zuletzt = nullptr;
+
 // The build of the element cached for the load, or null.
 Gebaut* Gebaut_Fuer(int element, const Ladung& ladung)
 {
-    auto it = Gebaute().find(element);
-    return it != Gebaute().end() && Gleich(it->second.ladung, ladung) ? &it->second : nullptr;
+    Gebaut* g = g_zuletzt && g_zuletzt_element == element ? g_zuletzt : nullptr;
+    if (!g) {
+        auto it = Gebaute().find(element);
+        if (it == Gebaute().end()) return nullptr;
+        g = &it->second;
+        g_zuletzt_element = element;
+        g_zuletzt = g;
+    }
+    return Gleich(g->ladung, ladung) ? g : nullptr;
 }
 
 // The point window whose elements the builds are: a pass loads an element only within its own
@@ -663,19 +675,31 @@ int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element)
     return 0;
 }
 
-double Calc_Normal_Stress(int kind, double y, double z, double n, double m1, double m2,
-                          const NachweisWertesatz* blocks, int i, int j)
+NormalSpannungsebene Calc_Normal_Stress_Plane(int kind, double n, double m1, double m2,
+                                              const NachweisWertesatz* blocks, int i, int j)
 {
-    if (kind < 1 || kind > NW_WERTEARTEN) return 0.0;
+    NormalSpannungsebene e = {true, 0.0, 0.0, 0.0, 0.0, 0.0};
+    if (kind < 1 || kind > NW_WERTEARTEN) return e;
     const double a = NW_A(blocks[i], kind);
     const NachweisWertesatz& b = blocks[j];
     const double iy = NW_Iy(b, kind), iz = NW_Iz(b, kind), iyz = NW_Iyz(b, kind);
-    if (std::fabs(a) < 1e-5 || std::fabs(iy) < 1e-5 || std::fabs(iz) < 1e-5) return 0.0;
+    if (std::fabs(a) < 1e-5 || std::fabs(iy) < 1e-5 || std::fabs(iz) < 1e-5) return e;
     // The plane whose moments about the centroid are m1 (with z) and m2 (with y): the product
     // moment I_yz = integral of y z dA couples them with a minus.
     const double d = 10.0 * (iy * iz - iyz * iyz);
-    return (m1 * iz - m2 * iyz) / d * (z - NW_Zs(b, kind)) +
-           (m2 * iy - m1 * iyz) / d * (y - NW_Ys(b, kind)) + n / (1000.0 * a);
+    e.null = false;
+    e.cz = (m1 * iz - m2 * iyz) / d;
+    e.cy = (m2 * iy - m1 * iyz) / d;
+    e.zs = NW_Zs(b, kind);
+    e.ys = NW_Ys(b, kind);
+    e.c0 = n / (1000.0 * a);
+    return e;
+}
+
+double Calc_Normal_Stress(int kind, double y, double z, double n, double m1, double m2,
+                          const NachweisWertesatz* blocks, int i, int j)
+{
+    return Normal_Stress_At(Calc_Normal_Stress_Plane(kind, n, m1, m2, blocks, i, j), y, z);
 }
 
 int Interpolate_NachweisQuerschnitt(BrueckenQuerschnitt* target, const BrueckenQuerschnitt* a,
@@ -822,6 +846,8 @@ void Free_Gebaute_Querschnitte(void)
 {
     for (auto& g : Gebaute()) Free_NachweisQuerschnitt(&g.second.inp);
     Gebaute().clear();
+    g_zuletzt = nullptr;
+    g_zuletzt_element = -1;
     g_gebaut_fenster = -1;
 }
 
@@ -862,7 +888,7 @@ int Load_NachweisQuerschnitt(InpDatensatz* inp, int vsp_element, int element, in
 
 const InpDatensatz* Get_Gebauter_Querschnitt(int vsp_element, int element, int start, int end,
                                              double x, int side, double length,
-                                             MaterialTeil1 teil1, MaterialTeil2 teil2)
+                                             const MaterialTeil1& teil1, const MaterialTeil2& teil2)
 {
     const int app = CurOb_Application_Number();
     if (!Modul_Anwendung(app)) return nullptr;

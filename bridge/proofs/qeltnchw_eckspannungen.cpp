@@ -81,11 +81,11 @@ void Set_Eckspannungen(double* row, int art, double n, double my, double mz,
                        const NachweisUmriss& u, const NachweisWertesatz* werte, int i, int j)
 {
     const int typ = werte[j].typ;
+    const NormalSpannungsebene e = Calc_Normal_Stress_Plane(art, n, my, mz, werte, i, j);
     for (int k = 0; k < 4; ++k) {
         const int p = typ >= 0 && typ < 5 ? Spannungseckpunkte[typ][k] : -1;
-        row[ZEILE_SIGMA1 + k] = p >= 0 && p < u.anzahl && u.y && u.z
-                                    ? Calc_Normal_Stress(art, u.y[p], u.z[p], n, my, mz, werte, i, j)
-                                    : 0.0;
+        row[ZEILE_SIGMA1 + k] =
+            p >= 0 && p < u.anzahl && u.y && u.z ? Normal_Stress_At(e, u.y[p], u.z[p]) : 0.0;
     }
 }
 

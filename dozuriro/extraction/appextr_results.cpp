@@ -279,27 +279,24 @@ int Plan_Window(int columns, int first, int count, XtrErgebnisDatei* f)
     return 1;
 }
 
-// n little-endian doubles from offset on, read a block at a time; 0 when the file ends first
-// (the doubles read whole before are kept).
+// n little-endian doubles from offset on; 0 when the file ends first (the doubles read whole
+// before are kept, the bytes of a partial one are not defined: the caller drops the window).
 int Read_Doubles(FILE* fp, int64_t offset, double* out, int64_t n)
 {
     if (n <= 0) return 1;
     if (std::fseek(fp, static_cast<long>(offset), SEEK_SET) != 0) return 0;
-    unsigned char bytes[8192];
-    const int64_t per_block = static_cast<int64_t>(sizeof bytes / 8);
-    for (int64_t done = 0; done < n;) {
-        const int64_t want = n - done < per_block ? n - done : per_block;
-        const int64_t got =
-            static_cast<int64_t>(std::fread(bytes, 8, static_cast<size_t>(want), fp));
-        for (int64_t i = 0; i < got; ++i) {
-            uint64_t v = 0;
-            for (int b = 0; b < 8; ++b) v |= static_cast<uint64_t>(bytes[8 * i + b]) << (8 * b);
-            std::memcpy(out + done + i, &v, 8);
-        }
-        if (got < want) return 0;
-        done += want;
+    // The file holds little-endian doubles: on a little-endian host they are read in place.
+    const int64_t got = static_cast<int64_t>(std::fread(out, 8, static_cast<size_t>(n), fp));
+#if !(defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+    for (int64_t i = 0; i < got; ++i) {
+        unsigned char bytes[8];
+        std::memcpy(bytes, out + i, 8);
+        uint64_t v = 0;
+        for (int b = 0; b < 8; ++b) v |= static_cast<uint64_t>(bytes[b]) << (8 * b);
+        std::memcpy(out + i, &v, 8);
     }
-    return 1;
+#endif
+    return got == n ? 1 : 0;
 }
 
 int Read_Window(XtrErgebnisDatei* f)

@@ -226,15 +226,30 @@ bool Add_Row_In_Run(const double* x, double* mn, double* mx, int n, double f1, d
     ExtrInfoCell* cmin = g->cells + static_cast<ptrdiff_t>(r) * g->cellsPerRow + dst_col;
     ExtrInfoCell* cmax = cmin + g->extremeColumns;
     // Every cell with a chain (all but the first state): each entry goes to the end of one.
-    bool chained = true;
+    // The cells' counts and ends in one sweep of minima and maxima: where every cell has a
+    // chain, all fit the run (Fits_ExtrInfo_Run) when the highest end lies below it.
+    int32_t lowest = cmin[0].count;
     int32_t longest_before = 0;
+    uint32_t highest_last = 0;
     for (int j = 0; j < n; ++j) {
-        if (!Fits_ExtrInfo_Run(&run, cmin + j) || !Fits_ExtrInfo_Run(&run, cmax + j))
-            return false;
         const int32_t a = cmin[j].count, b = cmax[j].count;
-        chained = chained && a > 0 && b > 0;
+        const uint32_t la = static_cast<uint32_t>(cmin[j].last);
+        const uint32_t lb = static_cast<uint32_t>(cmax[j].last);
+        lowest = a < lowest ? a : lowest;
+        lowest = b < lowest ? b : lowest;
         longest_before = a > longest_before ? a : longest_before;
         longest_before = b > longest_before ? b : longest_before;
+        highest_last = la > highest_last ? la : highest_last;
+        highest_last = lb > highest_last ? lb : highest_last;
+    }
+    const bool chained = lowest > 0;
+    if (chained) {
+        if (highest_last >= static_cast<uint32_t>(run.first))
+            return false;
+    } else {
+        for (int j = 0; j < n; ++j)
+            if (!Fits_ExtrInfo_Run(&run, cmin + j) || !Fits_ExtrInfo_Run(&run, cmax + j))
+                return false;
     }
     double p1[kScaledOnce], p2[kScaledOnce];
     if (n == kZustandWerte)

@@ -48,6 +48,14 @@ ExtrInfoEntry Entry_At(const ExtrInfoGrid* g, int32_t index)
     return e;
 }
 
+// The next index of Entry_At(g, index).
+int32_t Next_Index(const ExtrInfoGrid* g, int32_t index)
+{
+    if (index >= g->linked)
+        return Chained_Next(g, index);
+    return index < g->written ? g->pool[index].next : -1;
+}
+
 // Settles the entries below end (within the pool).
 __attribute__((noinline)) void Settle(ExtrInfoGrid* g, int32_t end)
 {
@@ -458,8 +466,18 @@ std::string Factor_Text(float f)
 // The text, then the number as "%d" writes it.
 void Append_Zahl(std::string& out, const char* text, int value)
 {
+    char digits[12];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    uint32_t u = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (value < 0)
+        *--p = '-';
     out += text;
-    out += std::to_string(value);
+    out.append(p, static_cast<size_t>(end - p));
 }
 
 void Append_Term_Object(std::string& out, const ExtrInfoEntry& e)
@@ -508,11 +526,16 @@ bool Build_Label(const ExtrInfoCell* cell, int flags, const char* const* names, 
     for (int32_t k = 0; k < cell->count; ++k) {
         if (!Valid_Index(g, i))
             return false;
-        const ExtrInfoEntry e = Entry_At(g, i);
         if (out.size() >= grenze) {
-            i = e.next;
-            continue;
+            // The text is full: the rest of the chain is only followed.
+            for (; k < cell->count; ++k) {
+                if (!Valid_Index(g, i))
+                    return false;
+                i = Next_Index(g, i);
+            }
+            break;
         }
+        const ExtrInfoEntry e = Entry_At(g, i);
         const bool has_next = k + 1 < cell->count;
         ExtrInfoEntry following{};
         const ExtrInfoEntry* next = nullptr;
@@ -1436,6 +1459,7 @@ int Format_ExtrInfo_Label(char* buffer, int size, const ExtrInfoCell* cell, int 
     if (!Valid_Index(cell->grid, cell->first))
         return -1;
     std::string label;
+    label.reserve(static_cast<size_t>(size) + 64);
     const bool whole = Build_Label(cell, flags, names, static_cast<size_t>(size), label);
     int length = static_cast<int>(label.size());
     if (length > size - 1) {

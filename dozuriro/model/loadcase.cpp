@@ -833,6 +833,14 @@ Lastfall* Find_Lastfall_ById(const Einwirkungsbaum* tree, int32_t id)
 {
     if (tree && tree == g_index.tree) {
         const std::vector<IndexEintrag>& e = g_index.eintraege;
+        // Ids that run on without gaps put a load case at its id less the smallest: the first
+        // of its id there is the one the search finds.
+        if (!e.empty()) {
+            const int64_t at = static_cast<int64_t>(id) - e.front().id;
+            if (at >= 0 && at < static_cast<int64_t>(e.size()) && e[at].id == id &&
+                (at == 0 || e[at - 1].id < id))
+                return e[at].lastfall;
+        }
         const auto it = std::lower_bound(e.begin(), e.end(), id,
                                          [](const IndexEintrag& a, int32_t key) { return a.id < key; });
         return it != e.end() && it->id == id ? it->lastfall : nullptr;

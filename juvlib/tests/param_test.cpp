@@ -418,6 +418,25 @@ TEST(TextHelpers, SeekKeywordLineAndSkipLine)
     EXPECT_EQ(1, Skip_Line(f.get()));
     EXPECT_EQ(0, Skip_Line(f.get()));
     EXPECT_EQ(0, Skip_Line(nullptr));
+
+    // Long lines, lines around the length read at once, bytes 0 before and after a line end.
+    struct Case {
+        std::string text;
+        int result;
+        std::string rest;
+    } lines[] = {{std::string(254, 'a') + "\nR", 1, "R"},
+                 {std::string(255, 'a') + "\nR", 1, "R"},
+                 {std::string(256, 'a') + "\nR", 1, "R"},
+                 {std::string(1000, 'a') + "\n", 1, ""},
+                 {std::string(255, 'a'), 0, ""},
+                 {std::string("a\0b\nR\0", 6), 1, std::string("R\0", 2)},
+                 {std::string("\0\0", 2), 0, ""},
+                 {"\n\n", 1, "\n"}};
+    for (const Case& c : lines) {
+        f.reset(Stream_Of(c.text));
+        EXPECT_EQ(c.result, Skip_Line(f.get())) << c.text.size();
+        EXPECT_EQ(c.rest, Rest_Of(f.get())) << c.text.size();
+    }
 }
 
 // Read_Number_Line against fscanf(" %d %lf %lf %lf %lf") and Skip_Line on the same text: the

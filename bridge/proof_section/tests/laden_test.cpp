@@ -79,6 +79,17 @@ void Write_Spannglied(double y, double z, int art)
     Free_Spannstahllagen(&t);
 }
 
+// T-beams with their web bottoms at z_a and z_b as library sections 0 and 1.
+void Write_Plattenbalken(Bibliotheksquerschnitt& a, Bibliotheksquerschnitt& b, double z_a,
+                         double z_b)
+{
+    a.q.konturZ[5] = a.q.konturZ[6] = z_a;
+    b.q.konturZ[5] = b.q.konturZ[6] = z_b;
+    Calc_Querschnittswerte(&a.q);
+    Calc_Querschnittswerte(&b.q);
+    Write_Test_Brq1({&a.q, &b.q});
+}
+
 }  // namespace
 
 TEST(ElementSection, EqualSectionsGiveTheStartSectionAndNoSlopes)
@@ -144,11 +155,7 @@ TEST(ElementSection, HalfwayBetweenTwoTBeams)
     // top by 40 / (100 10) = 0.04.
     Komponente k;
     Bibliotheksquerschnitt a(QUERSCHNITT_PLATTENBALKEN), b(QUERSCHNITT_PLATTENBALKEN);
-    a.q.konturZ[5] = a.q.konturZ[6] = 100.0;
-    b.q.konturZ[5] = b.q.konturZ[6] = 140.0;
-    Calc_Querschnittswerte(&a.q);
-    Calc_Querschnittswerte(&b.q);
-    Write_Test_Brq1({&a.q, &b.q});
+    Write_Plattenbalken(a, b, 100.0, 140.0);
     k.Material(Freie_Materialien());
     EXPECT_EQ(k.Load(1, 0, 1, 0.5), 0);
     const NachweisQuerschnitt& nq = k.inp.querschnitt;
@@ -161,6 +168,33 @@ TEST(ElementSection, HalfwayBetweenTwoTBeams)
     EXPECT_EQ(nq.mitwBreite[0].spannweite, 3000.0);
     EXPECT_EQ(nq.mitwBreite[1].modus, 1);
     EXPECT_EQ(nq.werte[1].typ, QUERSCHNITT_PLATTENBALKEN);
+}
+
+// The read-only build follows the element and the load asked for, whichever was asked before:
+// between T-beams 100 and 140 high the web bottom lies at 100 + 40 x. The next calculation
+// builds anew.
+TEST(ElementSection, ReadOnlyBuildFollowsTheElementAndTheLoad)
+{
+    Komponente k;
+    Bibliotheksquerschnitt a(QUERSCHNITT_PLATTENBALKEN), b(QUERSCHNITT_PLATTENBALKEN);
+    Write_Plattenbalken(a, b, 100.0, 140.0);
+    k.Material(Freie_Materialien());
+    auto hoehe = [&k](int element, double x) {
+        const InpDatensatz* g =
+            Get_Gebauter_Querschnitt(0, element, 0, 1, x, 0, 10.0, k.teil1, k.teil2);
+        return g ? g->querschnitt.umriss[0].z[5] : -1.0;
+    };
+    const struct {
+        int element;
+        double x, hoehe;
+    } cases[] = {{3, 0.5, 120.0},  {3, 0.5, 120.0}, {4, 0.25, 110.0}, {3, 0.25, 110.0},
+                 {3, 0.5, 120.0},  {4, 0.75, 130.0}, {4, 0.25, 110.0}, {3, 0.5, 120.0}};
+    for (const auto& c : cases) EXPECT_EQ(hoehe(c.element, c.x), c.hoehe) << c.element << " " << c.x;
+
+    Close_Br_Record_Files();
+    Write_Plattenbalken(a, b, 100.0, 180.0);
+    EXPECT_EQ(hoehe(3, 0.5), 140.0);
+    EXPECT_EQ(hoehe(4, 0.25), 120.0);
 }
 
 TEST(ElementSection, TendonGroupsCentroidAndValueKinds)

@@ -306,20 +306,22 @@ TEST(ErgMatrix, GridTwinsCopyChainsScaledByTheFactorUsed)
 // A state added into both planes with an entry per cell takes the entries that appending them
 // one after the other takes (minimum, then maximum cell of each leading value, row by row): on
 // a fresh pool, where the pool grows in the middle of a row, after entries given back to the
-// free list, and for states too long to be scaled once. The values are those of the plain
-// kernel, the chains name the entry of the factor used.
+// free list, with one cell holding a chain before the first state, and for states too long to
+// be scaled once. The values are those of the plain kernel, the chains name the entry of the
+// factor used.
 TEST(ErgMatrix, AddedStatesTakeTheEntriesOfAppendsOneAfterTheOther)
 {
     for (int n : {16, 70}) {
-        for (bool given_back : {false, true}) {
+        for (int before : {0, 1, 2}) {  // fresh, given back, one chain kept
             ExtrInfoGrid* g = Create_ExtrInfo(2, n, 0);
             ExtrInfoGrid* twin = Create_ExtrInfo(2, n, 0);
             const ExtrInfoEntry e1 = Entry(1), e2 = Entry(2);
-            if (given_back)
+            if (before)
                 for (ExtrInfoGrid* x : {g, twin}) {
                     for (int k = 0; k < 5; ++k)
                         Append_ExtrInfo_Entry(&e2, Get_ExtrInfo_Cell(x, 1, 3, EXTRINFO_MAX));
-                    Clear_ExtrInfo_Cell(Get_ExtrInfo_Cell(x, 1, 3, EXTRINFO_MAX));
+                    if (before == 1)
+                        Clear_ExtrInfo_Cell(Get_ExtrInfo_Cell(x, 1, 3, EXTRINFO_MAX));
                 }
             Mat t(2, n, true), plain(2, n, true);
             for (int lc = 0; lc < 7; ++lc) {
@@ -338,10 +340,10 @@ TEST(ErgMatrix, AddedStatesTakeTheEntriesOfAppendsOneAfterTheOther)
                                               Get_ExtrInfo_Cell(twin, r, j, EXTRINFO_MAX));
                     }
             }
-            EXPECT_EQ(plain.v, t.v) << n << " " << given_back;
-            EXPECT_EQ(twin->poolSize, g->poolSize) << n << " " << given_back;
+            EXPECT_EQ(plain.v, t.v) << n << " " << before;
+            EXPECT_EQ(twin->poolSize, g->poolSize) << n << " " << before;
             EXPECT_EQ(twin->longestChain, g->longestChain);
-            EXPECT_EQ(Swap_Form_Without_Owner(twin), Swap_Form_Without_Owner(g)) << n << " " << given_back;
+            EXPECT_EQ(Swap_Form_Without_Owner(twin), Swap_Form_Without_Owner(g)) << n << " " << before;
             Free_ExtrInfo(g);
             Free_ExtrInfo(twin);
         }

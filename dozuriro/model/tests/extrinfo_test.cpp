@@ -770,6 +770,15 @@ TEST_F(Model, LabelPiecesFlagsAndNames)
                                        EXTRINFO_OHNE_GRUPPE));
 }
 
+// Ids are written as "%d" writes them: zero, one digit, negative, the extremes (an id above
+// the imperfection offset as an imperfection).
+TEST_F(Model, LabelWritesIdsAsDecimals)
+{
+    for (int id : {0, 9, 10, -7, 2147483647, -2147483647 - 1})
+        Add(0x2000, 1, 1, Lf(id));
+    EXPECT_EQ("Lf0+Lf9+Lf10+Lf-7+Ip2147433647+Lf-2147483648", Label(Cell()));
+}
+
 TEST_F(Model, LabelCutsAndFailures)
 {
     for (int id : {111, 222, 333, 444, 555})  // "Lf111+Lf222+...": 29 characters

@@ -232,6 +232,29 @@ TEST_F(LoadModel, IndexOfTheCalculationFindsWhatTheWalkFinds)
     Free_Einwirkungsbaum(other);
 }
 
+// The index finds what the walk finds for every id around the ids of each tree: runs without
+// gaps, a run led by a copy, a gap before a copy (where an id less the smallest lands on the
+// second copy), negative ids.
+TEST_F(LoadModel, IndexLookupMatchesTheWalkOverIdRuns)
+{
+    const std::vector<std::vector<int32_t>> trees = {
+        {1, 2, 3, 4}, {4, 3, 2, 1}, {2, 2, 3, 4}, {1, 3, 3}, {1, 2, 4, 4, 5}, {-2, -1, 0, 1}, {7}};
+    for (const std::vector<int32_t>& ids : trees) {
+        Einwirkungsbaum* t = Create_Einwirkungsbaum();
+        Einwirkung* a = Add_Einwirkung(t, 1, 2, 1, 1, 1, "E", 0, nullptr);
+        Einwirkung* b = Add_Einwirkung(t, 1, 2, 1, 2, 2, "F", 0, nullptr);
+        for (size_t k = 0; k < ids.size(); ++k)
+            Add_Lastfall(k % 2 ? b : a, 1, ids[k], ids[k], "L", 0, nullptr, nullptr);
+        std::vector<Lastfall*> walk;
+        for (int32_t id = -4; id <= 9; ++id) walk.push_back(Find_Lastfall_ById(t, id));
+        ASSERT_EQ(1, Set_Lastfall_Index(t));
+        for (int32_t id = -4; id <= 9; ++id)
+            EXPECT_EQ(walk[id + 4], Find_Lastfall_ById(t, id)) << ids.size() << " ids, id " << id;
+        Drop_Lastfall_Index();
+        Free_Einwirkungsbaum(t);
+    }
+}
+
 TEST_F(LoadModel, MaximaSkipImperfections)
 {
     Einwirkung* a = Action(4);
