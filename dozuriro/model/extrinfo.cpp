@@ -1403,28 +1403,8 @@ int Write_ExtrInfo(FILE* fp, const ExtrInfoGrid* grid)
         };
         // The settled entries as they are stored, the rest as they stand.
         const int32_t settled = end < grid->linked ? end : grid->linked;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        // Kind, factors and the low half of the object in one move (the token then goes over the
-        // half): the record's room ends four bytes beyond it.
-        static_assert(offsetof(ExtrInfoEntry, object) == 12 && offsetof(ExtrInfoEntry, next) == 20,
-                      "the object follows the factors, the next index the object");
-        for (const unsigned char* e = reinterpret_cast<const unsigned char*>(grid->pool + i);
-             i < settled; ++i, e += sizeof(ExtrInfoEntry)) {
-            void* o;
-            std::memcpy(&o, e + 12, sizeof o);
-            if (o != object) {
-                object = o;
-                token = Token_After(token, object);
-            }
-            std::memcpy(at, e, 16);
-            Put_U32(at + 12, token);
-            std::memcpy(at + 16, e + 20, 4);
-            at += kEntryBytes;
-        }
-#else
         for (const ExtrInfoEntry* e = grid->pool + i; i < settled; ++i, ++e)
             put(*e);
-#endif
         for (; i < end; ++i)
             put(Entry_At(grid, i));
         out.used = static_cast<size_t>(at - out.bytes);

@@ -57,29 +57,13 @@ Decimal Exact_Decimal(long double v) {
             frac[(size_t)k] = (char)('0' + (int)(rest >> prec));
             rest &= mask;
         }
+    } else if (k2 >= 0 && e <= 64) {
+        // An integer below 2^64: the digits of its 64-bit value.
+        intpart = std::to_string((uint64_t)v);
     } else {
-        // An integer below 2^64 has the digits of its 64-bit value (the text, its strings and
-        // their sizes as the C library's conversion gives them).
-        char whole[24];
-        int n = 0;
-        if (k2 >= 0 && e <= 64) {
-            uint64_t u = (uint64_t)v;
-            char* end = whole + sizeof whole;
-            char* at = end;
-            do {
-                *--at = (char)('0' + u % 10);
-                u /= 10;
-            } while (u != 0);
-            n = (int)(end - at);
-            std::memmove(whole, at, (size_t)n);
-        } else {
-            n = snprintf(nullptr, 0, "%.*Lf", prec, v);
-        }
+        int n = snprintf(nullptr, 0, "%.*Lf", prec, v);
         std::string s((size_t)n + 1, '\0');
-        if (k2 >= 0 && e <= 64)
-            std::memcpy(&s[0], whole, (size_t)n);
-        else
-            snprintf(&s[0], s.size(), "%.*Lf", prec, v);
+        snprintf(&s[0], s.size(), "%.*Lf", prec, v);
         s.resize((size_t)n);
         size_t dot = s.find('.');
         intpart = dot == std::string::npos ? s : s.substr(0, dot);
@@ -233,6 +217,15 @@ void Append_C(std::string& out, const Spec& sp, T value) {
 // Every %f goes through the exact expansion while set (tests compare the two paths).
 bool g_exact_only = false;
 
+// The decimal digits of u, written backwards so that they end before end; where they start.
+char* Digits_Before(char* end, uint64_t u) {
+    do {
+        *--end = (char)('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    return end;
+}
+
 // Fixed notation of |v| with `prec` decimals where the rounded value times 10^prec fits 64 bits:
 // v = m x 2^k exactly (64-bit m), m x 10^prec is formed in 128 bits and shifted by -k, the
 // remainder rounding half up, which is an exact tie away from zero as with the expansion. False
@@ -284,10 +277,7 @@ bool Layout_F_Fast(long double v, int prec, bool hash, std::string& body) {
         frac /= 10;
     }
     if (prec > 0 || hash) *--at = '.';
-    do {
-        *--at = (char)('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
+    at = Digits_Before(at, whole);
     body.assign(at, (size_t)(end - at));
     return true;
 }
@@ -354,41 +344,18 @@ int Read_Count(const char** p) {
 // %d and %i of an int with at most the flags '-' and '0' and a width: the digits by hand, the
 // text the C library's. False for any other conversion.
 bool Append_Int_Fast(std::string& out, const Spec& sp, int value) {
-    if (sp.plus || sp.space || sp.hash || sp.precision >= 0 || sp.length[0] || sp.width > 40)
-        return false;
-    char buf[64];
+    if (sp.plus || sp.space || sp.hash || sp.precision >= 0 || sp.length[0]) return false;
+    char buf[16];
     char* end = buf + sizeof buf;
-    char* at = end;
-    unsigned u = value < 0 ? 0u - (unsigned)value : (unsigned)value;
-    do {
-        *--at = (char)('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    int digits = (int)(end - at);
-    int len = digits + (value < 0 ? 1 : 0);
-    int fill = sp.width > len ? sp.width - len : 0;
-    char text[64];
-    char* t = text;
-    if (sp.minus) {
-        if (value < 0) *t++ = '-';
-        std::memcpy(t, at, (size_t)digits);
-        t += digits;
-        std::memset(t, ' ', (size_t)fill);
-        t += fill;
-    } else if (sp.zero) {
-        if (value < 0) *t++ = '-';
-        std::memset(t, '0', (size_t)fill);
-        t += fill;
-        std::memcpy(t, at, (size_t)digits);
-        t += digits;
-    } else {
-        std::memset(t, ' ', (size_t)fill);
-        t += fill;
-        if (value < 0) *t++ = '-';
-        std::memcpy(t, at, (size_t)digits);
-        t += digits;
-    }
-    out.append(text, (size_t)(t - text));
+    const char* at = Digits_Before(end, value < 0 ? 0u - (unsigned)value : (unsigned)value);
+    const int digits = (int)(end - at);
+    const int len = digits + (value < 0 ? 1 : 0);
+    const size_t fill = sp.width > len ? (size_t)(sp.width - len) : 0;
+    if (!sp.minus && !sp.zero) out.append(fill, ' ');
+    if (value < 0) out += '-';
+    if (sp.zero && !sp.minus) out.append(fill, '0');
+    out.append(at, (size_t)digits);
+    if (sp.minus) out.append(fill, ' ');
     return true;
 }
 

@@ -441,21 +441,8 @@ void draw_text(int x, int y, const char* text, int n, int code, int ci, const Cl
             const Glyph& g = glyph_of_byte(code, (unsigned char)text[i]);
             for (int p = 0; p < passes; ++p) {
                 const int pen = x + i * adv + p;
-                if (g.runs.empty()) continue;
-                if (pen + g.left < on.x1 || pen + g.left + g.w - 1 > on.x2 || y - g.top < on.y1 ||
-                    y - g.top + g.h - 1 > on.y2) {
-                    for (const GlyphRun& r : g.runs)
-                        set_span(y + r.dy, pen + r.dx, pen + r.dx + r.len - 1, ci, on, op);
-                    continue;
-                }
-                // The whole glyph within the clip.
-                unsigned char* at = &g_fb[(size_t)y * NPIXEL_X + pen];
-                const unsigned char v = (unsigned char)(ci & 0xFF);
-                for (const GlyphRun& r : g.runs) {
-                    unsigned char* row = at + (ptrdiff_t)r.dy * NPIXEL_X + r.dx;
-                    for (int k = 0; k < r.len; ++k)
-                        row[k] = op == 3 ? (unsigned char)(row[k] ^ v) : v;
-                }
+                for (const GlyphRun& r : g.runs)
+                    set_span(y + r.dy, pen + r.dx, pen + r.dx + r.len - 1, ci, on, op);
             }
         }
         ++g_generation;
