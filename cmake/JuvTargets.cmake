@@ -29,13 +29,14 @@ function(juv_library name)
   endif()
 endfunction()
 
-# juv_tests(<name> [DIR <sub-folder>] [SHARED <folder>] DEPS <libs...> [PATHS <NAME=value>...]
-#           [SHARDS <n>])
+# juv_tests(<name> [DIR <sub-folder>] [SHARED <folders or files...>] DEPS <libs...>
+#           [PATHS <NAME=value>...] [SHARDS <n>])
 #   One GoogleTest executable from tests/*.cpp of the current folder (or of its sub-folder DIR),
 #   registered with CTest as one entry that runs the whole program in one process, or as SHARDS
 #   entries that each run a share of its cases (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX; the
-#   default comes from JUV_TEST_SHARDS_<name>). SHARED names a folder of test helpers shared by the sub-folders' tests: its *.cpp
-#   files are compiled into the executable (its headers, like every other, are included from the
+#   default comes from JUV_TEST_SHARDS_<name>). SHARED names test helpers shared by the
+#   sub-folders' tests, relative to the current folder: a folder's *.cpp files or single .cpp
+#   files are compiled into the executable (their headers, like every other, are included from the
 #   root). The generated header juv_test_paths.h, included by its bare name, defines
 #   JUV_SOURCE_ROOT, JUV_TEST_DATA_DIR and each PATHS entry.
 # The programs whose cases take minutes under the sanitizers run in shards, so that a parallel
@@ -47,7 +48,7 @@ function(juv_tests name)
   if(NOT JUV_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "DIR;SHARED;SHARDS" "DEPS;PATHS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;SHARDS" "SHARED;DEPS;PATHS" ${ARGN})
   if(NOT ARG_SHARDS AND DEFINED JUV_TEST_SHARDS_${name})
     set(ARG_SHARDS ${JUV_TEST_SHARDS_${name}})
   endif()
@@ -59,10 +60,14 @@ function(juv_tests name)
   if(NOT _src)
     return()
   endif()
-  if(ARG_SHARED)
-    file(GLOB _shared CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SHARED}/*.cpp")
-    list(APPEND _src ${_shared})
-  endif()
+  foreach(_s ${ARG_SHARED})
+    if(_s MATCHES "\\.cpp$")
+      list(APPEND _src "${CMAKE_CURRENT_SOURCE_DIR}/${_s}")
+    else()
+      file(GLOB _shared CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${_s}/*.cpp")
+      list(APPEND _src ${_shared})
+    endif()
+  endforeach()
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   # The folders a test reads come from a generated header that only the tests needing them
