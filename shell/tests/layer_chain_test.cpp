@@ -1,14 +1,20 @@
 // The libraries form a chain: no file of the product code includes a header of a library above
-// its own, and no library or test program of the CMake files links one above its own. Every
-// include names its header's path from the root (the generated juv_test_paths.h aside), so the
-// header's library is read from the include itself; a header of a tests/ or testing/ folder is no
-// product header.
+// its own, and no library or test program of the CMake files links one above its own. A library is
+// the folder whose CMakeLists.txt names it in juv_library, with its sub-folders that have no
+// library of their own: the sub-folders of bridge/, dozuriro/, nachweise/ and stbnch/ (the rooms)
+// are libraries beneath their folder's own, shell/record/ and bridge/materials/vspg2/ libraries
+// low in the chain inside folders high in it. Every include names its header's path from the root
+// (the generated juv_test_paths.h aside), so the header's library is read from the include itself;
+// a header of a tests/ or testing/ folder is no product header, and a test includes nothing above
+// its own library either.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,26 +26,53 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// From the platform up to the shell.
+// From the platform up to the shell. A folder of rooms has its own library (the rooms linked
+// together, no sources of its own) right above them.
 const char* const kChain[] = {
-    "plat_msvcrt", "plat_zelkwin", "plat_zelkgrft", "juvlib",   "itools",
-    "zelklib",     "vspg2",        "nad",           "nachweise", "dozuriro",
-    "profiles",    "shell_record", "material",      "stbnch",    "stbem",
-    "bridge",      "shell"};
+    "plat_msvcrt", "plat_zelkwin", "plat_zelkgrft", "juvlib", "itools", "zelklib", "vspg2", "nad",
+    "nachweise_proof_editor", "nachweise_actions", "nachweise",
+    "dozuriro_section_model", "dozuriro_thin_walled", "dozuriro_model", "dozuriro_extraction",
+    "dozuriro",
+    "profiles", "shell_record", "material",
+    "stbnch_calc", "stbnch_proofs", "stbnch",
+    "stbem",
+    "bridge_options", "bridge_materials", "bridge_proof_section", "bridge_proofs",
+    "bridge_listing", "bridge_sections", "bridge",
+    "shell"};
 
 // Upward includes allowed (file, header): none. An entry that no longer occurs fails too.
 const std::set<std::pair<std::string, std::string>> kKnownUpward = {};
 
-// The library of a file, by its path from the root.
-std::string Library_Of(const std::string& rel) {
-    const std::string top = rel.substr(0, rel.find('/'));
-    if (top == "platform") {
-        const size_t a = rel.find('/') + 1;
-        return "plat_" + rel.substr(a, rel.find('/', a) - a);
+// The words of a CMake file's commands, comments dropped: each command as its name followed by its
+// arguments.
+std::vector<std::vector<std::string>> Commands_Of(const fs::path& file);
+
+// The folders that hold a library (from the root, "bridge/options"), each with its library: the
+// CMakeLists.txt files of the tree that call juv_library.
+std::map<std::string, std::string> Library_Folders(const fs::path& root) {
+    std::map<std::string, std::string> folders;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory() && (name[0] == '.' || name.compare(0, 5, "build") == 0))
+            it.disable_recursion_pending();
+        if (name != "CMakeLists.txt") continue;
+        for (const auto& words : Commands_Of(it->path()))
+            if (words.size() >= 2 && words[0] == "juv_library")
+                folders[fs::relative(it->path().parent_path(), root).generic_string()] = words[1];
     }
-    if (rel.compare(0, 13, "shell/record/") == 0) return "shell_record";
-    if (rel.compare(0, 23, "bridge/materials/vspg2/") == 0) return "vspg2";
-    return top;
+    return folders;
+}
+
+// The library of a file or folder, by its path from the root: that of the deepest folder around
+// it that holds one ("" for none).
+std::string Library_Of(const std::map<std::string, std::string>& folders, const std::string& rel) {
+    for (std::string dir = rel; !dir.empty();) {
+        const size_t slash = dir.rfind('/');
+        dir = slash == std::string::npos ? "" : dir.substr(0, slash);
+        const auto it = folders.find(dir);
+        if (it != folders.end()) return it->second;
+    }
+    return "";
 }
 
 int Level_Of(const std::string& library) {
@@ -51,6 +84,8 @@ int Level_Of(const std::string& library) {
 bool Is_Test_File(const std::string& rel) {
     return rel.find("/tests/") != std::string::npos || rel.find("/testing/") != std::string::npos;
 }
+
+bool Is_Test_Program_File(const std::string& rel) { return rel.find("/tests/") != std::string::npos; }
 
 // The sources and headers of the tree, by their paths from the root: product code, tests,
 // testing/ and bench/.
@@ -83,17 +118,21 @@ std::vector<std::string> Includes_Of(const fs::path& file) {
 }
 
 struct Edge {
-    std::string file, header, library;  // the header's library
+    std::string file, header, library, own;  // the header's library, the file's
 };
 
-// Upward includes of the product code against the chain (the header named bare, as the known list
-// names it). An include of any file that names no header by its path from the root, a product
-// file's include of a test header and a product file outside the chain go to problems.
+// Upward includes of the product code and of the tests against the chain (the header named bare,
+// as the known list names it). An include of any file that names no header by its path from the
+// root, a product file's include of a test header and a product file outside the chain go to
+// problems. The shared helpers of testing/ folders are not checked (each program takes those it
+// links).
 std::vector<Edge> Upward_Includes(const fs::path& root, std::vector<std::string>* problems) {
+    const auto folders = Library_Folders(root);
     std::vector<Edge> up;
     for (const std::string& rel : Scan(root)) {
         const bool product = !Is_Test_File(rel) && rel.compare(0, 6, "bench/") != 0;
-        const std::string lib = Library_Of(rel);
+        const bool checked = product || (Is_Test_Program_File(rel) && rel.compare(0, 6, "bench/") != 0);
+        const std::string lib = Library_Of(folders, rel);
         const int level = Level_Of(lib);
         if (product && level < 0) {
             problems->push_back(rel + ": folder of no library in the chain");
@@ -105,13 +144,13 @@ std::vector<Edge> Upward_Includes(const fs::path& root, std::vector<std::string>
                 problems->push_back(rel + ": #include \"" + inc + "\" names no header from the root");
                 continue;
             }
-            if (!product) continue;
+            if (!checked) continue;
             if (Is_Test_File(inc)) {
-                problems->push_back(rel + ": includes the test header " + inc);
+                if (product) problems->push_back(rel + ": includes the test header " + inc);
                 continue;
             }
-            const std::string target = Library_Of(inc);
-            if (Level_Of(target) > level) up.push_back({rel, fs::path(inc).filename().string(), target});
+            const std::string target = Library_Of(folders, inc);
+            if (Level_Of(target) > level) up.push_back({rel, fs::path(inc).filename().string(), target, lib});
         }
     }
     return up;
@@ -121,8 +160,6 @@ std::vector<Edge> Upward_Includes(const fs::path& root, std::vector<std::string>
 // the list only shrinks; it is empty now.
 const std::set<std::pair<std::string, std::string>> kKnownUpwardLinks = {};
 
-// The words of a CMake file's commands, comments dropped: each command as its name followed by its
-// arguments.
 std::vector<std::vector<std::string>> Commands_Of(const fs::path& file) {
     std::ifstream in(file);
     std::string text, line;
@@ -160,6 +197,7 @@ struct Link {
 // juv_tests (a test program belongs to the library of its folder) and target_link_libraries of a
 // library of the chain. Names outside the chain (packages, programs) are no part of it.
 std::vector<Link> Upward_Links(const fs::path& root) {
+    const auto folders = Library_Folders(root);
     std::vector<Link> up;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const std::string name = it->path().filename().string();
@@ -172,7 +210,7 @@ std::vector<Link> Upward_Links(const fs::path& root) {
             std::string owner;
             size_t first = words.size();
             if (words[0] == "juv_library" || words[0] == "juv_tests") {
-                owner = words[0] == "juv_library" ? words[1] : Library_Of(rel);
+                owner = words[0] == "juv_library" ? words[1] : Library_Of(folders, rel);
                 first = std::find(words.begin(), words.end(), "DEPS") - words.begin() + 1;
             } else if (words[0] == "target_link_libraries") {
                 owner = words[1];
@@ -203,6 +241,12 @@ struct SmallTree {
 
 TEST(LayerChain, EveryLibraryOfTheTreeHasItsPlaceAndTheKnownUpwardIncludesOnlyShrink) {
     const fs::path root = JUV_SOURCE_ROOT;
+    std::set<std::string> libraries;
+    for (const auto& f : Library_Folders(root)) {
+        libraries.insert(f.second);
+        EXPECT_GE(Level_Of(f.second), 0) << f.first << ": library " << f.second << " not in the chain";
+    }
+    for (const char* lib : kChain) EXPECT_TRUE(libraries.count(lib)) << lib << ": no folder holds it";
     std::vector<std::string> problems;
     const auto up = Upward_Includes(root, &problems);
     for (const std::string& p : problems) ADD_FAILURE() << p;
@@ -211,7 +255,7 @@ TEST(LayerChain, EveryLibraryOfTheTreeHasItsPlaceAndTheKnownUpwardIncludesOnlySh
         seen.insert({e.file, e.header});
         EXPECT_TRUE(kKnownUpward.count({e.file, e.header}))
             << e.file << " includes " << e.header << " of " << e.library << ", above "
-            << Library_Of(e.file);
+            << e.own;
     }
     for (const auto& edge : kKnownUpward)
         EXPECT_TRUE(seen.count(edge)) << edge.first << " no longer includes " << edge.second
@@ -219,41 +263,81 @@ TEST(LayerChain, EveryLibraryOfTheTreeHasItsPlaceAndTheKnownUpwardIncludesOnlySh
 }
 
 // The check itself: a copy of a small tree with one upward include more fails on exactly that
-// include, and the same tree without it passes.
+// include, and the same tree without it passes: between libraries, between the rooms of one
+// folder, from a library inside a higher folder and from a test.
 TEST(LayerChain, AnAddedUpwardIncludeIsNamedWithItsFileAndHeader) {
     const SmallTree tree;
-    for (const char* top : {"juvlib", "itools", "bridge", "shell"})
-        tree.Write(std::string(top) + "/CMakeLists.txt", "");
+    tree.Write("juvlib/CMakeLists.txt", "juv_library(juvlib)\n");
+    tree.Write("itools/CMakeLists.txt", "juv_library(itools DEPS juvlib)\n");
+    tree.Write("bridge/CMakeLists.txt",
+               "add_subdirectory(options)\nadd_subdirectory(proofs)\n"
+               "juv_library(bridge DEPS bridge_proofs bridge_options)\n");
+    tree.Write("bridge/options/CMakeLists.txt", "juv_library(bridge_options DEPS itools)\n");
+    tree.Write("bridge/proofs/CMakeLists.txt", "juv_library(bridge_proofs DEPS bridge_options)\n");
+    tree.Write("bridge/materials/vspg2/CMakeLists.txt", "juv_library(vspg2 DEPS juvlib)\n");
+    tree.Write("shell/CMakeLists.txt", "juv_library(shell DEPS bridge)\n");
     tree.Write("juvlib/juv_heap.h", "#pragma once\n");
     tree.Write("itools/txt_blocks.h", "#include \"juvlib/juv_heap.h\"\n");
-    tree.Write("bridge/proofs/brnach02.h", "#include \"itools/txt_blocks.h\"\n");
-    tree.Write("bridge/proofs/tests/probe.h", "#pragma once\n");
-    tree.Write("bridge/proofs/tests/probe_test.cpp",
-          "#include \"bridge/proofs/tests/probe.h\"\n#include \"juv_test_paths.h\"\n");
-    tree.Write("shell/modul.cpp", "#include \"bridge/proofs/brnach02.h\"\n");
+    tree.Write("bridge/materials/vspg2/vspg2.h", "#include \"juvlib/juv_heap.h\"\n");
+    tree.Write("bridge/options/br_optionen.h", "#include \"bridge/materials/vspg2/vspg2.h\"\n");
+    tree.Write("bridge/proofs/brnach02.h",
+               "#include \"itools/txt_blocks.h\"\n#include \"bridge/options/br_optionen.h\"\n");
+    tree.Write("bridge/bridge_dienste.h", "#include \"bridge/proofs/brnach02.h\"\n");
+    tree.Write("bridge/testing/fixture.h", "#include \"bridge/bridge_dienste.h\"\n");
+    tree.Write("bridge/options/tests/probe.h", "#pragma once\n");
+    tree.Write("bridge/options/tests/probe_test.cpp",
+               "#include \"bridge/options/tests/probe.h\"\n#include \"bridge/testing/fixture.h\"\n"
+               "#include \"bridge/options/br_optionen.h\"\n#include \"juv_test_paths.h\"\n");
+    tree.Write("shell/modul.cpp", "#include \"bridge/bridge_dienste.h\"\n");
     tree.Write("juvlib/juv_heap.cpp", "#include \"juvlib/juv_heap.h\"\n#include <vector>\n");
     std::vector<std::string> problems;
     EXPECT_TRUE(Upward_Includes(tree.dir, &problems).empty());
     EXPECT_TRUE(problems.empty());
 
-    tree.Write("juvlib/juv_heap.cpp",
-          "#include \"juvlib/juv_heap.h\"\n  #include \"bridge/proofs/brnach02.h\"\n");
-    const auto up = Upward_Includes(tree.dir, &problems);
-    ASSERT_EQ(up.size(), 1u);
-    EXPECT_EQ(up[0].file, "juvlib/juv_heap.cpp");
-    EXPECT_EQ(up[0].header, "brnach02.h");
-    EXPECT_EQ(up[0].library, "bridge");
-    EXPECT_TRUE(problems.empty());
+    const struct {
+        const char *file, *text, *header, *library, *own;
+    } kUp[] = {
+        {"juvlib/juv_heap.cpp", "#include \"juvlib/juv_heap.h\"\n  #include \"bridge/proofs/brnach02.h\"\n",
+         "brnach02.h", "bridge_proofs", "juvlib"},
+        {"bridge/options/br_optionen.cpp", "#include \"bridge/proofs/brnach02.h\"\n", "brnach02.h",
+         "bridge_proofs", "bridge_options"},
+        {"bridge/proofs/brnach03.cpp", "#include \"bridge/bridge_dienste.h\"\n", "bridge_dienste.h",
+         "bridge", "bridge_proofs"},
+        {"bridge/materials/vspg2/vspg2.cpp", "#include \"bridge/options/br_optionen.h\"\n",
+         "br_optionen.h", "bridge_options", "vspg2"},
+        {"bridge/options/tests/probe_test.cpp", "#include \"bridge/proofs/brnach02.h\"\n", "brnach02.h",
+         "bridge_proofs", "bridge_options"},
+    };
+    for (const auto& c : kUp) {
+        SCOPED_TRACE(c.file);
+        const fs::path file = tree.dir / c.file;
+        std::string before;
+        if (fs::exists(file)) {
+            std::ifstream in(file);
+            before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        tree.Write(c.file, c.text);
+        const auto up = Upward_Includes(tree.dir, &problems);
+        ASSERT_EQ(up.size(), 1u);
+        EXPECT_EQ(up[0].file, c.file);
+        EXPECT_EQ(up[0].header, c.header);
+        EXPECT_EQ(up[0].library, c.library);
+        EXPECT_EQ(up[0].own, c.own);
+        EXPECT_TRUE(problems.empty());
+        if (before.empty()) fs::remove(file);
+        else tree.Write(c.file, before);
+    }
+    EXPECT_TRUE(Upward_Includes(tree.dir, &problems).empty());
 
     // A bare name, a path beside the file and a test header in product code are named too.
     tree.Write("juvlib/juv_heap.cpp", "#include \"juv_heap.h\"\n#include \"../itools/txt_blocks.h\"\n");
-    tree.Write("shell/modul.cpp", "#include \"bridge/proofs/tests/probe.h\"\n");
+    tree.Write("shell/modul.cpp", "#include \"bridge/options/tests/probe.h\"\n");
     EXPECT_TRUE(Upward_Includes(tree.dir, &problems).empty());
     std::sort(problems.begin(), problems.end());
     EXPECT_EQ(problems, (std::vector<std::string>{
                             "juvlib/juv_heap.cpp: #include \"../itools/txt_blocks.h\" names no header from the root",
                             "juvlib/juv_heap.cpp: #include \"juv_heap.h\" names no header from the root",
-                            "shell/modul.cpp: includes the test header bridge/proofs/tests/probe.h"}));
+                            "shell/modul.cpp: includes the test header bridge/options/tests/probe.h"}));
 }
 
 TEST(LayerChain, LibrariesAndTestProgramsLinkOnlyTheLibrariesBeneathThem) {
@@ -277,22 +361,31 @@ TEST(LayerChain, AnAddedUpwardLinkIsNamedWithItsCMakeFile) {
           "juv_library(nad DEPS itools juvlib PNG::PNG)\njuv_tests(nad_tests DEPS nad\n"
           "          plat_msvcrt PATHS \"X=bridge\")\n");
     tree.Write("bridge/CMakeLists.txt", "juv_library(bridge DIRS proofs DEPS shell_record nad)\n");
+    tree.Write("bridge/options/CMakeLists.txt",
+               "juv_library(bridge_options DEPS nad)\njuv_tests(bridge_options_tests SHARED ../testing\n"
+               "          DEPS bridge_options)\n");
     EXPECT_TRUE(Upward_Links(tree.dir).empty());
 
     tree.Write("nad/CMakeLists.txt",
           "juv_library(nad DEPS itools juvlib PNG::PNG)\njuv_tests(nad_tests DEPS nad\n"
           "          nachweise PATHS \"X=bridge\")\ntarget_link_libraries(nad PUBLIC \"bridge\")\n");
     tree.Write("bridge/CMakeLists.txt", "juv_library(bridge DIRS proofs DEPS shell nad)\n");
+    tree.Write("bridge/options/CMakeLists.txt",
+               "juv_library(bridge_options DEPS nad)\njuv_tests(bridge_options_tests SHARED ../testing\n"
+               "          DEPS bridge_options bridge_proofs)\n");
     auto up = Upward_Links(tree.dir);
     std::sort(up.begin(), up.end(), [](const Link& a, const Link& b) {
         return a.cmake_file + a.library < b.cmake_file + b.library;
     });
-    ASSERT_EQ(up.size(), 3u);
+    ASSERT_EQ(up.size(), 4u);
     EXPECT_EQ(up[0].cmake_file, "bridge/CMakeLists.txt");
     EXPECT_EQ(up[0].library, "shell");
-    EXPECT_EQ(up[1].cmake_file, "nad/CMakeLists.txt");
-    EXPECT_EQ(up[1].owner, "nad");
-    EXPECT_EQ(up[1].library, "bridge");
+    EXPECT_EQ(up[1].cmake_file, "bridge/options/CMakeLists.txt");
+    EXPECT_EQ(up[1].owner, "bridge_options");
+    EXPECT_EQ(up[1].library, "bridge_proofs");
     EXPECT_EQ(up[2].cmake_file, "nad/CMakeLists.txt");
-    EXPECT_EQ(up[2].library, "nachweise");
+    EXPECT_EQ(up[2].owner, "nad");
+    EXPECT_EQ(up[2].library, "bridge");
+    EXPECT_EQ(up[3].cmake_file, "nad/CMakeLists.txt");
+    EXPECT_EQ(up[3].library, "nachweise");
 }
