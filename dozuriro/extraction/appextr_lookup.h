@@ -11,7 +11,7 @@
 
 #include "dozuriro/extraction/appextr_results.h"
 #include "dozuriro/extraction/appresult.h"
-#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/ergmatrix.h"
 
 struct Lastfall;
 

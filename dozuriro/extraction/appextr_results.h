@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/ergmatrix.h"
 #include "dozuriro/model/extrinfo.h"
 #include "dozuriro/extraction/dz_calcinput.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/ergmatrix.h"
 
 // ---- Partial safety factors ------------------------------------------------------------------
 

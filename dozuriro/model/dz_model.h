@@ -11,6 +11,6 @@
 #include "dozuriro/model/loadcase_text.h"
 #include "dozuriro/model/loadnchw.h"
 #include "dozuriro/model/loadnchw_text.h"
-#include "dozuriro/extraction/nwgncalc_lists.h"
+#include "dozuriro/model/nwgncalc_lists.h"
 
 #endif

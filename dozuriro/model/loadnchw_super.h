@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/ergmatrix.h"
 #include "dozuriro/model/extrinfo.h"
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/loadnchw.h"

@@ -10,7 +10,7 @@
 #include "platform/msvcrt/msvcrt.h"
 #include "nachweise/proof_editor/lkom_gruppen.h"
 #include "nachweise/nachweise.h"
-#include "dozuriro/extraction/nwgncalc_lists.h"
+#include "dozuriro/model/nwgncalc_lists.h"
 #include "dozuriro/model/zelkgpfc.h"
 #include "dozuriro/model/zelknchw.h"
 

@@ -1,7 +1,7 @@
 // Handler tables of the generated load-collective group type and of the proof-list parameters.
 #include "dozuriro/model/zelkgpfc.h"
 
-#include "dozuriro/extraction/nwgncalc_lists.h"
+#include "dozuriro/model/nwgncalc_lists.h"
 #include "dozuriro/model/nwgnzelk.h"
 
 namespace {

@@ -231,9 +231,6 @@ ObjDataOps g_nwfc_ops = {0, Nwfc_Create, Nwfc_Free, Nwfc_Read, Nwfc_Write, {}};
 
 } // namespace
 
-ProfilParameter ProfilCache = {PROFIL_CACHE_UNGUELTIG, 0, {}, 0, 0, 0, {}, {}, 0, 0, 0, nullptr};
-int32_t& ProfilCacheSchluessel = ProfilCache.schluessel;
-
 ObjDataOps* Get_Nwfc_Ops(void)
 {
     return &g_nwfc_ops;
@@ -320,11 +317,6 @@ const NwfcEintrag* Get_Nwfc_Zeile_Eintrag(const NwfcTabelle* table, int index)
     int32_t start = Get_Nwfc_Zeile(table, index)->werte[1];
     if (start < 0 || start >= table->eintraegeBenutzt) return nullptr;
     return &table->eintraege[start];
-}
-
-void Invalidate_Profil_Cache(void)
-{
-    ProfilCacheSchluessel = PROFIL_CACHE_UNGUELTIG;
 }
 
 ObjDataOps* Get_Gruppen_Typ_Ops(int32_t code)

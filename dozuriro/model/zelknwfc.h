@@ -79,13 +79,6 @@ NwfcEintrag* Get_Nwfc_Zeile_Eintrag_Grow(NwfcTabelle* table, int index, int n);
 const NwfcZeile* Get_Nwfc_Zeile(const NwfcTabelle* table, int index);
 const NwfcEintrag* Get_Nwfc_Zeile_Eintrag(const NwfcTabelle* table, int index);
 
-// The cached profile parameter record of the profile section values and its key word; the
-// invalid key makes the next profile calculation start afresh.
-enum { PROFIL_CACHE_UNGUELTIG = 99999 };
-extern ProfilParameter ProfilCache;
-extern int32_t& ProfilCacheSchluessel;  // ProfilCache.schluessel
-void Invalidate_Profil_Cache(void);
-
 // The handler table of a load-collective group type (forwards to the group types).
 ObjDataOps* Get_Gruppen_Typ_Ops(int32_t code);
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "dozuriro/thin_walled/dz_hybrid.h"
+#include "dozuriro/section_model/dz_hybrid.h"
 #include "dozuriro/section_model/xpluven.h"
 #include "dozuriro/section_model/xpluven_intern.h"
 

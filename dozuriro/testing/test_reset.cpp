@@ -1,6 +1,7 @@
-// Every test starts with a fresh platform layer and a closed proof message log; the records' text
-// blocks, the export format and the annex blocks call up as after start-up. The steel grades and
-// the profile library stay unregistered: a test that needs them registers a stand-in of its own.
+// Every test of the model and the extraction starts with a fresh platform layer and a closed
+// proof message log; the records' text blocks, the export format and the annex blocks call up as
+// after start-up. The steel grades and the profile library stay unregistered: a test that needs
+// them registers a stand-in of its own.
 #include "dozuriro/model/dz_export.h"
 #include "nachweise/proof_editor/nchw_werte.h"
 #include "dozuriro/model/nchwdata.h"

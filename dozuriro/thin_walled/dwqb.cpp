@@ -1,5 +1,5 @@
 // The one thin-walled section: node and line lists with their free lists, the status word, the
-// interface record, lookups and the profile parameter record.
+// interface record, lookups and the profile parameter record with its cache.
 #include "dozuriro/thin_walled/dwqb.h"
 
 #include <cmath>
@@ -8,12 +8,13 @@
 #include "dozuriro/thin_walled/dwqb_intern.h"
 #include "juvlib/juv_heap.h"
 #include "dozuriro/section_model/xpluven.h"
-#include "dozuriro/model/zelknwfc.h"
 
 DwqbExportFelder Dwqb_Export = {};
 int32_t DwqbSteuerung[2] = {0, 0};
 PluvenQuerschnitt* Dwqb_Pluven[2] = {nullptr, nullptr};
 int32_t Dwqb_Pluven_Fehler[2] = {0, 0};
+ProfilParameter ProfilCache = {PROFIL_CACHE_UNGUELTIG, 0, {}, 0, 0, 0, {}, {}, 0, 0, 0, nullptr};
+int32_t& ProfilCacheSchluessel = ProfilCache.schluessel;
 
 namespace {
 
@@ -291,4 +292,9 @@ int Free_DWQB_Parameter(ProfilParameter* record)
     record->daten = nullptr;
     record->kapazitaet = 0;
     return 0;
+}
+
+void Invalidate_Profil_Cache(void)
+{
+    ProfilCacheSchluessel = PROFIL_CACHE_UNGUELTIG;
 }

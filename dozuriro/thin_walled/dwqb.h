@@ -440,6 +440,13 @@ int Copy_DWQB_Parameter(ProfilParameter* destination, const ProfilParameter* sou
 // Releases the data buffer. 0.
 int Free_DWQB_Parameter(ProfilParameter* record);
 
+// The cached profile parameter record of the profile section values and its key word; the
+// invalid key makes the next profile calculation start afresh.
+enum { PROFIL_CACHE_UNGUELTIG = 99999 };
+extern ProfilParameter ProfilCache;
+extern int32_t& ProfilCacheSchluessel;  // ProfilCache.schluessel
+void Invalidate_Profil_Cache(void);
+
 // ---- Closed formulas of basic and rolled shapes --------------------------------------------
 
 // Section values of a basic shape (1 rectangle, 2 T, 3 I with unequal flanges, 4 circle or

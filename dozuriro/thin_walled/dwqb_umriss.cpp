@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "dozuriro/thin_walled/dwqb_intern.h"
-#include "dozuriro/thin_walled/dz_hybrid.h"
+#include "dozuriro/section_model/dz_hybrid.h"
 #include "platform/msvcrt/msvcrt.h"
 
 const DwqbLinienGeometrie* Dwqb_Schnitt_Form[2] = {nullptr, nullptr};

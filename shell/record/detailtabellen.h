@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "dozuriro/extraction/appdump.h"
-#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/ergmatrix.h"
 #include "dozuriro/model/extrinfo.h"
 
 struct Nachweis;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "stbnch/calc/dehnung_iteration.h"
-#include "dozuriro/thin_walled/dz_hybrid.h"
+#include "dozuriro/section_model/dz_hybrid.h"
 #include "stbnch/calc/schnittgroessen.h"
 #include "itools/tool_strings.h"
 #include "stbnch/calc/traglast.h"

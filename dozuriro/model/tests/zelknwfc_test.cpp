@@ -235,10 +235,3 @@ TEST(NwfcTabelle, RunsOfEntryPairs)
     EXPECT_EQ(6, t->eintraegeBenutzt);
     Free_Nwfc_Tabelle(t);
 }
-
-TEST(ProfilCache, InvalidateSetsTheKey)
-{
-    ProfilCacheSchluessel = 3;
-    Invalidate_Profil_Cache();
-    EXPECT_EQ(99999, ProfilCacheSchluessel);
-}

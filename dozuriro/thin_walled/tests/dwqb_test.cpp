@@ -9,7 +9,6 @@
 #include "dozuriro/thin_walled/dwqb_intern.h"
 #include "juvlib/juv_heap_test.h"
 #include "dozuriro/section_model/xpluven.h"
-#include "dozuriro/model/zelknwfc.h"
 
 namespace {
 
@@ -147,6 +146,13 @@ TEST_F(Dwqb, InitSetsTheDefaultsAndRunInvalidatesTheProfileCache)
 
     ProfilCacheSchluessel = 7;
     EXPECT_EQ(DWQB_STATUS_LEER, Run_DWQB_Calculation());  // no node, no line
+    EXPECT_EQ(99999, ProfilCacheSchluessel);
+}
+
+TEST(ProfilCache, InvalidateSetsTheKey)
+{
+    ProfilCacheSchluessel = 3;
+    Invalidate_Profil_Cache();
     EXPECT_EQ(99999, ProfilCacheSchluessel);
 }
 

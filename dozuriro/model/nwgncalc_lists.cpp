@@ -1,5 +1,5 @@
 // The collective-list group type.
-#include "dozuriro/extraction/nwgncalc_lists.h"
+#include "dozuriro/model/nwgncalc_lists.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Result-matrix kernels. Row addresses are formed in pointer-width arithmetic, so a large matrix
 // cannot wrap an int product.
-#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/ergmatrix.h"
 
 #include <cstddef>
 #include <cstring>

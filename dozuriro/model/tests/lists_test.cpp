@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dozuriro/model/dz_model.h"
-#include "dozuriro/extraction/nwgncalc_lists.h"
+#include "dozuriro/model/nwgncalc_lists.h"
 #include "platform/zelkwin/zw_log.h"
 #include "platform/zelkwin/zw_test.h"
 #include "platform/msvcrt/zw_test_files.h"

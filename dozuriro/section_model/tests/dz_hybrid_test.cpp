@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "dozuriro/thin_walled/dz_hybrid.h"
+#include "dozuriro/section_model/dz_hybrid.h"
 
 namespace {
 

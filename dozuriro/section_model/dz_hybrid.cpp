@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "dozuriro/thin_walled/dz_hybrid.h"
+#include "dozuriro/section_model/dz_hybrid.h"
 
 // Loops over the dimension: unrolled completely where it is known at compile time (up to 4).
 #define HYBRID_ENTROLLEN _Pragma("GCC unroll 4")

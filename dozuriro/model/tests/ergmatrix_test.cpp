@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "dozuriro/extraction/ergmatrix.h"
+#include "dozuriro/model/ergmatrix.h"
 #include "dozuriro/model/extrinfo.h"
 #include "dozuriro/testing/extrinfo_form_test.h"
 
