@@ -14,13 +14,13 @@
 
 #include "stbnch/calc/biegebemessung.h"
 #include "stbnch/calc/calc21_nachweise.h"
-#include "stbnch/calc/dehnung_iteration.h"
-#include "stbnch/calc/dehnungszustand.h"
-#include "stbnch/calc/querschnitt_kontext.h"
-#include "stbnch/calc/schnittgroessen.h"
+#include "stbnch/section/dehnung_iteration.h"
+#include "stbnch/section/dehnungszustand.h"
+#include "stbnch/section/querschnitt_kontext.h"
+#include "stbnch/section/schnittgroessen.h"
 #include "material/stbmat.h"
 #include "material/stbmat_gesetze.h"
-#include "stbnch/calc/traglast.h"
+#include "stbnch/section/traglast.h"
 
 #include "bench/allokationen.h"
 

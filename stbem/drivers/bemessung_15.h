@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 
 struct Abschnitt;
 struct AbschnittsListe;

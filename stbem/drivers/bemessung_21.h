@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "stbnch/calc/calc21_record.h"
+#include "stbnch/section/calc21_record.h"
 
 struct Abschnitt;
 struct AbschnittsListe;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/section/param_querschnitt.h"
 #include "dozuriro/section_model/xpluven.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "stbnch/calc/biegung.h"
-#include "stbnch/calc/brent.h"
-#include "stbnch/calc/schnittgroessen.h"
-#include "stbnch/calc/traglast.h"
+#include "stbnch/section/brent.h"
+#include "stbnch/section/schnittgroessen.h"
+#include "stbnch/section/traglast.h"
 
 namespace {
 

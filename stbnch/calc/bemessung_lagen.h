@@ -5,7 +5,7 @@
 #ifndef BEMESSUNG_LAGEN_H
 #define BEMESSUNG_LAGEN_H
 
-#include "stbnch/calc/bemessung_zustand.h"
+#include "stbnch/section/bemessung_zustand.h"
 
 // 0 designed, 1 no design. gamma within ±1e-5: γ(ε) or the case's default.
 int Calc_Bemessung_Lagen(BemessungsErgebnis* result, double N, double M, double gamma);

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "stbnch/calc/biegebemessung.h"
-#include "stbnch/calc/schnittgroessen.h"
-#include "stbnch/calc/traglast.h"
+#include "stbnch/section/schnittgroessen.h"
+#include "stbnch/section/traglast.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #ifndef BEREICHSGRENZEN_H
 #define BEREICHSGRENZEN_H
 
-#include "stbnch/calc/bemessung_zustand.h"
+#include "stbnch/section/bemessung_zustand.h"
 
 // 0 designed, -1 by the two-layer procedure made symmetric, -2 the best plane seen, 1 no design.
 int Calc_Bemessung_Bereichsgrenzen(int n, BemessungsErgebnis* result, double N, double M,

@@ -6,10 +6,10 @@
 
 #include "stbnch/calc/bemessung_lagen.h"
 #include "stbnch/calc/bereichsgrenzen.h"
-#include "stbnch/calc/schnittgroessen.h"
+#include "stbnch/section/schnittgroessen.h"
 #include "stbnch/calc/stablagen.h"
 #include "itools/tool_strings.h"
-#include "stbnch/calc/traglast.h"
+#include "stbnch/section/traglast.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #ifndef BIEGEBEMESSUNG_H
 #define BIEGEBEMESSUNG_H
 
-#include "stbnch/calc/bemessung_zustand.h"
+#include "stbnch/section/bemessung_zustand.h"
 
 // Return codes of Calc_Biegebemessung.
 enum {

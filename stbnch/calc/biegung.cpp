@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "stbnch/calc/schnittgroessen.h"
+#include "stbnch/section/schnittgroessen.h"
 #include "itools/tool_strings.h"
 
 namespace {

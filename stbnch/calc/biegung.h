@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/querschnitt_kontext.h"
 
 enum { BIEGUNG_LAGEN = 64 };
 

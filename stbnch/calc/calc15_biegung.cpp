@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stbnch/calc/calc15_querschnitt.h"
-#include "stbnch/calc/dehnungszustand.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/calc15_querschnitt.h"
+#include "stbnch/section/dehnungszustand.h"
+#include "stbnch/section/querschnitt_kontext.h"
 
 namespace {
 const double kEps = 1.1920928955078125e-07;

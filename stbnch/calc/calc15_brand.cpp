@@ -9,7 +9,7 @@
 #include "stbnch/proofs/brand.h"
 #include "stbnch/proofs/brand_abminderung.h"
 #include "stbnch/calc/calc15_pluven.h"
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 #include "juvlib/juv_heap.h"
 #include "nad/nad_ec2.h"
 #include "profiles/pluven_anfragen.h"

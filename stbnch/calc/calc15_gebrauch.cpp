@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "stbnch/calc/calc15_biegung.h"
-#include "stbnch/calc/calc15_querschnitt.h"
-#include "stbnch/calc/dehnungszustand.h"
+#include "stbnch/section/calc15_querschnitt.h"
+#include "stbnch/section/dehnungszustand.h"
 #include "stbnch/proofs/nwcalc_15.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/querschnitt_kontext.h"
 #include "material/stbmat_gesetze.h"
 
 namespace {

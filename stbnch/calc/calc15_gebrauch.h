@@ -5,7 +5,7 @@
 #ifndef CALC15_GEBRAUCH_H
 #define CALC15_GEBRAUCH_H
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 
 struct QuerschnittKontext;
 

@@ -13,14 +13,14 @@
 #include "stbnch/calc/calc15_nachweise.h"
 #include "stbnch/calc/calc15_brand.h"
 #include "stbnch/calc/calc15_gebrauch.h"
-#include "stbnch/calc/calc15_querschnitt.h"
+#include "stbnch/section/calc15_querschnitt.h"
 #include "stbnch/calc/calc15_schub.h"
-#include "stbnch/calc/dehnungszustand.h"
+#include "stbnch/section/dehnungszustand.h"
 #include "stbnch/proofs/feuerwiderstand.h"
 #include "juvlib/juv_heap.h"
-#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/section/param_querschnitt.h"
 #include "stbnch/calc/querschnitt_dienste.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/querschnitt_kontext.h"
 
 double Mindestbewehrung_Lagen[4] = {0.0, 0.0, 0.0, 0.0};
 double Exzentrizitaet_Zug_Grenze = 0.2;

@@ -6,7 +6,7 @@
 #ifndef CALC15_KERN_H
 #define CALC15_KERN_H
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 
 struct QuerschnittKontext;
 

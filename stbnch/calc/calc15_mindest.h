@@ -5,7 +5,7 @@
 #ifndef CALC15_MINDEST_H
 #define CALC15_MINDEST_H
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 
 struct QuerschnittKontext;
 

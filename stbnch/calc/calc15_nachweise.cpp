@@ -15,7 +15,7 @@
 #include "platform/msvcrt/msvcrt.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec69.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/querschnitt_kontext.h"
 #include "material/stbmat_gesetze.h"
 #include "itools/tool_strings.h"
 

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 
 struct QuerschnittKontext;
 

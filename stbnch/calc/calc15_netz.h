@@ -5,7 +5,7 @@
 #ifndef CALC15_NETZ_H
 #define CALC15_NETZ_H
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 
 // Purposes of a transformation.
 enum {

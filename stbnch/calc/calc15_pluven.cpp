@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 #include "material/pluven_material.h"
 #include "material/stbmat.h"
 #include "dozuriro/section_model/xpluven.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 
 struct QuerschnittKontext;
 struct SchubbemessungRecord;

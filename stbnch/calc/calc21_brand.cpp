@@ -13,7 +13,7 @@
 #include "stbnch/proofs/brand_abminderung.h"
 #include "stbnch/calc/calc21_gebrauch.h"
 #include "stbnch/calc/calc21_kern.h"
-#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/section/calc21_modell.h"
 #include "stbnch/calc/calc21_nachweise.h"
 #include "juvlib/juv_heap.h"
 #include "nad/nad_ec2.h"

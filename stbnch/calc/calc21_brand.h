@@ -11,7 +11,7 @@
 
 #include "stbnch/proofs/brand_record.h"
 #include "stbnch/calc/calc15_pluven.h"
-#include "stbnch/calc/calc21_record.h"
+#include "stbnch/section/calc21_record.h"
 #include "material/stbmat.h"
 #include "dozuriro/section_model/xpluven.h"
 

@@ -9,7 +9,7 @@
 #include "stbnch/proofs/biax_riss.h"
 #include "stbnch/proofs/biax_spannung.h"
 #include "stbnch/calc/calc21_kern.h"
-#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/section/calc21_modell.h"
 #include "material/pluven_material.h"
 #include "stbnch/proofs/schub.h"
 #include "material/stbmat.h"

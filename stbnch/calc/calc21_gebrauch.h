@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "stbnch/calc/calc21_record.h"
+#include "stbnch/section/calc21_record.h"
 #include "dozuriro/section_model/xpluven.h"
 
 // The proof routines of the chain (the biaxial proofs, or a caller's own), with the arguments of

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/section/calc21_modell.h"
 #include "material/ctools.h"
 #include "juvlib/juv_heap.h"
 #include "nad/nad_ec2.h"

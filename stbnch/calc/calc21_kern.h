@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "stbnch/calc/calc21_record.h"
+#include "stbnch/section/calc21_record.h"
 #include "dozuriro/section_model/xpluven.h"
 
 // Return codes of the core.

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "stbnch/calc/calc21_kern.h"
-#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/section/calc21_modell.h"
 #include "stbnch/calc/eingabe_pruefung.h"
 #include "juvlib/juv_files.h"
 #include "juvlib/juv_heap.h"

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "stbnch/calc/calc21_record.h"
+#include "stbnch/section/calc21_record.h"
 
 // 0 done, 1 input rejected or calculation failed (messages written to the error file, which may
 // be null), -1 stopped by the user. The option goes to the core unchanged.

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/msvcrt/msvcrt.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/querschnitt_kontext.h"
 #include "itools/tool_strings.h"
 
 namespace {

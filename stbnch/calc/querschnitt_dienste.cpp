@@ -2,8 +2,8 @@
 // integration.
 #include "stbnch/calc/querschnitt_dienste.h"
 
-#include "stbnch/calc/schnittgroessen.h"
-#include "stbnch/calc/traglast.h"
+#include "stbnch/section/schnittgroessen.h"
+#include "stbnch/section/traglast.h"
 
 int Calc_Sicherheitsfaktor(const QuerschnittKontext* ctx, const double* areas,
                            const double* depths, int n, double N, double M, int flags,

@@ -5,7 +5,7 @@
 #ifndef QUERSCHNITT_DIENSTE_H
 #define QUERSCHNITT_DIENSTE_H
 
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/querschnitt_kontext.h"
 
 // The factor by which N and M can grow until the n layers (areas m², depths m) fail, with the
 // edge strains at failure; flags 0: laws 1 and 2 for a pair of layers, else law 3. 0 found,

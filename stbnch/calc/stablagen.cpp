@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "stbnch/calc/brent.h"
-#include "stbnch/calc/schnittgroessen.h"
+#include "stbnch/section/brent.h"
+#include "stbnch/section/schnittgroessen.h"
 #include "itools/tool_strings.h"
-#include "stbnch/calc/traglast.h"
+#include "stbnch/section/traglast.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #ifndef STABLAGEN_H
 #define STABLAGEN_H
 
-#include "stbnch/calc/bemessung_zustand.h"
+#include "stbnch/section/bemessung_zustand.h"
 
 // 0 a plane was found, 1 none (the result then holds the last plane tried). N, M unfactored (kN,
 // kNm about the reference depth); gamma within ±1e-5 selects γ(ε) at the tension steel level.

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "stbnch/proofs/biax_hilfen.h"
-#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/section/calc21_modell.h"
 #include "material/kriechen.h"
 #include "nad/nad_ec2.h"
 #include "profiles/pluven_anfragen.h"

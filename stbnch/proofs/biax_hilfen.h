@@ -5,7 +5,7 @@
 #ifndef BIAX_HILFEN_H
 #define BIAX_HILFEN_H
 
-#include "stbnch/calc/calc21_record.h"
+#include "stbnch/section/calc21_record.h"
 
 struct PluvenQuerschnittsgruppe;
 struct PluvenRequestErgebnis;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 #include "stbnch/proofs/dicht.h"
 #include "juvlib/juv_heap.h"
 #include "material/kriechen.h"

@@ -3,7 +3,7 @@
 #ifndef NWCALC_15_INTERN_H
 #define NWCALC_15_INTERN_H
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 
 namespace nw15 {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 #include "stbnch/proofs/nwcalc_15.h"
 #include "stbnch/proofs/nwcalc_15_intern.h"
 #include "stbnch/proofs/riss.h"

@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "material/ctools.h"
-#include "stbnch/calc/dehnungszustand.h"
+#include "stbnch/section/dehnungszustand.h"
 #include "juvlib/juv_heap.h"
-#include "stbnch/calc/param_querschnitt.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/param_querschnitt.h"
+#include "stbnch/section/querschnitt_kontext.h"
 #include "stbnch/proofs/riss_intern.h"
 #include "material/stbmat.h"
 

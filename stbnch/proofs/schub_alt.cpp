@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/section/param_querschnitt.h"
 #include "stbnch/proofs/schub.h"
 #include "stbnch/proofs/schub_hilfen.h"
 #include "stbnch/proofs/schub_intern.h"

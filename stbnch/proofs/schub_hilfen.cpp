@@ -9,7 +9,7 @@
 #include "material/ctools.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec69.h"
-#include "stbnch/calc/param_querschnitt.h"
+#include "stbnch/section/param_querschnitt.h"
 #include "stbnch/proofs/schub.h"
 #include "stbnch/proofs/schub_intern.h"
 #include "material/stbmat.h"

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "stbnch/calc/calc15_querschnitt.h"
-#include "stbnch/calc/dehnungszustand.h"
+#include "stbnch/section/calc15_querschnitt.h"
+#include "stbnch/section/dehnungszustand.h"
 #include "juvlib/juv_heap.h"
-#include "stbnch/calc/param_querschnitt.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/param_querschnitt.h"
+#include "stbnch/section/querschnitt_kontext.h"
 #include "material/stbmat.h"
 #include "stbnch/proofs/zuwachs.h"
 

@@ -9,12 +9,12 @@
 #include <cstring>
 #include <vector>
 
-#include "stbnch/calc/calc15_querschnitt.h"
-#include "stbnch/calc/dehnungszustand.h"
+#include "stbnch/section/calc15_querschnitt.h"
+#include "stbnch/section/dehnungszustand.h"
 #include "juvlib/juv_heap.h"
 #include "nad/nad_ec2.h"
-#include "stbnch/calc/param_querschnitt.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/param_querschnitt.h"
+#include "stbnch/section/querschnitt_kontext.h"
 #include "stbnch/proofs/schub.h"
 #include "material/stbmat.h"
 #include "stbnch/proofs/zuwachs.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stbnch/calc/calc21_record.h"
+#include "stbnch/section/calc21_record.h"
 #include "profiles/pluven_anfragen.h"
 #include "material/pluven_material.h"
 #include "dozuriro/section_model/xpluven.h"

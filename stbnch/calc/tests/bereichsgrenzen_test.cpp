@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "stbnch/calc/bereichsgrenzen.h"
-#include "stbnch/calc/tests/rechteck.h"
+#include "stbnch/section/tests/rechteck.h"
 #include "stbnch/calc/stablagen.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "stbnch/calc/bemessung_lagen.h"
 #include "stbnch/calc/biegebemessung.h"
 #include "stbnch/calc/biegung.h"
-#include "stbnch/calc/tests/rechteck.h"
+#include "stbnch/section/tests/rechteck.h"
 #include "stbnch/calc/stablagen.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "stbnch/proofs/brand.h"
 #include "stbnch/calc/calc15_brand.h"
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 #include "juvlib/juv_heap.h"
 #include "material/stbmat.h"
 #include "stbnch/testing/stbnch_testhilfen.h"

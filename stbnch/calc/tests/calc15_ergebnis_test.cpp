@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "stbnch/calc/calc15_biegung.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/querschnitt_kontext.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 #include "juvlib/juv_notbuilt.h"
 
 // 0, or 1 when the material set could not be created.

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "stbnch/calc/calc15_gebrauch.h"
-#include "stbnch/calc/calc15_record.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/calc15_record.h"
+#include "stbnch/section/querschnitt_kontext.h"
 #include "material/stbmat.h"
 #include "material/stbmat_gesetze.h"
 

@@ -7,7 +7,7 @@
 #include "stbnch/calc/calc15_mindest.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec69.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/querschnitt_kontext.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "stbnch/calc/calc15_pluven.h"
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 #include "material/stbmat.h"
 #include "stbnch/testing/stbnch_testhilfen.h"
 #include "dozuriro/section_model/xpluven.h"

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "stbnch/calc/calc15_biegung.h"
-#include "stbnch/calc/calc15_querschnitt.h"
-#include "stbnch/calc/calc15_record.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/calc15_querschnitt.h"
+#include "stbnch/section/calc15_record.h"
+#include "stbnch/section/querschnitt_kontext.h"
 
 namespace {
 

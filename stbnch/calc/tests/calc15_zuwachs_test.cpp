@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "stbnch/calc/calc15_biegung.h"
-#include "stbnch/calc/tests/rechteck.h"
+#include "stbnch/section/tests/rechteck.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "stbnch/calc/calc21_gebrauch.h"
-#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/section/calc21_modell.h"
 #include "stbnch/calc/calc21_nachweise.h"
 #include "stbnch/calc/tests/rechteck21.h"
 #include "material/stbmat.h"

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "stbnch/calc/calc21_kern.h"
-#include "stbnch/calc/calc21_modell.h"
-#include "stbnch/calc/calc21_record.h"
+#include "stbnch/section/calc21_modell.h"
+#include "stbnch/section/calc21_record.h"
 #include "stbnch/calc/tests/fasern21.h"
 #include "profiles/pluven_anfragen.h"
 #include "material/stbmat.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "stbnch/calc/biegebemessung.h"
-#include "stbnch/calc/calc21_modell.h"
+#include "stbnch/section/calc21_modell.h"
 #include "stbnch/calc/calc21_nachweise.h"
 #include "stbnch/calc/tests/fasern21.h"
 #include "juvlib/juv_notbuilt.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "stbnch/calc/linienplot.h"
-#include "stbnch/calc/querschnitt_kontext.h"
+#include "stbnch/section/querschnitt_kontext.h"
 
 namespace {
 

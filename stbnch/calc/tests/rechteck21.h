@@ -3,7 +3,7 @@
 #ifndef RECHTECK21_H
 #define RECHTECK21_H
 
-#include "stbnch/calc/calc21_record.h"
+#include "stbnch/section/calc21_record.h"
 #include "material/stbmat.h"
 
 // Initialises the record and creates its material set (1 concrete, 64 steel entries); false when

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "stbnch/calc/calc21_record.h"
+#include "stbnch/section/calc21_record.h"
 #include "profiles/pluven_anfragen.h"
 #include "material/pluven_material.h"
 #include "dozuriro/section_model/xpluven.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "stbnch/calc/calc15_record.h"
+#include "stbnch/section/calc15_record.h"
 #include "nad/nad_ec2.h"
 #include "stbnch/proofs/nwcalc_15.h"
 #include "stbnch/proofs/tests/spann_satz.h"
