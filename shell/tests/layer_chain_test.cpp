@@ -34,7 +34,7 @@ const char* const kChain[] = {
     "dozuriro_section_model", "dozuriro_thin_walled", "dozuriro_model", "dozuriro_extraction",
     "dozuriro",
     "profiles", "shell_record", "material",
-    "stbnch_calc", "stbnch_proofs", "stbnch",
+    "stbnch_section", "stbnch_proofs", "stbnch_calc", "stbnch",
     "stbem",
     "bridge_options", "bridge_materials", "bridge_proof_section", "bridge_proofs",
     "bridge_listing", "bridge_sections", "bridge",
