@@ -9,11 +9,11 @@
 #include <string>
 
 #include "nachweise/actions/einwirk.h"
-#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/actions/nchw_names.h"
 #include "nachweise/proof_editor/nchw_records.h"
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_settings.h"
 #include "nachweise/proof_editor/nchw_typ.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 #include "platform/zelkwin/zw_log.h"
 #include "platform/zelkwin/zw_test.h"
 
