@@ -1,6 +1,7 @@
 // Records of the proofs editor.
 #include <cstdlib>
 
+#include "nachweise/actions/einwirk_fenster.h"
 #include "nachweise/proof_editor/tests/proof_fixture.h"
 
 namespace {
@@ -73,6 +74,19 @@ TEST_F(ProofRecords, FreeingEmptiesTheListAndTheShownRecords)
     EXPECT_EQ(nullptr, GezeigteGenerierungsvorschrift);
     EXPECT_EQ(nullptr, GezeigtesLastkollektiv);
     EXPECT_EQ(0, Count_Nachweise());
+}
+
+// The actions window counts the proofs of the list once the proof editor registered.
+TEST_F(ProofRecords, ActionsWindowCountsTheProofsAfterRegistration)
+{
+    Create_NachweisKnoten();
+    Create_NachweisKnoten();
+    Register_Nachweis_Anzahl_Einwirk();
+    ASSERT_NE(nullptr, EinwirkNachweis.anzahl_nachweise);
+    EXPECT_EQ(2, EinwirkNachweis.anzahl_nachweise());
+    Free_Nachweise();
+    EXPECT_EQ(0, EinwirkNachweis.anzahl_nachweise());
+    EinwirkNachweis = {};
 }
 
 TEST_F(ProofRecords, CountsAndPositions)
