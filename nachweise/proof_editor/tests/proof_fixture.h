@@ -1,8 +1,8 @@
-// Start state of the proof-side tests: the editor fixture with no proofs (ProofEditorTest), then
-// (ProofTest) a private data path of its own with a
-// small proof-type definition file, the factor store, the bridge settings copy, the generation
-// limits and the creep lists at their defaults; helpers that build proofs, rules and the
-// superposition table through the actions editor's lists.
+// Start state of the proof-side tests: the editor fixture with no proofs (ProofEditorTest), and
+// on it (ProofTest) a private data path of its own with a small proof-type definition file, the
+// factor store, the bridge settings copy, the generation limits and the creep lists at their
+// defaults; helpers that build proofs, rules and the superposition table through the actions
+// editor's lists.
 #ifndef PROOF_FIXTURE_H
 #define PROOF_FIXTURE_H
 
