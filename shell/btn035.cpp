@@ -24,6 +24,7 @@
 #include "shell/modul.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "nad/nad_version.h"
+#include "nachweise/proof_editor/nchw_records.h"
 #include "nachweise/proof_editor/nchw_werte.h"
 #include "profiles/profil.h"
 #include "profiles/stguete.h"
@@ -458,6 +459,7 @@ void Register_Schicht_Dienste(void) {
     Register_JUVExport_Modell();
     Register_Nad_Version();
     Register_Nachweis_Werte_NAD();
+    Register_Nachweis_Anzahl_Einwirk();
     Register_Bemessung_Objekt();
     Register_Stahlgueten_DWQB();
     Register_Profil_Querschnittswerte();

@@ -8,7 +8,7 @@
 #include "nachweise/actions/assistent_schemata.h"
 #include "nachweise/actions/einwirk.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/actions/nchw_names.h"
 #include "itools/view_area.h"
 #include "itools/view_items.h"
 #include "platform/zelkwin/zelkwin.h"

@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "nachweise/actions/einwirk_baum.h"
-#include "nachweise/proof_editor/nchw_hooks.h"
-#include "nachweise/proof_editor/nchw_list.h"
-#include "nachweise/proof_editor/nchw_names.h"
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_hooks.h"
+#include "nachweise/actions/nchw_list.h"
+#include "nachweise/actions/nchw_names.h"
+#include "nachweise/actions/nchw_settings.h"
 #include "platform/zelkwin/zelkwin.h"
 
 EinwirkungsListenSatz EinwirkungsListen = {};

@@ -10,7 +10,7 @@
 #include "nachweise/actions/einwirk_struktur.h"
 #include "nachweise/actions/einwirk_typen.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/actions/nchw_names.h"
 #include "platform/zelkwin/zelkwin.h"
 
 namespace {

@@ -19,8 +19,7 @@
 #include "nachweise/actions/einwirk_struktur.h"
 #include "nachweise/actions/einwirk_typen.h"
 #include "nachweise/actions/einwirk_uebersicht.h"
-#include "nachweise/proof_editor/nchw_names.h"
-#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/actions/nchw_names.h"
 #include "platform/zelkgrft/zelkgrft.h"
 #include "platform/zelkwin/zelkwin.h"
 
@@ -523,6 +522,8 @@ void Seitenereignis(int code)
 
 }  // namespace
 
+EinwirkNachweisDienste EinwirkNachweis = {nullptr};
+
 void Imperfektion_Tabelle_Uebernehmen(ImperfektionsKnoten* imp)
 {
     EinwirkSeitenSatz& S = EinwirkSeiten;
@@ -622,7 +623,7 @@ int Edit_Einwirkungen(EinwirkArgs* args)
     Set_ShortKeyOK_Returnvalue(12);
     Activate_Prop_Sheet();
     if (EinwirkBaum) activateTreeView(EinwirkBaum, EINWIRK_BAUM_CODE);
-    if (Count_Nachweise() > 0) {
+    if (EinwirkNachweis.anzahl_nachweise && EinwirkNachweis.anzahl_nachweise() > 0) {
         pxDrawTransparentDIB("infospot.bmp", x1 + 20, y2 - 120, x1 + 52, y2 - 88, 0, 0, 192, 192, 192);
         static const char* const t[] = {"Wenn Sie bei den Einwirkungen und", "Lastfällen strukturelle oder inhaltliche",
                                         "Änderungen vornehmen, sollten Sie die", "Extremalbildungsvorschriften und",

@@ -15,6 +15,15 @@ int Edit_Einwirkungen_Standard(void);
 // table is empty or memory is short).
 void Imperfektion_Tabelle_Uebernehmen(struct ImperfektionsKnoten* imperfection);
 
+// What the window asks of the proof editor above: the number of proofs defined, for the notice
+// that their rules may need a review after changes here. Filled by
+// Register_Nachweis_Anzahl_Einwirk (nachweise/proof_editor/nchw_records.h); unregistered, the
+// window counts no proofs and shows no notice.
+struct EinwirkNachweisDienste {
+    int (*anzahl_nachweise)(void);
+};
+extern EinwirkNachweisDienste EinwirkNachweis;
+
 // Return code of the tree in the window.
 enum { EINWIRK_BAUM_CODE = 48 };
 

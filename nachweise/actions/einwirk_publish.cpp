@@ -7,7 +7,7 @@
 #include "nachweise/actions/einwirk.h"
 #include "nachweise/actions/einwirk_check.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 #include "platform/zelkwin/zelkwin.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #ifndef EINWIRK_PUBLISH_H
 #define EINWIRK_PUBLISH_H
 
-#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/actions/ueberlagerung.h"
 
 // Refreshes the load-image counts and refills the superposition table from the lists;
 // only_with_load_images drops load cases without load images (0 in every call of the module).

@@ -9,7 +9,7 @@
 #include "nachweise/actions/einwirk_baum.h"
 #include "nachweise/actions/einwirk_typen.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/actions/nchw_names.h"
 #include "itools/tool_progress.h"
 #include "juvlib/txt_readers.h"
 #include "platform/zelkgrft/zelkgrft.h"

@@ -9,8 +9,8 @@
 #include "nachweise/actions/einwirk_baum.h"
 #include "nachweise/actions/einwirk_seiten.h"
 #include "nachweise/actions/einwirk_sort.h"
-#include "nachweise/proof_editor/nchw_hooks.h"
-#include "nachweise/proof_editor/nchw_list.h"
+#include "nachweise/actions/nchw_hooks.h"
+#include "nachweise/actions/nchw_list.h"
 #include "platform/zelkwin/zelkwin.h"
 
 namespace {

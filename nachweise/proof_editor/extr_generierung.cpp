@@ -10,12 +10,12 @@
 #include "nachweise/proof_editor/fenster_platz.h"
 #include "nachweise/proof_editor/kombi_bruecke.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_settings.h"
 #include "nachweise/proof_editor/nchw_typ.h"
 #include "nachweise/proof_editor/nchw_werte.h"
 #include "itools/tool_progress.h"
 #include "juvlib/txt_readers.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 #include "platform/zelkwin/zelkwin.h"
 
 int32_t ExtremierungLeise = 0;

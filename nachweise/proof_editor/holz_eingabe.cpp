@@ -10,9 +10,9 @@
 #include "nad/nad_ec5.h"
 #include "nad/nad_registry.h"
 #include "nachweise/proof_editor/nchw_eingabe.h"
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_settings.h"
 #include "nachweise/proof_editor/nchw_werte.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 #include "platform/zelkwin/zelkwin.h"
 
 namespace {

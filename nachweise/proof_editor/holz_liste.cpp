@@ -8,10 +8,10 @@
 #include "platform/msvcrt/msvcrt.h"
 #include "nad/nad_ec5.h"
 #include "nad/nad_registry.h"
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_settings.h"
 #include "nachweise/proof_editor/nchw_werte.h"
 #include "juvlib/txt_readers.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "nad/nad_ec2.h"
 #include "nad/nad_registry.h"
 #include "nachweise/proof_editor/nchw_typ.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 #include "itools/view_items.h"
 #include "platform/zelkwin/zelkwin.h"
 

@@ -8,7 +8,7 @@
 #include "nachweise/actions/einwirk_publish.h"
 #include "nachweise/proof_editor/kombi_bruecke.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 #include "itools/view_area.h"
 #include "itools/view_click.h"
 #include "itools/view_items.h"

@@ -8,11 +8,11 @@
 #include "nachweise/proof_editor/extr_generierung.h"
 #include "juvlib/juv_heap.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "nachweise/proof_editor/nchw_list.h"
-#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/actions/nchw_list.h"
+#include "nachweise/actions/nchw_names.h"
 #include "nachweise/proof_editor/nchw_typ.h"
 #include "itools/tool_progress.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 #include "platform/zelkwin/zelkwin.h"
 
 int32_t LkomEinstellungen[LKOM_EINSTELLUNGEN] = {};

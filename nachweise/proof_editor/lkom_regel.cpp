@@ -15,7 +15,7 @@
 #include "nachweise/proof_editor/nchw_werte.h"
 #include "itools/tool_progress.h"
 #include "juvlib/txt_readers.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 #include "platform/zelkwin/zelkwin.h"
 
 LastkollektivKnoten* LkomRegelKollektiv = nullptr;

@@ -9,7 +9,7 @@
 #include "nachweise/proof_editor/lkom.h"
 #include "nachweise/proof_editor/nchw_baum.h"
 #include "nachweise/proof_editor/nchw_optionen.h"
-#include "nachweise/proof_editor/nchw_list.h"
+#include "nachweise/actions/nchw_list.h"
 #include "platform/zelkwin/zelkwin.h"
 
 NachweisSeiteSatz NachweisSeiten[SEITEN] = {};

@@ -9,12 +9,12 @@
 #include "nachweise/proof_editor/extr_generierung.h"
 #include "juvlib/juv_files.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "nachweise/proof_editor/nchw_names.h"
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_names.h"
+#include "nachweise/actions/nchw_settings.h"
 #include "nachweise/proof_editor/nchw_typ.h"
 #include "nachweise/proof_editor/nchw_werte.h"
 #include "juvlib/txt_readers.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 
 LkomListenEintrag* LkomListen[LKOM_LISTEN] = {};
 LkomGruppierungSatz LkomGruppierung[LKOM_GRUPPIERUNGEN] = {};

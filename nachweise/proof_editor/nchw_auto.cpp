@@ -8,13 +8,13 @@
 #include "nachweise/proof_editor/extr_generierung.h"
 #include "nachweise/proof_editor/lkom.h"
 #include "nachweise/proof_editor/lkom_seite.h"
-#include "nachweise/nachweise.h"
-#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/proof_editor/nchw_baum.h"
+#include "nachweise/actions/nchw_names.h"
 #include "nachweise/proof_editor/nchw_objektliste.h"
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_settings.h"
 #include "nachweise/proof_editor/nchw_typ.h"
 #include "nachweise/proof_editor/nchw_werte.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 
 namespace {
 

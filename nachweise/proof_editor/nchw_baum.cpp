@@ -12,7 +12,7 @@
 #include "nachweise/proof_editor/nchw_auto.h"
 #include "nachweise/proof_editor/nchw_io.h"
 #include "nachweise/proof_editor/nchw_optionen.h"
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_settings.h"
 #include "nachweise/proof_editor/nchw_typ.h"
 #include "itools/tool_progress.h"
 #include "juvlib/txt_readers.h"

@@ -7,10 +7,10 @@
 #include "platform/msvcrt/msvcrt.h"
 #include "nad/nad_ec0.h"
 #include "nachweise/proof_editor/nchw_objektliste.h"
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_settings.h"
 #include "nachweise/proof_editor/nchw_typ.h"
 #include "nachweise/proof_editor/nchw_werte.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 
 const NachweisEingabeSchreiberTabelle NachweisEingabeSchreiberStandard = {
     {Write_Extremierung_Zeilen, Write_Lastkollektiv_Zeilen, Write_Generierungsvorschrift_Zeilen}};

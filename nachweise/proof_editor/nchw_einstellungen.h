@@ -4,7 +4,7 @@
 #ifndef NCHW_EINSTELLUNGEN_H
 #define NCHW_EINSTELLUNGEN_H
 
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_settings.h"
 
 // The sheet; nothing when NachweisEditorOptionen is 0.
 void Edit_Allgemeine_Nachweiseinstellungen(void);

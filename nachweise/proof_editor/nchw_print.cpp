@@ -11,11 +11,11 @@
 #include "nachweise/proof_editor/lkom_uebersicht.h"
 #include "nad/nad_ec0.h"
 #include "nad/nad_registry.h"
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_settings.h"
 #include "nachweise/proof_editor/nchw_typ.h"
 #include "nachweise/proof_editor/nchw_werte.h"
 #include "juvlib/txt_readers.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 #include "platform/zelkgrft/zelkgrft.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "nachweise/proof_editor/nchw_list.h"
+#include "nachweise/actions/einwirk_fenster.h"
+#include "nachweise/actions/nchw_list.h"
 #include "nachweise/proof_editor/nchw_typ.h"
 #include "platform/zelkwin/zelkwin.h"
 
@@ -190,6 +191,8 @@ int Count_Nachweise(void)
     for (const NachweisKnoten* p = NachweisKnotenListe.erster; p; p = p->nachfolger) ++n;
     return n;
 }
+
+void Register_Nachweis_Anzahl_Einwirk(void) { EinwirkNachweis = {Count_Nachweise}; }
 
 int Count_Active_Nachweise(void)
 {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "nachweise/actions/ueberlagerung.h"
+
 struct NachweisTyp;
 
 enum {
@@ -14,16 +16,6 @@ enum {
     KIND_NAME_LAENGE = 30,  // rules, collectives, generation rules
     NACHWEIS_OBJEKTSLOTS = 3,
     NACHWEIS_OPTIONEN = 20
-};
-
-// One factor row of an extreme-value rule: action or load-case number (imperfections
-// negative), ψ leading, ψ accompanying, γ unfavourable, γ favourable.
-struct LastfallFaktorZeile {
-    int32_t id;
-    double psiDom;
-    double psiSub;
-    double gammaSup;
-    double gammaInf;
 };
 
 // One row of a load collective; faktor is psi * gamma, recomputed whenever a row is read.
@@ -177,6 +169,8 @@ void Free_Nachweise(void);
 void Free_Nachweise_Und_Typen(void);
 
 int Count_Nachweise(void);
+// Hands the actions window (EinwirkNachweis) Count_Nachweise.
+void Register_Nachweis_Anzahl_Einwirk(void);
 int Count_Active_Nachweise(void);
 // Proofs of that type number whose flags word is not 0.
 int Count_Active_Nachweise_of_Typ(int typnummer);

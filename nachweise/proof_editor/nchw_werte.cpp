@@ -17,9 +17,9 @@
 #include "nad/nad_registry.h"
 #include "nachweise/proof_editor/nchw_auto.h"
 #include "nachweise/proof_editor/nchw_baum.h"
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_settings.h"
 #include "nachweise/proof_editor/nchw_typ.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 
 const NachweisWerteSatz NachweisWerteStandard = {
     {1, 1, 1, 1, 1, 0},              // gamma_sup_gebrauch

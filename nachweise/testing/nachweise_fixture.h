@@ -1,5 +1,6 @@
-// Shared start state of the editor tests: empty lists and tables, default settings, a fresh
-// platform layer.
+// Shared start state of the editor tests: empty lists of the actions editor, an empty
+// superposition table, default settings, a fresh platform layer. The proof editor's tests free
+// their proofs in their own fixture (proof_editor/tests/proof_fixture.h).
 #ifndef NACHWEISE_FIXTURE_H
 #define NACHWEISE_FIXTURE_H
 
@@ -9,11 +10,9 @@
 #include <string>
 
 #include "nachweise/actions/einwirk.h"
-#include "nachweise/proof_editor/nchw_names.h"
-#include "nachweise/proof_editor/nchw_records.h"
-#include "nachweise/proof_editor/nchw_settings.h"
-#include "nachweise/proof_editor/nchw_typ.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/nchw_names.h"
+#include "nachweise/actions/nchw_settings.h"
+#include "nachweise/actions/ueberlagerung.h"
 #include "platform/zelkwin/zw_log.h"
 #include "platform/zelkwin/zw_test.h"
 
@@ -33,8 +32,6 @@ public:
         EinwirkEditorEinstellungen.lastbilder_callback = nullptr;
         AllgemeineNachweiseinstellungen = AllgemeineNachweiseinstellungenStandard;
         NachweisEditorOptionen = 31;
-        Free_Nachweise_Und_Typen();
-        Set_Nachweis_Def_Name(nullptr);
         Reset_Einwirkungs_Zeilen(0);
         Reset_Ordner_Zeilen(0);
         Reset_Lastfall_Zeilen(0);

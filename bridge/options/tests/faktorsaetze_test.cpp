@@ -15,7 +15,7 @@
 #include "nad/nad_ec0.h"
 #include "nachweise/proof_editor/nchw_records.h"
 #include "nachweise/proof_editor/nchw_typ.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 #include "platform/zelkwin/zw_log.h"
 
 namespace {

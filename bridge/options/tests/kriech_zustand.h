@@ -10,7 +10,7 @@
 #include "nachweise/actions/einwirk.h"
 #include "nachweise/proof_editor/kombi_bruecke.h"
 #include "nachweise/proof_editor/kriech.h"
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 
 inline void Reset_Kriech_Zustand()
 {

@@ -114,6 +114,29 @@ TEST_F(Window, FirstActionOfAnEmptyStructureGetsCategoryOne)
     EXPECT_EQ(EinwirkungsListen.einwirkungErster->kategorie, 1);
 }
 
+// The notice on proofs already defined follows the count the proof editor hands over (a
+// stand-in here); unregistered, no proofs are counted.
+TEST_F(Window, ProofNoticeOnlyWithProofsCounted)
+{
+    struct Case {
+        int (*count)(void);
+        bool notice;
+    };
+    const Case cases[] = {{nullptr, false}, {[] { return 0; }, false}, {[] { return 2; }, true}};
+    for (const Case& c : cases) {
+        Reset();
+        Action(1, 1, 1, "G");
+        EinwirkNachweis.anzahl_nachweise = c.count;
+        EXPECT_EQ(Finish(), 1);
+        EinwirkNachweis.anzahl_nachweise = nullptr;
+        bool shown = false;
+        for (const std::string& line : ZW_Get_Call_Log())
+            if (line.find("Es sind bereits Nachweise definiert!") != std::string::npos) shown = true;
+        EXPECT_EQ(c.notice, shown) << (c.count ? c.count() : -1);
+        Delete_Einwirk_Baum();
+    }
+}
+
 TEST_F(Window, NumberZeroKeepsTheOldNumberAndCancelKeepsTheIds)
 {
     EinwirkungsKnoten* a = Action(4, 1, 1, "G");

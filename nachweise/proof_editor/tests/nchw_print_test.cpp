@@ -89,11 +89,11 @@ TEST_F(Listing, CollectiveRowsAndNothingWithoutProofsOrSwitches)
 
 // ---- object selection list ---------------------------------------------------------------------
 
-class ObjektListe : public EditorTest {
+class ObjektListe : public ProofEditorTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
+        ProofEditorTest::SetUp();
         for (int i = 0; i < 25; ++i) {
             entries[i].nummer = i + 1;
             entries[i].ausgewaehlt = 0;
@@ -109,7 +109,7 @@ protected:
     void TearDown() override
     {
         NachweisObjektAuswahl.listen = nullptr;
-        EditorTest::TearDown();
+        ProofEditorTest::TearDown();
     }
     std::vector<int> Selected() const
     {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "juvlib/juv_damage_test.h"
-#include "nachweise/testing/nachweise_fixture.h"
+#include "nachweise/proof_editor/tests/proof_fixture.h"
 #include "itools/tool_progress.h"
 #include "itools/view_area.h"
 #include "itools/view_items.h"
@@ -26,18 +26,18 @@ std::string Record(const std::string& numbers, const std::string& options = "",
            " -1\n" + tail;
 }
 
-class Definitions : public EditorTest {
+class Definitions : public ProofEditorTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
+        ProofEditorTest::SetUp();
         setenv("ZW_CUROB_DATAPATH", dir.path.c_str(), 1);
         Set_Nachweis_Def_Name("test.def");
     }
     void TearDown() override
     {
         unsetenv("ZW_CUROB_DATAPATH");
-        EditorTest::TearDown();
+        ProofEditorTest::TearDown();
     }
     // Writes the file and reads it; standard output of the reading in out.
     int Load(const std::string& text)
@@ -266,11 +266,11 @@ TEST_F(Definitions, NamesAndHelpFile)
 
 // ---- The shipped file ---------------------------------------------------------------------------
 
-class Shipped : public EditorTest {
+class Shipped : public ProofEditorTest {
 protected:
     void SetUp() override
     {
-        EditorTest::SetUp();
+        ProofEditorTest::SetUp();
         setenv("ZW_CUROB_DATAPATH", (std::string(JUV_SOURCE_ROOT) + "/data").c_str(), 1);
         Set_Nachweis_Def_Name("NACH0035.DEF");
         testing::internal::CaptureStdout();
@@ -280,7 +280,7 @@ protected:
     void TearDown() override
     {
         unsetenv("ZW_CUROB_DATAPATH");
-        EditorTest::TearDown();
+        ProofEditorTest::TearDown();
     }
     int loaded = 0;
     std::string out;

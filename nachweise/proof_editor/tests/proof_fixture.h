@@ -1,7 +1,8 @@
-// Start state of the proof-side tests: the editor fixture, a private data path of its own with a
-// small proof-type definition file, the factor store, the bridge settings copy, the generation
-// limits and the creep lists at their defaults; helpers that build proofs, rules and the
-// superposition table through the actions editor's lists.
+// Start state of the proof-side tests: the editor fixture with no proofs (ProofEditorTest), and
+// on it (ProofTest) a private data path of its own with a small proof-type definition file, the
+// factor store, the bridge settings copy, the generation limits and the creep lists at their
+// defaults; helpers that build proofs, rules and the superposition table through the actions
+// editor's lists.
 #ifndef PROOF_FIXTURE_H
 #define PROOF_FIXTURE_H
 
@@ -15,14 +16,38 @@
 #include "nachweise/proof_editor/lkom.h"
 #include "nachweise/testing/nachweise_fixture.h"
 #include "nachweise/proof_editor/nchw_io.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/proof_editor/nchw_typ.h"
 #include "nachweise/proof_editor/nchw_werte.h"
 #include "platform/msvcrt/zw_test_files.h"
 
-class ProofTest : public EditorTest {
+// The editor fixture with no proofs, no proof types and no definitions file named.
+class ProofEditorTest : public EditorTest {
 protected:
     void SetUp() override
     {
+        Reset_Proofs();
         EditorTest::SetUp();
+    }
+    void TearDown() override
+    {
+        Reset_Proofs();
+        EditorTest::TearDown();
+    }
+
+public:
+    static void Reset_Proofs()
+    {
+        Free_Nachweise_Und_Typen();
+        Set_Nachweis_Def_Name(nullptr);
+    }
+};
+
+class ProofTest : public ProofEditorTest {
+protected:
+    void SetUp() override
+    {
+        ProofEditorTest::SetUp();
         setenv("ZW_CUROB_DATAPATH", dir.path.c_str(), 1);
         Set_Nachweis_Def_Name("proofs.def");
         Defaults();
@@ -38,7 +63,7 @@ protected:
         Defaults();
         unsetenv("ZW_CUROB_DATAPATH");
         unsetenv("ZW_CUROB_APPNR");
-        EditorTest::TearDown();
+        ProofEditorTest::TearDown();
     }
     static void Defaults()
     {

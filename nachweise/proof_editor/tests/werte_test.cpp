@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "nachweise/nachweise.h"
 #include "nad/nad_ec0.h"
 #include "nad/nad_ec1.h"
 #include "nad/nad_registry.h"

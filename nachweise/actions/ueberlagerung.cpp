@@ -1,6 +1,6 @@
 // Superposition table: resetting, appending and finding the rows of actions, folders, load cases
 // and imperfections, and linking folders to their parents and alternative groups.
-#include "nachweise/proof_editor/ueberlagerung.h"
+#include "nachweise/actions/ueberlagerung.h"
 
 #include <algorithm>
 #include <cstdlib>

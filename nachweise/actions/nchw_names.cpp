@@ -1,6 +1,6 @@
 // Storing names into blank-padded fixed fields, with guillemets, CR and LF made blanks and
 // apostrophes replaced.
-#include "nachweise/proof_editor/nchw_names.h"
+#include "nachweise/actions/nchw_names.h"
 
 #include <cstring>
 

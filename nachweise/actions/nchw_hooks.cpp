@@ -1,6 +1,6 @@
 // Empty extension points of the editors; the extra records of load cases and imperfections are
 // only freed when present.
-#include "nachweise/proof_editor/nchw_hooks.h"
+#include "nachweise/actions/nchw_hooks.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // General proof settings: their standard values and current record, the editor switches, the
 // timber γ_M values, and the "_BOP.EIN" file of the concrete material factors.
-#include "nachweise/proof_editor/nchw_settings.h"
+#include "nachweise/actions/nchw_settings.h"
 
 #include <cstdio>
 #include <string>

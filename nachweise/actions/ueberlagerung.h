@@ -1,7 +1,8 @@
 // Superposition table: the flat rows of actions, load-case folders, load cases and
 // imperfections that the actions editor publishes for the proof side. Each row array is one
 // heap block with its count and capacity (the rows announced at its reset); rows are appended
-// in registration order. Pointers into the rows hold until the next reset of their array.
+// in registration order. Pointers into the rows hold until the next reset of their array. The
+// factor rows that an extreme-value rule takes from the ticked rows are declared here as well.
 #ifndef UEBERLAGERUNG_H
 #define UEBERLAGERUNG_H
 
@@ -62,6 +63,16 @@ struct ImperfektionsZeile {
     int32_t Vorzeichen;
     char etikett[31];  // "%d: %s" with the negated id
     int32_t Angesetzt;  // generation: 1 not applied, 2 applied in the current state
+};
+
+// One factor row of an extreme-value rule: action or load-case number (imperfections
+// negative), ψ leading, ψ accompanying, γ unfavourable, γ favourable.
+struct LastfallFaktorZeile {
+    int32_t id;
+    double psiDom;
+    double psiSub;
+    double gammaSup;
+    double gammaInf;
 };
 
 struct UeberlagerungsTabelleSatz {
