@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 // together, no sources of its own) right above them.
 const char* const kChain[] = {
     "plat_msvcrt", "plat_zelkwin", "plat_zelkgrft", "juvlib", "itools", "zelklib", "vspg2", "nad",
-    "nachweise_proof_editor", "nachweise_actions", "nachweise",
+    "nachweise_actions", "nachweise_proof_editor", "nachweise",
     "dozuriro_section_model", "dozuriro_thin_walled", "dozuriro_model", "dozuriro_extraction",
     "dozuriro",
     "profiles", "shell_record", "material",
