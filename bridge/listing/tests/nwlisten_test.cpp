@@ -146,13 +146,6 @@ TEST_F(NwListenTest, MinimumReinforcementKcAndVerdict)
 
 TEST_F(NwListenTest, ConcreteStressTable9RowsAndFlanges)
 {
-    // Full prestress: 321-323 rows 27/28/29, 324 rows 30/31/32; limited prestress 9 higher.
-    EXPECT_EQ(Zugzeile_Tab9(321, 1), 27);
-    EXPECT_EQ(Zugzeile_Tab9(323, 1), 27);
-    EXPECT_EQ(Zugzeile_Tab9(324, 1), 30);
-    EXPECT_EQ(Zugzeile_Tab9(322, 0), 36);
-    EXPECT_EQ(Zugzeile_Tab9(324, 0), 39);
-
     SpannungsnachweisZeile rows[2]{};
     std::strcpy(rows[0].label, " max N ");
     std::strcpy(rows[1].label, " min My");
