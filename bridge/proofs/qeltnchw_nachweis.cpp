@@ -1150,7 +1150,7 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
     const int info = Get_Element_Info_Value(element);
     const bool liste = Begin_Detailpunkt_Block(element, 1) && info && ErgebnisListing;
     // The writer judges even without a listing: its verdicts enter the utilisation.
-    BrVerdikte verdikte;
+    BrVerdikte verdikte = {0, false, false, 0.0, nullptr, {}};
     Br_Liste(BrueckeListen.verdikte_sammeln, &verdikte);
     const int gelistet = Listing(l, liste ? info : 0, liste ? ErgebnisListing : nullptr);
     Br_Liste(BrueckeListen.verdikte_sammeln, nullptr);
