@@ -11,7 +11,8 @@
 struct InpDatensatz;
 struct Abschnitt;
 
-// The combination kinds and gamma_s are the settings' (br_global.h). gamma_c from the proof run's copy of the settings.
+// The combination kinds and gamma_s are the settings' (br_global.h). gamma_c from the proof run's
+// copy of the settings.
 double Get_Gamma_c(int kind);
 
 // Result record of the bending summary for one code.

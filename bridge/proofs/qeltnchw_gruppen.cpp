@@ -220,7 +220,8 @@ int Calc_Bruecke_NachweisGruppe(NachweisDaten* nd, int32_t element, void* point_
     Write_Element_Kombination_Results(element, &z.liste);
     Begin_Detailpunkt_Text(element, nullptr);
     if (ErgebnisListing)
-        Br_Liste(BrueckeListen.betoneckspannungen_kombinationen, ErgebnisListing, nd, element, &z.liste);
+        Br_Liste(BrueckeListen.betoneckspannungen_kombinationen, ErgebnisListing, nd, element,
+                 &z.liste);
     Calc_Bruecke_Element_Nachweis(nd, element, &z.liste);
     Keep_Zustand(z, p);
     Set_Fortschritt_Punkt(element);

@@ -191,14 +191,11 @@ void Print_Bruecke_Eingabedaten(int element)
                        Rumpf_Wort(g_material.teil2, 4), nq.material.beton.f_ck * 0.001, 1, inp.norm);
     const int kategorie = Rumpf_Wort(g_material.teil2, 8);
     const MaterialTeil1* kopf = &g_material.teil1;
-    switch (nq.werte[0].typ) {
-    case QUERSCHNITT_RECHTECK: Br_Liste(BrueckeListen.eingabedaten[0], &inp, element, kopf, kategorie, fp, info); break;
-    case QUERSCHNITT_PLATTENBALKEN: Br_Liste(BrueckeListen.eingabedaten[1], &inp, element, kopf, kategorie, fp, info); break;
-    case QUERSCHNITT_DOPPELT: Br_Liste(BrueckeListen.eingabedaten[2], &inp, element, kopf, kategorie, fp, info); break;
-    case QUERSCHNITT_HOHLKASTEN: Br_Liste(BrueckeListen.eingabedaten[3], &inp, element, kopf, kategorie, fp, info); break;
-    case QUERSCHNITT_KREISRING: Br_Liste(BrueckeListen.eingabedaten[4], &inp, element, kopf, kategorie, fp, info); break;
-    default: Print_To_Stream(fp, "Unbekannter Querschnittstyp %d\n", nq.werte[0].typ); break;
-    }
+    const int typ = nq.werte[0].typ;
+    if (typ >= QUERSCHNITT_RECHTECK && typ <= QUERSCHNITT_KREISRING)
+        Br_Liste(BrueckeListen.eingabedaten[typ], &inp, element, kopf, kategorie, fp, info);
+    else
+        Print_To_Stream(fp, "Unbekannter Querschnittstyp %d\n", typ);
     if (info <= 1) Print_Sicherheitsbeiwerte_FB(fp, inp.norm);
     Free_NachweisQuerschnitt(&inp);
 }
@@ -301,7 +298,8 @@ int Print_Bruecke_Zusammenfassung(int element, int flags, const double* v, ExtrI
         const BemessungsFlags* b = Get_Bemessung_Flags(element);
         if (b && (b->tabellen & 1)) {
             Print_To_Stream(fp, "#END_OF_TEXT\n");
-            Br_Liste(BrueckeListen.ausnutzung_tabelle, fp, element, flags, const_cast<double*>(v), provenance);
+            Br_Liste(BrueckeListen.ausnutzung_tabelle, fp, element, flags, const_cast<double*>(v),
+                     provenance);
         }
     }
     return 1;

@@ -94,9 +94,10 @@ struct BrueckeListenDienste {
                            const RandspannungsErgebnis* r, const ElementQuerschnitt* q,
                            const Spanngliedzusammenfassung* sp);
     void (*spannstahlspannungen)(FILE* fp, int level, SpannungsberechnungErgebnis* e,
-                                 const RandspannungsErgebnis* r, const Spanngliedzusammenfassung* sp);
-    void (*dekompression)(FILE* fp, int level, DekompressionsErgebnis* e, const ElementQuerschnitt* q,
-                          const Spanngliedzusammenfassung* sp);
+                                 const RandspannungsErgebnis* r,
+                                 const Spanngliedzusammenfassung* sp);
+    void (*dekompression)(FILE* fp, int level, DekompressionsErgebnis* e,
+                          const ElementQuerschnitt* q, const Spanngliedzusammenfassung* sp);
     void (*hauptzug_qt)(FILE* fp, int level, int stege, HauptzugErgebnis* e, double skala,
                         double hoehe, const HauptzugQuerschnitt* q);
     // The proof groups' corner-stress table of the combinations and the summary's utilisation

@@ -841,9 +841,11 @@ int Listing(Lauf& l, int level, FILE* fp)
         {
             const BewehrungsSatz b = {{q.anzLagen[0], q.anzLagen[1], q.anzLagen[2]}, q.lagen};
             if (l.nc->regel == REGEL_ERMUEDUNG_VEREINFACHT)
-                Br_Liste(BrueckeListen.ermuedung_1, fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp, l.typ);
+                Br_Liste(BrueckeListen.ermuedung_1, fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
+                         l.typ);
             else
-                Br_Liste(BrueckeListen.ermuedung_2, fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp, l.typ);
+                Br_Liste(BrueckeListen.ermuedung_2, fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
+                         l.typ);
         }
         return l.ermuedung.count;
     case REGEL_RANDSPANNUNGEN:
@@ -872,7 +874,8 @@ int Listing(Lauf& l, int level, FILE* fp)
         Br_Liste(BrueckeListen.zul_spannungen, fp, c, l.p22, level, &l.spannung, &l.fb, eq, &sp);
         return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case REGEL_SPANNUNGEN_SELTEN: case REGEL_SPANNUNGEN_QUASI:
-        Br_Liste(BrueckeListen.zul_spannungen, fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq, &sp);
+        Br_Liste(BrueckeListen.zul_spannungen, fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq,
+                 &sp);
         if (!Wort(l.rumpf, RUMPF_SPANNUNGEN)) return -1;
         // The reinforcement verdict (rare combination) without a row with reinforcement is not made.
         return l.nc->regel == REGEL_SPANNUNGEN_SELTEN && Br_Leer(l.spannung.leer, SPANNUNG_LEER_STAHL) ? 0 : l.spannung.count;
