@@ -14,7 +14,6 @@
 #include "itools/tool_strings.h"
 #include "itools/zav_arrows.h"
 #include "itools/zav_curves.h"
-#include "itools/zav_dimension.h"
 #include "itools/zav_grafik.h"
 #include "itools/zav_legend.h"
 #include "platform/zelkgrft/zelkgrft.h"
