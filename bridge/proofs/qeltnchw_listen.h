@@ -3,8 +3,7 @@
 // the loss run, in a table the listing fills through Register_Bruecke_Listen
 // (bridge/listing/br_nwlisten.h), with the records the table passes. Unregistered, an entry is
 // null: nothing is written and no verdict is noted (a proof's utilisation then rests on its
-// rows), the principal-stress stirrups of code 317 are not determinable (-1), and the
-// corner-stress table of the combinations reports 0.
+// rows), and the principal-stress stirrups of code 317 are not determinable (-1).
 #ifndef QELTNCHW_LISTEN_H
 #define QELTNCHW_LISTEN_H
 
