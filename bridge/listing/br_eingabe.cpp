@@ -10,28 +10,6 @@
 #include "platform/zelkgrft/zelkgrft.h"
 #include "platform/zelkwin/zelkwin.h"
 
-void Br_Schritt(FILE* fp, int mode, double d) { ZAV_setYPositionCM(fp, mode, d); }
-
-void Br_Raender(FILE* fp, double left, double right) { ZAV_setMarginsCM(fp, 1, left, right); }
-
-void Br_Titelblock(FILE* fp, const char* text)
-{
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
-    Print_To_Stream(fp, " 0 0 -1 -1\n");
-    Print_To_Stream(fp, "%s", text);
-    Print_To_Stream(fp, "#END_OF_TEXT\n");
-}
-
-void Br_Titel_Tabelle(FILE* fp, const char* title, double left)
-{
-    Br_Titelblock(fp, title);
-    Br_Schritt(fp, 1, -0.6);
-    Br_Raender(fp, left, 0);
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
-}
-
 namespace {
 
 bool Ist_EC_FB(const InpDatensatz* inp) { return inp->norm == 1 || inp->norm == 3; }
@@ -286,31 +264,12 @@ void Print_Querschnittswerte(InpDatensatz* inp, FILE* fp)
     Br_Raender(fp, 0, 0);
 }
 
-void Print_Punkttabelle(FILE* fp, const char* title, const double* y, const double* z, int n)
-{
-    Br_Raender(fp, 0, 0);
-    char titel[64];
-    crt_sprintf(titel, " ╬b%s╬r\n", title);
-    Br_Titel_Tabelle(fp, titel, 0.4);
-    Print_To_Stream(fp, " 1 1 -1 -1 2\n5.5 15.5\n");
-    Print_To_Stream(fp, " Pkt.      y         z\n");
-    Print_To_Stream(fp, "   -       cm        cm\n");
-    for (int i = 0; i < n; ++i) Print_To_Stream(fp, " %4d%10.1lf%10.1lf\n", i + 1, y[i], z[i]);
-    Print_To_Stream(fp, "#END_OF_TEXT\n");
-}
-
-void Print_Stegkoordinaten(FILE* fp, const double y[4], const double z[4])
-{
-    Print_Punkttabelle(fp, "Stegkoordinaten", y, z, 4);
-}
-
 namespace {
 
 const char* const kSeiten[KRAGARME_MAX] = {"li oben ", "re oben ", "li unt. ", "re unt. ", "", ""};
 const char* const kSysteme[4] = {"Einfeld  ", "Endfeld  ", "Innenfeld", "Kragarm  "};
 
 const char* System_Name(int system) { return system >= 0 && system <= 3 ? kSysteme[system] : ""; }
-
 
 // The row format " Endzustand   <side> <tail>".
 void Breiten_Format(char* out, size_t size, int side, const char* tail)
@@ -320,19 +279,6 @@ void Breiten_Format(char* out, size_t size, int side, const char* tail)
 }
 
 }  // namespace
-
-void Print_Mitwirkende_Breiten_Kopf(FILE* fp)
-{
-    Br_Raender(fp, 0, 0);
-    Br_Titel_Tabelle(fp, " ╬bMitwirkende Breiten╬r\n", 0.4);
-    Print_To_Stream(fp, " 0 0 -1 -1 3\n12.4 20.5 32.0\n");
-}
-
-void Print_Mitwirkende_Breiten_EC2_Basis(FILE* fp)
-{
-    Print_To_Stream(fp, " b╬\\i╬r vom Stegrand bis zum Gurtende bzw. zur Mitte zwischen den Stegen, Vouten zum Gurt; b╬\\eff,i╬r = 0,2 b╬\\i╬r + 0,1 l╬\\0╬r %s 0,2 l╬\\0╬r, %s b╬\\i╬r\n",
-                    BR_KLEINER_GLEICH, BR_KLEINER_GLEICH);
-}
 
 int Print_Mitwirkende_Breiten_EC2(FILE* fp, const NachweisMitwBreite* c, int sides)
 {

@@ -14,7 +14,6 @@
 #include "itools/tool_strings.h"
 #include "itools/zav_arrows.h"
 #include "itools/zav_curves.h"
-#include "itools/zav_dimension.h"
 #include "itools/zav_grafik.h"
 #include "itools/zav_legend.h"
 #include "platform/zelkgrft/zelkgrft.h"
@@ -29,41 +28,6 @@ double Hoehe(const InpDatensatz* inp) { return inp->querschnitt.werte[0].hoehe; 
 int Tendons(const InpDatensatz* inp) { return inp->spannstahl.lagen ? inp->spannstahl.anzahl : 0; }
 
 }  // namespace
-
-void Br_Figur_Code(int code, double value)
-{
-    Print_To_Stream(Get_Zav_GrafikState()->stream, " %d %lf\n", code, value);
-}
-
-void Br_Strichmuster(const char* pattern)
-{
-    Print_To_Stream(Get_Zav_GrafikState()->stream, " 38 %d %s %d\n", 2, pattern, 0);
-}
-
-void Br_Figur_Ende(void) { Print_To_Stream(Get_Zav_GrafikState()->stream, " -1\n"); }
-
-double Br_Massstab(double wA, double hA, double width, double height)
-{
-    static const double kListe[] = {1,   2,   5,   10,  15,  20,   25,   30,   40,   50,
-                                    60,  70,  75,  80,  90,  100,  125,  150,  175,  200,
-                                    250, 500, 750, 1000, 2000, 2500, 5000, 10000};
-    double f = 1e300;
-    if (width > 0) f = wA / width;
-    if (height > 0 && hA / height < f) f = hA / height;
-    for (double s : kListe)
-        if (1.0 / s <= f) return s;
-    return 10000;  // larger sections are drawn at the smallest scale
-}
-
-double Br_Fensterhoehe(double height, double margin, double s)
-{
-    return (height + margin) / s < 2.5 ? 2.5 * s : height + margin;
-}
-
-void Br_Mass(double x1, double y1, double x2, double y2, int side, double h)
-{
-    Draw_Zav_Dimension_Scaled(x1, y1, x2, y2, h, 1.0, side);
-}
 
 void Draw_Spannglied_Huellrohre(InpDatensatz* inp, double x0, double y0)
 {
@@ -94,16 +58,6 @@ void Draw_Spannglied_Huellrohre(InpDatensatz* inp, double x0, double y0)
             }
         }
     }
-}
-
-void Br_Nummernkreis(double x, double y, double d, int number)
-{
-    char text[16];
-    crt_sprintf(text, "%d", number);
-    Br_Figur_Code(6, 0.03);
-    Fill_Zav_Circle(x, y, d);
-    Draw_Zav_Arc(x, y, d, 0, 360);
-    Draw_Zav_Text_Horizontal(x, y, text);
 }
 
 void Br_Bewehrungslage(const NachweisBewehrungslage& r, int index, int variant, double s,
@@ -273,15 +227,6 @@ void Print_Eingabe_Kriechen(InpDatensatz* inp, FILE* fp, int element, int extent
         if (nq.kriechenEC2.anzZeilen > 0)
             Print_KuS_Parameter_EC2(&nq.kriechenEC2, fp, element, extent);
     }
-}
-
-void Br_Figur_Beginn(FILE* fp, double w, double h, double s)
-{
-    static const ZavGrafikBeschriftung kLeer = {};
-    ZavGrafikBeschriftung captions = kLeer;
-    Begin_Zav_Grafik(fp, 0, 0, w, h, 1.0 / s, 0, &captions);
-    Set_Zav_FillPattern(11);
-    Br_Figur_Code(6, 0.05);
 }
 
 void Print_Eingabedaten_Rechteck(InpDatensatz* inp, int element, const MaterialTeil1* head,

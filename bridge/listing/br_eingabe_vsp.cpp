@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "bridge/listing/br_eingabe.h"
-#include "bridge/bridge_dienste.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "bridge/proofs/qeltnchw.h"
 #include "juvlib/juv_files.h"
@@ -213,29 +212,6 @@ void Print_Betonstahlbewehrung_Kopf(InpDatensatz* inp, FILE* fp, int rows)
     }
     Print_To_Stream(fp, "#END_OF_TEXT\n");
     Print_Betonstahl_Spalten(fp);
-}
-
-void Print_Betonstahl_Spalten(FILE* fp)
-{
-    Br_Schritt(fp, 1, -0.6);
-    Br_Raender(fp, 0.4, 0);
-    Print_To_Stream(fp, "#SHOWTABLE\n");
-    Print_To_Stream(fp, " 0 0 0\n");
-    Print_To_Stream(fp, " 1 1 -1 -1 2\n5.5 22.2\n");
-    Print_To_Stream(fp, " Pos.   %s / s      c     ╬\\vorh╬rA╬\\s╬r    ╬\\min╬rA╬\\s╬r\n", BR_DURCHMESSER);
-    Print_To_Stream(fp, "   -    mm/ cm     cm╬r      cm╬/2╬r      cm╬/2╬r\n");
-}
-
-void Print_Betonstahl_Werte(FILE* fp, int number, int code, double spacing, double cover,
-                            double provided, double minimum)
-{
-    const int d = Get_Stabdurchmesser(code);
-    if (provided >= minimum - 0.01)
-        Print_To_Stream(fp, " %4d%5d/%4.1lf%7.1lf%9.2lf %s%7.2lf\n", number, d, spacing, cover,
-                        provided, BR_GROESSER_GLEICH, minimum);
-    else
-        Print_To_Stream(fp, " %4d%5d/%4.1lf%7.1lf ╬u%8.2lf <%7.2lf╬r\n", number, d, spacing, cover,
-                        provided, minimum);
 }
 
 int Print_Bewehrungszeile(const NachweisBewehrungslage* rows, FILE* fp, int index)

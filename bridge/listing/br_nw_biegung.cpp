@@ -110,12 +110,6 @@ const SpannungsnachweisZeile* Zeile_Von(const SpannungsnachweisErgebnis* e, int 
 
 }  // namespace
 
-int Zugzeile_Tab9(int code, int volle_vorspannung)
-{
-    const int zeile = code <= 323 ? 27 : 30;
-    return volle_vorspannung ? zeile : zeile + 9;
-}
-
 void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, SpannungsnachweisErgebnis* e,
                                     const Spanngliedzusammenfassung* sp, int klasse,
                                     int volle_vorspannung, int typ)

@@ -10,8 +10,13 @@
 #include "bridge/proofs/br_ergebnisse.h"
 #include "bridge/proofs/br_hauptzug.h"
 #include "bridge/listing/br_nwzeilen.h"
+#include "bridge/proofs/qeltnchw_listen.h"
 
-// One-byte glyphs of the listing font beside those of br_eingabe.h.
+// Fills the proofs' listing table BrueckeListen (bridge/proofs/qeltnchw_listen.h) with the writers
+// of the listing.
+void Register_Bruecke_Listen(void);
+
+// One-byte glyphs of the listing font beside those of br_listenteile.h.
 #define BR_XI "\xD1"
 #define BR_RHO "\xCB"
 #define BR_PROMILLE "\x89"
@@ -58,9 +63,6 @@ void Br_Zeilen_Nach_Level(FILE* fp, int level, int count, int governing, Herkunf
     }
 }
 
-// First Table 9 row of the tensile checks (centric, edge, corner follow): 27 for codes up to
-// 323 and 30 for 324 with full prestress, 9 higher with limited prestress.
-int Zugzeile_Tab9(int code, int volle_vorspannung);
 // Concrete stresses after DIN 4227 (321-324); klasse the Table 9 column 1-4, typ the section
 // shape.
 void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, SpannungsnachweisErgebnis* e,
@@ -84,9 +86,6 @@ void Print_Nachweis_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsEr
                                         double k_c);
 
 // ---- Serviceability: decompression, cracks, edge stresses -------------------------------------
-
-// Section record of the writers that pass it through unread.
-typedef void ElementQuerschnitt;
 
 // Decompression (371-373, 571, 572): the construction stage (bauzustand non-zero) against the
 // record's permissible stress, else against 0.
@@ -148,17 +147,6 @@ struct MaterialNachweisOptionen;
 // values.
 void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis* e, int stege,
                                       const MaterialNachweisOptionen* o, int code);
-
-// Section of the principal-stress figures: shape, height h, second dimension d (the ring's inner
-// diameter), I_z (dm⁴) and A_Kern (cm²) for the stirrup table, and the outline.
-struct HauptzugQuerschnitt {
-    int32_t typ;
-    double h, d;
-    double I_z, A_kern;
-    const double* x;
-    const double* y;
-    int32_t n;
-};
 
 // Sketch of the section in a figure part: scaled into 6.0 wide and H - 0.286 high (0.286
 // above the base), filled and outlined, with dashed level lines to x = W. 1 drawn, 0 not.

@@ -10,6 +10,7 @@
 
 #include "bridge/proofs/br_ergebnisse.h"
 #include "bridge/proof_section/brqinp.h"
+#include "bridge/proofs/qeltnchw_listen.h"
 
 // Verdict of a comparison as the listing prints it: the value and the limit are each rounded to
 // the decimals they are printed with (the listing's number text), and those two numbers are
@@ -32,15 +33,6 @@ double Br_Gedruckt(double wert, int stellen);
 // numbers where the values round across the limit): so the largest ratio exceeds 1 exactly when a verdict says "nicht erfüllt". A
 // verdict that fails without a ratio (beyond the load capacity, not determinable) is noted as
 // such. Without a collector the calls only judge.
-struct BrVerdikte {
-    int anzahl;            // verdicts noted
-    bool nicht_erfuellt;   // a verdict fails
-    bool ohne_quote;       // a verdict fails without a ratio
-    double quote;          // the largest ratio, 0 without one
-    const char* pruefung;  // the check of the largest ratio
-    // The largest ratio per result row (an Abschnitt; null: the verdicts that name no row).
-    std::vector<std::pair<const void*, double>> zeilen;
-};
 void Br_Verdikte_Sammeln(BrVerdikte* v);
 // The verdict of wert against grenze as Br_Urteil judges it, noted with its ratio (BR_HOECHSTENS
 // wert / grenze, BR_MINDESTENS grenze / wert, compression as magnitudes): against a limit of 0,

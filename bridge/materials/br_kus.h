@@ -75,6 +75,9 @@ void Init_KuS_Parameter_4227(KuSParameter4227* block);
 // The sheet "KRIECHEN UND SCHWINDEN" after DIN 4227: 1 after OK (all columns recomputed), 0
 // after cancel (the block as it was, byte for byte).
 int Edit_KuS_Parameter_4227(KuSParameter4227* block, double ac, double u);
+// y1 + (x - x1) / (x2 - x1) (y2 - y1) between two points of a coefficient table; the mean of
+// y1 and y2 when x2 equals x1.
+double Interpolate_Linear(double x, double x1, double y1, double x2, double y2);
 // Age factor of the loss run by cement-group curve (0; 1 and 2; others 0.8).
 double Get_Betonalter_Factor(double age, int curve);
 double Get_Betonalter_Kurve_0(double age);

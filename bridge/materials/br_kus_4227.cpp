@@ -2,10 +2,15 @@
 // eps_s,t = eps_s0 (k_s,t - k_s,t0), the coefficient tables and the age factor of the loss run.
 #include <cmath>
 
-#include "bridge/proof_section/br_geometrie.h"
 #include "bridge/materials/br_kus.h"
 
 KuSSpalte4227 KuSArbeit4227;
+
+double Interpolate_Linear(double x, double x1, double y1, double x2, double y2)
+{
+    if (x2 == x1) return (y1 + y2) / 2.0;
+    return y1 + (x - x1) / (x2 - x1) * (y2 - y1);
+}
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "bridge/proofs/brnach02.h"
+#include "bridge/options/br_global.h"
 #include "juvlib/juv_filedlg.h"
 #include "juvlib/juv_files.h"
 #include "juvlib/juv_heap.h"

@@ -1,7 +1,9 @@
-// Global bridge settings: the settings in force and the "_BOP.EIN" writer.
+// Global bridge settings: the settings in force, the "_BOP.EIN" writer and the steel partial
+// factor by combination kind.
 #include "bridge/options/br_global.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "juvlib/juv_files.h"
 #include "platform/msvcrt/msvcrt.h"
@@ -20,4 +22,23 @@ int Write_Teilsicherheitsbeiwerte_File(void) {
     }
     std::fclose(fp);
     return 1;
+}
+
+double Get_Situationsbeiwert(int kind, const void* situationen)
+{
+    double werte[4];
+    std::memcpy(werte, situationen, sizeof werte);
+    switch (kind) {
+    case KOMBINATION_CHARAKTERISTISCH: return 1.0;
+    case KOMBINATION_GRUND:
+    case 3: return werte[0];
+    case KOMBINATION_AUSSERGEWOEHNLICH: return werte[1];
+    case KOMBINATION_ERMUEDUNG: return werte[2];
+    default: return werte[3];
+    }
+}
+
+double Get_Gamma_s(int kind, BrueckenGlobaleinstellungen settings)
+{
+    return Get_Situationsbeiwert(kind, settings.gammaStahl);
 }

@@ -1,6 +1,6 @@
 // Global settings of a bridge component: the settings in force (the record and its defaults are
 // the proof side's, nachweise/proof_editor/bruecke_global.h), the load factors of the active
-// national annex and the "_BOP.EIN" writer.
+// national annex, the "_BOP.EIN" writer and the steel partial factor by combination kind.
 #ifndef BR_GLOBAL_H
 #define BR_GLOBAL_H
 
@@ -17,5 +17,19 @@ extern NadLastfaktoren* AktiveNadLastfaktoren;
 // (concrete, steel of the basic, accidental, fatigue and earthquake combination). 1 written,
 // 0 when the file cannot be created.
 int Write_Teilsicherheitsbeiwerte_File(void);
+
+// Combination kinds: 0 characteristic, 1 persistent and transient, 2 accidental, 3 as 1,
+// 4 fatigue, 5 concrete only with 1.8, any other kind earthquake.
+enum {
+    KOMBINATION_CHARAKTERISTISCH = 0, KOMBINATION_GRUND = 1, KOMBINATION_AUSSERGEWOEHNLICH = 2,
+    KOMBINATION_ERMUEDUNG = 4, KOMBINATION_NUR_BETON = 5
+};
+
+// Factor of a combination kind from the four situations (persistent, accidental, fatigue,
+// earthquake) of a packed settings array: 1 for the characteristic kind. The doubles are copied
+// out, they need not be aligned.
+double Get_Situationsbeiwert(int kind, const void* situationen);
+// gamma_s of reinforcing and prestressing steel from the given settings.
+double Get_Gamma_s(int kind, BrueckenGlobaleinstellungen settings);
 
 #endif

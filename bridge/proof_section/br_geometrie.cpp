@@ -603,9 +603,3 @@ int Calc_Circle_Segment(double big_r, double small_r, double x, double* area, do
     *e = ec;
     return 1;
 }
-
-double Interpolate_Linear(double x, double x1, double y1, double x2, double y2)
-{
-    if (x2 == x1) return (y1 + y2) / 2.0;
-    return y1 + (x - x1) / (x2 - x1) * (y2 - y1);
-}

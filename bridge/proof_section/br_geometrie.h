@@ -1,6 +1,6 @@
 // Plane geometry on cross-section outlines: line intersections, parallel offsets, repeated
 // points, point in polygon, area, centroid and perimeter, the split of a polygon by a line,
-// the horizontal cut of the standard outlines, circles and linear interpolation.
+// the horizontal cut of the standard outlines and circles.
 //
 // y to the right, z downwards (top edge at z = 0), lengths in cm. Points are parallel y and z
 // arrays; a polygon is closed implicitly, a negative count marks an open polyline. A value
@@ -92,7 +92,5 @@ int Create_Circle_Polygon(int n, double d, double y0, double z0, double* y, doub
 // and centroid distance from the centre; 0 outside the disc (all outputs 0).
 int Calc_Circle_Segment(double big_r, double small_r, double x, double* area, double* chord,
                         double* e);
-// y1 + (x - x1) / (x2 - x1) (y2 - y1); the mean of y1 and y2 when x2 equals x1.
-double Interpolate_Linear(double x, double x1, double y1, double x2, double y2);
 
 #endif

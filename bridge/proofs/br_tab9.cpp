@@ -1,4 +1,5 @@
-// Permissible concrete stresses of DIN 4227 Table 9 (MN/m²), rows 1-44 by concrete column 1-4.
+// Permissible concrete stresses of DIN 4227 Table 9 (MN/m²), rows 1-44 by concrete column 1-4,
+// and the first row of the tensile checks by code.
 #include "bridge/proofs/br_tab9.h"
 
 #include <cstdlib>
@@ -33,4 +34,10 @@ double Get_Zul_Spannung_Tab9(int row, int column)
         std::exit(0);
     }
     return kTab9[row - 1][column - 1];
+}
+
+int Zugzeile_Tab9(int code, int volle_vorspannung)
+{
+    const int zeile = code <= 323 ? 27 : 30;
+    return volle_vorspannung ? zeile : zeile + 9;
 }

@@ -5,7 +5,7 @@
 
 #include "bridge/proofs/brnach01.h"
 #include "bridge/proof_section/brqinp.h"
-#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/brzeilen.h"
 #include "bridge/proofs/cal_spannung_ii.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "dozuriro/model/nchwdata.h"

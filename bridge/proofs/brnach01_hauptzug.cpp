@@ -9,7 +9,7 @@
 
 #include "bridge/proof_section/br_geometrie.h"
 #include "bridge/materials/bridge_grades.h"
-#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/brzeilen.h"
 #include "dozuriro/thin_walled/dwqb.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "juvlib/juv_heap.h"

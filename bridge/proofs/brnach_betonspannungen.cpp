@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "bridge/listing/br_nwlisten.h"
 #include "bridge/proofs/br_tab9.h"
 #include "bridge/proofs/brnach_robustheit.h"
 #include "bridge/proofs/brnach_zeile.h"

@@ -8,7 +8,7 @@
 
 #include "bridge/proofs/brnach_zeile.h"
 #include "bridge/proof_section/brqinp.h"
-#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/brzeilen.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "juvlib/juv_heap.h"
 #include "dozuriro/model/nchwdata.h"

@@ -13,7 +13,7 @@
 #include "bridge/proofs/brnach_spannungen.h"
 #include "bridge/proofs/brnach_zeile.h"
 #include "bridge/proof_section/brqinp.h"
-#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/brzeilen.h"
 #include "bridge/proofs/cal_spannung_ii.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "juvlib/juv_heap.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/brzeilen.h"
 #include "juvlib/juv_heap.h"
 #include "dozuriro/model/nchwdata.h"
 

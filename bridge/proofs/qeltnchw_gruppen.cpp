@@ -6,7 +6,6 @@
 #include "dozuriro/extraction/appextr_end.h"
 #include "dozuriro/extraction/appextr_lookup.h"
 #include "dozuriro/extraction/appextr_results.h"
-#include "bridge/listing/br_eckspannungen.h"
 #include "dozuriro/extraction/dz_engine.h"
 #include "dozuriro/extraction/dz_punkte.h"
 #include "dozuriro/model/loadnchw.h"
@@ -16,6 +15,7 @@
 #include "dozuriro/extraction/nwgncalc.h"
 #include "shell/record/laufzustand.h"
 #include "bridge/proofs/qeltnchw.h"
+#include "bridge/proofs/qeltnchw_listen.h"
 
 namespace {
 
@@ -220,7 +220,8 @@ int Calc_Bruecke_NachweisGruppe(NachweisDaten* nd, int32_t element, void* point_
     Write_Element_Kombination_Results(element, &z.liste);
     Begin_Detailpunkt_Text(element, nullptr);
     if (ErgebnisListing)
-        Print_Betoneckspannungen_Lastkombinationen(ErgebnisListing, nd, element, &z.liste);
+        Br_Liste(BrueckeListen.betoneckspannungen_kombinationen, ErgebnisListing, nd, element,
+                 &z.liste);
     Calc_Bruecke_Element_Nachweis(nd, element, &z.liste);
     Keep_Zustand(z, p);
     Set_Fortschritt_Punkt(element);

@@ -2,8 +2,6 @@
 // rule line of a proof, the summary lines, the row warnings and the folders under a proof.
 #include <cstring>
 
-#include "bridge/listing/br_eckspannungen.h"
-#include "bridge/listing/br_eingabe.h"
 #include "bridge/options/br_faktorliste.h"
 #include "bridge/materials/br_kus.h"
 #include "bridge/proofs/brnach02.h"
@@ -20,6 +18,7 @@
 #include "dozuriro/model/nchwdata.h"
 #include "shell/record/laufzustand.h"
 #include "bridge/proofs/qeltnchw.h"
+#include "bridge/proofs/qeltnchw_listen.h"
 #include "bridge/proofs/qeltnchw_intern.h"
 #include "itools/tool_strings.h"
 #include "platform/zelkwin/zelkwin.h"
@@ -192,14 +191,11 @@ void Print_Bruecke_Eingabedaten(int element)
                        Rumpf_Wort(g_material.teil2, 4), nq.material.beton.f_ck * 0.001, 1, inp.norm);
     const int kategorie = Rumpf_Wort(g_material.teil2, 8);
     const MaterialTeil1* kopf = &g_material.teil1;
-    switch (nq.werte[0].typ) {
-    case QUERSCHNITT_RECHTECK: Print_Eingabedaten_Rechteck(&inp, element, kopf, kategorie, fp, info); break;
-    case QUERSCHNITT_PLATTENBALKEN: Print_Eingabedaten_Plattenbalken(&inp, element, kopf, kategorie, fp, info); break;
-    case QUERSCHNITT_DOPPELT: Print_Eingabedaten_DoppelT(&inp, element, kopf, kategorie, fp, info); break;
-    case QUERSCHNITT_HOHLKASTEN: Print_Eingabedaten_Hohlkasten(&inp, element, kopf, kategorie, fp, info); break;
-    case QUERSCHNITT_KREISRING: Print_Eingabedaten_Kreisring(&inp, element, kopf, kategorie, fp, info); break;
-    default: Print_To_Stream(fp, "Unbekannter Querschnittstyp %d\n", nq.werte[0].typ); break;
-    }
+    const int typ = nq.werte[0].typ;
+    if (typ >= QUERSCHNITT_RECHTECK && typ <= QUERSCHNITT_KREISRING)
+        Br_Liste(BrueckeListen.eingabedaten[typ], &inp, element, kopf, kategorie, fp, info);
+    else
+        Print_To_Stream(fp, "Unbekannter Querschnittstyp %d\n", typ);
     if (info <= 1) Print_Sicherheitsbeiwerte_FB(fp, inp.norm);
     Free_NachweisQuerschnitt(&inp);
 }
@@ -302,7 +298,8 @@ int Print_Bruecke_Zusammenfassung(int element, int flags, const double* v, ExtrI
         const BemessungsFlags* b = Get_Bemessung_Flags(element);
         if (b && (b->tabellen & 1)) {
             Print_To_Stream(fp, "#END_OF_TEXT\n");
-            Print_Nachweis_Ausnutzung_Table(fp, element, flags, const_cast<double*>(v), provenance);
+            Br_Liste(BrueckeListen.ausnutzung_tabelle, fp, element, flags, const_cast<double*>(v),
+                     provenance);
         }
     }
     return 1;

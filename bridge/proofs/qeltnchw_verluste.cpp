@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bridge/listing/br_eingabe.h"
 #include "bridge/proof_section/br_geometrie.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "dozuriro/model/nchwdata.h"
 #include "bridge/proofs/qeltnchw.h"
+#include "bridge/proofs/qeltnchw_listen.h"
 #include "bridge/proofs/qeltnchw_intern.h"
 
 namespace {
@@ -249,7 +249,7 @@ double Calc_Spannkraftverlust_EC2(FILE* fp, const KuSVerlustEingabe* in)
                     methode, klasse, 100.0 * sp / typ.fpk, in->weitereZeiten[t] - in->belastungsZeit);
         }
     }
-    if (fp) Print_Spannkraftverlust_KuS(fp, in, liste.data(), anzahl);
+    if (fp) Br_Liste(BrueckeListen.spannkraftverlust, fp, in, liste.data(), anzahl);
     return Mittlerer_Verlust(l);
 }
 

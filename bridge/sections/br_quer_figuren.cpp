@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "bridge/listing/br_eingabe.h"
+#include "bridge/sections/br_listenteile.h"
 #include "bridge/proof_section/br_geometrie.h"
 #include "itools/geo_plane.h"
 #include "itools/tool_strings.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "bridge/listing/br_eingabe.h"
+#include "bridge/sections/br_listenteile.h"
 #include "bridge/proof_section/br_geometrie.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/tool_strings.h"

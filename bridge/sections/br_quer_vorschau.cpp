@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bridge/listing/br_eingabe.h"
+#include "bridge/sections/br_listenteile.h"
 #include "juvlib/juv_files.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/tool_strings.h"

@@ -5,7 +5,6 @@
 #define PROOF_FIXTURE_H
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -20,23 +19,12 @@
 #include "platform/zelkwin/zelkwin.h"
 #include "platform/zelkwin/zw_test.h"
 #include "platform/msvcrt/zw_test_files.h"
+#include "bridge/testing/work_dir.h"
 
-struct ProofDir : TempDir {
-    std::string old;
-    ProofDir()
-    {
-        char buf[4096];
-        old = getcwd(buf, sizeof buf) ? buf : "/";
-        if (chdir(path.c_str()) != 0) path.clear();
-        Set_File_Prefix("BR12");
-        Reset();
-    }
-    ~ProofDir()
-    {
-        Reset();
-        unsetenv("ZW_CUROB_APPNR");
-        if (chdir(old.c_str()) != 0) return;
-    }
+// The work folder with the proof side's records closed and cleared before and after.
+struct ProofDir : WorkDir {
+    ProofDir() { Reset(); }
+    ~ProofDir() { Reset(); }
     static void Reset()
     {
         Close_Br_Record_Files();
@@ -44,7 +32,6 @@ struct ProofDir : TempDir {
         Free_Vorspannung_Data();
         NachweisGlobaleinstellungen = {};
     }
-    bool Has(const char* name) const { return access((path + "/" + name).c_str(), F_OK) == 0; }
 };
 
 // Owns the arrays of a library section.

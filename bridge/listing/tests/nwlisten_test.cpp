@@ -146,13 +146,6 @@ TEST_F(NwListenTest, MinimumReinforcementKcAndVerdict)
 
 TEST_F(NwListenTest, ConcreteStressTable9RowsAndFlanges)
 {
-    // Full prestress: 321-323 rows 27/28/29, 324 rows 30/31/32; limited prestress 9 higher.
-    EXPECT_EQ(Zugzeile_Tab9(321, 1), 27);
-    EXPECT_EQ(Zugzeile_Tab9(323, 1), 27);
-    EXPECT_EQ(Zugzeile_Tab9(324, 1), 30);
-    EXPECT_EQ(Zugzeile_Tab9(322, 0), 36);
-    EXPECT_EQ(Zugzeile_Tab9(324, 0), 39);
-
     SpannungsnachweisZeile rows[2]{};
     std::strcpy(rows[0].label, " max N ");
     std::strcpy(rows[1].label, " min My");
@@ -208,4 +201,20 @@ TEST_F(NwListenTest, Table9ValuesAndRange)
     ProofDir dir;  // the message log of the error goes to a scratch folder
     EXPECT_EXIT(Get_Zul_Spannung_Tab9(45, 1), testing::ExitedWithCode(0), "");
     EXPECT_EXIT(Get_Zul_Spannung_Tab9(1, 0), testing::ExitedWithCode(0), "");
+}
+
+// The registration fills every entry of the proofs' listing table: an entry left out would
+// leave its proof without listing and its verdicts out of the utilisation.
+TEST(BrueckeListen, RegistrationFillsEveryEntry)
+{
+    typedef void (*Eintrag)(void);
+    static_assert(sizeof(BrueckeListenDienste) % sizeof(Eintrag) == 0, "entries only");
+    const BrueckeListenDienste vorher = BrueckeListen;
+    BrueckeListen = {};
+    Register_Bruecke_Listen();
+    Eintrag eintraege[sizeof(BrueckeListenDienste) / sizeof(Eintrag)];
+    std::memcpy(eintraege, &BrueckeListen, sizeof eintraege);
+    for (size_t i = 0; i < sizeof eintraege / sizeof *eintraege; ++i)
+        EXPECT_NE(eintraege[i], nullptr) << "entry " << i;
+    BrueckeListen = vorher;
 }

@@ -66,6 +66,9 @@ TEST(BridgeCreep4227, CoefficientTables)
     EXPECT_EQ(Get_Betonalter_Factor(28, 5), 0.8);
     EXPECT_EQ(Get_Betonalter_Factor(-3, 0), 0.556);
     EXPECT_EQ(Get_Betonalter_Factor(1000, 1), 0.9);
+    // Between two table points, and the mean of equal keys.
+    EXPECT_EQ(Interpolate_Linear(5, 3, 10, 3, 10), 10.0);
+    EXPECT_EQ(Interpolate_Linear(2, 0, 0, 4, 8), 4.0);
 }
 
 TEST(BridgeCreep4227, ColumnComputation)

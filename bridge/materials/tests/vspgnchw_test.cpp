@@ -7,9 +7,16 @@
 #include <cstring>
 #include <string>
 
-#include "bridge/testing/proof_fixture.h"
+#include "bridge/testing/work_dir.h"
+#include "platform/zelkwin/zw_test.h"
 
 namespace {
+
+// The work folder with the prestressing data freed before and after.
+struct ProofDir : WorkDir {
+    ProofDir() { Free_Vorspannung_Data(); }
+    ~ProofDir() { Free_Vorspannung_Data(); }
+};
 
 // One tendon record after its mark: integer A, real B, four names between integers and reals.
 std::string Spannglied(const std::string& name1)

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "juvlib/juv_heap.h"
-#include "bridge/testing/proof_fixture.h"
+#include "bridge/testing/work_dir.h"
 #include "dozuriro/model/nchwdata.h"
 #include "platform/zelkwin/zw_log.h"
 
@@ -76,7 +76,7 @@ TEST(GlobalSettings, DefaultImageAndOffsets)
 
 TEST(GlobalSettings, BopFileHoldsTheEightMaterialFactors)
 {
-    ProofDir dir;
+    WorkDir dir;
     ASSERT_FALSE(dir.path.empty());
     Globaleinstellungen = GlobaleinstellungenVorgabe;
     EXPECT_EQ(Write_Teilsicherheitsbeiwerte_File(), 1);

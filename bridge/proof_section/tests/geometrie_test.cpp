@@ -248,8 +248,6 @@ TEST(BridgeGeometry, CirclesAndInterpolation)
     EXPECT_NEAR(e, 4.244131816, 1e-6);
     EXPECT_EQ(Calc_Circle_Segment(10.0, 0.0, 20.0, &a, &b, &e), 0);
     EXPECT_EQ(a, 0.0);
-    EXPECT_EQ(Interpolate_Linear(5, 3, 10, 3, 10), 10.0);
-    EXPECT_EQ(Interpolate_Linear(2, 0, 0, 4, 8), 4.0);
 }
 
 }  // namespace

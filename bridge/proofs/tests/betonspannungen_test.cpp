@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bridge/proofs/brnach_betonspannungen.h"
+#include "bridge/proofs/br_tab9.h"
 #include "bridge/proof_section/brqinp.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "juvlib/juv_heap.h"
@@ -57,6 +58,16 @@ struct Beton {
         return erg.rows[erg.count - 1];
     }
 };
+
+TEST(Betonspannungen4227, Table9RowsOfTheTensileChecks)
+{
+    // Full prestress: 321-323 rows 27/28/29, 324 rows 30/31/32; limited prestress 9 higher.
+    EXPECT_EQ(Zugzeile_Tab9(321, 1), 27);
+    EXPECT_EQ(Zugzeile_Tab9(323, 1), 27);
+    EXPECT_EQ(Zugzeile_Tab9(324, 1), 30);
+    EXPECT_EQ(Zugzeile_Tab9(322, 0), 36);
+    EXPECT_EQ(Zugzeile_Tab9(324, 0), 39);
+}
 
 TEST(Betonspannungen4227, RectangleStressesAndUtilisations)
 {

@@ -11,7 +11,7 @@
 
 #include "bridge/proofs/brnach01.h"
 #include "bridge/proofs/brnach02.h"
-#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/brzeilen.h"
 #include "bridge/proofs/cal_spannung_ii.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "juvlib/juv_heap.h"

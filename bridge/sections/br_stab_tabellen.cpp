@@ -1,5 +1,5 @@
 // Member tables of the proof listing and the member services around them.
-#include "bridge/options/br_stab_tabellen.h"
+#include "bridge/sections/br_stab_tabellen.h"
 
 #include <cstring>
 
@@ -8,7 +8,7 @@
 #include "bridge/options/br_optionen.h"
 #include "bridge/sections/br_quer_vorschau.h"
 #include "bridge/materials/br_stab_optionen.h"
-#include "bridge/options/br_stab_querschnitt.h"
+#include "bridge/sections/br_stab_querschnitt.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/tool_strings.h"
 #include "platform/zelkwin/zelkwin.h"

@@ -11,7 +11,7 @@
 
 #include "bridge/sections/br_dat01.h"
 #include "bridge/options/br_optionen.h"
-#include "bridge/options/br_stab_tabellen.h"
+#include "bridge/sections/br_stab_tabellen.h"
 #include "bridge/testing/proof_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Result rows of the bridge proofs: appending a row per governing extreme value, and the labels of
 // the extremized quantity and the criterion in the listing's markup.
-#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/brzeilen.h"
 
 #include <cstring>
 

@@ -11,7 +11,7 @@
 #include "bridge/sections/br_dat01.h"
 #include "bridge/options/br_optionen.h"
 #include "bridge/proof_section/br_querschnitt.h"
-#include "bridge/options/br_stab_querschnitt.h"
+#include "bridge/sections/br_stab_querschnitt.h"
 #include "juvlib/juv_notbuilt.h"
 #include "itools/view_area.h"
 #include "platform/zelkwin/zelkwin.h"

@@ -1,5 +1,5 @@
 // Sections of a member and the geometric queries of a frame model.
-#include "bridge/options/br_stab_querschnitt.h"
+#include "bridge/sections/br_stab_querschnitt.h"
 
 #include <cmath>
 #include <cstdlib>

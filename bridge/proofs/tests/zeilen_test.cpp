@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "bridge/proof_section/brzeilen.h"
+#include "bridge/proofs/brzeilen.h"
 #include "juvlib/juv_heap_test.h"
 
 namespace {
