@@ -36,8 +36,8 @@ const char* const kChain[] = {
     "profiles", "shell_record", "material",
     "stbnch_section", "stbnch_proofs", "stbnch_calc", "stbnch",
     "stbem",
-    "bridge_options", "bridge_materials", "bridge_proof_section", "bridge_proofs",
-    "bridge_listing", "bridge_sections", "bridge",
+    "bridge_options", "bridge_materials", "bridge_proof_section", "bridge_sections",
+    "bridge_proofs", "bridge_listing", "bridge",
     "shell"};
 
 // Upward includes allowed (file, header): none. An entry that no longer occurs fails too.
