@@ -39,34 +39,13 @@ struct Lauf {
 // Depths of the bars; the circle's inner ring only when the incoming areas ask for it.
 void Stab_Tiefen(Lauf& l)
 {
-    SpannungsnachweisRecord* r = l.r;
-    QuerschnittKontext* c = l.ctx;
-    if (!l.kreis) {
-        c->zs = l.zs * 0.01;
-        BarTiefe[0] = c->d_unten;
-        BarTiefe[1] = c->d_oben;
-        l.n_innen = 0;
-        l.n_bars = 2;
-        return;
-    }
-    const double mitte = c->h / 2.0;
-    const double R_s = c->ring_aussen;
-    l.n_bars = Setup_Kreis_Lagen_15(mitte, R_s, c->ring_innen, r->As1, r->As2, r->h_o > 0.0,
-                                    BarFlaeche, BarTiefe, &l.n_innen);
-    c->d_oben = mitte - R_s;
-    c->d_unten = mitte + R_s;
+    l.n_bars = Setup_Stab_Lagen_15(l.ctx, l.kreis, l.zs, l.r->As1, l.r->As2, l.r->h_o > 0.0,
+                                   BarFlaeche, BarTiefe, &l.n_innen);
 }
 
 void Stab_Flaechen(const Lauf& l)
 {
-    const SpannungsnachweisRecord* r = l.r;
-    if (!l.kreis) {
-        BarFlaeche[0] = r->As1 * 1e-4;
-        BarFlaeche[1] = r->As2 * 1e-4;
-    } else {
-        for (int k = 0; k < l.n_innen; ++k) BarFlaeche[k] = r->As2 * 1e-4 / l.n_innen;
-        for (int k = 0; k < 32; ++k) BarFlaeche[l.n_innen + k] = r->As1 * 1e-4 / 32.0;
-    }
+    Set_Stab_Flaechen_15(l.kreis, l.r->As1, l.r->As2, l.n_innen, BarFlaeche);
     for (int k = 0; k < l.n_bars; ++k) BarFlaeche[k] *= l.faktor_I;
 }
 

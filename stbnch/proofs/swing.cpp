@@ -120,33 +120,13 @@ struct Lauf {
 // Bar depths of the section; Stab_Flaechen sets the areas of each turn.
 void Stab_Tiefen(Lauf& l)
 {
-    ErmuedungsnachweisRecord* r = l.r;
-    QuerschnittKontext* c = l.ctx;
-    if (!l.kreis) {
-        c->zs = l.zs * 0.01;
-        BarTiefe[0] = c->d_unten;
-        BarTiefe[1] = c->d_oben;
-        l.n_innen = 0;
-        l.n_bars = 2;
-        return;
-    }
-    const double mitte = c->h / 2.0;
-    l.n_bars = Setup_Kreis_Lagen_15(mitte, c->ring_aussen, c->ring_innen, r->As1, r->As2,
-                                    r->h_o > 0.0, BarFlaeche, BarTiefe, &l.n_innen);
-    c->d_oben = mitte - c->ring_aussen;
-    c->d_unten = mitte + c->ring_aussen;
+    l.n_bars = Setup_Stab_Lagen_15(l.ctx, l.kreis, l.zs, l.r->As1, l.r->As2, l.r->h_o > 0.0,
+                                   BarFlaeche, BarTiefe, &l.n_innen);
 }
 
 void Stab_Flaechen(const Lauf& l)
 {
-    const ErmuedungsnachweisRecord* r = l.r;
-    if (!l.kreis) {
-        BarFlaeche[0] = r->As1 * 1e-4;
-        BarFlaeche[1] = r->As2 * 1e-4;
-        return;
-    }
-    for (int k = 0; k < l.n_innen; ++k) BarFlaeche[k] = r->As2 * 1e-4 / l.n_innen;
-    for (int k = 0; k < 32; ++k) BarFlaeche[l.n_innen + k] = r->As1 * 1e-4 / 32.0;
+    Set_Stab_Flaechen_15(l.kreis, l.r->As1, l.r->As2, l.n_innen, BarFlaeche);
 }
 
 // Extremes of a layer: the bar with the largest range of [von, bis).

@@ -89,6 +89,35 @@ int Setup_Kreis_Lagen_15(double zc, double r1, double r2, double As1, double As2
     return n;
 }
 
+int Setup_Stab_Lagen_15(QuerschnittKontext* c, bool kreis, double zs_cm, double As1, double As2,
+                        bool ring, double* areas, double* depths, int* n_innen)
+{
+    if (!kreis) {
+        c->zs = zs_cm * 0.01;
+        depths[0] = c->d_unten;
+        depths[1] = c->d_oben;
+        *n_innen = 0;
+        return 2;
+    }
+    const double mitte = c->h / 2.0;
+    const int n = Setup_Kreis_Lagen_15(mitte, c->ring_aussen, c->ring_innen, As1, As2, ring, areas,
+                                       depths, n_innen);
+    c->d_oben = mitte - c->ring_aussen;
+    c->d_unten = mitte + c->ring_aussen;
+    return n;
+}
+
+void Set_Stab_Flaechen_15(bool kreis, double As1, double As2, int n_innen, double* areas)
+{
+    if (!kreis) {
+        areas[0] = As1 * 1e-4;
+        areas[1] = As2 * 1e-4;
+        return;
+    }
+    for (int k = 0; k < n_innen; ++k) areas[k] = As2 * 1e-4 / n_innen;
+    for (int k = 0; k < KREIS_STAEBE; ++k) areas[n_innen + k] = As1 * 1e-4 / KREIS_STAEBE;
+}
+
 void Merge_Netz_Maxima_15(double* maxima, double f)
 {
     if (f <= 0.001) return;

@@ -25,6 +25,17 @@ void Calc_Querschnittswerte_15(Calc15Record* r, QuerschnittKontext* ctx);
 int Setup_Kreis_Lagen_15(double zc, double r1, double r2, double As1, double As2, bool ring,
                          double* areas, double* depths, int* m_out);
 
+// Bar layers of a uniaxial stress or fatigue run: a rectangle's two bars at d_unten and d_oben of
+// the context (its centroid from zs_cm, cm), a circle's bars by Setup_Kreis_Lagen_15 around the
+// centre, with d_oben and d_unten at the outer bar circle. The bar count; *n_innen the bars of
+// ring 2.
+int Setup_Stab_Lagen_15(QuerschnittKontext* c, bool kreis, double zs_cm, double As1, double As2,
+                        bool ring, double* areas, double* depths, int* n_innen);
+
+// Bar areas (m²) of those layers from As1 and As2 (cm²): the two bars of a rectangle, or As2 over
+// the n_innen bars of ring 2 followed by As1 over the 32 bars of ring 1.
+void Set_Stab_Flaechen_15(bool kreis, double As1, double As2, int n_innen, double* areas);
+
 // Layer maxima [1, 2, 3, 4] of a net: with f > 0.001 each layer of a pair (1, 3), (2, 4) is
 // raised to f times the other direction's.
 void Merge_Netz_Maxima_15(double* maxima, double f);

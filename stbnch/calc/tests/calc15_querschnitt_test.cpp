@@ -78,6 +78,35 @@ TEST(Calc15Querschnitt, BarsOfARing)
     EXPECT_DOUBLE_EQ(0.0005 / 32.0, a[0]);
 }
 
+// The layers of a stress or fatigue run: a rectangle's two bars at the context's depths, a ring's
+// bars around the centre with the context's edge depths at the outer bar circle.
+TEST(Calc15Querschnitt, BarLayersOfAStressRun)
+{
+    QuerschnittKontext c;
+    Init_QuerschnittKontext(&c);
+    c.d_unten = 0.45, c.d_oben = 0.05;
+    double a[64], z[64];
+    int m = -1;
+    EXPECT_EQ(2, Setup_Stab_Lagen_15(&c, false, 25.0, 10.0, 5.0, false, a, z, &m));
+    EXPECT_EQ(0, m);
+    EXPECT_DOUBLE_EQ(0.25, c.zs);  // 25 cm
+    EXPECT_EQ(0.45, z[0]);
+    EXPECT_EQ(0.05, z[1]);
+    Set_Stab_Flaechen_15(false, 10.0, 5.0, 0, a);
+    EXPECT_DOUBLE_EQ(10e-4, a[0]);  // 10 cm²
+    EXPECT_DOUBLE_EQ(5e-4, a[1]);
+    // Ring of 0.6 m, bar circles 0.25 and 0.15 m; As1 32 cm², As2 16 cm²: trunc(32 · 16 / 32) =
+    // 16 inner bars of 1 cm², then 32 outer bars of 1 cm².
+    c.h = 0.6, c.ring_aussen = 0.25, c.ring_innen = 0.15;
+    EXPECT_EQ(48, Setup_Stab_Lagen_15(&c, true, 0.0, 32.0, 16.0, true, a, z, &m));
+    EXPECT_EQ(16, m);
+    EXPECT_NEAR(0.05, c.d_oben, 1e-12);  // 0.3 - 0.25 m
+    EXPECT_NEAR(0.55, c.d_unten, 1e-12);
+    EXPECT_NEAR(0.3 + 0.25, z[16 + 8], 1e-12);  // bar 8 of ring 1 at 90°
+    Set_Stab_Flaechen_15(true, 32.0, 16.0, m, a);
+    for (int k : {0, 15, 16, 47}) EXPECT_DOUBLE_EQ(1e-4, a[k]) << k;
+}
+
 TEST(Calc15Querschnitt, SecondaryDirectionOfANet)
 {
     double m[4] = {10.0, 1.0, 1.0, 10.0};
