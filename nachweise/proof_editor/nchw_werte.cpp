@@ -476,7 +476,8 @@ int Faktoren_Neu(void) {
 
 }  // namespace
 
-static_assert(NAD_EC0_GAMMA_WERTE <= NACHWEIS_GAMMA_WERTE && NAD_EC0_PSI_WERTE == NACHWEIS_PSI_WERTE,
+static_assert(int(NAD_EC0_GAMMA_WERTE) <= int(NACHWEIS_GAMMA_WERTE) &&
+                  int(NAD_EC0_PSI_WERTE) == int(NACHWEIS_PSI_WERTE),
               "the annex rows fit the store's rows");
 
 void Register_Nachweis_Werte_NAD(void) {

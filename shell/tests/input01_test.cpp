@@ -802,7 +802,9 @@ TEST_F(InputFile, ValuesThatAreNoFiniteNumbersAreNamedAndNeverSaved) {
         std::vector<std::string> lines = ZW_Message_Lines();
         ASSERT_EQ(f.lines, lines.size()) << f.what;
         EXPECT_NE(std::string::npos, lines[1].find(f.named)) << f.what << ": " << lines[1];
-        if (f.lines == 4) EXPECT_EQ(0u, lines[2].find("Spannstahl und Bauteiloptionen, Zeile ")) << lines[2];
+        if (f.lines == 4) {
+            EXPECT_EQ(0u, lines[2].find("Spannstahl und Bauteiloptionen, Zeile ")) << lines[2];
+        }
         if (f.what[0] == 'Q') {
             EXPECT_EQ(0u, lines[1].find("Lastfall 1 (")) << lines[1];
         }

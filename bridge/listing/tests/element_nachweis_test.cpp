@@ -640,13 +640,18 @@ TEST(BridgeHooks, ProofCodeTable)
     for (int code = 0; code < 1000; ++code) {
         const BrNachweiscode* e = Find_Br_Nachweiscode(code);
         const int gruppe = Get_Nachweistyp_Class(code);
-        if (gruppe > 1) EXPECT_TRUE(e) << code;
+        if (gruppe > 1) {
+            EXPECT_TRUE(e) << code;
+        }
         if (!e) continue;
         EXPECT_EQ(code, e->code);
-        if (gruppe > 1) EXPECT_EQ(werte.emplace(gruppe, e->werte).first->second, e->werte) << code;
+        if (gruppe > 1) {
+            EXPECT_EQ(werte.emplace(gruppe, e->werte).first->second, e->werte) << code;
+        }
         const BrNachweiscode* fb = Find_Br_Nachweiscode(code - NACHWEISCODES_EC_ABSTAND);
-        if (Get_Nachweiscode_Familie(code) == NORM_EUROCODE && fb)
+        if (Get_Nachweiscode_Familie(code) == NORM_EUROCODE && fb) {
             EXPECT_EQ(fb->spannglieder, e->spannglieder) << code;
+        }
     }
 }
 

@@ -417,6 +417,8 @@ TEST(SchubNeu, LeverArmBoundOfTheCover)
         Calc_Schubbemessung(1, &r);
         EXPECT_NEAR(f.z, r.z, 1e-9) << f.was;
         EXPECT_NEAR(200e3 / (10.0 * f.z * kFywd) * 10, r.asw[0], 1e-6) << f.was;
-        if (f.regel == 0) EXPECT_NEAR(0.75 * 17.0 * 300.0 * 10.0 * f.z / 2.0 / 1000.0, r.VRd_max, 0.01) << f.was;
+        if (f.regel == 0) {
+            EXPECT_NEAR(0.75 * 17.0 * 300.0 * 10.0 * f.z / 2.0 / 1000.0, r.VRd_max, 0.01) << f.was;
+        }
     }
 }
