@@ -30,7 +30,7 @@ std::string Kopf(const std::string& inp) {
 // The PNG page `page` (from 0) of the listing the viewer showed last into the shot folder.
 std::string Shown_Page(const std::string& shots, int page) {
     const std::string last = Last_Listing_Name(shots);
-    char suffix[16];
+    char suffix[24];  // "-p" and up to 11 digits of an int
     std::snprintf(suffix, sizeof suffix, "-p%02d.png", page + 1);
     return last.empty() ? last : shots + "/" + last.substr(0, 12) + suffix;
 }
@@ -708,7 +708,9 @@ TEST(Example, OwnMembersOfTheOtherSectionTypes) {
         EXPECT_NEAR(f.ys, brutto[0], 0.05) << f.id;
         EXPECT_NEAR(f.iy, brutto[1], 0.01) << f.id;
         EXPECT_NEAR(f.zs, brutto[2], 0.05) << f.id;
-        if (f.iz > 0) EXPECT_NEAR(f.iz, brutto[3], 0.01) << f.id;
+        if (f.iz > 0) {
+            EXPECT_NEAR(f.iz, brutto[3], 0.01) << f.id;
+        }
         EXPECT_NEAR(f.a, brutto[4], 0.5) << f.id;
         // The tendon sheet's events put the layer where the README says.
         const std::vector<double> lage = Zahlen(listing, "Lage 1  ");

@@ -362,7 +362,9 @@ TEST(Urteile, SummaryUtilisationIsTheLargestRatioOfTheBlock)
                 // The printed numbers are rounded (two decimals, limits one): their ratio may
                 // exceed the one of the values by a little.
                 EXPECT_GE(U + 0.005 + 0.01 * groesste, groesste) << summe << text;
-                if (!nicht) EXPECT_LE(U, 1.0) << summe << text;
+                if (!nicht) {
+                    EXPECT_LE(U, 1.0) << summe << text;
+                }
             }
             fehlschlaege += nicht;
             quoten += n;

@@ -520,7 +520,9 @@ TEST(CallLogFile, SameLinesInTheFileOfZW_CALL_LOG) {
             },
             ::testing::ExitedWithCode(0), "")
             << e.how;
-        if (!given) EXPECT_EQ(file_text(path), want) << e.how;
+        if (!given) {
+            EXPECT_EQ(file_text(path), want) << e.how;
+        }
     }
     unsetenv("ZW_CORE_TEST_LOG");
     g_temp_dirs.clear();

@@ -147,10 +147,11 @@ TEST(Feuerwiderstand, EquationRefusesInvalidInput)
         EXPECT_EQ("> \xCEHFehler:\xCEr ungültige Eingabe !!\n", Inhalt(f)) << c.what;
         std::fclose(f);
         // The search over μfi finds none either (the μfi rows have no μfi input there).
-        if (!std::isnan(c.mu) && c.mu >= 0.0)
+        if (!std::isnan(c.mu) && c.mu >= 0.0) {
             EXPECT_DOUBLE_EQ(-1, Calc_Feuerwiderstand_Gl57(0, c.b, c.h, c.a, c.l0, 8, c.As, c.fyd,
                                                            c.fcd, c.acc, 2))
                 << c.what;
+        }
     }
     // The circle does not read h.
     EXPECT_LT(0, Print_Feuerwiderstand_Gl57(1, 40, nan, 4, 3, 8, 20, 435, 20, 1, 0.5, nullptr,
