@@ -8,6 +8,7 @@
 
 #include "bridge/proof_section/br_geometrie.h"
 #include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/proof_section/br_zerlegung.h"
 #include "itools/geo_plane.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "bridge/materials/spannstahl.h"
@@ -27,6 +28,21 @@ const int kMaxPunkte = 100;
 int Form(const InpDatensatz* inp) { return inp->querschnitt.werte[0].typ; }
 double Hoehe(const InpDatensatz* inp) { return inp->querschnitt.werte[0].hoehe; }
 int Tendons(const InpDatensatz* inp) { return inp->spannstahl.lagen ? inp->spannstahl.anzahl : 0; }
+
+// Distances of the torsion core from the faces top, right, bottom, left (cm): the walls of the
+// shear and torsion proof.
+void Torsionskern_Abstaende(const InpDatensatz* inp, double d[4])
+{
+    const NachweisQuerschnitt& nq = inp->querschnitt;
+    const double* rand = &nq.stege.steg[0][STEG_RAND];
+    for (int k = 0; k < 4; ++k) d[k] = rand[k];
+    // DIN 4227 and DIN FB 102 without a chosen thickness: the core through the bars' axes.
+    if (inp->norm == 0 || (inp->norm == 1 && nq.stege.wanddickeDINManuell != 1)) return;
+    TorsionsWandmodell m;
+    if (!Calc_Torsion_Wandmodell(nq, inp->norm == 1 ? 1 : 2, &m) || !(m.t_eff > 0.0)) return;
+    // The centre-line of walls t_eff thick.
+    for (int k = 0; k < 4; ++k) d[k] = m.t_eff / 2.0;
+}
 
 }  // namespace
 
@@ -263,7 +279,8 @@ void Print_Eingabedaten_Rechteck(InpDatensatz* inp, int element, const MaterialT
         Draw_Zav_Rect(l, b, r, t);
         Br_Mass(l - 0.3 * s, b, l - 0.3 * s, t, 0, 0.1);
         Br_Mass(l, b - 0.6 * s, r, b - 0.6 * s, 0, 0.1);
-        const double* rand = &inp->querschnitt.stege.steg[0][STEG_RAND];
+        double rand[4];
+        Torsionskern_Abstaende(inp, rand);
         const double ty[4] = {l + rand[3], r - rand[1], r - rand[1], l + rand[3]};
         const double tz[4] = {b + rand[2], b + rand[2], t - rand[0], t - rand[0]};
         Set_Zav_FillPattern(19);
@@ -331,7 +348,9 @@ void Print_Eingabedaten_Plattenbalken(InpDatensatz* inp, int element, const Mate
         Br_Figur_Code(13, 0.2);
         Draw_Zav_Text((e.y[0] + y[7]) / 2, z[0] + 0.17 * s, "B m links");
         Draw_Zav_Text((e.y[1] + y[4]) / 2, z[0] + 0.17 * s, "B m rechts");
-        Torsionspolygon(p, &nq.stege.steg[0][STEG_RAND], 5, 6, 6, 7, 4, 5, 0, 1,
+        double kern[4];
+        Torsionskern_Abstaende(inp, kern);
+        Torsionspolygon(p, kern, 5, 6, 6, 7, 4, 5, 0, 1,
                         (y[5] + y[6]) / 2, (y[7] + y[4]) / 2);
         Draw_Spannglied_Huellrohre(inp, 1.4 * s, H + 1.3 * s, -HUGE_VAL, HUGE_VAL);
         Draw_Bewehrungslagen(inp, 0, Lagen_Summe(inp), inp->norm, 1.0 / s, 1.4 * s, 1.3 * s);
@@ -400,7 +419,9 @@ void Print_Eingabedaten_DoppelT(InpDatensatz* inp, int element, const MaterialTe
         Br_Figur_Code(13, 0.2);
         Draw_Zav_Text((e.y[7] + y[9]) / 2, z[7] - 0.17 * s, "B mu links");
         Draw_Zav_Text((e.y[6] + y[4]) / 2, z[6] - 0.17 * s, "B mu rechts");
-        Torsionspolygon(p, &nq.stege.steg[0][STEG_RAND], 7, 6, 9, 10, 3, 4, 0, 1,
+        double kern[4];
+        Torsionskern_Abstaende(inp, kern);
+        Torsionspolygon(p, kern, 7, 6, 9, 10, 3, 4, 0, 1,
                         (y[9] + y[4]) / 2.1, (y[10] + y[3]) / 2.1);
         Draw_Spannglied_Huellrohre(inp, ox, oz, -HUGE_VAL, HUGE_VAL);
         Draw_Bewehrungslagen(inp, 0, Lagen_Summe(inp), inp->norm, 1.0 / s, ox, 1.9 * s);

@@ -360,3 +360,84 @@ TEST(FigurSpannglied, DuctsAtTheirPlaceAndEveryFigureInItsWindow)
         }
     }
 }
+
+namespace {
+
+// The torsion core of the figure: the 4-gon filled with pattern 19, as its box.
+bool Torsionskern(const std::string& text, Box* kern)
+{
+    const size_t p = text.find(" 20  19\n");
+    if (p == std::string::npos) return false;
+    const size_t q = text.find(" 18 4 ", p);
+    if (q == std::string::npos) return false;
+    std::istringstream in(text.substr(q + 6, text.find('\n', q) - q - 6));
+    for (int i = 0; i < 4; ++i) {
+        double x = 0, y = 0;
+        if (!(in >> x >> y)) return false;
+        kern->Dazu(x, y);
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(FigurTest, TorsionCoreIsTheProofsWallCentreLine)
+{
+    // Bars 5 cm from every face. The core drawn is the one the shear and torsion proof takes:
+    // DIN 4227 and DIN FB 102, II-4.3.3.1 (4.43): the core through the bars' axes (5 cm);
+    // a chosen wall thickness t: t / 2; EN 1992-1-1, 6.3.2 (1), Fig. 6.11: the centre-line of
+    // walls t_ef = A/u >= 2 a thick, t_ef / 2 from the faces.
+    // Rectangle 80/120: A/u = 9600 / 400 = 24 cm >= 10: 12 cm.
+    // T-beam 200/150, web 60 cm wide: the web's rectangle 60/150, A/u = 9000 / 420 = 21.43 cm.
+    const double t_T = 60.0 * 150.0 / 420.0;
+    struct Fall {
+        int shape, norm, gewaehlt;
+        double d;  // cm from every face
+    } faelle[] = {
+        {QUERSCHNITT_RECHTECK, 3, 0, 12.0},  {QUERSCHNITT_RECHTECK, 1, 0, 5.0},
+        {QUERSCHNITT_RECHTECK, 1, 1, 10.0},  {QUERSCHNITT_RECHTECK, 0, 0, 5.0},
+        {QUERSCHNITT_RECHTECK, 3, 1, 10.0},  {QUERSCHNITT_PLATTENBALKEN, 3, 0, t_T / 2.0},
+        {QUERSCHNITT_PLATTENBALKEN, 1, 0, 5.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "shape " << f.shape << ", norm " << f.norm << ", chosen "
+                                        << f.gewaehlt);
+        const bool rechteck = f.shape == QUERSCHNITT_RECHTECK;
+        // The web between y 70 and 130 below a flange 20 cm thick with haunches.
+        Figurelement e = rechteck ? Figurelement(f.shape, f.norm, {0, 80, 80, 0}, {0, 0, 120, 120})
+                                  : Figurelement(f.shape, f.norm,
+                                                 {0, 200, 200, 120, 130, 130, 70, 70, 80, 0},
+                                                 {0, 0, 20, 20, 30, 150, 150, 30, 20, 20});
+        const double B = rechteck ? 80.0 : 200.0, H = rechteck ? 120.0 : 150.0;
+        const double y0 = rechteck ? 0.0 : 70.0, y1 = rechteck ? 80.0 : 130.0;
+        NachweisQuerschnitt& nq = e.inp.querschnitt;
+        for (NachweisWertesatz& w : nq.werte) {
+            w.hoehe = H;
+            w.breite = B;
+            w.ak = (y1 - y0 - 10.0) * (H - 10.0);  // the core through the bars' axes, cm²
+        }
+        for (int k = 0; k < 4; ++k) nq.stege.steg[0][STEG_RAND + k] = 5.0;
+        nq.stege.steg[0][STEG_HOEHE] = H;
+        nq.stege.steg[0][STEG_BREITE] = y1 - y0;
+        nq.stege.wanddickeDINManuell = nq.stege.wanddickeEC2Manuell = f.gewaehlt;
+        nq.stege.wanddickeDIN = nq.stege.wanddickeEC2 = 20.0;
+        ZavCapture c;
+        if (rechteck)
+            Print_Eingabedaten_Rechteck(&e.inp, 1, nullptr, 0, c.f, 2);
+        else
+            Print_Eingabedaten_Plattenbalken(&e.inp, 1, nullptr, 0, c.f, 2);
+        const std::string text = c.Text();
+        const std::vector<Figur> figuren = Figuren(text);
+        ASSERT_EQ(1u, figuren.size());
+        const Figur& g = figuren[0];
+        ASSERT_FALSE(rechteck ? g.boxen.empty() : g.polygone.empty());
+        const Box papier = Umgebung(rechteck ? g.boxen[0] : g.polygone[0]);
+        const double k = (papier.x1 - papier.x0) / B;  // paper cm per cm
+        Box kern;
+        ASSERT_TRUE(Torsionskern(text, &kern));
+        EXPECT_NEAR(kern.x0, papier.x0 + (y0 + f.d) * k, 1e-4);
+        EXPECT_NEAR(kern.x1, papier.x0 + (y1 - f.d) * k, 1e-4);
+        EXPECT_NEAR(kern.y1, papier.y1 - f.d * k, 1e-4);
+        EXPECT_NEAR(kern.y0, papier.y1 - (H - f.d) * k, 1e-4);
+    }
+}
