@@ -185,7 +185,7 @@ void Torsionsecke(const Umriss& u, int a1, int b1, double d1, int a2, int b2, do
 }
 
 // The torsion polygon of a T-beam or I-section from the bottom edge, the left and right web
-// faces and the top edge (point pairs), with its dimensions.
+// faces and the top edge (point pairs in outline order), with its dimensions.
 void Torsionspolygon(const Umriss& u, const double rand[4], int u1, int u2, int l1, int l2,
                      int r1, int r2, int o1, int o2, double x_unten, double x_oben)
 {
@@ -421,7 +421,7 @@ void Print_Eingabedaten_DoppelT(InpDatensatz* inp, int element, const MaterialTe
         Draw_Zav_Text((e.y[6] + y[4]) / 2, z[6] - 0.17 * s, "B mu rechts");
         double kern[4];
         Torsionskern_Abstaende(inp, kern);
-        Torsionspolygon(p, kern, 7, 6, 9, 10, 3, 4, 0, 1,
+        Torsionspolygon(p, kern, 6, 7, 9, 10, 3, 4, 0, 1,
                         (y[9] + y[4]) / 2.1, (y[10] + y[3]) / 2.1);
         Draw_Spannglied_Huellrohre(inp, ox, oz, -HUGE_VAL, HUGE_VAL);
         Draw_Bewehrungslagen(inp, 0, Lagen_Summe(inp), inp->norm, 1.0 / s, ox, 1.9 * s);

@@ -388,7 +388,8 @@ TEST_F(FigurTest, TorsionCoreIsTheProofsWallCentreLine)
     // a chosen wall thickness t: t / 2; EN 1992-1-1, 6.3.2 (1), Fig. 6.11: the centre-line of
     // walls t_ef = A/u >= 2 a thick, t_ef / 2 from the faces.
     // Rectangle 80/120: A/u = 9600 / 400 = 24 cm >= 10: 12 cm.
-    // T-beam 200/150, web 60 cm wide: the web's rectangle 60/150, A/u = 9000 / 420 = 21.43 cm.
+    // T-beam and I-section 200/150, web 60 cm wide: the web's rectangle 60/150, A/u = 9000 / 420
+    // = 21.43 cm.
     const double t_T = 60.0 * 150.0 / 420.0;
     struct Fall {
         int shape, norm, gewaehlt;
@@ -397,17 +398,22 @@ TEST_F(FigurTest, TorsionCoreIsTheProofsWallCentreLine)
         {QUERSCHNITT_RECHTECK, 3, 0, 12.0},  {QUERSCHNITT_RECHTECK, 1, 0, 5.0},
         {QUERSCHNITT_RECHTECK, 1, 1, 10.0},  {QUERSCHNITT_RECHTECK, 0, 0, 5.0},
         {QUERSCHNITT_RECHTECK, 3, 1, 10.0},  {QUERSCHNITT_PLATTENBALKEN, 3, 0, t_T / 2.0},
-        {QUERSCHNITT_PLATTENBALKEN, 1, 0, 5.0},
+        {QUERSCHNITT_PLATTENBALKEN, 1, 0, 5.0},  {QUERSCHNITT_DOPPELT, 3, 0, t_T / 2.0},
+        {QUERSCHNITT_DOPPELT, 0, 0, 5.0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "shape " << f.shape << ", norm " << f.norm << ", chosen "
                                         << f.gewaehlt);
         const bool rechteck = f.shape == QUERSCHNITT_RECHTECK;
-        // The web between y 70 and 130 below a flange 20 cm thick with haunches.
-        Figurelement e = rechteck ? Figurelement(f.shape, f.norm, {0, 80, 80, 0}, {0, 0, 120, 120})
-                                  : Figurelement(f.shape, f.norm,
-                                                 {0, 200, 200, 120, 130, 130, 70, 70, 80, 0},
-                                                 {0, 0, 20, 20, 30, 150, 150, 30, 20, 20});
+        // The web between y 70 and 130 below a flange 20 cm thick with haunches; the I-section's
+        // bottom flange 160 cm wide and 20 cm thick.
+        Figurelement e =
+            rechteck ? Figurelement(f.shape, f.norm, {0, 80, 80, 0}, {0, 0, 120, 120})
+            : f.shape == QUERSCHNITT_PLATTENBALKEN
+                ? Figurelement(f.shape, f.norm, {0, 200, 200, 120, 130, 130, 70, 70, 80, 0},
+                               {0, 0, 20, 20, 30, 150, 150, 30, 20, 20})
+                : Figurelement(f.shape, f.norm, {0, 200, 200, 130, 130, 180, 180, 20, 20, 70, 70, 0},
+                               {0, 0, 20, 20, 130, 130, 150, 150, 130, 130, 20, 20});
         const double B = rechteck ? 80.0 : 200.0, H = rechteck ? 120.0 : 150.0;
         const double y0 = rechteck ? 0.0 : 70.0, y1 = rechteck ? 80.0 : 130.0;
         NachweisQuerschnitt& nq = e.inp.querschnitt;
@@ -424,8 +430,10 @@ TEST_F(FigurTest, TorsionCoreIsTheProofsWallCentreLine)
         ZavCapture c;
         if (rechteck)
             Print_Eingabedaten_Rechteck(&e.inp, 1, nullptr, 0, c.f, 2);
-        else
+        else if (f.shape == QUERSCHNITT_PLATTENBALKEN)
             Print_Eingabedaten_Plattenbalken(&e.inp, 1, nullptr, 0, c.f, 2);
+        else
+            Print_Eingabedaten_DoppelT(&e.inp, 1, nullptr, 0, c.f, 2);
         const std::string text = c.Text();
         const std::vector<Figur> figuren = Figuren(text);
         ASSERT_EQ(1u, figuren.size());
