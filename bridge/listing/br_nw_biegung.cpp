@@ -349,11 +349,12 @@ void Print_Nachweis_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsEr
     Print_To_Stream(fp, " 0 1 1\n");
     Print_To_Stream(fp, " Nachweis der Mindestbewehrung zur Begrenzung der Rissbreite\n");
     Print_To_Stream(fp, " k╬\\z,t╬r = %.2lf %s f╬\\ct,eff╬r = %.2lf, ", e->k_zt, BR_FOLGERUNG, e->f_ct_eff);
-    // The size factor k is that of restraint arising in the member itself.
+    // The cause of the restraint that the size factor k was taken for.
+    const char* const zwang = e->zwang == ZWANG_VON_AUSSEN ? "k für Zwang von außen" : "k für Zwang aus dem Bauteil selbst";
     if (k_c < 0.1)
-        Print_To_Stream(fp, "Biegezwang, k für Zwang aus dem Bauteil selbst\n");
+        Print_To_Stream(fp, "Biegezwang, %s\n", zwang);
     else
-        Print_To_Stream(fp, "k╬\\c╬r = %.2lf (vorgegeben), k für Zwang aus dem Bauteil selbst\n", k_c);
+        Print_To_Stream(fp, "k╬\\c╬r = %.2lf (vorgegeben), %s\n", k_c, zwang);
     Print_To_Stream(fp, " 1 1 -1 -1 6\n 17.5 17.8 24.5 51.5 63.5 83.5\n");
     Print_To_Stream(fp, " Ort                %s╬\\slt╬r    h╬\\ct╬r     A╬\\ct╬r    %s╬\\c╬r    k╬\\1╬r    k╬\\c╬r    k     %s╬\\s╬r     %s╬\\1╬r    A╬\\p╬r      ╬\\erf╬rA╬\\s╬r    ╬\\vorh╬rA╬\\s╬r\n",
                     BR_SIGMA, BR_SIGMA, BR_SIGMA, "\xD1");

@@ -199,10 +199,16 @@ struct MindestbewehrungsZeile {
     int32_t null;
 };
 
+// Where the restraint that cracks the concrete arises, which sets the size factor k: in the
+// member itself (non-linear self-equilibrating stresses) or imposed from outside (settlement, a
+// temperature gradient in a continuous girder).
+enum Zwangsursache { ZWANG_IM_BAUTEIL = 0, ZWANG_VON_AUSSEN = 1 };
+
 struct MindestbewehrungsErgebnis {
     int32_t count, places, governing;
     double sigma_ecke[4];
     double k_zt, f_ct_eff;
+    int32_t zwang;               // Zwangsursache of k
     double eta_max;
     double max_dA_s[BR_ORTE_MAX];
     MindestbewehrungsZeile* rows;

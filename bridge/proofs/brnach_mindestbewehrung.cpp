@@ -185,15 +185,6 @@ double Randlinear(double f, double sigma_N, double abstand, double weg)
     return Null(abstand) ? f : f + (sigma_N - f) / abstand * weg;
 }
 
-// Size factor k by the dimension h (cm): the recommended values 1.0 up to 30 cm, 0.65 from 80 cm
-// (Eurocode without the German annex); 0.8 and 0.5 otherwise (the requirement classes of DIN FB
-// 102, the German annex to EN 1992-1-1, 7.3.2(2)); linear between.
-double Dickenbeiwert(bool empfohlen, double h)
-{
-    if (empfohlen) return h <= 30.0 ? 1.0 : h >= 80.0 ? 0.65 : 1.0 + (30.0 - h) * 0.007;
-    return h <= 30.0 ? 0.8 : h >= 80.0 ? 0.5 : 0.8 + (30.0 - h) * 0.006;
-}
-
 // k_c of a flange (EN 1992-1-1 (7.3)): 0.9 F_cr / (A_ct f_ct,eff), F_cr = sigma_c A_ct with the
 // stress at the flange's centroid just before cracking (at most f_ct,eff), not below 0.5.
 double Gurtbeiwert(double sigma_c, double f)
@@ -216,6 +207,14 @@ bool Ort_Fehlt(const NachweisQuerschnitt& nq, int typ, int ort)
 }  // namespace
 
 int Rissorte_Anzahl(int typ) { return typ >= 0 && typ < kTypen ? kOrte[typ] : 0; }
+
+// The requirement classes of DIN FB 102 and the German annex to EN 1992-1-1 tell the causes apart.
+double Mindestbewehrung_Dickenbeiwert(bool empfohlen, int zwang, double h)
+{
+    if (empfohlen) return h <= 30.0 ? 1.0 : h >= 80.0 ? 0.65 : 1.0 + (30.0 - h) * 0.007;
+    if (zwang == ZWANG_VON_AUSSEN) return 1.0;
+    return h <= 30.0 ? 0.8 : h >= 80.0 ? 0.5 : 0.8 + (30.0 - h) * 0.006;
+}
 
 const char* Rissort_Name(int typ, int ort)
 {
@@ -302,6 +301,8 @@ int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnit
     const double f = Calc_f_ct_eff(inp, k_zt);
     erg->k_zt = k_zt;
     erg->f_ct_eff = f;
+    // The member options hold no cause of the restraint: that in the member itself.
+    erg->zwang = ZWANG_IM_BAUTEIL;
     for (int k = 0; k < 4; ++k) erg->sigma_ecke[k] = sigma[k];
 
     for (int i = 0; i < orte; ++i) z.orte[i].sigma_rand = Rissort_Oben(typ, i) ? oben : unten;
@@ -351,7 +352,7 @@ int Calc_Nachweis_Mindestbewehrung(InpDatensatz* inp, int klasse, const Abschnit
         }
         // Under the German annex h is the smaller of the part's height and width.
         const double h_k = annex && b_i > kTol ? Br_Min(h_i, b_i) : h_i;
-        o.k = Dickenbeiwert(klasse < 1 && !annex, h_k);
+        o.k = Mindestbewehrung_Dickenbeiwert(klasse < 1 && !annex, erg->zwang, h_k);
         if (gurt) {
             o.k1 = 0.0;  // not used by the flange rule
             o.k_c = Gurtbeiwert(o.sigma_c, f);

@@ -25,6 +25,12 @@ const char* Rissort_Name(int typ, int ort);
 // Places on the top of the section (their depths count from the top face).
 bool Rissort_Oben(int typ, int ort);
 
+// Size factor k of A_s,min by the dimension h (cm) and the Zwangsursache. The recommended values
+// (`empfohlen`: Eurocode without the German annex) 1.0 up to 30 cm, 0.65 from 80 cm, whatever the
+// cause; else restraint in the member 0.8 up to 30 cm, 0.5 from 80 cm, restraint from outside
+// 1.0; linear between.
+double Mindestbewehrung_Dickenbeiwert(bool empfohlen, int zwang, double h);
+
 // f_ct,eff = k_zt f_ctm of the section's concrete (MN/m²).
 double Calc_f_ct_eff(const InpDatensatz* inp, double k_zt);
 

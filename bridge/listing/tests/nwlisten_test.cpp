@@ -124,18 +124,22 @@ TEST_F(NwListenTest, MinimumReinforcementKcAndVerdict)
 {
     struct Fall {
         double k_c, eta;
+        int zwang;
         const char* zeile;
         bool erfuellt;
     };
-    // k of DIN FB 102 II-4.4.2.2 and DIN EN 1992-1-1/NA 7.3.2(2) is that of restraint within the
-    // member; the line says so.
-    const Fall faelle[] = {{0.1, 1.0, "k╬\\c╬r = 0.10 (vorgegeben), k für Zwang aus dem Bauteil selbst\n", true},
-                           {0.099, 0.5, "Biegezwang, k für Zwang aus dem Bauteil selbst\n", true},
-                           {-1.0, 1.001, "Biegezwang, k für Zwang aus dem Bauteil selbst\n", false}};
+    // DIN FB 102 II-4.4.2.2 and DIN EN 1992-1-1/NA 7.3.2(2) take k by the cause of the
+    // restraint (in the member itself, or from outside); the line names the one the record took.
+    const Fall faelle[] = {
+        {0.1, 1.0, ZWANG_IM_BAUTEIL, "k╬\\c╬r = 0.10 (vorgegeben), k für Zwang aus dem Bauteil selbst\n", true},
+        {0.099, 0.5, ZWANG_IM_BAUTEIL, "Biegezwang, k für Zwang aus dem Bauteil selbst\n", true},
+        {-1.0, 1.001, ZWANG_IM_BAUTEIL, "Biegezwang, k für Zwang aus dem Bauteil selbst\n", false},
+        {-1.0, 0.5, ZWANG_VON_AUSSEN, "Biegezwang, k für Zwang von außen\n", true}};
     for (const Fall& f : faelle) {
         MindestbewehrungsZeile row{};
         MindestbewehrungsErgebnis e{};
         e.count = 1, e.places = 0, e.k_zt = 0.8, e.f_ct_eff = 2.9, e.eta_max = f.eta;
+        e.zwang = f.zwang;
         e.rows = &row;
         ZavCapture c;
         Print_Nachweis_Mindestbewehrung_FB(c.f, 3, &e, f.k_c);

@@ -160,6 +160,35 @@ TEST(Mindestbewehrung, GermanAnnexSizeFactorBySmallerDimension)
     }
 }
 
+TEST(Mindestbewehrung, SizeFactorByTheCauseOfTheRestraint)
+{
+    // DIN FB 102, II-4.4.2.2 (3) and DIN EN 1992-1-1/NA, NDP 7.3.2 (2): restraint arising in the
+    // member itself k = 0.8 for h <= 30 cm, 0.5 for h >= 80 cm, linear between; restraint
+    // imposed from outside (settlement, a temperature gradient in a continuous girder) k = 1.0.
+    // EN 1992-1-1 7.3.2 (2) recommended: 1.0 up to 30 cm, 0.65 from 80 cm, for every cause.
+    const struct {
+        bool empfohlen;
+        int zwang;
+        double h, k;
+    } faelle[] = {
+        {false, ZWANG_IM_BAUTEIL, 20.0, 0.8},  {false, ZWANG_IM_BAUTEIL, 30.0, 0.8},
+        {false, ZWANG_IM_BAUTEIL, 55.0, 0.65}, {false, ZWANG_IM_BAUTEIL, 80.0, 0.5},
+        {false, ZWANG_IM_BAUTEIL, 120.0, 0.5}, {false, ZWANG_VON_AUSSEN, 20.0, 1.0},
+        {false, ZWANG_VON_AUSSEN, 55.0, 1.0},  {false, ZWANG_VON_AUSSEN, 120.0, 1.0},
+        {true, ZWANG_IM_BAUTEIL, 55.0, 0.825}, {true, ZWANG_VON_AUSSEN, 55.0, 0.825},
+        {true, ZWANG_VON_AUSSEN, 120.0, 0.65},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NEAR(f.k, Mindestbewehrung_Dickenbeiwert(f.empfohlen, f.zwang, f.h), 1e-12)
+            << f.empfohlen << " " << f.zwang << " " << f.h;
+    // The proof takes restraint in the member itself and says so in its record.
+    Rechteck t;
+    t.erg.zwang = ZWANG_VON_AUSSEN;
+    const double keine[4] = {0, 0, 0, 0};
+    EXPECT_NEAR(0.68, t.Zeile(0.0, keine, 2).orte[0].k, 1e-12);  // h = 50 cm
+    EXPECT_EQ(ZWANG_IM_BAUTEIL, t.erg.zwang);
+}
+
 TEST(Mindestbewehrung, NormalForceSetsKcAndTheTensionZone)
 {
     struct Fall {
