@@ -164,27 +164,33 @@ TEST_F(Kombi, DecompressionOfTheFinalStateKeepsSettlementsAndTemperature)
     e[290] = 0.0;
     e[293] = 0.15;
     e[296] = 0.3;
+    // Situation 4 ("quer mit Vorspannung") of a railway bridge is decompression under the same
+    // quasi-permanent combination.
     struct Fall {
-        int bruecke, code;
+        int bruecke, code, situation;
         Q4 erwartet;
     };
     const Fall faelle[] = {
-        {0, 107, {1, 1, e[203], e[204]}},
-        {0, 110, {e[260], e[260], e[219], e[220]}},
-        {0, 111, {e[260], e[260], e[219], e[220]}},
-        {1, 110, {e[281], e[281], e[219], e[220]}},
-        {2, 111, {e[374], e[374], e[219], e[220]}},
-        {0, 113, {0.2, 0.2, e[207], e[208]}},
-        {0, 118, {0.2, 0.2, e[207], e[208]}},
-        {2, 123, {0.0, 0.0, e[211], e[212]}},
-        {2, 124, {0.15, 0.15, e[211], e[212]}},
-        {2, 125, {0.3, 0.3, e[211], e[212]}},
-        {0, 123, {0, 0, 0, 0}},
+        {0, 107, 1, {1, 1, e[203], e[204]}},
+        {0, 110, 1, {e[260], e[260], e[219], e[220]}},
+        {0, 111, 1, {e[260], e[260], e[219], e[220]}},
+        {1, 110, 1, {e[281], e[281], e[219], e[220]}},
+        {2, 111, 1, {e[374], e[374], e[219], e[220]}},
+        {0, 113, 1, {0.2, 0.2, e[207], e[208]}},
+        {0, 118, 1, {0.2, 0.2, e[207], e[208]}},
+        {2, 123, 1, {0.0, 0.0, e[211], e[212]}},
+        {2, 124, 1, {0.15, 0.15, e[211], e[212]}},
+        {2, 125, 1, {0.3, 0.3, e[211], e[212]}},
+        {2, 123, 4, {0.0, 0.0, e[211], e[212]}},
+        {2, 124, 4, {0.15, 0.15, e[211], e[212]}},
+        {2, 125, 4, {0.3, 0.3, e[211], e[212]}},
+        {0, 123, 1, {0, 0, 0, 0}},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "bridge type " << f.bruecke << ", code " << f.code);
+        SCOPED_TRACE(testing::Message() << "bridge type " << f.bruecke << ", code " << f.code
+                                        << ", situation " << f.situation);
         Bridge_Type(f.bruecke);
-        EXPECT_Q(f.erwartet, Ask(571, f.code, {1}));
+        EXPECT_Q(f.erwartet, Ask(571, f.code, {f.situation}));
     }
     e[227] = ts;
     e[230] = udl;
