@@ -85,6 +85,10 @@ function(juv_tests name)
     # The sanitizer marks every byte of a block the work-memory probe allocates (1.5 GB per
     # probe, seconds per calculation); a work-memory budget of the host keeps the probes small.
     list(APPEND _props ENVIRONMENT_MODIFICATION "ZELKMEM=set:64")
+    # A namespace-scope object whose initialiser reads one of another file that is not yet
+    # initialised stops the program (also in the module the sweep and the example tests start).
+    list(APPEND _props ENVIRONMENT_MODIFICATION
+         "ASAN_OPTIONS=set:check_initialization_order=1:strict_init_order=1")
   endif()
   # One process per program (or shard): the start-up of a sanitizer process costs more than most
   # cases. The cases are independent of each other and of their order.

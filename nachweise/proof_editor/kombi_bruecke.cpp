@@ -18,7 +18,7 @@
 
 namespace {
 
-BrueckenGlobaleinstellungen Kombi_Start(void)
+constexpr BrueckenGlobaleinstellungen Kombi_Start(void)
 {
     BrueckenGlobaleinstellungen s = GlobaleinstellungenVorgabe;
     s.abminderungSetzung = 0.4;
@@ -27,7 +27,8 @@ BrueckenGlobaleinstellungen Kombi_Start(void)
 
 }  // namespace
 
-const BrueckenGlobaleinstellungen KombiGlobaleinstellungenStandard = Kombi_Start();
+// Constant-initialised, as the settings they start from.
+constexpr BrueckenGlobaleinstellungen KombiGlobaleinstellungenStandard = Kombi_Start();
 BrueckenGlobaleinstellungen KombiGlobaleinstellungen = KombiGlobaleinstellungenStandard;
 FbFaktorRowsSatz FbFaktorRows = {};
 
