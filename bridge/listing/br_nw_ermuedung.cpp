@@ -9,6 +9,7 @@
 #include "bridge/proof_section/brqinp.h"
 #include "bridge/proofs/cal_spannung_ii.h"
 #include "bridge/proof_section/inpdaten.h"
+#include "bridge/proofs/brnach_ermuedung.h"
 #include "bridge/proofs/brnach_robustheit.h"
 #include "itools/tool_strings.h"
 #include "platform/zelkgrft/zelkgrft.h"
@@ -51,16 +52,40 @@ Stufe1 Stufe1_Werte(const ErmuedungsErgebnis* e, int c)
     return s;
 }
 
-bool Ueberschritten(const Stufe1& s)
+// The struts count only where they were proved.
+bool Ueberschritten(const Stufe1& s, const ErmuedungsErgebnis* e)
 {
-    return !s.rel[0].erfuellt || !s.rel[2].erfuellt;
+    return !s.rel[0].erfuellt || (!e->steg_fehler && !s.rel[2].erfuellt);
 }
+
+// The concrete and the strut columns of a stage-1 line (rot: the line shows an excess); the struts
+// of a record whose web was too narrow are not proved.
+void Stufe1_Spalten(FILE* fp, const ErmuedungsErgebnis* e, const Stufe1& w, bool rot)
+{
+    Print_To_Stream(fp, rot ? "%8.2lf%8.2lf╬u%8.2lf   %s%8.2lf %s 0,9  " : "%8.2lf%8.2lf%8.2lf   %s%8.2lf %s 0,9  ",
+                    w.v[0], w.v[1], w.v[2], w.rel[0].zeichen, w.v[3], w.rel[1].zeichen);
+    if (e->steg_fehler) {
+        Print_To_Stream(fp, "%-42s", "   nicht geführt");
+        return;
+    }
+    Print_To_Stream(fp, rot ? "%8.2lf%8.2lf╬u%9.2lf   %s%8.2lf %s 0,9" : "%8.2lf%8.2lf%9.2lf   %s%8.2lf %s 0,9",
+                    w.v[4], w.v[5], w.v[6], w.rel[2].zeichen, w.v[7], w.rel[3].zeichen);
+}
+
+// The stress a bond factor raised, as it was before.
+double Ohne_Verbund(double s, double eta) { return eta > 0.0 ? s / eta : s; }
 
 // Common beginning: the error block or the state-II failure; true when the listing goes on.
 bool Ermuedung_Anfang(FILE* fp, const ErmuedungsErgebnis* e)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
+        return false;
+    }
+    if (e->nicht_gefuehrt == ERMUEDUNG_NICHT_GEFUEHRT_SPANNLAGEN) {
+        Print_Nachweis_Urteil_Kopf(fp);
+        Print_To_Stream(fp, " ╬bNachweis nicht geführt: mehr als %d Spannstahllagen╬r\n", (int)BR_SPANNLAGEN_MAX);
+        Print_To_Stream(fp, "#END_OF_TEXT\n");
         return false;
     }
     if (e->state == 2 && e->state2_failed == 128) {
@@ -84,6 +109,11 @@ void Beton_Urteile(FILE* fp, const ErmuedungsErgebnis* e)
     else
         Print_To_Stream(fp, " ╬bu ╬\\c ,max╬r╬b = %.2lf %s 1.0  %s  ╬u Nachweis der Betonermüdung unter Druckbeanspruchung nicht erfüllt!╬r\n",
                         u, ">", BR_FOLGERUNG);
+    if (const char* grund = Ermuedung_Steg_Grund(e->steg_fehler)) {
+        Print_To_Stream(fp, " ╬bu ╬\\cV,max╬r╬b: %s  %s  Nachweis der Betonermüdung unter Querkraftbeanspruchung nicht geführt╬r\n",
+                        grund, BR_FOLGERUNG);
+        return;
+    }
     const double v = e->eta_strut;
     if (Br_Verdikt(v, 2, 1.0, 1, BR_HOECHSTENS, "Betonermüdung unter Querkraftbeanspruchung", nullptr).erfuellt)
         Print_To_Stream(fp, " ╬bu ╬\\cV,max╬r╬b = %.2lf %s 1.0  %s  ╬u Nachweis der Betonermüdung unter Querkraftbeanspruchung erfüllt ╬r\n",
@@ -99,6 +129,11 @@ void Stahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e)
     const double range = Wert(e->s_range, p);
     const char* d = BR_DELTA;
     const char* s = BR_SIGMA;
+    if (!(e->delta_sigma_s_allowed > 0.0)) {
+        Print_To_Stream(fp, " ╬b%s %s╬\\s,max╬r╬b: keine zulässige Schwingbreite des Betonstahls  %s  Nachweis der Betonstahlermüdung nicht geführt╬r\n",
+                        d, s, BR_FOLGERUNG);
+        return;
+    }
     const BrUrteil u = Br_Verdikt(range, 2, e->delta_sigma_s_allowed, 0, BR_HOECHSTENS, "Betonstahlermüdung", nullptr);
     if (u.erfuellt)
         Print_To_Stream(fp, " ╬b%s %s╬\\s,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\s╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Betonstahlermüdung erfüllt ╬r\n",
@@ -113,6 +148,11 @@ void Spannstahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e)
     const int t = Lage(e->governing_tendon);
     const char* d = BR_DELTA;
     const char* s = BR_SIGMA;
+    if (!(e->delta_sigma_p_allowed[t] > 0.0)) {
+        Print_To_Stream(fp, " ╬b%s %s╬\\p,max╬r╬b: keine zulässige Schwingbreite des Spannstahls  %s  Nachweis der Spannstahlermüdung nicht geführt╬r\n",
+                        d, s, BR_FOLGERUNG);
+        return;
+    }
     const BrUrteil u = Br_Verdikt(e->p_range[t], 2, e->delta_sigma_p_allowed[t], 0, BR_HOECHSTENS,
                                   "Spannstahlermüdung", nullptr);
     if (u.erfuellt)
@@ -151,8 +191,8 @@ void Ring_Stahl_Zeilen(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSa
         Print_To_Stream(fp,
                         u.erfuellt ? "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf   Knoten %d\n"
                                    : "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf   Knoten %d╬r\n",
-                        j + 1, e->s_bond_min[k], e->s_min[k] / e->s_bond_min[k], e->s_bond_max[k],
-                        e->s_max[k] / e->s_bond_max[k], e->s_range[k], u.zeichen, l, k / 2 + 1);
+                        j + 1, e->s_bond_min[k], Ohne_Verbund(e->s_min[k], e->s_bond_min[k]), e->s_bond_max[k],
+                        Ohne_Verbund(e->s_max[k], e->s_bond_max[k]), e->s_range[k], u.zeichen, l, k / 2 + 1);
     }
 }
 
@@ -167,7 +207,9 @@ void Stahlteile(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSatz* b,
     Print_To_Stream(fp, "   Pos   ┴╬\\a╬r   ╬\\min╬r%s╬\\sa╬r   ┴╬\\a╬r   ╬\\max╬r%s╬\\sa╬r    ╬\\%s╬r%s╬\\sa╬r         ┴╬\\e╬r   ╬\\min╬r%s╬\\se╬r   ┴╬\\e╬r   ╬\\max╬r%s╬\\se╬r    ╬\\%s╬r%s╬\\se╬r\n",
                     s, s, d, s, s, s, d, s);
     Print_To_Stream(fp, "         -    MN/m╬/2╬r    -    MN/m╬/2╬r     MN/m╬/2╬r       -    MN/m╬/2╬r     -    MN/m╬/2╬r     MN/m╬/2╬r\n");
-    if (b && b->lagen && e->s_range && e->s_min && e->s_max && e->s_bond_min && e->s_bond_max && e->ringe > 0)
+    if (!(e->delta_sigma_s_allowed > 0.0))
+        ;  // no permissible range: no rows to compare
+    else if (b && b->lagen && e->s_range && e->s_min && e->s_max && e->s_bond_min && e->s_bond_max && e->ringe > 0)
         Ring_Stahl_Zeilen(fp, e, b);
     else if (b && b->lagen && e->s_range && e->s_min && e->s_max && e->s_bond_min && e->s_bond_max)
         Print_Ermuedung_Stahl_Rows(fp, e->s_range, e->s_min, e->delta_sigma_s_allowed, e->s_max,
@@ -186,8 +228,11 @@ void Stahlteile(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSatz* b,
         for (int j = 0; j < lagen; ++j) {
             if (!Lage_Gelistet(sp, j)) continue;
             const double zul = e->delta_sigma_p_allowed[j];
-            Print_To_Stream(fp, "  %3d %9.2lf %s%7.0lf\n", j + 1, e->p_range[j],
-                            Br_Urteil(e->p_range[j], 2, zul, 0, BR_HOECHSTENS).zeichen, zul);
+            if (!(zul > 0.0))
+                Print_To_Stream(fp, "  %3d %9.2lf   ohne zulässige Schwingbreite: nicht geführt\n", j + 1, e->p_range[j]);
+            else
+                Print_To_Stream(fp, "  %3d %9.2lf %s%7.0lf\n", j + 1, e->p_range[j],
+                                Br_Urteil(e->p_range[j], 2, zul, 0, BR_HOECHSTENS).zeichen, zul);
         }
         Print_Nachweis_Urteil_Kopf(fp);
         Spannstahl_Urteil(fp, e);
@@ -227,13 +272,10 @@ void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
         // Relation 5 compares the range with the permissible range it prints.
         const BrUrteil rel5 = Br_Urteil(ds, 2, e->delta_sigma_s_allowed, 0, BR_HOECHSTENS);
         const double dp = e->p_range[Lage(e->governing_tendon)];
-        Print_To_Stream(fp,
-                        Ueberschritten(w) || !rel5.erfuellt
-                            ? "%8.2lf%8.2lf╬u%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf╬u%9.2lf   %s%8.2lf %s 0,9%9.2lf %s %.0lf%10.2lf  ╬r\n"
-                            : "%8.2lf%8.2lf%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf%9.2lf   %s%8.2lf %s 0,9%9.2lf %s %.0lf%10.2lf\n",
-                        w.v[0], w.v[1], w.v[2], w.rel[0].zeichen, w.v[3], w.rel[1].zeichen, w.v[4],
-                        w.v[5], w.v[6], w.rel[2].zeichen, w.v[7], w.rel[3].zeichen, ds,
-                        rel5.zeichen, e->delta_sigma_s_allowed, dp);
+        const bool rot = Ueberschritten(w, e) || !rel5.erfuellt;
+        Stufe1_Spalten(fp, e, w, rot);
+        Print_To_Stream(fp, rot ? "%9.2lf %s %.0lf%10.2lf  ╬r\n" : "%9.2lf %s %.0lf%10.2lf\n", ds, rel5.zeichen,
+                        e->delta_sigma_s_allowed, dp);
         Print_Nachweis_Urteil_Kopf(fp);
         Beton_Urteile(fp, e);
         Stahl_Urteil(fp, e);
@@ -250,13 +292,10 @@ void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
     const char* const* namen = typ == QUERSCHNITT_KREISRING ? kRingpunkt : kEcke;
     for (int c = 0; c < 4; ++c) {
         const Stufe1 w = Stufe1_Werte(e, c);
-        Print_To_Stream(fp,
-                        Ueberschritten(w)
-                            ? "  %s  %8.2lf%8.2lf╬u%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf╬u%9.2lf   %s%8.2lf %s 0,9╬r\n"
-                            : "  %s  %8.2lf%8.2lf%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf%9.2lf   %s%8.2lf %s 0,9\n",
-                        namen[c], w.v[0], w.v[1], w.v[2], w.rel[0].zeichen, w.v[3],
-                        w.rel[1].zeichen, w.v[4], w.v[5], w.v[6], w.rel[2].zeichen, w.v[7],
-                        w.rel[3].zeichen);
+        const bool rot = Ueberschritten(w, e);
+        Print_To_Stream(fp, "  %s  ", namen[c]);
+        Stufe1_Spalten(fp, e, w, rot);
+        Print_To_Stream(fp, rot ? "╬r\n" : "\n");
     }
     Print_Nachweis_Urteil_Kopf(fp);
     Beton_Urteile(fp, e);

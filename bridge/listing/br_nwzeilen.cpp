@@ -317,8 +317,9 @@ void Print_Ermuedung_Stahl_Rows(FILE* fp, const double* range, const double* min
         const char* z[2];
         for (int s = 0; s < 2; ++s) {
             const int k = 2 * i + s;
-            min[s] = minimum[k] / f_min[k];
-            max[s] = maximum[k] / f_max[k];
+            // The stresses before the bond factor (none where it is 0).
+            min[s] = f_min[k] > 0.0 ? minimum[k] / f_min[k] : minimum[k];
+            max[s] = f_max[k] > 0.0 ? maximum[k] / f_max[k] : maximum[k];
             z[s] = Br_Urteil(range[k], 2, l, 0, BR_HOECHSTENS).zeichen;
         }
         const bool gut = Br_Urteil(range[2 * i], 2, l, 0, BR_HOECHSTENS).erfuellt &&

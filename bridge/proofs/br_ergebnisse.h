@@ -431,9 +431,13 @@ struct ErmuedungsErgebnis {
     double p_eta[BR_SPANNLAGEN_MAX];
     double* s_eta;
     double p_anteil[BR_SPANNLAGEN_MAX];
-    double eta_strut;
+    double eta_strut;        // -1 when the struts cannot be proved (steg_fehler)
     ErmuedungsZeile* rows;
     int32_t state2_failed;
+    int32_t steg_fehler;     // first web-width failure of a row (Calc_Stegbreiten 1-3), else 0
+    int32_t nicht_gefuehrt;  // ERMUEDUNG_NICHT_GEFUEHRT_*: the proof cannot be made at all, else 0
 };
+
+enum { ERMUEDUNG_NICHT_GEFUEHRT_SPANNLAGEN = 1 };  // more tendon layers than the record holds
 
 #endif

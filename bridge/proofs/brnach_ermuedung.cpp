@@ -127,6 +127,16 @@ double Spannglied_Durchmesser(const Spannstahltyp& t)
     return t.weitererWert * (k == 1 ? 1.75 : k == 2 ? 1.2 : 1.0);
 }
 
+const char* Ermuedung_Steg_Grund(int steg_fehler)
+{
+    switch (steg_fehler) {
+    case 1: return "Stegbreite abzüglich der Hüllrohre < 5 cm";
+    case 2: return "Stegbreite in der Nachweishöhe < 5 cm";
+    case 3: return "kleinste Stegbreite < 5 cm";
+    default: return nullptr;
+    }
+}
+
 void Free_Ermuedung_Arrays(ErmuedungsErgebnis* erg)
 {
     for (int i = 0; i < erg->count && erg->rows; ++i) {
@@ -184,6 +194,7 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
     if (sp.anzahl > BR_SPANNLAGEN_MAX) {
         z.wert = -1;
         erg->eta_max = -1.0;
+        erg->nicht_gefuehrt = ERMUEDUNG_NICHT_GEFUEHRT_SPANNLAGEN;
         return 0;
     }
 
@@ -199,7 +210,7 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
     erg->f_cd_fat = (1.0 - 0.004 * f_ck) * erg->f_cd * erg->beta_cc;
     erg->nu = 0.75;
 
-    int ret = 0;
+    int ret = 0, steg_fehler = 0;
     if (state == 1) {
         for (int k = 0; k < 4; ++k) z.sigma_c[k] = sigma[k];
         for (int k = 0; k < sp.anzahl; ++k)
@@ -252,14 +263,16 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
         double b3 = 0.0, hebel;
         const bool oben = s_unten <= s_oben;
         hebel = 0.9 * cal_d_Schub(inp, oben ? 0 : 1, 0);
-        // The shear force spreads over the widths of all webs at that level (two of a box).
+        // The shear force spreads over the widths of all webs at that level (two of a box). A
+        // web narrower than 5 cm leaves the struts unproved; concrete and steel go on.
         const int stege = nq.stege.anzahl == 2 ? 2 : 1;
         for (int steg = 0; steg < stege; ++steg) {
             double w1 = 0.0, w2 = 0.0, w3 = 0.0;
             const int r = Calc_Stegbreiten(inp, steg, 0, oben ? h - x : x, &w1, &w2, &w3);
-            if (r != 0) return 10 + r;
+            if (r != 0 && steg_fehler == 0) steg_fehler = r;
             b3 += w3;
         }
+        if (steg_fehler != 0 && erg->steg_fehler == 0) erg->steg_fehler = steg_fehler;
         const double theta = Option(rumpf, 104);
         // The torsion walls of the shear and torsion proof of the family.
         TorsionsWandmodell modell;
@@ -275,7 +288,7 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
         z.T = std::fabs(T);
         const double tn = std::tan(theta * kPi / 180.0);
         const double summe = tn > 1e-5 ? 1.0 / tn + tn : 0.0;
-        z.sigma_cV = b3 * hebel > 1e-5 ? z.V * 10.0 / (b3 * hebel) * summe : 0.0;
+        z.sigma_cV = steg_fehler == 0 && b3 * hebel > 1e-5 ? z.V * 10.0 / (b3 * hebel) * summe : 0.0;
         z.sigma_cT = erg->A_k * t_eff > 1e-5 ? z.T * 500.0 / (erg->A_k * t_eff) * summe : 0.0;
 
         erg->max_sigma_cV = -1e30;
@@ -286,6 +299,7 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
             if (Br_Kleiner(s, erg->min_sigma_cV)) erg->min_sigma_cV = s;
         }
         erg->eta_strut = erg->state2_failed ? 5.0
+                         : erg->steg_fehler ? -1.0
                                             : Beton_Ausnutzung(erg->max_sigma_cV, erg->min_sigma_cV, 0.75 * erg->f_cd_fat);
 
         // Concrete corners.
@@ -318,8 +332,9 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
             if (j == 0 || Br_Groesser(hi - lo, erg->p_range[k]))
                 erg->p_max[k] = hi, erg->p_min[k] = lo, erg->p_range[k] = hi - lo;
         }
-        erg->p_eta[k] = erg->state2_failed ? 5.0
-                        : erg->delta_sigma_p_allowed[k] > 0.0 ? erg->p_range[k] / erg->delta_sigma_p_allowed[k] : 0.0;
+        // A tendon type without a permissible range cannot be proved (-1).
+        erg->p_eta[k] = !(erg->delta_sigma_p_allowed[k] > 0.0) ? -1.0
+                        : erg->state2_failed ? 5.0 : erg->p_range[k] / erg->delta_sigma_p_allowed[k];
         if (Br_Groesser(erg->p_eta[k], erg->p_eta[erg->governing_tendon])) erg->governing_tendon = k;
     }
 
@@ -353,5 +368,5 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
     eta = Br_Max(eta, Br_Max(erg->c_eta[erg->governing_corner], erg->eta_strut));
     erg->eta_max = eta;
     if (ret == 3) erg->eta_strut = erg->eta_max = -1.0;
-    return ret;
+    return ret != 0 || steg_fehler == 0 ? ret : 10 + steg_fehler;
 }

@@ -22,7 +22,11 @@ double Spannglied_Durchmesser(const Spannstahltyp& t);
 
 // One row and the re-evaluation of all rows: state 1 0; state 2 the result of the cracked-state
 // calculation (3: not determinable, eta_strut and eta_max -1); 10 for a state neither 1 nor 2;
-// 11-13 for a web narrower than 5 cm. Allocation failures and a damaged record end the process.
+// 11-13 for a web narrower than 5 cm (Calc_Stegbreiten 1-3): the row is computed all the same,
+// the struts of the record are not (steg_fehler, eta_strut -1). A tendon layer whose type has no
+// permissible range has the utilisation -1. More than BR_SPANNLAGEN_MAX tendon layers: nothing
+// is computed (nicht_gefuehrt, eta_max -1). Allocation failures and a damaged record end the
+// process.
 int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschnitt* row,
                             ErmuedungsErgebnis* erg, int criterion, int minmax, int element,
                             const double* sigma, double N, double T, double My, double Mz,
@@ -30,5 +34,8 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
 
 // Releases the arrays the record and its rows own (not the row array itself).
 void Free_Ermuedung_Arrays(ErmuedungsErgebnis* erg);
+
+// Why the struts of a record with steg_fehler 1-3 are not proved (nullptr for other codes).
+const char* Ermuedung_Steg_Grund(int steg_fehler);
 
 #endif

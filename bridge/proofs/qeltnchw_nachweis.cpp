@@ -436,6 +436,7 @@ void Regel_342(Lauf& l, Abschnitt& a, int pass)
         l.ende = true;
         return;
     }
+    if (e.nicht_gefuehrt) return;  // the rows stay without values; the proof is not made
     const ErmuedungsZeile& z = e.rows[e.count - 1];
     const bool einfach = l.nc->regel == REGEL_ERMUEDUNG_VEREINFACHT;
     const int gp = e.governing_point;
@@ -1090,6 +1091,23 @@ static void Note_Nicht_Gefuehrt(const Lauf& l, const NachweisDaten* nd, const ch
                                 p && p->header.name && *p->header.name ? p->header.name : text, grund);
 }
 
+// A fatigue proof that could not be made, or whose struts could not be proved, says why.
+static void Ermuedung_Nicht_Gefuehrt(const Lauf& l, const NachweisDaten* nd, AbschnittsListe* rows)
+{
+    if (l.nc->regel != REGEL_ERMUEDUNG_VEREINFACHT && l.nc->regel != REGEL_ERMUEDUNG_SCHWINGBREITEN) return;
+    const ErmuedungsErgebnis& e = l.ermuedung;
+    char grund[200];
+    if (e.nicht_gefuehrt == ERMUEDUNG_NICHT_GEFUEHRT_SPANNLAGEN) {
+        Nicht_Gefuehrt(rows);
+        crt_snprintf(grund, sizeof grund, "nicht geführt: mehr als %d Spannstahllagen", (int)BR_SPANNLAGEN_MAX);
+    } else if (const char* steg = Ermuedung_Steg_Grund(e.steg_fehler)) {
+        crt_snprintf(grund, sizeof grund, "Druckstrebennachweis nicht geführt: %s", steg);
+    } else {
+        return;
+    }
+    Note_Nicht_Gefuehrt(l, nd, grund);
+}
+
 int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsListe* rows)
 {
     if (!nd || !rows) return 0;
@@ -1162,6 +1180,7 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
             regel(l, a, pass);
         }
     }
+    Ermuedung_Nicht_Gefuehrt(l, nd, rows);
     Markiere_Fehler(l, rows);
     Schubbruch_Buegel(l, rows);
     Schub_Buegel(l, rows);

@@ -237,7 +237,6 @@ TEST_F(NwErmuedungTest, BlockOverValuesThatAreNoNumbersMakesNoVerdict)
     Ermuedung n;
     double nan[2] = {std::nan(""), std::nan("")}, null[2] = {0.0, 0.0};
     n.e.s_min = nan, n.e.s_max = nan, n.e.s_range = null;
-    n.e.delta_sigma_s_allowed = 0.0;
     n.e.p_range[0] = 0.0, n.e.delta_sigma_p_allowed[0] = 0.0;
     n.e.c_eta[0] = 0.0, n.e.eta_strut = 0.0;
     ZavCapture block;
@@ -250,4 +249,51 @@ TEST_F(NwErmuedungTest, BlockOverValuesThatAreNoNumbersMakesNoVerdict)
     EXPECT_TRUE(Has(t, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n ╬bNachweis nicht geführt: Werte, die keine endlichen Zahlen sind╬r\n#END_OF_TEXT\n"));
     // The rows stay: the engineer sees which values are missing.
     EXPECT_TRUE(Has(t, "nan"));
+}
+
+// What the record could not prove is said, never judged: struts beside a web narrower than 5 cm,
+// steel without a permissible range, and an element with more tendon layers than the record
+// holds. The rest of the block is listed and judged as before.
+TEST_F(NwErmuedungTest, WhatCannotBeProvedIsNotJudged)
+{
+    {
+        Ermuedung f;
+        f.e.steg_fehler = 1, f.e.eta_strut = -1.0;
+        ZavCapture z;
+        Print_Nachweis_Ermuedung_1(z.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+        const std::string t = z.Text();
+        EXPECT_TRUE(Has(t, "  oben  links       8.00    8.10    0.90   \xF3    0.90 \xF3 0,9     nicht geführt"));
+        EXPECT_TRUE(Has(t, "  oben  rechts      2.00    9.00╬u    1.00   >    0.60 \xF3 0,9     nicht geführt"));
+        EXPECT_TRUE(Has(t, " ╬bu ╬\\cV,max╬r╬b: Stegbreite abzüglich der Hüllrohre < 5 cm  \x88  Nachweis der Betonermüdung unter Querkraftbeanspruchung nicht geführt╬r\n"));
+        EXPECT_FALSE(Has(t, "Querkraftbeanspruchung erfüllt"));
+        EXPECT_FALSE(Has(t, "-2.70")) << t;
+        EXPECT_TRUE(Has(t, "Nachweis der Betonermüdung unter Druckbeanspruchung erfüllt"));
+        EXPECT_TRUE(Has(t, "Nachweis der Betonstahlermüdung erfüllt"));
+    }
+    {
+        Ermuedung f;
+        f.e.delta_sigma_s_allowed = 0.0, f.e.delta_sigma_p_allowed[0] = 0.0;
+        f.f_min[0] = f.f_max[0] = 0.0;
+        ZavCapture z;
+        Print_Nachweis_Ermuedung_1(z.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+        const std::string t = z.Text();
+        EXPECT_TRUE(Has(t, "Nachweis der Betonstahlermüdung nicht geführt"));
+        EXPECT_TRUE(Has(t, "    1     55.00   ohne zulässige Schwingbreite: nicht geführt\n"));
+        EXPECT_TRUE(Has(t, "Nachweis der Spannstahlermüdung nicht geführt"));
+        EXPECT_FALSE(Has(t, "stahlermüdung erfüllt")) << t;
+        EXPECT_FALSE(Has(t, "nan")) << t;
+        EXPECT_FALSE(Has(t, "\xF3   0\n")) << t;
+    }
+    {
+        Ermuedung f;
+        f.e.nicht_gefuehrt = ERMUEDUNG_NICHT_GEFUEHRT_SPANNLAGEN, f.e.eta_max = -1.0;
+        for (int stufe = 1; stufe <= 2; ++stufe) {
+            ZavCapture z;
+            (stufe == 1 ? Print_Nachweis_Ermuedung_1 : Print_Nachweis_Ermuedung_2)(z.f, 1, &f.e, &f.r, &f.b, &f.sp,
+                                                                                  QUERSCHNITT_RECHTECK);
+            const std::string t = z.Text();
+            EXPECT_TRUE(Has(t, " ╬bNachweis nicht geführt: mehr als 50 Spannstahllagen╬r\n#END_OF_TEXT\n")) << stufe;
+            EXPECT_FALSE(Has(t, "erfüllt")) << t;
+        }
+    }
 }

@@ -239,6 +239,7 @@ TEST(Ermuedung, EdgeCases)
         e.inp.spannstahl.anzahl = BR_SPANNLAGEN_MAX + 1;
         EXPECT_EQ(0, e.Zeile(342, kA));
         EXPECT_EQ(-1.0, e.erg.eta_max);
+        EXPECT_EQ(ERMUEDUNG_NICHT_GEFUEHRT_SPANNLAGEN, e.erg.nicht_gefuehrt);
     }
     {   // tendon range against its allowed range
         Ermuedung e;
@@ -250,6 +251,42 @@ TEST(Ermuedung, EdgeCases)
         EXPECT_NEAR(10.2375, e.erg.p_range[0], 1e-9);
         EXPECT_NEAR(0.102375, e.erg.p_eta[0], 1e-9);
     }
+}
+
+// A web narrower than 5 cm (the rectangle 4 cm wide) has no strut proof (DIN FB 102,
+// 4.3.7.3; EN 1992-1-1 6.8.7(2) need b_w); the corners and the bars are proved all the same, with
+// the ranges of RangesOverRowsStepOne (MN/m²).
+TEST(Ermuedung, NarrowWebLeavesOnlyTheStrutsUnproved)
+{
+    Ermuedung e;
+    e.y[1] = e.y[2] = 4.0;
+    for (int i : {1, 2}) e.inp.querschnitt.stege.steg[0][STEG_Y + i] = 4.0;
+    EXPECT_EQ(11, Calc_Nachweis_Ermuedung(&e.inp, 342, 1, nullptr, &e.erg, 3, 1, 0, kA, 0, 0, 0, 0, 0,
+                                          1000.0, 0, e.rumpf, 0.0));
+    EXPECT_EQ(11, e.Zeile(342, kB));
+    EXPECT_EQ(1, e.erg.steg_fehler);
+    EXPECT_STREQ("Stegbreite abzüglich der Hüllrohre < 5 cm", Ermuedung_Steg_Grund(e.erg.steg_fehler));
+    EXPECT_EQ(-1.0, e.erg.eta_strut);
+    EXPECT_EQ(0.0, e.erg.rows[0].sigma_cV);
+    EXPECT_NEAR(12.75, e.erg.s_range[0], 1e-9);
+    EXPECT_NEAR(27.75, e.erg.s_range[2], 1e-9);
+    EXPECT_NEAR(70.0, e.erg.delta_sigma_s_allowed, 1e-12);
+    EXPECT_NEAR(Beton(10.0, 4.0), e.erg.eta_max, 1e-9);
+}
+
+// A tendon type without a permissible fatigue range cannot be proved: utilisation -1, which the
+// element's utilisation does not take (the range itself is computed, MN/m²).
+TEST(Ermuedung, TendonWithoutPermissibleRangeIsNotProved)
+{
+    Ermuedung e;
+    e.Spannglieder();
+    e.typ.flags[5] = 3;
+    e.typ.ermuedung[0] = 0.0;
+    e.Zeile(342, kA);
+    e.Zeile(342, kB);
+    EXPECT_NEAR(10.2375, e.erg.p_range[0], 1e-9);
+    EXPECT_EQ(-1.0, e.erg.p_eta[0]);
+    EXPECT_NEAR(Beton(10.0, 4.0), e.erg.eta_max, 1e-9);
 }
 
 TEST(Ermuedung, StrutStressSpreadsTheShearOverAllWebs)

@@ -58,23 +58,6 @@ const std::vector<int> kBR16Codes = {331, 336, 341, 342, 343, 350, 353, 360, 361
 const std::vector<int> kBR14Codes = {531, 536, 542, 550, 551, 561, 562, 571};
 
 const Erwartet kErwartet[] = {
-    {'h', 2,
-     [](const SweepMitglied& m, const SweepBefund& b) { return Ring(m) && Text(b, "not a finite"); },
-     "ring under DIN FB 102, simplified fatigue: the rows of the reinforcement print -nan stresses "
-     "beside \"0.00 <= 0\" (the block itself ends \"nicht geführt\")",
-     [] {
-         for (const SweepMitglied& p : Sweep_Stichprobe())
-             if (p.name == "BR16_34_v0_l2_s1341") return p;
-         return SweepMitglied{};
-     }},
-    {'p', 2,
-     [](const SweepMitglied& m, const SweepBefund& b) {
-         return m.familie == SWEEP_EC2 && (m.typ == 32 || m.typ == 33) && m.variante >= SWEEP_UNTERGRENZE &&
-                Text(b, "not a finite");
-     },
-     "T-beam or I-section under EC2 with a web field at its lower limit (379 at 0): a table row of "
-     "the fatigue proof prints -nan stresses beside \"0.00 <= 0\" (the class of (h) on another shape)",
-     [] { return Erzeugt(SWEEP_EC2, 32, SWEEP_UNTERGRENZE, 232501, 1, "fault_p"); }},
     {'k', 2, [](const SweepMitglied&, const SweepBefund& b) { return Text(b, "numbers run together"); },
      "fixed-width number columns run together (\"0.00-25484.62\", \"141.61236516.58\"): forces "
      "from -10 000 kN(m), Iz from 1 000 000 dm4 (BR16's own listing has 34 such lines)",
