@@ -112,20 +112,6 @@ void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int
     else Print_To_Stream(fp, "╬r\n");
 }
 
-bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh)
-{
-    return Br_Urteil(sigma_slt, 1, -1.0, 1, BR_HOECHSTENS).erfuellt ||
-           Br_Urteil(erf, 2, vorh, 2, BR_HOECHSTENS).erfuellt;
-}
-
-const char* const kMindestbewehrung = "Mindestbewehrung zur Rissbreitenbeschränkung";
-
-bool Br_Mindestbewehrung_Verdikt(double sigma_slt, double erf, double vorh, const void* zeile)
-{
-    if (Br_Urteil(sigma_slt, 1, -1.0, 1, BR_HOECHSTENS).erfuellt) return true;
-    return Br_Verdikt(erf, 2, vorh, 2, BR_HOECHSTENS, kMindestbewehrung, zeile).erfuellt;
-}
-
 namespace {
 
 // The three forms of a minimum-reinforcement row; values in column order (v[10] the required,

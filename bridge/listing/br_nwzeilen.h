@@ -33,13 +33,6 @@ void Print_Nachweis_Ohne_Zustand(FILE* fp, int code);
 
 // One shear and torsion row of web `web` (0, 1); d the effective depth in cm.
 void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web);
-// A place of the minimum-reinforcement tables passes as its row shows it: its edge stress at
-// most -1.0 ("ausreichend") or its required area at most the provided one.
-bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh);
-// The same as a verdict of the block: a place that needs reinforcement notes erf / vorh.
-bool Br_Mindestbewehrung_Verdikt(double sigma_slt, double erf, double vorh, const void* zeile);
-// The check the minimum-reinforcement verdicts name.
-extern const char* const kMindestbewehrung;
 void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int count);
 void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int count);
 void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const SpannungsnachweisZeile2* row,

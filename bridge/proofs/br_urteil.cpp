@@ -95,6 +95,20 @@ BrUrteil Br_Verdikt(double wert, int stellen_wert, double grenze, int stellen_gr
 
 void Br_Verdikt_Ohne_Quote(bool erfuellt, const char* pruefung) { Notiere(-1.0, erfuellt, pruefung, nullptr); }
 
+bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh)
+{
+    return Br_Urteil(sigma_slt, 1, -1.0, 1, BR_HOECHSTENS).erfuellt ||
+           Br_Urteil(erf, 2, vorh, 2, BR_HOECHSTENS).erfuellt;
+}
+
+const char* const kMindestbewehrung = "Mindestbewehrung zur Rissbreitenbeschränkung";
+
+bool Br_Mindestbewehrung_Verdikt(double sigma_slt, double erf, double vorh, const void* zeile)
+{
+    if (Br_Urteil(sigma_slt, 1, -1.0, 1, BR_HOECHSTENS).erfuellt) return true;
+    return Br_Verdikt(erf, 2, vorh, 2, BR_HOECHSTENS, kMindestbewehrung, zeile).erfuellt;
+}
+
 namespace {
 
 // The governing row of a kind (the first when the index is out of range).

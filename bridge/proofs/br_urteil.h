@@ -1,6 +1,6 @@
 // The verdicts of the bridge proofs: a comparison judged on the numbers the listing prints, the
-// record a proof block's verdicts collect into for the element's utilisation, and the stirrups
-// the ultimate-state block of code 317 decides. The listing writers print these verdicts; they
+// record a proof block's verdicts collect into for the element's utilisation, the
+// minimum-reinforcement verdicts and the stirrups the ultimate-state block of code 317 decides. The listing writers print these verdicts; they
 // do not decide them.
 #ifndef BR_URTEIL_H
 #define BR_URTEIL_H
@@ -39,9 +39,9 @@ double Br_Gedruckt(double wert, int stellen);
 // (the element run sets one around the listing writer of a proof), every verdict a writer prints
 // with a ratio notes that ratio: acting over resisting, required over provided. A verdict that
 // passes as printed notes at most 1, one that fails more than 1 (the ratio of its printed
-// numbers where the values round across the limit): so the largest ratio exceeds 1 exactly when a verdict says "nicht erfüllt". A
-// verdict that fails without a ratio (beyond the load capacity, not determinable) is noted as
-// such. Without a collector the calls only judge.
+// numbers where the values round across the limit): so the largest ratio exceeds 1 exactly when a
+// verdict says "nicht erfüllt". A verdict that fails without a ratio (beyond the load capacity,
+// not determinable) is noted as such. Without a collector the calls only judge.
 void Br_Verdikte_Sammeln(BrVerdikte* v);
 // The verdict of wert against grenze as Br_Urteil judges it, noted with its ratio (BR_HOECHSTENS
 // wert / grenze, BR_MINDESTENS grenze / wert, compression as magnitudes): against a limit of 0,
@@ -53,6 +53,13 @@ BrUrteil Br_Verdikt(double wert, int stellen_wert, double grenze, int stellen_gr
 // A verdict without a ratio (a failing one makes the block's utilisation not determinable).
 void Br_Verdikt_Ohne_Quote(bool erfuellt, const char* pruefung);
 
+// A place of the minimum-reinforcement tables passes as its row shows it: its edge stress at
+// most -1.0 ("ausreichend") or its required area at most the provided one.
+bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh);
+// The same as a verdict of the block: a place that needs reinforcement notes erf / vorh.
+bool Br_Mindestbewehrung_Verdikt(double sigma_slt, double erf, double vorh, const void* zeile);
+// The check the minimum-reinforcement verdicts name.
+extern const char* const kMindestbewehrung;
 
 // The stirrups (cm²/m, two-legged) the ultimate-state block of code 317 decides: when the
 // principal tensile stresses pass as printed, the web minimum min a_s,Bü as shear stirrups and no
