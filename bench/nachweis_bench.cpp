@@ -432,8 +432,8 @@ int Run_Groesse(int elemente, int faelle)
 {
     g_elemente = elemente;
     g_faelle = faelle;
-    // The services a session registers at its start, the listing's table among them: the
-    // listing and the utilisations are a session's.
+    // The services a session registers at its start: the listing and the utilisations are a
+    // session's.
     Register_Schicht_Dienste();
     std::strcpy(Bauteilkennung, "BR12");
     Build_Prozess_Datei_Namen("BR12", 7);

@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include "stbem/drivers/bemessung_objekt.h"
-#include "bridge/listing/br_nwlisten.h"
 #include "bridge/options/br_objektauswahl.h"
 #include "bridge/materials/bridge_grades.h"
 #include "shell/btn035_bilder.h"
@@ -537,7 +536,6 @@ void Register_Schicht_Dienste(void) {
     Register_Profil_Querschnittswerte();
     Register_Grade_Sheets();
     Register_Objektauswahl_Nachweise();
-    Register_Bruecke_Listen();
 }
 
 void Init_Oberflaeche(void) {

@@ -19,7 +19,8 @@
 #include "stbem/drivers/bemessung_objekt.h"
 #include "bridge/sections/br_dat01.h"
 #include "bridge/sections/br_quer_pruefung.h"
-#include "bridge/proofs/qeltnchw.h"
+#include "bridge/element/qeltnchw_element.h"
+#include "bridge/listing/br_eingabe.h"
 #include "shell/btn035.h"
 #include "juvlib/juv_files.h"
 #include "juvlib/juv_param.h"
@@ -607,7 +608,7 @@ int Calc_Nachweis_Durchgang(void) {
                                 row + e->quellIndex * lf.fallAbstand,
                                 sizeof(double) * (size_t)width);
                     Calc_KuS_Spannkraftverluste(r, e, row, width, (int32_t)lf.fallAbstand,
-                                                lf.fensterFaelle);
+                                                lf.fensterFaelle, Print_Spannkraftverlust_KuS);
                 }
                 Step_Fortschritt_Punkt();
             }

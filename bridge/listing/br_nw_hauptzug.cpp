@@ -150,16 +150,8 @@ double Hz_Maximum(const SchubErgebnis4227* e, bool druck, int k)
     return e->rows[g].max[(druck ? SCHUB4227_BUE_Q : SCHUB4227_ZUG_Q) + k].wert;
 }
 
-// The three maxima of the kinds against their limits as printed: true when all three pass.
-bool Hz_Erfuellt(const SchubErgebnis4227* e, bool druck, const double zul[3])
-{
-    bool ok = true;
-    for (int k = 0; k < 3; ++k)
-        ok = ok && Br_Urteil(Hz_Maximum(e, druck, k), 2, zul[k], 2, BR_HOECHSTENS).erfuellt;
-    return ok;
-}
-
-// The same as verdicts of the block, each noted with its ratio: true when all three pass.
+// The three maxima of the kinds against their limits as verdicts of the block, each noted with
+// its ratio: true when all three pass.
 bool Hz_Verdikte(const SchubErgebnis4227* e, bool druck, const double zul[3])
 {
     static const char* const kZug[3] = {"Hauptzugspannungen aus Querkraft", "Hauptzugspannungen aus Torsion",
@@ -228,24 +220,6 @@ void Buegel_Tabelle(FILE* fp, int level, const SchubErgebnis4227* e, const Haupt
 }
 
 }  // namespace
-
-int Get_Schubbruch_4227_Buegel(const SchubErgebnis4227* e, double* a_sQ, double* a_sT)
-{
-    *a_sQ = *a_sT = -1.0;
-    if (!e || e->count < 1 || !e->rows) return -1;
-    const double zug[3] = {e->T3, e->T3b, e->T2};
-    if (Hz_Erfuellt(e, false, zug)) {
-        *a_sQ = e->min_buegel;
-        *a_sT = 0.0;
-        return 1;
-    }
-    for (int i = 0; i < e->count; ++i)
-        if (!(e->rows[i].a_summe >= 0.0)) return 0;
-    const SchubZeile4227& r = e->rows[Zeile(e->zeile_buegel, e->count)];
-    *a_sT = r.a_T;
-    *a_sQ = Br_Max(r.a_summe, e->min_buegel) - r.a_T;
-    return 0;
-}
 
 int Draw_Querschnitt_Skizze(int typ, double h, double d, const double* X, const double* Y, int n,
                             double H, double W)

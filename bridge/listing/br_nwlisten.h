@@ -10,11 +10,9 @@
 #include "bridge/proofs/br_ergebnisse.h"
 #include "bridge/proofs/br_hauptzug.h"
 #include "bridge/listing/br_nwzeilen.h"
-#include "bridge/proofs/qeltnchw_listen.h"
 
-// Fills the proofs' listing table BrueckeListen (bridge/proofs/qeltnchw_listen.h) with the writers
-// of the listing.
-void Register_Bruecke_Listen(void);
+// Section record of the writers that pass it through unread.
+typedef void ElementQuerschnitt;
 
 // One-byte glyphs of the listing font beside those of br_listenteile.h.
 #define BR_XI "\xD1"
@@ -160,13 +158,6 @@ void Print_Nachweis_Hauptzug_Gebrauch(FILE* fp, int level, SchubErgebnis4227* e,
 // stirrups when the tensile check fails.
 void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227* e,
                                           const HauptzugQuerschnitt* q);
-// The stirrups (cm²/m, two-legged) the ultimate-state block decides: when the principal tensile
-// stresses pass as printed, the web minimum min a_s,Bü as shear stirrups and no torsion
-// stirrups; else the row of the largest required total, its torsion stirrups and the rest of
-// max(erf a_s,Bü, min a_s,Bü) as shear stirrups, so that both add up to the total the block
-// names. Both -1 (not determinable) when the total of a row is none. 1 when the principal
-// tensile stresses pass, 0 when they do not, -1 without rows.
-int Get_Schubbruch_4227_Buegel(const SchubErgebnis4227* e, double* a_sQ, double* a_sT);
 // Principal tensile stress from shear force plus torsion against f_ctk;0.05 per web (380);
 // skala and hoehe are the coordinate range handed to the diagrams.
 void Print_Nachweis_Hauptzug_QT(FILE* fp, int level, int stege, HauptzugErgebnis* e, double skala,

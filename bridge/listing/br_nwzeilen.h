@@ -11,39 +11,7 @@
 
 #include "bridge/proofs/br_ergebnisse.h"
 #include "bridge/proof_section/brqinp.h"
-#include "bridge/proofs/qeltnchw_listen.h"
-
-// Verdict of a comparison as the listing prints it: the value and the limit are each rounded to
-// the decimals they are printed with (the listing's number text), and those two numbers are
-// compared. BR_HOECHSTENS passes a value at most the limit (sign BR_KLEINER_GLEICH, else ">"),
-// BR_MINDESTENS a value at least the limit (BR_GROESSER_GLEICH, else "<"); equality passes. A
-// value or limit that is not a finite number never passes.
-enum { BR_HOECHSTENS = 0, BR_MINDESTENS = 1 };
-struct BrUrteil {
-    bool erfuellt;
-    const char* zeichen;  // the relation sign of the outcome
-};
-BrUrteil Br_Urteil(double wert, int stellen_wert, double grenze, int stellen_grenze, int art);
-// The number the listing shows for the value printed with the decimals.
-double Br_Gedruckt(double wert, int stellen);
-
-// The verdicts of a block as they enter the element's utilisation. While a collector is set
-// (the proof driver sets one around the listing writer of a proof), every verdict a writer prints
-// with a ratio notes that ratio: acting over resisting, required over provided. A verdict that
-// passes as printed notes at most 1, one that fails more than 1 (the ratio of its printed
-// numbers where the values round across the limit): so the largest ratio exceeds 1 exactly when a verdict says "nicht erfüllt". A
-// verdict that fails without a ratio (beyond the load capacity, not determinable) is noted as
-// such. Without a collector the calls only judge.
-void Br_Verdikte_Sammeln(BrVerdikte* v);
-// The verdict of wert against grenze as Br_Urteil judges it, noted with its ratio (BR_HOECHSTENS
-// wert / grenze, BR_MINDESTENS grenze / wert, compression as magnitudes): against a limit of 0,
-// a value above it notes 1 + wert (the measure of the decompression). `zeile` the result row
-// of the value (null: none named). A value or limit that is no finite number is not noted: the
-// row that holds it fails by itself.
-BrUrteil Br_Verdikt(double wert, int stellen_wert, double grenze, int stellen_grenze, int art,
-                    const char* pruefung, const void* zeile);
-// A verdict without a ratio (a failing one makes the block's utilisation not determinable).
-void Br_Verdikt_Ohne_Quote(bool erfuellt, const char* pruefung);
+#include "bridge/proofs/br_urteil.h"
 
 // "#END_OF_TEXT", "#SHOWTABLE", " 0 0 0", " 0 0 -1 -1": the verdict part opens.
 void Print_Nachweis_Urteil_Kopf(FILE* fp);
@@ -65,13 +33,6 @@ void Print_Nachweis_Ohne_Zustand(FILE* fp, int code);
 
 // One shear and torsion row of web `web` (0, 1); d the effective depth in cm.
 void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web);
-// A place of the minimum-reinforcement tables passes as its row shows it: its edge stress at
-// most -1.0 ("ausreichend") or its required area at most the provided one.
-bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh);
-// The same as a verdict of the block: a place that needs reinforcement notes erf / vorh.
-bool Br_Mindestbewehrung_Verdikt(double sigma_slt, double erf, double vorh, const void* zeile);
-// The check the minimum-reinforcement verdicts name.
-extern const char* const kMindestbewehrung;
 void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int count);
 void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int count);
 void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const SpannungsnachweisZeile2* row,

@@ -78,4 +78,16 @@ struct SchubErgebnis4227 {
     SchubZeile4227* rows;
 };
 
+// Section of the principal-stress figures: shape, height h, second dimension d (the ring's inner
+// diameter), I_z (dm⁴) and A_Kern (cm²) for the stirrup table, and the outline.
+struct HauptzugQuerschnitt {
+    int32_t typ;
+    double h, d;
+    double I_z, A_kern;
+    const double* x;
+    const double* y;
+    int32_t n;
+    double I_y;  // of the section the shear stresses take, dm⁴
+};
+
 #endif

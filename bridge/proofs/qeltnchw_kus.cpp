@@ -162,7 +162,8 @@ int Get_KuS_Verlust_4227(int32_t element, int zeitpunkt, double* zeit, const KuS
 }
 
 int Calc_KuS_Spannkraftverluste(int32_t row, RechenLastfall* entry, double* row_values,
-                                int32_t values_per_row, int32_t case_stride, int32_t cases)
+                                int32_t values_per_row, int32_t case_stride, int32_t cases,
+                                KuSVerlustListe liste)
 {
     if (!entry || !row_values) return 0;
     const int fall = Get_Kriechfall(entry);
@@ -288,7 +289,7 @@ int Calc_KuS_Spannkraftverluste(int32_t row, RechenLastfall* entry, double* row_
                 in.weitereZeiten[1] = b.t[1];
                 in.phi = b.phi[t];
                 in.epsCs = b.epsCs[t] * 1e-5;
-                fk = 1.0 - Calc_Spannkraftverlust_EC2(listing, &in);
+                fk = 1.0 - Calc_Spannkraftverlust_EC2(listing, &in, liste);
             }
             faktoren[2 - t] = fk;
         }

@@ -8,7 +8,6 @@
 #include "bridge/proof_section/inpdaten.h"
 #include "dozuriro/model/nchwdata.h"
 #include "bridge/proofs/qeltnchw.h"
-#include "bridge/proofs/qeltnchw_listen.h"
 #include "bridge/proofs/qeltnchw_intern.h"
 
 namespace {
@@ -224,7 +223,7 @@ double Relaxation_Tabelle_B(double p, double days)
 
 // ---- Kernels ------------------------------------------------------------------------------------
 
-double Calc_Spannkraftverlust_EC2(FILE* fp, const KuSVerlustEingabe* in)
+double Calc_Spannkraftverlust_EC2(FILE* fp, const KuSVerlustEingabe* in, KuSVerlustListe liste)
 {
     Lagenlauf l = Begin_Lagen(in);
     const int anzahl = Lagen_Anzahl(in);
@@ -232,7 +231,8 @@ double Calc_Spannkraftverlust_EC2(FILE* fp, const KuSVerlustEingabe* in)
     const double dauer = in->zeit - in->belastungsZeit;
     const bool ohne_relaxation = in->relaxation == 1;
     const double chi = ohne_relaxation ? 0.0 : 0.8;
-    std::vector<KuSVerlustLage> liste(fp ? (size_t)anzahl : 0u);
+    if (!liste) fp = nullptr;
+    std::vector<KuSVerlustLage> lagen(fp ? (size_t)anzahl : 0u);
     int klasse = 1;
     for (int i = 0; i < anzahl; ++i) {
         const Spannstahllage& lage = in->spannstahl->lagen[i];
@@ -261,7 +261,7 @@ double Calc_Spannkraftverlust_EC2(FILE* fp, const KuSVerlustEingabe* in)
         });
         Add_Lagenverlust(&l, lage.d7 * typ.flaeche, verlust, sp0);
         if (fp) {
-            KuSVerlustLage& e = liste[i];
+            KuSVerlustLage& e = lagen[i];
             e = {lage.name, lage.d1, lage.d2, lage.d7 * typ.flaeche, sc1, sc2, sc3, sp, r, {0, 0},
                  verlust};
             for (int t = 0; t < KUS_WEITERE_ZEITEN; ++t)
@@ -269,7 +269,7 @@ double Calc_Spannkraftverlust_EC2(FILE* fp, const KuSVerlustEingabe* in)
                     methode, klasse, 100.0 * sp / typ.fpk, in->weitereZeiten[t] - in->belastungsZeit);
         }
     }
-    if (fp) Br_Liste(BrueckeListen.spannkraftverlust, fp, in, liste.data(), anzahl);
+    if (fp) liste(fp, in, lagen.data(), anzahl);
     return Mittlerer_Verlust(l);
 }
 

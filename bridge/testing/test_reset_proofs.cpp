@@ -1,8 +1,7 @@
-// Every test of the proofs and above starts with the loss run's listing table unread and no
-// proof noted as not proven or governing.
+// Every test of the proofs and above starts with the loss run's listing table unread.
 #include "bridge/proofs/qeltnchw.h"
 #include "platform/zelkwin/zw_test_reset.h"
 
 namespace {
-const bool kReset = ZW_Reset_Before_Each_Test({Reset_KuS_Listentabelle, Reset_Bruecke_Nicht_Gefuehrt});
+const bool kReset = ZW_Reset_Before_Each_Test({Reset_KuS_Listentabelle});
 }

@@ -37,7 +37,7 @@ const char* const kChain[] = {
     "stbnch_section", "stbnch_proofs", "stbnch_calc", "stbnch",
     "stbem",
     "bridge_options", "bridge_materials", "bridge_proof_section", "bridge_sections",
-    "bridge_proofs", "bridge_listing", "bridge",
+    "bridge_proofs", "bridge_listing", "bridge_element", "bridge",
     "shell"};
 
 // Upward includes allowed (file, header): none. An entry that no longer occurs fails too.

@@ -20,7 +20,7 @@
 #include "bridge/sections/br_dat01.h"
 #include "bridge/options/br_optionen.h"
 #include "bridge/proof_section/br_querschnitt.h"
-#include "bridge/proofs/qeltnchw.h"
+#include "bridge/element/qeltnchw_element.h"
 #include "shell/btn035.h"
 #include "juvlib/juv_heap.h"
 #include "juvlib/juv_damage_test.h"

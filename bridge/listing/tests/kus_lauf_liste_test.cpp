@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bridge/listing/br_eingabe.h"
 #include "bridge/proofs/tests/kus_lauf.h"
 
 TEST(LossRun, IncludeFileHoldsTheLossTable)
@@ -13,7 +14,7 @@ TEST(LossRun, IncludeFileHoldsTheLossTable)
     k.bibs[0]->q.kriechenEC2.modus[0] = 1;
     k.Write_Files();
     k.Put("BR12KuS.tmp", " 12 0012.KuS\n");
-    k.Lauf(100002, 0, 12);
+    k.Lauf(100002, 0, 12, Print_Spannkraftverlust_KuS);
     Reset_KuS_Listentabelle();
     std::string text;
     if (FILE* f = std::fopen("BR120012.KuS", "rb")) {

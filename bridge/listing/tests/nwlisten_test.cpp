@@ -208,19 +208,3 @@ TEST_F(NwListenTest, Table9ValuesAndRange)
     EXPECT_EXIT(Get_Zul_Spannung_Tab9(45, 1), testing::ExitedWithCode(0), "");
     EXPECT_EXIT(Get_Zul_Spannung_Tab9(1, 0), testing::ExitedWithCode(0), "");
 }
-
-// The registration fills every entry of the proofs' listing table: an entry left out would
-// leave its proof without listing and its verdicts out of the utilisation.
-TEST(BrueckeListen, RegistrationFillsEveryEntry)
-{
-    typedef void (*Eintrag)(void);
-    static_assert(sizeof(BrueckeListenDienste) % sizeof(Eintrag) == 0, "entries only");
-    const BrueckeListenDienste vorher = BrueckeListen;
-    BrueckeListen = {};
-    Register_Bruecke_Listen();
-    Eintrag eintraege[sizeof(BrueckeListenDienste) / sizeof(Eintrag)];
-    std::memcpy(eintraege, &BrueckeListen, sizeof eintraege);
-    for (size_t i = 0; i < sizeof eintraege / sizeof *eintraege; ++i)
-        EXPECT_NE(eintraege[i], nullptr) << "entry " << i;
-    BrueckeListen = vorher;
-}

@@ -127,18 +127,6 @@ std::string Text_Von(const std::function<void(FILE*)>& schreiben)
 
 using UrteilTest = ListingTest;
 
-TEST_F(UrteilTest, RoundedAsPrinted)
-{
-    EXPECT_EQ(Br_Gedruckt(216.574, 2), 216.57);
-    EXPECT_EQ(Br_Gedruckt(14.04, 1), 14.0);
-    EXPECT_TRUE(Br_Urteil(14.04, 2, 14.0, 1, BR_HOECHSTENS).erfuellt == false);  // 14.04 > 14.0
-    EXPECT_TRUE(Br_Urteil(14.004, 2, 14.0, 1, BR_HOECHSTENS).erfuellt);          // 14.00 <= 14.0
-    EXPECT_STREQ(Br_Urteil(-16.0, 2, -16.0, 1, BR_MINDESTENS).zeichen, "\xF2");
-    EXPECT_STREQ(Br_Urteil(-16.01, 2, -16.0, 1, BR_MINDESTENS).zeichen, "<");
-    EXPECT_FALSE(Br_Urteil(std::nan(""), 2, 1.0, 0, BR_HOECHSTENS).erfuellt);
-    EXPECT_STREQ(Br_Urteil(std::nan(""), 2, 1.0, 0, BR_HOECHSTENS).zeichen, ">");
-}
-
 // DIN 4227 concrete stresses: seven compressive checks (|sigma| against Table 9, column 2) and
 // three tensile checks (limited prestress, code 321: rows 36-38).
 TEST_F(UrteilTest, ConcreteStressesDin4227)

@@ -49,13 +49,14 @@ struct KuSLauf : ElementLauf {
         z[ZEILE_MY] = my;
         z[ZEILE_MZ] = mz;
     }
-    // The source copied into the target, then the run, as the calculation pass does it.
-    void Lauf(int art, int wahl, int row = 0)
+    // The source copied into the target, then the run, as the calculation pass does it (`liste`
+    // the writer of the loss listing).
+    void Lauf(int art, int wahl, int row = 0, KuSVerlustListe liste = nullptr)
     {
         eintrag.header.type = art;
         eintrag.art = wahl;
         for (int k = 0; k < ZEILE_WERTE; ++k) zeilen[ZEILE_WERTE + k] = zeilen[k];
-        EXPECT_EQ(Calc_KuS_Spannkraftverluste(row, &eintrag, zeilen, 3 * ZEILE_WERTE, ZEILE_WERTE, 3), 0);
+        EXPECT_EQ(Calc_KuS_Spannkraftverluste(row, &eintrag, zeilen, 3 * ZEILE_WERTE, ZEILE_WERTE, 3, liste), 0);
     }
     const double* Ziel() const { return zeilen + ZEILE_WERTE; }
     // The three prestress factors of the element; false when there is no record.

@@ -29,8 +29,8 @@
 #include "platform/msvcrt/msvcrt.h"
 #include "dozuriro/model/nchwdata.h"
 #include "shell/record/laufzustand.h"
-#include "bridge/proofs/qeltnchw.h"
-#include "bridge/proofs/qeltnchw_listen.h"
+#include "bridge/element/qeltnchw_element.h"
+#include "bridge/listing/br_nwlisten.h"
 #include "bridge/proofs/qeltnchw_codes.h"
 #include "bridge/proofs/qeltnchw_intern.h"
 #include "platform/zelkwin/zelkwin.h"
@@ -787,49 +787,49 @@ int Listing(Lauf& l, int level, FILE* fp)
     if (l.nc->zustand && !Gefunden(l)) {
         // A crack category other than the options' is not asked for, state or not.
         if (!Is_Klasse_Des_Bauteils(*l.nc, kategorie)) return -1;
-        Br_Liste(BrueckeListen.ohne_zustand, fp, c);
+        Print_Nachweis_Ohne_Zustand(fp, c);
         return 0;
     }
     switch (l.nc->regel) {
     case REGEL_BIEGUNG_4227:
         if (!Wort(l.kopf, KOPF_BIEGUNG)) return -1;
-        Br_Liste(BrueckeListen.bruchsicherheit_4227, fp, level, l.biegung.count, l.biegung.rows,
-                                                l.biegung.governing, l.biegung.eta_max, 1,
-                                                l.p0 == 1, n1, n2, zulage.data());
+        Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
+                                            l.biegung.governing, l.biegung.eta_max, 1,
+                                            l.p0 == 1, n1, n2, zulage.data());
         return l.biegung.count;
     case REGEL_RISS_4227:
         if (!l.spannglieder || !Wort(l.kopf, KOPF_RISS)) return -1;
-        Br_Liste(BrueckeListen.mindestbewehrung_4227, fp, level, &l.riss);
+        Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss);
         return l.riss.count;
     case REGEL_HAUPTZUG_4227: {
         if (!l.spannglieder || !Wort(l.kopf, KOPF_HZ_GEBRAUCH)) return -1;
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-        Br_Liste(BrueckeListen.hauptzug_gebrauch, fp, level, &l.schub4227, &hq);
+        Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq);
         return l.schub4227.count;
     }
     case REGEL_SCHUBBRUCH_4227: {
         if (!l.spannglieder || !Wort(l.kopf, KOPF_HZ_BRUCH)) return -1;
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-        Br_Liste(BrueckeListen.hauptzug_bruchzustand, fp, level, &l.schub4227, &hq);
+        Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq);
         return l.schub4227.count;
     }
     case REGEL_BETON_4227:
         if (!l.spannglieder || !Wort(l.kopf, KOPF_BETONSPANNUNG)) return -1;
-        Br_Liste(BrueckeListen.betonspannungen, fp, c, level, &l.beton, &sp,
-                                           Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
+        Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
+                                       Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
         return l.beton.count;
     case REGEL_BIEGUNG:
         if (!Wort(l.rumpf, RUMPF_BIEGUNG) || !Wort(l.rumpf, RUMPF_BIEGUNG_SIT + 4 * (s - 1))) return -1;
-        Br_Liste(BrueckeListen.biegung_situation, fp, level, l.biegungFB.count, l.biegungFB.rows,
-                                             l.biegungFB.governing, l.biegungFB.eta_max, s,
-                                             l.p0 == 1, n1, n2, zulage.data());
+        Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
+                                         l.biegungFB.governing, l.biegungFB.eta_max, s,
+                                         l.p0 == 1, n1, n2, zulage.data());
         return l.biegungFB.count;
     case REGEL_SCHUB:
         if (!Wort(l.rumpf, RUMPF_SCHUB) || !Wort(l.rumpf, RUMPF_SCHUB_SIT + 4 * (s - 6))) return -1;
         {
             MaterialNachweisOptionen o = {};
             Join_Material_Teile(&o, g_material.teil1, g_material.teil2);
-            Br_Liste(BrueckeListen.querkraft_torsion, fp, level, &l.schub, q.stege.anzahl, &o, c);
+            Print_Nachweis_Querkraft_Torsion(fp, level, &l.schub, q.stege.anzahl, &o, c);
         }
         {
             // A verdict whose records no row entered is not made, and so the proof.
@@ -840,7 +840,7 @@ int Listing(Lauf& l, int level, FILE* fp)
     case REGEL_ROBUSTHEIT: {
         const int modus = Wort(l.rumpf, RUMPF_ROBUSTHEIT);
         if (!l.spannglieder || (modus != 1 && modus != 3)) return -1;
-        Br_Liste(BrueckeListen.robustheit, fp, level, modus - 1, &l.robustheit);
+        Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit);
         return l.robustheit.count;
     }
     case REGEL_ERMUEDUNG_VEREINFACHT: case REGEL_ERMUEDUNG_SCHWINGBREITEN:
@@ -848,15 +848,15 @@ int Listing(Lauf& l, int level, FILE* fp)
         {
             const BewehrungsSatz b = {{q.anzLagen[0], q.anzLagen[1], q.anzLagen[2]}, q.lagen};
             if (l.nc->regel == REGEL_ERMUEDUNG_VEREINFACHT)
-                Br_Liste(BrueckeListen.ermuedung_1, fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
-                         l.typ);
+                Print_Nachweis_Ermuedung_1(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
+                                           l.typ);
             else
-                Br_Liste(BrueckeListen.ermuedung_2, fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
-                         l.typ);
+                Print_Nachweis_Ermuedung_2(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
+                                           l.typ);
         }
         return l.ermuedung.count;
     case REGEL_RANDSPANNUNGEN:
-        Br_Liste(BrueckeListen.randspannungen_selten, fp, level, &Zustand_Von(l), eq, &sp);
+        Print_Nachweis_Randspannungen_Selten(fp, level, &Zustand_Von(l), eq, &sp);
         return Zustand_Von(l).count;
     case REGEL_RISS: {
         if (!Gefunden(l) || !Is_Klasse_Des_Bauteils(*l.nc, kategorie)) return -1;
@@ -864,12 +864,12 @@ int Listing(Lauf& l, int level, FILE* fp)
         if (l.p0 && Wort(l.rumpf, RUMPF_MINDEST)) {
             if (l.mindest.count > 0) {
                 const double kc = Wort(l.rumpf, RUMPF_KC_RECHNEN) == 1 ? -1.0 : Zahl(l.rumpf, RUMPF_KC);
-                Br_Liste(BrueckeListen.mindestbewehrung_fb, fp, level, &l.mindest, kc);
+                Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc);
             }
             n = l.mindest.count;
         }
         if (l.p1 && Wort(l.rumpf, RUMPF_RISSBREITE)) {
-            Br_Liste(BrueckeListen.rissbreite, fp, level, &l.rissbreite);
+            Print_Nachweis_Rissbreite(fp, level, &l.rissbreite);
             n = n < 0 || l.rissbreite.count < n ? l.rissbreite.count : n;
         }
         return n;
@@ -879,30 +879,30 @@ int Listing(Lauf& l, int level, FILE* fp)
     case REGEL_SPANNUNGEN_BAU:
         if (!l.spannglieder) return -1;
         // The construction stage's limit is that of the concrete's age at prestressing.
-        Br_Liste(BrueckeListen.zul_spannungen, fp, c, l.inp.querschnitt.kriechenEC2.t0, level,
-                 &l.spannung, &l.fb, eq, &sp);
+        Print_Nachweis_Zul_Spannungen(fp, c, l.inp.querschnitt.kriechenEC2.t0, level,
+                                      &l.spannung, &l.fb, eq, &sp);
         return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case REGEL_SPANNUNGEN_SELTEN: case REGEL_SPANNUNGEN_QUASI:
-        Br_Liste(BrueckeListen.zul_spannungen, fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq,
-                 &sp);
+        Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq,
+                                      &sp);
         if (!Wort(l.rumpf, RUMPF_SPANNUNGEN)) return -1;
         // The reinforcement verdict (rare combination) without a row with reinforcement is not made.
         return l.nc->regel == REGEL_SPANNUNGEN_SELTEN && Br_Leer(l.spannung.leer, SPANNUNG_LEER_STAHL) ? 0 : l.spannung.count;
     case REGEL_SPANNSTAHL:
         if (!l.spannglieder) return -1;
-        Br_Liste(BrueckeListen.spannstahlspannungen, fp, level, &l.spannung, &Zustand_Von(l), &sp);
+        Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp);
         return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case REGEL_DEKOMPRESSION:
         if (!l.spannglieder || !Wort(l.rumpf, RUMPF_DEKOMPRESSION)) return -1;
         if (!l.eurocode && !Is_Klasse_Des_Bauteils(*l.nc, kategorie)) return -1;
-        Br_Liste(BrueckeListen.dekompression, fp, level, &l.dekompression, eq, &sp);
+        Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
         return l.dekompression.count;
     case REGEL_HAUPTZUG:
         if (!l.spannglieder || !Wort(l.rumpf, RUMPF_SPANNUNGEN)) return -1;
         {
             // The web distributions run over the section height from its base.
             const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-            Br_Liste(BrueckeListen.hauptzug_qt, fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq);
+            Print_Nachweis_Hauptzug_QT(fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq);
         }
         return l.hauptzug.count;
     default: return -1;
@@ -965,7 +965,7 @@ void Schubbruch_Buegel(Lauf& l, AbschnittsListe* rows)
 {
     if (l.nc->regel != REGEL_SCHUBBRUCH_4227 || l.schub4227.count < 1) return;
     double a_Q = -1.0, a_T = -1.0;
-    Br_Liste(BrueckeListen.schubbruch_buegel, &l.schub4227, &a_Q, &a_T);
+    Get_Schubbruch_4227_Buegel(&l.schub4227, &a_Q, &a_T);
     for (int i = 0; i < rows->anzahl; ++i) {
         Abschnitt& a = rows->eintraege[i];
         if (!a.zustand || !a.zustand->aktiv || !a.nachweisWerte || (a.zustand->bits & 0x63) != 0x63) continue;
@@ -1194,12 +1194,12 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
     const bool liste = Begin_Detailpunkt_Block(element, 1) && info && ErgebnisListing;
     // The writer judges even without a listing: its verdicts enter the utilisation.
     BrVerdikte verdikte = {0, false, false, 0.0, nullptr, {}};
-    Br_Liste(BrueckeListen.verdikte_sammeln, &verdikte);
+    Br_Verdikte_Sammeln(&verdikte);
     // The block goes through a buffer: one that prints a number that is no finite number while
     // the row check above found every value finite makes no verdict.
     FILE* puffer = liste && nicht_endlich.empty() ? std::tmpfile() : nullptr;
     const int gelistet = Listing(l, liste ? info : 0, liste ? (puffer ? puffer : ErgebnisListing) : nullptr);
-    Br_Liste(BrueckeListen.verdikte_sammeln, nullptr);
+    Br_Verdikte_Sammeln(nullptr);
     bool unendlich = false;
     if (puffer) {
         std::string block;
@@ -1207,7 +1207,7 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
         char stueck[4096];
         for (size_t k; (k = std::fread(stueck, 1, sizeof stueck, puffer)) > 0;) block.append(stueck, k);
         std::fclose(puffer);
-        unendlich = BrueckeListen.block_nicht_endlich && BrueckeListen.block_nicht_endlich(&block) == 1;
+        unendlich = Br_Block_Nicht_Endlich(&block) == 1;
         std::fwrite(block.data(), 1, block.size(), ErgebnisListing);
     }
     if (gelistet == 0) {
@@ -1222,7 +1222,7 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
         if (liste) {
             std::vector<const char*> namen;
             for (const std::string& n : nicht_endlich) namen.push_back(n.c_str());
-            Br_Liste(BrueckeListen.nicht_endlich, ErgebnisListing, namen.data(), (int)namen.size());
+            Print_Nachweis_Nicht_Endlich(ErgebnisListing, namen.data(), (int)namen.size());
         }
         Note_Nicht_Gefuehrt(l, nd, "nicht erfüllt: Werte, die keine endlichen Zahlen sind");
     }

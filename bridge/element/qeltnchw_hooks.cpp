@@ -17,8 +17,9 @@
 #include "nad/nad_registry.h"
 #include "dozuriro/model/nchwdata.h"
 #include "shell/record/laufzustand.h"
-#include "bridge/proofs/qeltnchw.h"
-#include "bridge/proofs/qeltnchw_listen.h"
+#include "bridge/element/qeltnchw_element.h"
+#include "bridge/listing/br_eckspannungen.h"
+#include "bridge/listing/br_eingabe.h"
 #include "bridge/proofs/qeltnchw_intern.h"
 #include "itools/tool_strings.h"
 #include "platform/zelkwin/zelkwin.h"
@@ -31,6 +32,11 @@ const char* const Gamma = "\xC0";  // the gamma glyph of the listing font
 
 QeltMaterial g_material = {-1, {}, {}};
 NadEC2Parameter* g_nad_ec2 = nullptr;
+
+// The element's input listing by section shape, QUERSCHNITT_RECHTECK .. QUERSCHNITT_KREISRING.
+void (*const kEingabedaten[])(InpDatensatz*, int, const MaterialTeil1*, int, FILE*, int) = {
+    Print_Eingabedaten_Rechteck, Print_Eingabedaten_Plattenbalken, Print_Eingabedaten_DoppelT,
+    Print_Eingabedaten_Hohlkasten, Print_Eingabedaten_Kreisring};
 
 bool Bestimmbar(double v) { return v > -0.1; }
 
@@ -193,7 +199,7 @@ void Print_Bruecke_Eingabedaten(int element)
     const MaterialTeil1* kopf = &g_material.teil1;
     const int typ = nq.werte[0].typ;
     if (typ >= QUERSCHNITT_RECHTECK && typ <= QUERSCHNITT_KREISRING)
-        Br_Liste(BrueckeListen.eingabedaten[typ], &inp, element, kopf, kategorie, fp, info);
+        kEingabedaten[typ](&inp, element, kopf, kategorie, fp, info);
     else
         Print_To_Stream(fp, "Unbekannter Querschnittstyp %d\n", typ);
     if (info <= 1) Print_Sicherheitsbeiwerte_FB(fp, inp.norm);
@@ -304,8 +310,7 @@ int Print_Bruecke_Zusammenfassung(int element, int flags, const double* v, ExtrI
         const BemessungsFlags* b = Get_Bemessung_Flags(element);
         if (b && (b->tabellen & 1)) {
             Print_To_Stream(fp, "#END_OF_TEXT\n");
-            Br_Liste(BrueckeListen.ausnutzung_tabelle, fp, element, flags, const_cast<double*>(v),
-                     provenance);
+            Print_Nachweis_Ausnutzung_Table(fp, element, flags, const_cast<double*>(v), provenance);
         }
     }
     return 1;

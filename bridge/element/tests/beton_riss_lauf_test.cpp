@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/element/qeltnchw_element.h"
 #include "bridge/proofs/tests/element_lauf.h"
 #include "dozuriro/model/nchwdata.h"
 

@@ -15,6 +15,7 @@
 #include "bridge/proofs/br_ergebnisse.h"
 #include "bridge/listing/br_eingabe.h"
 #include "bridge/listing/br_nwzeilen.h"
+#include "bridge/element/qeltnchw_element.h"
 #include "bridge/proofs/tests/element_lauf.h"
 #include "itools/geo_clip.h"
 #include "platform/msvcrt/msvcrt.h"

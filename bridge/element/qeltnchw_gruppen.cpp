@@ -14,9 +14,9 @@
 #include "shell/record/detailtabellen.h"
 #include "dozuriro/extraction/nwgncalc.h"
 #include "shell/record/laufzustand.h"
-#include "bridge/proofs/qeltnchw.h"
+#include "bridge/element/qeltnchw_element.h"
+#include "bridge/listing/br_eckspannungen.h"
 #include "bridge/proofs/qeltnchw_codes.h"
-#include "bridge/proofs/qeltnchw_listen.h"
 
 namespace {
 
@@ -225,8 +225,7 @@ int Calc_Bruecke_NachweisGruppe(NachweisDaten* nd, int32_t element, void* point_
     Write_Element_Kombination_Results(element, &z.liste);
     Begin_Detailpunkt_Text(element, nullptr);
     if (ErgebnisListing)
-        Br_Liste(BrueckeListen.betoneckspannungen_kombinationen, ErgebnisListing, nd, element,
-                 &z.liste);
+        Print_Betoneckspannungen_Lastkombinationen(ErgebnisListing, nd, element, &z.liste);
     Calc_Bruecke_Element_Nachweis(nd, element, &z.liste);
     Keep_Zustand(z, p);
     Set_Fortschritt_Punkt(element);

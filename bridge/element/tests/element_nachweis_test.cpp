@@ -15,6 +15,7 @@
 #include "bridge/proofs/br_ergebnisse.h"
 #include "bridge/proofs/qeltnchw_codes.h"
 #include "dozuriro/extraction/dz_detail.h"
+#include "bridge/element/qeltnchw_element.h"
 #include "bridge/proofs/tests/element_lauf.h"
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/loadnchw.h"

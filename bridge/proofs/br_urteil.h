@@ -1,0 +1,72 @@
+// The verdicts of the bridge proofs: a comparison judged on the numbers the listing prints, the
+// record a proof block's verdicts collect into for the element's utilisation, the
+// minimum-reinforcement verdicts and the stirrups the ultimate-state block of code 317 decides. The listing writers print these verdicts; they
+// do not decide them.
+#ifndef BR_URTEIL_H
+#define BR_URTEIL_H
+
+#include <utility>
+#include <vector>
+
+#include "bridge/proofs/br_hauptzug.h"
+
+// The verdicts a block notes while a collector is set (Br_Verdikte_Sammeln).
+struct BrVerdikte {
+    int anzahl;            // verdicts noted
+    bool nicht_erfuellt;   // a verdict fails
+    bool ohne_quote;       // a verdict fails without a ratio
+    double quote;          // the largest ratio, 0 without one
+    const char* pruefung;  // the check of the largest ratio
+    // The largest ratio per result row (an Abschnitt; null: the verdicts that name no row).
+    std::vector<std::pair<const void*, double>> zeilen;
+};
+
+// Verdict of a comparison as the listing prints it: the value and the limit are each rounded to
+// the decimals they are printed with (the listing's number text), and those two numbers are
+// compared. BR_HOECHSTENS passes a value at most the limit (sign BR_KLEINER_GLEICH, else ">"),
+// BR_MINDESTENS a value at least the limit (BR_GROESSER_GLEICH, else "<"); equality passes. A
+// value or limit that is not a finite number never passes.
+enum { BR_HOECHSTENS = 0, BR_MINDESTENS = 1 };
+struct BrUrteil {
+    bool erfuellt;
+    const char* zeichen;  // the relation sign of the outcome
+};
+BrUrteil Br_Urteil(double wert, int stellen_wert, double grenze, int stellen_grenze, int art);
+// The number the listing shows for the value printed with the decimals.
+double Br_Gedruckt(double wert, int stellen);
+
+// The verdicts of a block as they enter the element's utilisation. While a collector is set
+// (the element run sets one around the listing writer of a proof), every verdict a writer prints
+// with a ratio notes that ratio: acting over resisting, required over provided. A verdict that
+// passes as printed notes at most 1, one that fails more than 1 (the ratio of its printed
+// numbers where the values round across the limit): so the largest ratio exceeds 1 exactly when a
+// verdict says "nicht erfüllt". A verdict that fails without a ratio (beyond the load capacity,
+// not determinable) is noted as such. Without a collector the calls only judge.
+void Br_Verdikte_Sammeln(BrVerdikte* v);
+// The verdict of wert against grenze as Br_Urteil judges it, noted with its ratio (BR_HOECHSTENS
+// wert / grenze, BR_MINDESTENS grenze / wert, compression as magnitudes): against a limit of 0,
+// a value above it notes 1 + wert (the measure of the decompression). `zeile` the result row
+// of the value (null: none named). A value or limit that is no finite number is not noted: the
+// row that holds it fails by itself.
+BrUrteil Br_Verdikt(double wert, int stellen_wert, double grenze, int stellen_grenze, int art,
+                    const char* pruefung, const void* zeile);
+// A verdict without a ratio (a failing one makes the block's utilisation not determinable).
+void Br_Verdikt_Ohne_Quote(bool erfuellt, const char* pruefung);
+
+// A place of the minimum-reinforcement tables passes as its row shows it: its edge stress at
+// most -1.0 ("ausreichend") or its required area at most the provided one.
+bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh);
+// The same as a verdict of the block: a place that needs reinforcement notes erf / vorh.
+bool Br_Mindestbewehrung_Verdikt(double sigma_slt, double erf, double vorh, const void* zeile);
+// The check the minimum-reinforcement verdicts name.
+extern const char* const kMindestbewehrung;
+
+// The stirrups (cm²/m, two-legged) the ultimate-state block of code 317 decides: when the
+// principal tensile stresses pass as printed, the web minimum min a_s,Bü as shear stirrups and no
+// torsion stirrups; else the row of the largest required total, its torsion stirrups and the rest
+// of max(erf a_s,Bü, min a_s,Bü) as shear stirrups, so that both add up to the total the block
+// names. Both -1 (not determinable) when the total of a row is none. 1 when the principal
+// tensile stresses pass, 0 when they do not, -1 without rows.
+int Get_Schubbruch_4227_Buegel(const SchubErgebnis4227* e, double* a_sQ, double* a_sT);
+
+#endif
