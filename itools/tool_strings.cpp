@@ -485,7 +485,7 @@ int Print_To_Stream(FILE* stream, const char* format, ...)
     if (stream == nullptr || format == nullptr) return 0;
     va_list ap;
     va_start(ap, format);
-    int n = crt_vfprintf(stream, format, ap);
+    int n = crt_vfprintf_columns(stream, format, ap);
     va_end(ap);
     return n;
 }

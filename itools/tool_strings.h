@@ -91,7 +91,8 @@ int Parse_Version_Tail(const char* text, int* first, int* second, char* tag);
 // comparison of the tags.
 int Compare_Version_Tails(const char* a, const char* b);
 
-// Formatted print; a null stream writes nothing and gives 0.
+// Formatted print of listing text; a null stream writes nothing and gives 0. Number columns that
+// fill their width stay apart by a blank (crt_vfprintf_columns).
 int Print_To_Stream(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Replaces pattern by replacement in every line of a text file; returns the

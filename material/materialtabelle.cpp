@@ -54,14 +54,14 @@ void Beton_Neu(FILE* f, const MaterialSet* s, int nichtlinear, int legende)
     if (rho) crt_fprintf(f, "kg/m\xCE/3\xCEr");
     crt_fprintf(f, "  MN/m\xCE/2\xCEr  MN/m\xCE/2\xCEr\n");
     if (nichtlinear)
-        crt_fprintf(f, "%-8s%6.1lf%6.1lf%6.2lf%6.2lf%s", Beton_Name(b), b.Fck, b.Fcm, b.Eps_c, b.Eps_cu,
+        crt_fprintf_columns(f, "%-8s%6.1lf%6.1lf%6.2lf%6.2lf%s", Beton_Name(b), b.Fck, b.Fcm, b.Eps_c, b.Eps_cu,
                     Format_Exponent(b.Exponent));
     else
-        crt_fprintf(f, "%-8s%6.1lf%6.3lf%6.2lf%6.2lf%s", Beton_Name(b), b.Fck,
+        crt_fprintf_columns(f, "%-8s%6.1lf%6.3lf%6.2lf%6.2lf%s", Beton_Name(b), b.Fck,
                     oe ? Calc_Tau_Rechenwert(b.Klassenindex, b.Fck) : b.Alpha_cc, b.Eps_c, b.Eps_cu,
                     Format_Exponent(b.Exponent));
-    if (rho) crt_fprintf(f, "%5.0lf", b.Rohdichte);
-    crt_fprintf(f, "%9.1lf%6.3lf\n", b.Ecm, b.Fctm);
+    if (rho) crt_fprintf_columns(f, "%5.0lf", b.Rohdichte);
+    crt_fprintf_columns(f, "%9.1lf%6.3lf\n", b.Ecm, b.Fctm);
     if (!legende) return;
     crt_fprintf(f, "#END_OF_TEXT\n");
     ZAV_setYPositionCM(f, 1, -0.5);
@@ -92,7 +92,7 @@ void Beton_Alt(FILE* f, const MaterialSet* s, int legende)
     crt_fprintf(f, " Beton   %s\xCE\\WN\xCEr    %s\xCE\\R\xCEr    %s\xCE\\b1\xCEr     n       E\xCE\\b\xCEr\n", BETA, BETA,
                 EPS);
     crt_fprintf(f, "        MN/m\xCE/2\xCEr  MN/m\xCE/2\xCEr   %s      -      MN/m\xCE/2\xCEr\n", PROMILLE);
-    crt_fprintf(f, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", b.Name, b.Fck, b.Fcd, b.Eps_c, b.Exponent, b.Ecm);
+    crt_fprintf_columns(f, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", b.Name, b.Fck, b.Fcd, b.Eps_c, b.Exponent, b.Ecm);
     if (!legende) return;
     crt_fprintf(f, "#END_OF_TEXT\n");
     ZAV_setYPositionCM(f, 1, -0.5);
@@ -110,7 +110,7 @@ void Beton_Alt(FILE* f, const MaterialSet* s, int legende)
 
 void Stahl_Zeile_Neu(FILE* f, const std::string& name, double fyk, double ftk, double euk, double es)
 {
-    crt_fprintf(f, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", name.c_str(), fyk, ftk, euk, es);
+    crt_fprintf_columns(f, "%-13s%6.1lf %6.1lf%6.2lf%9.1lf\n", name.c_str(), fyk, ftk, euk, es);
 }
 
 void Stahl_Neu(FILE* f, const MaterialSet* s, int extra, int zwei_lagen, int legende)
@@ -154,12 +154,12 @@ void Stahl_Alt(FILE* f, const MaterialSet* s, int extra, int legende)
     const MaterialKlasse& s0 = s->Stahl[0];
     crt_fprintf(f, " Bewehrung      %s\xCE\\S\xCEr      E\xCE\\s\xCEr\n", BETA);
     crt_fprintf(f, "               MN/m\xCE/2\xCEr   MN/m\xCE/2\xCEr\n");
-    crt_fprintf(f, "%-13s %6.1lf%9.1lf\n", s0.Name, s0.Fyd, s0.Es);
+    crt_fprintf_columns(f, "%-13s %6.1lf%9.1lf\n", s0.Name, s0.Fyd, s0.Es);
     if (s->Anzahl_Stahl >= 2) {
         const MaterialKlasse& s1 = s->Stahl[1];
-        if (s1.Klassenindex != s0.Klassenindex) crt_fprintf(f, "%-13s %6.1lf%9.1lf\n", s1.Name, s1.Fyd, s1.Es);
+        if (s1.Klassenindex != s0.Klassenindex) crt_fprintf_columns(f, "%-13s %6.1lf%9.1lf\n", s1.Name, s1.Fyd, s1.Es);
         if (extra >= 0 && extra <= 2 && extra != s0.Klassenindex && extra != s1.Klassenindex)
-            crt_fprintf(f, "%-13s %6.1lf%9.1lf\n", ALT_STAHL[extra], Get_Stahl_Fyk(extra), 210000.0);
+            crt_fprintf_columns(f, "%-13s %6.1lf%9.1lf\n", ALT_STAHL[extra], Get_Stahl_Fyk(extra), 210000.0);
     }
     if (!legende) return;
     crt_fprintf(f, "#END_OF_TEXT\n");

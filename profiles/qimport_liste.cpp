@@ -186,12 +186,12 @@ void Print_Import_Duennwandig(FILE* f, const ImportQuerschnitt* s)
     crt_fprintf(f, "#SHOWTABLE\n 0 1 0\n \xCEH\xCE_Punktkoordinaten\xCEr\n 1 1 -1 -1 1\n 5.4\n"
                    "   Nr.      y       z\n    -      mm      mm\n");
     for (const ImportKnoten& k : knoten)
-        crt_fprintf(f, " \xCE" "b%4d\xCEr %8.1f%8.1f\n", k.nummer, 10 * k.y, 10 * k.z);
+        crt_fprintf_columns(f, " \xCE" "b%4d\xCEr %8.1f%8.1f\n", k.nummer, 10 * k.y, 10 * k.z);
     crt_fprintf(f, "#END_OF_TEXT\n");
     crt_fprintf(f, "#SHOWTABLE\n 0 1 0\n \xCEH\xCE_Linienelemente\xCEr\n 1 1 -1 -1 1\n 5.4\n"
                    "   Nr.  PktA PktE Dicke\n    -     -    -    mm\n");
     for (const ImportLinie& l : linien)
-        crt_fprintf(f, " \xCE" "b%4d\xCEr %5d%5d %6.1f\n", l.nummer, l.anfang, l.ende, 10 * l.dicke);
+        crt_fprintf_columns(f, " \xCE" "b%4d\xCEr %5d%5d %6.1f\n", l.nummer, l.anfang, l.ende, 10 * l.dicke);
     crt_fprintf(f, "#END_OF_TEXT\n#SETMARGINS\n%d 0 0\n#SETYPOS\n%d 0\n", 257, 4);
 }
 

@@ -1466,7 +1466,7 @@ int Print_ExtrInfo_Label(FILE* fp, const ExtrInfoCell* cell, int flags, const ch
     if (label[0] == '\0')
         return 1;
     if (prefix)
-        std::fputs(prefix, fp);
+        crt_fprintf_columns(fp, "%s", prefix);  // gives back a blank owed by the row's numbers
     int width = first_width;
     if (width < 1) {
         if (continuation_width < 1)

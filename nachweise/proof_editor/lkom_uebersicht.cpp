@@ -229,21 +229,21 @@ int Print_Lkom_Tabelle(const NachweisKnoten* p, const GenerierungsvorschriftKnot
     else if (bs) crt_fprintf(fp, "   BS");
     crt_fprintf(fp, "\n");
     for (const LastkollektivKnoten* k = p->lastkollektivErstes; k; k = k->nachfolger) {
-        crt_fprintf(fp, "%5d  ", k->nummer);
+        crt_fprintf_columns(fp, "%5d  ", k->nummer);
         for (size_t j = 0; j < ids.size(); ++j) {
-            if (static_cast<int32_t>(j) == n) crt_fprintf(fp, " ");
+            if (static_cast<int32_t>(j) == n) crt_fprintf_columns(fp, " ");
             double v = 0;
-            if (Cell(k, ids[j], &v)) crt_fprintf(fp, "%5.2f", v);
-            else crt_fprintf(fp, "     ");
+            if (Cell(k, ids[j], &v)) crt_fprintf_columns(fp, "%5.2f", v);
+            else crt_fprintf_columns(fp, "     ");
         }
         const char* bs_text = Situation(k);
-        if (bs) crt_fprintf(fp, "  %s", bs_text);
+        if (bs) crt_fprintf_columns(fp, "  %s", bs_text);
         if (din1052) {
             const double gm = bs_text[0] == 'A' ? s.gammaM[2] : bs_text[0] == 'E' ? s.gammaM[1] : s.gammaM[0];
-            crt_fprintf(fp, "  %.2f %.2f", Max_Kmod_DIN1052(k->zeilenAnzahl, k->zeilen), gm);
+            crt_fprintf_columns(fp, "  %.2f %.2f", Max_Kmod_DIN1052(k->zeilenAnzahl, k->zeilen), gm);
         } else if (ec5) {
             const double gm = bs_text[0] == 'A' ? ec5->GammaM_Aussergewoehnlich : ec5->GammaM_Vollholz;
-            crt_fprintf(fp, "  %.2f %.2f", Max_Kmod_EC5(k->zeilenAnzahl, k->zeilen), gm);
+            crt_fprintf_columns(fp, "  %.2f %.2f", Max_Kmod_EC5(k->zeilenAnzahl, k->zeilen), gm);
         }
         crt_fprintf(fp, "\n");
     }
@@ -269,9 +269,9 @@ void Print_Lkom_Zeilenweise(FILE* fp)
         crt_fprintf(fp, "\n");
     }
     crt_fprintf(fp, " koll.");
-    for (int32_t i = 0; i < n; ++i) crt_fprintf(fp, "%5d", u.lastfaelle[i].nummer);
-    if (pad > 0) crt_fprintf(fp, "%*s", pad, "");
-    for (int32_t i = 0; i < m; ++i) crt_fprintf(fp, "%5d", u.imperfektionen[i].id);
+    for (int32_t i = 0; i < n; ++i) crt_fprintf_columns(fp, "%5d", u.lastfaelle[i].nummer);
+    if (pad > 0) crt_fprintf_columns(fp, "%*s", pad, "");
+    for (int32_t i = 0; i < m; ++i) crt_fprintf_columns(fp, "%5d", u.imperfektionen[i].id);
     crt_fprintf(fp, "\n");
     int running = 0;
     for (const LastkollektivKnoten* k = p->lastkollektivErstes; k; k = k->nachfolger) {

@@ -360,18 +360,82 @@ bool Append_Int_Fast(std::string& out, const Spec& sp, int value) {
     return true;
 }
 
-// Formats into a string; returns its length.
-int Format(std::string& out, const char* fmt, va_list ap) {
+// Appends a piece of a listing line under the column rule (CrtColumnLine in msvcrt.h): a number
+// right after a number gets a blank in front unless its text begins with one, and an owed blank
+// is given back at the next blank that follows a blank. Markup (0xCE and its code, an inline cell
+// graphic up to its '}') is copied and prints nothing; the tab code separates like a blank.
+void Column_Piece(std::string& out, const char* text, size_t n, bool number, CrtColumnLine* line) {
+    if (number && n > 0 && text[0] != ' ' && line->after_number) {
+        out += ' ';
+        line->owed += 1;
+        line->after_blank = 1;
+    }
+    bool ends_printed = false;  // this piece's last printed character is not a blank
+    for (size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (line->markup == 1) {
+            out += c;
+            line->markup = c == '{' ? 2 : 0;
+            if (c == 't') {
+                line->after_number = 0;
+                line->after_blank = 0;
+                ends_printed = false;
+            }
+            continue;
+        }
+        if (line->markup == 2 && c != '\n') {
+            out += c;
+            if (c == '}') line->markup = 0;
+            continue;
+        }
+        line->markup = 0;
+        if ((unsigned char)c == 0xCE) {
+            out += c;
+            line->markup = 1;
+            continue;
+        }
+        if (c == '\n') {
+            out += c;
+            *line = CrtColumnLine();
+            ends_printed = false;
+            continue;
+        }
+        if (c == ' ') {
+            ends_printed = false;
+            line->after_number = 0;
+            if (line->owed > 0 && line->after_blank) {
+                line->owed -= 1;
+                continue;
+            }
+            out += c;
+            line->after_blank = 1;
+            continue;
+        }
+        out += c;
+        line->after_blank = 0;
+        line->after_number = 0;
+        ends_printed = true;
+    }
+    if (number && ends_printed) line->after_number = 1;
+}
+
+bool Is_Number_Conversion(char conv) { return conv && std::strchr("diufFeEgG", conv) != nullptr; }
+
+// Formats into a string; returns its length. With `line` the pieces go through the column rule.
+int Format(std::string& out, const char* fmt, va_list ap, CrtColumnLine* line = nullptr) {
     const char* p = fmt;
+    std::string piece;
     while (*p) {
         if (*p != '%') {
             const char* q = std::strchr(p, '%');
             if (!q) q = p + std::strlen(p);
-            out.append(p, (size_t)(q - p));
+            if (line) Column_Piece(out, p, (size_t)(q - p), false, line);
+            else out.append(p, (size_t)(q - p));
             p = q;
             continue;
         }
         const char* start = p++;
+        const size_t at = out.size();
         Spec sp;
         for (;; ++p) {
             if (*p == '-') sp.minus = true;
@@ -514,6 +578,11 @@ int Format(std::string& out, const char* fmt, va_list ap) {
             out.append(start, (size_t)(p - start));
             break;
         }
+        if (line && sp.conv != 'n') {
+            piece.assign(out, at, std::string::npos);
+            out.resize(at);
+            Column_Piece(out, piece.data(), piece.size(), Is_Number_Conversion(sp.conv), line);
+        }
     }
     return (int)out.size();
 }
@@ -587,6 +656,80 @@ int crt_snprintf(char* buf, size_t size, const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
     int n = crt_vsnprintf(buf, size, fmt, ap);
+    va_end(ap);
+    return n;
+}
+
+int crt_vsnprintf_columns(char* buf, size_t size, CrtColumnLine* line, const char* fmt,
+                          va_list ap) {
+    CrtColumnLine fresh;
+    std::string out;
+    va_list aq;
+    va_copy(aq, ap);
+    int n = Format(out, fmt, aq, line ? line : &fresh);
+    va_end(aq);
+    if (n < 0) return -1;
+    if (buf && size > 0) {
+        size_t k = out.size() < size - 1 ? out.size() : size - 1;
+        std::memcpy(buf, out.data(), k);
+        buf[k] = '\0';
+    }
+    return n;
+}
+
+int crt_snprintf_columns(char* buf, size_t size, CrtColumnLine* line, const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    int n = crt_vsnprintf_columns(buf, size, line, fmt, ap);
+    va_end(ap);
+    return n;
+}
+
+namespace {
+
+// The lines of the streams written last under the column rule: where each call ended, so that
+// the next call into the same stream at that position goes on with its line.
+struct ColumnStream {
+    FILE* f = nullptr;
+    long end = -1;
+    CrtColumnLine line;
+};
+ColumnStream g_column_streams[8];
+int g_column_next = 0;
+
+}  // namespace
+
+int crt_vfprintf_columns(FILE* f, const char* fmt, va_list ap) {
+    if (!f) return -1;
+    const long begin = ftell(f);
+    ColumnStream* s = nullptr;
+    for (ColumnStream& c : g_column_streams)
+        if (c.f == f) s = &c;
+    if (!s) {
+        s = &g_column_streams[g_column_next];
+        g_column_next = (g_column_next + 1) % (int)(sizeof g_column_streams / sizeof g_column_streams[0]);
+        s->f = f;
+        s->end = -1;
+    }
+    if (begin < 0 || begin != s->end) s->line = CrtColumnLine();
+    std::string out;
+    va_list aq;
+    va_copy(aq, ap);
+    int n = Format(out, fmt, aq, &s->line);
+    va_end(aq);
+    if (n < 0) return -1;
+    if (!out.empty() && fwrite(out.data(), 1, out.size(), f) != out.size()) {
+        s->end = -1;
+        return -1;
+    }
+    s->end = begin < 0 ? -1 : ftell(f);
+    return n;
+}
+
+int crt_fprintf_columns(FILE* f, const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    int n = crt_vfprintf_columns(f, fmt, ap);
     va_end(ap);
     return n;
 }

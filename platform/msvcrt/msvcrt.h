@@ -45,6 +45,28 @@ int crt_vfprintf(FILE* f, const char* fmt, va_list ap) __attribute__((format(pri
 int crt_vsprintf(char* buf, const char* fmt, va_list ap) __attribute__((format(printf, 2, 0)));
 int crt_vsnprintf(char* buf, size_t size, const char* fmt, va_list ap)
     __attribute__((format(printf, 3, 0)));
+
+// Number columns of a listing line: the printf family with one rule. A number conversion
+// (d i u f F e E g G) whose text does not begin with a blank and that follows another number's
+// text with nothing printed between them (markup, 0xCE and its code, aside) gets one blank in
+// front; the line gives that blank back at its next blank that follows a blank (a later column's
+// padding or a run of blanks of the text), so the columns after it keep their places. Where every
+// number fits its width the text is the plain family's. `line` carries the line from one call to
+// the next (zeroed for a new line, null: a line of its own); a line end clears it.
+struct CrtColumnLine {
+    int32_t after_number = 0;  // the last printed character ends a number
+    int32_t after_blank = 0;   // the last printed character is a blank
+    int32_t owed = 0;          // blanks put in front of numbers and not given back yet
+    int32_t markup = 0;        // 1: a code byte follows, 2: inside an inline cell graphic
+};
+int crt_snprintf_columns(char* buf, size_t size, CrtColumnLine* line, const char* fmt, ...)
+    __attribute__((format(printf, 4, 5)));
+int crt_vsnprintf_columns(char* buf, size_t size, CrtColumnLine* line, const char* fmt,
+                          va_list ap) __attribute__((format(printf, 4, 0)));
+// The same into a stream: a call that begins where the last such call into the same stream ended
+// goes on with that call's line (a text written between by other means starts a new one).
+int crt_fprintf_columns(FILE* f, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+int crt_vfprintf_columns(FILE* f, const char* fmt, va_list ap) __attribute__((format(printf, 2, 0)));
 // Whether fmt holds exactly one floating conversion (f F e E g G after flags, width, precision
 // and an l or L) besides plain text and "%%": the format of a number field.
 bool crt_number_format_ok(const char* fmt);

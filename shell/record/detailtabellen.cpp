@@ -59,11 +59,13 @@ void Write_Tabstops(FILE* fp, const double* stops, int n, double breit) {
     for (int i = 0; i < n - 1; ++i) crt_fprintf(fp, " %.2f", stops[i]);
 }
 
+// The values of a row under the listing's column rule: a value that fills its width stays apart
+// from the one before it.
 void Write_Werte(FILE* fp, int flags, const double* v) {
     if (flags & TABELLE_VERSCHIEBUNGEN)
-        crt_fprintf(fp, "%8.2f%8.2f%8.2f%8.2f%8.2f%8.2f", v[0], v[1], v[2], v[3], v[4], v[5]);
+        crt_fprintf_columns(fp, "%8.2f%8.2f%8.2f%8.2f%8.2f%8.2f", v[0], v[1], v[2], v[3], v[4], v[5]);
     if (flags & TABELLE_KRAEFTE)
-        crt_fprintf(fp, "%9.1f%9.2f%9.2f%9.2f%9.2f%9.2f", v[6], v[7], v[8], v[9], v[10], v[11]);
+        crt_fprintf_columns(fp, "%9.1f%9.2f%9.2f%9.2f%9.2f%9.2f", v[6], v[7], v[8], v[9], v[10], v[11]);
 }
 
 int Detail_Nummer(int point) { return point < 0 ? -1 : Get_Schnitt_DetailNr(point); }
@@ -170,7 +172,7 @@ int Write_Lastfallergebnis_Zeile(FILE* fp, void* user, int32_t number, const cha
     if (!layout->flags) return 1;
     crt_fprintf(fp, " %4d ", number);
     Write_Werte(fp, layout->flags, values);
-    if ((layout->flags & TABELLE_HERKUNFT) && name && *name) crt_fprintf(fp, "  %s", name);
+    if ((layout->flags & TABELLE_HERKUNFT) && name && *name) crt_fprintf_columns(fp, "  %s", name);
     crt_fprintf(fp, "\n");
     return 1;
 }

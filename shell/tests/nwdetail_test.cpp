@@ -118,6 +118,28 @@ TEST_F(Detail, TableHeadsByteForByte) {
     EXPECT_EQ(0, Write_Lastfallergebnis_Kopf(nullptr, &lf));
 }
 
+// A value that fills its column (BR16's load case 1: My = -25484.62 kNm in a column of 9) stays
+// apart from the one before it; the blank comes back from the next column's padding, also from
+// the forces after the displacements.
+TEST_F(Detail, RowValuesThatFillTheirColumnStayApart) {
+    DetailTabellenLayout lf = {0, TABELLE_KRAEFTE | TABELLE_HERKUNFT, 0, 0, 9, 9, 0, 0,
+                               nullptr, nullptr};
+    double v[16] = {};
+    v[8] = -4247.44;
+    v[10] = -25484.62;
+    File lp(std::tmpfile());
+    EXPECT_EQ(1, Write_Lastfallergebnis_Zeile(lp.get(), &lf, 1, "Eg Haupttr\x84ger", v));
+    lf.flags |= TABELLE_VERSCHIEBUNGEN;
+    double w[16] = {};
+    w[5] = -1234.56;
+    w[6] = -100000.0;
+    EXPECT_EQ(1, Write_Lastfallergebnis_Zeile(lp.get(), &lf, 7, "Lf7", w));
+    EXPECT_EQ("    1       0.0     0.00 -4247.44     0.00 -25484.62    0.00  Eg Haupttr\x84ger\n"
+              "    7     0.00    0.00    0.00    0.00    0.00 -1234.56 -100000.0   0.00     0.00"
+              "     0.00     0.00     0.00  Lf7\n",
+              All_Of(lp.get()));
+}
+
 TEST_F(Detail, CombinationRows) {
     DetailTabellenLayout l = *Build_Tabellen_Layout(&ModulTabellenLayout, 0);
     l.flags = TABELLE_KRAEFTE;

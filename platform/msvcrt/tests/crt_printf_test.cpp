@@ -1,11 +1,13 @@
 // Tests of the runtime layer's printf: decimal ties rounded away from zero, everything else as
-// glibc prints it, long double and the buffer variants.
+// glibc prints it, long double, the buffer variants and the column rule of listing lines.
 #include "platform/msvcrt/msvcrt.h"
 #include "platform/msvcrt/crt_internal.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -330,6 +332,93 @@ TEST(CrtPrintf, BufferVariants) {
     ASSERT_NE(fgets(line, sizeof line, f), nullptr);
     EXPECT_STREQ(line, "0.13\n");
     fclose(f);
+}
+
+std::string Columns(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string Columns(const char* fmt, ...) {
+    char buf[256];
+    va_list ap;
+    va_start(ap, fmt);
+    crt_vsnprintf_columns(buf, sizeof buf, nullptr, fmt, ap);
+    va_end(ap);
+    return buf;
+}
+
+// Number columns of a listing line: a number that fills or overflows its width right after
+// another number gets one blank in front, which the line gives back at its next run of blanks;
+// numbers that fit, and everything that is not a number after a number, stay as printed.
+TEST(CrtPrintfColumns, NumberThatFillsItsWidthStaysApart) {
+    const struct {
+        const char* what;
+        std::string got;
+        const char* expect;
+    } cases[] = {
+        {"every value fits", Columns("%9.1f%9.2f%9.2f", 0.0, -4247.44, 0.0),
+         "      0.0 -4247.44     0.00"},
+        {"fills its width", Columns("%9.2f%9.2f%9.2f", 0.0, -25484.62, 0.0),
+         "     0.00 -25484.62    0.00"},
+        {"overflows its width", Columns("%8.2f%8.2f%8.2f", 141.61, 236516.58, 1.0),
+         "  141.61 236516.58   1.00"},
+        {"two in a row, both given back",
+         Columns("%7.1f%7.1f%7.1f%9.1f|", 1.0, -1234.5, -99999.5, 1.0),
+         "    1.0 -1234.5 -99999.5    1.0|"},
+        {"last column: nothing to give back", Columns("%8.2f%8.2f|", 1.0, -1234.56),
+         "    1.00 -1234.56|"},
+        {"given back at the text's blanks", Columns("%8.2f%8.2f  %s", 1.0, -1234.56, "Lf1"),
+         "    1.00 -1234.56 Lf1"},
+        {"signed", Columns("%+8.2f%+8.2f", 1.0, 12345.5), "   +1.00 +12345.50"},
+        {"integer then float", Columns("%4d%8.2f", 12, -12345.67), "  12 -12345.67"},
+        {"float then integer", Columns("%6.1f%5d", 1.5, 123456), "   1.5 123456"},
+        {"integers", Columns(" %4d%5d/%4.1f", 1, 12345, 2.5), "    1 12345/ 2.5"},
+        {"exponent", Columns("%10.3e%9.2e", 1.0, -1.5e100), " 1.000e+00 -1.50e+100"},
+        {"markup between", Columns("%8.2f\xCE" "b%8.2f\xCE" "r", 1.0, -1234.56),
+         "    1.00\xCE" "b -1234.56\xCE" "r"},
+        {"markup as text", Columns("%8.2f%s%8.2f", 1.0, "\xCE" "u", -1234.56),
+         "    1.00\xCE" "u -1234.56"},
+        {"inline cell graphic", Columns("%8.2f\xCE{U1 2}%8.2f", 1.0, -1234.56),
+         "    1.00\xCE{U1 2} -1234.56"},
+        {"text between", Columns("%8.2f%s%8.2f", 1.0, "ab", -1234.56), "    1.00ab-1234.56"},
+        {"text after", Columns("%5d%s", 1, "12.5"), "    112.5"},
+        {"tab code between", Columns("%5d\xCE" "t%5d", 1, 12345), "    1\xCE" "t12345"},
+        {"literal blank between", Columns("%8.2f %8.2f", 1.0, -1234.56), "    1.00 -1234.56"},
+        {"left-justified before", Columns("%-8.2f%8.2f", 1.0, -1234.56), "1.00    -1234.56"},
+        {"hex codes are no numbers", Columns("%4x%4x", 0x1234u, 0xabcdu), "1234abcd"},
+        {"a line end ends the line", Columns("%8.2f%8.2f\n%8.2f%8.2f", 1.0, -1234.56, -1234.56, 1.0),
+         "    1.00 -1234.56\n-1234.56    1.00"},
+        {"percent between", Columns("%5d%%%5d", 1, 12345), "    1%12345"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expect) << c.what;
+}
+
+// A line goes on from one call to the next: the state handed over, and a stream written on at
+// the position where the last such call ended; any other text written between starts anew.
+TEST(CrtPrintfColumns, LineGoesOnAcrossCalls) {
+    CrtColumnLine line;
+    char a[32], b[32], c[32];
+    crt_snprintf_columns(a, sizeof a, &line, "%8.2f", 1.0);
+    crt_snprintf_columns(b, sizeof b, &line, "%8.2f%8.2f", -1234.56, 1.0);
+    crt_snprintf_columns(c, sizeof c, &line, "%8.2f\n", -1234.56);
+    EXPECT_EQ(std::string(a) + b + c, "    1.00 -1234.56   1.00 -1234.56\n");
+    crt_snprintf_columns(a, sizeof a, &line, "%8.2f", -1234.56);
+    EXPECT_STREQ(a, "-1234.56");
+
+    FILE* f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    crt_fprintf_columns(f, " %4d ", 1);
+    crt_fprintf_columns(f, "%8.2f", 1.0);
+    crt_fprintf_columns(f, "%9.1f%9.2f  %s\n", -125484.6, 0.0, "Eg");
+    crt_fprintf_columns(f, "%8.2f", 1.0);
+    fputs("x", f);
+    crt_fprintf_columns(f, "%8.2f\n", -1234.56);
+    crt_fprintf_columns(f, "%8.2f", 1.0);
+    crt_fprintf(f, "%8.2f\n", -1234.56);  // the plain family knows no columns
+    rewind(f);
+    char text[256] = {0};
+    const size_t n = fread(text, 1, sizeof text - 1, f);
+    fclose(f);
+    EXPECT_EQ(std::string(text, n), "    1     1.00 -125484.6    0.00  Eg\n"
+                                    "    1.00x-1234.56\n"
+                                    "    1.00-1234.56\n");
 }
 
 // A number field's format: one floating conversion with its flags, width, precision and length,

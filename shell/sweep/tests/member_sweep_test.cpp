@@ -54,23 +54,9 @@ SweepMitglied Erzeugt(int familie, int typ, int variante, uint32_t saat, int lag
     return m;
 }
 
-const std::vector<int> kBR16Codes = {331, 336, 341, 342, 343, 350, 353, 360, 361, 362, 364, 373, 380};
 const std::vector<int> kBR14Codes = {531, 536, 542, 550, 551, 561, 562, 571};
 
 const Erwartet kErwartet[] = {
-    {'k', 2, [](const SweepMitglied&, const SweepBefund& b) { return Text(b, "numbers run together"); },
-     "fixed-width number columns run together (\"0.00-25484.62\", \"141.61236516.58\"): forces "
-     "from -10 000 kN(m), Iz from 1 000 000 dm4 (BR16's own listing has 34 such lines)",
-     [] {
-         SweepMitglied m;
-         m.familie = SWEEP_FB102;
-         m.typ = 35;
-         m.saat = 1350;
-         m.codes = kBR16Codes;
-         m.name = "fault_k";
-         Sweep_Vervollstaendigen(&m, 1);
-         return m;
-     }},
     {'m', 1,
      [](const SweepMitglied& m, const SweepBefund& b) {
          return Kasten(m) && (Text(b, "sanitizer") || Text(b, "exit code 1 ") || Text(b, "no listing"));
