@@ -69,4 +69,4 @@ const char* Read_Version_File(const char* program)
     return version;
 }
 
-void Register_Nad_Version(void) { ZavVersionDienst.lesen = Read_Version_File; }
+void Register_Nad_Version(void) { ZavVersionDienst = {Read_Version_File}; }

@@ -622,8 +622,6 @@ int Profiles_Namen_Vergleich(const char* a, const char* b)
 
 void Register_Profil_Querschnittswerte(void)
 {
-    ProfilBibliothek.querschnittsprogramm = Is_Querschnittsprogramm_Verfuegbar;
-    ProfilBibliothek.typ = Get_Profil_Typ;
-    ProfilBibliothek.daten = Get_Profil_Daten;
-    ProfilBibliothek.wandmodell = Hand_Profil_Wandmodell;
+    ProfilBibliothek = {Is_Querschnittsprogramm_Verfuegbar, Get_Profil_Typ, Get_Profil_Daten,
+                        Hand_Profil_Wandmodell};
 }

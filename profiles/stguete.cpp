@@ -235,6 +235,6 @@ int32_t Get_Stahlguete_Code(int index, const int32_t* codes, int count)
 
 void Register_Stahlgueten_DWQB(void)
 {
-    DwqbStahlgueten.festigkeit = Get_Stahlguete_Festigkeit;
-    DwqbStahlgueten.e_modul = [](int32_t code) { return Get_Stahlguete_Name(code)->E; };
+    DwqbStahlgueten = {Get_Stahlguete_Festigkeit,
+                       [](int32_t code) { return Get_Stahlguete_Name(code)->E; }};
 }

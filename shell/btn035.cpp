@@ -22,6 +22,7 @@
 #include "dozuriro/model/dz_export.h"
 #include "juvlib/juv_files.h"
 #include "juvlib/juv_hooks.h"
+#include "shell/input01.h"
 #include "shell/modul.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "nad/nad_version.h"
@@ -31,6 +32,7 @@
 #include "profiles/stguete.h"
 #include "itools/tool_progress.h"
 #include "itools/txt_blocks.h"
+#include "shell/nwlauf.h"
 #include "platform/zelkwin/zelkwin.h"
 #include "dozuriro/model/zelknchw_edit.h"
 
@@ -536,6 +538,8 @@ void Register_Schicht_Dienste(void) {
     Register_Profil_Querschnittswerte();
     Register_Grade_Sheets();
     Register_Objektauswahl_Nachweise();
+    Register_Nachweis_Lauf();
+    Register_Spannglied_Eingabe();
 }
 
 void Init_Oberflaeche(void) {

@@ -23,6 +23,7 @@
 #include "dozuriro/model/nchwdata.h"
 #include "shell/nwmodul.h"
 #include "juvlib/txt_readers.h"
+#include "shell/record/modul_dienste.h"
 #include "platform/zelkwin/zelkwin.h"
 
 double SchnittgroessenWinkel = 0.0;
@@ -829,6 +830,8 @@ void Store_Rows(SpSheet* s, int mode_shown) {
 }
 
 }  // namespace
+
+void Register_Spannglied_Eingabe(void) { SpanngliedEingabe = {Edit_Spannstahllagen}; }
 
 int Edit_Spannstahllagen(BrueckenQuerschnitt* section) {
     const char* dram = JUVGetEnv("DRAM");

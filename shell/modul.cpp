@@ -302,7 +302,6 @@ int Edit_Hauptfenster(void) {
         pxBTxt(12, NPIXEL_Y - 10, caption, 0);
     }
     Activate_Prop_Sheet();
-    SpanngliedEingabeFkt = Edit_Spannstahllagen;
 
     // A floating-point fault comes back here; its dialog ends the session.
     static sigjmp_buf ruecksprung;

@@ -409,29 +409,40 @@ int Read_Rechenlastfaelle(FILE* fp, Einwirkungsbaum* tree) {
     return 1;
 }
 
+// ---- Registration ----------------------------------------------------------------------------
+
+void Register_Nachweis_Lauf(void) {
+    XtrHooks = {
+        nullptr,                          // 0 knotenTitel
+        Hook_Nichts,                      // 1 schnittTitel
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 2-9
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 10-17
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,                    // 18-23
+        Get_Detailpunkt_Tabellen,         // 24 schnittDetailFlags
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,           // 25-31
+        Get_Kriterium_Text,               // 32 detailKriterium
+        Write_Zusammenfassung_Nachweise,  // 33 schnittDetailLaufblock
+        Write_Zusammenfassung_Element,    // 34 schnittDetailWerte
+        Begin_Kombination_Tabelle,        // 35 schnittDetailKopf
+        Begin_Detailpunkt_Ergebnisse,     // 36 schnittDetailStart
+        Write_Nachweis_Kopf,              // 37 schnittDetailStartInit
+        Write_Detailpunkt_Extremierung,   // 38 schnittDetailEnde
+        Write_Detailpunkt_Lastfaelle,     // 39 schnittDetailNachKopf
+        Write_Querschnittsbeschreibung,   // 40 schnittDetailLauf
+        Get_Objekt_Index,                 // 41 kollektivBlock
+        Report_Nachweis_Warnung,          // 42 zeilenMeldung
+        Hook_Null,                        // 43 indexNummer
+        Select_Nachweis,                  // 44 nachweisFilter
+        nullptr,                          // 45 ergebnisTitel
+        Hook_Eins,                        // 46 keineDatei
+        Read_Nachweisparameter_Record,    // 47 nachweisParameter
+    };
+    LastfallgruppeKlassifikation = {Classify_Lastfallgruppe};
+}
+
 // ---- One run ---------------------------------------------------------------------------------
 
 namespace {
-
-void Install_Modul_Hooks(void) {
-    XtrHooks.schnittTitel = Hook_Nichts;
-    XtrHooks.schnittDetailFlags = Get_Detailpunkt_Tabellen;
-    XtrHooks.detailKriterium = Get_Kriterium_Text;
-    XtrHooks.schnittDetailLaufblock = Write_Zusammenfassung_Nachweise;
-    XtrHooks.schnittDetailWerte = Write_Zusammenfassung_Element;
-    XtrHooks.schnittDetailKopf = Begin_Kombination_Tabelle;
-    XtrHooks.schnittDetailStart = Begin_Detailpunkt_Ergebnisse;
-    XtrHooks.schnittDetailStartInit = Write_Nachweis_Kopf;
-    XtrHooks.schnittDetailEnde = Write_Detailpunkt_Extremierung;
-    XtrHooks.schnittDetailNachKopf = Write_Detailpunkt_Lastfaelle;
-    XtrHooks.schnittDetailLauf = Write_Querschnittsbeschreibung;
-    XtrHooks.kollektivBlock = Get_Objekt_Index;
-    XtrHooks.zeilenMeldung = Report_Nachweis_Warnung;
-    XtrHooks.indexNummer = Hook_Null;
-    XtrHooks.nachweisFilter = Select_Nachweis;
-    XtrHooks.keineDatei = Hook_Eins;
-    XtrHooks.nachweisParameter = Read_Nachweisparameter_Record;
-}
 
 void Set_Lauf_Fenster(NachweisGruppenLauf* run, int32_t points, int32_t* index) {
     run->fenster.punkte = points;
@@ -456,11 +467,10 @@ void For_All_Laeufe(F f) {
 // load-case index of the run.
 struct LaufRueckgabe {
     int aktiv;
-    LastfallgruppeTypeFct klassifikation;
     int herkunft;
     int anwendung;  // the run read the application number
 };
-LaufRueckgabe g_lauf = {0, nullptr, 0, 0};
+LaufRueckgabe g_lauf = {0, 0, 0};
 // The calculation read the application number.
 int g_anwendung = 0;
 
@@ -477,7 +487,6 @@ void Close_Lauf_Dateien(void) {
 void End_Lauf_Zustand(void) {
     Drop_Lastfall_Index();
     if (!g_lauf.aktiv) return;
-    Set_Lastfallgruppe_TypeCallback(g_lauf.klassifikation);
     ExtremHerkunftAktiv = g_lauf.herkunft;
     if (g_lauf.anwendung) Release_Lauf_Anwendungsnummer();
     g_lauf.aktiv = 0;
@@ -501,7 +510,6 @@ struct ProvenanzVorrat {
 int Calc_Nachweis_Durchgang(void) {
     const int free_doubles = Get_Nachweis_Arbeitsspeicher();
 
-    g_lauf.klassifikation = Set_Lastfallgruppe_TypeCallback(Classify_Lastfallgruppe);
     g_lauf.herkunft = ExtremHerkunftAktiv;
     g_lauf.anwendung = Hold_Lauf_Anwendungsnummer();
     g_lauf.aktiv = 1;
@@ -509,7 +517,6 @@ int Calc_Nachweis_Durchgang(void) {
     Set_Lastfall_Index(AktuellerEinwirkungsbaum);
     XtrZusatzFaelle zusatz = {"rb", 0, nullptr};
 
-    Install_Modul_Hooks();
     Set_Gruppenergebnis_Breite(17);
     XtrPunkte.koordinatenJePunkt = 1;
     XtrPunkte.koordinatenJeKnoten = 1;

@@ -52,6 +52,11 @@ extern NachweisGruppenLauf NachweisGruppenLaeufe[NW_BRUECKEN_GRUPPEN];
 
 // ---- The pass --------------------------------------------------------------------------------
 
+// Fills the result engine's hook table XtrHooks (titles, detail blocks, criteria, collective
+// numbers, messages, the proof filter and the proof parameters of a point) and the model's
+// load-case group classifier with the module's functions; Register_Schicht_Dienste calls it.
+void Register_Nachweis_Lauf(void);
+
 // Listing head and the whole calculation: 1, or 0 when the listing head cannot be written.
 int Run_Nachweisberechnung(void);
 // The plausibility check of the calculation's input (the member's section against the one the
@@ -92,8 +97,8 @@ NachweisGruppenLauf* Get_NachweisGruppenLauf(int32_t code);
 int Collect_Nachweis_Familien(Nachweis* proof, int* index, void* user);
 // Bits of a proof type in the family mask.
 unsigned int Get_Nachweis_Familienbits(int type);
-// Load-case group classification during a run: kind 1000 bridge, 30 -> 30, else 1
-// (context: the load case the classification is asked for).
+// The module's load-case group classification (LastfallgruppeKlassifikation): kind 1000 bridge,
+// 30 -> 30, else 1 (context: the load case the classification is asked for).
 int Classify_Lastfallgruppe(Lastfallgruppe* group, void* context);
 
 // Work memory of a run's point windows without a budget in ZELKMEM, in bytes. The results of a

@@ -374,7 +374,5 @@ void Init_Betonstahl_BSt500_Grade(BetonstahlSorte* s, int index)
 
 void Register_Grade_Sheets(void)
 {
-    GradeSorten.beton = Init_Beton_C_Grade;
-    GradeSorten.betonstahl = Init_Betonstahl_BSt500_Grade;
-    GradeSorten.e_modul = Calc_E_c_Tangent;
+    GradeSorten = {Init_Beton_C_Grade, Init_Betonstahl_BSt500_Grade, Calc_E_c_Tangent};
 }

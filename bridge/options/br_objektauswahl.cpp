@@ -259,10 +259,8 @@ int32_t* Select_Nachweis_Objects(int kind, const char* title, int32_t* current)
 
 void Register_Objektauswahl_Nachweise(void)
 {
-    NachweisObjektAuswahl.listen = &NachweisObjektListen;
-    NachweisObjektAuswahl.auswaehlen = Select_Nachweis_Objects;
-    NachweisObjektAuswahl.anwenden = Apply_Object_Selection;
-    NachweisObjektAuswahl.waehlbar = Is_Selectable_Object;
+    NachweisObjektAuswahl = {&NachweisObjektListen, Select_Nachweis_Objects, Apply_Object_Selection,
+                             Is_Selectable_Object};
 }
 
 ObjDataOps* Null_Handler_Factory(int32_t) { return nullptr; }

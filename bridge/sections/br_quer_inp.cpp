@@ -595,7 +595,7 @@ int Edit_BrueckenQuerschnitte(int type, int member_id, int start, int norm, int 
             if (l.spannglied) {
                 if (!q) continue;
                 Rebuild_Record(q);
-                if (SpanngliedEingabeFkt) SpanngliedEingabeFkt(q);
+                if (SpanngliedEingabe.oeffnen) SpanngliedEingabe.oeffnen(q);
                 else Keine_Spannglied_Eingabe(q);
             } else if (l.fehler != 0 && e.listenAnzahl > 0) {
                 Check_Querschnitt_Daten(type);

@@ -5,11 +5,10 @@
 
 #include <cstring>
 
+#include "dozuriro/extraction/appextr_results.h"
 #include "juvlib/juv_files.h"
 #include "dozuriro/model/loadnchw.h"
 #include "platform/msvcrt/msvcrt.h"
-
-int32_t (*XtrLastkollektivBlockNummer)(Lastkollektiv* collective) = nullptr;
 
 // ---- Little-endian words ---------------------------------------------------------------------
 
@@ -415,7 +414,7 @@ int Write_Xtr_Lastkollektiv_Bloecke(FILE* fp, Nachweisliste* list)
 {
     if (!fp || !list) return 0;
     WalkResult walk = Walk_Kollektive(list, nullptr, false, [&](Lastkollektiv* lk, int) {
-        const int32_t nr = XtrLastkollektivBlockNummer ? XtrLastkollektivBlockNummer(lk) : 0;
+        const int32_t nr = XtrHooks.kollektivBlock ? XtrHooks.kollektivBlock(lk) : 0;
         crt_fprintf(fp, "#{%010d\n0 0 0 0 0 0 0 0 0\n0\n#}%010d\n", nr, nr);
         return WALK_ON;
     });

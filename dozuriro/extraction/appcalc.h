@@ -182,12 +182,11 @@ int Count_Xtr_Lastkollektive(Nachweisliste* list, XtrNachweisFilterFct filter);
 int Find_Xtr_Lastkollektiv_Index(Nachweisliste* list, XtrNachweisFilterFct filter,
                                  const Lastkollektiv* collective);
 
-// Block number of a collective in "lkex.xtr"; the result engine installs its collective-number
-// hook here. Null: every block is number 0.
-extern int32_t (*XtrLastkollektivBlockNummer)(Lastkollektiv* collective);
 // For every collective of every active proof (own collectives, then those of its groups) an
-// empty block "#{%010d" / "0 0 0 0 0 0 0 0 0" / "0" / "#}%010d". 0 for a null argument or a
-// missing proof, group or collective; else 1 when the stream shows no error.
+// empty block "#{%010d" / "0 0 0 0 0 0 0 0 0" / "0" / "#}%010d", numbered by the collective-number
+// hook of XtrHooks (slot 41, the number the viewer looks the block up by; 0 without a hook). 0
+// for a null argument or a missing proof, group or collective; else 1 when the stream shows no
+// error.
 int Write_Xtr_Lastkollektiv_Bloecke(FILE* fp, Nachweisliste* list);
 
 #endif

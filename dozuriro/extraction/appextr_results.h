@@ -190,7 +190,8 @@ struct ExtraktionsHooks {
 };
 static_assert(sizeof(ExtraktionsHooks) == 48 * sizeof(void*), "48 slots");
 
-// All slots null at load; filled by the application before each pass.
+// All slots null at load; the application fills the whole table at start-up (the module:
+// Register_Nachweis_Lauf of the shell).
 extern ExtraktionsHooks XtrHooks;
 
 // ---- Default output callbacks --------------------------------------------------------------

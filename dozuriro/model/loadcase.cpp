@@ -208,7 +208,7 @@ void* Proof_Context(const void* context)
 const LoadModelOpsFactory* LoadModelCurrentOpsFactory = &g_module_ops;
 const LoadModelOpsFactory* LoadModelWriteOpsFactory = nullptr;
 const LoadModelOpsFactory NullOpsFactory = {No_Ops, No_Ops, No_Ops, No_Ops};
-LastfallgruppeTypeFct Lastfallgruppe_CalcType_Callback = nullptr;
+LastfallgruppeDienste LastfallgruppeKlassifikation = {nullptr};
 
 void Register_LoadModel_Module_Ops(const LoadModelOpsFactory* module_ops)
 {
@@ -1266,18 +1266,6 @@ int Build_Summe_Staendige_Lasten(Einwirkungsbaum* tree)
 
 // ---- Calculation type ------------------------------------------------------------------------
 
-LastfallgruppeTypeFct Set_Lastfallgruppe_TypeCallback(LastfallgruppeTypeFct callback)
-{
-    LastfallgruppeTypeFct previous = Lastfallgruppe_CalcType_Callback;
-    Lastfallgruppe_CalcType_Callback = callback;
-    return previous;
-}
-
-LastfallgruppeTypeFct Get_Lastfallgruppe_TypeCallback(void)
-{
-    return Lastfallgruppe_CalcType_Callback;
-}
-
 int Get_Lastfall_CalcType(const Lastfall* load_case, const void* context)
 {
     if (!load_case)
@@ -1285,8 +1273,8 @@ int Get_Lastfall_CalcType(const Lastfall* load_case, const void* context)
     Lastfallgruppe* group = load_case->group;
     if (!group)
         return load_case->header.type;
-    if (Lastfallgruppe_CalcType_Callback)
-        return Lastfallgruppe_CalcType_Callback(group, Proof_Context(context)) == 30 ? 56 : 1;
+    if (LastfallgruppeKlassifikation.art)
+        return LastfallgruppeKlassifikation.art(group, Proof_Context(context)) == 30 ? 56 : 1;
     if (group->header.type == 0)
         return 0;
     return group->header.type == 30 ? 56 : 1;
@@ -1308,8 +1296,8 @@ int Get_Lastfallgruppe_Kind(Lastfallgruppe* group, void* proof_context)
 {
     if (!group)
         return 1;
-    if (Lastfallgruppe_CalcType_Callback)
-        return Lastfallgruppe_CalcType_Callback(group, proof_context);
+    if (LastfallgruppeKlassifikation.art)
+        return LastfallgruppeKlassifikation.art(group, proof_context);
     return group->header.type == 30 ? 30 : 1;
 }
 
@@ -1317,8 +1305,8 @@ int Get_Lastfallgruppe_Parent_CalcType(const Lastfallgruppe* group)
 {
     if (!group || !group->parent)
         return 1;
-    if (Lastfallgruppe_CalcType_Callback) {
-        const int kind = Lastfallgruppe_CalcType_Callback(group->parent, nullptr);
+    if (LastfallgruppeKlassifikation.art) {
+        const int kind = LastfallgruppeKlassifikation.art(group->parent, nullptr);
         return kind == 0 ? 0 : (kind == 30 ? 56 : 1);
     }
     return group->parent->header.type == 30 ? 56 : 1;

@@ -313,9 +313,12 @@ int Build_Summe_Staendige_Lasten(Einwirkungsbaum* tree);
 
 // Group classifier: (group, proof context: the Nachweis being computed, or null) -> group kind.
 typedef int (*LastfallgruppeTypeFct)(Lastfallgruppe* group, void* proof_context);
-extern LastfallgruppeTypeFct Lastfallgruppe_CalcType_Callback;
-LastfallgruppeTypeFct Set_Lastfallgruppe_TypeCallback(LastfallgruppeTypeFct callback);
-LastfallgruppeTypeFct Get_Lastfallgruppe_TypeCallback(void);
+// The classifier of the calculation, filled at start-up by the module (Register_Nachweis_Lauf
+// of the shell); null: the kinds follow the group's type alone.
+struct LastfallgruppeDienste {
+    LastfallgruppeTypeFct art;
+};
+extern LastfallgruppeDienste LastfallgruppeKlassifikation;
 
 // Context object: an extremization entry (ExtremierungsEintrag) or null; the callback gets the
 // owner proof of the entry's extremization.

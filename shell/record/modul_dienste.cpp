@@ -1,4 +1,4 @@
-// The module's common exit routine, its exit code, the tendon-input pointer of the section sheets
+// The module's common exit routine, its exit code, the tendon-input table of the section sheets
 // and the trace of the library sheet.
 #include "shell/record/modul_dienste.h"
 
@@ -9,7 +9,7 @@
 
 int ExitCode = 0;
 
-SpanngliedEingabeFct SpanngliedEingabeFkt = nullptr;
+SpanngliedEingabeDienst SpanngliedEingabe = {nullptr};
 
 void Exit_Modul(void) {
     Exit_Prop_Sheets();

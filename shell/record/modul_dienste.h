@@ -12,10 +12,13 @@ extern int ExitCode;
 // Closes the property sheets and the graphics mode and ends the process with ExitCode.
 [[noreturn]] void Exit_Modul(void);
 
-// The cross-section sheets open the tendon-layer sheet through this pointer (null: none); the
-// main loop sets it before it runs.
+// The cross-section sheets open the tendon-layer sheet through this table (null: none); the
+// shell fills it at start-up (Register_Spannglied_Eingabe of input01.h).
 typedef int (*SpanngliedEingabeFct)(BrueckenQuerschnitt* section);
-extern SpanngliedEingabeFct SpanngliedEingabeFkt;
+struct SpanngliedEingabeDienst {
+    SpanngliedEingabeFct oeffnen;
+};
+extern SpanngliedEingabeDienst SpanngliedEingabe;
 
 // Takes a text and does nothing (the library sheet's trace on confirm).
 void Trace_Text(const char* text);

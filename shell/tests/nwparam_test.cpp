@@ -216,6 +216,7 @@ TEST_F(NwParam, FailedReadZeroesTheRecordAndLogsAnError)
     }
 
     // Through the engine's accessor: without a file the request ends the calculation.
+    const ExtraktionsHooks registered = XtrHooks;
     XtrHooks = {};
     XtrHooks.nachweisParameter = Read_Nachweisparameter_Record;
     EXPECT_EXIT(
@@ -233,7 +234,7 @@ TEST_F(NwParam, FailedReadZeroesTheRecordAndLogsAnError)
         },
         testing::ExitedWithCode(42), "");
     EXPECT_NE(std::string::npos, dir.Read("B001nw.erf").find("Nachweisparameter (Punkt 1)"));
-    XtrHooks = {};
+    XtrHooks = registered;
 }
 
 } // namespace

@@ -49,12 +49,12 @@ void Register_Bemessung_Objekt(void)
                          Clear_Failed_Bemessung_Results, Calc_Bewehrungsgrad,
                          Print_Bewehrung_Section,    Print_Gesamtbewehrung,
                          Calc_Eckspannungen};
-    LaufBemessung.info_wert = Get_Bemessung_Info_Wert;
+    LaufBemessung = {Get_Bemessung_Info_Wert};
+    Register_Temperaturprofilspeicher();
 }
 
 int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* list)
 {
-    Register_Temperaturprofilspeicher();
     const int r1 = BemessungTreiber.uniaxial(fall, point, list, 0, Engine_Listing);
     if (r1 < 0) return r1;
     const int r2 = BemessungTreiber.uniaxial(fall, point, list, 1, Engine_Listing);

@@ -42,8 +42,9 @@ const BemessungsFlags* Get_Bemessung_Object_Flags(int point);
 void Reset_Bemessung_Object_Flags(void);
 // The design mode of the point when its table flags are set, else 0.
 int Get_Bemessung_Info_Wert(int point);
-// Hands the engine glue its entries (BemessungEinstieg, bemessung.h) and the run state the design
-// mode of a point (LaufBemessung, laufzustand.h).
+// Hands the engine glue its entries (BemessungEinstieg, bemessung.h), the run state the design
+// mode of a point (LaufBemessung, laufzustand.h) and the fire design the store of temperature
+// fields (Register_Temperaturprofilspeicher).
 void Register_Bemessung_Objekt(void);
 
 // ---- Run callback ------------------------------------------------------------------------------
@@ -66,7 +67,6 @@ extern BemessungsTreiber BemessungTreiber;
 
 // Run callback of one element: a negative driver code as it came (the later drivers and the
 // post-processing are skipped), else the smallest positive code of the three calls, else 0.
-// It first hands the store of temperature fields to the fire design.
 int Calc_Stahlbeton_Bemessung(Bemessungsfall* fall, int point, AbschnittsListe* list);
 
 #endif

@@ -300,5 +300,5 @@ int Copy_Temperaturfeld(Temperaturfeld* d, const Temperaturfeld* s)
 
 void Register_Temperaturprofilspeicher(void)
 {
-    Register_Brand_Profilspeicher(Find_Temperaturprofil, Store_Temperaturprofil);
+    BrandProfilspeicher = {Find_Temperaturprofil, Store_Temperaturprofil};
 }

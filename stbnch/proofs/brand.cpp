@@ -15,7 +15,6 @@
 
 namespace {
 
-BrandProfilspeicher g_speicher = {nullptr, nullptr};
 TemperaturfeldRecord g_feld{};
 
 const double kGleich = 1e-6;  // equality of grid coordinates
@@ -126,7 +125,7 @@ bool Eingabe_Gueltig(const BrandRecord* r)
 // Computes the field into the record (or takes it from the store); the result of the field.
 int Feld_Beschaffen(BrandRecord* r, const Lage& l, double gitterbreite, double flanschhalb)
 {
-    if (g_speicher.finden && g_speicher.finden(r)) return 1;
+    if (BrandProfilspeicher.finden && BrandProfilspeicher.finden(r)) return 1;
     TemperaturfeldRecord& f = g_feld;
     Init_Temperaturfeld_Record(&f);
     f.kind = r->sectionKind == 1 ? TF_RING : r->sectionKind == 2 ? TF_PLATTENBALKEN : TF_RECHTECK;
@@ -174,7 +173,7 @@ int Feld_Beschaffen(BrandRecord* r, const Lage& l, double gitterbreite, double f
     r->field.points = f.points;
     f.points = nullptr;
     f.pointCount = 0;
-    if (g_speicher.speichern) g_speicher.speichern(r);
+    if (BrandProfilspeicher.speichern) BrandProfilspeicher.speichern(r);
     return 1;
 }
 
@@ -366,13 +365,7 @@ void Zellseite(const TemperaturPunkt* p, int n, int k, bool waagrecht, double* l
 
 }  // namespace
 
-void Register_Brand_Profilspeicher(BrandProfilFindenFct finden, BrandProfilSpeichernFct speichern)
-{
-    g_speicher.finden = finden;
-    g_speicher.speichern = speichern;
-}
-
-const BrandProfilspeicher* Get_Brand_Profilspeicher(void) { return &g_speicher; }
+BrandProfilspeicherDienste BrandProfilspeicher = {nullptr, nullptr};
 
 int Calc_Brandbemessung(BrandRecord* r)
 {

@@ -11,17 +11,17 @@
 
 struct PluvenQuerschnitt;
 
-// The store of computed fields lives in a layer above; it hands its two functions in here.
-// find: 1 when a stored field matching the record was copied into it. store: 1 when kept.
+// The store of computed fields lives in a layer above; it fills this table at start-up
+// (Register_Temperaturprofilspeicher of stbem/fire/temperaturprofile.h). find: 1 when a stored
+// field matching the record was copied into it. store: 1 when kept. Null functions: no store;
+// the design then computes the field each time.
 typedef int (*BrandProfilFindenFct)(BrandRecord* record);
 typedef int (*BrandProfilSpeichernFct)(const BrandRecord* record);
-struct BrandProfilspeicher {
+struct BrandProfilspeicherDienste {
     BrandProfilFindenFct finden;
     BrandProfilSpeichernFct speichern;
 };
-// Registers the store (null functions: none; the design then computes the field each time).
-void Register_Brand_Profilspeicher(BrandProfilFindenFct finden, BrandProfilSpeichernFct speichern);
-const BrandProfilspeicher* Get_Brand_Profilspeicher(void);
+extern BrandProfilspeicherDienste BrandProfilspeicher;
 
 // The design of one case; the caller frees the record first and sets field.status to -1.
 // 1 success; 0 no result (bad kind or method, a duration not above 0 or above

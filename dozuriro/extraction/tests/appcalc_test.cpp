@@ -8,6 +8,7 @@
 
 #include "dozuriro/extraction/appcalc.h"
 #include "dozuriro/extraction/appextr_points.h"
+#include "dozuriro/extraction/appextr_results.h"
 #include "juvlib/juv_files.h"
 #include "dozuriro/model/loadnchw.h"
 #include "platform/msvcrt/zw_test_files.h"
@@ -410,10 +411,11 @@ TEST_F(Exchange, CollectiveBlocksAreEmptyAndNumberedByTheHook)
     const std::string zero = "#{0000000000\n0 0 0 0 0 0 0 0 0\n0\n#}0000000000\n";
     EXPECT_EQ(zero + zero + zero, All_Of(out.get()));
 
-    XtrLastkollektivBlockNummer = [](Lastkollektiv* lk) { return lk->header.number - 1; };
+    // The number the viewer looks a block up by (the hook of the result engine).
+    XtrHooks.kollektivBlock = [](Lastkollektiv* lk) { return lk->header.number - 1; };
     File numbered(std::tmpfile());
     ASSERT_EQ(1, Write_Xtr_Lastkollektiv_Bloecke(numbered.get(), p.list));
-    XtrLastkollektivBlockNummer = nullptr;
+    XtrHooks.kollektivBlock = nullptr;
     const std::string text = All_Of(numbered.get());
     EXPECT_EQ(0u, text.find("#{0000000010\n"));
     EXPECT_NE(std::string::npos, text.find("#}0000000030\n"));

@@ -76,7 +76,7 @@ struct LoadModel : testing::Test {
         Set_LoadModel_OpsFactory(nullptr);
         Register_LoadModel_Module_Ops(nullptr);
         Set_LoadModel_Ops_Fallback(nullptr);
-        Set_Lastfallgruppe_TypeCallback(nullptr);
+        LastfallgruppeKlassifikation = {nullptr};
         JUVHeap_Test_Fail_Next_Allocations(0);
         EXPECT_EQ(blocks, JUVHeap_Test_Count()) << "tracked blocks left over";
         g_journal = nullptr;
@@ -455,7 +455,7 @@ TEST_F(LoadModel, CalculationTypeOfALoadCase)
         return answer;
     };
     const LastfallgruppeTypeFct classify_fn = classify;
-    Set_Lastfallgruppe_TypeCallback(classify_fn);
+    LastfallgruppeKlassifikation = {classify_fn};
     int proof = 0;
     Extremierung e{};
     e.owner = reinterpret_cast<Nachweis*>(&proof);
@@ -474,7 +474,7 @@ TEST_F(LoadModel, CalculationTypeOfALoadCase)
     answer = 0;
     EXPECT_EQ(0, Get_Lastfallgruppe_Parent_CalcType(g1000));
     EXPECT_EQ(0, Get_Lastfallgruppe_Kind(g30, &proof));
-    EXPECT_EQ(classify_fn, Set_Lastfallgruppe_TypeCallback(nullptr));
+    LastfallgruppeKlassifikation = {nullptr};
 }
 
 TEST_F(LoadModel, SummaryOfPermanentLoads)

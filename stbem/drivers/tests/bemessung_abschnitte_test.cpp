@@ -130,14 +130,12 @@ TEST_F(Sections, NoCaseNoDesign)
     EXPECT_EQ(0, Calc_Stahlbeton_Bemessung(nullptr, 0, e.List()));
 }
 
-TEST_F(Sections, RunCallbackRegistersTheStoreOfTemperatureFields)
+TEST_F(Sections, RegistrationHandsOverTheStoreOfTemperatureFields)
 {
-    Register_Brand_Profilspeicher(nullptr, nullptr);
-    Element e;
-    Calc_Stahlbeton_Bemessung(nullptr, 0, e.List());
-    EXPECT_EQ(&Find_Temperaturprofil, Get_Brand_Profilspeicher()->finden);
-    EXPECT_EQ(&Store_Temperaturprofil, Get_Brand_Profilspeicher()->speichern);
-    Register_Brand_Profilspeicher(nullptr, nullptr);
+    BrandProfilspeicher = {nullptr, nullptr};
+    Register_Bemessung_Objekt();
+    EXPECT_EQ(&Find_Temperaturprofil, BrandProfilspeicher.finden);
+    EXPECT_EQ(&Store_Temperaturprofil, BrandProfilspeicher.speichern);
 }
 
 TEST_F(Sections, RoundingOfTheLayerAndShearSlots)

@@ -404,7 +404,7 @@ TEST_F(Temperaturprofile, FireDesignStoresAndReusesItsFieldThroughTheRegistratio
     EXPECT_EQ(1, ZW_Count_Calls("Init_Message"));  // one computation
     ASSERT_EQ(a.field.pointCount, b.field.pointCount);
     EXPECT_DOUBLE_EQ(a.temperatureM, b.temperatureM);
-    Register_Brand_Profilspeicher(nullptr, nullptr);
+    BrandProfilspeicher = {nullptr, nullptr};
 }
 
 }  // namespace

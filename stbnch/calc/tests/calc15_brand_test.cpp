@@ -43,7 +43,7 @@ struct Brand15 : ::testing::Test {
     Calc15Kraft kraft{};
     void SetUp() override
     {
-        Register_Brand_Profilspeicher(Finden, nullptr);
+        BrandProfilspeicher = {Finden, nullptr};
         Fill_Test_Materialsatz(&r.Materialien, 2);
         // Rectangle b 30, h 60, axis distances 5, fired from below for 90 min, zone method.
         r.Querschnittstyp = QT_RECHTECK;
@@ -63,7 +63,7 @@ struct Brand15 : ::testing::Test {
     }
     void TearDown() override
     {
-        Register_Brand_Profilspeicher(nullptr, nullptr);
+        BrandProfilspeicher = {nullptr, nullptr};
         Clear_Temperaturfeld(&g_feld);
         for (double*& f : r.Brand_Ergebnisse.feld)
             if (f) JUV_FREE(f), f = nullptr;

@@ -375,10 +375,10 @@ int Finden(BrandRecord* r) { return Copy_Test_Temperaturfeld(g_feld, r); }
 // The 30 x 50 rectangle fired on all four faces lies in the grid unturned: y' = 15 - y,
 // z' = 50 - z (z from the upper edge), grid points every 5 cm.
 struct BrandFeld21 : ::testing::Test {
-    void SetUp() override { Register_Brand_Profilspeicher(Finden, nullptr); }
+    void SetUp() override { BrandProfilspeicher = {Finden, nullptr}; }
     void TearDown() override
     {
-        Register_Brand_Profilspeicher(nullptr, nullptr);
+        BrandProfilspeicher = {nullptr, nullptr};
         Clear_Temperaturfeld(&g_feld);
     }
     static void Feld(const std::function<double(double, double)>& T)

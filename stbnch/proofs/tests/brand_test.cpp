@@ -63,7 +63,7 @@ struct Brand : ::testing::Test {
     {
         Clear_Temperaturfeld(&g_vorrat.feld);
         g_vorrat = Vorrat{};
-        Register_Brand_Profilspeicher(Vorrat_Finden, Vorrat_Speichern);
+        BrandProfilspeicher = {Vorrat_Finden, Vorrat_Speichern};
         Clear_Brand_Ausschluss();
         Neu();
     }
@@ -85,7 +85,7 @@ struct Brand : ::testing::Test {
     {
         Free_Brand_Record(&r);
         Clear_Temperaturfeld(&g_vorrat.feld);
-        Register_Brand_Profilspeicher(nullptr, nullptr);
+        BrandProfilspeicher = {nullptr, nullptr};
     }
     // Rectangle b 30 × h 20 fired on its left face, the field falling linearly from 700 °C at
     // the face to 100 °C at y 30 (grid 7 × 5 at 5 cm).
@@ -258,7 +258,7 @@ TEST_F(Brand, StoredFieldIsReusedAndWithoutAStoreComputedEachTime)
     EXPECT_DOUBLE_EQ(theta, r.temperatureM);
     EXPECT_DOUBLE_EQ(tiefe, r.damagedDepth);
 
-    Register_Brand_Profilspeicher(nullptr, nullptr);
+    BrandProfilspeicher = {nullptr, nullptr};
     ASSERT_EQ(1, Fall());
     ASSERT_EQ(1, Fall());
     EXPECT_EQ(3, ZW_Count_Calls("Init_Message"));
