@@ -1,6 +1,8 @@
-// Reads the include directives of a source: lines joined at a backslash before the newline,
-// comments replaced by a space (string, character and raw string literals kept as they are), then
-// each line that starts with "#" and "include".
+// Reads sources for the checks of the tree. Includes: lines joined at a backslash before the
+// newline, comments replaced by a space (string, character and raw string literals kept as they
+// are), then each line that starts with "#" and "include". printf calls: the text without
+// comments, each call of the family with its arguments split at the commas outside parentheses
+// and literals, the format's literals read for conversions.
 #include "shell/tests/source_reader.h"
 
 #include <algorithm>
