@@ -21,6 +21,7 @@
 #include "dozuriro/model/loadnchw.h"
 #include "shell/modul.h"
 #include "shell/nwmodul.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ double Seconds_Since(std::chrono::steady_clock::time_point start) {
 }
 
 void Row(const char* what, long n, double seconds) {
-    std::printf("| %-48s | %9ld | %9.3f |\n", what, n, seconds);
+    crt_printf("| %-48s | %9ld | %9.3f |\n", what, n, seconds);
 }
 
 // n blocks made, then released in the given order (oldest or newest first).

@@ -12,6 +12,7 @@
 #include "stbnch/proofs/heat.h"
 
 #include "bench/allokationen.h"
+#include "platform/msvcrt/msvcrt.h"
 
 int main(int argc, char** argv)
 {
@@ -46,8 +47,8 @@ int main(int argc, char** argv)
         }
         std::nth_element(ms.begin(), ms.begin() + runs / 2, ms.end());
         const int mitte = (r.pointCount / 2);
-        std::printf("| %3d x %-3d | %6d | %13.4f | %12.2f | %11ld | %9.1f |\n", g[0], g[1],
-                    r.pointCount, r.timeStep, ms[runs / 2], allok, r.points[mitte].temperature);
+        crt_printf("| %3d x %-3d | %6d | %13.4f | %12.2f | %11ld | %9.1f |\n", g[0], g[1],
+                   r.pointCount, r.timeStep, ms[runs / 2], allok, r.points[mitte].temperature);
         Init_Temperaturfeld_Record(&r);
     }
     return 0;

@@ -66,6 +66,7 @@
 #include "dozuriro/section_model/xpluven.h"
 #include "platform/zelkwin/zelkwin.h"
 #include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -145,8 +146,8 @@ void Zeilen_Merken(const NachweisDaten* nd, int element, const AbschnittsListe* 
         g_hash += h;
         ++g_zeilen;
         if (g_status)
-            std::fprintf(g_status, "%d %d %d %d 0x%08x %a\n", (int)code, (int)im_bauteil, i,
-                         (int)aktiv, (unsigned)bits, u);
+            crt_fprintf(g_status, "%d %d %d %d 0x%08x %a\n", (int)code, (int)im_bauteil, i,
+                        (int)aktiv, (unsigned)bits, u);
     }
 }
 
@@ -520,13 +521,13 @@ int Run_Groesse(int elemente, int faelle)
 
     const double produkt = (double)elemente * faelle;
     const double tick_anteil = ticks_lauf > 0 ? 100.0 / (double)ticks_lauf : 0.0;
-    std::printf("%5d %5d %7.0f %8.3f %8.3f %7.1f %8.3f %7.1f %6.1f %5.1f %8ld %7.0f %8ld %4d %8ld "
-                "%8ld %4d  %016" PRIx64 " %7ld%s%s\n",
-                elemente, faelle, produkt, t_eingabe, t_lauf, 1e6 * t_lauf / produkt, t_ganz,
-                1e6 * t_ganz / produkt, tick_anteil * (double)g_mathe.ticks,
-                tick_anteil * (double)g_io.ticks, peak, 1024.0 * peak / produkt, hwm_prozess,
-                g_fenster, saetze / 1024, listing / 1024, meldungen, g_hash, g_zeilen,
-                peak_neu ? "" : "  (peak since start)", ok ? "" : "  FAILED");
+    crt_printf("%5d %5d %7.0f %8.3f %8.3f %7.1f %8.3f %7.1f %6.1f %5.1f %8ld %7.0f %8ld %4d %8ld "
+               "%8ld %4d  %016" PRIx64 " %7ld%s%s\n",
+               elemente, faelle, produkt, t_eingabe, t_lauf, 1e6 * t_lauf / produkt, t_ganz,
+               1e6 * t_ganz / produkt, tick_anteil * (double)g_mathe.ticks,
+               tick_anteil * (double)g_io.ticks, peak, 1024.0 * peak / produkt, hwm_prozess,
+               g_fenster, saetze / 1024, listing / 1024, meldungen, g_hash, g_zeilen,
+               peak_neu ? "" : "  (peak since start)", ok ? "" : "  FAILED");
     std::fflush(stdout);
     return ok ? 0 : 1;
 }

@@ -24,6 +24,7 @@
 #include "dozuriro/section_model/xpluven.h"
 
 #include "bench/allokationen.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ void Zeile(const char* querschnitt, const char* operation, const Messung& m, con
 {
     char iter[16] = "-";
     if (m.iterationen >= 0) std::snprintf(iter, sizeof iter, "%d", m.iterationen);
-    std::printf("| %-14s | %-26s | %9.1f | %5s | %9d | %9d | %7ld | %-58s | %-44s |\n", querschnitt, operation, m.us,
-                iter, m.residuen, m.tangenten, m.allokationen, ergebnis, referenz);
+    crt_printf("| %-14s | %-26s | %9.1f | %5s | %9d | %9d | %7ld | %-58s | %-44s |\n", querschnitt, operation, m.us,
+               iter, m.residuen, m.tangenten, m.allokationen, ergebnis, referenz);
 }
 
 // Depth of the zero-strain line below the top edge z = 0 (cm), from the strains at the top and
@@ -136,7 +137,7 @@ void Bits(const char* was, std::initializer_list<double> werte)
     static const bool an = std::getenv("PLUVEN_BENCH_BITS") != nullptr;
     if (!an) return;
     std::fprintf(stderr, "%s", was);
-    for (const double w : werte) std::fprintf(stderr, " %a", w);
+    for (const double w : werte) crt_fprintf(stderr, " %a", w);
     std::fprintf(stderr, "\n");
 }
 
@@ -160,11 +161,11 @@ void Traglast(Element& e, const char* name, double N, double My, int calls, cons
     if (!ok)
         std::snprintf(text, sizeof text, "no state");
     else if (referenz)
-        std::snprintf(text, sizeof text, "M_Rd %.3f kNm, x %.3f cm (load factor %.5f)", r.lastfaktor * My,
-                      Nulllinie(r.v, NW_Zs(e.inp.querschnitt.werte[0], 1), kRechteckD),
-                      r.lastfaktor);
+        crt_snprintf(text, sizeof text, "M_Rd %.3f kNm, x %.3f cm (load factor %.5f)", r.lastfaktor * My,
+                     Nulllinie(r.v, NW_Zs(e.inp.querschnitt.werte[0], 1), kRechteckD),
+                     r.lastfaktor);
     else
-        std::snprintf(text, sizeof text, "load factor %.4f, M_R = %.1f kNm", r.lastfaktor, r.lastfaktor * My);
+        crt_snprintf(text, sizeof text, "load factor %.4f, M_R = %.1f kNm", r.lastfaktor, r.lastfaktor * My);
     Bits(name, {r.lastfaktor, r.v.alpha, r.v.eps0, r.v.kappa, r.v.lambda, r.r.N, r.r.My, r.r.Mz, r.r.R4, r.residuum});
     Zeile(name, "ultimate moment search", m, text, referenz ? referenz : "");
     Pluven_Release_Querschnitt(q);
@@ -191,11 +192,11 @@ void Spannungen(Element& e, const char* name, double N, double My, int calls, co
         const PluvenResultanten T = {N, My, 0.0, 0.0};
         const PluvenIterationsVorgabe vorgabe = {0.00001, 100, 0};
         Pluven_Solve_Gleichgewicht_Alternativ(q, &T, 1.0, &vorgabe, &g, 0);
-        std::snprintf(text, sizeof text, "x %.3f cm, s_c %.3f, s_s %.3f MN/m2",
-                      Nulllinie(g.v, NW_Zs(nq.werte[2], 1), kRechteckD), beton[0], smax);
+        crt_snprintf(text, sizeof text, "x %.3f cm, s_c %.3f, s_s %.3f MN/m2",
+                     Nulllinie(g.v, NW_Zs(nq.werte[2], 1), kRechteckD), beton[0], smax);
     } else {
-        std::snprintf(text, sizeof text, "concrete %.2f / %.2f, steel %.1f, tendon %.1f MN/m2", beton[0], beton[2], smax,
-                      e.inp.spannstahl.anzahl ? sp[0] : 0.0);
+        crt_snprintf(text, sizeof text, "concrete %.2f / %.2f, steel %.1f, tendon %.1f MN/m2", beton[0], beton[2], smax,
+                     e.inp.spannstahl.anzahl ? sp[0] : 0.0);
     }
     Bits(name, {beton[0], beton[1], beton[2], beton[3], smin, smax, sp[0], sp[1]});
     Zeile(name, "cracked-state stresses", m, text, referenz ? referenz : "");
@@ -208,7 +209,7 @@ void Spannungen(Element& e, const char* name, double N, double My, int calls, co
         Pluven_Solve_Gleichgewicht_Alternativ(q, &T, 1.0, &vorgabe, &g, 0);
         return g.iterationen;
     });
-    std::snprintf(text, sizeof text, "eps0 %.4f, kappa %.4f per mille/m, res %.1e", g.v.eps0, g.v.kappa, g.residuum);
+    crt_snprintf(text, sizeof text, "eps0 %.4f, kappa %.4f per mille/m, res %.1e", g.v.eps0, g.v.kappa, g.residuum);
     Bits(name, {g.v.alpha, g.v.eps0, g.v.kappa, g.v.lambda, g.residuum});
     Zeile(name, "  its equilibrium solve", n, text);
 }

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/msvcrt/msvcrt.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -393,9 +395,9 @@ int main(int argc, char** argv)
                 continue;
             }
             for (int j = 0; j < 3; ++j)
-                std::printf("| %s | %dx | %d | %s | %d | %.2f | %.1f | %016" PRIx64 " |\n", b.c_str(), k,
-                            r.lastfaelle, namen[j], r.lauf[j].rc, r.lauf[j].cpu, r.lauf[j].maxrss / 1024.0,
-                            r.hash[j]);
+                crt_printf("| %s | %dx | %d | %s | %d | %.2f | %.1f | %016" PRIx64 " |\n", b.c_str(), k,
+                           r.lastfaelle, namen[j], r.lauf[j].rc, r.lauf[j].cpu, r.lauf[j].maxrss / 1024.0,
+                           r.hash[j]);
             std::fflush(stdout);
         }
     return fehler ? 1 : 0;

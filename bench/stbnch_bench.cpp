@@ -23,6 +23,7 @@
 #include "stbnch/section/traglast.h"
 
 #include "bench/allokationen.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ Messung Miss(int calls, F f)
 void Zeile(const char* operation, const Messung& m, const char* ergebnis,
            const char* section = "rectangle")
 {
-    std::printf("| %-14s | %-26s | %9.1f | %9ld | %7.2f | %-44s |\n", section, operation, m.us,
-                m.auswertungen, m.allokationen, ergebnis);
+    crt_printf("| %-14s | %-26s | %9.1f | %9ld | %7.2f | %-44s |\n", section, operation, m.us,
+               m.auswertungen, m.allokationen, ergebnis);
 }
 
 }  // namespace
@@ -91,39 +92,39 @@ int main(int argc, char** argv)
     double l = 0, t = 0, b = 0;
     int r = 0;
     Messung z = Miss(calls, [&] { r = Calc_Traglastfaktor(&q, areas, depths, 2, -300.0, 150.0, 0, &l, &t, &b); });
-    std::snprintf(text, sizeof text, "N -300, M 150: %d, lambda %.4f, %.3f / %.3f", r, l, t * 1000, b * 1000);
+    crt_snprintf(text, sizeof text, "N -300, M 150: %d, lambda %.4f, %.3f / %.3f", r, l, t * 1000, b * 1000);
     Zeile("ultimate load factor", z, text);
     z = Miss(calls, [&] { r = Calc_Traglastfaktor(&q, areas, depths, 2, 0.0, 150.0, 0, &l, &t, &b); });
-    std::snprintf(text, sizeof text, "M 150: %d, MRd %.2f kNm", r, 150.0 * l);
+    crt_snprintf(text, sizeof text, "M 150: %d, MRd %.2f kNm", r, 150.0 * l);
     Zeile("  pure bending", z, text);
     z = Miss(calls, [&] { r = Calc_Dehnungszustand(&q, areas, depths, 2, -300.0, 150.0, 0, &t, &b); });
-    std::snprintf(text, sizeof text, "N -300, M 150: %d, %.4f / %.4f", r, t * 1000, b * 1000);
+    crt_snprintf(text, sizeof text, "N -300, M 150: %d, %.4f / %.4f", r, t * 1000, b * 1000);
     Zeile("strain state for N, M", z, text);
     z = Miss(calls, [&] { r = Iterate_Dehnungszustand(&q, areas, depths, 2, -300.0, 150.0, 0, &t, &b); });
-    std::snprintf(text, sizeof text, "N -300, M 150: %d, %.4f / %.4f", r, t * 1000, b * 1000);
+    crt_snprintf(text, sizeof text, "N -300, M 150: %d, %.4f / %.4f", r, t * 1000, b * 1000);
     Zeile("  step-wise fallback", z, text);
 
     BemessungsErgebnis e;
     QuerschnittKontext w;
     z = Miss(calls, [&] { w = q; r = Calc_Biegebemessung(&w, -300.0, 250.0, 0.0, 0, &e); });
-    std::snprintf(text, sizeof text, "N -300, M 250: %d, As %.2f / %.2f cm2", r, e.flaeche1 * 1e4,
-                  e.flaeche2 * 1e4);
+    crt_snprintf(text, sizeof text, "N -300, M 250: %d, As %.2f / %.2f cm2", r, e.flaeche1 * 1e4,
+                 e.flaeche2 * 1e4);
     Zeile("bending design, 2 layers", z, text);
     z = Miss(calls, [&] { w = q; r = Calc_Biegebemessung(&w, -300.0, 250.0, 0.0, 1, &e); });
-    std::snprintf(text, sizeof text, "N -300, M 250: %d, As %.2f + %.2f cm2", r, e.flaeche1 * 1e4,
-                  e.flaeche2 * 1e4);
+    crt_snprintf(text, sizeof text, "N -300, M 250: %d, As %.2f + %.2f cm2", r, e.flaeche1 * 1e4,
+                 e.flaeche2 * 1e4);
     Zeile("  symmetric layers", z, text);
     // T-beam: web 30 cm, height 70 cm, flange 120 × 15 cm.
     QuerschnittKontext tb;
     Init_QuerschnittKontext(&tb);
     Setup_QuerschnittKontext(&tb, 1, 70, 30, 15, 120, 0, 0, 5, 5, 25, &m);
     z = Miss(calls, [&] { w = tb; r = Calc_Biegebemessung(&w, 0.0, 600.0, 0.0, 0, &e); });
-    std::snprintf(text, sizeof text, "M 600: %d, As %.2f / %.2f cm2", r, e.flaeche1 * 1e4,
-                  e.flaeche2 * 1e4);
+    crt_snprintf(text, sizeof text, "M 600: %d, As %.2f / %.2f cm2", r, e.flaeche1 * 1e4,
+                 e.flaeche2 * 1e4);
     Zeile("bending design, 2 layers", z, text, "T-beam");
     z = Miss(calls, [&] { w = tb; r = Calc_Biegebemessung(&w, 0.0, 600.0, 0.0, 1, &e); });
-    std::snprintf(text, sizeof text, "M 600: %d, As %.2f + %.2f cm2", r, e.flaeche1 * 1e4,
-                  e.flaeche2 * 1e4);
+    crt_snprintf(text, sizeof text, "M 600: %d, As %.2f + %.2f cm2", r, e.flaeche1 * 1e4,
+                 e.flaeche2 * 1e4);
     Zeile("  symmetric layers", z, text, "T-beam");
 
     // Biaxial design of the rectangle with four corner groups under My 150, Mz 80 kNm.
@@ -147,8 +148,8 @@ int main(int argc, char** argv)
     k21[0].w[0] = 1.0, k21[0].w[2] = 150.0, k21[0].w[3] = 80.0;
     z = Miss(calls, [&] { r = Calc_21_Nachweise(&r21, nullptr, 0); });
     const double* As21 = r21.Ergebnisse[0].As;
-    std::snprintf(text, sizeof text, "My 150, Mz 80: %d, As %.2f %.2f %.2f %.2f cm2", r, As21[0], As21[1], As21[2],
-                  As21[3]);
+    crt_snprintf(text, sizeof text, "My 150, Mz 80: %d, As %.2f %.2f %.2f %.2f cm2", r, As21[0], As21[1], As21[2],
+                 As21[3]);
     Zeile("biaxial design, 4 groups", z, text);
     Free_Calc21_Schnittgroessen(&r21.Schnittgroessen);
     Free_Calc21_Ergebnisse(&r21.Ergebnisse);

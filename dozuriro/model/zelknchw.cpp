@@ -12,7 +12,7 @@
 #include "juvlib/juv_heap.h"
 #include "dozuriro/model/loadnchw.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "nachweise/nachweise.h"
+#include "nachweise/proof_editor/nchw_io.h"
 #include "dozuriro/model/nchwdata.h"
 #include "dozuriro/model/nwgnzelk.h"
 #include "itools/tool_message.h"

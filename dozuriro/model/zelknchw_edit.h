@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "nachweise/nachweise.h"
+#include "nachweise/actions/einwirk_io.h"
+#include "nachweise/proof_editor/nchw_io.h"
 
 struct Einwirkung;
 struct Einwirkungsbaum;

@@ -14,6 +14,7 @@
 
 #include "itools/tool_message.h"
 #include "platform/zelkwin/zw_test.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -394,12 +395,12 @@ TEST_F(ZavGrafik, FormatLevelAndMirror) {
     ZavPlotMirror m = {};
     m.line = [](double x1, double y1, double x2, double y2) {
         char b[100];
-        std::snprintf(b, sizeof b, "line %g %g %g %g", x1, y1, x2, y2);
+        crt_snprintf(b, sizeof b, "line %g %g %g %g", x1, y1, x2, y2);
         calls.push_back(b);
     };
     m.text = [](int kind, double x, double y, int, int, const char* t) {
         char b[100];
-        std::snprintf(b, sizeof b, "text %d %g %g %s", kind, x, y, t);
+        crt_snprintf(b, sizeof b, "text %d %g %g %s", kind, x, y, t);
         calls.push_back(b);
     };
     m.group_begin = [] { calls.push_back("open"); };

@@ -9,6 +9,7 @@
 #include "itools/tests/zav_capture.h"
 #include "itools/zav_grafik.h"
 #include "itools/zav_text.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ TEST_F(ZavHeadings, GraphicsLayout) {
     for (double x : {0.0, 0.28}) {
         char buf[200];
         for (int k = 0; k < 4; k++) {
-            std::snprintf(buf, sizeof buf, " 2 %f %f \xAE" "1.\xAF\n", x + (k & 1) * 0.01,
-                          0.1 + (k >> 1) * 0.01);
+            crt_snprintf(buf, sizeof buf, " 2 %f %f \xAE" "1.\xAF\n", x + (k & 1) * 0.01,
+                         0.1 + (k >> 1) * 0.01);
             items += buf;
         }
     }

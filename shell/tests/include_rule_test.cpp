@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 #include "juv_test_paths.h"
+#include "shell/tests/source_reader.h"
 
 namespace {
 
@@ -16,6 +16,15 @@ namespace fs = std::filesystem;
 bool Is_Public(const std::string& header) {
     return header == "zelkwin.h" || header == "zelkgrft.h" || header == "msvcrt.h" ||
            header == "cp850.h";
+}
+
+// The includes of a file that may name a header of the tree: every quoted one and the angle ones
+// that name a file from the root.
+std::vector<IncludeZeile> Project_Includes(const fs::path& root, const fs::path& file) {
+    std::vector<IncludeZeile> out;
+    for (const IncludeZeile& inc : Includes_Of_File(file))
+        if (!inc.angle || fs::is_regular_file(root / inc.header)) out.push_back(inc);
+    return out;
 }
 
 }  // namespace
@@ -42,15 +51,11 @@ TEST(IncludeRule, SystemFilesIncludeOnlyThePublicPlatformHeaders) {
                 e.path().string().find("/testing/") != std::string::npos)
                 continue;
             ++files;
-            std::ifstream in(e.path());
-            std::string line;
-            while (std::getline(in, line)) {
-                if (line.compare(0, 10, "#include \"") != 0) continue;
-                const std::string header = line.substr(10, line.find('"', 10) - 10);
-                EXPECT_EQ(header.find("../"), std::string::npos) << e.path() << ": " << line;
-                const std::string base = fs::path(header).filename().string();
+            for (const IncludeZeile& inc : Project_Includes(root, e.path())) {
+                EXPECT_EQ(inc.header.find("../"), std::string::npos) << e.path() << ":" << inc.line;
+                const std::string base = fs::path(inc.header).filename().string();
                 for (const std::string& h : internal)
-                    EXPECT_NE(base, h) << e.path() << ": " << line;
+                    EXPECT_NE(base, h) << e.path() << ":" << inc.line << ": " << inc.header;
             }
         }
     }
@@ -78,13 +83,9 @@ TEST(IncludeRule, NoFolderBeneathTheShellIncludesAShellHeader) {
             const std::string ext = e.path().extension().string();
             if (ext != ".cpp" && ext != ".h") continue;
             ++files;
-            std::ifstream in(e.path());
-            std::string line;
-            while (std::getline(in, line)) {
-                if (line.compare(0, 10, "#include \"") != 0) continue;
-                const std::string header = line.substr(10, line.find('"', 10) - 10);
-                const std::string base = fs::path(header).filename().string();
-                EXPECT_EQ(shell_headers.count(base), 0u) << e.path() << ": " << line;
+            for (const IncludeZeile& inc : Project_Includes(root, e.path())) {
+                const std::string base = fs::path(inc.header).filename().string();
+                EXPECT_EQ(shell_headers.count(base), 0u) << e.path() << ":" << inc.line << ": " << inc.header;
             }
         }
     }

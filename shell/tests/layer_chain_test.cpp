@@ -1,12 +1,13 @@
 // The libraries form a chain: no file of the product code includes a header of a library above
-// its own, and no library or test program of the CMake files links one above its own. A library is
+// its own, no library or test program of the CMake files links one above its own, and each
+// library's DEPS name the libraries its product files include, no more and no fewer. A library is
 // the folder whose CMakeLists.txt names it in juv_library, with its sub-folders that have no
 // library of their own: the sub-folders of bridge/, dozuriro/, nachweise/ and stbnch/ (the rooms)
 // are libraries beneath their folder's own, shell/record/ and bridge/materials/vspg2/ libraries
 // low in the chain inside folders high in it. Every include names its header's path from the root
-// (the generated juv_test_paths.h aside), so the header's library is read from the include itself;
-// a header of a tests/ or testing/ folder is no product header, and a test includes nothing above
-// its own library either.
+// (the generated juv_test_paths.h aside), so the header's library is read from the include itself,
+// in whatever form the directive is written (source_reader.h); a header of a tests/ or testing/
+// folder is no product header, and a test includes nothing above its own library either.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <vector>
 #include "juv_test_paths.h"
 #include "platform/msvcrt/zw_test_files.h"
+#include "shell/tests/source_reader.h"
 
 namespace {
 
@@ -104,15 +106,18 @@ std::vector<std::string> Scan(const fs::path& root) {
     return files;
 }
 
-// The quoted includes of a file.
-std::vector<std::string> Includes_Of(const fs::path& file) {
+// The includes of a file that name a file of the tree: every quoted one (a quoted include that
+// names no file from the root goes to problems) and the angle ones that name a file from the root
+// (the others are the system's and the packages' headers).
+std::vector<std::string> Includes_Of(const fs::path& root, const std::string& rel,
+                                     std::vector<std::string>* problems) {
     std::vector<std::string> out;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t p = line.find_first_not_of(" \t");
-        if (p == std::string::npos || line.compare(p, 10, "#include \"") != 0) continue;
-        out.push_back(line.substr(p + 10, line.find('"', p + 10) - p - 10));
+    for (const IncludeZeile& inc : Includes_Of_File(root / rel)) {
+        if (inc.header == "juv_test_paths.h") continue;  // generated into the test program's build folder
+        const bool in_tree = inc.header.find("./") == std::string::npos && fs::is_regular_file(root / inc.header);
+        if (in_tree) out.push_back(inc.header);
+        else if (!inc.angle)
+            problems->push_back(rel + ": #include \"" + inc.header + "\" names no header from the root");
     }
     return out;
 }
@@ -138,12 +143,7 @@ std::vector<Edge> Upward_Includes(const fs::path& root, std::vector<std::string>
             problems->push_back(rel + ": folder of no library in the chain");
             continue;
         }
-        for (const std::string& inc : Includes_Of(root / rel)) {
-            if (inc == "juv_test_paths.h") continue;  // generated into the test program's build folder
-            if (inc.find("./") != std::string::npos || !fs::is_regular_file(root / inc)) {
-                problems->push_back(rel + ": #include \"" + inc + "\" names no header from the root");
-                continue;
-            }
+        for (const std::string& inc : Includes_Of(root, rel, problems)) {
             if (!checked) continue;
             if (Is_Test_File(inc)) {
                 if (product) problems->push_back(rel + ": includes the test header " + inc);
@@ -227,6 +227,59 @@ std::vector<Link> Upward_Links(const fs::path& root) {
     return up;
 }
 
+// Where each library's DEPS differ from the libraries its product files include (directly, its
+// own aside), one text per difference, naming the CMake file. A library whose folder holds no
+// product file of its own (a folder of rooms) names its rooms: the libraries of the folders right
+// inside its own. Names outside the chain (packages) are no part of it.
+std::vector<std::string> Deps_Differences(const fs::path& root) {
+    const auto folders = Library_Folders(root);
+    std::map<std::string, std::string> folder_of;
+    for (const auto& f : folders) folder_of[f.second] = f.first;
+    // Library -> included library -> the first file and header that show it.
+    std::map<std::string, std::map<std::string, std::string>> included;
+    std::set<std::string> with_files;
+    std::vector<std::string> ignored, files = Scan(root);
+    std::sort(files.begin(), files.end());
+    for (const std::string& rel : files) {
+        if (Is_Test_File(rel) || rel.compare(0, 6, "bench/") == 0) continue;
+        const std::string lib = Library_Of(folders, rel);
+        if (lib.empty()) continue;
+        with_files.insert(lib);
+        for (const std::string& inc : Includes_Of(root, rel, &ignored)) {
+            const std::string target = Library_Of(folders, inc);
+            if (target.empty() || target == lib || Is_Test_File(inc)) continue;
+            included[lib].emplace(target, rel + " includes " + inc);
+        }
+    }
+    std::vector<std::string> out;
+    for (const auto& f : folders) {
+        const std::string cmake = (f.first.empty() ? "" : f.first + "/") + "CMakeLists.txt";
+        const std::string& lib = f.second;
+        std::map<std::string, std::string> want = included[lib];
+        if (!with_files.count(lib)) {
+            want.clear();
+            for (const auto& room : folders)
+                if (!room.first.empty() && fs::path(room.first).parent_path().generic_string() == f.first)
+                    want.emplace(room.second, "a room of it");
+        }
+        std::set<std::string> named;
+        for (const auto& words : Commands_Of(root / cmake)) {
+            if (words.size() < 2 || words[0] != "juv_library" || words[1] != lib) continue;
+            auto it = std::find(words.begin(), words.end(), "DEPS");
+            for (; it != words.end(); ++it)
+                if (Level_Of(*it) >= 0) named.insert(*it);
+        }
+        for (const std::string& n : named)
+            if (!want.count(n))
+                out.push_back(cmake + ": " + lib + " names " + n + " in DEPS, which " +
+                              (with_files.count(lib) ? "none of its files includes" : "is no room of it"));
+        for (const auto& w : want)
+            if (!named.count(w.first))
+                out.push_back(cmake + ": " + lib + " does not name " + w.first + " in DEPS (" + w.second + ")");
+    }
+    return out;
+}
+
 // A small tree for the checks themselves, in a folder of its own.
 struct SmallTree {
     TempDir tmp;
@@ -301,6 +354,8 @@ TEST(LayerChain, AnAddedUpwardIncludeIsNamedWithItsFileAndHeader) {
          "brnach02.h", "bridge_proofs", "juvlib"},
         {"bridge/options/br_optionen.cpp", "#include \"bridge/proofs/brnach02.h\"\n", "brnach02.h",
          "bridge_proofs", "bridge_options"},
+        {"bridge/options/br_optionen.cpp", "/* late */ #  include\t<bridge/proofs/brnach02.h>\n",
+         "brnach02.h", "bridge_proofs", "bridge_options"},
         {"bridge/proofs/brnach03.cpp", "#include \"bridge/bridge_dienste.h\"\n", "bridge_dienste.h",
          "bridge", "bridge_proofs"},
         {"bridge/materials/vspg2/vspg2.cpp", "#include \"bridge/options/br_optionen.h\"\n",
@@ -388,4 +443,78 @@ TEST(LayerChain, AnAddedUpwardLinkIsNamedWithItsCMakeFile) {
     EXPECT_EQ(up[2].library, "bridge");
     EXPECT_EQ(up[3].cmake_file, "nad/CMakeLists.txt");
     EXPECT_EQ(up[3].library, "nachweise");
+}
+
+TEST(LayerChain, EachLibrarysDepsNameTheLibrariesItsFilesInclude) {
+    for (const std::string& d : Deps_Differences(JUV_SOURCE_ROOT)) ADD_FAILURE() << d;
+}
+
+// The check of the DEPS on a small tree: a DEPS entry that no file includes, an umbrella named for
+// the room that is included, an include of any form whose library DEPS leaves out, and a folder of
+// rooms that leaves a room out or names another library are named with the CMake file; the tree
+// as it was passes. Tests and testing/ helpers include what they like.
+TEST(LayerChain, ADepsEntryOfNoIncludeAndAnIncludeOutsideTheDepsAreNamed) {
+    const SmallTree tree;
+    tree.Write("juvlib/CMakeLists.txt", "juv_library(juvlib)\n");
+    tree.Write("juvlib/juv_heap.h", "#pragma once\n");
+    tree.Write("itools/CMakeLists.txt", "juv_library(itools DEPS juvlib PNG::PNG)\n");
+    tree.Write("itools/txt_blocks.h", "# include <juvlib/juv_heap.h>\n#include <vector>\n");
+    tree.Write("itools/tests/blocks_test.cpp", "#include \"nad/nad.h\"\n");
+    tree.Write("nad/CMakeLists.txt", "juv_library(nad DEPS itools)  # annex blocks\n");
+    tree.Write("nad/nad.h", "#pragma once\n");
+    tree.Write("nad/nad.cpp", "/* blocks */ #include \"itools/txt_blocks.h\"\n// #include \"juvlib/juv_heap.h\"\n");
+    tree.Write("dozuriro/CMakeLists.txt", "add_subdirectory(model)\nadd_subdirectory(extraction)\n"
+                                          "juv_library(dozuriro DEPS dozuriro_extraction dozuriro_model)\n");
+    tree.Write("dozuriro/model/CMakeLists.txt", "juv_library(dozuriro_model DEPS nad)\n");
+    tree.Write("dozuriro/model/loadcase.h", "#include \"nad/nad.h\"\n");
+    tree.Write("dozuriro/extraction/CMakeLists.txt",
+               "juv_library(dozuriro_extraction\n            DEPS dozuriro_model nad)\n");
+    tree.Write("dozuriro/extraction/dz_engine.cpp",
+               "#include \"dozuriro/model/loadcase.h\"\n#\tinclude\t\"nad/nad.h\"\n");
+    tree.Write("dozuriro/testing/fixture.h", "#include \"itools/txt_blocks.h\"\n");
+    tree.Write("bridge/CMakeLists.txt", "add_subdirectory(options)\njuv_library(bridge DEPS bridge_options)\n");
+    tree.Write("bridge/bridge_dienste.h", "#include \"bridge/options/br_optionen.h\"\n");
+    tree.Write("bridge/options/CMakeLists.txt", "juv_library(bridge_options DEPS dozuriro_model)\n");
+    tree.Write("bridge/options/br_optionen.h", "#include \"dozuriro/model/loadcase.h\"\n");
+    EXPECT_EQ(Deps_Differences(tree.dir), std::vector<std::string>{});
+
+    const struct {
+        const char *cmake, *text;
+        std::vector<std::string> named;
+    } kFaults[] = {
+        {"bridge/options/CMakeLists.txt", "juv_library(bridge_options DEPS dozuriro_model nad)\n",
+         {"bridge/options/CMakeLists.txt: bridge_options names nad in DEPS, which none of its files "
+          "includes"}},
+        {"bridge/options/CMakeLists.txt", "juv_library(bridge_options DEPS dozuriro)\n",
+         {"bridge/options/CMakeLists.txt: bridge_options names dozuriro in DEPS, which none of its "
+          "files includes",
+          "bridge/options/CMakeLists.txt: bridge_options does not name dozuriro_model in DEPS "
+          "(bridge/options/br_optionen.h includes dozuriro/model/loadcase.h)"}},
+        {"nad/CMakeLists.txt", "juv_library(nad)\n",
+         {"nad/CMakeLists.txt: nad does not name itools in DEPS (nad/nad.cpp includes "
+          "itools/txt_blocks.h)"}},
+        {"itools/CMakeLists.txt", "juv_library(itools DEPS PNG::PNG)\n",
+         {"itools/CMakeLists.txt: itools does not name juvlib in DEPS (itools/txt_blocks.h includes "
+          "juvlib/juv_heap.h)"}},
+        {"dozuriro/extraction/CMakeLists.txt", "juv_library(dozuriro_extraction DEPS dozuriro_model)\n",
+         {"dozuriro/extraction/CMakeLists.txt: dozuriro_extraction does not name nad in DEPS "
+          "(dozuriro/extraction/dz_engine.cpp includes nad/nad.h)"}},
+        {"dozuriro/CMakeLists.txt", "juv_library(dozuriro DEPS dozuriro_model)\n",
+         {"dozuriro/CMakeLists.txt: dozuriro does not name dozuriro_extraction in DEPS (a room of it)"}},
+        {"dozuriro/CMakeLists.txt", "juv_library(dozuriro DEPS dozuriro_extraction dozuriro_model nad)\n",
+         {"dozuriro/CMakeLists.txt: dozuriro names nad in DEPS, which is no room of it"}},
+    };
+    for (const auto& c : kFaults) {
+        SCOPED_TRACE(c.text);
+        std::ifstream in(tree.dir / c.cmake);
+        const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        tree.Write(c.cmake, c.text);
+        auto found = Deps_Differences(tree.dir);
+        std::sort(found.begin(), found.end());
+        auto named = c.named;
+        std::sort(named.begin(), named.end());
+        EXPECT_EQ(found, named);
+        tree.Write(c.cmake, before);
+    }
+    EXPECT_EQ(Deps_Differences(tree.dir), std::vector<std::string>{});
 }

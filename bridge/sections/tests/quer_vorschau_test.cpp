@@ -17,6 +17,7 @@
 #include "itools/zav_legend.h"
 #include "platform/msvcrt/zw_test_files.h"
 #include "platform/zelkwin/zw_log.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -429,7 +430,7 @@ TEST_F(Vorschau, BoxGirderHalvesTablesAndPointTable)
     const std::string rest = t.substr(body, t.find("#END_OF_TEXT", body) - body);
     EXPECT_EQ(Anzahl(rest, "\n"), 2 + 36);
     char first[64];
-    std::snprintf(first, sizeof first, "    1%10.1f%10.1f\n", y[0], z[0]);
+    crt_snprintf(first, sizeof first, "    1%10.1f%10.1f\n", y[0], z[0]);
     EXPECT_NE(rest.find(first), std::string::npos);
     // Reinforcement rows: layers 10 .. 27 (numbers 11 .. 28) without layer 20 (number 21).
     const size_t r = t.find(" Pos.   ");

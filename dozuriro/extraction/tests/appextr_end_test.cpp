@@ -12,6 +12,7 @@
 #include "dozuriro/model/loadnchw.h"
 #include "dozuriro/model/nchwdata.h"
 #include "platform/msvcrt/zw_test_files.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -166,14 +167,14 @@ int Kopf(int point, NachweisDaten*, Nachweis*, void*, int)
 int Werte(int, NachweisDaten*, Nachweis*, void*, int, int flag, int n1, const double* minimum,
           const double* maximum, int d1, const double*, const double*, ExtrInfoGrid*)
 {
-    std::fprintf(ErgebnisListing, "werte %d %d %d %g %g\n", flag, n1, d1, minimum[0],
-                 maximum[0]);
+    crt_fprintf(ErgebnisListing, "werte %d %d %d %g %g\n", flag, n1, d1, minimum[0],
+                maximum[0]);
     return 1;
 }
 
 int Ende(int point, const ErgebnisMatrix* values, Nachweis*, ExtrInfoGrid*)
 {
-    std::fprintf(NachweisListing, "ende %d %g\n", point, values->werte[0]);
+    crt_fprintf(NachweisListing, "ende %d %g\n", point, values->werte[0]);
     return 1;
 }
 

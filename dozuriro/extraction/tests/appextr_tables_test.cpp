@@ -10,6 +10,7 @@
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/loadnchw.h"
 #include "platform/msvcrt/zw_test_files.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int Kopf(FILE* fp, void*) { return std::fputs("KOPF\n", fp) >= 0; }
 int Kein_Kopf(FILE*, void*) { return 0; }
 int Zeile(FILE* fp, void*, int32_t id, const char* name, double* values)
 {
-    std::fprintf(fp, "%d %s %g\n", id, name, values[0]);
+    crt_fprintf(fp, "%d %s %g\n", id, name, values[0]);
     g_rows.push_back(name);
     return static_cast<int>(g_rows.size()) < g_row_limit ? 1 : 0;
 }

@@ -9,6 +9,8 @@
 #include "juvlib/juv_heap_test.h"
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/loadnchw.h"
+#include "nachweise/proof_editor/nchw_records.h"
+#include "nachweise/proof_editor/nchw_typ.h"
 #include "nad/nad_registry.h"
 #include "dozuriro/model/zelknchw.h"
 #include "dozuriro/model/zelknchw_edit.h"

@@ -24,6 +24,7 @@
 #include "bridge/sections/br_quer_edit.h"
 #include "platform/msvcrt/cp850.h"
 #include "juv_test_paths.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ std::string Ansicht_Wechsel(int von, int nach)
 std::string Zahl(double v, int stellen = 1)
 {
     char b[64];
-    std::snprintf(b, sizeof b, "%.*f", stellen, v);
+    crt_snprintf(b, sizeof b, "%.*f", stellen, v);
     return b;
 }
 

@@ -24,6 +24,7 @@
 #include "stbem/drivers/tests/driver_fixtures.h"
 #include "stbem/drivers/tests/parameter_hook.h"
 #include "platform/msvcrt/zw_test_files.h"
+#include "platform/msvcrt/msvcrt.h"
 
 #define MK "\xCE"
 
@@ -539,10 +540,10 @@ TEST_F(DriverListing, OldCodesRaiseTheMomentAtAZeroCrossing)
         EXPECT_NEAR(f.M_schub, k.w[2], 1e-12) << f.M;
         EXPECT_EQ(f.zeile ? 1.0 : 0.0, k.w[5]) << f.M;
         char zeile[128];
-        std::snprintf(zeile, sizeof zeile,
-                      "   Momentennulldurchgang - Fehlstelle: das Biegemoment wurde vergrößert auf "
-                      "%.2f kNm !\n",
-                      f.M_schub);
+        crt_snprintf(zeile, sizeof zeile,
+                     "   Momentennulldurchgang - Fehlstelle: das Biegemoment wurde vergrößert auf "
+                     "%.2f kNm !\n",
+                     f.M_schub);
         EXPECT_EQ(f.zeile, Detail().find(zeile) != std::string::npos) << Detail();
         // Bits 0x1 and 0x2; τ 0.5 in slot 19, τ0 in 20, asbQ 2.5 in 16, θ 45° of old codes.
         EXPECT_EQ(0x3u, e.Flags(0));
@@ -872,11 +873,11 @@ TEST_F(DriverListing, StressProofOfARectangleInStateTwo)
     EXPECT_NEAR(122.04, su, 0.3) << zeile;
     EXPECT_NEAR(-6.73, sc, 0.05) << zeile;
     char erwartet[256];
-    std::snprintf(erwartet, sizeof erwartet,
-                  "   aus Eingangsbew.:    \xCC" MK "\\s0o" MK "r = %.2f MN/m" MK "/2" MK "r,  \xCC" MK
-                  "\\s0u" MK "r = %.2f MN/m" MK "/2" MK "r,  \xCC" MK "\\c0" MK "r = %.2f MN/m" MK "/2" MK
-                  "r\n",
-                  Zahl_Nach(zeile, "\xCC" MK "\\s0o" MK "r = "), su, sc);
+    crt_snprintf(erwartet, sizeof erwartet,
+                 "   aus Eingangsbew.:    \xCC" MK "\\s0o" MK "r = %.2f MN/m" MK "/2" MK "r,  \xCC" MK
+                 "\\s0u" MK "r = %.2f MN/m" MK "/2" MK "r,  \xCC" MK "\\c0" MK "r = %.2f MN/m" MK "/2" MK
+                 "r\n",
+                 Zahl_Nach(zeile, "\xCC" MK "\\s0o" MK "r = "), su, sc);
     EXPECT_EQ(erwartet, zeile);
     EXPECT_NE(std::string::npos, d.find("  " MK "bGebrauchsfähigkeitsnachweis:" MK "r\n")) << d;
     EXPECT_NE(std::string::npos,

@@ -27,6 +27,7 @@
 #include "stbem/drivers/tests/parameter_hook.h"
 #include "dozuriro/section_model/xpluven.h"
 #include "platform/msvcrt/zw_test_files.h"
+#include "platform/msvcrt/msvcrt.h"
 
 #define MK "\xCE"
 
@@ -432,7 +433,7 @@ TEST_F(Brand21, HotDesignLinesOfAPolygonSection)
     for (int g = 1; g <= 13; ++g) {
         liste += g == 7 || g == 13 ? "\n   " : (g > 1 ? ", " : "");
         char item[64];
-        std::snprintf(item, sizeof item, " ¥" MK "\\sV%d" MK "r = %.1f00ë", g, 0.1 * g);
+        crt_snprintf(item, sizeof item, " ¥" MK "\\sV%d" MK "r = %.1f00ë", g, 0.1 * g);
         liste += item;
         std::snprintf(item, sizeof item, "%sA" MK "\\s,\xB0%d" MK "r = %d.00 cm" MK "/2" MK "r", g > 1 ? ",  " : "",
                       g, g);

@@ -21,6 +21,7 @@
 #include "nad/nad_ec69.h"
 #include "stbem/drivers/tests/parameter_hook.h"
 #include "platform/msvcrt/zw_test_files.h"
+#include "platform/msvcrt/msvcrt.h"
 
 #define MK "\xCE"
 
@@ -824,7 +825,7 @@ TEST(Vordehnung, ThirteenGroupsBreakAfterTheSixthAndTwelfth)
     for (int i = 0; i < 13; ++i) {
         if (i == 6 || i == 12) want += "\n  ";
         else if (i > 0) want += ", ";
-        std::snprintf(item, sizeof item, " ¥" MK "\\sV%d" MK "r = %.3fë", i + 1, 0.5 * (i + 1));
+        crt_snprintf(item, sizeof item, " ¥" MK "\\sV%d" MK "r = %.3fë", i + 1, 0.5 * (i + 1));
         want += item;
     }
     want += "\n";

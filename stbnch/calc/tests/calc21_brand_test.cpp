@@ -22,6 +22,7 @@
 #include "material/stbmat.h"
 #include "stbnch/testing/stbnch_testhilfen.h"
 #include "platform/msvcrt/zw_test_files.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void Linie_Test(FILE* f, double w, double h, double spare, const PluvenSpannungs
                 double e0, double e1)
 {
     char zeile[160];
-    std::snprintf(zeile, sizeof zeile, "%s %g %g %g %g %g\n", name, w, h, spare, e0, e1);
+    crt_snprintf(zeile, sizeof zeile, "%s %g %g %g %g %g\n", name, w, h, spare, e0, e1);
     std::fputs(zeile, f);
     g_aufrufe += zeile;
     const double e[3] = {-5.0, -25.0, 25.0};

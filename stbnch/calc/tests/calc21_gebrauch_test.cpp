@@ -17,6 +17,7 @@
 #include "material/stbmat.h"
 #include "material/stbmat_gesetze.h"
 #include "platform/msvcrt/zw_test_files.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -346,7 +347,7 @@ void Plot_Test(FILE* f, double w, double h, double spare, const PluvenSpannungsd
                double e0, double e1)
 {
     char zeile[160];
-    std::snprintf(zeile, sizeof zeile, "%s %g %g %g %g %g %g\n", name, w, h, spare, e0, e1, l->par.betaD);
+    crt_snprintf(zeile, sizeof zeile, "%s %g %g %g %g %g %g\n", name, w, h, spare, e0, e1, l->par.betaD);
     std::fputs(zeile, f);
     g_plots += zeile;
 }
