@@ -29,6 +29,7 @@
 #include "shell/nwmodul.h"
 #include "shell/nwparam.h"
 #include "platform/zelkgrft/zelkgrft.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 namespace {
 
@@ -111,7 +112,10 @@ int Begin_Kombination_Tabelle(int point, NachweisDaten* nd, Nachweis*, void*, in
     if (!flags || !flags->tabellen) return 1;
     if (nd) {
         const int t = nd->code;
-        if (Im_Bereich(t, 301, 399) || Im_Bereich(t, 501, 599) || t == 998 || t == 999) return 1;
+        if (Im_Bereich(t, NACHWEISCODES_MODUL_VON, NACHWEISCODES_MODUL_BIS) ||
+            Im_Bereich(t, NACHWEISCODES_MODUL_EC_VON, NACHWEISCODES_MODUL_EC_BIS) || t == 998 ||
+            t == NACHWEISCODE_FREI)
+            return 1;
     }
     ZAV_setFlags(ErgebnisListing, 256);
     crt_fprintf(ErgebnisListing, "\n#SHOWTABLE\n0 1 1\n \xCE" "b\xCE" "_Nachweis der "
@@ -129,7 +133,8 @@ int Write_Nachweis_Kopf(int point, NachweisDaten* nd, Nachweis* proof, void* u, 
     const char* name = proof && proof->header.name ? proof->header.name : "";
     crt_fprintf(NachweisListing, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n",
                 proof ? proof->header.number : 0, name);
-    if (nd && (Im_Bereich(nd->code, 301, 399) || Im_Bereich(nd->code, 501, 599)))
+    if (nd && (Im_Bereich(nd->code, NACHWEISCODES_MODUL_VON, NACHWEISCODES_MODUL_BIS) ||
+               Im_Bereich(nd->code, NACHWEISCODES_MODUL_EC_VON, NACHWEISCODES_MODUL_EC_BIS)))
         Print_Bruecke_Nachweis_Note(point, nd, proof, u, x);
     crt_fprintf(NachweisListing, "#END_OF_TEXT\n");
     return 1;
@@ -247,7 +252,8 @@ int Set_Nachweis_Teilsicherheiten(NachweisDaten* nd, Nachweis* proof, void* user
         } else if (t == 212) {
             Read_NAD_Faktoren();
             f1 = NadFaktoren[1], f2 = NadFaktoren[3], zwei = true;
-        } else if (Im_Bereich(t, 301, 399) || Im_Bereich(t, 531, 599)) {
+        } else if (Im_Bereich(t, NACHWEISCODES_MODUL_VON, NACHWEISCODES_MODUL_BIS) ||
+                   Im_Bereich(t, NWCODE_EC_BIEGUNG_STAENDIG, NACHWEISCODES_MODUL_EC_BIS)) {
             f1 = 1.0, f2 = 1.0, zwei = true;
         }
         nd->reals[0] = f1;

@@ -15,6 +15,7 @@
 #include "shell/modul.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "nachweise/nachweise.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 int GroessteLastfallNummer = 0;
 
@@ -268,7 +269,10 @@ struct Eintrag {
 // B + 1 .. B + 5) under the proof code e.
 void Spannglied_Eintraege(int e, int B, int brueckentyp, const Eintrag& x, std::vector<Eintrag>& out) {
     auto add = [&](int j) { out.push_back(Eintrag{B + j, {x.f[0], x.f[1], x.f[2], x.f[3]}}); };
-    if (In(e, {301, 331, 332, 333, 531, 532, 533})) {
+    if (In(e, {NWCODE_4227_BIEGEBRUCH, NWCODE_FB_BIEGUNG_STAENDIG,
+               NWCODE_FB_BIEGUNG_AUSSERGEWOEHNLICH, NWCODE_FB_BIEGUNG_ERDBEBEN,
+               NWCODE_EC_BIEGUNG_STAENDIG,
+               NWCODE_EC_BIEGUNG_AUSSERGEWOEHNLICH, NWCODE_EC_BIEGUNG_ERDBEBEN})) {
         if (brueckentyp == 4 || brueckentyp == 5) {
             add(1);
             add(2);
@@ -276,21 +280,30 @@ void Spannglied_Eintraege(int e, int B, int brueckentyp, const Eintrag& x, std::
             add(4);
             add(5);
         }
-    } else if (In(e, {341, 364, 541, 564, 1002})) {
+    } else if (In(e, {NWCODE_FB_ROBUSTHEIT, NWCODE_FB_SPANNSTAHL, NWCODE_EC_ROBUSTHEIT,
+                      NWCODE_EC_SPANNSTAHL, 1002})) {
         add(1);
         add(2);
-    } else if (In(e, {311, 316, 317, 350, 351, 352, 353, 355, 380, 550, 551, 552, 553, 555, 574,
-                      1004}) ||
-               In_Range(e, 322, 324) || In_Range(e, 336, 338) || In_Range(e, 361, 363) ||
-               In_Range(e, 371, 373) || In_Range(e, 536, 538) || In_Range(e, 561, 563) ||
-               In_Range(e, 571, 573)) {
+    } else if (In(e, {NWCODE_4227_RISS, NWCODE_4227_HAUPTZUG_GEBRAUCH, NWCODE_4227_HAUPTZUG_BRUCH,
+                      NWCODE_FB_RANDSPANNUNGEN, NWCODE_FB_RISS_A, NWCODE_FB_RISS_B,
+                      NWCODE_FB_RISS_C, NWCODE_FB_RISS_E, NWCODE_FB_HAUPTZUG,
+                      NWCODE_EC_RANDSPANNUNGEN, NWCODE_EC_RISS, NWCODE_EC_RISS_B,
+                      NWCODE_EC_RISS_C, NWCODE_EC_RISS_E, 574, 1004}) ||
+               In_Range(e, NWCODE_4227_BETON_II, NWCODE_4227_BETON_IV) ||
+               In_Range(e, NWCODE_FB_QUERKRAFT_STAENDIG, NWCODE_FB_QUERKRAFT_ERDBEBEN) ||
+               In_Range(e, NWCODE_FB_SPANNUNGEN_SELTEN, NWCODE_FB_BETONSTAHL) ||
+               In_Range(e, NWCODE_FB_DEKOMPRESSION_A, NWCODE_FB_DEKOMPRESSION_C) ||
+               In_Range(e, NWCODE_EC_QUERKRAFT_STAENDIG, NWCODE_EC_QUERKRAFT_ERDBEBEN) ||
+               In_Range(e, NWCODE_EC_SPANNUNGEN_SELTEN, NWCODE_EC_BETONSTAHL) ||
+               In_Range(e, NWCODE_EC_DEKOMPRESSION_I, NWCODE_EC_DEKOMPRESSION_III)) {
         add(4);
         add(5);
-    } else if (In(e, {321, 360, 560, 1003})) {
+    } else if (In(e, {NWCODE_4227_BETON_I, NWCODE_FB_SPANNUNGEN_BAU, NWCODE_EC_SPANNUNGEN_BAU,
+                      1003})) {
         add(3);
-    } else if (In(e, {342, 542})) {
+    } else if (In(e, {NWCODE_FB_ERMUEDUNG_VEREINFACHT, NWCODE_EC_ERMUEDUNG_VEREINFACHT})) {
         add(4);
-    } else if (In(e, {343, 543})) {
+    } else if (In(e, {NWCODE_FB_ERMUEDUNG_SCHWINGBREITEN, NWCODE_EC_ERMUEDUNG_SCHWINGBREITEN})) {
         out.push_back(Eintrag{B + 4, {1.0, 1.0, 0.9, 0.9}});
         out.push_back(Eintrag{B + 1, {1.0, 1.0, x.f[2] - 0.9, x.f[3] - 0.9}});
     } else {
@@ -365,8 +378,8 @@ int Write_Nachweise_Eingabe(FILE* fp, int switch1, int switch2) {
     Eingabe in = Build_Eingabe();
     GroessteLastfallNummer = in.M;
     if (in.K > 0) Write_Kriech_Nachweise(fp);
-    Move_To_Front(350);
-    Move_To_Front(550);
+    Move_To_Front(NWCODE_FB_RANDSPANNUNGEN);
+    Move_To_Front(NWCODE_EC_RANDSPANNUNGEN);
     NachweisEingabeSchreiberTabelle writers = NachweisEingabeSchreiberStandard;
     if (in.K > 0) writers.schreiber[0] = Write_Extremierung_Spannkraft;
     struct Aktuell {
@@ -381,7 +394,7 @@ int Write_Extremierung_Spannkraft(FILE* fp, NachweisKnoten* proof, void* rule, i
     const ExtremierungsKnoten* x = static_cast<const ExtremierungsKnoten*>(rule);
     if (!fp || !proof || !x) return 0;
     const int code = Get_Nachweis_Typnummer(proof);
-    const int e = code == 999 ? 1000 + proof->unterNummer : code;
+    const int e = code == NACHWEISCODE_FREI ? 1000 + proof->unterNummer : code;
     Eingabe own;
     if (!g_nachweisEingabe) own = Build_Eingabe();
     Eingabe& in = g_nachweisEingabe ? *g_nachweisEingabe : own;

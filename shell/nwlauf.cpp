@@ -41,6 +41,7 @@
 #include "zelklib/zelk_workmem.h"
 #include "dozuriro/model/zelknchw.h"
 #include "dozuriro/model/zelknchw_edit.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 // ---- Run state -------------------------------------------------------------------------------
 
@@ -103,8 +104,20 @@ int32_t Standard_Akkumulieren(int32_t, NachweisDaten*, int32_t, const double*, d
 }
 
 // Proof class of each bridge record 1..13 (record 0 takes every other class).
-const int kRecordClass[NW_BRUECKEN_GRUPPEN] = {0,   331, 336, 341, 342, 350, 351,
-                                               361, 364, 371, 380, 316, 317, 321};
+const int kRecordClass[NW_BRUECKEN_GRUPPEN] = {0,
+                                               NWCODE_FB_BIEGUNG_STAENDIG,
+                                               NWCODE_FB_QUERKRAFT_STAENDIG,
+                                               NWCODE_FB_ROBUSTHEIT,
+                                               NWCODE_FB_ERMUEDUNG_VEREINFACHT,
+                                               NWCODE_FB_RANDSPANNUNGEN,
+                                               NWCODE_FB_RISS_A,
+                                               NWCODE_FB_SPANNUNGEN_SELTEN,
+                                               NWCODE_FB_SPANNSTAHL,
+                                               NWCODE_FB_DEKOMPRESSION_A,
+                                               NWCODE_FB_HAUPTZUG,
+                                               NWCODE_4227_HAUPTZUG_GEBRAUCH,
+                                               NWCODE_4227_HAUPTZUG_BRUCH,
+                                               NWCODE_4227_BETON_I};
 
 int g_laeufe_gebaut = 0;
 
@@ -144,13 +157,14 @@ NachweisGruppenLauf* Get_NachweisGruppenLauf(int32_t code) {
         }
         g_laeufe_gebaut = 1;
     }
-    if ((code >= 301 && code <= 399) || (code >= 531 && code <= 599)) {
+    if ((code >= NACHWEISCODES_MODUL_VON && code <= NACHWEISCODES_MODUL_BIS) ||
+        (code >= NWCODE_EC_BIEGUNG_STAENDIG && code <= NACHWEISCODES_MODUL_EC_BIS)) {
         int klasse = Get_Nachweistyp_Class(code);
         for (int i = 1; i < NW_BRUECKEN_GRUPPEN; ++i)
             if (kRecordClass[i] == klasse) return &NachweisGruppenLaeufe[i];
         return &NachweisGruppenLaeufe[0];
     }
-    return code == 999 ? &LaufParametersatz : &LaufStandard;
+    return code == NACHWEISCODE_FREI ? &LaufParametersatz : &LaufStandard;
 }
 
 unsigned int Get_Nachweis_Familienbits(int t) {
@@ -160,9 +174,9 @@ unsigned int Get_Nachweis_Familienbits(int t) {
     if (t >= 31 && t <= 39) return t == 39 ? 0x20000010u : 0x10000010u;
     if (t >= 901 && t <= 910) return (t == 903 || t == 904) ? 0x20000040u : 0x10000040u;
     if (t >= 991 && t <= 999) return t == 998 ? 0x20000100u : 0x10000100u;
-    if (t >= 301 && t <= 330) return 0x10000001u;
-    if (t >= 331 && t <= 399) return 0x10000002u;
-    if (t >= 531 && t <= 599) return 0x10002000u;
+    if (t >= NACHWEISCODES_MODUL_VON && t < NWCODE_FB_BIEGUNG_STAENDIG) return 0x10000001u;
+    if (t >= NWCODE_FB_BIEGUNG_STAENDIG && t <= NACHWEISCODES_MODUL_BIS) return 0x10000002u;
+    if (t >= NWCODE_EC_BIEGUNG_STAENDIG && t <= NACHWEISCODES_MODUL_EC_BIS) return 0x10002000u;
     return 0x40000000u;
 }
 

@@ -67,20 +67,22 @@ int Paare(int klasse, bool kasten, Paar* out)
     int n = 0;
     auto add = [&](int s, int e) { out[n++] = {s, e}; };
     switch (klasse) {
-    case 317: add(AUSNUTZUNG_ASBQ, 8), add(AUSNUTZUNG_ASBT, 9); break;
-    case 331:
+    case NWCODE_4227_HAUPTZUG_BRUCH: add(AUSNUTZUNG_ASBQ, 8), add(AUSNUTZUNG_ASBT, 9); break;
+    case NWCODE_FB_BIEGUNG_STAENDIG:
         if (kasten) {
             add(AUSNUTZUNG_KASTEN1, 1), add(AUSNUTZUNG_KASTEN2, 2);
         } else {
             for (int k = 0; k < 6; ++k) add(AUSNUTZUNG_AS1 + k, 1 + k);
         }
         break;
-    case 336: add(AUSNUTZUNG_AST, 5), add(AUSNUTZUNG_ASBQ, 3), add(AUSNUTZUNG_ASBT, 4); break;
-    case 341:
+    case NWCODE_FB_QUERKRAFT_STAENDIG:
+        add(AUSNUTZUNG_AST, 5), add(AUSNUTZUNG_ASBQ, 3), add(AUSNUTZUNG_ASBT, 4);
+        break;
+    case NWCODE_FB_ROBUSTHEIT:
         if (kasten) add(AUSNUTZUNG_KASTEN1, 5), add(AUSNUTZUNG_KASTEN2, 6);
         else add(AUSNUTZUNG_AS1, 5), add(AUSNUTZUNG_AS1 + 1, 6);
         break;
-    case 351:
+    case NWCODE_FB_RISS_A:
         for (int k = 0; k < 6; ++k) add(AUSNUTZUNG_AS1 + k, 1 + k);
         break;
     default: break;
@@ -260,7 +262,8 @@ int32_t Update_Bruecke_Ausnutzung(int32_t mode, NachweisDaten* nd, int32_t eleme
             c = v;
             if (grid) Copy_Nachweis_ExtrInfo(source, grid, element, slot);
             if (slot == AUSNUTZUNG_U) Note_Massgebend(absolut, nd);
-            if (slot == AUSNUTZUNG_ASBQ && klasse == 336 && kasten && !Get_Bruecke_Schub_Stegsumme(absolut))
+            if (slot == AUSNUTZUNG_ASBQ && klasse == NWCODE_FB_QUERKRAFT_STAENDIG && kasten &&
+                !Get_Bruecke_Schub_Stegsumme(absolut))
                 g_stegsumme.push_back(absolut);
         } else if (v < 0.0) {
             c = v;

@@ -23,6 +23,7 @@
 #include "bridge/proofs/qeltnchw_intern.h"
 #include "itools/tool_strings.h"
 #include "platform/zelkwin/zelkwin.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 namespace {
 
@@ -57,42 +58,42 @@ struct Regelzeile {
 };
 
 const Regelzeile kRegeln[] = {
-    {301, " %sNach DIN 4227, 11\n", 0},
-    {311, " %sNach DIN 4227-1/A1\n", 0},
-    {316, " %sNach DIN 4227, 12.2 (1)\n", 0},
-    {317, " %sNach DIN 4227, 12.3\n", 0},
-    {331, " %sNach Fb102, 4.3.1, Ständige und vorübergehende Situation gemäß 2.3.2.2 (101)P a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 1},
-    {531, " %sNach EC2 6.1, Ständige und vorübergehende Situation gemäß EC0 6.4.3.2 (6.10) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 3},
-    {332, " %sNach Fb102, 4.3.1, Außergewöhnliche Situation gemäß 2.3.2.2 (101)P b), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
-    {532, " %sNach EC2 6.1, Außergewöhnliche Situation gemäß EC0 6.4.3.3 (6.11b) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 4},
-    {333, " %sNach Fb102, 4.3.1, Erdbeben gemäß 2.3.2.2 (101)P c), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
-    {533, " %sNach EC2 6.1, Erdbeben gemäß EC0 6.4.3.4 (6.12b) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 5},
-    {336, " %sNach Fb102, 4.3.2 u. 4.3.3, Ständige und vorüberg. Situation gemäß 2.3.2.2 (101)P, mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 1},
-    {536, " %sNach EC2 6.2, Ständige und vorübergehende Situation gemäß EC0 6.4.3.2 (6.10) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 3},
-    {337, " %sNach Fb102, 4.3.2 u. 4.3.3, Außergewöhnliche Situation gemäß 2.3.2.2 (101)P, mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
-    {338, " %sNach Fb102, 4.3.2 u. 4.3.3, Erdbeben gemäß 2.3.2.2 (101)P c), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
-    {341, " %sNach Fb102, 4.3.1.3 (107) und Gl. (4.184)\n", 0},
-    {541, " %sNach EC2, 6.1 (109) und Gl. (6.101a)\n", 0},
-    {342, " %sNach Fb102, 4.3.7.5 (101), vereinfachter Nachweis für Beton, Beton- und Spannstahl in der häufigen Einwirkungskombination\n", 0},
-    {343, " %sNach Fb102, 4.3.7.5 (102),  Nachweis mit schadensäquivalenten Schwingbreiten für Beton- und Spannstahl mit Lastmodell 3\n", 0},
-    {543, " %sNach EC2, 6.8.5,  Nachweis mit schadensäquivalenten Schwingbreiten für Beton- und Spannstahl mit Lastmodell 3\n", 0},
-    {350, " %sNach Fb102, 4.4.2.2 (3)*P und 4.4.1.1(5)\n", 0},
-    {550, " %sNach EC2, Spannungen unter der seltenen EK (charakteristisch) in Zustand I\n", 0},
-    {351, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
-    {352, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
-    {353, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
-    {354, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
-    {355, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
-    {551, " %sNach EC2, 7.3.1 (105) und 7.3.2 (102)\n", 0},
-    {360, " %sNach Fb102, 4.4.1.1 (102)P im Bauzustand mit 1,0 x P\n", 0},
-    {361, " %sNach Fb102, 4.4.1.1 (103)P unter nicht häufiger Einwirkungskombination mit 1,0 x P\n", 0},
-    {561, " %sNach EC2, 7.2 unter seltener Einwirkungskombination mit 1,0 x P\n", 0},
-    {362, " %sNach Fb102, 4.4.1.1 (104)*P unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
-    {562, " %sNach EC2, 7.2 (3) unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
-    {364, " %sNach Fb102, 4.4.1.4 (104)*P unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
-    {564, " %sNach EC2 7.2 (5) unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
-    {571, " %sNach EC2, NA Deutschland, Tabellen 7.101DE und 7.102DE\n", 0},
-    {380, " %sNach ARS Nr. 11/2003 Abs. (16) unter häufiger Einwirkungskombination mit 1,0 x P\n", 0},
+    {NWCODE_4227_BIEGEBRUCH, " %sNach DIN 4227, 11\n", 0},
+    {NWCODE_4227_RISS, " %sNach DIN 4227-1/A1\n", 0},
+    {NWCODE_4227_HAUPTZUG_GEBRAUCH, " %sNach DIN 4227, 12.2 (1)\n", 0},
+    {NWCODE_4227_HAUPTZUG_BRUCH, " %sNach DIN 4227, 12.3\n", 0},
+    {NWCODE_FB_BIEGUNG_STAENDIG, " %sNach Fb102, 4.3.1, Ständige und vorübergehende Situation gemäß 2.3.2.2 (101)P a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 1},
+    {NWCODE_EC_BIEGUNG_STAENDIG, " %sNach EC2 6.1, Ständige und vorübergehende Situation gemäß EC0 6.4.3.2 (6.10) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 3},
+    {NWCODE_FB_BIEGUNG_AUSSERGEWOEHNLICH, " %sNach Fb102, 4.3.1, Außergewöhnliche Situation gemäß 2.3.2.2 (101)P b), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
+    {NWCODE_EC_BIEGUNG_AUSSERGEWOEHNLICH, " %sNach EC2 6.1, Außergewöhnliche Situation gemäß EC0 6.4.3.3 (6.11b) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 4},
+    {NWCODE_FB_BIEGUNG_ERDBEBEN, " %sNach Fb102, 4.3.1, Erdbeben gemäß 2.3.2.2 (101)P c), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
+    {NWCODE_EC_BIEGUNG_ERDBEBEN, " %sNach EC2 6.1, Erdbeben gemäß EC0 6.4.3.4 (6.12b) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 5},
+    {NWCODE_FB_QUERKRAFT_STAENDIG, " %sNach Fb102, 4.3.2 u. 4.3.3, Ständige und vorüberg. Situation gemäß 2.3.2.2 (101)P, mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 1},
+    {NWCODE_EC_QUERKRAFT_STAENDIG, " %sNach EC2 6.2, Ständige und vorübergehende Situation gemäß EC0 6.4.3.2 (6.10) a), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 3},
+    {NWCODE_FB_QUERKRAFT_AUSSERGEWOEHNLICH, " %sNach Fb102, 4.3.2 u. 4.3.3, Außergewöhnliche Situation gemäß 2.3.2.2 (101)P, mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
+    {NWCODE_FB_QUERKRAFT_ERDBEBEN, " %sNach Fb102, 4.3.2 u. 4.3.3, Erdbeben gemäß 2.3.2.2 (101)P c), mit %s╬\\c╬r = %.2lf und %s╬\\s╬r = %.2lf\n", 2},
+    {NWCODE_FB_ROBUSTHEIT, " %sNach Fb102, 4.3.1.3 (107) und Gl. (4.184)\n", 0},
+    {NWCODE_EC_ROBUSTHEIT, " %sNach EC2, 6.1 (109) und Gl. (6.101a)\n", 0},
+    {NWCODE_FB_ERMUEDUNG_VEREINFACHT, " %sNach Fb102, 4.3.7.5 (101), vereinfachter Nachweis für Beton, Beton- und Spannstahl in der häufigen Einwirkungskombination\n", 0},
+    {NWCODE_FB_ERMUEDUNG_SCHWINGBREITEN, " %sNach Fb102, 4.3.7.5 (102),  Nachweis mit schadensäquivalenten Schwingbreiten für Beton- und Spannstahl mit Lastmodell 3\n", 0},
+    {NWCODE_EC_ERMUEDUNG_SCHWINGBREITEN, " %sNach EC2, 6.8.5,  Nachweis mit schadensäquivalenten Schwingbreiten für Beton- und Spannstahl mit Lastmodell 3\n", 0},
+    {NWCODE_FB_RANDSPANNUNGEN, " %sNach Fb102, 4.4.2.2 (3)*P und 4.4.1.1(5)\n", 0},
+    {NWCODE_EC_RANDSPANNUNGEN, " %sNach EC2, Spannungen unter der seltenen EK (charakteristisch) in Zustand I\n", 0},
+    {NWCODE_FB_RISS_A, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
+    {NWCODE_FB_RISS_B, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
+    {NWCODE_FB_RISS_C, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
+    {NWCODE_FB_RISS_D, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
+    {NWCODE_FB_RISS_E, " %sNach Fb102, 4.4.2.2 und 4.4.2.4\n", 0},
+    {NWCODE_EC_RISS, " %sNach EC2, 7.3.1 (105) und 7.3.2 (102)\n", 0},
+    {NWCODE_FB_SPANNUNGEN_BAU, " %sNach Fb102, 4.4.1.1 (102)P im Bauzustand mit 1,0 x P\n", 0},
+    {NWCODE_FB_SPANNUNGEN_SELTEN, " %sNach Fb102, 4.4.1.1 (103)P unter nicht häufiger Einwirkungskombination mit 1,0 x P\n", 0},
+    {NWCODE_EC_SPANNUNGEN_SELTEN, " %sNach EC2, 7.2 unter seltener Einwirkungskombination mit 1,0 x P\n", 0},
+    {NWCODE_FB_SPANNUNGEN_QUASI, " %sNach Fb102, 4.4.1.1 (104)*P unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
+    {NWCODE_EC_SPANNUNGEN_QUASI, " %sNach EC2, 7.2 (3) unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
+    {NWCODE_FB_SPANNSTAHL, " %sNach Fb102, 4.4.1.4 (104)*P unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
+    {NWCODE_EC_SPANNSTAHL, " %sNach EC2 7.2 (5) unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n", 0},
+    {NWCODE_EC_DEKOMPRESSION_I, " %sNach EC2, NA Deutschland, Tabellen 7.101DE und 7.102DE\n", 0},
+    {NWCODE_FB_HAUPTZUG, " %sNach ARS Nr. 11/2003 Abs. (16) unter häufiger Einwirkungskombination mit 1,0 x P\n", 0},
 };
 
 // Index of the annex situations: persistent 0, seismic 2, accidental 3.
@@ -219,13 +220,13 @@ int Print_Bruecke_Nachweis_Regel(int element, NachweisDaten* nd)
     FILE* fp = NachweisListing;
     const int code = nd->code;
     const int p0 = nd->ints && nd->nInts > 0 ? nd->ints[0] : 0;
-    if (code >= 371 && code <= 373) {
+    if (code >= NWCODE_FB_DEKOMPRESSION_A && code <= NWCODE_FB_DEKOMPRESSION_C) {
         Print_To_Stream(fp, p0 == 2 ? " %sNach Fb102, 4.4.2.1 (107)P und Tabelle 4.118\n"
                                     : " %sNach Fb102, 4.4.2.1 (106)P und Tabelle 4.118\n",
                         EinrueckungZwei);
         return 1;
     }
-    if (code == 542) {
+    if (code == NWCODE_EC_ERMUEDUNG_VEREINFACHT) {
         const bool haeufig = g_nad_ec2 && g_nad_ec2->Basis != 0;
         Print_To_Stream(fp, haeufig ? " %sNach EC2, 6.8.7, vereinfachter Nachweis für Beton in der häufigen Einwirkungskombination\n"
                                     : " %sNach EC2, 6.8.7, vereinfachter Nachweis für Beton in der Einwirkungskombination gem. DIN 1991-2, 4.6.2\n",
@@ -343,8 +344,10 @@ int Check_Bruecke_Node_Kind(Lastfallgruppe* folder, void* proof)
     // fatigue proofs included: their rows take one member each, and the ranges span both.
     case 9:
     case 10: return 30;
-    case 17: return c == 399 ? 1 : 30;
-    case 100000: return c == 343 || c == 543 ? 1 : 30;
+    case 17: return c == NWCODE_KRIECHEN ? 1 : 30;
+    case 100000:
+        return (c == NWCODE_FB_ERMUEDUNG_SCHWINGBREITEN ||
+                c == NWCODE_EC_ERMUEDUNG_SCHWINGBREITEN) ? 1 : 30;
     case 11:
     case 14:
     case 109:

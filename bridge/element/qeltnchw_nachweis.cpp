@@ -683,7 +683,7 @@ void Regel_398(Lauf& l, Abschnitt& a, int)
     const float* reals = Get_Bruecke_Parameter(l.element);
     ks.winkel = reals ? reals[PARAM_WINKEL] : 0.0;
     for (int k = 0; k < 4; ++k) ks.sigma[k] = w[ZEILE_SIGMA1 + k];
-    Write_Br_Record(l.code == 398 ? 2 : 3, &ks, (int)sizeof ks, l.absolut);
+    Write_Br_Record(l.code == NWCODE_KRIECHEN_G1 ? 2 : 3, &ks, (int)sizeof ks, l.absolut);
 }
 
 typedef void (*Regel)(Lauf& l, Abschnitt& a, int pass);

@@ -9,6 +9,7 @@
 #include "nad/nad_registry.h"
 #include "itools/tool_strings.h"
 #include "platform/zelkgrft/zelkgrft.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 namespace {
 
@@ -257,7 +258,7 @@ void Print_Nachweis_Randspannungen_Selten(FILE* fp, int level, RandspannungsErge
         Print_To_Stream(fp, " %s Rand %s liegt dem Spannstahl am nächsten\n, ", BR_FOLGERUNG,
                         Rand_Name(sp));
     }
-    Print_Zustand_Row(fp, 350, e->f_ctm, e->sigma_max);
+    Print_Zustand_Row(fp, NWCODE_FB_RANDSPANNUNGEN, e->f_ctm, e->sigma_max);
     Eck_Kopf(fp, "max");
     const RandspannungsZeile* rows = e->rows;
     const double f = e->f_ctm;
@@ -316,30 +317,30 @@ void Zul_Spannungen(FILE* fp, int code, double t, int level, Spannungsberechnung
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, " 0 1 %d\n", zustand ? 1 : 0);
     switch (code) {
-    case 360:
+    case NWCODE_FB_SPANNUNGEN_BAU:
         if (zustand)
             Print_To_Stream(fp, " Betondruckspannung im Bauzustand mit 0,6 x f╬\\ck╬r(t = %.1lf d)╬r = %.1lf MN/m╬/2╬r,  f╬\\ck╬r(t) = f╬\\cm╬r(t) - 8 MN/m╬/2╬r (EC2 3.1.2 (5))\n",
                         t, l_c);
         break;
-    case 560:
+    case NWCODE_EC_SPANNUNGEN_BAU:
         if (!zustand)
             Print_To_Stream(fp, " Betondruckspannung im Bauzustand in Zustand II mit %.2lf x f╬\\c╬r(t = %.1lf d)╬r = %.1lf MN/m╬/2╬r\n",
                             nad->K1_Spannung, t, l_c);
         break;
-    case 361:
+    case NWCODE_FB_SPANNUNGEN_SELTEN:
         if (zustand)
             Print_To_Stream(fp, " Betondruck- u. Betonstahlspannungen mit 0,6 x f╬\\ck╬r = %.1lf MN/m╬/2╬r,  ╬b0,8 x f╬\\yk╬r = %.1lf MN/m╬/2╬r\n",
                         l_c, l_s);
         break;
-    case 362:
+    case NWCODE_FB_SPANNUNGEN_QUASI:
         if (zustand)
             Print_To_Stream(fp, " Betondruckspg. (K+S wesentl.) mit 0,45 x f╬\\ck╬r = %.1lf MN/m╬/2╬r\n", l_c);
         break;
-    case 561:
+    case NWCODE_EC_SPANNUNGEN_SELTEN:
         Print_To_Stream(fp, " Betondruck- u. Betonstahlspannungen in Zustand II mit %.2lf x f╬\\ck╬r = %.1lf MN/m╬/2╬r,  ╬b%.2lf x f╬\\yk╬r = %.1lf MN/m╬/2╬r\n",
                         nad->K1_Spannung, l_c, nad->K3_Spannung, l_s);
         break;
-    case 562:
+    case NWCODE_EC_SPANNUNGEN_QUASI:
         Print_To_Stream(fp, " Betondruckspg. (K+S linear) in Zustand II mit %.2lf x f╬\\ck╬r = %.1lf MN/m╬/2╬r\n",
                         nad->K2_Spannung, l_c);
         break;
@@ -347,7 +348,8 @@ void Zul_Spannungen(FILE* fp, int code, double t, int level, Spannungsberechnung
         break;
     }
     if (zustand && r) Print_Zustand_Row(fp, code, r->f_ctm, r->sigma_max);
-    const bool stahl = code == 561 || (zustand && code == 361);
+    const bool stahl =
+        code == NWCODE_EC_SPANNUNGEN_SELTEN || (zustand && code == NWCODE_FB_SPANNUNGEN_SELTEN);
     const char* s = BR_SIGMA;
     if (stahl) {
         Print_To_Stream(fp, " 1 1 -1 -1 4\n 8.0 39.5 55.5 76.5\n");
@@ -355,7 +357,7 @@ void Zul_Spannungen(FILE* fp, int code, double t, int level, Spannungsberechnung
                         s, s, s, s, s, s, s);
         Print_To_Stream(fp, "           MN/m╬/2╬r   MN/m╬/2╬r   MN/m╬/2╬r   MN/m╬/2╬r      MN/m╬/2╬r            MN/m╬/2╬r       -       MN/m╬/2╬r      -   \n");
     } else {
-        Eck_Kopf(fp, !zustand && code == 350 ? "max" : "min");
+        Eck_Kopf(fp, !zustand && code == NWCODE_FB_RANDSPANNUNGEN ? "max" : "min");
     }
     const SpannungsnachweisZeile2* rows = e->rows;
     Br_Zeilen_Nach_Level(
@@ -461,7 +463,7 @@ void Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, zustand ? " 0 1 1\n" : " 0 1 0\n");
     Print_To_Stream(fp, " Nachweis der zulässigen Spannstahlspannungen\n");
-    if (zustand && r) Print_Zustand_Row(fp, 364, r->f_ctm, r->sigma_max);
+    if (zustand && r) Print_Zustand_Row(fp, NWCODE_FB_SPANNSTAHL, r->f_ctm, r->sigma_max);
     const char* s = BR_SIGMA;
     Print_To_Stream(fp, " 1 1 -1 -1 3\n 8.0 14.0 30.0\n");
     Print_To_Stream(fp, "  ╬bTyp     Lage    %s╬\\po╬r╬b     %s%s╬\\p╬r╬b        %s╬\\p╬r╬b\n", s,

@@ -9,6 +9,7 @@
 #include "bridge/proofs/brnach_schub.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/tool_strings.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis
         return;
     }
     if (stege < 1) return;
-    const bool ec = code >= 536 && code <= 538;
+    const bool ec = code >= NWCODE_EC_QUERKRAFT_STAENDIG && code <= NWCODE_EC_QUERKRAFT_ERDBEBEN;
     const char* situation = Situation(e->kind);
     SchubnachweisZeile* rows = e->rows;
     const int g = e->governing >= 0 && e->governing < e->count ? e->governing : 0;

@@ -7,6 +7,7 @@
 #include "bridge/listing/br_eingabe.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/tool_strings.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 void Print_Nachweis_Urteil_Kopf(FILE* fp)
 {
@@ -74,8 +75,8 @@ void Print_Nachweis_Ohne_Zustand(FILE* fp, int code)
     Print_Nachweis_Urteil_Kopf(fp);
     Print_To_Stream(fp,
                     " ╬bNicht geführt: der Spannungszustand fehlt, der Nachweis \"%s\" ist nicht gewählt╬r\n",
-                    code >= 500 ? "Randspannungen, charakteristische Komb. (EC 2)"
-                                : "Randspannungen, seltene Kombination (DIN FB 102)");
+                    Is_Eurocode_Code(code) ? "Randspannungen, charakteristische Komb. (EC 2)"
+                                           : "Randspannungen, seltene Kombination (DIN FB 102)");
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 
@@ -170,7 +171,7 @@ void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const Spannungsnachwe
     const char* z2 = Br_Urteil(row->sigma_s_min, 2, -l_s, 0, BR_MINDESTENS).zeichen;
     const char* z3 = Br_Urteil(row->sigma_s_max, 2, l_s, 0, BR_HOECHSTENS).zeichen;
     const double* s = row->sigma_c;
-    if (code == 361 || code == 561)
+    if (code == NWCODE_FB_SPANNUNGEN_SELTEN || code == NWCODE_EC_SPANNUNGEN_SELTEN)
         Print_To_Stream(fp, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf%9.2lf %s %.0lf%4d%9.2lf %s %.0lf%4d\n",
                         row->label, s[0], s[1], s[2], s[3], row->sigma_c_min, z1, -l_c,
                         row->sigma_s_min, z2, -l_s, row->lage_s_min + 1, row->sigma_s_max, z3, l_s,
@@ -182,11 +183,13 @@ void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const Spannungsnachwe
 
 void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max)
 {
-    if (code == 342 || code == 542) {
+    if (code == NWCODE_FB_ERMUEDUNG_VEREINFACHT || code == NWCODE_EC_ERMUEDUNG_VEREINFACHT) {
         Print_Zustand_Null_Row(fp, sigma_max);
         return;
     }
-    const char* prefix = code == 360 || code == 560 ? " " : "Aus seltener Einwirkungskombination: ";
+    const char* prefix = code == NWCODE_FB_SPANNUNGEN_BAU || code == NWCODE_EC_SPANNUNGEN_BAU
+                             ? " "
+                             : "Aus seltener Einwirkungskombination: ";
     if (Br_Urteil(sigma_max, 2, f_ctm, 1, BR_HOECHSTENS).erfuellt)
         Print_To_Stream(fp, "  %s%s╬\\max╬r = %.2lf MN/m╬/2╬r %s f╬\\ctm╬r = %.1lf MN/m╬/2╬r  %s  Querschnitt ist in ╬u Zustand I  ╬r\n",
                         prefix, BR_SIGMA, sigma_max, BR_KLEINER_GLEICH, f_ctm, BR_FOLGERUNG);

@@ -5,6 +5,7 @@
 #include "bridge/options/br_global.h"
 #include "nachweise/proof_editor/kombi_bruecke.h"
 #include "nachweise/proof_editor/kriech.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 #include "nad/nad_ec0.h"
 #include "nad/nad_registry.h"
 #include "nachweise/proof_editor/nchw_records.h"
@@ -65,12 +66,29 @@ struct Gruppe {
 
 Gruppe Count_Group(int g)
 {
-    static const int kEC[2][10] = {{531, 532, 533, 536, 537, 538, 541},
-                                   {542, 543, 550, 551, 560, 561, 562, 564, 571, 572}};
-    static const int kFB[2][15] = {{331, 332, 333, 336, 337, 338, 341},
-                                   {342, 343, 350, 351, 352, 353, 355, 360, 361, 362, 364, 371,
-                                    372, 373, 380}};
-    static const int kD[2][6] = {{301, 317}, {311, 316, 321, 322, 323, 324}};
+    static const int kEC[2][10] = {
+        {NWCODE_EC_BIEGUNG_STAENDIG, NWCODE_EC_BIEGUNG_AUSSERGEWOEHNLICH,
+         NWCODE_EC_BIEGUNG_ERDBEBEN, NWCODE_EC_QUERKRAFT_STAENDIG,
+         NWCODE_EC_QUERKRAFT_AUSSERGEWOEHNLICH, NWCODE_EC_QUERKRAFT_ERDBEBEN,
+         NWCODE_EC_ROBUSTHEIT},
+        {NWCODE_EC_ERMUEDUNG_VEREINFACHT, NWCODE_EC_ERMUEDUNG_SCHWINGBREITEN,
+         NWCODE_EC_RANDSPANNUNGEN, NWCODE_EC_RISS, NWCODE_EC_SPANNUNGEN_BAU,
+         NWCODE_EC_SPANNUNGEN_SELTEN, NWCODE_EC_SPANNUNGEN_QUASI, NWCODE_EC_SPANNSTAHL,
+         NWCODE_EC_DEKOMPRESSION_I, NWCODE_EC_DEKOMPRESSION_II}};
+    static const int kFB[2][15] = {
+        {NWCODE_FB_BIEGUNG_STAENDIG, NWCODE_FB_BIEGUNG_AUSSERGEWOEHNLICH,
+         NWCODE_FB_BIEGUNG_ERDBEBEN, NWCODE_FB_QUERKRAFT_STAENDIG,
+         NWCODE_FB_QUERKRAFT_AUSSERGEWOEHNLICH, NWCODE_FB_QUERKRAFT_ERDBEBEN,
+         NWCODE_FB_ROBUSTHEIT},
+        {NWCODE_FB_ERMUEDUNG_VEREINFACHT, NWCODE_FB_ERMUEDUNG_SCHWINGBREITEN,
+         NWCODE_FB_RANDSPANNUNGEN, NWCODE_FB_RISS_A, NWCODE_FB_RISS_B, NWCODE_FB_RISS_C,
+         NWCODE_FB_RISS_E, NWCODE_FB_SPANNUNGEN_BAU, NWCODE_FB_SPANNUNGEN_SELTEN,
+         NWCODE_FB_SPANNUNGEN_QUASI, NWCODE_FB_SPANNSTAHL, NWCODE_FB_DEKOMPRESSION_A,
+         NWCODE_FB_DEKOMPRESSION_B, NWCODE_FB_DEKOMPRESSION_C, NWCODE_FB_HAUPTZUG}};
+    static const int kD[2][6] = {
+        {NWCODE_4227_BIEGEBRUCH, NWCODE_4227_HAUPTZUG_BRUCH},
+        {NWCODE_4227_RISS, NWCODE_4227_HAUPTZUG_GEBRAUCH, NWCODE_4227_BETON_I, NWCODE_4227_BETON_II,
+         NWCODE_4227_BETON_III, NWCODE_4227_BETON_IV}};
     static const int kAnzahl[2][3] = {{7, 7, 2}, {10, 15, 6}};
     return {Sum(kEC[g], kAnzahl[g][0]), Sum(kFB[g], kAnzahl[g][1]), Sum(kD[g], kAnzahl[g][2])};
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "dozuriro/model/nchwdata.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 namespace {
 
@@ -38,6 +39,6 @@ double Get_Zul_Spannung_Tab9(int row, int column)
 
 int Zugzeile_Tab9(int code, int volle_vorspannung)
 {
-    const int zeile = code <= 323 ? 27 : 30;
+    const int zeile = code <= NWCODE_4227_BETON_III ? 27 : 30;
     return volle_vorspannung ? zeile : zeile + 9;
 }

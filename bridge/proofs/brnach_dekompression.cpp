@@ -12,6 +12,7 @@
 #include "bridge/proof_section/inpdaten.h"
 #include "juvlib/juv_heap.h"
 #include "dozuriro/model/nchwdata.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 namespace {
 
@@ -80,9 +81,10 @@ int Dekompression_Regel(const DekompressionsErgebnis* erg)
 {
     if (!erg) return DEKOMPRESSION_UNBEKANNT;
     const int code = erg->bauzustand, situation = erg->situation;
-    if (code != 571 && code != 572) return code != 0 ? DEKOMPRESSION_ZUG : DEKOMPRESSION_RAND;
+    if (code != NWCODE_EC_DEKOMPRESSION_I && code != NWCODE_EC_DEKOMPRESSION_II)
+        return code != 0 ? DEKOMPRESSION_ZUG : DEKOMPRESSION_RAND;
     const bool bahn = NachweisGlobaleinstellungen.werte.brueckenTyp == 2;
-    if (code == 571) {
+    if (code == NWCODE_EC_DEKOMPRESSION_I) {
         if (situation == 1 || (situation == 4 && bahn)) return DEKOMPRESSION_RAND;
         if (situation == 2) return bahn ? DEKOMPRESSION_ZUG : DEKOMPRESSION_SORTE;
         if (situation == 3 || situation == 4) return DEKOMPRESSION_SORTE;
@@ -141,8 +143,10 @@ int Calc_Nachweis_Dekompression_EC2(InpDatensatz* inp, int code, int situation,
                                     DekompressionsErgebnis* erg, const double* sigma)
 {
     const char* text = nullptr;
-    if (code == 571 && situation >= 1 && situation <= 4) text = kSituationen571[situation - 1];
-    if (code == 572 && situation >= 1 && situation <= 5) text = kSituationen572[situation - 1];
+    if (code == NWCODE_EC_DEKOMPRESSION_I && situation >= 1 && situation <= 4)
+        text = kSituationen571[situation - 1];
+    if (code == NWCODE_EC_DEKOMPRESSION_II && situation >= 1 && situation <= 5)
+        text = kSituationen572[situation - 1];
     bool kante = false;
     DekompressionsZeile& z = Zeile(inp, row, criterion, minmax, element, erg, sigma, text, &kante);
     erg->bauzustand = code;

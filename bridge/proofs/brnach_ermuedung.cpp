@@ -19,6 +19,7 @@
 #include "bridge/proof_section/inpdaten.h"
 #include "juvlib/juv_heap.h"
 #include "dozuriro/model/nchwdata.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 namespace {
 
@@ -163,7 +164,8 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
     const Spannstahltabelle& sp = inp->spannstahl;
     if (Ist_Ring(inp)) state = 2;
     if (state != 1 && state != 2) return 10;
-    const bool stufe1 = code == 342 || code == 542;
+    const bool stufe1 =
+        code == NWCODE_FB_ERMUEDUNG_VEREINFACHT || code == NWCODE_EC_ERMUEDUNG_VEREINFACHT;
     const int ns = Stahlpunkte(inp);
     const int np = sp.anzahl < BR_SPANNLAGEN_MAX ? sp.anzahl : BR_SPANNLAGEN_MAX;
 
@@ -276,7 +278,7 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
         const double theta = Option(rumpf, 104);
         // The torsion walls of the shear and torsion proof of the family.
         TorsionsWandmodell modell;
-        Calc_Torsion_Wandmodell(nq, code >= 500 ? 2 : 1, &modell);
+        Calc_Torsion_Wandmodell(nq, Is_Eurocode_Code(code) ? 2 : 1, &modell);
         const double t_eff = modell.t_eff;
         erg->A_k = modell.A_k;
         erg->t_eff = t_eff;

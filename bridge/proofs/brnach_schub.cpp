@@ -22,6 +22,7 @@
 #include "nad/nad_ec2.h"
 #include "nad/nad_registry.h"
 #include "dozuriro/model/nchwdata.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 namespace {
 
@@ -359,7 +360,7 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
     const NachweisWertesatz& w0 = nq.werte[0];
     const int typ = w0.typ;
     const bool kasten = typ == QUERSCHNITT_HOHLKASTEN, ring = typ == QUERSCHNITT_KREISRING;
-    const bool ec2 = code >= 500;
+    const bool ec2 = Is_Eurocode_Code(code);
     const NadEC2Parameter* nad = ec2 ? Get_NAD_EC2() : nullptr;
 
     // Partial factors.

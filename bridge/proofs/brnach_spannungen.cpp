@@ -17,6 +17,7 @@
 #include "nad/nad_ec2.h"
 #include "dozuriro/model/nchwdata.h"
 #include "platform/zelkwin/zelkwin.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 namespace {
 
@@ -69,39 +70,53 @@ void Zulaessig(const InpDatensatz* inp, int code, SpannungsberechnungErgebnis* e
     const NachweisMaterial& m = inp->querschnitt.material;
     const double f_ck = 0.001 * m.beton.f_ck, f_yk = 0.001 * m.stahl.f_yk;
     const NadEC2Parameter* nad = Get_NAD_EC2();
-    const bool ec2 = code >= 500 && nad;
+    const bool ec2 = Is_Eurocode_Code(code) && nad;
     switch (code) {
-    case 360: {
+    case NWCODE_FB_SPANNUNGEN_BAU: {
         // 0.6 f_ck(t) at prestressing, f_ck(t) = f_cm(t) - 8 with beta_cc of the section's
         // cement (the fixed s = 0.21 without one).
         const KuSParameterEC2& kus = inp->querschnitt.kriechenEC2;
         erg->sigma_c_zul = 0.6 * Calc_f_ck_t(kus.t0, kus.zementKlasse, f_ck);
         break;
     }
-    case 361: erg->sigma_c_zul = 0.6 * f_ck; break;
-    case 362: erg->sigma_c_zul = 0.45 * f_ck; break;
-    case 561: if (ec2) erg->sigma_c_zul = nad->K1_Spannung * f_ck; break;
-    case 562: if (ec2) erg->sigma_c_zul = nad->K2_Spannung * f_ck; break;
+    case NWCODE_FB_SPANNUNGEN_SELTEN: erg->sigma_c_zul = 0.6 * f_ck; break;
+    case NWCODE_FB_SPANNUNGEN_QUASI: erg->sigma_c_zul = 0.45 * f_ck; break;
+    case NWCODE_EC_SPANNUNGEN_SELTEN:
+        if (ec2) erg->sigma_c_zul = nad->K1_Spannung * f_ck;
+        break;
+    case NWCODE_EC_SPANNUNGEN_QUASI:
+        if (ec2) erg->sigma_c_zul = nad->K2_Spannung * f_ck;
+        break;
     default: break;
     }
     erg->sigma_s_zul = ec2 ? nad->K3_Spannung * f_yk : 0.8 * f_yk;
     const Spannstahltabelle& sp = inp->spannstahl;
     for (int k = 0; k < sp.anzahl && k < BR_SPANNLAGEN_MAX; ++k) {
         const double f_pk = sp.typen[k].fpk;
-        erg->sigma_p_zul[k] = code == 364 ? 0.65 * f_pk : (nad ? nad->K5_Spannung : 0.0) * f_pk;
+        erg->sigma_p_zul[k] =
+            code == NWCODE_FB_SPANNSTAHL ? 0.65 * f_pk : (nad ? nad->K5_Spannung : 0.0) * f_pk;
     }
 }
 
-bool Betoncode(int code) { return code == 360 || code == 361 || code == 362 || code == 561 || code == 562; }
+bool Betoncode(int code)
+{
+    return code == NWCODE_FB_SPANNUNGEN_BAU || code == NWCODE_FB_SPANNUNGEN_SELTEN ||
+           code == NWCODE_FB_SPANNUNGEN_QUASI || code == NWCODE_EC_SPANNUNGEN_SELTEN ||
+           code == NWCODE_EC_SPANNUNGEN_QUASI;
+}
 
 // Governing utilisation of a row or the record: concrete for 360, 362 and 562, tendons for 364
 // and 564, the larger of concrete and steel for 361 and 561, steel for 363 and 563.
 double Massgebend(int code, double eta_c, double eta_p, double eta_s)
 {
     switch (code) {
-    case 360: case 362: case 562: return eta_c;
-    case 364: case 564: return eta_p;
-    case 361: case 561: return Br_Max(eta_c, eta_s);
+    case NWCODE_FB_SPANNUNGEN_BAU:
+    case NWCODE_FB_SPANNUNGEN_QUASI:
+    case NWCODE_EC_SPANNUNGEN_QUASI: return eta_c;
+    case NWCODE_FB_SPANNSTAHL:
+    case NWCODE_EC_SPANNSTAHL: return eta_p;
+    case NWCODE_FB_SPANNUNGEN_SELTEN:
+    case NWCODE_EC_SPANNUNGEN_SELTEN: return Br_Max(eta_c, eta_s);
     default: return eta_s;
     }
 }
@@ -265,7 +280,7 @@ int Calc_Nachweis_Spannungen(InpDatensatz* inp, int code, int state, const Absch
     }
     erg->sigma_s_betrag = Br_Max(std::fabs(erg->sigma_s_min), std::fabs(erg->sigma_s_max));
     if (auffrischen) erg->eta = Massgebend(code, erg->eta_c, erg->eta_p, erg->eta_s);
-    else if (code == 364 || code == 564) erg->eta = erg->eta_p;
+    else if (code == NWCODE_FB_SPANNSTAHL || code == NWCODE_EC_SPANNSTAHL) erg->eta = erg->eta_p;
 
     if (ret == 3) {
         z.eta_c = z.eta_s = z.eta_p = z.eta = -1.0;

@@ -1,5 +1,6 @@
-// The proof codes of the bridge module: the code families a member takes and one table of the
-// codes with what the element driver and the calculation's proof filter need per code.
+// The proof codes of the bridge module: one table of the codes with what the element driver and
+// the calculation's proof filter need per code, and the codes a member of each family takes; the
+// names of the codes and their family ranges come from the proof editor's nchw_codes.h.
 #ifndef QELTNCHW_CODES_H
 #define QELTNCHW_CODES_H
 
@@ -7,18 +8,7 @@
 
 #include "bridge/proofs/qeltnchw.h"
 #include "bridge/materials/spannstahl.h"
-
-// Code families: a member takes the codes of its family (NORM_DIN4227, NORM_FB102,
-// NORM_EUROCODE), every member the free codes.
-enum {
-    NACHWEISCODES_4227_VON = 300, NACHWEISCODES_4227_BIS = 329,
-    NACHWEISCODES_FB_VON = 330, NACHWEISCODES_FB_BIS = 389,
-    NACHWEISCODE_FB_AUCH_EC = 91,  // a DIN FB 102 code that EC 2 members take as well
-    NACHWEISCODES_EC_ABSTAND = 200,  // an EC 2 code is its DIN FB 102 code + 200
-    NACHWEISCODES_EC_VON = NACHWEISCODES_FB_VON + NACHWEISCODES_EC_ABSTAND,
-    NACHWEISCODES_EC_BIS = NACHWEISCODES_FB_BIS + NACHWEISCODES_EC_ABSTAND,
-    NACHWEISCODES_FREI_VON = 390, NACHWEISCODES_FREI_BIS = 399, NACHWEISCODE_FREI = 999
-};
+#include "nachweise/proof_editor/nchw_codes.h"
 
 // The rules of the element driver, one per proof routine.
 enum BrRegel {

@@ -12,6 +12,7 @@
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/tool_strings.h"
 #include "platform/zelkwin/zelkwin.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 
 StabListe Tragwerksstaebe = {nullptr, 0};
 
@@ -125,47 +126,61 @@ struct CodeKopf {
 #define ERLAEUTERUNG " \xCEHErläuterungen\xCEr: "
 
 const CodeKopf kKoepfe[] = {
-    {301, "\xCEH(B)\xCEr: Bruchsicherheitsnachweis\n", {}, KOPF_ZAEHLER, "   (B)\n", {}},
-    {311, "\xCEH(R)\xCEr: Rissnachweis\n", {}, KOPF_ZAEHLER, "   (R)\n", {}},
-    {316, "\xCEH(HG)\xCEr: Hauptspannungen Gebrauchszustand\n", {}, KOPF_ZAEHLER, "   (HG)\n", {}},
-    {317,
+    {NWCODE_4227_BIEGEBRUCH,
+     "\xCEH(B)\xCEr: Bruchsicherheitsnachweis\n", {}, KOPF_ZAEHLER, "   (B)\n", {}},
+    {NWCODE_4227_RISS, "\xCEH(R)\xCEr: Rissnachweis\n", {}, KOPF_ZAEHLER, "   (R)\n", {}},
+    {NWCODE_4227_HAUPTZUG_GEBRAUCH,
+     "\xCEH(HG)\xCEr: Hauptspannungen Gebrauchszustand\n", {}, KOPF_ZAEHLER, "   (HG)\n", {}},
+    {NWCODE_4227_HAUPTZUG_BRUCH,
      "\xCEH(HB)\xCEr: Hauptspannungen Bruchzustand; (SB) Schubbewehrung; \xCEH%s\xCEr: Neigung "
      "der Schubbügel;\n",
      {kBuegel}, KOPF_ZAEHLER, "   (HB)  (SB)   %s\n", {kBuegel}},
-    {321, SPANNUNG("G\xCE\\1\xCEr + V"), {}, KOPF_ZAEHLER, "   (S1)\n", {}},
-    {322, SPANNUNG("%sG + V"), {kGamma2}, KOPF_ZAEHLER, "   (S2)\n", {}},
-    {323, SPANNUNG("%sG + V + %ss oder P/2"), {kGamma2, kDelta}, KOPF_ZAEHLER, "   (S3)\n", {}},
-    {324, SPANNUNG("%sG + V + P + %ss + %sT"), {kGamma2, kDelta, kDelta}, KOPF_ZAEHLER,
+    {NWCODE_4227_BETON_I, SPANNUNG("G\xCE\\1\xCEr + V"), {}, KOPF_ZAEHLER, "   (S1)\n", {}},
+    {NWCODE_4227_BETON_II, SPANNUNG("%sG + V"), {kGamma2}, KOPF_ZAEHLER, "   (S2)\n", {}},
+    {NWCODE_4227_BETON_III,
+     SPANNUNG("%sG + V + %ss oder P/2"), {kGamma2, kDelta}, KOPF_ZAEHLER, "   (S3)\n", {}},
+    {NWCODE_4227_BETON_IV,
+     SPANNUNG("%sG + V + P + %ss + %sT"), {kGamma2, kDelta, kDelta}, KOPF_ZAEHLER,
      "   (S4)\n", {}},
-    {331, "\xCEHS/V\xCEr: Ständige und vorübergehende Situation\n", {}, KOPF_ZAEHLER,
+    {NWCODE_FB_BIEGUNG_STAENDIG,
+     "\xCEHS/V\xCEr: Ständige und vorübergehende Situation\n", {}, KOPF_ZAEHLER,
      "   S/V\n", {}},
-    {332, "\xCEH" "Ag\xCEr: Aussergewöhnliche Situation\n", {}, KOPF_ZAEHLER, "   Ag\n", {}},
-    {333, "\xCEH" "Eb\xCEr: Erdbebensituation\n", {}, KOPF_ZAEHLER, "   Eb\n", {}},
-    {336, QUERKRAFT("\xCEHS/V\xCEr: Ständige und vorübergehende Situation"), {kStrebe, kBuegel},
+    {NWCODE_FB_BIEGUNG_AUSSERGEWOEHNLICH,
+     "\xCEH" "Ag\xCEr: Aussergewöhnliche Situation\n", {}, KOPF_ZAEHLER, "   Ag\n", {}},
+    {NWCODE_FB_BIEGUNG_ERDBEBEN,
+     "\xCEH" "Eb\xCEr: Erdbebensituation\n", {}, KOPF_ZAEHLER, "   Eb\n", {}},
+    {NWCODE_FB_QUERKRAFT_STAENDIG,
+     QUERKRAFT("\xCEHS/V\xCEr: Ständige und vorübergehende Situation"), {kStrebe, kBuegel},
      KOPF_ZAEHLER, "   %s    %s  S/V    z    nom\xCE\\" "c\xCEr b/h \n", {kStrebe, kBuegel}},
-    {337, QUERKRAFT(ERLAEUTERUNG "\xCEH" "Ag\xCEr: Aussergewöhnliche Situation"),
+    {NWCODE_FB_QUERKRAFT_AUSSERGEWOEHNLICH,
+     QUERKRAFT(ERLAEUTERUNG "\xCEH" "Ag\xCEr: Aussergewöhnliche Situation"),
      {kStrebe, kBuegel}, KOPF_ZAEHLER, "   %s    %s  Ag     z    nom\xCE\\" "c\xCEr b/h \n",
      {kStrebe, kBuegel}},
-    {338, QUERKRAFT(ERLAEUTERUNG "\xCEH" "Eb\xCEr: Erdbebensituation"), {kStrebe, kBuegel},
+    {NWCODE_FB_QUERKRAFT_ERDBEBEN,
+     QUERKRAFT(ERLAEUTERUNG "\xCEH" "Eb\xCEr: Erdbebensituation"), {kStrebe, kBuegel},
      KOPF_ZAEHLER, "   %s    %s  Eb     z    nom\xCE\\" "c\xCEr b/h\n", {kStrebe, kBuegel}},
-    {341,
+    {NWCODE_FB_ROBUSTHEIT,
      "\xCEH(R)\xCEr: Robustheitsbewehrung; \xCEH(S)\xCEr: Auch an Stegseitenflächen berechnen\n",
      {}, KOPF_ZAEHLER, "   (R)   (S)\n", {}},
-    {342, "\xCEH(E1)\xCEr: Ermüdungsnachweis Stufe 1\n", {}, KOPF_ZAEHLER, "  (E1)\n", {}},
-    {343,
+    {NWCODE_FB_ERMUEDUNG_VEREINFACHT,
+     "\xCEH(E1)\xCEr: Ermüdungsnachweis Stufe 1\n", {}, KOPF_ZAEHLER, "  (E1)\n", {}},
+    {NWCODE_FB_ERMUEDUNG_SCHWINGBREITEN,
      "\xCEH(E2)\xCEr: Ermüdungsnachweis Stufe 2; %s\xCE\\s(A/E)S/P\xCEr: %s\xCE\\s\xCEr am "
      "Stabanfang/ende für Betonstahl/Spannstahl\n",
      {kErmuedung, kErmuedung}, KOPF_ZAEHLER,
      "  (E2)  %s\xCE\\s(A)S\xCEr  %s\xCE\\s(E)S\xCEr  %s\xCE\\s(A)P\xCEr  %s\xCE\\s(E)P\xCEr\n",
      {kErmuedung, kErmuedung, kErmuedung, kErmuedung}},
-    {350, "\xCEH(S)\xCEr: Betonrandspannungen unter seltener Einwirkungskombination\n", {},
+    {NWCODE_FB_RANDSPANNUNGEN,
+     "\xCEH(S)\xCEr: Betonrandspannungen unter seltener Einwirkungskombination\n", {},
      KOPF_SCHMAL, "   (S)\n", {}},
-    {351,
+    {NWCODE_FB_RISS_A,
      "\xCEHK\xCEr: Kategorie; \xCEHKz,t\xCEr: Zementbeiwert; \xCEHM\xCEr: Mindestbewehrung; "
      "\xCEHw\xCE\\k\xCEr: Rissbreite; \xCEH" "BZW\xCEr: Biegezwang\n",
      {}, KOPF_ZAEHLER, "   K  k\xCE\\z,t\xCEr  M   w\xCE\\k\xCEr    k\xCE\\" "c\xCEr\n", {}},
-    {360, "\xCEH(S)\xCEr: Spannungsnachweis\n", {}, KOPF_ZAEHLER, "   (S)\n", {}},
-    {371, "\xCEHK\xCEr: Kategorie; \xCEH(D)\xCEr: Dekompressionsnachweis\n", {}, KOPF_SCHMAL,
+    {NWCODE_FB_SPANNUNGEN_BAU,
+     "\xCEH(S)\xCEr: Spannungsnachweis\n", {}, KOPF_ZAEHLER, "   (S)\n", {}},
+    {NWCODE_FB_DEKOMPRESSION_A,
+     "\xCEHK\xCEr: Kategorie; \xCEH(D)\xCEr: Dekompressionsnachweis\n", {}, KOPF_SCHMAL,
      "   K   (D)\n", {}},
 };
 
@@ -177,9 +192,14 @@ const CodeKopf kKoepfe[] = {
 // its own columns.
 const CodeKopf* Find_Kopf(int code) {
     switch (code) {
-    case 352: case 353: case 355: code = 351; break;
-    case 361: case 362: case 364: code = 360; break;
-    case 372: case 373: code = 371; break;
+    case NWCODE_FB_RISS_B:
+    case NWCODE_FB_RISS_C:
+    case NWCODE_FB_RISS_E: code = NWCODE_FB_RISS_A; break;
+    case NWCODE_FB_SPANNUNGEN_SELTEN:
+    case NWCODE_FB_SPANNUNGEN_QUASI:
+    case NWCODE_FB_SPANNSTAHL: code = NWCODE_FB_SPANNUNGEN_BAU; break;
+    case NWCODE_FB_DEKOMPRESSION_B:
+    case NWCODE_FB_DEKOMPRESSION_C: code = NWCODE_FB_DEKOMPRESSION_A; break;
     default: break;
     }
     for (const CodeKopf& k : kKoepfe)
@@ -202,72 +222,76 @@ void Print_Zeile(FILE* fp, int code, int stab, const MaterialNachweisOptionen* o
     const char* beton = Name(kBeton, 21, o->betonSorte);
     const char* stahl = Name(kStahl, 6, o->betonstahlSorte);
     switch (code) {
-    case 301:
-    case 311:
-    case 316: {
+    case NWCODE_4227_BIEGEBRUCH:
+    case NWCODE_4227_RISS:
+    case NWCODE_4227_HAUPTZUG_GEBRAUCH: {
         Material_4227(fp, wide, stab, o);
-        const int flag = code == 301   ? o->bruchsicherheit
-                         : code == 311 ? o->rissbreite4227
-                                       : o->hauptspannungGebrauch;
+        const int flag = code == NWCODE_4227_BIEGEBRUCH ? o->bruchsicherheit
+                         : code == NWCODE_4227_RISS       ? o->rissbreite4227
+                                                          : o->hauptspannungGebrauch;
         Print_To_Stream(fp, "   %s\n", Flag(flag));
         return;
     }
-    case 317:
+    case NWCODE_4227_HAUPTZUG_BRUCH:
         Material_4227(fp, wide, stab, o);
         Print_To_Stream(fp, "   %s   %s%5.0lf°\n", Flag(o->hauptspannungBruch),
                         Flag(o->schubbewehrung4227), o->buegelneigung4227);
         return;
-    case 321:
-    case 322:
-    case 323:
-    case 324:
+    case NWCODE_4227_BETON_I:
+    case NWCODE_4227_BETON_II:
+    case NWCODE_4227_BETON_III:
+    case NWCODE_4227_BETON_IV:
         Material_4227(fp, wide, stab, o);
         Print_To_Stream(fp, "   %s (%s)\n", Flag(o->zulSpannungen), Vorspanngrad(o->vorspanngrad));
         return;
-    case 331:
-    case 332:
-    case 333:
+    case NWCODE_FB_BIEGUNG_STAENDIG:
+    case NWCODE_FB_BIEGUNG_AUSSERGEWOEHNLICH:
+    case NWCODE_FB_BIEGUNG_ERDBEBEN:
         Material(fp, wide, stab, beton, stahl, o, fb, fs);
         Print_To_Stream(fp, "   %s \n",
-                        Ja(o->biegungLaengskraft && o->biegungSituationen[code - 331]));
+                        Ja(o->biegungLaengskraft &&
+                           o->biegungSituationen[code - NWCODE_FB_BIEGUNG_STAENDIG]));
         return;
-    case 336:
-    case 337:
-    case 338:
+    case NWCODE_FB_QUERKRAFT_STAENDIG:
+    case NWCODE_FB_QUERKRAFT_AUSSERGEWOEHNLICH:
+    case NWCODE_FB_QUERKRAFT_ERDBEBEN:
         Material(fp, wide, stab, beton, stahl, o, fb, fs);
         Print_To_Stream(fp, "%5.0lf°%4.0lf° ", o->druckstrebenneigung, o->buegelneigung);
-        Print_To_Stream(fp, "%s", Ja(o->querkraftTorsion && o->querkraftSituationen[code - 336]));
+        Print_To_Stream(fp, "%s",
+                        Ja(o->querkraftTorsion &&
+                           o->querkraftSituationen[code - NWCODE_FB_QUERKRAFT_STAENDIG]));
         Print_To_Stream(fp, " %4.2lfd%5.1lf", o->hebelarmFaktor, o->nomC);
         if (o->mindestquerkraftPlatte)
             Print_To_Stream(fp, " %5.2lf\n", o->plattenBH);
         else
             Print_To_Stream(fp, "   -\n");
         return;
-    case 341:
+    case NWCODE_FB_ROBUSTHEIT:
         Material(fp, wide, stab, beton, stahl, o, fb, fs);
         Print_To_Stream(fp, "   %s   %s\n", Ja(o->robustheit == 1 || o->robustheit == 3),
                         Ja(o->robustheit == 2 || o->robustheit == 3));
         return;
-    case 342:
+    case NWCODE_FB_ERMUEDUNG_VEREINFACHT:
         Material(fp, wide, stab, beton, stahl, o, fb, fs);
         Print_To_Stream(fp, "   %s\n", Flag(o->ermuedung));
         return;
-    case 343:
+    case NWCODE_FB_ERMUEDUNG_SCHWINGBREITEN:
         Material(fp, wide, stab, beton, stahl, o, fb, fs);
         Print_To_Stream(fp, "   %s%8.3lf%8.3lf%8.3lf%8.3lf\n", Flag(o->ermuedung),
                         o->ermuedungBetonstahl[0], o->ermuedungBetonstahl[1],
                         o->ermuedungSpannstahl[0], o->ermuedungSpannstahl[1]);
         return;
-    case 350:
+    case NWCODE_FB_RANDSPANNUNGEN:
         Material(fp, false, stab, beton, stahl, o, fb, fs);
         Print_To_Stream(fp, "   %s\n", Flag(o->randStahlspannungen));
         return;
-    case 351:
-    case 352:
-    case 353:
-    case 355: {
+    case NWCODE_FB_RISS_A:
+    case NWCODE_FB_RISS_B:
+    case NWCODE_FB_RISS_C:
+    case NWCODE_FB_RISS_E: {
         // The category of the code; code 353 also takes category D.
-        const bool passt = o->kategorie == code - 350 || (code == 353 && o->kategorie == 4);
+        const bool passt = o->kategorie == code - NWCODE_FB_RISS_A + 1 ||
+                           (code == NWCODE_FB_RISS_C && o->kategorie == 4);
         Material(fp, wide, stab, beton, stahl, o, fb, fs);
         Print_To_Stream(fp, "   %s%6.2lf  %s %s", Kategorie(o->kategorie), o->kzt,
                         Ja(o->mindestbewehrung && mindestbewehrung && passt),
@@ -278,19 +302,20 @@ void Print_Zeile(FILE* fp, int code, int stab, const MaterialNachweisOptionen* o
             Print_To_Stream(fp, " %5.2lf\n", o->kc);
         return;
     }
-    case 360:
-    case 361:
-    case 362:
-    case 364:
+    case NWCODE_FB_SPANNUNGEN_BAU:
+    case NWCODE_FB_SPANNUNGEN_SELTEN:
+    case NWCODE_FB_SPANNUNGEN_QUASI:
+    case NWCODE_FB_SPANNSTAHL:
         Material(fp, wide, stab, beton, stahl, o, fb, fs);
         Print_To_Stream(fp, "   %s\n", Flag(o->randStahlspannungen));
         return;
-    case 371:
-    case 372:
-    case 373:
+    case NWCODE_FB_DEKOMPRESSION_A:
+    case NWCODE_FB_DEKOMPRESSION_B:
+    case NWCODE_FB_DEKOMPRESSION_C:
         Material(fp, false, stab, beton, stahl, o, fb, fs);
         Print_To_Stream(fp, "   %s   %s\n", Kategorie(o->kategorie),
-                        Ja(o->dekompression && o->kategorie == code - 370));
+                        Ja(o->dekompression &&
+                           o->kategorie == code - NWCODE_FB_DEKOMPRESSION_A + 1));
         return;
     default:
         Material(fp, false, stab, beton, stahl, o, fb, fs);
@@ -349,7 +374,8 @@ void Print_Stab_Tabelle(FILE* fp, int code, int nachweis, int stab,
     int betone, staehle;
     Count_Free(&betone, &staehle);
     const bool wide = betone || staehle;
-    if (code >= 531 && code <= 573) code -= 200;
+    if (code >= NWCODE_EC_BIEGUNG_STAENDIG && code <= NWCODE_EC_DEKOMPRESSION_III)
+        code -= NACHWEISCODES_EC_ABSTAND;
     if (stab == 0 && nachweis == 0) {
         Print_To_Stream(fp, "#END_OF_TEXT\n\n");
         return;
@@ -362,7 +388,7 @@ void Print_Stab_Tabelle(FILE* fp, int code, int nachweis, int stab,
     const CodeKopf* kopf = Find_Kopf(code);
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, kopf ? "0 1 2\n" : " 0 1 1\n");
-    const bool bemessen = code == 301 || code == 341;
+    const bool bemessen = code == NWCODE_4227_BIEGEBRUCH || code == NWCODE_FB_ROBUSTHEIT;
     Print_To_Stream(fp, " \xCEHTabelle der %s Stäbe\xCEr (Nachweis %d)\n",
                     bemessen ? "zu bemessenden" : "nachzuweisenden", nachweis);
     Print_To_Stream(fp, " \n");

@@ -8,6 +8,7 @@
 #include "nachweise/actions/einwirk.h"
 #include "nachweise/actions/einwirk_publish.h"
 #include "nachweise/proof_editor/kriech.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 #include "nad/nad_ec0.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_registry.h"
@@ -95,73 +96,84 @@ KombiQuadrupel Dispatch(int typ, int code, const int32_t* options, const KombiLa
     const bool rail = k.bt == 2;
     auto annex = [&k]() { k.e = Get_NAD_EC0()->slot; };
 
-    if (In_List(typ, {1, 2, 3, 311})) return Kombi_DIN4227('A', code, k);
-    if (typ == 301 || typ == 317) return Kombi_DIN4227('B', code, k);
-    if (typ == 312) return Kombi_DIN4227('C', code, k);
-    if (typ == 316) return Kombi_DIN4227('D', code, k);
-    if (typ == 321) return Kombi_DIN4227('E', code, k);
-    if (typ == 322) return Kombi_DIN4227('F', code, k);
-    if (typ == 323) return Kombi_DIN4227('G', code, k);
-    if (typ == 324) return Kombi_DIN4227('H', code, k);
-    if (typ == 999) return Kombi_DIN4227('J', code, k);
-    if (typ == 331 || typ == 336) return Kombi_FB(0, code, k);
-    if (typ == 332 || typ == 337) return Kombi_FB(1, code, k);
-    if (typ == 333 || typ == 338) return Kombi_FB(2, code, k);
+    if (In_List(typ, {1, 2, 3, NWCODE_4227_RISS})) return Kombi_DIN4227('A', code, k);
+    if (typ == NWCODE_4227_BIEGEBRUCH || typ == NWCODE_4227_HAUPTZUG_BRUCH)
+        return Kombi_DIN4227('B', code, k);
+    if (typ == NWCODE_4227_TABELLE_C1) return Kombi_DIN4227('C', code, k);
+    if (typ == NWCODE_4227_HAUPTZUG_GEBRAUCH) return Kombi_DIN4227('D', code, k);
+    if (typ == NWCODE_4227_BETON_I) return Kombi_DIN4227('E', code, k);
+    if (typ == NWCODE_4227_BETON_II) return Kombi_DIN4227('F', code, k);
+    if (typ == NWCODE_4227_BETON_III) return Kombi_DIN4227('G', code, k);
+    if (typ == NWCODE_4227_BETON_IV) return Kombi_DIN4227('H', code, k);
+    if (typ == NACHWEISCODE_FREI) return Kombi_DIN4227('J', code, k);
+    if (typ == NWCODE_FB_BIEGUNG_STAENDIG || typ == NWCODE_FB_QUERKRAFT_STAENDIG)
+        return Kombi_FB(0, code, k);
+    if (typ == NWCODE_FB_BIEGUNG_AUSSERGEWOEHNLICH || typ == NWCODE_FB_QUERKRAFT_AUSSERGEWOEHNLICH)
+        return Kombi_FB(1, code, k);
+    if (typ == NWCODE_FB_BIEGUNG_ERDBEBEN || typ == NWCODE_FB_QUERKRAFT_ERDBEBEN)
+        return Kombi_FB(2, code, k);
     if (typ == 61) return Kombi_FB(g_situation == 2 ? 2 : g_situation == 1 ? 1 : 0, code, k);
-    if (In_List(typ, {341, 361, 363, 541, 64})) {
+    if (In_List(typ, {NWCODE_FB_ROBUSTHEIT, NWCODE_FB_SPANNUNGEN_SELTEN, NWCODE_FB_BETONSTAHL,
+                      NWCODE_EC_ROBUSTHEIT, 64})) {
         Annex_Scatter(&k);
         return Kombi_341(code, k, 1, false);
     }
-    if (typ == 352 || typ == 371) {
+    if (typ == NWCODE_FB_RISS_B || typ == NWCODE_FB_DEKOMPRESSION_A) {
         Annex_Scatter(&k);
-        return Kombi_341(code, k, 0, typ == 371 && F);
+        return Kombi_341(code, k, 0, typ == NWCODE_FB_DEKOMPRESSION_A && F);
     }
-    if (typ == 342) return Kombi_342(code, k);
-    if (typ == 360) return Kombi_360(code, k);
-    if (typ == 364) return Kombi_364(code, k);
-    if (typ == 542) {
+    if (typ == NWCODE_FB_ERMUEDUNG_VEREINFACHT) return Kombi_342(code, k);
+    if (typ == NWCODE_FB_SPANNUNGEN_BAU) return Kombi_360(code, k);
+    if (typ == NWCODE_FB_SPANNSTAHL) return Kombi_364(code, k);
+    if (typ == NWCODE_EC_ERMUEDUNG_VEREINFACHT) {
         annex();
         Annex_Scatter(&k);
         return Kombi_542(code, k, Get_NAD_EC2()->Basis != 0);
     }
-    if (typ == 564) {
+    if (typ == NWCODE_EC_SPANNSTAHL) {
         annex();
         return Kombi_564(code, k);
     }
-    if (In_List(typ, {343, 543, 63})) {
+    if (In_List(typ, {NWCODE_FB_ERMUEDUNG_SCHWINGBREITEN, NWCODE_EC_ERMUEDUNG_SCHWINGBREITEN,
+                      63})) {
         const double f = typ == 63 ? 1.0 : fourth == 1 ? 1.4 : fourth == 2 ? 1.75 : 1.0;
         return Kombi_343(code, k, f);
     }
-    if (typ == 350 || typ == 351) return Kombi_350(code, k);
-    if (typ == 353 || typ == 62 || typ == 372 || typ == 380) {
-        if (typ == 380) No_Scatter(&k);
-        return Kombi_353(code, k, typ == 372 && F);
+    if (typ == NWCODE_FB_RANDSPANNUNGEN || typ == NWCODE_FB_RISS_A) return Kombi_350(code, k);
+    if (typ == NWCODE_FB_RISS_C || typ == 62 || typ == NWCODE_FB_DEKOMPRESSION_B ||
+        typ == NWCODE_FB_HAUPTZUG) {
+        if (typ == NWCODE_FB_HAUPTZUG) No_Scatter(&k);
+        return Kombi_353(code, k, typ == NWCODE_FB_DEKOMPRESSION_B && F);
     }
-    if (typ == 355 || typ == 362 || typ == 373) {
-        if (typ == 362) No_Scatter(&k);
-        return Kombi_355(code, k, typ == 373 && F);
+    if (typ == NWCODE_FB_RISS_E || typ == NWCODE_FB_SPANNUNGEN_QUASI ||
+        typ == NWCODE_FB_DEKOMPRESSION_C) {
+        if (typ == NWCODE_FB_SPANNUNGEN_QUASI) No_Scatter(&k);
+        return Kombi_355(code, k, typ == NWCODE_FB_DEKOMPRESSION_C && F);
     }
-    if (typ == 531 || typ == 536) return annex(), Kombi_EC(0, code, k);
-    if (typ == 532 || typ == 537) return annex(), Kombi_EC(1, code, k);
-    if (typ == 533 || typ == 538) return annex(), Kombi_EC(2, code, k);
-    if (typ == 91) {
+    if (typ == NWCODE_EC_BIEGUNG_STAENDIG || typ == NWCODE_EC_QUERKRAFT_STAENDIG)
+        return annex(), Kombi_EC(0, code, k);
+    if (typ == NWCODE_EC_BIEGUNG_AUSSERGEWOEHNLICH || typ == NWCODE_EC_QUERKRAFT_AUSSERGEWOEHNLICH)
+        return annex(), Kombi_EC(1, code, k);
+    if (typ == NWCODE_EC_BIEGUNG_ERDBEBEN || typ == NWCODE_EC_QUERKRAFT_ERDBEBEN)
+        return annex(), Kombi_EC(2, code, k);
+    if (typ == NACHWEISCODE_FB_AUCH_EC) {
         annex();
         return Kombi_EC(g_situation == 2 ? 2 : g_situation == 1 ? 1 : 0, code, k);
     }
     if (typ == 93) return annex(), Kombi_93(code, k);
     annex();
     Annex_Scatter(&k);
-    if (typ == 550 || typ == 94) return Kombi_550(code, k);
-    if (typ == 561) return No_Scatter(&k), Kombi_550(code, k);
-    if (typ == 551 || typ == 92) return Kombi_551(code, k, false);
-    if (typ == 562) return No_Scatter(&k), Kombi_562(code, k, 0);
-    if (typ == 571) {
+    if (typ == NWCODE_EC_RANDSPANNUNGEN || typ == 94) return Kombi_550(code, k);
+    if (typ == NWCODE_EC_SPANNUNGEN_SELTEN) return No_Scatter(&k), Kombi_550(code, k);
+    if (typ == NWCODE_EC_RISS || typ == 92) return Kombi_551(code, k, false);
+    if (typ == NWCODE_EC_SPANNUNGEN_QUASI) return No_Scatter(&k), Kombi_562(code, k, 0);
+    if (typ == NWCODE_EC_DEKOMPRESSION_I) {
         if (first == 1 || (first == 4 && rail)) return Kombi_562(code, k, 2);
         if (first == 2) return Kombi_562(code, k, 1);
         if (first == 3 || first == 4) return Kombi_550(code, k);
         return KombiQuadrupel{0, 0, 0, 0};
     }
-    if (typ == 572) {
+    if (typ == NWCODE_EC_DEKOMPRESSION_II) {
         if (!rail) {
             if (first == 1) return Kombi_562(code, k, 0);
             if (first == 2 || first == 5) return Kombi_562(code, k, 3);
@@ -353,10 +365,26 @@ KriechLastfallListe* Build_Kriech_FB_Faktoren(void)
 
 void Print_Hauptspur_Hinweis(int area, int* y)
 {
-    static const int kNurEC[] = {531, 532, 533, 536, 537, 538, 541};
-    static const int kFB1[] = {331, 332, 333, 336, 337, 338, 341};
-    static const int kFB2[] = {342, 343, 350, 351, 352, 353, 355, 360, 361, 362, 364, 371, 372, 373, 380};
-    static const int kEC2[] = {542, 543, 550, 551, 560, 561, 562, 564, 571, 572};
+    static const int kNurEC[] = {NWCODE_EC_BIEGUNG_STAENDIG, NWCODE_EC_BIEGUNG_AUSSERGEWOEHNLICH,
+                                 NWCODE_EC_BIEGUNG_ERDBEBEN, NWCODE_EC_QUERKRAFT_STAENDIG,
+                                 NWCODE_EC_QUERKRAFT_AUSSERGEWOEHNLICH,
+                                 NWCODE_EC_QUERKRAFT_ERDBEBEN, NWCODE_EC_ROBUSTHEIT};
+    static const int kFB1[] = {NWCODE_FB_BIEGUNG_STAENDIG, NWCODE_FB_BIEGUNG_AUSSERGEWOEHNLICH,
+                               NWCODE_FB_BIEGUNG_ERDBEBEN, NWCODE_FB_QUERKRAFT_STAENDIG,
+                               NWCODE_FB_QUERKRAFT_AUSSERGEWOEHNLICH, NWCODE_FB_QUERKRAFT_ERDBEBEN,
+                               NWCODE_FB_ROBUSTHEIT};
+    static const int kFB2[] = {NWCODE_FB_ERMUEDUNG_VEREINFACHT, NWCODE_FB_ERMUEDUNG_SCHWINGBREITEN,
+                               NWCODE_FB_RANDSPANNUNGEN, NWCODE_FB_RISS_A, NWCODE_FB_RISS_B,
+                               NWCODE_FB_RISS_C, NWCODE_FB_RISS_E, NWCODE_FB_SPANNUNGEN_BAU,
+                               NWCODE_FB_SPANNUNGEN_SELTEN, NWCODE_FB_SPANNUNGEN_QUASI,
+                               NWCODE_FB_SPANNSTAHL, NWCODE_FB_DEKOMPRESSION_A,
+                               NWCODE_FB_DEKOMPRESSION_B, NWCODE_FB_DEKOMPRESSION_C,
+                               NWCODE_FB_HAUPTZUG};
+    static const int kEC2[] = {NWCODE_EC_ERMUEDUNG_VEREINFACHT, NWCODE_EC_ERMUEDUNG_SCHWINGBREITEN,
+                               NWCODE_EC_RANDSPANNUNGEN, NWCODE_EC_RISS, NWCODE_EC_SPANNUNGEN_BAU,
+                               NWCODE_EC_SPANNUNGEN_SELTEN, NWCODE_EC_SPANNUNGEN_QUASI,
+                               NWCODE_EC_SPANNSTAHL, NWCODE_EC_DEKOMPRESSION_I,
+                               NWCODE_EC_DEKOMPRESSION_II};
     auto any = [](const int* types, int n) {
         for (int i = 0; i < n; ++i)
             if (Count_Active_Nachweise_of_Typ(types[i]) > 0) return true;

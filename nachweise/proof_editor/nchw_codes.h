@@ -1,0 +1,106 @@
+// The proof codes of the bridge module by name: one constant per code, the code families and
+// their ranges, for the proof editor beneath the bridge rooms and for every room above it.
+#ifndef NCHW_CODES_H
+#define NCHW_CODES_H
+
+// Code families: a member takes the codes of its family (NORM_DIN4227, NORM_FB102,
+// NORM_EUROCODE), every member the free codes.
+enum {
+    NACHWEISCODES_4227_VON = 300, NACHWEISCODES_4227_BIS = 329,
+    NACHWEISCODES_FB_VON = 330, NACHWEISCODES_FB_BIS = 389,
+    NACHWEISCODE_FB_AUCH_EC = 91,  // a DIN FB 102 code that EC 2 members take as well
+    NACHWEISCODES_EC_ABSTAND = 200,  // an EC 2 code is its DIN FB 102 code + 200
+    NACHWEISCODES_EC_VON = NACHWEISCODES_FB_VON + NACHWEISCODES_EC_ABSTAND,
+    NACHWEISCODES_EC_BIS = NACHWEISCODES_FB_BIS + NACHWEISCODES_EC_ABSTAND,
+    NACHWEISCODES_FREI_VON = 390, NACHWEISCODES_FREI_BIS = 399, NACHWEISCODE_FREI = 999
+};
+
+// DIN 4227.
+enum {
+    NWCODE_4227_BIEGEBRUCH = 301,          // bending failure (11)
+    NWCODE_4227_RISS = 311,                // crack proof, minimum reinforcement (A1)
+    NWCODE_4227_TABELLE_C1 = 312,          // a type the proof editor's combination table C1 serves
+    NWCODE_4227_HAUPTZUG_GEBRAUCH = 316,   // principal tension, service state (12.2)
+    NWCODE_4227_HAUPTZUG_BRUCH = 317,      // principal tension, failure state (12.3)
+    NWCODE_4227_BETON_I = 321,             // concrete stresses, Tab. 9 I to IV
+    NWCODE_4227_BETON_II = 322,
+    NWCODE_4227_BETON_III = 323,
+    NWCODE_4227_BETON_IV = 324
+};
+
+// DIN FB 102 and the Eurocode 2 twin of each (its code + NACHWEISCODES_EC_ABSTAND). The
+// situations: persistent and transient, accidental, seismic; the classes A to E.
+enum {
+    NWCODE_FB_BIEGUNG_STAENDIG = 331,
+    NWCODE_FB_BIEGUNG_AUSSERGEWOEHNLICH = 332,
+    NWCODE_FB_BIEGUNG_ERDBEBEN = 333,
+    NWCODE_FB_QUERKRAFT_STAENDIG = 336,    // shear force and torsion
+    NWCODE_FB_QUERKRAFT_AUSSERGEWOEHNLICH = 337,
+    NWCODE_FB_QUERKRAFT_ERDBEBEN = 338,
+    NWCODE_FB_ROBUSTHEIT = 341,            // robustness reinforcement
+    NWCODE_FB_ERMUEDUNG_VEREINFACHT = 342, // fatigue, simplified proof
+    NWCODE_FB_ERMUEDUNG_SCHWINGBREITEN = 343,  // fatigue, damage-equivalent stress ranges
+    NWCODE_FB_RANDSPANNUNGEN = 350,        // edge stresses of the rare combination (the state)
+    NWCODE_FB_RISS_A = 351,                // crack width, class A (NWCODE_FB_RISS_A - 1 + class)
+    NWCODE_FB_RISS_B = 352,
+    NWCODE_FB_RISS_C = 353,
+    NWCODE_FB_RISS_D = 354,
+    NWCODE_FB_RISS_E = 355,
+    NWCODE_FB_SPANNUNGEN_BAU = 360,        // stresses of the construction stage, 1.0 x P
+    NWCODE_FB_SPANNUNGEN_SELTEN = 361,     // permitted stresses, rare (EC 2: characteristic)
+    NWCODE_FB_SPANNUNGEN_QUASI = 362,      // permitted stresses, quasi-permanent
+    NWCODE_FB_BETONSTAHL = 363,            // reinforcing-steel stresses
+    NWCODE_FB_SPANNSTAHL = 364,            // prestressing-steel stresses
+    NWCODE_FB_DEKOMPRESSION_A = 371,       // decompression, class A (NWCODE_FB_DEKOMPRESSION_A - 1 + class)
+    NWCODE_FB_DEKOMPRESSION_B = 372,
+    NWCODE_FB_DEKOMPRESSION_C = 373,
+    NWCODE_FB_HAUPTZUG = 380,              // principal tensile stresses (ARS 11/2003)
+
+    NWCODE_EC_BIEGUNG_STAENDIG = NWCODE_FB_BIEGUNG_STAENDIG + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_BIEGUNG_AUSSERGEWOEHNLICH = NWCODE_FB_BIEGUNG_AUSSERGEWOEHNLICH + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_BIEGUNG_ERDBEBEN = NWCODE_FB_BIEGUNG_ERDBEBEN + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_QUERKRAFT_STAENDIG = NWCODE_FB_QUERKRAFT_STAENDIG + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_QUERKRAFT_AUSSERGEWOEHNLICH = NWCODE_FB_QUERKRAFT_AUSSERGEWOEHNLICH + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_QUERKRAFT_ERDBEBEN = NWCODE_FB_QUERKRAFT_ERDBEBEN + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_ROBUSTHEIT = NWCODE_FB_ROBUSTHEIT + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_ERMUEDUNG_VEREINFACHT = NWCODE_FB_ERMUEDUNG_VEREINFACHT + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_ERMUEDUNG_SCHWINGBREITEN = NWCODE_FB_ERMUEDUNG_SCHWINGBREITEN + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_RANDSPANNUNGEN = NWCODE_FB_RANDSPANNUNGEN + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_RISS = NWCODE_FB_RISS_A + NACHWEISCODES_EC_ABSTAND,  // minimum reinforcement and crack width
+    NWCODE_EC_RISS_B = NWCODE_FB_RISS_B + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_RISS_C = NWCODE_FB_RISS_C + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_RISS_E = NWCODE_FB_RISS_E + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_SPANNUNGEN_BAU = NWCODE_FB_SPANNUNGEN_BAU + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_SPANNUNGEN_SELTEN = NWCODE_FB_SPANNUNGEN_SELTEN + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_SPANNUNGEN_QUASI = NWCODE_FB_SPANNUNGEN_QUASI + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_BETONSTAHL = NWCODE_FB_BETONSTAHL + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_SPANNSTAHL = NWCODE_FB_SPANNSTAHL + NACHWEISCODES_EC_ABSTAND,
+    // Decompression and concrete tension I to III, by the load situation.
+    NWCODE_EC_DEKOMPRESSION_I = NWCODE_FB_DEKOMPRESSION_A + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_DEKOMPRESSION_II = NWCODE_FB_DEKOMPRESSION_B + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_DEKOMPRESSION_III = NWCODE_FB_DEKOMPRESSION_C + NACHWEISCODES_EC_ABSTAND,
+    NWCODE_EC_HAUPTZUG = NWCODE_FB_HAUPTZUG + NACHWEISCODES_EC_ABSTAND
+};
+
+// The free codes of the creep-producing load collectives: they gather their loads, no proof.
+enum {
+    NWCODE_KRIECHEN_G1 = 398,   // the collective G1, record "BrKS00.tmp"
+    NWCODE_KRIECHEN = 399       // the other collective, record "BrKS01.tmp"
+};
+
+// The codes the shell hands to the bridge module: from the first DIN 4227 code to the last free
+// code, and the Eurocode twins of these (+ NACHWEISCODES_EC_ABSTAND).
+enum {
+    NACHWEISCODES_MODUL_VON = NWCODE_4227_BIEGEBRUCH,
+    NACHWEISCODES_MODUL_BIS = NACHWEISCODES_FREI_BIS,
+    NACHWEISCODES_MODUL_EC_VON = NACHWEISCODES_MODUL_VON + NACHWEISCODES_EC_ABSTAND,
+    NACHWEISCODES_MODUL_EC_BIS = NACHWEISCODES_MODUL_BIS + NACHWEISCODES_EC_ABSTAND
+};
+
+// Whether the code belongs to the Eurocode 2 family.
+inline bool Is_Eurocode_Code(int code)
+{
+    return code >= NACHWEISCODES_EC_VON && code <= NACHWEISCODES_EC_BIS;
+}
+
+#endif
