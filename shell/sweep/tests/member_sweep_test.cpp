@@ -26,7 +26,6 @@ namespace {
 const int kSekunden = 300;  // a member's time before it counts as hanging
 
 bool Ring(const SweepMitglied& m) { return m.typ == 34; }
-bool Kasten(const SweepMitglied& m) { return m.typ == 35; }
 bool Text(const SweepBefund& b, const char* t) { return b.text.find(t) != std::string::npos; }
 
 // ---- Expected failures: faults known and being mended elsewhere ---------------------------------
@@ -88,14 +87,6 @@ const Erwartet kErwartet[] = {
          Sweep_Vervollstaendigen(&m, 1);
          return m;
      }},
-    {'m', 1,
-     [](const SweepMitglied& m, const SweepBefund& b) {
-         return Kasten(m) && (Text(b, "sanitizer") || Text(b, "exit code 1 ") || Text(b, "no listing"));
-     },
-     "box girder with a width or height at 0 (490, 491, 492, 495, 551, 553, 381, 382, 384, 460): the "
-     "calculation is broken off (\"Teilflaeche 0 x = 13.67\"), no listing, and the element "
-     "driver's work record (qeltnchw_nachweis.cpp, calloc of Lauf) leaks as the break-off passes",
-     [] { return Erzeugt(SWEEP_FB102, 35, SWEEP_UNTERGRENZE + 4, 135505, 1, "fault_m"); }},
     {'n', 2,
      [](const SweepMitglied& m, const SweepBefund& b) { return m.typ == 32 && Text(b, "start value"); },
      "T-beam with the web height 384 at 0 (DIN 4227): the torsion values print d1 = "
