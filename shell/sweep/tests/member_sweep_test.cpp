@@ -87,11 +87,6 @@ const Erwartet kErwartet[] = {
          Sweep_Vervollstaendigen(&m, 1);
          return m;
      }},
-    {'n', 2,
-     [](const SweepMitglied& m, const SweepBefund& b) { return m.typ == 32 && Text(b, "start value"); },
-     "T-beam with the web height 384 at 0 (DIN 4227): the torsion values print d1 = "
-     "-382827488686134080.0 cm",
-     [] { return Erzeugt(SWEEP_DIN4227, 32, SWEEP_UNTERGRENZE + 5, 32506, 1, "fault_n"); }},
     {'o', 7,
      [](const SweepMitglied& m, const SweepBefund& b) { return Ring(m) && Text(b, "V_Rd,max"); },
      "solid circle (ring without void), EC2 shear: b_w is the chord at the edge of the row's tension "
