@@ -87,17 +87,6 @@ const Erwartet kErwartet[] = {
          Sweep_Vervollstaendigen(&m, 1);
          return m;
      }},
-    {'o', 7,
-     [](const SweepMitglied& m, const SweepBefund& b) { return Ring(m) && Text(b, "V_Rd,max"); },
-     "solid circle (ring without void), EC2 shear: b_w is the chord at the edge of the row's tension "
-     "zone less every duct, not the width between the chords (EN 1992-1-1 6.2.3(1)); a larger "
-     "circle under the same forces has a shallower tension zone, a narrower b_w (down to -2.1 cm "
-     "printed, V_Rd,ct = 0) and a smaller V_Rd,max",
-     [] {
-         for (const SweepMitglied& p : Sweep_Paare(true))
-             if (p.name == "BR14_34_paar") return p;
-         return SweepMitglied{};
-     }},
 };
 
 const Erwartet* Erklaerung(const SweepMitglied& m, const SweepBefund& b)
