@@ -25,7 +25,6 @@ namespace {
 
 const int kSekunden = 300;  // a member's time before it counts as hanging
 
-bool Ring(const SweepMitglied& m) { return m.typ == 34; }
 bool Text(const SweepBefund& b, const char* t) { return b.text.find(t) != std::string::npos; }
 
 // ---- Expected failures: faults known and being mended elsewhere ---------------------------------
@@ -57,15 +56,6 @@ const std::vector<int> kBR16Codes = {331, 336, 341, 342, 343, 350, 353, 360, 361
 const std::vector<int> kBR14Codes = {531, 536, 542, 550, 551, 561, 562, 571};
 
 const Erwartet kErwartet[] = {
-    {'h', 2,
-     [](const SweepMitglied& m, const SweepBefund& b) { return Ring(m) && Text(b, "not a finite"); },
-     "ring under DIN FB 102, simplified fatigue: the rows of the reinforcement print -nan stresses "
-     "beside \"0.00 <= 0\" (the block itself ends \"nicht geführt\")",
-     [] {
-         for (const SweepMitglied& p : Sweep_Stichprobe())
-             if (p.name == "BR16_34_v0_l2_s1341") return p;
-         return SweepMitglied{};
-     }},
     {'p', 2,
      [](const SweepMitglied& m, const SweepBefund& b) {
          return m.familie == SWEEP_EC2 && (m.typ == 32 || m.typ == 33) && m.variante >= SWEEP_UNTERGRENZE &&
