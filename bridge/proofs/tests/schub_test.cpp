@@ -495,4 +495,10 @@ TEST(Schub, SolidCircleWebIsItsSmallestWidthWithinTheLeverArm)
     EXPECT_NEAR(2.0 * std::sqrt(40.0 * 140.0), b3, 1e-9);
     EXPECT_NEAR(2.0 * std::sqrt(15.0 * 165.0), b2, 1e-9);
     EXPECT_NEAR(b2 - 8.0, b1, 1e-12);
+    // Without a lever arm (the fatigue's strut check takes b3 alone) b2 is the centroid's width
+    // D; a tension zone 0.2 deep, chord 2 sqrt(0.2 x 179.8) = 12.0 cm, leaves b1 = 180 - 8.
+    ASSERT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 0.2, 0.0, 0.0, &b1, &b2, &b3));
+    EXPECT_NEAR(2.0 * std::sqrt(0.2 * 179.8), b3, 1e-9);
+    EXPECT_EQ(180.0, b2);
+    EXPECT_EQ(172.0, b1);
 }
