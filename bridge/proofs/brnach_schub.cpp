@@ -183,6 +183,13 @@ double Kreissehne(double D, double a)
     return a > 0.0 && a < D ? 2.0 * std::sqrt(a * (D - a)) : 0.0;
 }
 
+// The width of a ring (Di 0: a solid circle) at the depth a below its edge: the outer chord
+// less the void's.
+double Ringbreite(double D, double Di, double a)
+{
+    return Kreissehne(D, a) - Kreissehne(Di, a - (D - Di) / 2.0);
+}
+
 // Effective depth of a ring without a tension zone: the centroid of the half of its outermost
 // steel circle (radius rho) that the bending would stretch, R + 2 rho / pi below the top; rho is
 // the outer reinforcement ring or a tendon ring, R without steel.
@@ -233,16 +240,19 @@ int Calc_Stegbreiten(InpDatensatz* inp, int steg, int von_unten, double x, doubl
     const double r_oben = w[STEG_RAND + 0], r_unten = w[STEG_RAND + 2];
 
     if (w0.typ == QUERSCHNITT_KREISRING) {
-        const double D = w0.hoehe, R = D / 2.0, Ri = w0.innenDurchmesser / 2.0;
-        if (Ri > 0.0) {
-            // The two walls, cut where they stand upright: their smallest width at every level.
-            *b2 = *b3 = 2.0 * (R - Ri);
+        const double D = w0.hoehe, R = D / 2.0, Di = w0.innenDurchmesser, Ri = Di / 2.0;
+        // b3: the two walls where they stand upright (2 t), the solid circle's chord at the
+        // tension zone's edge (without one at the centroid).
+        *b3 = Ri > 0.0 ? 2.0 * (R - Ri) : Kreissehne(D, Null(x) ? R : x);
+        // b2: the smallest width between the chords, d - z and d below the compressed edge. The
+        // width grows from the centroid (2 t) to the void's edge and falls beyond it: least at an
+        // end of the lever arm or at the centroid. Without a lever arm the centroid's.
+        const double a1 = d - z, a2 = d;
+        if (d > 0.0 && z > 0.0) {
+            *b2 = std::min(Ringbreite(D, Di, a1), Ringbreite(D, Di, a2));
+            if (a1 < R && R < a2) *b2 = std::min(*b2, D - Di);
         } else {
-            // The chord at the tension zone's edge (without one at the centroid); the smallest
-            // width between the chords, d - z and d below the compressed edge: the chord is
-            // concave in the depth, least at an end of the lever arm (without one: the centroid's).
-            *b3 = Kreissehne(D, Null(x) ? R : x);
-            *b2 = d > 0.0 && z > 0.0 ? std::min(Kreissehne(D, d - z), Kreissehne(D, d)) : D;
+            *b2 = D - Di;
         }
         *b1 = *b2 - Ring_Hullrohrabzug(inp->spannstahl);
     } else {

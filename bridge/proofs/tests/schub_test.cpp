@@ -447,7 +447,7 @@ TEST(Schub, RingWebOfItsTwoWallsAndItsLeverArm)
 // (f_cd MN/m², b, z m), theta 40°. A larger circle under the same forces has no smaller b_w and
 // V_Rd,max; the chord at the tension zone's edge (b3) and, uncracked, the centroid's width D less
 // the ducts in V_Rd,ct = I b / S sqrt(f_ctd² + sigma_cp f_ctd), S = D³ / 12, I = pi D⁴ / 64.
-TEST(Schub, SolidCircleWebIsItsSmallestWidthWithinTheLeverArm)
+TEST(Schub, CircleAndThickRingWebIsTheSmallestWidthWithinTheLeverArm)
 {
     const double f_cd = 0.85 * 35.0 / 1.5, f_ctd = 0.7 * 3.2 / 1.8;
     const double cot = 1.0 / std::tan(40.0 * kPi / 180.0), tan = 1.0 / cot;
@@ -501,4 +501,15 @@ TEST(Schub, SolidCircleWebIsItsSmallestWidthWithinTheLeverArm)
     EXPECT_NEAR(2.0 * std::sqrt(0.2 * 179.8), b3, 1e-9);
     EXPECT_EQ(180.0, b2);
     EXPECT_EQ(172.0, b1);
+    // A thick ring, D 180 / 40 (2 t = 140, the void from 70 to 110 below the edge): within d 150,
+    // z 135 its compression chord c(15) = 99.50 is narrower than the walls at the centroid.
+    s.inp.querschnitt.werte[0].innenDurchmesser = 40.0;
+    ASSERT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 40.0, 150.0, 135.0, &b1, &b2, &b3));
+    EXPECT_EQ(140.0, b3);
+    EXPECT_NEAR(2.0 * std::sqrt(15.0 * 165.0), b2, 1e-9);
+    EXPECT_NEAR(b2 - 8.0, b1, 1e-12);
+    // A lever arm from 95 to 105 below the edge, both ends beside the void: the outer chord less
+    // the void's, 2 sqrt(95 x 85) - 2 sqrt(25 x 15) = 140.99 < 2 sqrt(105 x 75) - 2 sqrt(35 x 5).
+    ASSERT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 40.0, 105.0, 10.0, &b1, &b2, &b3));
+    EXPECT_NEAR(2.0 * std::sqrt(95.0 * 85.0) - 2.0 * std::sqrt(25.0 * 15.0), b2, 1e-9);
 }
