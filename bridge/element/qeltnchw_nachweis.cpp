@@ -1115,6 +1115,16 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
     if (!reals) return 0;
     Lauf* lp = static_cast<Lauf*>(std::calloc(1, sizeof(Lauf)));
     if (!lp) return 0;
+    // The work record and what it holds go on every way out, a calculation broken off included.
+    struct Freigabe {
+        Lauf* l;
+        ~Freigabe()
+        {
+            Free_Ergebnisse(*l);
+            Free_NachweisQuerschnitt(&l->inp);
+            std::free(l);
+        }
+    } freigabe{lp};
     Lauf& l = *lp;
     l.app = Get_Lauf_Anwendungsnummer();
     l.nd = nd;
@@ -1153,8 +1163,6 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
         const bool erster = !Get_Bruecke_Nicht_Gefuehrt(l.absolut, 0, nullptr, nullptr, nullptr);
         if (nachweis) Note_Nicht_Gefuehrt(l, nd, grund);
         if (erster && nachweis) Log_Nachweis_Message(0, NW_MELDUNG_WARNUNG, "Element %d: %s", l.absolut + 1, grund);
-        Free_NachweisQuerschnitt(&l.inp);
-        std::free(lp);
         return 0;
     }
 
@@ -1227,8 +1235,5 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
         Note_Nicht_Gefuehrt(l, nd, "nicht erfüllt: Werte, die keine endlichen Zahlen sind");
     }
 
-    Free_Ergebnisse(l);
-    Free_NachweisQuerschnitt(&l.inp);
-    std::free(lp);
     return 0;
 }

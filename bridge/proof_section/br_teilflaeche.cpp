@@ -17,6 +17,7 @@
 #include "bridge/proof_section/brqinp.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "dozuriro/model/nchwdata.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace bg = boost::geometry;
 
@@ -28,9 +29,32 @@ typedef bg::model::multi_polygon<Polygon> MultiPolygon;
 
 const double kTol = 1e-5;
 const double kWeit = 9999.0;
-enum { kTeilPunkte = 64 };
+enum { kTeilPunkte = 64, kKastenPunkte = 36 };
 
 bool Null(double v) { return std::fabs(v) < kTol; }
+
+// Drops the points where a ring folds back along its last edge (a spike without area, as a
+// dimension of 0 leaves it), and a point repeated by such a drop, until none is left.
+void Ohne_Spitzen(std::vector<Punkt>* punkte)
+{
+    std::vector<Punkt>& p = *punkte;
+    for (size_t i = 0; p.size() >= 3 && i < p.size();) {
+        const size_t n = p.size();
+        const Punkt& a = p[(i + n - 1) % n];
+        const Punkt& b = p[i];
+        const Punkt& c = p[(i + 1) % n];
+        const double dy1 = b.x() - a.x(), dz1 = b.y() - a.y(), dy2 = c.x() - b.x(), dz2 = c.y() - b.y();
+        const double l = dy1 * dy1 + dz1 * dz1 + dy2 * dy2 + dz2 * dz2;
+        const bool doppelt = dy2 == 0.0 && dz2 == 0.0;
+        const bool spitze = std::fabs(dy1 * dz2 - dz1 * dy2) <= 1e-9 * l && dy1 * dy2 + dz1 * dz2 < 0.0;
+        if (doppelt || spitze) {
+            p.erase(p.begin() + (long)i);
+            i = i > 0 ? i - 1 : 0;
+        } else {
+            ++i;
+        }
+    }
+}
 
 // Closed clockwise ring of n points, or false when the points cannot form a valid polygon.
 bool Build_Polygon(int n, const double* y, const double* z, Polygon* p)
@@ -45,6 +69,7 @@ bool Build_Polygon(int n, const double* y, const double* z, Polygon* p)
     if (punkte.size() > 1 && punkte.front().x() == punkte.back().x() &&
         punkte.front().y() == punkte.back().y())
         punkte.pop_back();
+    Ohne_Spitzen(&punkte);
     if (punkte.size() < 3) return false;
     p->outer().assign(punkte.begin(), punkte.end());
     bg::correct(*p);
@@ -165,6 +190,10 @@ double Hohlkasten_Teilflaeche(const NachweisUmriss& u, const NachweisWertesatz& 
     if (x >= Hohlkasten_Teiltiefe(u, code)) return w.teilFlaeche[code];
     double py[kTeilPunkte], pz[kTeilPunkte];
     const int n = Hohlkasten_Teilpolygon(u, code, py, pz);
+    // A part that a dimension of 0 leaves without area (no haunch, no slab) has none within x.
+    double umlauf = 0.0;
+    for (int i = 0; i < n; ++i) umlauf += py[i] * pz[(i + 1) % n] - py[(i + 1) % n] * pz[i];
+    if (std::fabs(umlauf) / 2.0 < kTol) return 0.0;
     const bool unten = code == 2 || code == 5;
     if (code == 4 && x < z[3]) {
         // The part mirrored at z = 0 minus the strip below -x: what lies below x.
@@ -226,6 +255,25 @@ int Polygon_Difference(int na, double* ya, double* za, int capacity, int nb, con
     return n;
 }
 
+int Find_Hohlkasten_Teil_Fehler(const NachweisUmriss& u, char* text, size_t groesse)
+{
+    static const char* const kTeile[6] = {"Kragarm links", "Fahrbahnplatte links", "Bodenplatte links",
+                                          "Fahrbahnplatte rechts", "Kragarm rechts", "Bodenplatte rechts"};
+    if (!u.y || !u.z || u.anzahl < kKastenPunkte) return 0;
+    for (int k = 0; k < 6; ++k) {
+        double py[kTeilPunkte], pz[kTeilPunkte];
+        const int n = Hohlkasten_Teilpolygon(u, k, py, pz);
+        double umlauf = 0.0;
+        for (int i = 0; i < n; ++i) umlauf += py[i] * pz[(i + 1) % n] - py[(i + 1) % n] * pz[i];
+        if (std::fabs(umlauf) / 2.0 < kTol) continue;  // no such part: the section goes without it
+        Polygon p;
+        if (Build_Polygon(n, py, pz, &p)) continue;
+        if (text && groesse > 0) crt_snprintf(text, groesse, "Teilfläche %s ist kein einfaches Vieleck", kTeile[k]);
+        return 1;
+    }
+    return 0;
+}
+
 double Calc_Hohlkasten_Part_Area(InpDatensatz* inp, int code, int variant, double x)
 {
     const NachweisQuerschnitt& nq = inp->querschnitt;
@@ -282,8 +330,6 @@ double Calc_Hohlkasten_Part_Area_at_Depth(const InpDatensatz* inp, int code, dou
 }
 
 namespace {
-
-enum { kKastenPunkte = 36 };
 
 // Signed area of a closed ring by the trapezoid sum in (y, z).
 double Ring_Vorzeichen(const std::vector<Punkt>& r)

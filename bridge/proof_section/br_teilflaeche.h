@@ -5,6 +5,8 @@
 #ifndef BR_TEILFLAECHE_H
 #define BR_TEILFLAECHE_H
 
+#include <cstddef>
+
 struct InpDatensatz;
 struct NachweisUmriss;
 struct NachweisWertesatz;
@@ -13,7 +15,8 @@ struct NachweisWertesatz;
 // included), 0 when the difference is empty; area (may be null) receives the summed area of all
 // result polygons. -1 for an invalid input ring (fewer than 3 distinct finite points, an area
 // below 1e-5, a self-intersection), a failure of the polygon library or a ring longer than
-// capacity; A's arrays are then unchanged.
+// capacity; A's arrays are then unchanged. A spike of a ring (a point where it folds back along
+// its last edge) is dropped before.
 int Polygon_Difference(int na, double* ya, double* za, int capacity, int nb, const double* yb,
                        const double* zb, double* area);
 
@@ -21,8 +24,8 @@ int Polygon_Difference(int na, double* ya, double* za, int capacity, int nb, con
 // A failed polygon difference writes proof message 9902 (kind 3) and ends the calculation.
 double Calc_Part_Area_at_Depth(InpDatensatz* inp, int code, double x, int variant);
 
-// Box-girder parts 0-5 (cantilevers, top slab halves, bottom slab halves) within x; -1 when the
-// polygon difference fails.
+// Box-girder parts 0-5 (cantilevers, top slab halves, bottom slab halves) within x; 0 for a part
+// without area; -1 when the polygon difference fails.
 double Calc_Hohlkasten_Part_Area(InpDatensatz* inp, int code, int variant, double x);
 
 // The T-beam, I-section and box-girder branches of Calc_Part_Area_at_Depth on outline variant
@@ -34,6 +37,11 @@ double Calc_Doppel_T_Part_Area_at_Depth(const InpDatensatz* inp, int code, doubl
                                         const NachweisWertesatz* werte);
 double Calc_Hohlkasten_Part_Area_at_Depth(const InpDatensatz* inp, int code, double x,
                                           int variant, const NachweisWertesatz* werte);
+
+// Whether every part 0-5 of a box outline (as Calc_Hohlkasten_Part_Area takes them) with area is a
+// simple polygon once its spikes are dropped: 0; else 1 with the part named in `text` (at most
+// `groesse` bytes). A part without area (a slab or haunch of 0) is no fault.
+int Find_Hohlkasten_Teil_Fehler(const NachweisUmriss& u, char* text, size_t groesse);
 
 // The 36-point box outline (outer ring 0-20, cell 21-35) with the parts beyond the six widths
 // removed (0 left cantilever from the left web's outer face, 1 top slab left of the axis from

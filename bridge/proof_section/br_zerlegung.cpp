@@ -606,8 +606,10 @@ double Calc_Torsion_Widerstandsmoment(const double* y, const double* z, int n,
     }
     case QUERSCHNITT_PLATTENBALKEN: {
         if (n < 10) return 0.0;
-        double bw = y[4] - y[7];
-        if (!(std::fabs(y[4] - y[5]) < kTol && std::fabs(y[7] - y[6]) < kTol)) {
+        // Vertical faces, or a web of height 0: its bottom width.
+        double bw = y[5] - y[6];
+        const bool hoch = Gross(z[5] - z[4]) && Gross(z[6] - z[7]);
+        if (hoch && !(std::fabs(y[4] - y[5]) < kTol && std::fabs(y[7] - y[6]) < kTol)) {
             Pkt ql = p[7], qr = p[4];
             Schnitt(p[0], p[1], p[6], p[7], &ql);
             Schnitt(p[0], p[1], p[4], p[5], &qr);
@@ -618,7 +620,8 @@ double Calc_Torsion_Widerstandsmoment(const double* y, const double* z, int n,
     case QUERSCHNITT_DOPPELT: {
         if (n < 12) return 0.0;
         double bw = y[4] - y[9];
-        if (!(std::fabs(y[3] - y[4]) < kTol && std::fabs(y[9] - y[10]) < kTol)) {
+        const bool hoch = Gross(z[4] - z[3]) && Gross(z[9] - z[10]);
+        if (hoch && !(std::fabs(y[3] - y[4]) < kTol && std::fabs(y[9] - y[10]) < kTol)) {
             Pkt ol = p[10], orr = p[3], ul = p[9], ur = p[4];
             Schnitt(p[0], p[1], p[9], p[10], &ol);
             Schnitt(p[0], p[1], p[3], p[4], &orr);
@@ -675,11 +678,17 @@ double Calc_Torsion_Kernquerschnitt(const double* y, const double* z, int n,
     double d = 0.0;
     // Web of a T-beam or I-section: top line, left face, right face and bottom line by their
     // points in outline order.
+    // A face without height (a web of height 0) leaves the web's rectangle of its bottom width;
+    // a core without width or height is none.
     auto steg_kern = [&](double h, double bv, bool vertikal, int top1, int top2, int l1, int l2,
                          int r1, int r2, int u1, int u2) {
         const double hk = h - r[0] - r[2];
-        if (vertikal) {
+        if (vertikal || !Gross(z[l2] - z[l1]) || !Gross(z[r2] - z[r1])) {
             const double bk = bv - r[1] - r[3];
+            if (!(bk > 0.0) || !(hk > 0.0)) {
+                *ak = *uk = 0.0;
+                return 0.0;
+            }
             *ak = bk * hk;
             *uk = 2.0 * (bk + hk);
             return std::min(hk, bk);
@@ -706,15 +715,21 @@ double Calc_Torsion_Kernquerschnitt(const double* y, const double* z, int n,
         // The left face from its upper to its lower point.
         const double theta = Calc_Line_Angle(y[l2], z[l2], y[l1], z[l1]);
         const double dc = 2.0 * std::tan(kPi / 2.0 - theta) * (s - a);
-        return std::min(hk, dc);
+        const double d = std::min(hk, dc);
+        if (!(d > 0.0) || !(*ak > 0.0) || !std::isfinite(*uk)) {
+            *ak = *uk = 0.0;
+            return 0.0;
+        }
+        return d;
     };
     switch (w->typ) {
     case QUERSCHNITT_RECHTECK: {
         if (n < 4) break;
         const double hk = (z[2] - z[1]) - r[0] - r[2], bk = (y[1] - y[0]) - r[1] - r[3];
-        *ak = bk * hk;
-        *uk = 2.0 * (bk + hk);
-        d = std::min(bk, hk);
+        const bool kern = bk > 0.0 && hk > 0.0;
+        *ak = kern ? bk * hk : 0.0;
+        *uk = kern ? 2.0 * (bk + hk) : 0.0;
+        d = kern ? std::min(bk, hk) : 0.0;
         break;
     }
     case QUERSCHNITT_PLATTENBALKEN:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/br_teilflaeche.h"
 #include "itools/geo_clip.h"
 #include "dozuriro/extraction/appextr_points.h"
 #include "bridge/proof_section/br_zerlegung.h"
@@ -776,6 +777,13 @@ int Find_Ungueltige_Querschnittswerte(const InpDatensatz* inp, char* text, size_
                                   sizeof umriss))
                 continue;
             if (text && n > 0) crt_snprintf(text, n, "Stegkoordinaten %s: %s", s == 0 ? "links" : "rechts", umriss);
+            return 1;
+        }
+    // The box's slab and cantilever parts, of every outline the proofs cut, are simple polygons.
+    if (typ == QUERSCHNITT_HOHLKASTEN)
+        for (int v = 0; v < NW_VARIANTEN; ++v) {
+            if (!Find_Hohlkasten_Teil_Fehler(nq.umriss[v], umriss, sizeof umriss)) continue;
+            if (text && n > 0) crt_snprintf(text, n, "Umriss des Querschnitts: %s", umriss);
             return 1;
         }
     // A ring's tendon layer is the circle at its depth h below the outer edge, within the wall.

@@ -270,7 +270,7 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
         const int stege = nq.stege.anzahl == 2 ? 2 : 1;
         for (int steg = 0; steg < stege; ++steg) {
             double w1 = 0.0, w2 = 0.0, w3 = 0.0;
-            const int r = Calc_Stegbreiten(inp, steg, 0, oben ? h - x : x, &w1, &w2, &w3);
+            const int r = Calc_Stegbreiten(inp, steg, 0, oben ? h - x : x, 0.0, 0.0, &w1, &w2, &w3);
             if (r != 0 && steg_fehler == 0) steg_fehler = r;
             b3 += w3;
         }

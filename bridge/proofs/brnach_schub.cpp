@@ -178,6 +178,19 @@ double Ring_Hullrohrabzug(const Spannstahltabelle& sp)
     return abzug;
 }
 
+// The chord of a circle of diameter D at the depth a below its edge, 2 sqrt(a (D - a)).
+double Kreissehne(double D, double a)
+{
+    return a > 0.0 && a < D ? 2.0 * std::sqrt(a * (D - a)) : 0.0;
+}
+
+// The width of a ring (Di 0: a solid circle) at the depth a below its edge: the outer chord
+// less the void's.
+double Ringbreite(double D, double Di, double a)
+{
+    return Kreissehne(D, a) - Kreissehne(Di, a - (D - Di) / 2.0);
+}
+
 // Effective depth of a ring without a tension zone: the centroid of the half of its outermost
 // steel circle (radius rho) that the bending would stretch, R + 2 rho / pi below the top; rho is
 // the outer reinforcement ring or a tendon ring, R without steel.
@@ -217,8 +230,8 @@ double Calc_Kappa1_Schub(double d)
     return 0.0375 + (800.0 - mm) * 7.5e-05;
 }
 
-int Calc_Stegbreiten(InpDatensatz* inp, int steg, int von_unten, double x, double* b1, double* b2,
-                     double* b3)
+int Calc_Stegbreiten(InpDatensatz* inp, int steg, int von_unten, double x, double d, double z,
+                     double* b1, double* b2, double* b3)
 {
     NachweisQuerschnitt& nq = inp->querschnitt;
     const NachweisWertesatz& w0 = nq.werte[0];
@@ -228,18 +241,21 @@ int Calc_Stegbreiten(InpDatensatz* inp, int steg, int von_unten, double x, doubl
     const double r_oben = w[STEG_RAND + 0], r_unten = w[STEG_RAND + 2];
 
     if (w0.typ == QUERSCHNITT_KREISRING) {
-        const double D = w0.hoehe, R = D / 2.0, Ri = w0.innenDurchmesser / 2.0;
-        double b;
-        if (Ri > 0.0) {
-            // The two walls, cut where they stand upright: their smallest width at every level.
-            b = 2.0 * (R - Ri);
+        const double D = w0.hoehe, R = D / 2.0, Di = w0.innenDurchmesser, Ri = Di / 2.0;
+        // b3: the two walls where they stand upright (2 t), the solid circle's chord at the
+        // tension zone's edge (without one at the centroid).
+        *b3 = Ri > 0.0 ? 2.0 * (R - Ri) : Kreissehne(D, Null(x) ? R : x);
+        // b2: the smallest width between the chords, d - z and d below the compressed edge. The
+        // width grows from the centroid (2 t) to the void's edge and falls beyond it: least at an
+        // end of the lever arm or at the centroid. Without a lever arm the centroid's.
+        const double a1 = d - z, a2 = d;
+        if (d > 0.0 && z > 0.0) {
+            *b2 = std::min(Ringbreite(D, Di, a1), Ringbreite(D, Di, a2));
+            if (a1 < R && R < a2) *b2 = std::min(*b2, D - Di);
         } else {
-            if (Null(x)) x = R;
-            const double a = x < R ? x : D - x;   // from the nearer edge
-            b = a > 0.0 && a < D ? 2.0 * R * std::sin(2.0 * std::asin(std::sqrt(a / D))) : 0.0;
+            *b2 = D - Di;
         }
-        *b2 = *b3 = b;
-        *b1 = b - Ring_Hullrohrabzug(inp->spannstahl);
+        *b1 = *b2 - Ring_Hullrohrabzug(inp->spannstahl);
     } else {
         if (von_unten) x = Br_Min(Br_Max(x, r_unten), h - r_oben);
         else x = Br_Min(Br_Max(x, r_oben), h - r_unten);
@@ -452,7 +468,7 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
     double cot_start = Null(theta_opt) ? 1.75 : 1.0 / std::tan(theta_opt * kPi / 180.0);
     for (int i = 0; i < stege; ++i) {
         const double Vi = anteil[i] * z.V_red;
-        const int r = Calc_Stegbreiten(inp, i, my >= 0.0, z.x, &z.b_w1[i], &z.b_w2[i], &z.b_w3[i]);
+        const int r = Calc_Stegbreiten(inp, i, my >= 0.0, z.x, d, hebel, &z.b_w1[i], &z.b_w2[i], &z.b_w3[i]);
         if (r != 0) return r;
         const bool ohne_zugzone = ring && z.x <= 0.0;
         if (!ohne_zugzone) {
@@ -489,13 +505,15 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
         } else {
             // A ring without a tension zone is uncracked (EN 1992-1-1 6.2.2 (2) (6.4), DIN FB 102
             // II-4.3.2.3 (5)): the principal tension of tau = V S / (I b) at the centroid,
-            // S = 2/3 (R³ - r³), I = pi/4 (R⁴ - r⁴), b the walls less the ducts, stays within
-            // f_ctd up to V_Rd,ct = I b / S sqrt(f_ctd² - sigma_cd f_ctd) (compression negative).
+            // S = 2/3 (R³ - r³), I = pi/4 (R⁴ - r⁴), b the width there (the walls, the solid
+            // circle's diameter) less the ducts, stays within f_ctd up to
+            // V_Rd,ct = I b / S sqrt(f_ctd² - sigma_cd f_ctd) (compression negative).
             const double R = h / 2.0, r = w0.innenDurchmesser / 2.0;
             const double S = 2.0 / 3.0 * (R * R * R - r * r * r);
             const double I = kPi / 4.0 * (R * R * R * R - r * r * r * r);
             const double q = f_ctd * f_ctd - sigma_cd * f_ctd;
-            z.V_Rd_ct[i] = S > 0.0 && q > 0.0 ? 0.1 * I * z.b_w1[i] / S * std::sqrt(q) : 0.0;
+            const double b = z.b_w3[i] - Ring_Hullrohrabzug(inp->spannstahl);
+            z.V_Rd_ct[i] = S > 0.0 && q > 0.0 && b > 0.0 ? 0.1 * I * b / S * std::sqrt(q) : 0.0;
         }
         if (z.V_Rd_ct[i] < std::fabs(Vi)) z.flags[i] |= 1;
         if (0.0022222222222222222 * z.b_w2[i] * z.V_red < std::fabs(T)) z.flags[i] |= 2;

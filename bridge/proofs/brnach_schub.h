@@ -14,9 +14,12 @@ struct Abschnitt;
 
 // Widths of web `steg` (0, 1): b1 the smallest net of the ducts, b2 the smallest, b3 at level x
 // (from the top, or from the bottom when `von_unten`): 1 when b1 < 5 cm, else 2 when b3 < 5 cm,
-// else 3 when b2 < 5 cm, else 0.
-int Calc_Stegbreiten(InpDatensatz* inp, int steg, int von_unten, double x, double* b1, double* b2,
-                     double* b3);
+// else 3 when b2 < 5 cm, else 0. A ring's b2 is its smallest width between the chords at d - z
+// and d (effective depth and lever arm, cm) below the compressed edge, its width at the centroid
+// without a lever arm; its b3 the two walls (2 t), the solid circle's chord at the depth x of the
+// tension zone.
+int Calc_Stegbreiten(InpDatensatz* inp, int steg, int von_unten, double x, double d, double z,
+                     double* b1, double* b2, double* b3);
 
 // Tension-zone reinforcement of a strain state: equivalent bar diameter (mm), reinforcing steel
 // and bonded tendon areas (cm²) with their centroids (cm, outline coordinates): 1.

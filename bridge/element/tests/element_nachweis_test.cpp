@@ -53,6 +53,28 @@ TEST(ElementNachweis, BendingRunsOnMomentRowsOnly)
     EXPECT_EQ(99.0, r.v[0][1]);  // without the design switch no positions are written
 }
 
+TEST(ElementNachweis, CalculationBrokenOffWhileLoadingFreesTheWorkRecord)
+{
+    // The element names a section beyond the library: loading it ends the calculation with
+    // message 9902. The driver's work record and the section loaded so far go with it (the leak
+    // check of the sanitizer build at the program's end sees them).
+    ElementLauf e;
+    ElementLauf::reals[20] = ElementLauf::reals[21] = 40.1f;
+    Proof p(301);
+    Rows r;
+    r.Row(-1, 0.0, 500.0);
+    Set_Nachweis_Berechnung_Laeuft(1);
+    int nummer = 0;
+    try {
+        Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+    } catch (const NachweisAbbruch& a) {
+        nummer = a.nummer;
+    }
+    Set_Nachweis_Berechnung_Laeuft(0);
+    Close_Nachweis_Message_Log();
+    EXPECT_EQ(9902, nummer);
+}
+
 TEST(ElementNachweis, SwitchesKindAndPassThrough)
 {
     ElementLauf e;

@@ -207,10 +207,53 @@ TEST(Teilflaeche, BoxPartsReadTheLayoutOfTheirOutline)
     }
 }
 
+TEST(Teilflaeche, BoxPartsWithADimensionOfZero)
+{
+    // A width or depth of 0 leaves a part's outline with a spike (it runs down a face and back
+    // up) or without area. The spike goes, a part without area counts 0.
+    const struct {
+        const char* was;
+        void (*setze)(Schnitt&);
+        int code;
+        double x, a;
+    } kFaelle[] = {
+        // No haunch under the left cantilever (490): 14 below 18 at y -293. The part is the
+        // trapezoid under the line (-575, 21)-(-293, 44), 282 (21 + 44) / 2, less the corner
+        // (-575, 0)-(-575, 1)-(-500, 0) of 37.5: 9127.5; within z 30 less the triangle below
+        // z 30 with the base 282 - 9 x 282/23 and the height 14.
+        {"490", [](Schnitt& s) { s.y[14] = -293; }, 0, 30.0, 9127.5 - (282.0 - 9 * 282.0 / 23) * 14 / 2},
+        {"490", [](Schnitt& s) { s.y[14] = -293; }, 0, 60.0, 9127.5},
+        // No top slab at the axis (553): 21, 22 on the top face, the haunch (-230, 0)-(-100, 0)-
+        // (-230, 17) left; within z 10: 130 (10 - 10² / (2 x 17)).
+        {"553", [](Schnitt& s) { s.z[21] = s.z[22] = 0, s.z[23] = 17; }, 1, 10.0, 130.0 * (10 - 100.0 / 34)},
+        // The right half without its haunch as well (33, 34, 35 on the top face): no area.
+        {"553", [](Schnitt& s) { s.z[33] = s.z[34] = s.z[35] = 0; }, 3, 10.0, 0.0},
+    };
+    for (const auto& f : kFaelle) {
+        Schnitt s = Hohlkasten();
+        f.setze(s);
+        EXPECT_NEAR(f.a, s.Flaeche(f.code, f.x), 1e-6) << f.was << " part " << f.code << " x " << f.x;
+        EXPECT_EQ(0, Find_Hohlkasten_Teil_Fehler(s.inp.querschnitt.umriss[1], nullptr, 0)) << f.was;
+    }
+}
+
+// The left cantilever crossing itself: its tip (-575, 1) moved to z 60 below the edge 14-15.
+void Verdrehter_Kragarm(Schnitt* s) { s->z[16] = 60; }
+
+TEST(Teilflaeche, BoxPartThatIsNoPolygonIsNamed)
+{
+    Schnitt s = Hohlkasten();
+    EXPECT_EQ(0, Find_Hohlkasten_Teil_Fehler(s.inp.querschnitt.umriss[1], nullptr, 0));
+    Verdrehter_Kragarm(&s);
+    char text[120] = "";
+    EXPECT_EQ(1, Find_Hohlkasten_Teil_Fehler(s.inp.querschnitt.umriss[1], text, sizeof text));
+    EXPECT_STREQ("Teilfläche Kragarm links ist kein einfaches Vieleck", text);
+}
+
 TEST(Teilflaeche, FailedDifferenceEndsTheCalculationWithMessage9902)
 {
     Schnitt s = Hohlkasten();
-    for (int i = 14; i <= 18; ++i) s.y[i] = s.y[13], s.z[i] = s.z[13];  // cantilever is one point
+    Verdrehter_Kragarm(&s);
     TempDir dir;  // the message log goes there
     Set_File_Prefix((dir.path + "/T").c_str());
     Set_Nachweis_Berechnung_Laeuft(1);

@@ -117,6 +117,34 @@ TEST(Decomposition, TBeamOverhangWithoutWidthVanishes)
     EXPECT_GT(z.nq.werte[0].teilFlaeche[0], 0.0);
 }
 
+TEST(Decomposition, TBeamWebOfHeightZeroKeepsItsBottomWidthForTheCore)
+{
+    // The default T-beam with its web ending at the haunches' foot (z 60): the faces 4-5 and
+    // 6-7 horizontal. The torsion core (DIN 4227 12.3.2, Bild 9) is the web's rectangle of its
+    // bottom width y5 - y6 over the height 60 less 5 cm all round; a web narrower than the
+    // 10 cm of the bars leaves no core.
+    const struct {
+        double y5, y6, ak, uk, d;
+    } kFaelle[] = {
+        {425.0, 275.0, 140.0 * 50.0, 2.0 * (140.0 + 50.0), 50.0},  // 150 wide: 140 x 50, d 50
+        {354.0, 346.0, 0.0, 0.0, 0.0},                             // 8 wide: none
+    };
+    for (const auto& f : kFaelle) {
+        Zerlegung z(QUERSCHNITT_PLATTENBALKEN);
+        NachweisUmriss& u = z.nq.umriss[0];
+        u.y[5] = f.y5, u.y[6] = f.y6;
+        u.z[5] = u.z[6] = 60.0;
+        z.Run(false);
+        const NachweisWertesatz& w = z.nq.werte[0];
+        EXPECT_EQ(w.hoehe, 60.0);
+        EXPECT_NEAR(w.ak, f.ak, 1e-9) << f.y5;
+        EXPECT_NEAR(w.uk, f.uk, 1e-9) << f.y5;
+        EXPECT_NEAR(w.tk, f.d / 6.0, 1e-12) << f.y5;
+        EXPECT_NEAR(w.wtk, f.ak * f.d / 3.0, 1e-6) << f.y5;
+        EXPECT_TRUE(std::isfinite(w.wt) && w.wt > 0.0) << f.y5;
+    }
+}
+
 TEST(Decomposition, ISectionAndBoxOverhangsWithoutWidthStay)
 {
     Zerlegung i(QUERSCHNITT_DOPPELT);

@@ -201,11 +201,11 @@ TEST(Schub, DuctsReduceTheNetWebWidth)
     s.inp.spannstahl.lagen = lagen;
     s.inp.spannstahl.typen = typen;
     double b1 = 0, b2 = 0, b3 = 0;
-    EXPECT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 30.0, &b1, &b2, &b3));
+    EXPECT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 30.0, 0.0, 0.0, &b1, &b2, &b3));
     EXPECT_NEAR(29.6, b1, 1e-12);
     EXPECT_EQ(40.0, b2);
     typen[2].flags[5] = 1;   // bonded at once: no duct
-    EXPECT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 30.0, &b1, &b2, &b3));
+    EXPECT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 30.0, 0.0, 0.0, &b1, &b2, &b3));
     EXPECT_NEAR(32.0, b1, 1e-12);
 }
 
@@ -388,7 +388,7 @@ struct Ring : Schub {
 // Shear of the ring, every family's rule:
 // - web width (EN 1992-1-1 6.2.3 (3), (6); DIN FB 102 II-4.3.2.2 (8)): the two walls cut where
 //   they stand upright, b_w = 2 t = 50 cm, less the ducts, b_w,nom = 50 - 2 x 0.5 x 8 = 42 cm
-//   (a solid circle keeps its chord at the depth x, 2 sqrt(x (D - x)), less the ducts);
+//   (the solid circle: its smallest width within the lever arm, the test below);
 // - lever arm without a tension zone: d = R + 2 rho / pi of the half steel ring (rho = 85 cm),
 //   90 + 170 / pi = 144.11 cm, z = 0.9 d = 129.70 cm (d - 2 nom c = 138.1 cm is larger);
 // - V_Rd,max (6.2.3 (3) (6.9), nu_1 alpha_cw = 0.75 of the German annexes; FB 102 (4.26)) =
@@ -429,16 +429,87 @@ TEST(Schub, RingWebOfItsTwoWallsAndItsLeverArm)
             EXPECT_EQ(V > vrdct, (r.flags[0] & 1) != 0);
             EXPECT_NEAR(V / vrdmax, r.eta[0], 1e-9);
         }
-    // The web widths themselves: the hollow ring at any depth, the solid circle D 180 at x = 40.
+    // The web widths themselves: the hollow ring at any depth and lever arm.
     Ring s;
     double b1 = 0, b2 = 0, b3 = 0;
     for (double x : {0.0, 40.0, 90.0}) {
-        ASSERT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, x, &b1, &b2, &b3));
+        ASSERT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, x, 150.0, 0.9 * 150.0, &b1, &b2, &b3));
         EXPECT_NEAR(42.0, b1, 1e-12);
         EXPECT_NEAR(50.0, b3, 1e-12);
     }
+}
+
+// The solid circle D (the ring above without its void): b_w is its smallest width between the
+// tension and the compression chord (EN 1992-1-1 6.2.3 (1); DIN FB 102 II-4.3.2.2), the chord
+// c(a) = 2 sqrt(a (D - a)) at the depth a below the compressed edge, least at one end of the lever
+// arm: min(c(d - z), c(d)); less the ducts (6.2.3 (6)): 2 x 0.5 x 8 = 8 cm. Without a tension zone
+// d = R + 2 rho / pi (rho = R - 5), z = 0.9 d. V_Rd,max = 0.75 f_cd b_w,nom z / (cot + tan) kN
+// (f_cd MN/m², b, z m), theta 40°. A larger circle under the same forces has no smaller b_w and
+// V_Rd,max; the chord at the tension zone's edge (b3) and, uncracked, the centroid's width D less
+// the ducts in V_Rd,ct = I b / S sqrt(f_ctd² + sigma_cp f_ctd), S = D³ / 12, I = pi D⁴ / 64.
+TEST(Schub, CircleAndThickRingWebIsTheSmallestWidthWithinTheLeverArm)
+{
+    const double f_cd = 0.85 * 35.0 / 1.5, f_ctd = 0.7 * 3.2 / 1.8;
+    const double cot = 1.0 / std::tan(40.0 * kPi / 180.0), tan = 1.0 / cot;
+    auto sehne = [](double D, double a) { return 2.0 * std::sqrt(a * (D - a)); };
+    for (int code : {336, 536}) {
+        double vorher = 0.0;
+        for (double D : {120.0, 180.0, 240.0}) {
+            SCOPED_TRACE(std::to_string(code) + " D = " + std::to_string(D));
+            const double R = D / 2.0, d = R + 2.0 * (R - 5.0) / kPi, z = 0.9 * d;
+            // D 180: d = 144.113, z = 129.70, c(14.41) = 97.70 < c(144.11) = 143.83.
+            const double bw = std::min(sehne(D, d - z), sehne(D, d)), bnom = bw - 8.0;
+            if (D == 180.0) {
+                EXPECT_NEAR(97.70, bw, 0.01);
+            }
+            const double vrdmax = 0.75 * f_cd * 0.01 * bnom * 0.01 * z / (cot + tan) * 1000.0;
+            const double A = kPi / 4.0 * D * D, sigma_cp = 3000.0 / A * 10.0;
+            const double vrdct = 0.1 * (kPi * D * D * D * D / 64.0) * (D - 8.0) / (D * D * D / 12.0) *
+                                 std::sqrt(f_ctd * f_ctd + sigma_cp * f_ctd);
+            Ring s;
+            NachweisWertesatz& w = s.inp.querschnitt.werte[0];
+            w.hoehe = D, w.innenDurchmesser = 0.0;
+            NW_A(w, 1) = A * 1e-4;
+            NW_Ys(w, 1) = NW_Zs(w, 1) = R;
+            ASSERT_EQ(0, Calc_Nachweis_Querkraft_Torsion(&s.inp, nullptr, &s.erg, &s.optionen, -3000.0, 0.0, 0.0,
+                                                         0.0, 0.0, 1000.0, 0.0, 1.5, 1.8, 1.15, 1, 0, 3, 1, 1, 9,
+                                                         code));
+            const SchubnachweisZeile& r = s.erg.rows[0];
+            ASSERT_EQ(0.0, r.x);
+            EXPECT_NEAR(d, s.erg.d, 1e-9);
+            EXPECT_NEAR(bnom, r.b_w1[0], 1e-9);
+            EXPECT_NEAR(bw, r.b_w2[0], 1e-9);
+            EXPECT_NEAR(D, r.b_w3[0], 1e-9);
+            EXPECT_NEAR(vrdmax, r.V_Rd_max[0], 1e-6);
+            EXPECT_NEAR(vrdct, r.V_Rd_ct[0], 1e-6);
+            EXPECT_GT(r.V_Rd_max[0], vorher);
+            vorher = r.V_Rd_max[0];
+        }
+    }
+    // The widths of a row with a tension zone 40 deep (D 180): b3 its chord, b2 the smallest
+    // within d 150, z 135: c(15) = 2 sqrt(15 x 165) = 99.50 < c(150) = 2 sqrt(150 x 30) = 134.16.
+    Ring s;
     s.inp.querschnitt.werte[0].innenDurchmesser = 0.0;
-    ASSERT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 40.0, &b1, &b2, &b3));
+    double b1 = 0, b2 = 0, b3 = 0;
+    ASSERT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 40.0, 150.0, 135.0, &b1, &b2, &b3));
     EXPECT_NEAR(2.0 * std::sqrt(40.0 * 140.0), b3, 1e-9);
-    EXPECT_NEAR(2.0 * std::sqrt(40.0 * 140.0) - 8.0, b1, 1e-9);
+    EXPECT_NEAR(2.0 * std::sqrt(15.0 * 165.0), b2, 1e-9);
+    EXPECT_NEAR(b2 - 8.0, b1, 1e-12);
+    // Without a lever arm (the fatigue's strut check takes b3 alone) b2 is the centroid's width
+    // D; a tension zone 0.2 deep, chord 2 sqrt(0.2 x 179.8) = 12.0 cm, leaves b1 = 180 - 8.
+    ASSERT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 0.2, 0.0, 0.0, &b1, &b2, &b3));
+    EXPECT_NEAR(2.0 * std::sqrt(0.2 * 179.8), b3, 1e-9);
+    EXPECT_EQ(180.0, b2);
+    EXPECT_EQ(172.0, b1);
+    // A thick ring, D 180 / 40 (2 t = 140, the void from 70 to 110 below the edge): within d 150,
+    // z 135 its compression chord c(15) = 99.50 is narrower than the walls at the centroid.
+    s.inp.querschnitt.werte[0].innenDurchmesser = 40.0;
+    ASSERT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 40.0, 150.0, 135.0, &b1, &b2, &b3));
+    EXPECT_EQ(140.0, b3);
+    EXPECT_NEAR(2.0 * std::sqrt(15.0 * 165.0), b2, 1e-9);
+    EXPECT_NEAR(b2 - 8.0, b1, 1e-12);
+    // A lever arm from 95 to 105 below the edge, both ends beside the void: the outer chord less
+    // the void's, 2 sqrt(95 x 85) - 2 sqrt(25 x 15) = 140.99 < 2 sqrt(105 x 75) - 2 sqrt(35 x 5).
+    ASSERT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 40.0, 105.0, 10.0, &b1, &b2, &b3));
+    EXPECT_NEAR(2.0 * std::sqrt(95.0 * 85.0) - 2.0 * std::sqrt(25.0 * 15.0), b2, 1e-9);
 }

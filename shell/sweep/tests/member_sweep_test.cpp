@@ -25,9 +25,7 @@ namespace {
 
 const int kSekunden = 300;  // a member's time before it counts as hanging
 
-bool Ring(const SweepMitglied& m) { return m.typ == 34; }
-bool Kasten(const SweepMitglied& m) { return m.typ == 35; }
-bool Text(const SweepBefund& b, const char* t) { return b.text.find(t) != std::string::npos; }
+[[maybe_unused]] bool Text(const SweepBefund& b, const char* t) { return b.text.find(t) != std::string::npos; }
 
 // ---- Expected failures: faults known and being mended elsewhere ---------------------------------
 // Each entry: the fault's letter, the invariant, the findings it explains, why, and the member
@@ -40,48 +38,8 @@ struct Erwartet {
     SweepMitglied (*zeuge)(void);
 };
 
-// A generated member, as the wide mode builds it.
-SweepMitglied Erzeugt(int familie, int typ, int variante, uint32_t saat, int lagen, const char* name)
-{
-    SweepMitglied m;
-    m.familie = familie;
-    m.typ = typ;
-    m.variante = variante;
-    m.saat = saat;
-    for (const SweepCode& c : Sweep_Codes(familie)) m.codes.push_back(c.code);
-    m.name = name;
-    Sweep_Vervollstaendigen(&m, lagen);
-    return m;
-}
-
-const std::vector<int> kBR14Codes = {531, 536, 542, 550, 551, 561, 562, 571};
-
-const Erwartet kErwartet[] = {
-    {'m', 1,
-     [](const SweepMitglied& m, const SweepBefund& b) {
-         return Kasten(m) && (Text(b, "sanitizer") || Text(b, "exit code 1 ") || Text(b, "no listing"));
-     },
-     "box girder with a width or height at 0 (490, 491, 492, 495, 551, 553, 381, 382, 384, 460): the "
-     "calculation is broken off (\"Teilflaeche 0 x = 13.67\"), no listing, and the element "
-     "driver's work record (qeltnchw_nachweis.cpp, calloc of Lauf) leaks as the break-off passes",
-     [] { return Erzeugt(SWEEP_FB102, 35, SWEEP_UNTERGRENZE + 4, 135505, 1, "fault_m"); }},
-    {'n', 2,
-     [](const SweepMitglied& m, const SweepBefund& b) { return m.typ == 32 && Text(b, "start value"); },
-     "T-beam with the web height 384 at 0 (DIN 4227): the torsion values print d1 = "
-     "-382827488686134080.0 cm",
-     [] { return Erzeugt(SWEEP_DIN4227, 32, SWEEP_UNTERGRENZE + 5, 32506, 1, "fault_n"); }},
-    {'o', 7,
-     [](const SweepMitglied& m, const SweepBefund& b) { return Ring(m) && Text(b, "V_Rd,max"); },
-     "solid circle (ring without void), EC2 shear: b_w is the chord at the edge of the row's tension "
-     "zone less every duct, not the width between the chords (EN 1992-1-1 6.2.3(1)); a larger "
-     "circle under the same forces has a shallower tension zone, a narrower b_w (down to -2.1 cm "
-     "printed, V_Rd,ct = 0) and a smaller V_Rd,max",
-     [] {
-         for (const SweepMitglied& p : Sweep_Paare(true))
-             if (p.name == "BR14_34_paar") return p;
-         return SweepMitglied{};
-     }},
-};
+// Empty while no fault is known; a new one goes here with the member that shows it.
+const std::vector<Erwartet> kErwartet = {};
 
 const Erwartet* Erklaerung(const SweepMitglied& m, const SweepBefund& b)
 {
@@ -188,8 +146,9 @@ TEST_P(ExpectedFailure, StillShowsOnItsMember)
                          << lauf.err.substr(0, 2000);
 }
 
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ExpectedFailure);
 INSTANTIATE_TEST_SUITE_P(Table, ExpectedFailure,
-                         ::testing::Range(0, (int)(sizeof kErwartet / sizeof kErwartet[0])),
+                         ::testing::Range(0, (int)kErwartet.size()),
                          [](const ::testing::TestParamInfo<int>& i) {
                              return std::string("fault_") + kErwartet[i.param].fehler;
                          });
