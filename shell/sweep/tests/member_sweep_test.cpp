@@ -54,6 +54,19 @@ SweepMitglied Erzeugt(int familie, int typ, int variante, uint32_t saat, int lag
     return m;
 }
 
+// A member of the CI sample by its name.
+SweepMitglied Aus_Stichprobe(const char* name)
+{
+    for (const SweepMitglied& p : Sweep_Stichprobe())
+        if (p.name == name) return p;
+    return SweepMitglied{};
+}
+
+bool Null_Ecken(const SweepBefund& b)
+{
+    return Text(b, "P`:") && Text(b, " 0.00    0.00    0.00    0.00  P`");
+}
+
 const std::vector<int> kBR16Codes = {331, 336, 341, 342, 343, 350, 353, 360, 361, 362, 364, 373, 380};
 const std::vector<int> kBR14Codes = {531, 536, 542, 550, 551, 561, 562, 571};
 
@@ -112,6 +125,11 @@ const Erwartet kErwartet[] = {
              if (p.name == "BR14_34_paar") return p;
          return SweepMitglied{};
      }},
+    {'q', 5,
+     [](const SweepMitglied&, const SweepBefund& b) { return Null_Ecken(b); },
+     "the load case P` of the prestress (its statically indeterminate part) prints 0.00 at all four "
+     "corners although its M_eta is not zero (rectangle and ring; the P load cases carry it)",
+     [] { return Aus_Stichprobe("BR12_31_v0_l1_s310"); }},
 };
 
 const Erwartet* Erklaerung(const SweepMitglied& m, const SweepBefund& b)
