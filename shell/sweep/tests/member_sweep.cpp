@@ -847,6 +847,7 @@ bool Ecken(const SweepQuerschnitt* q, const std::vector<double>& py, const std::
     if (py.size() < 3) return false;
     double z0 = 1e300, z1 = -1e300;
     for (double z : pz) z0 = std::min(z0, z), z1 = std::max(z1, z);
+    if (z0 < -0.05) return false;  // an outline above its top edge (invariant 3) has no corners
     double ol = 1e300, orr = -1e300, ul = 1e300, ur = -1e300;
     for (size_t i = 0; i < py.size(); ++i) {
         if (std::fabs(pz[i] - z0) < 0.05) ol = std::min(ol, py[i]), orr = std::max(orr, py[i]);

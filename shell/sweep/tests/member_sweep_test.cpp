@@ -128,8 +128,19 @@ const Erwartet kErwartet[] = {
     {'q', 5,
      [](const SweepMitglied&, const SweepBefund& b) { return Null_Ecken(b); },
      "the load case P` of the prestress (its statically indeterminate part) prints 0.00 at all four "
-     "corners although its M_eta is not zero (rectangle and ring; the P load cases carry it)",
+     "corners although its M_eta is not zero: DIN 4227 and DIN FB 102 members of a proof type "
+     "other than their example's box girder (rectangle, T-beam, I-section, ring); the P load "
+     "cases carry P` in their forces and stresses, EC2 members print it",
      [] { return Aus_Stichprobe("BR12_31_v0_l1_s310"); }},
+    {'s', 6,
+     [](const SweepMitglied& m, const SweepBefund& b) {
+         return Kasten(m) && m.familie == SWEEP_FB102 && Text(b, "holds its interaction");
+     },
+     "box girder under DIN FB 102: a web's shear verdict \"Vred = X > Vrd,max = Y => nicht "
+     "erfüllt\" (X half the row's |Vred|), yet the same row prints its interaction of shear and "
+     "torsion (Gl. 4.47) at most 1, which bounds V/V_Rd,max by 1: the verdict and the row's "
+     "interaction do not take the same force and resistance",
+     [] { return Erzeugt(SWEEP_FB102, 35, 34, 135035, 1, "fault_s"); }},
 };
 
 const Erwartet* Erklaerung(const SweepMitglied& m, const SweepBefund& b)
