@@ -22,7 +22,9 @@
 #include "bridge/proofs/qeltnchw_codes.h"
 #include "bridge/sections/br_dat01.h"
 #include "bridge/sections/br_quer_edit.h"
+#include "bridge/sections/br_quer_seiten.h"
 #include "platform/msvcrt/cp850.h"
+#include "platform/zelkgrft/zg_test.h"
 #include "juv_test_paths.h"
 #include "platform/msvcrt/msvcrt.h"
 
@@ -364,6 +366,16 @@ bool Sweep_Querschnitt(const SweepMitglied& m, SweepQuerschnitt* out)
         q.d = Geometrie_Wert(q.form, 370);
         q.di = Geometrie_Wert(q.form, 371);
     }
+    // The reinforcement layers along this outline, as the reinforcement page lays them.
+    const BewehrungsKopf& kopf = BrueckenQuerschnitte[pos].bewehrung;
+    const int anz = kopf.anzRandlagen + kopf.anzZusatzlagen;
+    if (kopf.bewehrungslagen && anz > 0 && q.form != QUERSCHNITT_HOHLKASTEN) {
+        std::vector<Bewehrungslage> lagen(kopf.bewehrungslagen, kopf.bewehrungslagen + anz);
+        BewehrungsKopf k = kopf;
+        k.bewehrungslagen = lagen.data();
+        Preset_Bewehrungslagen(q.form, &k, q.y.data(), q.z.data(), punkte, q.d, q.di);
+        for (const Bewehrungslage& l : lagen) q.laengen.push_back(l.laenge);
+    }
     e.arbeitskopie = nullptr;
     e.arbeitsAnzahl = 0;
     *out = q;
@@ -520,6 +532,14 @@ std::vector<int> Codes_Fenster(int familie, int schritt, int n)
 
 int Feld_Anzahl(int typ) { return (int)Felder_Of(Form_Of(typ)).size(); }
 
+// The member without reinforcement layers.
+SweepMitglied Ohne(SweepMitglied m)
+{
+    m.ohneBewehrung = true;
+    m.name += "_ohneAs";
+    return m;
+}
+
 }  // namespace
 
 std::vector<SweepMitglied> Sweep_Stichprobe(void)
@@ -550,6 +570,10 @@ std::vector<SweepMitglied> Sweep_Stichprobe(void)
             // One field at its lower limit (the wide mode: every field).
             s.push_back(Mitglied(f, typ, SWEEP_UNTERGRENZE + (5 * f + 3) % felder, saat + 99, 1,
                                  Codes_Fenster(f, k++, fenster)));
+            // One without reinforcement layers (the box girder's are not built).
+            if (typ != 35)
+                s.push_back(Ohne(Mitglied(f, typ, (typ + f) % 2, saat + 98, 1 + f % 2,
+                                          Codes_Fenster(f, k++, fenster))));
         }
     return s;
 }
@@ -564,6 +588,7 @@ std::vector<SweepMitglied> Sweep_Breit(int saaten)
             for (int n = 0; n < saaten; ++n) {
                 const uint32_t saat = (uint32_t)(100000 * f + 1000 * typ + 37 * n + 1);
                 for (int lagen : {1, 2, kLagenMax}) s.push_back(Mitglied(f, typ, 0, saat, lagen, alle));
+                if (typ != 35) s.push_back(Ohne(Mitglied(f, typ, n % 2, saat + 3, 1 + n % 2, alle)));
                 s.push_back(Mitglied(f, typ, 1, saat + 1, 1 + n % 2, alle));
                 for (int k = 0; k < Feld_Anzahl(typ); ++k) {
                     s.push_back(Mitglied(f, typ, 2 + k, saat + 2 + (uint32_t)k, 1 + (n + k) % 2, alle));
@@ -576,6 +601,39 @@ std::vector<SweepMitglied> Sweep_Breit(int saaten)
 }
 
 // ---- Events and forces ---------------------------------------------------------------------------
+
+namespace {
+
+// Where the cross-section sheet lies on the 792 x 545 screen (its page items are placed from it).
+const int kBlattX = 63, kBlattY = 18;
+
+// The reinforcement page (register 4): each layer's area set to 0 as a user does it. The pointer
+// moves onto the layer's line (the sheet reports it and shows the layer's box), a press opens
+// the layer sheet, "As" is chosen, 0 entered and taken with OK. A layer shorter than 3 cm has
+// no sheet. The box girder's layers lie in two views of their own: not built.
+std::string Ohne_Bewehrung(const SweepMitglied& m)
+{
+    SweepQuerschnitt q;
+    if (!Sweep_Querschnitt(m, &q) || q.form == QUERSCHNITT_HOHLKASTEN) return "";
+    std::string e = "button 10004    # reinforcement page\n";
+    std::vector<bool> leer(q.laengen.size(), false);
+    for (int id = 400; id <= 434; ++id) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (!Bewehrung_Hotspot(q.form, id, &x1, &y1, &x2, &y2)) continue;
+        int lage = id - 400;
+        if (q.form == QUERSCHNITT_KREISRING) {
+            if (id > 404) continue;
+            lage = lage > 3 ? 1 : 0;
+        }
+        if (lage >= (int)q.laengen.size() || leer[(size_t)lage] || q.laengen[(size_t)lage] < 3.0) continue;
+        leer[(size_t)lage] = true;
+        const std::string xy = std::to_string(kBlattX + (x1 + x2) / 2) + " " + std::to_string(kBlattY + (y1 + y2) / 2);
+        e += "move " + xy + "\npress " + xy + "\nrelease " + xy + "\nbutton 22\nfield 11 0\nbutton 3\n";
+    }
+    return e;
+}
+
+}  // namespace
 
 std::string Sweep_Ereignisse(const SweepMitglied& m)
 {
@@ -598,6 +656,7 @@ std::string Sweep_Ereignisse(const SweepMitglied& m)
         e += "field " + std::to_string(f.first) + " " + Zahl(f.second) + "\n";
     }
     e += m.extra;
+    if (m.ohneBewehrung) e += Ohne_Bewehrung(m);
     if (!m.lagen.empty()) {
         e += "button 23\nbutton 187\n";
         const bool ring = form == QUERSCHNITT_KREISRING;
@@ -663,6 +722,45 @@ std::string Sweep_Beschreibung(const SweepMitglied& m)
 
 // ---- Runs ----------------------------------------------------------------------------------------
 
+namespace {
+
+// The listing's pages: where each figure stands and the table text lines of its page.
+void Seiten_Of(const std::string& zav, SweepLauf* r)
+{
+    ZgDocument doc;
+    if (!ZG_Layout_Listing(zav.c_str(), &doc)) return;
+    const ZgPageGeometry& g = Zg_Page_Geometry();
+    r->seitenBreite = g.width, r->seitenHoehe = g.height, r->seitenFuss = g.bottom;
+    std::vector<bool> mit(doc.pages.size(), false);
+    for (const ZgFigurePlace& f : doc.figures) {
+        r->figuren.push_back({f.page, f.left, f.top, f.left + f.width, f.top + f.height, ""});
+        if (f.page >= 0 && f.page < (int)mit.size()) mit[(size_t)f.page] = true;
+    }
+    for (size_t p = 0; p < doc.pages.size(); ++p) {
+        if (!mit[p]) continue;
+        for (const ZgOp& op : doc.pages[p].ops) {
+            // Table text: one character a cell, its baseline at y, set from x.
+            if (op.kind != ZgOp::TEXT || op.cell <= 0 || op.halign != 0 || op.valign != 0) continue;
+            std::string t;
+            for (const ZgSpan& sp : op.spans) t += sp.text;
+            size_t zeichen = 0;
+            for (unsigned char c : t) zeichen += (c & 0xC0) != 0x80;
+            const size_t a = t.find_first_not_of(' ');
+            if (a == std::string::npos) continue;
+            size_t e = t.size();
+            while (e > a && t[e - 1] == ' ') --e;
+            size_t vorne = 0, hinten = 0;
+            for (size_t i = 0; i < a; ++i) vorne += ((unsigned char)t[i] & 0xC0) != 0x80;
+            for (size_t i = e; i < t.size(); ++i) hinten += ((unsigned char)t[i] & 0xC0) != 0x80;
+            r->texte.push_back({(int)p, op.x + op.cell * (double)vorne, op.y - 0.75 * op.size,
+                                op.x + op.cell * (double)(zeichen - hinten), op.y + 0.2 * op.size,
+                                t.substr(a, e - a)});
+        }
+    }
+}
+
+}  // namespace
+
 SweepLauf Sweep_Run(const SweepMitglied& m, const std::string& programm, int sekunden)
 {
     SweepLauf r;
@@ -721,10 +819,383 @@ SweepLauf Sweep_Run(const SweepMitglied& m, const std::string& programm, int sek
     r.err = Lies(err);
     r.listing = Lies(lauf + "/" + id + "_07.ZAV.txt");
     r.zav = Lies(lauf + "/" + id + "_07.ZAV");
+    if (!r.zav.empty()) Seiten_Of(lauf + "/" + id + "_07.ZAV", &r);
     if (!std::getenv("JUV_SWEEP_KEEP")) fs::remove_all(ordner, ec);
     else r.err += "\n(work folder kept: " + ordner + ")";
     return r;
 }
+
+// ---- Invariants 5 and 8 --------------------------------------------------------------------------
+
+namespace {
+
+// Section values of one row of "Querschnittswerte": ys, Iy, zs, Iz, A (cm, dm4, cm2).
+struct Werte {
+    double ys = 0, iy = 0, zs = 0, iz = 0, a = 0, alpha = 0;  // alpha: principal axes, degrees
+};
+
+// The corners sigma1 .. sigma4 of the stress tables: top left, top right, bottom right, bottom
+// left of the outline (the ring: top, right, bottom, left). False without an outline.
+bool Ecken(const SweepQuerschnitt* q, const std::vector<double>& py, const std::vector<double>& pz,
+           double ey[4], double ez[4])
+{
+    if (q && q->form == QUERSCHNITT_KREISRING) {
+        const double r = q->d / 2;
+        const double y[4] = {r, 2 * r, r, 0}, z[4] = {0, r, 2 * r, r};
+        for (int k = 0; k < 4; ++k) ey[k] = y[k], ez[k] = z[k];
+        return r > 0;
+    }
+    if (py.size() < 3) return false;
+    double z0 = 1e300, z1 = -1e300;
+    for (double z : pz) z0 = std::min(z0, z), z1 = std::max(z1, z);
+    if (z0 < -0.05) return false;  // an outline above its top edge (invariant 3) has no corners
+    double ol = 1e300, orr = -1e300, ul = 1e300, ur = -1e300;
+    for (size_t i = 0; i < py.size(); ++i) {
+        if (std::fabs(pz[i] - z0) < 0.05) ol = std::min(ol, py[i]), orr = std::max(orr, py[i]);
+        if (std::fabs(pz[i] - z1) < 0.05) ul = std::min(ul, py[i]), ur = std::max(ur, py[i]);
+    }
+    const double y[4] = {ol, orr, ur, ul}, z[4] = {z0, z0, z1, z1};
+    for (int k = 0; k < 4; ++k) ey[k] = y[k], ez[k] = z[k];
+    return true;
+}
+
+template <class Fehler>
+void Pruefen_Vorspannung(const std::vector<std::string>& zeilen,
+                         const SweepQuerschnitt* q, const std::vector<double>& py,
+                         const std::vector<double>& pz, Fehler fehler)
+{
+    const bool ring = q && q->form == QUERSCHNITT_KREISRING;
+    // The section of each row of "Querschnittswerte": the full section's values and, beside
+    // them (T-beam, I-section, box girder), the effective section's.
+    std::map<std::string, Werte> werte, mitwirkend;
+    // Whether N and M take the effective section ("Vollquerschnitt" / "Mitwirkender
+    // Querschnitt" marked under "Normalkraft" and "Moment").
+    bool n_mitw = false, m_mitw = false;
+    // The section a kind of load case takes.
+    std::map<std::string, std::string> art;
+    // The tendon layers: count, y, z, Vo (the ring: y and z on the centre).
+    struct Lage {
+        double y, z, vo;
+    };
+    std::vector<Lage> lagen;
+    double summe = -1;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string& z = zeilen[i];
+        const std::vector<std::string> w = Woerter(z);
+        if (w.size() >= 6 && werte.size() < 5 &&
+            (w[0] == "Brutto" || w[0] == "Netto" || w[0].rfind("Ideell", 0) == 0) && !werte.count(w[0])) {
+            bool lesbar = true;
+            for (const std::string& x : w) lesbar = lesbar && !Zusammengelaufen(x);
+            const std::vector<double> v = Zahlen(z);
+            if (lesbar && v.size() >= 5) {
+                werte[w[0]] = {v[0], v[1], v[2], v[3], v[4], v.size() >= 6 ? v[5] : 0.0};
+                mitwirkend[w[0]] = v.size() >= 12 ? Werte{v[6], v[7], v[8], v[9], v[10], v[11]} : werte[w[0]];
+            }
+        }
+        if (z == u8"Querschnittswerte für Spannungsberechnungen nach Zustand I")
+            for (size_t j = i + 2; j < zeilen.size() && j < i + 20; ++j) {
+                const std::string& r = zeilen[j];
+                if (r.size() < 20 || r[0] == ' ') {
+                    const size_t kn = r.find("Normalkraft"), km = r.find("Moment");
+                    if (kn == std::string::npos || km == std::string::npos || j + 2 >= zeilen.size()) break;
+                    for (size_t k = j + 1; k <= j + 2; ++k) {
+                        const std::string& o = zeilen[k];
+                        const size_t x = o.find(" o");
+                        if (x == std::string::npos || o.rfind("Mitwirkender", 0) != 0) continue;
+                        const bool unter_m = std::fabs((double)x + 1 - (double)km) < std::fabs((double)x + 1 - (double)kn);
+                        (unter_m ? m_mitw : n_mitw) = true;
+                    }
+                    break;
+                }
+                std::string sq = r.substr(0, 18);
+                while (!sq.empty() && sq.back() == ' ') sq.pop_back();
+                art[r.substr(19)] = sq;
+            }
+        if (z == "Spanngliedlagen" && lagen.empty())
+            for (size_t j = i + 3; j < zeilen.size(); ++j) {
+                const std::string& r = zeilen[j];
+                if (r.rfind("Lage ", 0) != 0) {
+                    const std::vector<double> s = Zahlen(r);
+                    if (Hat(r, u8"ΣVo") && s.size() == 1) summe = s[0];
+                    break;
+                }
+                const std::vector<double> v = Zahlen(r.substr(std::min<size_t>(r.size(), 20)));
+                if (v.size() < (ring ? 6u : 8u)) {
+                    lagen.clear();
+                    break;
+                }
+                if (ring) lagen.push_back({q->d / 2, q->d / 2, v[v.size() - 2]});
+                else lagen.push_back({v[1], v[2], v[v.size() - 2]});
+            }
+    }
+    if (lagen.empty()) return;
+    double p = 0;
+    for (const Lage& l : lagen) p += l.vo;
+    if (summe >= 0 && std::fabs(summe - p) > 0.05 * (double)lagen.size() + 0.05)
+        fehler(5, u8"ΣVo = " + Zahl(summe) + " kN, the layers' Vo add up to " + Zahl(p) + " kN");
+    // The prestress load cases: "Einwirkung k: Vorspannung" of the load-case results and of
+    // their corner stresses.
+    struct Fall {
+        int nr;
+        std::vector<double> v;
+        std::string name, zeile;
+    };
+    std::vector<Fall> kraefte, spannungen;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const bool lf = zeilen[i] == "Lastfallergebnisse";
+        if (!lf && zeilen[i] != u8"Betoneckspannungen der Lastfälle") continue;
+        bool vsp = false;
+        for (size_t j = i + 3; j < zeilen.size(); ++j) {
+            const std::string& r = zeilen[j];
+            if (r.rfind(" Einwirkung ", 0) == 0) {
+                vsp = Hat(r, ": Vorspannung");
+                continue;
+            }
+            int nr = 0;
+            if (std::sscanf(r.c_str(), "%d", &nr) != 1) break;
+            if (!vsp) continue;
+            // Number, values, name (from the first word that is no number).
+            const size_t n = lf ? 6 : 4;
+            std::vector<double> v;
+            size_t at = 0;
+            std::string name;
+            for (const std::string& x : Woerter(r)) {
+                at = r.find(x, at);
+                double d;
+                if (!Als_Zahl(x, &d)) {
+                    name = r.substr(at);
+                    break;
+                }
+                v.push_back(d);
+                at += x.size();
+            }
+            if (v.size() != n + 1 || name.empty()) continue;
+            v.erase(v.begin());
+            (lf ? kraefte : spannungen).push_back({nr, v, name, r});
+        }
+    }
+    // The kind of a prestress load case by its name.
+    // wn the section of N, w that of the moments; both with their principal axes along y and z
+    // (else the closed form takes their product of inertia: not checked).
+    auto querschnitt_of = [&](const std::string& name, Werte* w, Werte* wn) {
+        const char* kind = Hat(name, "ntr.") ? u8"Vorspannung mit nachträglichem Verbund"
+                           : Hat(name, "sof.") ? u8"Vorspannung mit sofortigem Verbund"
+                           : Hat(name, "ohne") ? u8"Vorspannung mit ohne Verbund" : nullptr;
+        if (!kind) return false;
+        const auto a = art.find(kind);
+        if (a == art.end()) return false;
+        static const std::map<std::string, std::string> zeile = {
+            {"Brutto", "Brutto"}, {"Netto", "Netto"}, {"ideell Ap", "Ideellz"},
+            {"ideell As", "Ideells"}, {"ideell Ap+As", "Ideellz+s"}};
+        const auto z = zeile.find(a->second);
+        if (z == zeile.end() || !werte.count(z->second)) return false;
+        *wn = (n_mitw ? mitwirkend : werte)[z->second];
+        *w = (m_mitw ? mitwirkend : werte)[z->second];
+        return wn->a > 0 && w->iy > 0 && w->iz > 0 && std::fabs(wn->alpha) < 0.05 && std::fabs(w->alpha) < 0.05;
+    };
+    // P of the load cases "P zu LF k": -P and -P e beside P` of "P`: ..." (load case k).
+    std::vector<const Fall*> p_faelle;
+    for (const Fall& f : kraefte)
+        if (f.name.rfind("P zu LF ", 0) == 0) p_faelle.push_back(&f);
+    const bool voll = q != nullptr;
+    if (p_faelle.size() == 1) {
+        const Fall& f = *p_faelle[0];
+        int k = 0;
+        std::sscanf(f.name.c_str() + 8, "%d", &k);
+        const Fall* strich = nullptr;
+        for (const Fall& g : kraefte)
+            if (g.nr == k && g.name.rfind("P`:", 0) == 0) strich = &g;
+        Werte w, wn;
+        if (strich && querschnitt_of(f.name, &w, &wn)) {
+            double pe_z = 0, pe_y = 0;  // kN cm
+            // e about the centroid of the section N takes (the moments' stresses then take theirs)
+            for (const Lage& l : lagen) pe_z += l.vo * (l.z - wn.zs), pe_y += l.vo * (l.y - wn.ys);
+            // The printed centroid and layers are rounded to 0.05 cm, forces to 0.005 kN(m).
+            const double tol_n = 0.05 * (double)lagen.size() + 0.06 + 1e-5 * p;
+            const double tol_m = p * 0.001 + 0.02 + 1e-5 * p;
+            const double mz = -pe_z / 100 + strich->v[4], my = -pe_y / 100 + strich->v[5];
+            if (std::fabs(f.v[0] + p) > tol_n)
+                fehler(5, "load case " + std::to_string(f.nr) + ": N = " + Zahl(f.v[0]) + " kN, -P = " +
+                              Zahl(-p) + u8" kN (ΣVo of the layers): " + Gekuerzt(f.zeile));
+            if (voll && std::fabs(f.v[4] - mz) > tol_m)
+                fehler(5, "load case " + std::to_string(f.nr) + u8": Mη = " + Zahl(f.v[4], 2) +
+                              " kNm, -P e + P` = " + Zahl(mz, 2) + " kNm (e = " + Zahl(pe_z / p, 2) +
+                              " cm below zs = " + Zahl(wn.zs) + " cm): " + Gekuerzt(f.zeile));
+            if (voll && std::fabs(f.v[5] - my) > tol_m)
+                fehler(5, "load case " + std::to_string(f.nr) + u8": Mζ = " + Zahl(f.v[5], 2) +
+                              " kNm, -P e + P` = " + Zahl(my, 2) + " kNm (e = " + Zahl(pe_y / p, 2) +
+                              " cm beside ys = " + Zahl(wn.ys) + " cm): " + Gekuerzt(f.zeile));
+        }
+    }
+    // The corner stresses of P` and P from their forces (the losses of "P+KS" act after the
+    // bond, on a section the listing does not name).
+    double ey[4], ez[4];
+    if (!voll || !Ecken(q, py, pz, ey, ez)) return;
+    for (const Fall& s : spannungen) {
+        if (s.name.rfind("P`:", 0) != 0 && s.name.rfind("P zu LF ", 0) != 0) continue;
+        const Fall* f = nullptr;
+        for (const Fall& g : kraefte)
+            if (g.nr == s.nr) f = &g;
+        Werte w, wn;
+        if (!f || !querschnitt_of(f->name, &w, &wn)) continue;
+        const double n = f->v[0], my = f->v[4], mz = f->v[5];
+        for (int k = 0; k < 4; ++k) {
+            // kN / cm2 -> MN/m2: * 10; kNm cm / dm4 -> MN/m2: / 10.
+            const double soll = 10 * n / wn.a + my * (ez[k] - w.zs) / (10 * w.iy) +
+                                mz * (ey[k] - w.ys) / (10 * w.iz);
+            // The printed values' last digits: sigma 0.005, A 0.5 cm2, I 0.005 dm4, zs and ys
+            // 0.05 cm; the T-beam's, I-section's and box girder's stress points at their flange
+            // tips are taken within 2 cm in z.
+            const double dz = q->form == QUERSCHNITT_RECHTECK || ring ? 0.05 : 2.0;
+            const double tol = 0.006 + 1e-3 * std::fabs(soll) + 10 * std::fabs(n) * 0.5 / (wn.a * wn.a) +
+                               std::fabs(my) * (dz / (10 * w.iy) + std::fabs(ez[k] - w.zs) * 0.005 / (10 * w.iy * w.iy)) +
+                               std::fabs(mz) * (0.05 / (10 * w.iz) + std::fabs(ey[k] - w.ys) * 0.005 / (10 * w.iz * w.iz));
+            if (std::fabs(s.v[(size_t)k] - soll) > tol) {
+                fehler(5, "load case " + std::to_string(s.nr) + u8": σ" + std::to_string(k + 1) + " = " +
+                              Zahl(s.v[(size_t)k], 2) + " MN/m2, N/A + M z/I gives " + Zahl(soll, 2) +
+                              " at (" + Zahl(ey[k]) + ", " + Zahl(ez[k]) + ") cm: " + Gekuerzt(s.zeile));
+                break;
+            }
+        }
+    }
+}
+
+// A shear verdict that fails pairs the force and the resistance of one row: the row of that
+// force, where it prints the interaction of shear and torsion (T/T_Rd,max + V/V_Rd,max or the
+// sum of their squares, at least the failing ratio), shows it above 1.
+template <class Fehler>
+void Pruefen_Schub_Zeilen(const std::vector<Block>& bloecke, Fehler fehler)
+{
+    struct Zeile {
+        double v = -1, t = -1, wechsel = -1;  // |V_red|, T_Ed, interaction (-1: not printed)
+        std::string text;
+    };
+    for (const Block& bl : bloecke) {
+        std::vector<Zeile> zeilen;
+        bool tabelle = false;
+        for (const std::string& z : bl.zeilen) {
+            const std::vector<std::string> w = Woerter(z);
+            if (Hat(z, "|Vred|") && !w.empty() && w[0] == "Typ") {
+                zeilen.clear();
+                tabelle = true;
+                continue;
+            }
+            if (tabelle && w.size() > 3 && (w[0] == "min" || w[0] == "max")) {
+                Zeile r;
+                r.text = z;
+                size_t erste = 0;
+                for (size_t k = 2; k < w.size(); ++k) {
+                    if (w[k] != u8"≤" && w[k] != ">" && w[k] != "<" && w[k] != u8"≥") continue;
+                    double a = 0, c = 0;
+                    if (!Als_Zahl(w[k - 1], &a) || k + 1 >= w.size() || !Als_Zahl(w[k + 1], &c)) continue;
+                    if (!erste) {
+                        erste = k;
+                        r.v = std::fabs(a);
+                    } else if (w[k + 1] == "1") {
+                        r.wechsel = a;
+                    }
+                }
+                // T_Ed follows V_Rd,ct and erf as_bQ where the row has torsion.
+                double t;
+                if (erste && r.wechsel >= 0 && erste + 4 < w.size() && Als_Zahl(w[erste + 3], &t))
+                    r.t = std::fabs(t);
+                if (erste) zeilen.push_back(r);
+                continue;
+            }
+            if (tabelle && !w.empty() && w[0] != "cm" && w[0].rfind("...", 0) != 0 && w[0] != u8"°" &&
+                w[0] != "Extremierung")
+                tabelle = false;
+            // "Vred,max = X kN > Vrd,max = Y kN ... nicht erfüllt" (or "Vred = X", "TEd,max = X kNm")
+            if (!Hat(z, u8"nicht erfüllt") || w.size() < 6 || w[1] != "=" || w[4] != ">") continue;
+            const bool quer = w[0].rfind("Vred", 0) == 0, torsion = w[0].rfind("TEd", 0) == 0;
+            double x = 0;
+            if ((!quer && !torsion) || !Als_Zahl(w[2], &x)) continue;
+            bool gefunden = false, haelt = true;
+            std::string beleg;
+            for (const Zeile& r : zeilen) {
+                const double f = quer ? r.v : r.t;
+                if (f < 0 || r.wechsel < 0) continue;
+                // the force of the row (a box girder's web takes half of it)
+                if (std::fabs(f - x) > 0.06 + 1e-4 * x && !(quer && std::fabs(f / 2 - x) <= 0.06 + 1e-4 * x)) continue;
+                gefunden = true;
+                haelt = haelt && r.wechsel <= 1.0;
+                beleg = r.text;
+            }
+            if (gefunden && haelt)
+                fehler(6, "proof " + std::to_string(bl.nummer) + ": \"" + Gekuerzt(z) +
+                              "\", yet the row of that force holds its interaction: " + Gekuerzt(beleg));
+        }
+    }
+}
+
+template <class Fehler>
+void Pruefen_Ueberdrueckt(const std::vector<Block>& bloecke, Fehler fehler)
+{
+    for (const Block& bl : bloecke) {
+        // The largest corner stress of state I per extremization ("Betoneckspannungen der
+        // Lastkombinationen"; the cracked state's tables are not of it).
+        std::map<int, double> groesste;
+        bool ecken = false;
+        int ext = 0;
+        for (size_t i = 0; i < bl.zeilen.size(); ++i) {
+            const std::string& z = bl.zeilen[i];
+            if (z == "Betoneckspannungen der Lastkombinationen") {
+                ecken = true;
+                continue;
+            }
+            int n = 0;
+            if (std::sscanf(z.c_str(), " Extremierung %d:", &n) == 1) {
+                ext = n;
+                continue;
+            }
+            if (!ecken) continue;
+            const std::vector<std::string> w = Woerter(z);
+            if (w.size() >= 6 && (w[0] == "min" || w[0] == "max") && w[1].rfind(u8"σ", 0) == 0) {
+                double v[4];
+                int gelesen = 0;
+                for (size_t k = 2; k < 6 && Als_Zahl(w[k], &v[gelesen]); ++k) ++gelesen;
+                if (gelesen < 4) continue;
+                double& g = groesste.emplace(ext, -1e300).first->second;
+                for (double x : v) g = std::max(g, x);
+            } else if (Hat(z, "MN/m2") || w.empty() || w[0] == "Typ" || w[0].rfind("...", 0) == 0) {
+                continue;
+            } else {
+                ecken = false;
+            }
+        }
+        // The crack widths: rows "type place hw ds sigma_s rho_eff rho_tot eps sr,max wk zulwk".
+        bool riss = false;
+        ext = 0;
+        for (const std::string& z : bl.zeilen) {
+            const std::vector<std::string> w = Woerter(z);
+            if (w.size() >= 4 && w[0] == "Typ" && std::find(w.begin(), w.end(), "wk") != w.end()) {
+                riss = true;
+                continue;
+            }
+            int n = 0;
+            if (std::sscanf(z.c_str(), " Extremierung %d:", &n) == 1) {
+                ext = n;
+                continue;
+            }
+            if (!riss) continue;
+            if (w.size() < 2 || (w[0] != "min" && w[0] != "max")) {
+                if (!w.empty() && w[0] != "cm" && !Hat(z, "mm")) riss = false;
+                continue;
+            }
+            const auto g = groesste.find(ext);
+            if (g == groesste.end() || g->second > 0) continue;
+            const std::vector<double> v = Zahlen(z);
+            if (v.size() < 9) continue;
+            const double sigma_s = v[v.size() - 7], eps = v[v.size() - 4], wk = v[v.size() - 2];
+            if (wk > 0 || sigma_s > 0 || eps > 0)
+                fehler(8, "proof " + std::to_string(bl.nummer) + ", extremization " + std::to_string(ext) +
+                              ": every corner stress of state I at most " + Zahl(g->second, 2) +
+                              u8" MN/m2, yet a cracked-state row: " + Gekuerzt(z));
+        }
+    }
+}
+
+}  // namespace
 
 // ---- Checks --------------------------------------------------------------------------------------
 
@@ -756,6 +1227,22 @@ std::vector<SweepBefund> Sweep_Pruefen(const SweepMitglied& m, const SweepLauf& 
         fehler(1, "no listing");
         return b;
     }
+    // The printed pages: no figure over a table's text, none beyond the foot of its page.
+    for (const SweepKasten& f : lauf.figuren) {
+        const double eps = 0.05;
+        if (f.y1 > lauf.seitenFuss + eps || f.x1 > lauf.seitenBreite + eps || f.x0 < -eps || f.y0 < -eps)
+            fehler(1, "a figure of page " + std::to_string(f.seite + 1) + " runs off its page: (" +
+                          Zahl(f.x0, 2) + ", " + Zahl(f.y0, 2) + ") to (" + Zahl(f.x1, 2) + ", " +
+                          Zahl(f.y1, 2) + ") cm, the text ends at " + Zahl(lauf.seitenFuss, 2) + " cm");
+        for (const SweepKasten& t : lauf.texte)
+            if (t.seite == f.seite && t.x0 < f.x1 - eps && t.x1 > f.x0 + eps && t.y0 < f.y1 - eps &&
+                t.y1 > f.y0 + eps) {
+                fehler(1, "a figure of page " + std::to_string(f.seite + 1) + " (" + Zahl(f.y0, 2) + " to " +
+                              Zahl(f.y1, 2) + " cm) over the table text \"" + Gekuerzt(t.text) + "\" at " +
+                              Zahl(t.y1, 2) + " cm");
+                break;
+            }
+    }
     const std::vector<std::string> zeilen = Zeilen(lauf.listing);
     std::vector<Block> bloecke;
     int zusammenfassung = -1;
@@ -774,6 +1261,19 @@ std::vector<SweepBefund> Sweep_Pruefen(const SweepMitglied& m, const SweepLauf& 
         }
         if (!bloecke.empty() && zusammenfassung < 0) bloecke.back().zeilen.push_back(z);
     }
+    // A member built without reinforcement lists no layer of it.
+    for (size_t i = 0; m.ohneBewehrung && i < zeilen.size(); ++i)
+        if (zeilen[i] == "Betonstahlbewehrung") {
+            for (size_t j = i + 1; j < zeilen.size() && j < i + 6; ++j) {
+                int pos = 0;
+                char rest = 0;
+                if (std::sscanf(zeilen[j].c_str(), " %d %c", &pos, &rest) == 2 && pos > 0 && rest != '-') {
+                    fehler(1, "built without reinforcement, yet the listing has the layer: " + Gekuerzt(zeilen[j]));
+                    break;
+                }
+            }
+            break;
+        }
     for (size_t k = 1; k <= m.codes.size(); ++k) {
         const Block* bl = nullptr;
         for (const Block& x : bloecke)
@@ -996,6 +1496,16 @@ zwei_fertig:
         }
     }
 
+    // 5: the load cases of the prestress carry -P and -P e about the centroid of the section
+    // their kind takes ("Querschnittswerte für Spannungsberechnungen nach Zustand I"), beside the
+    // statically indeterminate part P` of the same load case, and their corner stresses follow:
+    // sigma = N/A + M_eta (z - zs)/I_y + M_zeta (y - ys)/I_z.
+    Pruefen_Vorspannung(zeilen, q_ok ? &q : nullptr, py, pz, fehler);
+
+    // 8: under an extremization whose printed corner stresses of state I are all compressions
+    // no crack opens: no crack width, no steel stress of the cracked state.
+    Pruefen_Ueberdrueckt(bloecke, fehler);
+
     // 6: every printed relation holds; a row that exceeded the capacity fails its proof's
     // verdict; U is at least every printed ratio and above 1 exactly when a verdict fails.
     double u = -1;
@@ -1064,6 +1574,7 @@ zwei_fertig:
             fehler(6, "proof " + std::to_string(bl.nummer) + u8": a row \"Traglast überschritten\", yet no verdict \"nicht erfüllt\"");
         versagt = versagt || nicht_erfuellt;
     }
+    Pruefen_Schub_Zeilen(bloecke, fehler);
     if (u >= 0 && !u_offen) {
         if (verhaeltnis_max > u + 0.0005 + 1e-9)
             fehler(6, "U = " + Zahl(u, 3) + " below a printed ratio: " + Gekuerzt(verhaeltnis_zeile));

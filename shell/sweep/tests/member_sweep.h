@@ -32,8 +32,16 @@ struct SweepMitglied {
     std::vector<int> codes;          // proof codes entered
     double stufe = 1.0;              // load level: the family's forces times this
     double kraftFaktor = 1.0;        // forces of the section size (N, V: A; M, T: A^1.5)
+    bool ohneBewehrung = false;      // the reinforcement layers' areas set to 0 on their page
     std::string extra;               // further events after the geometry (a member of a report)
     std::string name;                // how the sweep names it
+};
+
+// A box on a printed page of the listing (cm from the page's top-left corner).
+struct SweepKasten {
+    int seite = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::string text;      // a table's text line (UTF-8); "" for a figure
 };
 
 // What one calculation left.
@@ -44,6 +52,10 @@ struct SweepLauf {
     std::string err;       // standard error
     std::string listing;   // the listing's text the viewer wrote ("" when none)
     std::string zav;       // the listing file itself
+    // The listing laid out on pages as the viewer prints it: its figures, the table text lines
+    // of the pages that hold a figure, the page's size and the foot of its text area.
+    std::vector<SweepKasten> figuren, texte;
+    double seitenBreite = 0, seitenHoehe = 0, seitenFuss = 0;
 };
 
 struct SweepBefund {
@@ -68,6 +80,7 @@ struct SweepQuerschnitt {
     bool symmetrisch = false;
     std::vector<double> y, z;                       // the outline of the fields, cm
     double d = 0, di = 0;                           // ring
+    std::vector<double> laengen;                    // reinforcement layers' lengths b, cm
 };
 bool Sweep_Querschnitt(const SweepMitglied& m, SweepQuerschnitt* q);
 

@@ -38,8 +38,54 @@ struct Erwartet {
     SweepMitglied (*zeuge)(void);
 };
 
-// Empty while no fault is known; a new one goes here with the member that shows it.
-const std::vector<Erwartet> kErwartet = {};
+// A generated member, as the wide mode builds it.
+SweepMitglied Erzeugt(int familie, int typ, int variante, uint32_t saat, int lagen, const char* name)
+{
+    SweepMitglied m;
+    m.familie = familie;
+    m.typ = typ;
+    m.variante = variante;
+    m.saat = saat;
+    for (const SweepCode& c : Sweep_Codes(familie)) m.codes.push_back(c.code);
+    m.name = name;
+    Sweep_Vervollstaendigen(&m, lagen);
+    return m;
+}
+
+// A member of the CI sample by its name.
+SweepMitglied Aus_Stichprobe(const char* name)
+{
+    for (const SweepMitglied& p : Sweep_Stichprobe())
+        if (p.name == name) return p;
+    return SweepMitglied{};
+}
+
+bool Null_Ecken(const SweepBefund& b)
+{
+    return Text(b, "P`:") && Text(b, " 0.00    0.00    0.00    0.00  P`");
+}
+
+bool Kasten(const SweepMitglied& m) { return m.typ == 35; }
+
+// Faults known and not yet mended, each with the member that shows it.
+const std::vector<Erwartet> kErwartet = {
+    {'q', 5,
+     [](const SweepMitglied&, const SweepBefund& b) { return Null_Ecken(b); },
+     "the load case P` of the prestress (its statically indeterminate part) prints 0.00 at all four "
+     "corners although its M_eta is not zero: DIN 4227 and DIN FB 102 members of a proof type "
+     "other than their example's box girder (rectangle, T-beam, I-section, ring); the P load "
+     "cases carry P` in their forces and stresses, EC2 members print it",
+     [] { return Aus_Stichprobe("BR12_31_v0_l1_s310"); }},
+    {'s', 6,
+     [](const SweepMitglied& m, const SweepBefund& b) {
+         return Kasten(m) && m.familie == SWEEP_FB102 && Text(b, "holds its interaction");
+     },
+     "box girder under DIN FB 102: a web's shear verdict \"Vred = X > Vrd,max = Y => nicht "
+     "erfüllt\" (X half the row's |Vred|), yet the same row prints its interaction of shear and "
+     "torsion (Gl. 4.47) at most 1, which bounds V/V_Rd,max by 1: the verdict and the row's "
+     "interaction do not take the same force and resistance",
+     [] { return Erzeugt(SWEEP_FB102, 35, 34, 135035, 1, "fault_s"); }},
+};
 
 const Erwartet* Erklaerung(const SweepMitglied& m, const SweepBefund& b)
 {
