@@ -10,6 +10,7 @@
 
 #include "dozuriro/extraction/appextr_end.h"
 #include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/proofs/br_verdikte.h"
 #include "bridge/proofs/brnach01.h"
 #include "bridge/proofs/brnach02.h"
 #include "bridge/proofs/brnach_betonspannungen.h"
@@ -769,10 +770,20 @@ HauptzugQuerschnitt Hauptzug_Skizze(const Lauf& l)
             NW_Iy(w, 1)};
 }
 
+// A writer whose block's verdicts are made from its record: it notes none of its own.
+template <class F>
+void Ohne_Sammler(F schreibe)
+{
+    BrVerdikte* sammler = Br_Verdikte_Setzen(nullptr);
+    schreibe();
+    Br_Verdikte_Setzen(sammler);
+}
+
 // The listing writer of the code under the switches that let the proof run, writing into fp
-// when it is given: the number of result rows the writer lists (0: it says the proof could not
-// be made), -1 when the options ask for no listing of the code.
-int Listing(Lauf& l, int level, FILE* fp)
+// when it is given, and the verdicts of its block noted into v: the number of result rows the
+// writer lists (0: it says the proof could not be made), -1 when the options ask for no listing
+// of the code.
+int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
 {
     const NachweisQuerschnitt& q = l.inp.querschnitt;
     const int n_lagen = q.anzLagen[0] + q.anzLagen[1] + q.anzLagen[2];
@@ -840,19 +851,24 @@ int Listing(Lauf& l, int level, FILE* fp)
     case REGEL_ROBUSTHEIT: {
         const int modus = Wort(l.rumpf, RUMPF_ROBUSTHEIT);
         if (!l.spannglieder || (modus != 1 && modus != 3)) return -1;
-        Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit);
+        Ohne_Sammler([&] { Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit); });
+        Br_Verdikte_Robustheit(&l.robustheit, modus - 1, v);
         return l.robustheit.count;
     }
     case REGEL_ERMUEDUNG_VEREINFACHT: case REGEL_ERMUEDUNG_SCHWINGBREITEN:
         if (!Wort(l.rumpf, RUMPF_ERMUEDUNG)) return -1;
         {
             const BewehrungsSatz b = {{q.anzLagen[0], q.anzLagen[1], q.anzLagen[2]}, q.lagen};
-            if (l.nc->regel == REGEL_ERMUEDUNG_VEREINFACHT)
-                Print_Nachweis_Ermuedung_1(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
-                                           l.typ);
-            else
-                Print_Nachweis_Ermuedung_2(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
-                                           l.typ);
+            const int stufe = l.nc->regel == REGEL_ERMUEDUNG_VEREINFACHT ? 1 : 2;
+            Ohne_Sammler([&] {
+                if (stufe == 1)
+                    Print_Nachweis_Ermuedung_1(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
+                                               l.typ);
+                else
+                    Print_Nachweis_Ermuedung_2(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
+                                               l.typ);
+            });
+            Br_Verdikte_Ermuedung(&l.ermuedung, stufe, level, sp.anzahl, v);
         }
         return l.ermuedung.count;
     case REGEL_RANDSPANNUNGEN:
@@ -1201,12 +1217,12 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
     const int info = Get_Element_Info_Value(element);
     const bool liste = Begin_Detailpunkt_Block(element, 1) && info && ErgebnisListing;
     // The writer judges even without a listing: its verdicts enter the utilisation.
-    BrVerdikte verdikte = {0, false, false, 0.0, nullptr, {}};
+    BrVerdikte verdikte{};
     Br_Verdikte_Sammeln(&verdikte);
     // The block goes through a buffer: one that prints a number that is no finite number while
     // the row check above found every value finite makes no verdict.
     FILE* puffer = liste && nicht_endlich.empty() ? std::tmpfile() : nullptr;
-    const int gelistet = Listing(l, liste ? info : 0, liste ? (puffer ? puffer : ErgebnisListing) : nullptr);
+    const int gelistet = Listing(l, liste ? info : 0, liste ? (puffer ? puffer : ErgebnisListing) : nullptr, &verdikte);
     Br_Verdikte_Sammeln(nullptr);
     bool unendlich = false;
     if (puffer) {

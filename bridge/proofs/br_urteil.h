@@ -10,7 +10,21 @@
 
 #include "bridge/proofs/br_hauptzug.h"
 
-// The verdicts a block notes while a collector is set (Br_Verdikte_Sammeln).
+// One verdict as it was made: the compared numbers with their decimals, the relation, the check,
+// the row and the outcome (ohne_quote: a verdict without a ratio, only erfuellt and pruefung).
+struct BrVerdikt {
+    bool ohne_quote;
+    double wert;
+    int stellen_wert;
+    double grenze;
+    int stellen_grenze;
+    int art;
+    const char* pruefung;
+    const void* zeile;
+    bool erfuellt;
+};
+
+// The verdicts a block notes into a collector.
 struct BrVerdikte {
     int anzahl;            // verdicts noted
     bool nicht_erfuellt;   // a verdict fails
@@ -19,6 +33,7 @@ struct BrVerdikte {
     const char* pruefung;  // the check of the largest ratio
     // The largest ratio per result row (an Abschnitt; null: the verdicts that name no row).
     std::vector<std::pair<const void*, double>> zeilen;
+    std::vector<BrVerdikt> liste;  // every verdict in the order made
 };
 
 // Verdict of a comparison as the listing prints it: the value and the limit are each rounded to
@@ -52,12 +67,19 @@ BrUrteil Br_Verdikt(double wert, int stellen_wert, double grenze, int stellen_gr
                     const char* pruefung, const void* zeile);
 // A verdict without a ratio (a failing one makes the block's utilisation not determinable).
 void Br_Verdikt_Ohne_Quote(bool erfuellt, const char* pruefung);
+// The same verdicts noted into v (null: only judged), whatever collector is set; v is not cleared.
+BrUrteil Br_Verdikt_In(BrVerdikte* v, double wert, int stellen_wert, double grenze, int stellen_grenze,
+                       int art, const char* pruefung, const void* zeile);
+void Br_Verdikt_Ohne_Quote_In(BrVerdikte* v, bool erfuellt, const char* pruefung);
+// Sets the collector without clearing it and returns the one set before.
+BrVerdikte* Br_Verdikte_Setzen(BrVerdikte* v);
 
 // A place of the minimum-reinforcement tables passes as its row shows it: its edge stress at
 // most -1.0 ("ausreichend") or its required area at most the provided one.
 bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh);
 // The same as a verdict of the block: a place that needs reinforcement notes erf / vorh.
 bool Br_Mindestbewehrung_Verdikt(double sigma_slt, double erf, double vorh, const void* zeile);
+bool Br_Mindestbewehrung_Verdikt_In(BrVerdikte* v, double sigma_slt, double erf, double vorh, const void* zeile);
 // The check the minimum-reinforcement verdicts name.
 extern const char* const kMindestbewehrung;
 

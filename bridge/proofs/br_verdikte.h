@@ -1,0 +1,20 @@
+// The verdicts of the bridge proofs' blocks made from their result records: for each block the
+// comparisons its listing prints, with the same values, decimals, limits, relations, checks and
+// rows, noted into a collector. The element run takes its utilisation from these.
+#ifndef BR_VERDIKTE_H
+#define BR_VERDIKTE_H
+
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/proofs/br_urteil.h"
+
+// Fatigue, step 1 (stufe 1: concrete, struts, reinforcing and prestressing steel) or step 2
+// (stufe 2: the steels); `spannlagen` the member's tendon layers, `level` the listing level (4 and
+// more list the block without its verdicts). A record in state II that cannot carry the load
+// fails without a ratio; one with too many tendon layers makes no verdict.
+void Br_Verdikte_Ermuedung(const ErmuedungsErgebnis* e, int stufe, int level, int spannlagen, BrVerdikte* v);
+// Robustness reinforcement of the rows with a result (auswahl 0: the upper and lower edges only):
+// an edge in tension judges required against provided area, a row beyond the load capacity fails
+// without a ratio; without such rows the record's utilisation against 1.
+void Br_Verdikte_Robustheit(const RobustheitsErgebnis* e, int auswahl, BrVerdikte* v);
+
+#endif
