@@ -804,9 +804,12 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     switch (l.nc->regel) {
     case REGEL_BIEGUNG_4227:
         if (!Wort(l.kopf, KOPF_BIEGUNG)) return -1;
-        Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
-                                            l.biegung.governing, l.biegung.eta_max, 1,
-                                            l.p0 == 1, n1, n2, zulage.data());
+        Ohne_Sammler([&] {
+            Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
+                                                l.biegung.governing, l.biegung.eta_max, 1,
+                                                l.p0 == 1, n1, n2, zulage.data());
+        });
+        Br_Verdikte_Biegung(l.biegung.count, l.biegung.rows, l.biegung.governing, l.biegung.eta_max, false, v);
         return l.biegung.count;
     case REGEL_RISS_4227:
         if (!l.spannglieder || !Wort(l.kopf, KOPF_RISS)) return -1;
@@ -826,14 +829,20 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     }
     case REGEL_BETON_4227:
         if (!l.spannglieder || !Wort(l.kopf, KOPF_BETONSPANNUNG)) return -1;
-        Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
-                                       Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
+        Ohne_Sammler([&] {
+            Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
+                                           Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
+        });
+        Br_Verdikte_Betonspannungen(&l.beton, c, &sp, Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ, v);
         return l.beton.count;
     case REGEL_BIEGUNG:
         if (!Wort(l.rumpf, RUMPF_BIEGUNG) || !Wort(l.rumpf, RUMPF_BIEGUNG_SIT + 4 * (s - 1))) return -1;
-        Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
-                                         l.biegungFB.governing, l.biegungFB.eta_max, s,
-                                         l.p0 == 1, n1, n2, zulage.data());
+        Ohne_Sammler([&] {
+            Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
+                                             l.biegungFB.governing, l.biegungFB.eta_max, s,
+                                             l.p0 == 1, n1, n2, zulage.data());
+        });
+        Br_Verdikte_Biegung(l.biegungFB.count, l.biegungFB.rows, l.biegungFB.governing, l.biegungFB.eta_max, true, v);
         return l.biegungFB.count;
     case REGEL_SCHUB:
         if (!Wort(l.rumpf, RUMPF_SCHUB) || !Wort(l.rumpf, RUMPF_SCHUB_SIT + 4 * (s - 6))) return -1;
@@ -880,7 +889,8 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         if (l.p0 && Wort(l.rumpf, RUMPF_MINDEST)) {
             if (l.mindest.count > 0) {
                 const double kc = Wort(l.rumpf, RUMPF_KC_RECHNEN) == 1 ? -1.0 : Zahl(l.rumpf, RUMPF_KC);
-                Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc);
+                Ohne_Sammler([&] { Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc); });
+                Br_Verdikte_Mindestbewehrung_FB(&l.mindest, v);
             }
             n = l.mindest.count;
         }

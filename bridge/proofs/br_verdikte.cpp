@@ -1,6 +1,11 @@
 // The verdicts of the bridge proofs' blocks made from their result records.
 #include "bridge/proofs/br_verdikte.h"
 
+#include <cmath>
+
+#include "bridge/proof_section/br_querschnitt.h"
+#include "bridge/proofs/br_tab9.h"
+#include "bridge/proofs/brnach_betonspannungen.h"
 #include "bridge/proofs/brnach_ermuedung.h"
 #include "bridge/proofs/brnach_robustheit.h"
 #include "shell/record/detailtabellen.h"
@@ -66,4 +71,119 @@ void Br_Verdikte_Robustheit(const RobustheitsErgebnis* e, int auswahl, BrVerdikt
                 Br_Verdikt_In(v, r.A_s_erf[j], 2, r.A_s_vorh[j], 2, BR_HOECHSTENS, pruefung, r.source_row);
     }
     if (!gelistet) Br_Verdikt_In(v, e->eta_max, 6, 1.0, 6, BR_HOECHSTENS, pruefung, nullptr);
+}
+
+// ---- Concrete stresses, bending and minimum reinforcement --------------------------------------
+
+namespace {
+
+// A compressive check of the concrete stresses: its utilisation, its Table 9 row and its name.
+struct Druckpruefung {
+    int eta, zeile;
+    const char* name;
+};
+
+const Druckpruefung kDruck[7] = {
+    {ETA_E_MIN, 4, "Eckdruckspannung"},
+    {ETA_R_MIN, 2, "Randdruckspannung"},
+    {ETA_M_MIN, TAB9_MITTIG_DRUCK, "mittige Druckspannung"},
+    {ETA_VR_MIN, 6, "Randdruckspannung in der vorgedrückten Zugzone"},
+    {ETA_VE_MIN, 8, "Eckdruckspannung in der vorgedrückten Zugzone"},
+    {ETA_VG_MIN, 7, "Druckspannung in der vorgedrückten Zugzone am Gurt"},
+    {ETA_G_MIN, 3, "Druckspannung am Gurt"},
+};
+
+struct Zugpruefung {
+    int eta;
+    const char* name;
+};
+
+const Zugpruefung kZug[3] = {
+    {ETA_M_MAX, "mittige Zugspannung"}, {ETA_R_MAX, "Randzugspannung"}, {ETA_E_MAX, "Eckzugspannung"}};
+
+double Zugspannung(const SpannungsnachweisZeile& r, int eta)
+{
+    return eta == ETA_M_MAX ? r.sigma_m : eta == ETA_R_MAX ? r.sigma_r_max : r.sigma_e_max;
+}
+
+// The stress of a compressive check in the row (compression negative).
+double Druckspannung(const SpannungsnachweisZeile& r, int eta)
+{
+    switch (eta) {
+    case ETA_E_MIN: return r.sigma_e_min;
+    case ETA_R_MIN: return r.sigma_r_min;
+    case ETA_M_MIN: return r.sigma_m;
+    case ETA_VR_MIN: return r.sigma_vr;
+    case ETA_VE_MIN: return r.sigma_ve;
+    case ETA_VG_MIN: return r.sigma_vG;
+    default: return r.sigma_G_min;
+    }
+}
+
+const SpannungsnachweisZeile* Zeile_Von(const SpannungsnachweisErgebnis* e, int eta)
+{
+    const int r = e->zeile[eta];
+    return r >= 0 && r < e->count ? &e->rows[r] : nullptr;
+}
+
+}  // namespace
+
+void Br_Verdikte_Betonspannungen(const SpannungsnachweisErgebnis* e, int code, const Spanngliedzusammenfassung* sp,
+                                 int klasse, int volle_vorspannung, int typ, BrVerdikte* v)
+{
+    if (!e || e->count < 1 || !e->rows) return;
+    const int zone = sp && sp->rand >= 0 && sp->rand <= 3 ? sp->rand : 0;
+    const bool gurt = typ == QUERSCHNITT_PLATTENBALKEN || typ == QUERSCHNITT_DOPPELT;
+    for (const Druckpruefung& d : kDruck) {
+        if (d.eta == ETA_VG_MIN && !(gurt && (zone == 0 || (typ == QUERSCHNITT_DOPPELT && zone == 2))))
+            continue;
+        if (d.eta == ETA_G_MIN && !gurt) continue;
+        const SpannungsnachweisZeile* r = Zeile_Von(e, d.eta);
+        const double sigma = r ? Druckspannung(*r, d.eta) : 0.0;
+        // A least stress that is tensile has no compression to check.
+        if (Br_Gedruckt(sigma, 2) > 0.0) continue;
+        Br_Verdikt_In(v, std::fabs(sigma), 2, Get_Zul_Spannung_Tab9(d.zeile, klasse), 1, BR_HOECHSTENS, d.name,
+                      r ? r->source_row : nullptr);
+    }
+    const int erste = Zugzeile_Tab9(code, volle_vorspannung);
+    for (int k = 0; k < 3; ++k) {
+        const SpannungsnachweisZeile* r = Zeile_Von(e, kZug[k].eta);
+        Br_Verdikt_In(v, r ? Zugspannung(*r, kZug[k].eta) : 0.0, 2, Get_Zul_Spannung_Tab9(erste + k, klasse), 1,
+                      BR_HOECHSTENS, kZug[k].name, r ? r->source_row : nullptr);
+    }
+}
+
+void Br_Verdikte_Biegung(int count, const NachweisZeile* rows, int index, double eta_max, bool fb, BrVerdikte* v)
+{
+    if (count < 1 || !rows) return;
+    // A row beyond the load capacity governs (the first of them).
+    auto rang = [&](int i) { return rows[i].eta_biegung < 0 ? HUGE_VAL : rows[i].eta_biegung; };
+    int best = -1;
+    double max = -1.0;
+    bool traglast = fb && eta_max < -0.5;
+    for (int i = 0; i < count; ++i) {
+        if (Br_Groesser(rang(i), max)) {
+            max = rang(i);
+            best = i;
+        }
+        if (rows[i].eta_biegung < -0.5) traglast = true;
+    }
+    if (best < 0) best = 0;
+    const NachweisZeile& zeile = index >= 0 && index < count ? rows[index] : rows[best];
+    const double wert = zeile.eta_biegung;
+    const char* const pruefung = "Tragfähigkeit Biegung";
+    if (traglast || !(wert >= 0.0)) Br_Verdikt_Ohne_Quote_In(v, false, pruefung);
+    else Br_Verdikt_In(v, wert, 2, 1.0, 0, BR_HOECHSTENS, pruefung, zeile.source_row);
+}
+
+void Br_Verdikte_Mindestbewehrung_FB(const MindestbewehrungsErgebnis* e, BrVerdikte* v)
+{
+    if (!e || e->count < 1 || !e->rows) return;
+    const int orte = e->places < BR_ORTE_MAX ? e->places : BR_ORTE_MAX;
+    if (orte == 0) Br_Verdikt_In(v, e->eta_max, 6, 1.0, 6, BR_HOECHSTENS, kMindestbewehrung, nullptr);
+    for (int i = 0; i < e->count; ++i)
+        for (int k = 0; k < orte; ++k) {
+            const Bewehrungsort& o = e->rows[i].orte[k];
+            Br_Mindestbewehrung_Verdikt_In(v, o.sigma_rand, o.A_s_min, o.A_s_vorh, e->rows[i].source_row);
+        }
 }

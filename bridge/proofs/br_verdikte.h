@@ -17,4 +17,15 @@ void Br_Verdikte_Ermuedung(const ErmuedungsErgebnis* e, int stufe, int level, in
 // without a ratio; without such rows the record's utilisation against 1.
 void Br_Verdikte_Robustheit(const RobustheitsErgebnis* e, int auswahl, BrVerdikte* v);
 
+// Concrete stresses after DIN 4227 (code, Table 9 column `klasse`, full prestress, section type):
+// the compressive checks of the governing rows that are in compression, the three tensile checks.
+void Br_Verdikte_Betonspannungen(const SpannungsnachweisErgebnis* e, int code, const Spanngliedzusammenfassung* sp,
+                                 int klasse, int volle_vorspannung, int typ, BrVerdikte* v);
+// Ultimate bending (fb: after DIN FB 102 / EC2): the utilisation of the governing row against 1;
+// a row beyond the load capacity fails without a ratio.
+void Br_Verdikte_Biegung(int count, const NachweisZeile* rows, int index, double eta_max, bool fb, BrVerdikte* v);
+// Minimum reinforcement for crack control: every place of every row; without places the
+// record's utilisation against 1.
+void Br_Verdikte_Mindestbewehrung_FB(const MindestbewehrungsErgebnis* e, BrVerdikte* v);
+
 #endif
