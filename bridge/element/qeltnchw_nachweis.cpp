@@ -813,7 +813,8 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         return l.biegung.count;
     case REGEL_RISS_4227:
         if (!l.spannglieder || !Wort(l.kopf, KOPF_RISS)) return -1;
-        Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss);
+        Ohne_Sammler([&] { Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss); });
+        Br_Verdikte_Mindestbewehrung_4227(&l.riss, v);
         return l.riss.count;
     case REGEL_HAUPTZUG_4227: {
         if (!l.spannglieder || !Wort(l.kopf, KOPF_HZ_GEBRAUCH)) return -1;
@@ -895,7 +896,8 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
             n = l.mindest.count;
         }
         if (l.p1 && Wort(l.rumpf, RUMPF_RISSBREITE)) {
-            Print_Nachweis_Rissbreite(fp, level, &l.rissbreite);
+            Ohne_Sammler([&] { Print_Nachweis_Rissbreite(fp, level, &l.rissbreite); });
+            Br_Verdikte_Rissbreite(&l.rissbreite, v);
             n = n < 0 || l.rissbreite.count < n ? l.rissbreite.count : n;
         }
         return n;
@@ -905,23 +907,31 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     case REGEL_SPANNUNGEN_BAU:
         if (!l.spannglieder) return -1;
         // The construction stage's limit is that of the concrete's age at prestressing.
-        Print_Nachweis_Zul_Spannungen(fp, c, l.inp.querschnitt.kriechenEC2.t0, level,
-                                      &l.spannung, &l.fb, eq, &sp);
+        Ohne_Sammler([&] {
+            Print_Nachweis_Zul_Spannungen(fp, c, l.inp.querschnitt.kriechenEC2.t0, level,
+                                          &l.spannung, &l.fb, eq, &sp);
+        });
+        Br_Verdikte_Zul_Spannungen(&l.spannung, c, true, v);
         return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case REGEL_SPANNUNGEN_SELTEN: case REGEL_SPANNUNGEN_QUASI:
-        Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq,
-                                      &sp);
+        Ohne_Sammler([&] {
+            Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq,
+                                          &sp);
+        });
+        Br_Verdikte_Zul_Spannungen(&l.spannung, c, true, v);
         if (!Wort(l.rumpf, RUMPF_SPANNUNGEN)) return -1;
         // The reinforcement verdict (rare combination) without a row with reinforcement is not made.
         return l.nc->regel == REGEL_SPANNUNGEN_SELTEN && Br_Leer(l.spannung.leer, SPANNUNG_LEER_STAHL) ? 0 : l.spannung.count;
     case REGEL_SPANNSTAHL:
         if (!l.spannglieder) return -1;
-        Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp);
+        Ohne_Sammler([&] { Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp); });
+        Br_Verdikte_Spannstahlspannungen(&l.spannung, v);
         return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case REGEL_DEKOMPRESSION:
         if (!l.spannglieder || !Wort(l.rumpf, RUMPF_DEKOMPRESSION)) return -1;
         if (!l.eurocode && !Is_Klasse_Des_Bauteils(*l.nc, kategorie)) return -1;
-        Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
+        Ohne_Sammler([&] { Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp); });
+        Br_Verdikte_Dekompression(&l.dekompression, v);
         return l.dekompression.count;
     case REGEL_HAUPTZUG:
         if (!l.spannglieder || !Wort(l.rumpf, RUMPF_SPANNUNGEN)) return -1;

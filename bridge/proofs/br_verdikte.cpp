@@ -6,8 +6,10 @@
 #include "bridge/proof_section/br_querschnitt.h"
 #include "bridge/proofs/br_tab9.h"
 #include "bridge/proofs/brnach_betonspannungen.h"
+#include "bridge/proofs/brnach_dekompression.h"
 #include "bridge/proofs/brnach_ermuedung.h"
 #include "bridge/proofs/brnach_robustheit.h"
+#include "nachweise/proof_editor/nchw_codes.h"
 #include "shell/record/detailtabellen.h"
 
 namespace {
@@ -18,6 +20,8 @@ bool Hat_Ergebnis(const void* row)
     const Abschnitt* a = static_cast<const Abschnitt*>(row);
     return a && a->zustand && a->zustand->aktiv;
 }
+
+int Gueltig(int index, int count) { return index >= 0 && index < count ? index : 0; }
 
 }  // namespace
 
@@ -186,4 +190,84 @@ void Br_Verdikte_Mindestbewehrung_FB(const MindestbewehrungsErgebnis* e, BrVerdi
             const Bewehrungsort& o = e->rows[i].orte[k];
             Br_Mindestbewehrung_Verdikt_In(v, o.sigma_rand, o.A_s_min, o.A_s_vorh, e->rows[i].source_row);
         }
+}
+
+// ---- Serviceability ----------------------------------------------------------------------------
+
+void Br_Verdikte_Dekompression(const DekompressionsErgebnis* e, BrVerdikte* v)
+{
+    if (!e || e->count < 1 || !e->rows) return;
+    const DekompressionsZeile& r = e->rows[Gueltig(e->governing, e->count)];
+    const int regel = Dekompression_Regel(e);
+    if (regel == DEKOMPRESSION_ZUG || regel == DEKOMPRESSION_SORTE)
+        Br_Verdikt_In(v, r.sigma_max, 2, e->sigma_zul, 2, BR_HOECHSTENS,
+                      regel == DEKOMPRESSION_SORTE ? "Nachweis der Betonzugspannungen" : "Nachweis der Dekompression im Bauzustand",
+                      r.source_row);
+    else
+        Br_Verdikt_In(v, r.sigma_max, 2, 0.0, 0, BR_HOECHSTENS, "Dekompression", r.source_row);
+}
+
+void Br_Verdikte_Mindestbewehrung_4227(const RissnachweisErgebnis4227* e, BrVerdikte* v)
+{
+    if (!e || e->count < 1 || !e->rows) return;
+    const int orte = e->zones < 0 ? 0 : e->zones < 6 ? e->zones : 6;
+    if (orte == 0) Br_Verdikt_In(v, e->wert, 6, 1.0, 6, BR_HOECHSTENS, kMindestbewehrung, nullptr);
+    for (int i = 0; i < e->count; ++i)
+        for (int k = 0; k < orte; ++k) {
+            const RissZone4227& z = e->rows[i].orte[k];
+            Br_Mindestbewehrung_Verdikt_In(v, z.sigma_rand, z.rho_erf * z.A_ct, z.rho_s * z.A_ct, e->rows[i].source_row);
+        }
+}
+
+void Br_Verdikte_Rissbreite(const RissbreitenErgebnis* e, BrVerdikte* v)
+{
+    if (!e || e->count < 1 || !e->rows) return;
+    const int orte = e->places < 0 ? 0 : e->places < BR_ORTE_MAX ? e->places : BR_ORTE_MAX;
+    const char* const pruefung = "Beschränkung der Rissbreite";
+    if (!(e->eta_max >= 0.0)) Br_Verdikt_Ohne_Quote_In(v, false, pruefung);
+    else if (orte == 0) Br_Verdikt_In(v, e->eta_max, 6, 1.0, 6, BR_HOECHSTENS, pruefung, nullptr);
+    for (int i = 0; i < e->count; ++i) {
+        const RissbreitenZeile& r = e->rows[i];
+        // A row beyond the load capacity has a negative utilisation at its first place.
+        if (orte > 0 && r.orte[0].eta < 0.0) {
+            Br_Verdikt_Ohne_Quote_In(v, false, pruefung);
+            continue;
+        }
+        for (int k = 0; k < orte; ++k)
+            Br_Verdikt_In(v, r.orte[k].w_k, 2, e->w_zul, 2, BR_HOECHSTENS, pruefung, r.source_row);
+    }
+}
+
+void Br_Verdikte_Zul_Spannungen(const SpannungsberechnungErgebnis* e, int code, bool zustand, BrVerdikte* v)
+{
+    if (!e || e->count < 1 || !e->rows) return;
+    // A row's concrete utilisation below -0.1 is beyond the load capacity.
+    for (int i = 0; i < e->count; ++i)
+        if (e->rows[i].eta_c < -0.1) {
+            Br_Verdikt_Ohne_Quote_In(v, false, "zulässige Spannungen");
+            return;
+        }
+    Br_Verdikt_In(v, e->sigma_c_min, 2, -e->sigma_c_zul, 1, BR_MINDESTENS, "zulässige Betondruckspannungen",
+                  e->rows[Gueltig(e->zeile_c, e->count)].source_row);
+    const bool stahl = code == NWCODE_EC_SPANNUNGEN_SELTEN || (zustand && code == NWCODE_FB_SPANNUNGEN_SELTEN);
+    // A reinforcement check no row entered is not made.
+    if (stahl && !Br_Leer(e->leer, SPANNUNG_LEER_STAHL))
+        Br_Verdikt_In(v, e->sigma_s_betrag, 2, e->sigma_s_zul, 1, BR_HOECHSTENS, "zulässige Betonstahlspannungen",
+                      e->rows[Gueltig(e->zeile_s, e->count)].source_row);
+}
+
+void Br_Verdikte_Spannstahlspannungen(const SpannungsberechnungErgebnis* e, BrVerdikte* v)
+{
+    if (!e || e->count < 1 || !e->rows) return;
+    const char* const pruefung = "zulässige Spannstahlspannungen";
+    // A tendon utilisation below -0.5 marks a row beyond the load capacity.
+    for (int i = 0; i < e->count; ++i)
+        if (e->rows[i].eta_p < -0.5) {
+            Br_Verdikt_Ohne_Quote_In(v, false, pruefung);
+            return;
+        }
+    const SpannungsnachweisZeile2& r = e->rows[Gueltig(e->zeile_p, e->count)];
+    const bool ok = r.lage_p >= 0 && r.lage_p < BR_SPANNLAGEN_MAX;
+    Br_Verdikt_In(v, ok ? r.sigma_p[r.lage_p] : 0.0, 2, ok ? e->sigma_p_zul[r.lage_p] : 0.0, 1, BR_HOECHSTENS, pruefung,
+                  r.source_row);
 }

@@ -27,5 +27,19 @@ void Br_Verdikte_Biegung(int count, const NachweisZeile* rows, int index, double
 // Minimum reinforcement for crack control: every place of every row; without places the
 // record's utilisation against 1.
 void Br_Verdikte_Mindestbewehrung_FB(const MindestbewehrungsErgebnis* e, BrVerdikte* v);
+// Decompression (or the concrete tensile stress of a construction stage) of the governing row.
+void Br_Verdikte_Dekompression(const DekompressionsErgebnis* e, BrVerdikte* v);
+// Minimum reinforcement after DIN 4227 (crack proof): every zone of every row; without zones the
+// record's value against 1.
+void Br_Verdikte_Mindestbewehrung_4227(const RissnachweisErgebnis4227* e, BrVerdikte* v);
+// Crack width: every place of every row against the permissible width; a row beyond the load
+// capacity fails without a ratio.
+void Br_Verdikte_Rissbreite(const RissbreitenErgebnis* e, BrVerdikte* v);
+// Permissible concrete and reinforcing-steel stresses of the code (zustand: the block with its
+// state row); a row beyond the load capacity fails without a ratio.
+void Br_Verdikte_Zul_Spannungen(const SpannungsberechnungErgebnis* e, int code, bool zustand, BrVerdikte* v);
+// Permissible tendon stress of the governing row and layer; a row beyond the load capacity fails
+// without a ratio.
+void Br_Verdikte_Spannstahlspannungen(const SpannungsberechnungErgebnis* e, BrVerdikte* v);
 
 #endif
