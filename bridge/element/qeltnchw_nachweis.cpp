@@ -819,13 +819,15 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     case REGEL_HAUPTZUG_4227: {
         if (!l.spannglieder || !Wort(l.kopf, KOPF_HZ_GEBRAUCH)) return -1;
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-        Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq);
+        Ohne_Sammler([&] { Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq); });
+        Br_Verdikte_Hauptzug_Gebrauch(&l.schub4227, v);
         return l.schub4227.count;
     }
     case REGEL_SCHUBBRUCH_4227: {
         if (!l.spannglieder || !Wort(l.kopf, KOPF_HZ_BRUCH)) return -1;
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-        Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq);
+        Ohne_Sammler([&] { Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq); });
+        Br_Verdikte_Hauptzug_Bruchzustand(&l.schub4227, v);
         return l.schub4227.count;
     }
     case REGEL_BETON_4227:
@@ -938,7 +940,8 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         {
             // The web distributions run over the section height from its base.
             const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-            Print_Nachweis_Hauptzug_QT(fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq);
+            Ohne_Sammler([&] { Print_Nachweis_Hauptzug_QT(fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq); });
+            Br_Verdikte_Hauptzug_QT(&l.hauptzug, q.stege.anzahl, v);
         }
         return l.hauptzug.count;
     default: return -1;

@@ -5,6 +5,7 @@
 
 #include "bridge/proof_section/br_querschnitt.h"
 #include "bridge/proofs/br_tab9.h"
+#include "bridge/proofs/brnach01.h"
 #include "bridge/proofs/brnach_betonspannungen.h"
 #include "bridge/proofs/brnach_dekompression.h"
 #include "bridge/proofs/brnach_ermuedung.h"
@@ -270,4 +271,61 @@ void Br_Verdikte_Spannstahlspannungen(const SpannungsberechnungErgebnis* e, BrVe
     const bool ok = r.lage_p >= 0 && r.lage_p < BR_SPANNLAGEN_MAX;
     Br_Verdikt_In(v, ok ? r.sigma_p[r.lage_p] : 0.0, 2, ok ? e->sigma_p_zul[r.lage_p] : 0.0, 1, BR_HOECHSTENS, pruefung,
                   r.source_row);
+}
+
+// ---- Principal stresses ------------------------------------------------------------------------
+
+namespace {
+
+// The largest value of kind k (tensile or compressive) over the rows.
+double Hz_Maximum(const SchubErgebnis4227* e, bool druck, int k)
+{
+    const int g = Gueltig(druck ? e->zeile_druck_art[k] : e->zeile_zug_art[k], e->count);
+    return e->rows[g].max[(druck ? SCHUB4227_BUE_Q : SCHUB4227_ZUG_Q) + k].wert;
+}
+
+// The maxima of the three kinds against their limits.
+void Hz_Verdikte(const SchubErgebnis4227* e, bool druck, const double zul[3], BrVerdikte* v)
+{
+    static const char* const kZug[3] = {"Hauptzugspannungen aus Querkraft", "Hauptzugspannungen aus Torsion",
+                                        "Hauptzugspannungen aus Querkraft + Torsion"};
+    static const char* const kDruck[3] = {"Hauptdruckspannungen aus Querkraft", "Hauptdruckspannungen aus Torsion",
+                                          "Hauptdruckspannungen aus Querkraft + Torsion"};
+    for (int k = 0; k < 3; ++k) {
+        const int g = Gueltig(druck ? e->zeile_druck_art[k] : e->zeile_zug_art[k], e->count);
+        Br_Verdikt_In(v, Hz_Maximum(e, druck, k), 2, zul[k], 2, BR_HOECHSTENS, druck ? kDruck[k] : kZug[k],
+                      e->rows[g].source_row);
+    }
+}
+
+}  // namespace
+
+void Br_Verdikte_Hauptzug_Gebrauch(const SchubErgebnis4227* e, BrVerdikte* v)
+{
+    if (!e || e->count < 1 || !e->rows) return;
+    const double zul[3] = {e->grenze_gebrauch, e->grenze_gebrauch, e->grenze_gebrauch};
+    Hz_Verdikte(e, false, zul, v);
+}
+
+void Br_Verdikte_Hauptzug_Bruchzustand(const SchubErgebnis4227* e, BrVerdikte* v)
+{
+    if (!e || e->count < 1 || !e->rows) return;
+    double a_sQ = 0.0, a_sT = 0.0;
+    const bool zug_ok = Get_Schubbruch_4227_Buegel(e, &a_sQ, &a_sT) == 1;
+    bool endlich = true;
+    for (int k = 0; k < 3; ++k) endlich = endlich && std::isfinite(Hz_Maximum(e, false, k));
+    // A tensile maximum that is no number fails the block by itself; above the limits without
+    // shear reinforcement the stirrups are designed, and stirrups not determinable fail.
+    if (!endlich) Br_Verdikt_Ohne_Quote_In(v, false, "Hauptzugspannungen");
+    else if (!zug_ok && a_sQ < 0.0) Br_Verdikt_Ohne_Quote_In(v, false, "erforderliche Schubbewehrung");
+    const double druck[3] = {e->T1, e->T1, e->T1};
+    Hz_Verdikte(e, true, druck, v);
+}
+
+void Br_Verdikte_Hauptzug_QT(const HauptzugErgebnis* e, int stege, BrVerdikte* v)
+{
+    if (!e || e->count < 1 || !e->rows) return;
+    const HauptzugZeile& r = e->rows[Gueltig(e->governing, e->count)];
+    const double wert = r.steg[stege >= 2 && r.steg_massgebend > 0.5 ? 1 : 0].sigma_1;
+    Br_Verdikt_In(v, wert, 2, e->f_ctk005, 2, BR_HOECHSTENS, "Hauptzugspannungen aus Querkraft + Torsion", nullptr);
 }

@@ -5,6 +5,7 @@
 #define BR_VERDIKTE_H
 
 #include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/proofs/br_hauptzug.h"
 #include "bridge/proofs/br_urteil.h"
 
 // Fatigue, step 1 (stufe 1: concrete, struts, reinforcing and prestressing steel) or step 2
@@ -41,5 +42,14 @@ void Br_Verdikte_Zul_Spannungen(const SpannungsberechnungErgebnis* e, int code, 
 // Permissible tendon stress of the governing row and layer; a row beyond the load capacity fails
 // without a ratio.
 void Br_Verdikte_Spannstahlspannungen(const SpannungsberechnungErgebnis* e, BrVerdikte* v);
+// Principal tensile stresses after DIN 4227 in service: the maxima of Q, T and QT against the
+// permissible stress.
+void Br_Verdikte_Hauptzug_Gebrauch(const SchubErgebnis4227* e, BrVerdikte* v);
+// The same in the ultimate state: tensile maxima that are no finite numbers, or stirrups that
+// cannot be determined, fail without a ratio; the compressive maxima against their limit.
+void Br_Verdikte_Hauptzug_Bruchzustand(const SchubErgebnis4227* e, BrVerdikte* v);
+// Principal tensile stress of shear force plus torsion: the governing web of the governing row
+// against f_ctk;0.05 (`stege` the webs of the section).
+void Br_Verdikte_Hauptzug_QT(const HauptzugErgebnis* e, int stege, BrVerdikte* v);
 
 #endif
