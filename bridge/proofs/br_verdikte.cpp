@@ -329,3 +329,58 @@ void Br_Verdikte_Hauptzug_QT(const HauptzugErgebnis* e, int stege, BrVerdikte* v
     const double wert = r.steg[stege >= 2 && r.steg_massgebend > 0.5 ? 1 : 0].sigma_1;
     Br_Verdikt_In(v, wert, 2, e->f_ctk005, 2, BR_HOECHSTENS, "Hauptzugspannungen aus Querkraft + Torsion", nullptr);
 }
+
+// ---- Shear force and torsion -------------------------------------------------------------------
+
+namespace {
+
+// The row of the largest ratio of force to resistance (`werte` gives a row's force and
+// resistance; a row without either has none, a force without resistance the largest): its
+// values; false when there is none or a row holds a value that is no finite number.
+template <class Werte>
+bool Massgebende_Zeile(const SchubnachweisErgebnis* e, Werte werte, double* kraft, double* widerstand)
+{
+    int m = -1;
+    double beste = 0.0, f_m = 0.0, w_m = 0.0;
+    for (int i = 0; i < e->count; ++i) {
+        double f = 0.0, w = 0.0;
+        werte(e->rows[i], &f, &w);
+        if (!std::isfinite(f) || !std::isfinite(w)) return false;
+        const bool ohne = std::fabs(w) < 0.00001;
+        if (ohne && !(f > 0.00001)) continue;
+        const double q = ohne ? HUGE_VAL : f / std::fabs(w);
+        if (m < 0 || q > beste) m = i, beste = q, f_m = f, w_m = w;
+    }
+    if (m < 0) return false;
+    *kraft = f_m, *widerstand = w_m;
+    return true;
+}
+
+}  // namespace
+
+void Br_Verdikte_Querkraft_Torsion(const SchubnachweisErgebnis* e, int stege, int code, BrVerdikte* v)
+{
+    if (!e || e->count < 1 || !e->rows || stege < 1) return;
+    const bool ec = code >= NWCODE_EC_QUERKRAFT_STAENDIG && code <= NWCODE_EC_QUERKRAFT_ERDBEBEN;
+    for (int w = 0; w < stege; ++w) {
+        const int k = w < 2 ? w : 1;  // per-web values: more webs count as the second
+        const double teil = stege > 1 ? 0.5 : 1.0;  // the proof's share of each web
+        double v_red = e->max_ved[k], v_rd = e->min_vrdmax[k];
+        if (!Br_Urteil(v_red, 1, v_rd, 1, BR_HOECHSTENS).erfuellt)
+            Massgebende_Zeile(e, [&](const SchubnachweisZeile& r, double* f, double* wi) {
+                *f = teil * std::fabs(r.V_red), *wi = r.V_Rd_max[k];
+            }, &v_red, &v_rd);
+        if (!Br_Leer(e->leer, (SCHUB_LEER_VED | SCHUB_LEER_VRDMAX) << k))
+            Br_Verdikt_In(v, v_red, 1, v_rd, 1, BR_HOECHSTENS, "Querkrafttragfähigkeit", nullptr);
+        double t_ed = e->max_t, t_rd = e->min_trdmax;
+        if (!Br_Urteil(t_ed, 1, t_rd, 1, BR_HOECHSTENS).erfuellt)
+            Massgebende_Zeile(e, [&](const SchubnachweisZeile& r, double* f, double* wi) {
+                *f = std::fabs(r.T), *wi = r.T_Rd_max;
+            }, &t_ed, &t_rd);
+        if (!Br_Leer(e->leer, SCHUB_LEER_T | SCHUB_LEER_TRDMAX))
+            Br_Verdikt_In(v, t_ed, 1, t_rd, 1, BR_HOECHSTENS, "Torsionstragfähigkeit", nullptr);
+        if (e->max_interaction > 0.0)
+            Br_Verdikt_In(v, e->max_interaction, 2, 1.0, 0, BR_HOECHSTENS, ec ? "Gleichung NA.6.29.1" : "Gleichung 4.47",
+                          nullptr);
+    }
+}

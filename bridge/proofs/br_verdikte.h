@@ -51,5 +51,10 @@ void Br_Verdikte_Hauptzug_Bruchzustand(const SchubErgebnis4227* e, BrVerdikte* v
 // Principal tensile stress of shear force plus torsion: the governing web of the governing row
 // against f_ctk;0.05 (`stege` the webs of the section).
 void Br_Verdikte_Hauptzug_QT(const HauptzugErgebnis* e, int stege, BrVerdikte* v);
+// Shear force and torsion per web (`stege` webs; code: the Eurocode codes name their interaction
+// equation): the shear force against the strut resistance, the torsion moment against its
+// resistance (each where a row entered them; where the largest force fails against the least
+// resistance, the row of the largest ratio), the interaction against 1 where there is one.
+void Br_Verdikte_Querkraft_Torsion(const SchubnachweisErgebnis* e, int stege, int code, BrVerdikte* v);
 
 #endif
