@@ -770,15 +770,6 @@ HauptzugQuerschnitt Hauptzug_Skizze(const Lauf& l)
             NW_Iy(w, 1)};
 }
 
-// A writer whose block's verdicts are made from its record: it notes none of its own.
-template <class F>
-void Ohne_Sammler(F schreibe)
-{
-    BrVerdikte* sammler = Br_Verdikte_Setzen(nullptr);
-    schreibe();
-    Br_Verdikte_Setzen(sammler);
-}
-
 // The listing writer of the code under the switches that let the proof run, writing into fp
 // when it is given, and the verdicts of its block noted into v: the number of result rows the
 // writer lists (0: it says the proof could not be made), -1 when the options ask for no listing
@@ -804,47 +795,41 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     switch (l.nc->regel) {
     case REGEL_BIEGUNG_4227:
         if (!Wort(l.kopf, KOPF_BIEGUNG)) return -1;
-        Ohne_Sammler([&] {
-            Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
-                                                l.biegung.governing, l.biegung.eta_max, 1,
-                                                l.p0 == 1, n1, n2, zulage.data());
-        });
+        Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
+                                            l.biegung.governing, l.biegung.eta_max, 1,
+                                            l.p0 == 1, n1, n2, zulage.data());
         Br_Verdikte_Biegung(l.biegung.count, l.biegung.rows, l.biegung.governing, l.biegung.eta_max, false, v);
         return l.biegung.count;
     case REGEL_RISS_4227:
         if (!l.spannglieder || !Wort(l.kopf, KOPF_RISS)) return -1;
-        Ohne_Sammler([&] { Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss); });
+        Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss);
         Br_Verdikte_Mindestbewehrung_4227(&l.riss, v);
         return l.riss.count;
     case REGEL_HAUPTZUG_4227: {
         if (!l.spannglieder || !Wort(l.kopf, KOPF_HZ_GEBRAUCH)) return -1;
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-        Ohne_Sammler([&] { Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq); });
+        Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq);
         Br_Verdikte_Hauptzug_Gebrauch(&l.schub4227, v);
         return l.schub4227.count;
     }
     case REGEL_SCHUBBRUCH_4227: {
         if (!l.spannglieder || !Wort(l.kopf, KOPF_HZ_BRUCH)) return -1;
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-        Ohne_Sammler([&] { Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq); });
+        Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq);
         Br_Verdikte_Hauptzug_Bruchzustand(&l.schub4227, v);
         return l.schub4227.count;
     }
     case REGEL_BETON_4227:
         if (!l.spannglieder || !Wort(l.kopf, KOPF_BETONSPANNUNG)) return -1;
-        Ohne_Sammler([&] {
-            Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
-                                           Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
-        });
+        Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
+                                       Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
         Br_Verdikte_Betonspannungen(&l.beton, c, &sp, Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ, v);
         return l.beton.count;
     case REGEL_BIEGUNG:
         if (!Wort(l.rumpf, RUMPF_BIEGUNG) || !Wort(l.rumpf, RUMPF_BIEGUNG_SIT + 4 * (s - 1))) return -1;
-        Ohne_Sammler([&] {
-            Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
-                                             l.biegungFB.governing, l.biegungFB.eta_max, s,
-                                             l.p0 == 1, n1, n2, zulage.data());
-        });
+        Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
+                                         l.biegungFB.governing, l.biegungFB.eta_max, s,
+                                         l.p0 == 1, n1, n2, zulage.data());
         Br_Verdikte_Biegung(l.biegungFB.count, l.biegungFB.rows, l.biegungFB.governing, l.biegungFB.eta_max, true, v);
         return l.biegungFB.count;
     case REGEL_SCHUB:
@@ -852,7 +837,7 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         {
             MaterialNachweisOptionen o = {};
             Join_Material_Teile(&o, g_material.teil1, g_material.teil2);
-            Ohne_Sammler([&] { Print_Nachweis_Querkraft_Torsion(fp, level, &l.schub, q.stege.anzahl, &o, c); });
+            Print_Nachweis_Querkraft_Torsion(fp, level, &l.schub, q.stege.anzahl, &o, c);
             Br_Verdikte_Querkraft_Torsion(&l.schub, q.stege.anzahl, c, v);
         }
         {
@@ -864,7 +849,7 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     case REGEL_ROBUSTHEIT: {
         const int modus = Wort(l.rumpf, RUMPF_ROBUSTHEIT);
         if (!l.spannglieder || (modus != 1 && modus != 3)) return -1;
-        Ohne_Sammler([&] { Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit); });
+        Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit);
         Br_Verdikte_Robustheit(&l.robustheit, modus - 1, v);
         return l.robustheit.count;
     }
@@ -873,14 +858,12 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         {
             const BewehrungsSatz b = {{q.anzLagen[0], q.anzLagen[1], q.anzLagen[2]}, q.lagen};
             const int stufe = l.nc->regel == REGEL_ERMUEDUNG_VEREINFACHT ? 1 : 2;
-            Ohne_Sammler([&] {
-                if (stufe == 1)
-                    Print_Nachweis_Ermuedung_1(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
-                                               l.typ);
-                else
-                    Print_Nachweis_Ermuedung_2(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
-                                               l.typ);
-            });
+            if (stufe == 1)
+                Print_Nachweis_Ermuedung_1(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
+                                           l.typ);
+            else
+                Print_Nachweis_Ermuedung_2(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
+                                           l.typ);
             Br_Verdikte_Ermuedung(&l.ermuedung, stufe, level, sp.anzahl, v);
         }
         return l.ermuedung.count;
@@ -893,13 +876,13 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         if (l.p0 && Wort(l.rumpf, RUMPF_MINDEST)) {
             if (l.mindest.count > 0) {
                 const double kc = Wort(l.rumpf, RUMPF_KC_RECHNEN) == 1 ? -1.0 : Zahl(l.rumpf, RUMPF_KC);
-                Ohne_Sammler([&] { Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc); });
+                Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc);
                 Br_Verdikte_Mindestbewehrung_FB(&l.mindest, v);
             }
             n = l.mindest.count;
         }
         if (l.p1 && Wort(l.rumpf, RUMPF_RISSBREITE)) {
-            Ohne_Sammler([&] { Print_Nachweis_Rissbreite(fp, level, &l.rissbreite); });
+            Print_Nachweis_Rissbreite(fp, level, &l.rissbreite);
             Br_Verdikte_Rissbreite(&l.rissbreite, v);
             n = n < 0 || l.rissbreite.count < n ? l.rissbreite.count : n;
         }
@@ -910,30 +893,26 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     case REGEL_SPANNUNGEN_BAU:
         if (!l.spannglieder) return -1;
         // The construction stage's limit is that of the concrete's age at prestressing.
-        Ohne_Sammler([&] {
-            Print_Nachweis_Zul_Spannungen(fp, c, l.inp.querschnitt.kriechenEC2.t0, level,
-                                          &l.spannung, &l.fb, eq, &sp);
-        });
+        Print_Nachweis_Zul_Spannungen(fp, c, l.inp.querschnitt.kriechenEC2.t0, level,
+                                      &l.spannung, &l.fb, eq, &sp);
         Br_Verdikte_Zul_Spannungen(&l.spannung, c, true, v);
         return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case REGEL_SPANNUNGEN_SELTEN: case REGEL_SPANNUNGEN_QUASI:
-        Ohne_Sammler([&] {
-            Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq,
-                                          &sp);
-        });
+        Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq,
+                                      &sp);
         Br_Verdikte_Zul_Spannungen(&l.spannung, c, true, v);
         if (!Wort(l.rumpf, RUMPF_SPANNUNGEN)) return -1;
         // The reinforcement verdict (rare combination) without a row with reinforcement is not made.
         return l.nc->regel == REGEL_SPANNUNGEN_SELTEN && Br_Leer(l.spannung.leer, SPANNUNG_LEER_STAHL) ? 0 : l.spannung.count;
     case REGEL_SPANNSTAHL:
         if (!l.spannglieder) return -1;
-        Ohne_Sammler([&] { Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp); });
+        Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp);
         Br_Verdikte_Spannstahlspannungen(&l.spannung, v);
         return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case REGEL_DEKOMPRESSION:
         if (!l.spannglieder || !Wort(l.rumpf, RUMPF_DEKOMPRESSION)) return -1;
         if (!l.eurocode && !Is_Klasse_Des_Bauteils(*l.nc, kategorie)) return -1;
-        Ohne_Sammler([&] { Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp); });
+        Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
         Br_Verdikte_Dekompression(&l.dekompression, v);
         return l.dekompression.count;
     case REGEL_HAUPTZUG:
@@ -941,7 +920,7 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         {
             // The web distributions run over the section height from its base.
             const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-            Ohne_Sammler([&] { Print_Nachweis_Hauptzug_QT(fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq); });
+            Print_Nachweis_Hauptzug_QT(fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq);
             Br_Verdikte_Hauptzug_QT(&l.hauptzug, q.stege.anzahl, v);
         }
         return l.hauptzug.count;
@@ -1240,14 +1219,12 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
 
     const int info = Get_Element_Info_Value(element);
     const bool liste = Begin_Detailpunkt_Block(element, 1) && info && ErgebnisListing;
-    // The writer judges even without a listing: its verdicts enter the utilisation.
+    // The verdicts of the block, made from the proof's record whether it is listed or not.
     BrVerdikte verdikte{};
-    Br_Verdikte_Sammeln(&verdikte);
     // The block goes through a buffer: one that prints a number that is no finite number while
     // the row check above found every value finite makes no verdict.
     FILE* puffer = liste && nicht_endlich.empty() ? std::tmpfile() : nullptr;
     const int gelistet = Listing(l, liste ? info : 0, liste ? (puffer ? puffer : ErgebnisListing) : nullptr, &verdikte);
-    Br_Verdikte_Sammeln(nullptr);
     bool unendlich = false;
     if (puffer) {
         std::string block;

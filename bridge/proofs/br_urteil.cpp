@@ -76,13 +76,6 @@ void Br_Verdikte_Sammeln(BrVerdikte* v)
     if (v) *v = BrVerdikte{};
 }
 
-BrVerdikte* Br_Verdikte_Setzen(BrVerdikte* v)
-{
-    BrVerdikte* vorher = g_verdikte;
-    g_verdikte = v;
-    return vorher;
-}
-
 BrUrteil Br_Verdikt(double wert, int stellen_wert, double grenze, int stellen_grenze, int art,
                     const char* pruefung, const void* zeile)
 {

@@ -50,9 +50,9 @@ BrUrteil Br_Urteil(double wert, int stellen_wert, double grenze, int stellen_gre
 // The number the listing shows for the value printed with the decimals.
 double Br_Gedruckt(double wert, int stellen);
 
-// The verdicts of a block as they enter the element's utilisation. While a collector is set
-// (the element run sets one around the listing writer of a proof), every verdict a writer prints
-// with a ratio notes that ratio: acting over resisting, required over provided. A verdict that
+// The verdicts of a block as they enter the element's utilisation (the element run has them made
+// from the proof's record, bridge/proofs/br_verdikte.h). While a collector is set, every verdict
+// a listing writer prints with a ratio notes that ratio: acting over resisting, required over provided. A verdict that
 // passes as printed notes at most 1, one that fails more than 1 (the ratio of its printed
 // numbers where the values round across the limit): so the largest ratio exceeds 1 exactly when a
 // verdict says "nicht erfüllt". A verdict that fails without a ratio (beyond the load capacity,
@@ -71,8 +71,6 @@ void Br_Verdikt_Ohne_Quote(bool erfuellt, const char* pruefung);
 BrUrteil Br_Verdikt_In(BrVerdikte* v, double wert, int stellen_wert, double grenze, int stellen_grenze,
                        int art, const char* pruefung, const void* zeile);
 void Br_Verdikt_Ohne_Quote_In(BrVerdikte* v, bool erfuellt, const char* pruefung);
-// Sets the collector without clearing it and returns the one set before.
-BrVerdikte* Br_Verdikte_Setzen(BrVerdikte* v);
 
 // A place of the minimum-reinforcement tables passes as its row shows it: its edge stress at
 // most -1.0 ("ausreichend") or its required area at most the provided one.
