@@ -31,7 +31,8 @@ enum {
 
 // One bridge proof of one element (element index of the extraction window) over its rows: the
 // rows' value vectors and state bits, the stored stress states and the listing block. The
-// listing writer judges even where no listing is written: every verdict it prints with a ratio
+// verdicts of the block are made from the proof's record (the comparisons its listing prints),
+// listed or not: every verdict with a ratio
 // (acting over resisting, required over provided) enters the utilisation of the rows, so that
 // the element's U is at least each such ratio and exceeds 1 exactly when a verdict fails; a
 // verdict that fails without a number (a row beyond the load capacity) gives the rows the proof

@@ -10,6 +10,7 @@
 
 #include "dozuriro/extraction/appextr_end.h"
 #include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/proofs/br_verdikte.h"
 #include "bridge/proofs/brnach01.h"
 #include "bridge/proofs/brnach02.h"
 #include "bridge/proofs/brnach_betonspannungen.h"
@@ -770,9 +771,10 @@ HauptzugQuerschnitt Hauptzug_Skizze(const Lauf& l)
 }
 
 // The listing writer of the code under the switches that let the proof run, writing into fp
-// when it is given: the number of result rows the writer lists (0: it says the proof could not
-// be made), -1 when the options ask for no listing of the code.
-int Listing(Lauf& l, int level, FILE* fp)
+// when it is given, and the verdicts of its block noted into v: the number of result rows the
+// writer lists (0: it says the proof could not be made), -1 when the options ask for no listing
+// of the code.
+int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
 {
     const NachweisQuerschnitt& q = l.inp.querschnitt;
     const int n_lagen = q.anzLagen[0] + q.anzLagen[1] + q.anzLagen[2];
@@ -796,33 +798,39 @@ int Listing(Lauf& l, int level, FILE* fp)
         Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
                                             l.biegung.governing, l.biegung.eta_max, 1,
                                             l.p0 == 1, n1, n2, zulage.data());
+        Br_Verdikte_Biegung(l.biegung.count, l.biegung.rows, l.biegung.governing, l.biegung.eta_max, false, v);
         return l.biegung.count;
     case REGEL_RISS_4227:
         if (!l.spannglieder || !Wort(l.kopf, KOPF_RISS)) return -1;
         Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss);
+        Br_Verdikte_Mindestbewehrung_4227(&l.riss, v);
         return l.riss.count;
     case REGEL_HAUPTZUG_4227: {
         if (!l.spannglieder || !Wort(l.kopf, KOPF_HZ_GEBRAUCH)) return -1;
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
         Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq);
+        Br_Verdikte_Hauptzug_Gebrauch(&l.schub4227, v);
         return l.schub4227.count;
     }
     case REGEL_SCHUBBRUCH_4227: {
         if (!l.spannglieder || !Wort(l.kopf, KOPF_HZ_BRUCH)) return -1;
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
         Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq);
+        Br_Verdikte_Hauptzug_Bruchzustand(&l.schub4227, v);
         return l.schub4227.count;
     }
     case REGEL_BETON_4227:
         if (!l.spannglieder || !Wort(l.kopf, KOPF_BETONSPANNUNG)) return -1;
         Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
                                        Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
+        Br_Verdikte_Betonspannungen(&l.beton, c, &sp, Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ, v);
         return l.beton.count;
     case REGEL_BIEGUNG:
         if (!Wort(l.rumpf, RUMPF_BIEGUNG) || !Wort(l.rumpf, RUMPF_BIEGUNG_SIT + 4 * (s - 1))) return -1;
         Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
                                          l.biegungFB.governing, l.biegungFB.eta_max, s,
                                          l.p0 == 1, n1, n2, zulage.data());
+        Br_Verdikte_Biegung(l.biegungFB.count, l.biegungFB.rows, l.biegungFB.governing, l.biegungFB.eta_max, true, v);
         return l.biegungFB.count;
     case REGEL_SCHUB:
         if (!Wort(l.rumpf, RUMPF_SCHUB) || !Wort(l.rumpf, RUMPF_SCHUB_SIT + 4 * (s - 6))) return -1;
@@ -830,6 +838,7 @@ int Listing(Lauf& l, int level, FILE* fp)
             MaterialNachweisOptionen o = {};
             Join_Material_Teile(&o, g_material.teil1, g_material.teil2);
             Print_Nachweis_Querkraft_Torsion(fp, level, &l.schub, q.stege.anzahl, &o, c);
+            Br_Verdikte_Querkraft_Torsion(&l.schub, q.stege.anzahl, c, v);
         }
         {
             // A verdict whose records no row entered is not made, and so the proof.
@@ -841,18 +850,21 @@ int Listing(Lauf& l, int level, FILE* fp)
         const int modus = Wort(l.rumpf, RUMPF_ROBUSTHEIT);
         if (!l.spannglieder || (modus != 1 && modus != 3)) return -1;
         Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit);
+        Br_Verdikte_Robustheit(&l.robustheit, modus - 1, v);
         return l.robustheit.count;
     }
     case REGEL_ERMUEDUNG_VEREINFACHT: case REGEL_ERMUEDUNG_SCHWINGBREITEN:
         if (!Wort(l.rumpf, RUMPF_ERMUEDUNG)) return -1;
         {
             const BewehrungsSatz b = {{q.anzLagen[0], q.anzLagen[1], q.anzLagen[2]}, q.lagen};
-            if (l.nc->regel == REGEL_ERMUEDUNG_VEREINFACHT)
+            const int stufe = l.nc->regel == REGEL_ERMUEDUNG_VEREINFACHT ? 1 : 2;
+            if (stufe == 1)
                 Print_Nachweis_Ermuedung_1(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
                                            l.typ);
             else
                 Print_Nachweis_Ermuedung_2(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
                                            l.typ);
+            Br_Verdikte_Ermuedung(&l.ermuedung, stufe, level, sp.anzahl, v);
         }
         return l.ermuedung.count;
     case REGEL_RANDSPANNUNGEN:
@@ -865,11 +877,13 @@ int Listing(Lauf& l, int level, FILE* fp)
             if (l.mindest.count > 0) {
                 const double kc = Wort(l.rumpf, RUMPF_KC_RECHNEN) == 1 ? -1.0 : Zahl(l.rumpf, RUMPF_KC);
                 Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc);
+                Br_Verdikte_Mindestbewehrung_FB(&l.mindest, v);
             }
             n = l.mindest.count;
         }
         if (l.p1 && Wort(l.rumpf, RUMPF_RISSBREITE)) {
             Print_Nachweis_Rissbreite(fp, level, &l.rissbreite);
+            Br_Verdikte_Rissbreite(&l.rissbreite, v);
             n = n < 0 || l.rissbreite.count < n ? l.rissbreite.count : n;
         }
         return n;
@@ -881,21 +895,25 @@ int Listing(Lauf& l, int level, FILE* fp)
         // The construction stage's limit is that of the concrete's age at prestressing.
         Print_Nachweis_Zul_Spannungen(fp, c, l.inp.querschnitt.kriechenEC2.t0, level,
                                       &l.spannung, &l.fb, eq, &sp);
+        Br_Verdikte_Zul_Spannungen(&l.spannung, c, true, v);
         return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case REGEL_SPANNUNGEN_SELTEN: case REGEL_SPANNUNGEN_QUASI:
         Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq,
                                       &sp);
+        Br_Verdikte_Zul_Spannungen(&l.spannung, c, true, v);
         if (!Wort(l.rumpf, RUMPF_SPANNUNGEN)) return -1;
         // The reinforcement verdict (rare combination) without a row with reinforcement is not made.
         return l.nc->regel == REGEL_SPANNUNGEN_SELTEN && Br_Leer(l.spannung.leer, SPANNUNG_LEER_STAHL) ? 0 : l.spannung.count;
     case REGEL_SPANNSTAHL:
         if (!l.spannglieder) return -1;
         Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp);
+        Br_Verdikte_Spannstahlspannungen(&l.spannung, v);
         return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
     case REGEL_DEKOMPRESSION:
         if (!l.spannglieder || !Wort(l.rumpf, RUMPF_DEKOMPRESSION)) return -1;
         if (!l.eurocode && !Is_Klasse_Des_Bauteils(*l.nc, kategorie)) return -1;
         Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
+        Br_Verdikte_Dekompression(&l.dekompression, v);
         return l.dekompression.count;
     case REGEL_HAUPTZUG:
         if (!l.spannglieder || !Wort(l.rumpf, RUMPF_SPANNUNGEN)) return -1;
@@ -903,6 +921,7 @@ int Listing(Lauf& l, int level, FILE* fp)
             // The web distributions run over the section height from its base.
             const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
             Print_Nachweis_Hauptzug_QT(fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq);
+            Br_Verdikte_Hauptzug_QT(&l.hauptzug, q.stege.anzahl, v);
         }
         return l.hauptzug.count;
     default: return -1;
@@ -1200,14 +1219,12 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
 
     const int info = Get_Element_Info_Value(element);
     const bool liste = Begin_Detailpunkt_Block(element, 1) && info && ErgebnisListing;
-    // The writer judges even without a listing: its verdicts enter the utilisation.
-    BrVerdikte verdikte = {0, false, false, 0.0, nullptr, {}};
-    Br_Verdikte_Sammeln(&verdikte);
+    // The verdicts of the block, made from the proof's record whether it is listed or not.
+    BrVerdikte verdikte{};
     // The block goes through a buffer: one that prints a number that is no finite number while
     // the row check above found every value finite makes no verdict.
     FILE* puffer = liste && nicht_endlich.empty() ? std::tmpfile() : nullptr;
-    const int gelistet = Listing(l, liste ? info : 0, liste ? (puffer ? puffer : ErgebnisListing) : nullptr);
-    Br_Verdikte_Sammeln(nullptr);
+    const int gelistet = Listing(l, liste ? info : 0, liste ? (puffer ? puffer : ErgebnisListing) : nullptr, &verdikte);
     bool unendlich = false;
     if (puffer) {
         std::string block;

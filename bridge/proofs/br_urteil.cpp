@@ -47,9 +47,8 @@ double Quote(double w, double g, int art)
     return w > 0.0 ? w / g : 0.0;
 }
 
-void Notiere(double q, bool erfuellt, const char* pruefung, const void* zeile)
+void Notiere(BrVerdikte* v, double q, bool erfuellt, const char* pruefung, const void* zeile)
 {
-    BrVerdikte* v = g_verdikte;
     if (!v) return;
     ++v->anzahl;
     if (!erfuellt) v->nicht_erfuellt = true;
@@ -74,13 +73,20 @@ void Notiere(double q, bool erfuellt, const char* pruefung, const void* zeile)
 void Br_Verdikte_Sammeln(BrVerdikte* v)
 {
     g_verdikte = v;
-    if (v) *v = BrVerdikte{0, false, false, 0.0, nullptr, {}};
+    if (v) *v = BrVerdikte{};
 }
 
 BrUrteil Br_Verdikt(double wert, int stellen_wert, double grenze, int stellen_grenze, int art,
                     const char* pruefung, const void* zeile)
 {
+    return Br_Verdikt_In(g_verdikte, wert, stellen_wert, grenze, stellen_grenze, art, pruefung, zeile);
+}
+
+BrUrteil Br_Verdikt_In(BrVerdikte* v, double wert, int stellen_wert, double grenze, int stellen_grenze,
+                       int art, const char* pruefung, const void* zeile)
+{
     const BrUrteil u = Br_Urteil(wert, stellen_wert, grenze, stellen_grenze, art);
+    if (v) v->liste.push_back({false, wert, stellen_wert, grenze, stellen_grenze, art, pruefung, zeile, u.erfuellt});
     // A value that is no finite number fails the row that holds it, not through the verdict.
     if (!std::isfinite(wert) || !std::isfinite(grenze)) return u;
     double q = Quote(wert, grenze, art);
@@ -89,11 +95,17 @@ BrUrteil Br_Verdikt(double wert, int stellen_wert, double grenze, int stellen_gr
         if (u.erfuellt) q = q < 1.0 ? q : 1.0;
         else if (!(q > 1.0)) q = gedruckt > 1.0 ? gedruckt : -1.0;
     }
-    Notiere(q, u.erfuellt, pruefung, zeile);
+    Notiere(v, q, u.erfuellt, pruefung, zeile);
     return u;
 }
 
-void Br_Verdikt_Ohne_Quote(bool erfuellt, const char* pruefung) { Notiere(-1.0, erfuellt, pruefung, nullptr); }
+void Br_Verdikt_Ohne_Quote(bool erfuellt, const char* pruefung) { Br_Verdikt_Ohne_Quote_In(g_verdikte, erfuellt, pruefung); }
+
+void Br_Verdikt_Ohne_Quote_In(BrVerdikte* v, bool erfuellt, const char* pruefung)
+{
+    if (v) v->liste.push_back({true, 0.0, 0, 0.0, 0, BR_HOECHSTENS, pruefung, nullptr, erfuellt});
+    Notiere(v, -1.0, erfuellt, pruefung, nullptr);
+}
 
 bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh)
 {
@@ -105,8 +117,13 @@ const char* const kMindestbewehrung = "Mindestbewehrung zur Rissbreitenbeschrän
 
 bool Br_Mindestbewehrung_Verdikt(double sigma_slt, double erf, double vorh, const void* zeile)
 {
+    return Br_Mindestbewehrung_Verdikt_In(g_verdikte, sigma_slt, erf, vorh, zeile);
+}
+
+bool Br_Mindestbewehrung_Verdikt_In(BrVerdikte* v, double sigma_slt, double erf, double vorh, const void* zeile)
+{
     if (Br_Urteil(sigma_slt, 1, -1.0, 1, BR_HOECHSTENS).erfuellt) return true;
-    return Br_Verdikt(erf, 2, vorh, 2, BR_HOECHSTENS, kMindestbewehrung, zeile).erfuellt;
+    return Br_Verdikt_In(v, erf, 2, vorh, 2, BR_HOECHSTENS, kMindestbewehrung, zeile).erfuellt;
 }
 
 namespace {

@@ -10,7 +10,21 @@
 
 #include "bridge/proofs/br_hauptzug.h"
 
-// The verdicts a block notes while a collector is set (Br_Verdikte_Sammeln).
+// One verdict as it was made: the compared numbers with their decimals, the relation, the check,
+// the row and the outcome (ohne_quote: a verdict without a ratio, only erfuellt and pruefung).
+struct BrVerdikt {
+    bool ohne_quote;
+    double wert;
+    int stellen_wert;
+    double grenze;
+    int stellen_grenze;
+    int art;
+    const char* pruefung;
+    const void* zeile;
+    bool erfuellt;
+};
+
+// The verdicts a block notes into a collector.
 struct BrVerdikte {
     int anzahl;            // verdicts noted
     bool nicht_erfuellt;   // a verdict fails
@@ -19,6 +33,7 @@ struct BrVerdikte {
     const char* pruefung;  // the check of the largest ratio
     // The largest ratio per result row (an Abschnitt; null: the verdicts that name no row).
     std::vector<std::pair<const void*, double>> zeilen;
+    std::vector<BrVerdikt> liste;  // every verdict in the order made
 };
 
 // Verdict of a comparison as the listing prints it: the value and the limit are each rounded to
@@ -35,9 +50,9 @@ BrUrteil Br_Urteil(double wert, int stellen_wert, double grenze, int stellen_gre
 // The number the listing shows for the value printed with the decimals.
 double Br_Gedruckt(double wert, int stellen);
 
-// The verdicts of a block as they enter the element's utilisation. While a collector is set
-// (the element run sets one around the listing writer of a proof), every verdict a writer prints
-// with a ratio notes that ratio: acting over resisting, required over provided. A verdict that
+// The verdicts of a block as they enter the element's utilisation (the element run has them made
+// from the proof's record, bridge/proofs/br_verdikte.h). While a collector is set, every verdict
+// a listing writer prints with a ratio notes that ratio: acting over resisting, required over provided. A verdict that
 // passes as printed notes at most 1, one that fails more than 1 (the ratio of its printed
 // numbers where the values round across the limit): so the largest ratio exceeds 1 exactly when a
 // verdict says "nicht erfüllt". A verdict that fails without a ratio (beyond the load capacity,
@@ -52,12 +67,17 @@ BrUrteil Br_Verdikt(double wert, int stellen_wert, double grenze, int stellen_gr
                     const char* pruefung, const void* zeile);
 // A verdict without a ratio (a failing one makes the block's utilisation not determinable).
 void Br_Verdikt_Ohne_Quote(bool erfuellt, const char* pruefung);
+// The same verdicts noted into v (null: only judged), whatever collector is set; v is not cleared.
+BrUrteil Br_Verdikt_In(BrVerdikte* v, double wert, int stellen_wert, double grenze, int stellen_grenze,
+                       int art, const char* pruefung, const void* zeile);
+void Br_Verdikt_Ohne_Quote_In(BrVerdikte* v, bool erfuellt, const char* pruefung);
 
 // A place of the minimum-reinforcement tables passes as its row shows it: its edge stress at
 // most -1.0 ("ausreichend") or its required area at most the provided one.
 bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh);
 // The same as a verdict of the block: a place that needs reinforcement notes erf / vorh.
 bool Br_Mindestbewehrung_Verdikt(double sigma_slt, double erf, double vorh, const void* zeile);
+bool Br_Mindestbewehrung_Verdikt_In(BrVerdikte* v, double sigma_slt, double erf, double vorh, const void* zeile);
 // The check the minimum-reinforcement verdicts name.
 extern const char* const kMindestbewehrung;
 

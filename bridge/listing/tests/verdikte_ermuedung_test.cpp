@@ -1,0 +1,155 @@
+// The fatigue and robustness verdicts made from the result record are those the listing writers
+// note, verdict by verdict: at each listing level, for passing, failing and not provable records.
+// Fatigue step 1 with f_cd,fat = 9 MN/m², alpha_c = 0.75: the governing corner utilisation
+// 1.00 against 1.0 passes, the strut 1.01 fails; the steel range 100 against 175 / 1.15 = 152
+// MN/m² passes, the tendon 55 against 55 passes at its limit.
+#include "bridge/listing/br_nwlisten.h"
+#include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_gruppen.h"
+#include "bridge/listing/tests/nw_verdikte.h"
+#include "bridge/proofs/br_verdikte.h"
+
+namespace {
+
+struct Ermuedung {
+    NwGruppe g{9};
+    ErmuedungsZeile row{};
+    ErmuedungsErgebnis e{};
+    double range[2] = {100.0, 90.0}, minimum[2] = {10.0, 10.0}, maximum[2] = {110.0, 100.0};
+    double f_min[2] = {1.0, 1.0}, f_max[2] = {1.0, 1.0}, eta[1] = {0.66};
+    NachweisBewehrungslage lage{};
+    BewehrungsSatz b{};
+    Spannstahllage spLage{};
+    Spannstahltyp spTyp{};
+    Spanngliedzusammenfassung sp{};
+    RandspannungsErgebnis r{};
+    Ermuedung()
+    {
+        row.source_row = &g.ab;
+        e.count = 1, e.state = 1, e.rows = &row;
+        e.f_cd_fat = 9.0, e.nu = 0.75, e.beta_cc = 1.0, e.t0 = 28.0;
+        const double c_max[4] = {-8.0, -2.0, -1.0, -8.0}, c_min[4] = {-8.1, -9.0, -4.5, -8.1};
+        for (int c = 0; c < 4; ++c) e.c_max[c] = c_max[c], e.c_min[c] = c_min[c];
+        e.min_sigma_cV = -2.7, e.max_sigma_cV = -4.05;
+        e.c_eta[0] = 1.0, e.eta_strut = 1.01;
+        e.delta_sigma_s_allowed = 152.17;
+        e.s_range = range, e.s_min = minimum, e.s_max = maximum;
+        e.s_bond_min = f_min, e.s_bond_max = f_max, e.s_eta = eta;
+        e.p_range[0] = 55.0, e.delta_sigma_p_allowed[0] = 55.0, e.p_eta[0] = 1.0;
+        lage.flaeche[0] = 3.14;
+        b.anzahl[0] = 1, b.lagen = &lage;
+        spLage.d7 = 2.0, spTyp.flaeche = 1.5;
+        sp.anzahl = 1, sp.lagen = &spLage, sp.typen = &spTyp;
+        r.sigma_max = -0.5;
+    }
+};
+
+// Both ways for step 1 and 2 at the listing levels 0 (not listed), 1, 3 and 4.
+void Vergleiche(Ermuedung& f, const std::string& was, size_t verdikte_stufe1)
+{
+    for (int stufe = 1; stufe <= 2; ++stufe)
+        for (int level : {0, 1, 3, 4}) {
+            const BrVerdikte s = Vom_Schreiber([&](FILE* fp) {
+                (stufe == 1 ? Print_Nachweis_Ermuedung_1 : Print_Nachweis_Ermuedung_2)(fp, level, &f.e, &f.r, &f.b,
+                                                                                      &f.sp, QUERSCHNITT_RECHTECK);
+            });
+            const BrVerdikte d =
+                Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Ermuedung(&f.e, stufe, level, f.sp.anzahl, v); });
+            const std::string wo = was + " Stufe " + std::to_string(stufe) + " level " + std::to_string(level);
+            Erwarte_Gleiche_Verdikte(s, d, wo);
+            if (stufe == 1 && level == 1) {
+                EXPECT_EQ(verdikte_stufe1, d.liste.size()) << wo;
+            }
+        }
+}
+
+}  // namespace
+
+using VerdikteErmuedungTest = ListingTest;
+
+TEST_F(VerdikteErmuedungTest, FatigueVerdictsAreThoseTheWriterNotes)
+{
+    {
+        Ermuedung f;  // the strut fails: 1.01 > 1.0
+        Vergleiche(f, "strut fails", 4);
+    }
+    {
+        Ermuedung f;  // all pass; without tendon layers no tendon verdict
+        f.e.eta_strut = 0.60, f.sp.anzahl = 0;
+        Vergleiche(f, "passes", 3);
+    }
+    {
+        Ermuedung f;  // the governing corner and the steel range fail
+        f.e.governing_corner = 2, f.e.c_eta[2] = 1.26, f.e.governing_point = 1, f.range[1] = 160.0;
+        Vergleiche(f, "corner and steel fail", 4);
+    }
+    {
+        Ermuedung f;  // struts beside a too narrow web and steels without a permissible range: not made
+        f.e.steg_fehler = 1, f.e.eta_strut = -1.0;
+        f.e.delta_sigma_s_allowed = 0.0, f.e.delta_sigma_p_allowed[0] = 0.0;
+        Vergleiche(f, "not provable parts", 1);
+    }
+    {
+        Ermuedung f;  // state II beyond the load: fails without a ratio
+        f.e.state = 2, f.e.state2_failed = 128;
+        Vergleiche(f, "state II", 1);
+    }
+    {
+        Ermuedung f;  // more tendon layers than the record holds: "nicht geführt", no verdict
+        f.e.nicht_gefuehrt = ERMUEDUNG_NICHT_GEFUEHRT_SPANNLAGEN, f.e.eta_max = -1.0;
+        Vergleiche(f, "too many layers", 0);
+    }
+}
+
+namespace {
+
+RobustheitsZeile Robustzeile(const void* herkunft)
+{
+    RobustheitsZeile z{};
+    Label(z, " max My");
+    const double s[4] = {-1.0, -2.0, 0.5, 1.0};
+    for (int j = 0; j < 4; ++j) z.sigma[j] = s[j];
+    z.sigma_nHP[2] = 1.5;  // bottom edge in tension, top at exactly 0
+    z.z_s[2] = 45.0, z.M_rep[2] = 0.125, z.A_s_erf[2] = 3.5, z.A_s_vorh[2] = 3.5;
+    z.f_ctk005 = 2.0;
+    z.source_row = herkunft;
+    return z;
+}
+
+}  // namespace
+
+// Robustness: required 3.50 against provided 3.50 cm² passes, against 2.00 fails (ratio 1.75);
+// a right edge in tension counts only when all four edges are listed; a mid-edge stress of
+// 729 MN/m² is beyond the load capacity; rows without a result leave the utilisation to decide.
+TEST_F(VerdikteErmuedungTest, RobustnessVerdictsAreThoseTheWriterNotes)
+{
+    NwGruppe g(5), h(6), ohne(7, 0);
+    RobustheitsZeile rows[3] = {Robustzeile(&g.ab), Robustzeile(&h.ab), Robustzeile(&ohne.ab)};
+    rows[1].sigma_nHP[1] = 0.8, rows[1].A_s_erf[1] = 1.2, rows[1].A_s_vorh[1] = 1.0;
+    RobustheitsErgebnis e{};
+    e.count = 3, e.eta_max = 1.0, e.rows = rows;
+    struct Fall {
+        const char* was;
+        std::function<void()> aendere;
+        bool erfuellt;
+    };
+    const Fall faelle[] = {
+        {"passes", [] {}, true},
+        {"fails", [&] { rows[0].A_s_vorh[2] = 2.0, rows[0].rand_eta = 2, e.eta_max = 1.75; }, false},
+        {"load capacity", [&] { rows[0].sigma_nHP[2] = 729.17, rows[0].eta = e.eta_max = -1.0; }, false},
+        {"no row listed", [&] { g.flag.aktiv = h.flag.aktiv = 0, e.eta_max = 1.2; }, false},
+    };
+    for (const Fall& f : faelle) {
+        f.aendere();
+        for (int auswahl : {0, 2}) {
+            const std::string wo = std::string(f.was) + " auswahl " + std::to_string(auswahl);
+            const BrVerdikte s = Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Robustheit(fp, 1, auswahl, &e); });
+            const BrVerdikte d = Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Robustheit(&e, auswahl, v); });
+            Erwarte_Gleiche_Verdikte(s, d, wo);
+            EXPECT_FALSE(d.liste.empty()) << wo;
+            if (auswahl == 0) {
+                EXPECT_EQ(f.erfuellt, !d.nicht_erfuellt) << wo;
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+// The verdicts of the bridge proofs' blocks made from their result records: for each block the
+// comparisons its listing prints, with the same values, decimals, limits, relations, checks and
+// rows, noted into a collector. The element run takes its utilisation from these.
+#ifndef BR_VERDIKTE_H
+#define BR_VERDIKTE_H
+
+#include "bridge/proofs/br_ergebnisse.h"
+#include "bridge/proofs/br_hauptzug.h"
+#include "bridge/proofs/br_urteil.h"
+
+// Fatigue, step 1 (stufe 1: concrete, struts, reinforcing and prestressing steel) or step 2
+// (stufe 2: the steels); `spannlagen` the member's tendon layers, `level` the listing level (4 and
+// more list the block without its verdicts). A record in state II that cannot carry the load
+// fails without a ratio; one with too many tendon layers makes no verdict.
+void Br_Verdikte_Ermuedung(const ErmuedungsErgebnis* e, int stufe, int level, int spannlagen, BrVerdikte* v);
+// Robustness reinforcement of the rows with a result (auswahl 0: the upper and lower edges only):
+// an edge in tension judges required against provided area, a row beyond the load capacity fails
+// without a ratio; without such rows the record's utilisation against 1.
+void Br_Verdikte_Robustheit(const RobustheitsErgebnis* e, int auswahl, BrVerdikte* v);
+
+// Concrete stresses after DIN 4227 (code, Table 9 column `klasse`, full prestress, section type):
+// the compressive checks of the governing rows that are in compression, the three tensile checks.
+void Br_Verdikte_Betonspannungen(const SpannungsnachweisErgebnis* e, int code, const Spanngliedzusammenfassung* sp,
+                                 int klasse, int volle_vorspannung, int typ, BrVerdikte* v);
+// Ultimate bending (fb: after DIN FB 102 / EC2): the utilisation of the governing row against 1;
+// a row beyond the load capacity fails without a ratio.
+void Br_Verdikte_Biegung(int count, const NachweisZeile* rows, int index, double eta_max, bool fb, BrVerdikte* v);
+// Minimum reinforcement for crack control: every place of every row; without places the
+// record's utilisation against 1.
+void Br_Verdikte_Mindestbewehrung_FB(const MindestbewehrungsErgebnis* e, BrVerdikte* v);
+// Decompression (or the concrete tensile stress of a construction stage) of the governing row.
+void Br_Verdikte_Dekompression(const DekompressionsErgebnis* e, BrVerdikte* v);
+// Minimum reinforcement after DIN 4227 (crack proof): every zone of every row; without zones the
+// record's value against 1.
+void Br_Verdikte_Mindestbewehrung_4227(const RissnachweisErgebnis4227* e, BrVerdikte* v);
+// Crack width: every place of every row against the permissible width; a row beyond the load
+// capacity fails without a ratio.
+void Br_Verdikte_Rissbreite(const RissbreitenErgebnis* e, BrVerdikte* v);
+// Permissible concrete and reinforcing-steel stresses of the code (zustand: the block with its
+// state row); a row beyond the load capacity fails without a ratio.
+void Br_Verdikte_Zul_Spannungen(const SpannungsberechnungErgebnis* e, int code, bool zustand, BrVerdikte* v);
+// Permissible tendon stress of the governing row and layer; a row beyond the load capacity fails
+// without a ratio.
+void Br_Verdikte_Spannstahlspannungen(const SpannungsberechnungErgebnis* e, BrVerdikte* v);
+// Principal tensile stresses after DIN 4227 in service: the maxima of Q, T and QT against the
+// permissible stress.
+void Br_Verdikte_Hauptzug_Gebrauch(const SchubErgebnis4227* e, BrVerdikte* v);
+// The same in the ultimate state: tensile maxima that are no finite numbers, or stirrups that
+// cannot be determined, fail without a ratio; the compressive maxima against their limit.
+void Br_Verdikte_Hauptzug_Bruchzustand(const SchubErgebnis4227* e, BrVerdikte* v);
+// Principal tensile stress of shear force plus torsion: the governing web of the governing row
+// against f_ctk;0.05 (`stege` the webs of the section).
+void Br_Verdikte_Hauptzug_QT(const HauptzugErgebnis* e, int stege, BrVerdikte* v);
+// Shear force and torsion per web (`stege` webs; code: the Eurocode codes name their interaction
+// equation): the shear force against the strut resistance, the torsion moment against its
+// resistance (each where a row entered them; where the largest force fails against the least
+// resistance, the row of the largest ratio), the interaction against 1 where there is one.
+void Br_Verdikte_Querkraft_Torsion(const SchubnachweisErgebnis* e, int stege, int code, BrVerdikte* v);
+
+#endif
