@@ -864,7 +864,7 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
             else
                 Print_Nachweis_Ermuedung_2(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
                                            l.typ);
-            Br_Verdikte_Ermuedung(&l.ermuedung, stufe, level, sp.anzahl, v);
+            Br_Verdikte_Ermuedung(&l.ermuedung, stufe, sp.anzahl, v);
         }
         return l.ermuedung.count;
     case REGEL_RANDSPANNUNGEN:

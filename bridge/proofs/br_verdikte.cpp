@@ -28,14 +28,14 @@ int Gueltig(int index, int count) { return index >= 0 && index < count ? index :
 
 // ---- Fatigue and robustness --------------------------------------------------------------------
 
-void Br_Verdikte_Ermuedung(const ErmuedungsErgebnis* e, int stufe, int level, int spannlagen, BrVerdikte* v)
+void Br_Verdikte_Ermuedung(const ErmuedungsErgebnis* e, int stufe, int spannlagen, BrVerdikte* v)
 {
     if (!e || e->count < 1 || !e->rows || e->nicht_gefuehrt == ERMUEDUNG_NICHT_GEFUEHRT_SPANNLAGEN) return;
     if (e->state == 2 && e->state2_failed == 128) {
         Br_Verdikt_Ohne_Quote_In(v, false, "Ermüdung");
         return;
     }
-    if (level >= 4) return;
+    // Made at every listing level: a listing that leaves the block out leaves the verdicts in U.
     if (stufe == 1) {
         const int ecke = e->governing_corner >= 0 && e->governing_corner < 4 ? e->governing_corner : 0;
         Br_Verdikt_In(v, e->c_eta[ecke], 2, 1.0, 1, BR_HOECHSTENS, "Betonermüdung unter Druckbeanspruchung", nullptr);

@@ -9,10 +9,10 @@
 #include "bridge/proofs/br_urteil.h"
 
 // Fatigue, step 1 (stufe 1: concrete, struts, reinforcing and prestressing steel) or step 2
-// (stufe 2: the steels); `spannlagen` the member's tendon layers, `level` the listing level (4 and
-// more list the block without its verdicts). A record in state II that cannot carry the load
-// fails without a ratio; one with too many tendon layers makes no verdict.
-void Br_Verdikte_Ermuedung(const ErmuedungsErgebnis* e, int stufe, int level, int spannlagen, BrVerdikte* v);
+// (stufe 2: the steels); `spannlagen` the member's tendon layers. The verdicts are made at every
+// listing level, also where the listing leaves the block out. A record in state II that cannot
+// carry the load fails without a ratio; one with too many tendon layers makes no verdict.
+void Br_Verdikte_Ermuedung(const ErmuedungsErgebnis* e, int stufe, int spannlagen, BrVerdikte* v);
 // Robustness reinforcement of the rows with a result (auswahl 0: the upper and lower edges only):
 // an edge in tension judges required against provided area, a row beyond the load capacity fails
 // without a ratio; without such rows the record's utilisation against 1.

@@ -44,17 +44,19 @@ struct Ermuedung {
     }
 };
 
-// Both ways for step 1 and 2 at the listing levels 0 (not listed), 1, 3 and 4.
+// Both ways for step 1 and 2 at the listing levels 0 (not listed), 1, 3 and 4. The writer
+// prints no verdict at level 4; the record's verdicts there are those the compact form prints,
+// so that a fatigue proof left out of the listing still enters the element's U.
 void Vergleiche(Ermuedung& f, const std::string& was, size_t verdikte_stufe1)
 {
     for (int stufe = 1; stufe <= 2; ++stufe)
         for (int level : {0, 1, 3, 4}) {
             const BrVerdikte s = Vom_Schreiber([&](FILE* fp) {
-                (stufe == 1 ? Print_Nachweis_Ermuedung_1 : Print_Nachweis_Ermuedung_2)(fp, level, &f.e, &f.r, &f.b,
+                (stufe == 1 ? Print_Nachweis_Ermuedung_1 : Print_Nachweis_Ermuedung_2)(fp, level == 4 ? 3 : level, &f.e, &f.r, &f.b,
                                                                                       &f.sp, QUERSCHNITT_RECHTECK);
             });
             const BrVerdikte d =
-                Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Ermuedung(&f.e, stufe, level, f.sp.anzahl, v); });
+                Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Ermuedung(&f.e, stufe, f.sp.anzahl, v); });
             const std::string wo = was + " Stufe " + std::to_string(stufe) + " level " + std::to_string(level);
             Erwarte_Gleiche_Verdikte(s, d, wo);
             if (stufe == 1 && level == 1) {
