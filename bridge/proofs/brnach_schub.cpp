@@ -592,18 +592,19 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
         if (z.asw_v[i] < erg->min_asw[i]) z.asw_v[i] = erg->min_asw[i];
         z.asw_total[i] = z.asw_v[i] + 2.0 * z.asw_t / stege;
     }
-    double inter = 0.0;
-    if (kasten) {
-        const double s = z.V_Rd_max[0] + z.V_Rd_max[1];
-        if (!Null(s)) inter += z.V_red / s;
-        if (!Null(z.T_Rd_max)) inter += std::fabs(T) / z.T_Rd_max;
-    } else {
-        if (!Null(z.V_Rd_max[0])) inter += (z.V_red / z.V_Rd_max[0]) * (z.V_red / z.V_Rd_max[0]);
-        if (!Null(z.T_Rd_max)) inter += (T / z.T_Rd_max) * (T / z.T_Rd_max);
+    // Interaction per web with the force and resistance of its strut check: a box girder
+    // V_Ed,i / V_Rd,max,i + |T| / T_Rd,max, other shapes the squares of both; the row takes the
+    // larger web's.
+    double inter_steg[2] = {0.0, 0.0}, inter = 0.0;
+    for (int i = 0; i < stege; ++i) {
+        const double v = Null(z.V_Rd_max[i]) ? 0.0 : std::fabs(anteil[i] * z.V_red / z.V_Rd_max[i]);
+        const double t = Null(z.T_Rd_max) ? 0.0 : std::fabs(T / z.T_Rd_max);
+        inter_steg[i] = kasten ? v + t : v * v + t * t;
+        if (i == 0 || !(inter_steg[i] <= inter)) inter = inter_steg[i];
     }
     z.interaction = inter;
     for (int i = 0; i < stege; ++i) {
-        double eta = inter;
+        double eta = inter_steg[i];
         if (!Null(z.V_Rd_max[i])) eta = Br_Max(eta, std::fabs(anteil[i] * z.V_red / z.V_Rd_max[i]));
         if (!Null(z.T_Rd_max)) eta = Br_Max(eta, std::fabs(T / z.T_Rd_max));
         z.eta[i] = eta;

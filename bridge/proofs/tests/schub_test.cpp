@@ -513,3 +513,71 @@ TEST(Schub, CircleAndThickRingWebIsTheSmallestWidthWithinTheLeverArm)
     ASSERT_EQ(0, Calc_Stegbreiten(&s.inp, 0, 1, 40.0, 105.0, 10.0, &b1, &b2, &b3));
     EXPECT_NEAR(2.0 * std::sqrt(95.0 * 85.0) - 2.0 * std::sqrt(25.0 * 15.0), b2, 1e-9);
 }
+
+namespace {
+
+// The rectangle's section as a box girder of two webs 100 cm high whose widths are given (no
+// outline of its own: no strain state and no torsion box). Layer 11 (the bottom of the box) of
+// 10 cm² at 5 cm from the edge gives d = 95 cm, z = 0.9 d = 85.5 cm.
+struct Kasten : Schub {
+    NachweisBewehrungslage lagen_k[11];
+    Kasten(double b_links, double b_rechts)
+    {
+        NachweisQuerschnitt& nq = inp.querschnitt;
+        nq.werte[0].typ = QUERSCHNITT_HOHLKASTEN;
+        nq.stege.anzahl = 2;
+        const double b[2] = {b_links, b_rechts};
+        for (int s = 0; s < 2; ++s) {
+            const double ey[4] = {0, b[s], b[s], 0}, ez[4] = {0, 0, 100, 100};
+            for (int i = 0; i < 4; ++i) {
+                nq.stege.steg[s][STEG_Y + i] = ey[i];
+                nq.stege.steg[s][STEG_Z + i] = ez[i];
+                nq.stege.steg[s][STEG_RAND + i] = 5.0;
+            }
+            nq.stege.steg[s][STEG_HOEHE] = 100.0;
+            nq.mindestBuegel[s] = 3.5;
+        }
+        std::memset(lagen_k, 0, sizeof lagen_k);
+        for (int v = 0; v < NW_VARIANTEN; ++v) lagen_k[10].flaeche[v] = 10.0;
+        lagen_k[10].randabstand = 5.0;
+        nq.lagen = lagen_k;
+        nq.anzLagen[0] = 11;
+    }
+};
+
+}  // namespace
+
+// Each web of a box girder carries half of V (V_Ed,i = V / 2) and is checked against its own
+// strut, V_Rd,max,i = 0.75 f_cd b_w,i z / (cot + tan) (DIN FB 102 II-4.3.2.4.4 (4.26); EN
+// 1992-1-1 6.2.3 (3) (6.9) with nu_1 alpha_cw = 0.75 of the German annex); the interaction of
+// shear and torsion (DIN FB 102 II-4.3.3.2.2 (4.47); EN 1992-1-1 NA.6.29.1) takes the same
+// V_Ed,i and V_Rd,max,i: V_Ed,i / V_Rd,max,i + T / T_Rd,max per web, the row the larger web's.
+// theta 40°: cot = 1.1918 below the concrete term's 1.2 for N = 0, f_cd = 0.85 x 35 / 1.5 =
+// 19.833 MN/m². V = 3000 kN: V_Rd,max = 0.75 x 19.833 x b x 0.855 / 2.0309 = 62.62 kN per cm of
+// width; a web 20 cm wide 1252.5 kN, 1500 / 1252.5 = 1.198 (the sum of both webs' resistances
+// gave 3000 / 3757.5 = 0.798 beside a failing web), 40 cm 2505.0 kN, 1500 / 2505.0 = 0.599.
+TEST(Schub, BoxGirderInteractionTakesEachWebsShareAndStrut)
+{
+    const double f_cd = 0.85 * 35.0 / 1.5, cot = 1.0 / std::tan(40.0 * kPi / 180.0);
+    auto vrdmax = [&](double b) { return 0.75 * f_cd * (b / 100.0) * 0.855 / (cot + 1.0 / cot) * 1000.0; };
+    const struct {
+        double links, rechts;
+        int code;
+    } faelle[] = {{40, 20, 336}, {20, 40, 337}, {40, 40, 338}, {40, 20, 536}, {20, 40, 538}};
+    for (const auto& f : faelle) {
+        Kasten k(f.links, f.rechts);
+        EXPECT_EQ(0, k.Zeile(0.0, 3000.0, 0, f.code));
+        const SchubnachweisZeile& r = k.erg.rows[0];
+        const double v[2] = {vrdmax(f.links), vrdmax(f.rechts)};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(v[i], r.V_Rd_max[i], 1e-6) << f.code << " web " << i;
+            EXPECT_NEAR(1500.0 / v[i], r.eta[i], 1e-9) << f.code << " web " << i;
+        }
+        const double u = 1500.0 / std::min(v[0], v[1]);
+        EXPECT_NEAR(u, r.interaction, 1e-9) << f.code;
+        EXPECT_NEAR(u, k.erg.max_interaction, 1e-9) << f.code;
+        EXPECT_NEAR(u, k.erg.max_eta, 1e-9) << f.code;
+    }
+    EXPECT_NEAR(1252.5, vrdmax(20.0), 0.05);
+    EXPECT_NEAR(2505.0, vrdmax(40.0), 0.05);
+}

@@ -39,7 +39,7 @@ struct Erwartet {
 };
 
 // A generated member, as the wide mode builds it.
-SweepMitglied Erzeugt(int familie, int typ, int variante, uint32_t saat, int lagen, const char* name)
+[[maybe_unused]] SweepMitglied Erzeugt(int familie, int typ, int variante, uint32_t saat, int lagen, const char* name)
 {
     SweepMitglied m;
     m.familie = familie;
@@ -65,7 +65,7 @@ bool Null_Ecken(const SweepBefund& b)
     return Text(b, "P`:") && Text(b, " 0.00    0.00    0.00    0.00  P`");
 }
 
-bool Kasten(const SweepMitglied& m) { return m.typ == 35; }
+[[maybe_unused]] bool Kasten(const SweepMitglied& m) { return m.typ == 35; }
 
 // Faults known and not yet mended, each with the member that shows it.
 const std::vector<Erwartet> kErwartet = {
@@ -76,15 +76,6 @@ const std::vector<Erwartet> kErwartet = {
      "other than their example's box girder (rectangle, T-beam, I-section, ring); the P load "
      "cases carry P` in their forces and stresses, EC2 members print it",
      [] { return Aus_Stichprobe("BR12_31_v0_l1_s310"); }},
-    {'s', 6,
-     [](const SweepMitglied& m, const SweepBefund& b) {
-         return Kasten(m) && m.familie == SWEEP_FB102 && Text(b, "holds its interaction");
-     },
-     "box girder under DIN FB 102: a web's shear verdict \"Vred = X > Vrd,max = Y => nicht "
-     "erfüllt\" (X half the row's |Vred|), yet the same row prints its interaction of shear and "
-     "torsion (Gl. 4.47) at most 1, which bounds V/V_Rd,max by 1: the verdict and the row's "
-     "interaction do not take the same force and resistance",
-     [] { return Erzeugt(SWEEP_FB102, 35, 34, 135035, 1, "fault_s"); }},
 };
 
 const Erwartet* Erklaerung(const SweepMitglied& m, const SweepBefund& b)
