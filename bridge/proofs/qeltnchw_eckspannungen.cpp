@@ -159,8 +159,9 @@ int Calc_Bruecke_Eckspannungen(int case_index, int element, double* row)
         g_material.teil1, g_material.teil2);
     if (!gebaut) Load_Bruecke_Element(&geladen, element, reals, g_material);
     const InpDatensatz& inp = gebaut ? *gebaut : geladen;
-    // A section without positive area and second moments gives no stresses.
-    if (Find_Ungueltige_Querschnittswerte(&inp, nullptr, 0)) {
+    // A section without a sound outline or positive area and second moments gives no stresses;
+    // a tendon layer outside it refuses the proofs, not the stresses of the given forces.
+    if (Find_Ungueltige_Spannungswerte(&inp, nullptr, 0)) {
         Setze_Null(row);
         if (!gebaut) Free_NachweisQuerschnitt(&geladen);
         return 0;

@@ -74,6 +74,25 @@ TEST(CornerStresses, RectangleFromNormalForceAndBothMoments)
     EXPECT_GT(std::fabs(my2 / 11520.0 * 60), 0.02);
 }
 
+// A tendon layer below the 120 cm deep rectangle (z = 200 cm) refuses the element's proofs, yet
+// the load case's stresses are those of its forces on the section: M_y = 1152 kNm on
+// I_y = 1152 dm4 gives sigma = M / I (z - 60 cm) = -6 MN/m2 at the top, +6 at the bottom, in and
+// outside the creep pass (there the stage's own forces come on top and are not looked at here).
+TEST(CornerStresses, TendonLayerOutsideTheSectionKeepsTheLoadCaseStresses)
+{
+    ElementLauf e;
+    ElementLauf::Spannglied(40.0, 200.0);
+    e.Fall(0, 7, e.Ordner(3));
+    double row[ZEILE_WERTE];
+    Zeile(row, 0.0, 1152.0, 0.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+    Erwarte(row, -6.0, -6.0, 6.0, 6.0, 1e-9);
+    NachweisLaufModus = NW_LAUF_KRIECHEN;
+    Zeile(row, 0.0, 1152.0, 0.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+    Erwarte(row, -6.0, -6.0, 6.0, 6.0, 1e-9);
+}
+
 TEST(CornerStresses, SmallForcesOutsideTheCreepPassGiveZerosWithoutLoading)
 {
     ElementLauf e;
