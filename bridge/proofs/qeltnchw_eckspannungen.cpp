@@ -63,6 +63,13 @@ void Drehe_Kraefte(double* a, double* b, double alpha, bool zurueck)
     *b = x * s + y * c;
 }
 
+void Get_Gruppenkraefte(const double werte[6], double alpha, double kraefte[6])
+{
+    for (int k = 0; k < 6; ++k) kraefte[k] = werte[k];
+    Drehe_Kraefte(&kraefte[1], &kraefte[2], alpha, false);
+    Drehe_Kraefte(&kraefte[4], &kraefte[5], alpha, false);
+}
+
 int Get_Vorspannstufe(const Lastfall* lf)
 {
     for (const Lastfallgruppe* g = lf ? lf->group : nullptr; g; g = g->parent) {
@@ -176,12 +183,14 @@ int Calc_Bruecke_Eckspannungen(int case_index, int element, double* row)
         if (s.flag == lf->header.number || Is_Modul_Anwendung(app)) {
             double qy = row[ZEILE_QY], qz = row[ZEILE_QZ];
             Drehe_Kraefte(&qy, &qz, alpha, false);
-            n += s.werte[0];
-            qy += s.werte[1];
-            qz += s.werte[2];
-            const double t = row[ZEILE_T] + s.werte[3];
-            my += s.werte[4];
-            mz += s.werte[5];
+            double g[6];
+            Get_Gruppenkraefte(s.werte, alpha, g);
+            n += g[0];
+            qy += g[1];
+            qz += g[2];
+            const double t = row[ZEILE_T] + g[3];
+            my += g[4];
+            mz += g[5];
             double my_z = my, mz_z = mz;
             Drehe_Kraefte(&qy, &qz, alpha, true);
             Drehe_Kraefte(&my_z, &mz_z, alpha, true);
