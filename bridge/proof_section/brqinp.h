@@ -321,6 +321,9 @@ int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element);
 // number do not count), with the block's and the kind's names and the three values in `text`.
 // 1 when found, else 0.
 int Find_Ungueltige_Querschnittswerte(const InpDatensatz* inp, char* text, size_t n);
+// The same without the tendon layers: a section whose stresses from given forces can be computed
+// (a layer's place bears on the proofs, not on N / A + M z / I of the load cases).
+int Find_Ungueltige_Spannungswerte(const InpDatensatz* inp, char* text, size_t n);
 // Normal stress at (y, z) of value kind 1..5, A from block i, the rest from block j; 0 for another
 // kind and when A, I_y or I_z is within 1e-5 of 0.
 double Calc_Normal_Stress(int kind, double y, double z, double n, double m1, double m2,

@@ -755,7 +755,10 @@ int Calc_Nachweis_Wertesaetze(InpDatensatz* inp, int norm, int element)
     return 0;
 }
 
-int Find_Ungueltige_Querschnittswerte(const InpDatensatz* inp, char* text, size_t n)
+namespace {
+
+// The section's faults, its tendon layers' with mit_spannstahl.
+int Find_Querschnitt_Fehler(const InpDatensatz* inp, bool mit_spannstahl, char* text, size_t n)
 {
     static const char* const kArten[NW_WERTEARTEN] = {
         "Bruttoquerschnitt", "Nettoquerschnitt", "ideeller Querschnitt (Spannstahl)",
@@ -788,7 +791,7 @@ int Find_Ungueltige_Querschnittswerte(const InpDatensatz* inp, char* text, size_
         }
     // A ring's tendon layer is the circle at its depth h below the outer edge, within the wall.
     const Spannstahltabelle& sp = inp->spannstahl;
-    if (typ == QUERSCHNITT_KREISRING && sp.lagen) {
+    if (mit_spannstahl && typ == QUERSCHNITT_KREISRING && sp.lagen) {
         const double wand = (nq.werte[0].hoehe - nq.werte[0].innenDurchmesser) / 2.0;
         for (int i = 0; i < sp.anzahl && i < sp.allokiert; ++i) {
             const double h = Ring_Randabstand(sp.lagen[i]);
@@ -801,7 +804,7 @@ int Find_Ungueltige_Querschnittswerte(const InpDatensatz* inp, char* text, size_
     }
     // Any other shape's layer lies at its point (y, z), inside the outline or on its edge.
     const NachweisUmriss& u = nq.umriss[0];
-    if (typ != QUERSCHNITT_KREISRING && sp.lagen && u.anzahl >= 3) {
+    if (mit_spannstahl && typ != QUERSCHNITT_KREISRING && sp.lagen && u.anzahl >= 3) {
         const auto ys = std::minmax_element(u.y, u.y + u.anzahl), zs = std::minmax_element(u.z, u.z + u.anzahl);
         for (int i = 0; i < sp.anzahl && i < sp.allokiert; ++i) {
             const double y = sp.lagen[i].d1, z = sp.lagen[i].d2;
@@ -827,6 +830,18 @@ int Find_Ungueltige_Querschnittswerte(const InpDatensatz* inp, char* text, size_
             return 1;
         }
     return 0;
+}
+
+}  // namespace
+
+int Find_Ungueltige_Querschnittswerte(const InpDatensatz* inp, char* text, size_t n)
+{
+    return Find_Querschnitt_Fehler(inp, true, text, n);
+}
+
+int Find_Ungueltige_Spannungswerte(const InpDatensatz* inp, char* text, size_t n)
+{
+    return Find_Querschnitt_Fehler(inp, false, text, n);
 }
 
 NormalSpannungsebene Calc_Normal_Stress_Plane(int kind, double n, double m1, double m2,

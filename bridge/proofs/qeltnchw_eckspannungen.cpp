@@ -63,6 +63,13 @@ void Drehe_Kraefte(double* a, double* b, double alpha, bool zurueck)
     *b = x * s + y * c;
 }
 
+void Get_Gruppenkraefte(const double werte[6], double alpha, double kraefte[6])
+{
+    for (int k = 0; k < 6; ++k) kraefte[k] = werte[k];
+    Drehe_Kraefte(&kraefte[1], &kraefte[2], alpha, false);
+    Drehe_Kraefte(&kraefte[4], &kraefte[5], alpha, false);
+}
+
 int Get_Vorspannstufe(const Lastfall* lf)
 {
     for (const Lastfallgruppe* g = lf ? lf->group : nullptr; g; g = g->parent) {
@@ -159,8 +166,9 @@ int Calc_Bruecke_Eckspannungen(int case_index, int element, double* row)
         g_material.teil1, g_material.teil2);
     if (!gebaut) Load_Bruecke_Element(&geladen, element, reals, g_material);
     const InpDatensatz& inp = gebaut ? *gebaut : geladen;
-    // A section without positive area and second moments gives no stresses.
-    if (Find_Ungueltige_Querschnittswerte(&inp, nullptr, 0)) {
+    // A section without a sound outline or positive area and second moments gives no stresses;
+    // a tendon layer outside it refuses the proofs, not the stresses of the given forces.
+    if (Find_Ungueltige_Spannungswerte(&inp, nullptr, 0)) {
         Setze_Null(row);
         if (!gebaut) Free_NachweisQuerschnitt(&geladen);
         return 0;
@@ -175,12 +183,14 @@ int Calc_Bruecke_Eckspannungen(int case_index, int element, double* row)
         if (s.flag == lf->header.number || Is_Modul_Anwendung(app)) {
             double qy = row[ZEILE_QY], qz = row[ZEILE_QZ];
             Drehe_Kraefte(&qy, &qz, alpha, false);
-            n += s.werte[0];
-            qy += s.werte[1];
-            qz += s.werte[2];
-            const double t = row[ZEILE_T] + s.werte[3];
-            my += s.werte[4];
-            mz += s.werte[5];
+            double g[6];
+            Get_Gruppenkraefte(s.werte, alpha, g);
+            n += g[0];
+            qy += g[1];
+            qz += g[2];
+            const double t = row[ZEILE_T] + g[3];
+            my += g[4];
+            mz += g[5];
             double my_z = my, mz_z = mz;
             Drehe_Kraefte(&qy, &qz, alpha, true);
             Drehe_Kraefte(&my_z, &mz_z, alpha, true);

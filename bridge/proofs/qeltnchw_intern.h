@@ -38,6 +38,10 @@ void Load_Bruecke_Element(InpDatensatz* inp, int element, const float* reals,
 // an angle strictly inside (-0.00001, 0.00001) in single precision.
 void Drehe_Kraefte(double* a, double* b, double alpha, bool zurueck);
 
+// The six forces of a tendon group (N, Q_y, Q_z, T, M_y, M_z), their shears and moments taken
+// about the section's y and z axes, turned into the section axes like a row's forces.
+void Get_Gruppenkraefte(const double werte[6], double alpha, double kraefte[6]);
+
 // Prestressing stage 0 .. 3 of a load case: the first folder up its chain with the attribute
 // 4, 5, 25 or 26; -1 for none.
 int Get_Vorspannstufe(const Lastfall* lf);

@@ -209,9 +209,12 @@ int Calc_KuS_Spannkraftverluste(int32_t row, RechenLastfall* entry, double* row_
     const Spanngliedgruppe& gruppe = nq.gruppen[fall];
     const bool eigene = gruppe.flag == entry->header.id || Is_Modul_Anwendung(app);
     const bool mit_vorspannung = (wahl == 0 || art == 100002) && eigene;
-    const double np = mit_vorspannung ? gruppe.werte[0] : 0.0;
-    const double myp = mit_vorspannung ? gruppe.werte[4] : 0.0;
-    const double mzp = mit_vorspannung ? gruppe.werte[5] : 0.0;
+    // The group's forces in the section axes, where the row's forces are turned to.
+    double g[6];
+    Get_Gruppenkraefte(gruppe.werte, alpha, g);
+    const double np = mit_vorspannung ? g[0] : 0.0;
+    const double myp = mit_vorspannung ? g[4] : 0.0;
+    const double mzp = mit_vorspannung ? g[5] : 0.0;
 
     const int norm = inp.norm;
     const Kern kern = Get_Kern(app, norm);
@@ -305,7 +308,7 @@ int Calc_KuS_Spannkraftverluste(int32_t row, RechenLastfall* entry, double* row_
         for (int k = ZEILE_N; k < ZEILE_WERTE; ++k) ziel[k] *= fk;
         for (double& v : f) v *= fk;
     } else if (art == 100001 && eigene) {
-        for (int k = 0; k < 6; ++k) f[k] += gruppe.werte[k];
+        for (int k = 0; k < 6; ++k) f[k] += g[k];
     }
     const double my_h = my, mz_h = mz;
     Drehe_Kraefte(&vy, &vz, alpha, true);

@@ -74,6 +74,25 @@ TEST(CornerStresses, RectangleFromNormalForceAndBothMoments)
     EXPECT_GT(std::fabs(my2 / 11520.0 * 60), 0.02);
 }
 
+// A tendon layer below the 120 cm deep rectangle (z = 200 cm) refuses the element's proofs, yet
+// the load case's stresses are those of its forces on the section: M_y = 1152 kNm on
+// I_y = 1152 dm4 gives sigma = M / I (z - 60 cm) = -6 MN/m2 at the top, +6 at the bottom, in and
+// outside the creep pass (there the stage's own forces come on top and are not looked at here).
+TEST(CornerStresses, TendonLayerOutsideTheSectionKeepsTheLoadCaseStresses)
+{
+    ElementLauf e;
+    ElementLauf::Spannglied(40.0, 200.0);
+    e.Fall(0, 7, e.Ordner(3));
+    double row[ZEILE_WERTE];
+    Zeile(row, 0.0, 1152.0, 0.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+    Erwarte(row, -6.0, -6.0, 6.0, 6.0, 1e-9);
+    NachweisLaufModus = NW_LAUF_KRIECHEN;
+    Zeile(row, 0.0, 1152.0, 0.0);
+    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+    Erwarte(row, -6.0, -6.0, 6.0, 6.0, 1e-9);
+}
+
 TEST(CornerStresses, SmallForcesOutsideTheCreepPassGiveZerosWithoutLoading)
 {
     ElementLauf e;
@@ -225,26 +244,33 @@ TEST(CornerStresses, CreepPassAddsTheForcesOfThePrestressingStage)
     Erwarte(row, 0, 0, 0, 0);
 }
 
-TEST(CornerStresses, CreepPassTurnsTheStageForcesBackIntoTheRowAxes)
+TEST(CornerStresses, CreepPassAddsTheStageForcesInTheRowsAxes)
 {
-    // Angle 90 degrees: the principal M_y' = -117 of the stage goes back into the row's axes;
-    // the row's shear Q_y 10 goes there and back unchanged.
-    ElementLauf e;
-    ElementLauf::Spannglied(40.0, 100.0);
-    e.Fall(0, 7, e.Ordner(100002, e.Ordner(4)));
-    NachweisLaufModus = NW_LAUF_KRIECHEN;
-    ElementLauf::reals[PARAM_WINKEL] = static_cast<float>(M_PI / 2);
-    const double a = ElementLauf::reals[PARAM_WINKEL], c = std::cos(a), s = std::sin(a);
-    double row[ZEILE_WERTE];
-    Zeile(row, 0.0, 0.0, 0.0);
-    row[ZEILE_QY] = 10.0;
-    EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
-    // Back: M_y = M_y' c + M_z' s, M_z = -M_y' s + M_z' c with M_y' = -117, M_z' = 0.
-    EXPECT_NEAR(row[ZEILE_MY], -117.0 * c, 1e-9);
-    EXPECT_NEAR(row[ZEILE_MZ], 117.0 * s, 1e-9);
-    EXPECT_NEAR(row[ZEILE_QY], 10.0, 1e-9);
-    EXPECT_NEAR(row[ZEILE_QZ], 0.0, 1e-9);
-    Erwarte(row, 0.3046875, 0.3046875, -0.9140625, -0.9140625, 1e-9);
+    // The stage's M_y = -117 kNm is P e about the section's y axis, the axis of the row's M_y: at
+    // any force angle the row gets N - 292.5, M_y - 117 and M_z + 0; its shear Q_y 10 stays. The
+    // stresses take the row's forces turned by the angle, as for any load case.
+    for (double winkel : {0.000638, M_PI / 2}) {
+        ElementLauf e;
+        ElementLauf::Spannglied(40.0, 100.0);
+        e.Fall(0, 7, e.Ordner(100002, e.Ordner(4)));
+        NachweisLaufModus = NW_LAUF_KRIECHEN;
+        ElementLauf::reals[PARAM_WINKEL] = static_cast<float>(winkel);
+        const double a = ElementLauf::reals[PARAM_WINKEL], c = std::cos(a), s = std::sin(a);
+        double row[ZEILE_WERTE];
+        Zeile(row, 0.0, 50.0, 0.0);
+        row[ZEILE_QY] = 10.0;
+        EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+        EXPECT_NEAR(row[ZEILE_N], -292.5, 1e-9);
+        EXPECT_NEAR(row[ZEILE_MY], 50.0 - 117.0, 1e-9);
+        EXPECT_NEAR(row[ZEILE_MZ], 0.0, 1e-9);
+        EXPECT_NEAR(row[ZEILE_QY], 10.0, 1e-9);
+        EXPECT_NEAR(row[ZEILE_QZ], 0.0, 1e-9);
+        const double my = -67.0 * c, mz = -67.0 * s;
+        auto sigma = [&](double y, double z) {
+            return -292.5 / 960.0 + my / 11520.0 * (z - 60) + mz / 5120.0 * (y - 40);
+        };
+        Erwarte(row, sigma(0, 0), sigma(80, 0), sigma(80, 120), sigma(0, 120), 1e-9);
+    }
 }
 
 TEST(CornerStresses, InadmissibleLoadTypesStopTheCalculation)

@@ -5,6 +5,7 @@
 // M_y -117 kNm.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -75,6 +76,29 @@ TEST(LossRun, SelectorZeroAddsThePrestressOnlyToKind100001)
     k.Kraefte(0, 0.000009, 0.0, -0.000009);
     k.Lauf(100002, 0);
     Erwarte_Spannungen(k.Ziel(), 0.0, 0.0);
+}
+
+// The tendon layer at (30, 100) of the 80 x 120 rectangle, 40 cm below and 10 cm left of the
+// centroid (40, 60): P = 292.5 kN gives M_y = -292.5 * 0.40 = -117 kNm and
+// M_z = 292.5 * 0.10 = 29.25 kNm about the section's y and z axes, the axes of the row's forces.
+// "P zu LF" (kind 100001, selector 0) holds the row plus exactly these, whatever the force angle
+// the hook turns the forces by for the stresses.
+TEST(LossRun, PrestressForcesAddInTheRowsAxesAtAnyForceAngle)
+{
+    for (double winkel : {0.0, 0.000638, 0.01, M_PI / 2}) {
+        KuSLauf k;
+        ElementLauf::Spannglied(30.0, 100.0);
+        ElementLauf::reals[PARAM_WINKEL] = static_cast<float>(winkel);
+        k.Kraefte(0, -960.0, 100.0, 0.0);
+        k.Lauf(100001, 0);
+        EXPECT_NEAR(k.Ziel()[ZEILE_N], -1252.5, 1e-9) << winkel;
+        EXPECT_NEAR(k.Ziel()[ZEILE_MY], 100.0 - 117.0, 1e-9) << winkel;
+        EXPECT_NEAR(k.Ziel()[ZEILE_MZ], 29.25, 1e-9) << winkel;
+        if (winkel != 0.0) continue;
+        // sigma at (0, 0) and (80, 120) in MN/m2: -1252.5 / 960 - (-17) 60 / 11520 -/+ 29.25 40 / 5120.
+        EXPECT_NEAR(k.Ziel()[12], -1252.5 / 960.0 + 17.0 * 60.0 / 11520.0 - 29.25 * 40.0 / 5120.0, 1e-9);
+        EXPECT_NEAR(k.Ziel()[14], -1252.5 / 960.0 - 17.0 * 60.0 / 11520.0 + 29.25 * 40.0 / 5120.0, 1e-9);
+    }
 }
 
 TEST(LossRun, KernelByApplicationNumber)

@@ -879,9 +879,18 @@ void Pruefen_Vorspannung(const std::vector<std::string>& zeilen,
     };
     std::vector<Lage> lagen;
     double summe = -1;
+    // The most a flange loses to its effective width (bi - beff,i of "Mitwirkende Breiten", cm):
+    // the effective section's flange tips lie up to this far in from the outline's.
+    double kuerzung = 0;
     for (size_t i = 0; i < zeilen.size(); ++i) {
         const std::string& z = zeilen[i];
         const std::vector<std::string> w = Woerter(z);
+        if (z == "Mitwirkende Breiten")
+            for (size_t j = i + 3; j < zeilen.size(); ++j) {
+                const std::vector<double> v = Zahlen(zeilen[j]);
+                if (v.size() < 4 || zeilen[j].rfind("bi ", 0) == 0) break;
+                kuerzung = std::max(kuerzung, v[v.size() - 2] - v[v.size() - 1]);
+            }
         if (w.size() >= 6 && werte.size() < 5 &&
             (w[0] == "Brutto" || w[0] == "Netto" || w[0].rfind("Ideell", 0) == 0) && !werte.count(w[0])) {
             bool lesbar = true;
@@ -1039,10 +1048,15 @@ void Pruefen_Vorspannung(const std::vector<std::string>& zeilen,
         Werte w, wn;
         if (!f || !querschnitt_of(f->name, &w, &wn)) continue;
         const double n = f->v[0], my = f->v[4], mz = f->v[5];
+        // The moments on the effective section of a flanged member: its corners are those of
+        // its own outline, whose flange tips lie up to `kuerzung` in from the full outline's.
+        const double innen = m_mitw && q->form != QUERSCHNITT_RECHTECK && !ring ? kuerzung : 0.0;
         for (int k = 0; k < 4; ++k) {
             // kN / cm2 -> MN/m2: * 10; kNm cm / dm4 -> MN/m2: / 10.
             const double soll = 10 * n / wn.a + my * (ez[k] - w.zs) / (10 * w.iy) +
                                 mz * (ey[k] - w.ys) / (10 * w.iz);
+            // sigma is linear in y: at a tip cut in towards ys it lies between soll and this.
+            const double innen_soll = soll + mz * (ey[k] < w.ys ? innen : -innen) / (10 * w.iz);
             // The printed values' last digits: sigma 0.005, A 0.5 cm2, I 0.005 dm4, zs and ys
             // 0.05 cm; the T-beam's, I-section's and box girder's stress points at their flange
             // tips are taken within 2 cm in z.
@@ -1050,9 +1064,11 @@ void Pruefen_Vorspannung(const std::vector<std::string>& zeilen,
             const double tol = 0.006 + 1e-3 * std::fabs(soll) + 10 * std::fabs(n) * 0.5 / (wn.a * wn.a) +
                                std::fabs(my) * (dz / (10 * w.iy) + std::fabs(ez[k] - w.zs) * 0.005 / (10 * w.iy * w.iy)) +
                                std::fabs(mz) * (0.05 / (10 * w.iz) + std::fabs(ey[k] - w.ys) * 0.005 / (10 * w.iz * w.iz));
-            if (std::fabs(s.v[(size_t)k] - soll) > tol) {
+            const double ist = s.v[(size_t)k];
+            if (ist < std::min(soll, innen_soll) - tol || ist > std::max(soll, innen_soll) + tol) {
                 fehler(5, "load case " + std::to_string(s.nr) + u8": σ" + std::to_string(k + 1) + " = " +
                               Zahl(s.v[(size_t)k], 2) + " MN/m2, N/A + M z/I gives " + Zahl(soll, 2) +
+                              (innen > 0 ? " (" + Zahl(innen_soll, 2) + " at the effective flange tip)" : "") +
                               " at (" + Zahl(ey[k]) + ", " + Zahl(ez[k]) + ") cm: " + Gekuerzt(s.zeile));
                 break;
             }

@@ -53,30 +53,17 @@ struct Erwartet {
 }
 
 // A member of the CI sample by its name.
-SweepMitglied Aus_Stichprobe(const char* name)
+[[maybe_unused]] SweepMitglied Aus_Stichprobe(const char* name)
 {
     for (const SweepMitglied& p : Sweep_Stichprobe())
         if (p.name == name) return p;
     return SweepMitglied{};
 }
 
-bool Null_Ecken(const SweepBefund& b)
-{
-    return Text(b, "P`:") && Text(b, " 0.00    0.00    0.00    0.00  P`");
-}
-
 [[maybe_unused]] bool Kasten(const SweepMitglied& m) { return m.typ == 35; }
 
-// Faults known and not yet mended, each with the member that shows it.
-const std::vector<Erwartet> kErwartet = {
-    {'q', 5,
-     [](const SweepMitglied&, const SweepBefund& b) { return Null_Ecken(b); },
-     "the load case P` of the prestress (its statically indeterminate part) prints 0.00 at all four "
-     "corners although its M_eta is not zero: DIN 4227 and DIN FB 102 members of a proof type "
-     "other than their example's box girder (rectangle, T-beam, I-section, ring); the P load "
-     "cases carry P` in their forces and stresses, EC2 members print it",
-     [] { return Aus_Stichprobe("BR12_31_v0_l1_s310"); }},
-};
+// Faults known and not yet mended, each with the member that shows it (none at present).
+const std::vector<Erwartet> kErwartet = {};
 
 const Erwartet* Erklaerung(const SweepMitglied& m, const SweepBefund& b)
 {
