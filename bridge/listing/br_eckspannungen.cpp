@@ -4,6 +4,7 @@
 #include "dozuriro/extraction/appextr_tables.h"
 #include "dozuriro/model/extrinfo.h"
 #include "dozuriro/model/loadnchw.h"
+#include "bridge/proofs/qeltnchw.h"
 #include "material/bemessung.h"
 #include "stbem/drivers/bemessung_objekt.h"
 #include "platform/msvcrt/msvcrt.h"
@@ -21,9 +22,11 @@ void Spalten(FILE* fp, const double* stops, int n, int w)
     for (int i = 0; i < n; ++i) Print_To_Stream(fp, " %.2f", stops[i]);
 }
 
-void Eckwerte(FILE* fp, const double* v)
+// The four corner stresses, or in their columns that the section gives none.
+void Eckwerte(FILE* fp, const double* v, bool ermittelbar)
 {
-    Print_To_Stream(fp, "%8.2f%8.2f%8.2f%8.2f", v[kEcke], v[kEcke + 1], v[kEcke + 2], v[kEcke + 3]);
+    if (!ermittelbar) Print_To_Stream(fp, "%-32s", "   nicht ermittelbar");
+    else Print_To_Stream(fp, "%8.2f%8.2f%8.2f%8.2f", v[kEcke], v[kEcke + 1], v[kEcke + 2], v[kEcke + 3]);
 }
 
 const JUVParamHeader* Gruppe(const Abschnitt* e)
@@ -75,7 +78,7 @@ int Print_Lastfall_Eckspannungen_Zeile(FILE* fp, void* user, int32_t number, con
     if (!fp || !layout || !values) return 0;
     if (!layout->flags) return 1;
     Print_To_Stream(fp, " %4d ", number);
-    Eckwerte(fp, values);
+    Eckwerte(fp, values, Is_Bruecke_Eckspannungen_Ermittelbar(layout->punkt) != 0);
     if ((layout->flags & TABELLE_HERKUNFT) && name && *name) Print_To_Stream(fp, "  %s", name);
     Print_To_Stream(fp, "\n");
     return 1;
@@ -93,6 +96,7 @@ int Print_Betoneckspannungen_Lastkombinationen(FILE* fp, void* hook, int element
     const double stops[2] = {8.0, 41.0};
     bool kopf = false;
     const void* letzte = nullptr;
+    const bool ermittelbar = Is_Bruecke_Eckspannungen_Ermittelbar(element) != 0;
     for (int i = 0; i < results->anzahl; ++i) {
         const Abschnitt* e = &results->eintraege[i];
         if (!e->zustand || e->zustand->aktiv == 0) continue;
@@ -119,7 +123,7 @@ int Print_Betoneckspannungen_Lastkombinationen(FILE* fp, void* hook, int element
             Print_To_Stream(fp, "  %s%3s %*s ", box, e->maximum ? "max" : "min", -6,
                             SchnittgroessenKuerzel[e->leitgroesse]);
         }
-        Eckwerte(fp, e->werte);
+        Eckwerte(fp, e->werte, ermittelbar);
         if (herkunft && e->herkunft)
             Print_ExtrInfo_Label(fp, e->herkunft, 0, "  ", 87, " ╬{╬R0 8.5}         ...", 117, '.',
                                  nullptr);

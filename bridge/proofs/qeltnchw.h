@@ -40,6 +40,9 @@ extern const int Spannungseckpunkte[5][4];
 // creep pass prestressing load cases first get the forces of their stage. 1 computed, 0 when
 // the stresses were set to 0 or nothing was done.
 int Calc_Bruecke_Eckspannungen(int case_index, int element, double* row);
+// 0 when the element's section gives no corner stresses (its outline or values are not those
+// of a sound member: the rows hold 0 for them), else 1.
+int Is_Bruecke_Eckspannungen_Ermittelbar(int element);
 // Proof message 9903 "Unzulässiger_Lasttyp" of severity 3; does not return.
 void Stop_Unzulaessiger_Lasttyp(void);
 

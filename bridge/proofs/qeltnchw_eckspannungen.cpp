@@ -139,6 +139,23 @@ void Stop_Unzulaessiger_Lasttyp(void)
     std::exit(0);
 }
 
+int Is_Bruecke_Eckspannungen_Ermittelbar(int element)
+{
+    const float* reals = Get_Bruecke_Parameter(element);
+    if (!reals) return 1;
+    Read_Bruecke_Material(&g_material, (int)reals[PARAM_MATERIAL], (int)reals[PARAM_MATERIAL],
+                          Get_Lauf_Anwendungsnummer());
+    InpDatensatz geladen;
+    const InpDatensatz* gebaut = Get_Gebauter_Querschnitt(
+        (int)reals[PARAM_VSP_ELEMENT], Get_Absolute_Element_Index(element), (int)reals[PARAM_START],
+        (int)reals[PARAM_ENDE], reals[PARAM_STELLE], (int)reals[PARAM_SEITE], reals[PARAM_LAENGE],
+        g_material.teil1, g_material.teil2);
+    if (!gebaut) Load_Bruecke_Element(&geladen, element, reals, g_material);
+    const int fehler = Find_Ungueltige_Spannungswerte(gebaut ? gebaut : &geladen, nullptr, 0);
+    if (!gebaut) Free_NachweisQuerschnitt(&geladen);
+    return fehler ? 0 : 1;
+}
+
 int Calc_Bruecke_Eckspannungen(int case_index, int element, double* row)
 {
     const Lastfall* lf = Get_Run_Lastfall(case_index);

@@ -315,7 +315,8 @@ int Calc_KuS_Spannkraftverluste(int32_t row, RechenLastfall* entry, double* row_
     Drehe_Kraefte(&my, &mz, alpha, true);
     for (int k = 0; k < 6; ++k) ziel[ZEILE_N + k] = f[k];
 
-    if (Is_Klein(n) && Is_Klein(my) && Is_Klein(mz)) {
+    // A section that gives no stresses gives none to the creep pass's rows either.
+    if ((Is_Klein(n) && Is_Klein(my) && Is_Klein(mz)) || Find_Ungueltige_Spannungswerte(&inp, nullptr, 0)) {
         for (int k = 0; k < 4; ++k) ziel[ZEILE_SIGMA1 + k] = 0.0;
     } else {
         Set_Eckspannungen(ziel, wertart, n, my_h, mz_h, nq.umriss[j], werte, i, j);

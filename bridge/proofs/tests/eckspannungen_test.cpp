@@ -93,6 +93,35 @@ TEST(CornerStresses, TendonLayerOutsideTheSectionKeepsTheLoadCaseStresses)
     Erwarte(row, -6.0, -6.0, 6.0, 6.0, 1e-9);
 }
 
+// The 80 x 120 cm rectangle with its third corner moved to (-40, 120): edge 2-3 cuts edge 4-1 at
+// (0, 80), the outline (2400 cm2 by its points) is no member; the data check refuses its proofs.
+// Its rows get no stresses, in and outside the creep pass, and the section says so; the sound
+// rectangle's say they are determined (M_y = 1152 kNm: -6 / +6 MN/m2 at the top / bottom).
+TEST(CornerStresses, SelfCuttingOutlineGivesNoStressesAndSaysSo)
+{
+    double row[ZEILE_WERTE];
+    {
+        ElementLauf e;
+        e.Fall(0, 7, e.Ordner(3));
+        Zeile(row, 0.0, 1152.0, 0.0);
+        EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 1);
+        Erwarte(row, -6.0, -6.0, 6.0, 6.0, 1e-9);
+        EXPECT_EQ(Is_Bruecke_Eckspannungen_Ermittelbar(0), 1);
+    }
+    ElementLauf e;
+    BrueckenQuerschnitt& q = e.bibs[QUERSCHNITT_RECHTECK]->q;
+    q.konturY[2] = -40.0;
+    e.Write_Files();
+    e.Fall(0, 7, e.Ordner(3));
+    for (int modus : {0, (int)NW_LAUF_KRIECHEN}) {
+        NachweisLaufModus = modus;
+        Zeile(row, 0.0, 1152.0, 0.0);
+        EXPECT_EQ(Calc_Bruecke_Eckspannungen(0, 0, row), 0) << modus;
+        Erwarte(row, 0.0, 0.0, 0.0, 0.0);
+    }
+    EXPECT_EQ(Is_Bruecke_Eckspannungen_Ermittelbar(0), 0);
+}
+
 TEST(CornerStresses, SmallForcesOutsideTheCreepPassGiveZerosWithoutLoading)
 {
     ElementLauf e;

@@ -101,6 +101,20 @@ TEST(LossRun, PrestressForcesAddInTheRowsAxesAtAnyForceAngle)
     }
 }
 
+// The rectangle's outline crossing itself (third corner at (-40, 120): edges 2-3 and 4-1 cut) is no
+// member: the prestress case the run computes gets its forces, N = -960 - 292.5 kN, and no
+// corner stresses, as the load cases of that section.
+TEST(LossRun, SelfCuttingOutlineGivesTheForcesButNoStresses)
+{
+    KuSLauf k;
+    BrueckenQuerschnitt& q = k.bibs[QUERSCHNITT_RECHTECK]->q;
+    q.konturY[2] = -40.0;
+    k.Write_Files();
+    k.Lauf(100001, 0);
+    EXPECT_NEAR(k.Ziel()[ZEILE_N], -1252.5, 1e-9);
+    Erwarte_Spannungen(k.Ziel(), 0.0, 0.0);
+}
+
 TEST(LossRun, KernelByApplicationNumber)
 {
     // 10 EC2 (10 %, 95 % given), 11 DIN 4227 (20 %, 30 % given), 53 and 67 by the code family,

@@ -950,6 +950,9 @@ void Pruefen_Vorspannung(const std::vector<std::string>& zeilen,
         std::string name, zeile;
     };
     std::vector<Fall> kraefte, spannungen;
+    bool verweigert = false;  // a proof "nicht geführt" for its section
+    for (const std::string& r : zeilen) verweigert = verweigert || Hat(r, u8"nicht geführt: ");
+    int ermittelbar_gemeldet = 0;
     for (size_t i = 0; i < zeilen.size(); ++i) {
         const bool lf = zeilen[i] == "Lastfallergebnisse";
         if (!lf && zeilen[i] != u8"Betoneckspannungen der Lastfälle") continue;
@@ -962,6 +965,13 @@ void Pruefen_Vorspannung(const std::vector<std::string>& zeilen,
             }
             int nr = 0;
             if (std::sscanf(r.c_str(), "%d", &nr) != 1) break;
+            // Stresses the listing does not determine: only on a section whose proofs it refuses.
+            if (!lf && Hat(r, "nicht ermittelbar")) {
+                if (!verweigert && !ermittelbar_gemeldet++)
+                    fehler(5, "load case " + std::to_string(nr) +
+                                  ": stresses not determinable, yet no proof is refused: " + Gekuerzt(r));
+                continue;
+            }
             if (!vsp) continue;
             // Number, values, name (from the first word that is no number).
             const size_t n = lf ? 6 : 4;

@@ -177,6 +177,21 @@ INSTANTIATE_TEST_SUITE_P(Table, ExpectedFailure,
                              return std::string("fault_") + kErwartet[i.param].fehler;
                          });
 
+// An I-section with its first field at its lower limit 0 cuts its own outline: its proofs are
+// refused, and its load cases' corner stresses, prestress cases and combinations too, say they
+// are not determined instead of printing 0.00.
+TEST(UndeterminedStresses, RefusedSectionSaysSoInTheLoadCaseTable)
+{
+    const SweepMitglied m = Erzeugt(SWEEP_DIN4227, 33, SWEEP_UNTERGRENZE, 33501, 1, "BR12_33_v1000_l1_s33501");
+    const SweepLauf lauf = Sweep_Run(m, Programm(), kSekunden);
+    ASSERT_EQ(lauf.code, 0) << lauf.err.substr(0, 2000);
+    EXPECT_NE(lauf.listing.find(u8"nicht geführt: Umriss des Querschnitts"), std::string::npos);
+    for (const char* zeile : {u8"   4    nicht ermittelbar ", u8"  62    nicht ermittelbar ", u8" min σ1    nicht ermittelbar "})
+        EXPECT_NE(lauf.listing.find(zeile), std::string::npos) << zeile;
+    EXPECT_EQ(lauf.listing.find("   4     0.00    0.00    0.00    0.00"), std::string::npos);
+    for (const SweepBefund& b : Sweep_Pruefen(m, lauf)) ADD_FAILURE() << "invariant " << b.invariante << ": " << b.text;
+}
+
 // ---- Wide mode ----------------------------------------------------------------------------------
 
 struct Ergebnis {
