@@ -1071,7 +1071,7 @@ void Pruefen_Vorspannung(const std::vector<std::string>& zeilen,
         auto sigma = [&](double y, double z) {
             return 10 * n / wn.a + my * (z - w.zs) / (10 * w.iy) + mz * (y - w.ys) / (10 * w.iz);
         };
-        // A product of inertia the printed alpha (0.05 degrees) leaves unseen:
+        // A product of inertia that alpha, printed to 0.1 degrees, leaves unseen:
         // |Iyz| <= tan(2 alpha) / 2 |Iz - Iy|.
         const double grad = 3.14159265358979 / 180;
         const double iyz = 0.5 * std::tan(2 * (std::fabs(w.alpha) + 0.05) * grad) * std::fabs(w.iz - w.iy);
