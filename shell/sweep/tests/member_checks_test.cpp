@@ -1,6 +1,7 @@
 // The checks of the member sweep on listings written by hand: a crack width under full
 // compression, a figure over a table or off its page, a failing shear verdict that pairs two rows,
-// the corner stresses of a prestress load case on an effective section.
+// the corner stresses of a prestress load case on an effective section and at a box girder's
+// sloped cantilever tip.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,10 +94,10 @@ TEST(SweepChecks, FailingShearVerdictPairsOneRow)
 // The prestress load case of a box girder under DIN FB 102 whose moments take the effective
 // section (values of the member BR16_35_v0_l2_s1351): N -22464 kN on the full section's A = 90611
 // cm2, M_eta -10765.53 and M_zeta 2549.66 kNm on the effective I_y = 85054.06 dm4 (zs 126.8 cm),
-// I_z = 466811.71 dm4 (ys 0.0). At the outline's cantilever tip (-500, 0) sigma_1 = -2.479 + 1.605
-// - 0.273 = -1.147 MN/m2; the effective flange ends up to bi - beff = 282 - 146.4 = 135.6 cm further
-// in (-364.4: -1.073), and the module's stress point there at -439.4 gives -1.114. Values within
-// that reach hold; -0.95 and -1.25 do not.
+// I_z = 466811.71 dm4 (ys 0.0). Corner 1 is the cantilever tip's top (outline point 17, -575, 1):
+// sigma_1 = -2.479 + 1.592 - 0.314 = -1.201 MN/m2; the effective flange ends up to bi - beff = 282 -
+// 146.4 = 135.6 cm further in along the top edge, over (-500, 0): -1.147, to (-439.4, 0): -1.114, the
+// module's stress point. Values within that reach hold; -0.95 and -1.25 do not.
 std::string Kasten_Vorspannung(const char* sigma1)
 {
     std::string t = u8R"(Mitwirkende Breiten
@@ -189,6 +190,119 @@ TEST(SweepChecks, PrestressStressAtTheEffectiveFlangeTip)
         SweepLauf lauf;
         lauf.code = 0;
         lauf.listing = Kasten_Vorspannung(f.sigma1);
+        int fuenf = 0, andere = 0;
+        for (const SweepBefund& b : Sweep_Pruefen(m, lauf)) {
+            if (b.invariante != 5) continue;
+            (b.text.find(u8"σ1 =") != std::string::npos ? fuenf : andere) += 1;
+        }
+        EXPECT_EQ(fuenf > 0, f.befund) << f.sigma1;
+        EXPECT_EQ(andere, 0) << f.sigma1;
+    }
+}
+
+// A box girder under DIN 4227 whose bottom slab was made thicker (member BR12_35_v19_l2_s35020):
+// its cantilever tips' tops (outline points 17 and 5) lie 16.2 cm below the deck's top edge and
+// the cantilever top slopes up to (-500, 0). N -13759.2 kN on the full A = 106951 cm2; M_eta
+// -24556.65 and M_zeta 1135.13 kNm on the effective I_y = 144132.98 dm4 (zs 131.9 cm), I_z =
+// 778199.76 dm4 (ys 0.0). At the tip (-575, 16.2): sigma_1 = -1.287 + 1.971 - 0.084 = 0.601
+// MN/m2. The effective flange (B - Bm = 282 - 256.2 = 25.8 cm, DIN 1075) ends on the sloped top
+// at y = -549.2, z = 16.2 (1 - 25.8/75) = 10.63: 0.700, the module's value. The deck's top corner
+// (-500, 0), 0.89, is no stress point; nor is 0.55 within reach.
+std::string Kasten_Schraeg(const char* sigma1)
+{
+    std::string t = u8R"(Mitwirkende Breiten
+Zustand      Seite    DIN 1075      l        s       a      c      ξ      ρS     ρF     ρ     B      Bm
+   -                   Bild 1       cm       cm      cm     cm     -      -      -      -     cm     cm
+Endzustand   li oben  Endfeld    3000.00   600.00 282.00 300.00   0.12   0.66   0.91   0.91 282.00 256.20
+Endzustand   re oben  Endfeld    3000.00   600.00 230.00 300.00   0.10   0.74   0.94   0.94 230.00 217.35
+Endzustand   li unt.  Endfeld    3000.00   600.00 200.00 300.00   0.08   0.81   0.96   0.96 200.00 192.00
+Spanngliedlagen
+Name                   Anzahl   y      z      h     Exz.    Typ              εvo     Vo     σvo
+  -                      -      cm     cm     cm     cm      -                ‰      KN    N/mm2
+Lage 1                   3.0    4.0  318.0    8.2     0   St 1570/1770       4.90  6879.6  955.5
+Lage 2                   3.0  -20.5  318.0    8.2     0   St 1570/1770       4.90  6879.6  955.5
+                                                            ΣVo  13759.2
+Eckpunktkoordinaten
+Pkt.      y         z
+  -       cm        cm
+   1       0.0       0.0
+   2     230.0       0.0
+   3     293.0       0.0
+   4     500.0       0.0
+   5     575.0      16.2
+   6     575.0      36.2
+   7     353.0      59.2
+   8     293.0     106.2
+   9     250.0     306.2
+  10     220.0     326.2
+  11       0.0     326.2
+  12    -220.0     326.2
+  13    -250.0     306.2
+  14    -293.0     106.2
+  15    -353.0      59.2
+  16    -575.0      36.2
+  17    -575.0      16.2
+  18    -500.0       0.0
+  19    -293.0       0.0
+  20    -230.0       0.0
+  21       0.0       0.0
+  22       0.0      28.0
+  23    -100.0      28.0
+  24    -230.0      45.0
+  25    -230.0      45.0
+  26    -230.0      91.0
+  27    -200.0     251.0
+  28    -180.0     271.0
+  29       0.0     271.0
+  30     180.0     271.0
+  31     200.0     251.0
+  32     230.0      91.0
+  33     230.0      45.0
+  34     230.0      45.0
+  35     100.0      28.0
+  36       0.0      28.0
+                            Vollquerschnitt                                    Mitwirkender Querschnitt
+Quer-         ysy     Iy      zsz      Iz        A      α     ysy     Iy      zsz      Iz        A      α
+schnittsw.    cm      dm4     cm       dm4      cm2     °    cm      dm4     cm       dm4      cm2     °
+  Brutto      0.0 149012.53  131.3 817442.98  106951   0.0    0.0 144132.98  131.9 778199.76  104114   0.0
+Querschnittswerte für Spannungsberechnungen nach Zustand I
+Querschnittswerte  Lastfall
+Brutto             Vorspannung mit nachträglichem Verbund
+                          Normalkraft  Moment
+Vollquerschnitt                o
+Mitwirkender Querschnitt                 o
+Lastfallergebnisse
+  Nr      N        Qη       Qζ       T        Mη       Mζ    Bezeichnung
+          kN       kN       kN       kNm      kNm      kNm
+ Einwirkung 2: Vorspannung
+   4       0.0     0.00   173.70     0.00  1132.27     0.00  P`: Vorsp.m.ntr.Verbund 1
+  62  -13759.2     0.00   173.70     0.00 -24556.65 1135.13  P zu LF 4: Vorsp.m.ntr.Verbund 1
+Betoneckspannungen der Lastfälle
+  Nr      σ1      σ2      σ3      σ4   Bezeichnung
+        MN/m2   MN/m2   MN/m2   MN/m2
+ Einwirkung 2: Vorspannung
+  62    )";
+    return t + sigma1 + "    0.86   -4.56   -4.63  P zu LF 4: Vorsp.m.ntr.Verbund 1\n";
+}
+
+TEST(SweepChecks, PrestressStressAtTheSlopedCantileverTip)
+{
+    SweepMitglied m;
+    m.familie = 0;  // BR12
+    m.typ = 35;
+    m.variante = 19;
+    m.saat = 35020;
+    for (const SweepCode& c : Sweep_Codes(m.familie)) m.codes.push_back(c.code);
+    Sweep_Vervollstaendigen(&m, 2);
+    ASSERT_FALSE(m.felder.empty());
+    struct Fall {
+        const char* sigma1;
+        bool befund;
+    } faelle[] = {{"0.70", false}, {"0.60", false}, {"0.65", false}, {"0.89", true}, {"0.55", true}};
+    for (const Fall& f : faelle) {
+        SweepLauf lauf;
+        lauf.code = 0;
+        lauf.listing = Kasten_Schraeg(f.sigma1);
         int fuenf = 0, andere = 0;
         for (const SweepBefund& b : Sweep_Pruefen(m, lauf)) {
             if (b.invariante != 5) continue;

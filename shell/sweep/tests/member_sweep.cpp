@@ -835,7 +835,10 @@ struct Werte {
 };
 
 // The corners sigma1 .. sigma4 of the stress tables: top left, top right, bottom right, bottom
-// left of the outline (the ring: top, right, bottom, left). False without an outline.
+// left (the ring: top, right, bottom, left). They are fixed points of the outline by shape, not
+// its extremes: the box girder's top corners are the tops of its cantilever tips (points 16 and
+// 4), which lie below the deck's top edge when the heights of the tips and of the deck differ.
+// False without an outline.
 bool Ecken(const SweepQuerschnitt* q, const std::vector<double>& py, const std::vector<double>& pz,
            double ey[4], double ez[4])
 {
@@ -845,18 +848,29 @@ bool Ecken(const SweepQuerschnitt* q, const std::vector<double>& py, const std::
         for (int k = 0; k < 4; ++k) ey[k] = y[k], ez[k] = z[k];
         return r > 0;
     }
-    if (py.size() < 3) return false;
-    double z0 = 1e300, z1 = -1e300;
-    for (double z : pz) z0 = std::min(z0, z), z1 = std::max(z1, z);
+    if (!q || py.size() < 3 || pz.size() != py.size()) return false;
+    double z0 = 1e300;
+    for (double z : pz) z0 = std::min(z0, z);
     if (z0 < -0.05) return false;  // an outline above its top edge (invariant 3) has no corners
-    double ol = 1e300, orr = -1e300, ul = 1e300, ur = -1e300;
-    for (size_t i = 0; i < py.size(); ++i) {
-        if (std::fabs(pz[i] - z0) < 0.05) ol = std::min(ol, py[i]), orr = std::max(orr, py[i]);
-        if (std::fabs(pz[i] - z1) < 0.05) ul = std::min(ul, py[i]), ur = std::max(ur, py[i]);
+    // Outline point numbers of the corners: rectangle, T-beam, I-section, box girder.
+    static const int kPunkt[4][4] = {{0, 1, 2, 3}, {0, 1, 5, 6}, {0, 1, 6, 7}, {16, 4, 9, 11}};
+    const int form = q->form;
+    if (form < 0 || form > 3) return false;
+    for (int k = 0; k < 4; ++k) {
+        const size_t i = (size_t)kPunkt[form][k];
+        if (i >= py.size()) return false;
+        ey[k] = py[i], ez[k] = pz[i];
     }
-    const double y[4] = {ol, orr, ur, ul}, z[4] = {z0, z0, z1, z1};
-    for (int k = 0; k < 4; ++k) ey[k] = y[k], ez[k] = z[k];
     return true;
+}
+
+// The top edge from top corner k (0 left, 1 right) inwards, as outline point numbers: the
+// flange top of the T-beam and I-section, the box girder's cantilever top and deck.
+std::vector<int> Obere_Kante(int form, int k)
+{
+    if (form == QUERSCHNITT_HOHLKASTEN) return k == 0 ? std::vector<int>{16, 17, 18, 19, 20} : std::vector<int>{4, 3, 2, 1, 0};
+    if (form == QUERSCHNITT_PLATTENBALKEN || form == QUERSCHNITT_DOPPELT) return k == 0 ? std::vector<int>{0, 1} : std::vector<int>{1, 0};
+    return {};
 }
 
 template <class Fehler>
@@ -1059,26 +1073,53 @@ void Pruefen_Vorspannung(const std::vector<std::string>& zeilen,
         if (!f || !querschnitt_of(f->name, &w, &wn)) continue;
         const double n = f->v[0], my = f->v[4], mz = f->v[5];
         // The moments on the effective section of a flanged member: its corners are those of
-        // its own outline, whose flange tips lie up to `kuerzung` in from the full outline's.
+        // its own outline, whose flange tips lie up to `kuerzung` in from the full outline's;
+        // a top tip cut in lies on the full outline's top edge (the box girder's cantilever top
+        // slopes up from its tip to the deck's top), a bottom corner beside its own.
         const double innen = m_mitw && q->form != QUERSCHNITT_RECHTECK && !ring ? kuerzung : 0.0;
+        // kN / cm2 -> MN/m2: * 10; kNm cm / dm4 -> MN/m2: / 10.
+        auto sigma = [&](double y, double z) {
+            return 10 * n / wn.a + my * (z - w.zs) / (10 * w.iy) + mz * (y - w.ys) / (10 * w.iz);
+        };
+        // A product of inertia that alpha, printed to 0.1 degrees, leaves unseen:
+        // |Iyz| <= tan(2 alpha) / 2 |Iz - Iy|.
+        const double grad = 3.14159265358979 / 180;
+        const double iyz = 0.5 * std::tan(2 * (std::fabs(w.alpha) + 0.05) * grad) * std::fabs(w.iz - w.iy);
         for (int k = 0; k < 4; ++k) {
-            // kN / cm2 -> MN/m2: * 10; kNm cm / dm4 -> MN/m2: / 10.
-            const double soll = 10 * n / wn.a + my * (ez[k] - w.zs) / (10 * w.iy) +
-                                mz * (ey[k] - w.ys) / (10 * w.iz);
-            // sigma is linear in y: at a tip cut in towards ys it lies between soll and this.
-            const double innen_soll = soll + mz * (ey[k] < w.ys ? innen : -innen) / (10 * w.iz);
-            // The printed values' last digits: sigma 0.005, A 0.5 cm2, I 0.005 dm4, zs and ys
-            // 0.05 cm; the T-beam's, I-section's and box girder's stress points at their flange
-            // tips are taken within 2 cm in z.
-            const double dz = q->form == QUERSCHNITT_RECHTECK || ring ? 0.05 : 2.0;
+            const double soll = sigma(ey[k], ez[k]);
+            // The stresses the cut-in tip may take: sigma is linear along each edge, so its
+            // extremes over the cut lie at the edge's points passed and at the cut's end.
+            double lo = soll, hi = soll;
+            const std::vector<int> kante = innen > 0 && k < 2 ? Obere_Kante(q->form, k) : std::vector<int>{};
+            bool entlang = kante.size() >= 2;
+            for (int i : kante) entlang = entlang && (size_t)i < py.size();
+            if (entlang) {
+                double rest = innen;
+                for (size_t i = 0; i + 1 < kante.size() && rest > 1e-9; ++i) {
+                    const double y0 = py[(size_t)kante[i]], z0 = pz[(size_t)kante[i]];
+                    const double y1 = py[(size_t)kante[i + 1]], z1 = pz[(size_t)kante[i + 1]];
+                    const double dy = std::fabs(y1 - y0);
+                    const double t = dy > rest ? rest / dy : 1.0;
+                    const double x = sigma(y0 + t * (y1 - y0), z0 + t * (z1 - z0));
+                    lo = std::min(lo, x), hi = std::max(hi, x);
+                    rest -= dy;
+                }
+            } else if (innen > 0) {
+                const double x = soll + mz * (ey[k] < w.ys ? innen : -innen) / (10 * w.iz);
+                lo = std::min(lo, x), hi = std::max(hi, x);
+            }
+            // The printed values' last digits: sigma 0.005, A 0.5 cm2, I 0.005 dm4, zs, ys and
+            // the outline's points 0.05 cm; and the product of inertia above.
+            const double ay = std::fabs(ey[k] - w.ys) + innen, az = std::fabs(ez[k] - w.zs);
             const double tol = 0.006 + 1e-3 * std::fabs(soll) + 10 * std::fabs(n) * 0.5 / (wn.a * wn.a) +
-                               std::fabs(my) * (dz / (10 * w.iy) + std::fabs(ez[k] - w.zs) * 0.005 / (10 * w.iy * w.iy)) +
-                               std::fabs(mz) * (0.05 / (10 * w.iz) + std::fabs(ey[k] - w.ys) * 0.005 / (10 * w.iz * w.iz));
+                               std::fabs(my) * (0.05 / (10 * w.iy) + az * 0.005 / (10 * w.iy * w.iy)) +
+                               std::fabs(mz) * (0.05 / (10 * w.iz) + ay * 0.005 / (10 * w.iz * w.iz)) +
+                               iyz * (std::fabs(mz) * az + std::fabs(my) * ay) / (10 * w.iy * w.iz);
             const double ist = s.v[(size_t)k];
-            if (ist < std::min(soll, innen_soll) - tol || ist > std::max(soll, innen_soll) + tol) {
+            if (ist < lo - tol || ist > hi + tol) {
                 fehler(5, "load case " + std::to_string(s.nr) + u8": σ" + std::to_string(k + 1) + " = " +
                               Zahl(s.v[(size_t)k], 2) + " MN/m2, N/A + M z/I gives " + Zahl(soll, 2) +
-                              (innen > 0 ? " (" + Zahl(innen_soll, 2) + " at the effective flange tip)" : "") +
+                              (innen > 0 ? " (" + Zahl(lo, 2) + " .. " + Zahl(hi, 2) + " at the effective flange tip)" : "") +
                               " at (" + Zahl(ey[k]) + ", " + Zahl(ez[k]) + ") cm: " + Gekuerzt(s.zeile));
                 break;
             }
