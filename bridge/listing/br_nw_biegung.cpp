@@ -7,6 +7,7 @@
 #include "bridge/listing/br_eckspannungen.h"
 #include "bridge/listing/br_eingabe.h"
 #include "bridge/proofs/br_tab9.h"
+#include "bridge/proofs/br_verdikte.h"
 #include "bridge/proofs/brnach_betonspannungen.h"
 #include "itools/tool_strings.h"
 #include "platform/zelkgrft/zelkgrft.h"
@@ -83,31 +84,6 @@ const char* const kKeineDruckspannung =
 
 const char* Marke(bool b) { return b ? "╬b" : ""; }
 
-double Zugspannung(const SpannungsnachweisZeile& r, int eta)
-{
-    return eta == ETA_M_MAX ? r.sigma_m : eta == ETA_R_MAX ? r.sigma_r_max : r.sigma_e_max;
-}
-
-// The stress of a compressive check in the row (compression negative).
-double Druckspannung(const SpannungsnachweisZeile& r, int eta)
-{
-    switch (eta) {
-    case ETA_E_MIN: return r.sigma_e_min;
-    case ETA_R_MIN: return r.sigma_r_min;
-    case ETA_M_MIN: return r.sigma_m;
-    case ETA_VR_MIN: return r.sigma_vr;
-    case ETA_VE_MIN: return r.sigma_ve;
-    case ETA_VG_MIN: return r.sigma_vG;
-    default: return r.sigma_G_min;
-    }
-}
-
-const SpannungsnachweisZeile* Zeile_Von(const SpannungsnachweisErgebnis* e, int eta)
-{
-    const int r = e->zeile[eta];
-    return r >= 0 && r < e->count ? &e->rows[r] : nullptr;
-}
-
 }  // namespace
 
 void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, SpannungsnachweisErgebnis* e,
@@ -155,8 +131,8 @@ void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, Spannungsnach
             continue;
         if (d.eta == ETA_G_MIN && !gurt) continue;
         const double zul = Get_Zul_Spannung_Tab9(d.zeile, klasse);
-        const SpannungsnachweisZeile* r = Zeile_Von(e, d.eta);
-        const double sigma = r ? Druckspannung(*r, d.eta) : 0.0;
+        const SpannungsnachweisZeile* r = Br_Spannungszeile(e, d.eta);
+        const double sigma = r ? Br_Druckspannung(*r, d.eta) : 0.0;
         // The governing row holds the least stress of the check.
         if (Br_Gedruckt(sigma, 2) > 0.0) {
             Print_To_Stream(fp, kKeineDruckspannung, BR_SIGMA, d.index, sigma, BR_FOLGERUNG, d.zeile);
@@ -170,8 +146,8 @@ void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, Spannungsnach
     for (int k = 0; k < 3; ++k) {
         const Zugpruefung& z = kZug[k];
         const int zeile = erste + k;
-        const SpannungsnachweisZeile* r = Zeile_Von(e, z.eta);
-        const double wert = r ? Zugspannung(*r, z.eta) : 0.0;
+        const SpannungsnachweisZeile* r = Br_Spannungszeile(e, z.eta);
+        const double wert = r ? Br_Zugspannung(*r, z.eta) : 0.0;
         const double zul = Get_Zul_Spannung_Tab9(zeile, klasse);
         const BrUrteil u = Br_Verdikt(wert, 2, zul, 1, BR_HOECHSTENS, z.name, r ? r->source_row : nullptr);
         Print_To_Stream(fp, u.erfuellt ? z.ok : z.nicht, BR_SIGMA, wert, u.zeichen, zul,

@@ -6,6 +6,7 @@
 
 #include "bridge/listing/br_eingabe.h"
 #include "bridge/options/br_optionen.h"
+#include "bridge/proofs/br_verdikte.h"
 #include "bridge/proofs/brnach_schub.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/tool_strings.h"
@@ -40,30 +41,6 @@ int Zeile_Mit(const SchubnachweisErgebnis* e, Gibt gibt)
     for (int i = 0; i < e->count; ++i)
         if (gibt(e->rows[i])) return i;
     return -1;
-}
-
-// The row of the largest ratio of force to resistance (`werte` gives a row's force and
-// resistance; a row without either has none, a force without resistance the largest): its
-// index and values; false when there is none or a row holds a value that is no finite number
-// (the summary's failure stands).
-template <class Werte>
-bool Massgebende_Zeile(const SchubnachweisErgebnis* e, Werte werte, int* zeile, double* kraft,
-                       double* widerstand)
-{
-    int m = -1;
-    double beste = 0.0, f_m = 0.0, w_m = 0.0;
-    for (int i = 0; i < e->count; ++i) {
-        double f = 0.0, w = 0.0;
-        werte(e->rows[i], &f, &w);
-        if (!std::isfinite(f) || !std::isfinite(w)) return false;
-        const bool ohne = std::fabs(w) < 0.00001;
-        if (ohne && !(f > 0.00001)) continue;
-        const double q = ohne ? HUGE_VAL : f / std::fabs(w);
-        if (m < 0 || q > beste) m = i, beste = q, f_m = f, w_m = w;
-    }
-    if (m < 0) return false;
-    *zeile = m, *kraft = f_m, *widerstand = w_m;
-    return true;
 }
 
 // " (θ<index> = 30.8°)": the strut angle a resistance takes.
@@ -171,7 +148,7 @@ void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis
         double v_red = e->max_ved[k], v_rd = e->min_vrdmax[k];
         int zv = Zeile_Mit(e, [&](const SchubnachweisZeile& r) { return r.V_Rd_max[k] == v_rd; });
         const bool je_zeile_v = !Br_Urteil(v_red, 1, v_rd, 1, BR_HOECHSTENS).erfuellt &&
-                                Massgebende_Zeile(e, [&](const SchubnachweisZeile& r, double* f, double* w) {
+                                Br_Massgebende_Schubzeile(e, [&](const SchubnachweisZeile& r, double* f, double* w) {
                                     *f = teil * std::fabs(r.V_red), *w = r.V_Rd_max[k];
                                 }, &zv, &v_red, &v_rd);
         const char* const v_name = je_zeile_v ? "V╬\\red╬r╬b" : "V╬\\red,max╬r╬b";
@@ -194,7 +171,7 @@ void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis
         double t_ed = e->max_t, t_rd = e->min_trdmax;
         int zt = Zeile_Mit(e, [&](const SchubnachweisZeile& r) { return r.T_Rd_max == t_rd; });
         const bool je_zeile_t = !Br_Urteil(t_ed, 1, t_rd, 1, BR_HOECHSTENS).erfuellt &&
-                                Massgebende_Zeile(e, [&](const SchubnachweisZeile& r, double* f, double* w) {
+                                Br_Massgebende_Schubzeile(e, [&](const SchubnachweisZeile& r, double* f, double* w) {
                                     *f = std::fabs(r.T), *w = r.T_Rd_max;
                                 }, &zt, &t_ed, &t_rd);
         const char* const t_name = je_zeile_t ? "T╬\\Ed╬r╬b" : "T╬\\Ed,max╬r╬b";

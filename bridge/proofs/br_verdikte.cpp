@@ -106,31 +106,6 @@ struct Zugpruefung {
 const Zugpruefung kZug[3] = {
     {ETA_M_MAX, "mittige Zugspannung"}, {ETA_R_MAX, "Randzugspannung"}, {ETA_E_MAX, "Eckzugspannung"}};
 
-double Zugspannung(const SpannungsnachweisZeile& r, int eta)
-{
-    return eta == ETA_M_MAX ? r.sigma_m : eta == ETA_R_MAX ? r.sigma_r_max : r.sigma_e_max;
-}
-
-// The stress of a compressive check in the row (compression negative).
-double Druckspannung(const SpannungsnachweisZeile& r, int eta)
-{
-    switch (eta) {
-    case ETA_E_MIN: return r.sigma_e_min;
-    case ETA_R_MIN: return r.sigma_r_min;
-    case ETA_M_MIN: return r.sigma_m;
-    case ETA_VR_MIN: return r.sigma_vr;
-    case ETA_VE_MIN: return r.sigma_ve;
-    case ETA_VG_MIN: return r.sigma_vG;
-    default: return r.sigma_G_min;
-    }
-}
-
-const SpannungsnachweisZeile* Zeile_Von(const SpannungsnachweisErgebnis* e, int eta)
-{
-    const int r = e->zeile[eta];
-    return r >= 0 && r < e->count ? &e->rows[r] : nullptr;
-}
-
 }  // namespace
 
 void Br_Verdikte_Betonspannungen(const SpannungsnachweisErgebnis* e, int code, const Spanngliedzusammenfassung* sp,
@@ -143,8 +118,8 @@ void Br_Verdikte_Betonspannungen(const SpannungsnachweisErgebnis* e, int code, c
         if (d.eta == ETA_VG_MIN && !(gurt && (zone == 0 || (typ == QUERSCHNITT_DOPPELT && zone == 2))))
             continue;
         if (d.eta == ETA_G_MIN && !gurt) continue;
-        const SpannungsnachweisZeile* r = Zeile_Von(e, d.eta);
-        const double sigma = r ? Druckspannung(*r, d.eta) : 0.0;
+        const SpannungsnachweisZeile* r = Br_Spannungszeile(e, d.eta);
+        const double sigma = r ? Br_Druckspannung(*r, d.eta) : 0.0;
         // A least stress that is tensile has no compression to check.
         if (Br_Gedruckt(sigma, 2) > 0.0) continue;
         Br_Verdikt_In(v, std::fabs(sigma), 2, Get_Zul_Spannung_Tab9(d.zeile, klasse), 1, BR_HOECHSTENS, d.name,
@@ -152,8 +127,8 @@ void Br_Verdikte_Betonspannungen(const SpannungsnachweisErgebnis* e, int code, c
     }
     const int erste = Zugzeile_Tab9(code, volle_vorspannung);
     for (int k = 0; k < 3; ++k) {
-        const SpannungsnachweisZeile* r = Zeile_Von(e, kZug[k].eta);
-        Br_Verdikt_In(v, r ? Zugspannung(*r, kZug[k].eta) : 0.0, 2, Get_Zul_Spannung_Tab9(erste + k, klasse), 1,
+        const SpannungsnachweisZeile* r = Br_Spannungszeile(e, kZug[k].eta);
+        Br_Verdikt_In(v, r ? Br_Zugspannung(*r, kZug[k].eta) : 0.0, 2, Get_Zul_Spannung_Tab9(erste + k, klasse), 1,
                       BR_HOECHSTENS, kZug[k].name, r ? r->source_row : nullptr);
     }
 }
@@ -334,28 +309,6 @@ void Br_Verdikte_Hauptzug_QT(const HauptzugErgebnis* e, int stege, BrVerdikte* v
 
 namespace {
 
-// The row of the largest ratio of force to resistance (`werte` gives a row's force and
-// resistance; a row without either has none, a force without resistance the largest): its
-// values; false when there is none or a row holds a value that is no finite number.
-template <class Werte>
-bool Massgebende_Zeile(const SchubnachweisErgebnis* e, Werte werte, double* kraft, double* widerstand)
-{
-    int m = -1;
-    double beste = 0.0, f_m = 0.0, w_m = 0.0;
-    for (int i = 0; i < e->count; ++i) {
-        double f = 0.0, w = 0.0;
-        werte(e->rows[i], &f, &w);
-        if (!std::isfinite(f) || !std::isfinite(w)) return false;
-        const bool ohne = std::fabs(w) < 0.00001;
-        if (ohne && !(f > 0.00001)) continue;
-        const double q = ohne ? HUGE_VAL : f / std::fabs(w);
-        if (m < 0 || q > beste) m = i, beste = q, f_m = f, w_m = w;
-    }
-    if (m < 0) return false;
-    *kraft = f_m, *widerstand = w_m;
-    return true;
-}
-
 }  // namespace
 
 void Br_Verdikte_Querkraft_Torsion(const SchubnachweisErgebnis* e, int stege, int code, BrVerdikte* v)
@@ -367,20 +320,44 @@ void Br_Verdikte_Querkraft_Torsion(const SchubnachweisErgebnis* e, int stege, in
         const double teil = stege > 1 ? 0.5 : 1.0;  // the proof's share of each web
         double v_red = e->max_ved[k], v_rd = e->min_vrdmax[k];
         if (!Br_Urteil(v_red, 1, v_rd, 1, BR_HOECHSTENS).erfuellt)
-            Massgebende_Zeile(e, [&](const SchubnachweisZeile& r, double* f, double* wi) {
+            Br_Massgebende_Schubzeile(e, [&](const SchubnachweisZeile& r, double* f, double* wi) {
                 *f = teil * std::fabs(r.V_red), *wi = r.V_Rd_max[k];
-            }, &v_red, &v_rd);
+            }, nullptr, &v_red, &v_rd);
         if (!Br_Leer(e->leer, (SCHUB_LEER_VED | SCHUB_LEER_VRDMAX) << k))
             Br_Verdikt_In(v, v_red, 1, v_rd, 1, BR_HOECHSTENS, "Querkrafttragfähigkeit", nullptr);
         double t_ed = e->max_t, t_rd = e->min_trdmax;
         if (!Br_Urteil(t_ed, 1, t_rd, 1, BR_HOECHSTENS).erfuellt)
-            Massgebende_Zeile(e, [&](const SchubnachweisZeile& r, double* f, double* wi) {
+            Br_Massgebende_Schubzeile(e, [&](const SchubnachweisZeile& r, double* f, double* wi) {
                 *f = std::fabs(r.T), *wi = r.T_Rd_max;
-            }, &t_ed, &t_rd);
+            }, nullptr, &t_ed, &t_rd);
         if (!Br_Leer(e->leer, SCHUB_LEER_T | SCHUB_LEER_TRDMAX))
             Br_Verdikt_In(v, t_ed, 1, t_rd, 1, BR_HOECHSTENS, "Torsionstragfähigkeit", nullptr);
         if (e->max_interaction > 0.0)
             Br_Verdikt_In(v, e->max_interaction, 2, 1.0, 0, BR_HOECHSTENS, ec ? "Gleichung NA.6.29.1" : "Gleichung 4.47",
                           nullptr);
     }
+}
+
+double Br_Zugspannung(const SpannungsnachweisZeile& r, int eta)
+{
+    return eta == ETA_M_MAX ? r.sigma_m : eta == ETA_R_MAX ? r.sigma_r_max : r.sigma_e_max;
+}
+
+double Br_Druckspannung(const SpannungsnachweisZeile& r, int eta)
+{
+    switch (eta) {
+    case ETA_E_MIN: return r.sigma_e_min;
+    case ETA_R_MIN: return r.sigma_r_min;
+    case ETA_M_MIN: return r.sigma_m;
+    case ETA_VR_MIN: return r.sigma_vr;
+    case ETA_VE_MIN: return r.sigma_ve;
+    case ETA_VG_MIN: return r.sigma_vG;
+    default: return r.sigma_G_min;
+    }
+}
+
+const SpannungsnachweisZeile* Br_Spannungszeile(const SpannungsnachweisErgebnis* e, int eta)
+{
+    const int r = e->zeile[eta];
+    return r >= 0 && r < e->count ? &e->rows[r] : nullptr;
 }

@@ -4,6 +4,8 @@
 #ifndef BR_VERDIKTE_H
 #define BR_VERDIKTE_H
 
+#include <cmath>
+
 #include "bridge/proofs/br_ergebnisse.h"
 #include "bridge/proofs/br_hauptzug.h"
 #include "bridge/proofs/br_urteil.h"
@@ -56,5 +58,37 @@ void Br_Verdikte_Hauptzug_QT(const HauptzugErgebnis* e, int stege, BrVerdikte* v
 // resistance (each where a row entered them; where the largest force fails against the least
 // resistance, the row of the largest ratio), the interaction against 1 where there is one.
 void Br_Verdikte_Querkraft_Torsion(const SchubnachweisErgebnis* e, int stege, int code, BrVerdikte* v);
+
+// What the verdicts and the listing both read of a record.
+// The stress of a tensile check of a DIN 4227 stress row (ETA_M_MAX, ETA_R_MAX, ETA_E_MAX).
+double Br_Zugspannung(const SpannungsnachweisZeile& r, int eta);
+// The stress of a compressive check of the row (compression negative).
+double Br_Druckspannung(const SpannungsnachweisZeile& r, int eta);
+// The row that governs the check `eta`, null for none.
+const SpannungsnachweisZeile* Br_Spannungszeile(const SpannungsnachweisErgebnis* e, int eta);
+// The shear row of the largest ratio of force to resistance (`werte` gives a row's force and
+// resistance; a row without either has none, a force without resistance the largest): its index
+// (when `zeile` is not null) and values; false when there is none or a row holds a value that is
+// no finite number.
+template <class Werte>
+bool Br_Massgebende_Schubzeile(const SchubnachweisErgebnis* e, Werte werte, int* zeile, double* kraft,
+                               double* widerstand)
+{
+    int m = -1;
+    double beste = 0.0, f_m = 0.0, w_m = 0.0;
+    for (int i = 0; i < e->count; ++i) {
+        double f = 0.0, w = 0.0;
+        werte(e->rows[i], &f, &w);
+        if (!std::isfinite(f) || !std::isfinite(w)) return false;
+        const bool ohne = std::fabs(w) < 0.00001;
+        if (ohne && !(f > 0.00001)) continue;
+        const double q = ohne ? HUGE_VAL : f / std::fabs(w);
+        if (m < 0 || q > beste) m = i, beste = q, f_m = f, w_m = w;
+    }
+    if (m < 0) return false;
+    if (zeile) *zeile = m;
+    *kraft = f_m, *widerstand = w_m;
+    return true;
+}
 
 #endif
