@@ -11,39 +11,6 @@
 
 namespace {
 
-struct Ermuedung {
-    NwGruppe g{9};
-    ErmuedungsZeile row{};
-    ErmuedungsErgebnis e{};
-    double range[2] = {100.0, 90.0}, minimum[2] = {10.0, 10.0}, maximum[2] = {110.0, 100.0};
-    double f_min[2] = {1.0, 1.0}, f_max[2] = {1.0, 1.0}, eta[1] = {0.66};
-    NachweisBewehrungslage lage{};
-    BewehrungsSatz b{};
-    Spannstahllage spLage{};
-    Spannstahltyp spTyp{};
-    Spanngliedzusammenfassung sp{};
-    RandspannungsErgebnis r{};
-    Ermuedung()
-    {
-        row.source_row = &g.ab;
-        e.count = 1, e.state = 1, e.rows = &row;
-        e.f_cd_fat = 9.0, e.nu = 0.75, e.beta_cc = 1.0, e.t0 = 28.0;
-        const double c_max[4] = {-8.0, -2.0, -1.0, -8.0}, c_min[4] = {-8.1, -9.0, -4.5, -8.1};
-        for (int c = 0; c < 4; ++c) e.c_max[c] = c_max[c], e.c_min[c] = c_min[c];
-        e.min_sigma_cV = -2.7, e.max_sigma_cV = -4.05;
-        e.c_eta[0] = 1.0, e.eta_strut = 1.01;
-        e.delta_sigma_s_allowed = 152.17;
-        e.s_range = range, e.s_min = minimum, e.s_max = maximum;
-        e.s_bond_min = f_min, e.s_bond_max = f_max, e.s_eta = eta;
-        e.p_range[0] = 55.0, e.delta_sigma_p_allowed[0] = 55.0, e.p_eta[0] = 1.0;
-        lage.flaeche[0] = 3.14;
-        b.anzahl[0] = 1, b.lagen = &lage;
-        spLage.d7 = 2.0, spTyp.flaeche = 1.5;
-        sp.anzahl = 1, sp.lagen = &spLage, sp.typen = &spTyp;
-        r.sigma_max = -0.5;
-    }
-};
-
 // Both ways for step 1 and 2 at the listing levels 0 (not listed), 1, 3 and 4. The writer
 // prints no verdict at level 4; the record's verdicts there are those the compact form prints,
 // so that a fatigue proof left out of the listing still enters the element's U.
