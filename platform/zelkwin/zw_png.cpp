@@ -409,6 +409,11 @@ bool ZW_Png_Rgb32(int width, int height, const unsigned char* data, int stride,
     for (int y = 0; y < height && grey; ++y) {
         const uint32_t* src = words(y);
         unsigned char* d = &rows[(size_t)y * grau];
+        // A row that repeats the row above repeats its greys.
+        if (y > 0 && std::memcmp(src, words(y - 1), (size_t)width * 4) == 0) {
+            std::memcpy(d, d - grau, grau);
+            continue;
+        }
         d[0] = 0;
         uint32_t differs = 0;
         int x = 0;
