@@ -2,6 +2,7 @@
 // and the glyphs of a text operation: each character's face, glyph and advance looked up once
 // per process, the glyphs placed along the baseline as the page draws them.
 #include "platform/zelkgrft/zgrft_fonts.h"
+#include "platform/zelkgrft/zg_test.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -13,6 +14,8 @@
 #include <memory>
 
 namespace {
+
+ZgDrawCounts g_counts;
 
 const char* const kFontDir = "/usr/share/fonts/truetype/dejavu/";
 
@@ -102,6 +105,7 @@ struct GlyphOf {
 };
 
 GlyphOf look_up(unsigned cp, int wanted) {
+    ++g_counts.characters_looked_up;
     Faces& f = faces();
     GlyphOf g;
     g.known = true;
@@ -139,6 +143,8 @@ bool sane(double d) { return std::isfinite(d) && std::fabs(d) < 1e5; }
 
 }  // namespace
 
+ZgDrawCounts ZG_Draw_Counts(void) { return g_counts; }
+
 void* Zg_Face_File(int face) { return faces().ft[face]; }
 
 void* Zg_Cairo_Face(int face) { return faces().face[face]; }
@@ -153,6 +159,7 @@ bool Zg_Drawable(const ZgOp& op) {
 }
 
 void Zg_Text_Items(const ZgOp& op, ZgText* text) {
+    ++g_counts.texts_placed;
     std::vector<ZgPlacedGlyph>& glyphs = text->glyphs;
     std::vector<ZgTextItem>& items = text->items;
     glyphs.clear();
