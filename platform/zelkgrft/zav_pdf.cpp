@@ -218,11 +218,10 @@ struct Writer {
                     const unsigned char b = cp >= 0x20 && cp < 0x7F ? (unsigned char)cp
                                             : cp >= 0xA0 && cp <= 0xFF ? (unsigned char)cp
                                                                          : '?';
-                    char esc[8];
-                    crt_snprintf(esc, sizeof esc, "\\%03o", b);
-                    c.s += "(";
+                    const char esc[] = {'(', '\\', (char)('0' + (b >> 6)), (char)('0' + (b >> 3 & 7)),
+                                        (char)('0' + (b & 7)), ')', '\0'};
                     c.s += esc;
-                    c.s += ")Tj\n";
+                    c.s += "Tj\n";
                     faces[face].used = true;
                     continue;
                 }
