@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -19,26 +18,9 @@
 
 namespace {
 
-const std::string& own_folder() {
+const TempDir& own_folder() {
     static const TempDir folder;
-    return folder.path;
-}
-
-std::string listing_file(const std::string& name, const std::string& text) {
-    const std::string path = own_folder() + "/" + name;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fputs(text.c_str(), f);
-    std::fclose(f);
-    return path;
-}
-
-std::string read_file(const std::string& path) {
-    std::string s;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s += (char)c;
-    std::fclose(f);
-    return s;
+    return folder;
 }
 
 // A PDF file's objects by number, streams inflated.
@@ -135,11 +117,11 @@ std::string page_listing() {
 // their order (the bold word and the relation sign in their own runs), the page heads, the
 // outline with both entries, and the title.
 TEST(ZavPdf, TheTextComesBackThroughTheFontsCharacterMaps) {
-    const std::string path = listing_file("zg_pdf_01.ZAV", page_listing());
+    const std::string path = own_folder().Put("zg_pdf_01.ZAV", page_listing().c_str());
     testing::internal::CaptureStdout();
     ASSERT_EQ(Quick_ZAV_Print("", path.c_str()), 0);
     testing::internal::GetCapturedStdout();
-    const Pdf pdf(read_file(path + ".print.pdf"));
+    const Pdf pdf(own_folder().Read("zg_pdf_01.ZAV.print.pdf"));
     const std::vector<int> pages = pdf.pages();
     ASSERT_EQ(pages.size(), 2u);
     // Runs end at a change of face; the text read on across them.
@@ -154,7 +136,7 @@ TEST(ZavPdf, TheTextComesBackThroughTheFontsCharacterMaps) {
               std::string::npos);
     EXPECT_NE(pdf.text(pages[1]).find("Seite 2 von 2\n"), std::string::npos);
     EXPECT_NE(text.find("Schluss"), std::string::npos);
-    const std::string file = read_file(path + ".print.pdf");
+    const std::string file = own_folder().Read("zg_pdf_01.ZAV.print.pdf");
     const size_t outline = file.find("/Type /Outlines");
     ASSERT_NE(outline, std::string::npos);
     EXPECT_EQ(file.compare(file.find("/Count", outline), 9, "/Count 2 "), 0);  // both entries
@@ -167,7 +149,7 @@ TEST(ZavPdf, TheTextComesBackThroughTheFontsCharacterMaps) {
 // the listing's distinct characters (not its glyphs, several thousand), and none the second
 // time.
 TEST(ZavPdf, EachPageIsDrawnOnceForItsPictureAndOnceForThePdf) {
-    const std::string path = listing_file("zg_pdf_02.ZAV", page_listing());
+    const std::string path = own_folder().Put("zg_pdf_02.ZAV", page_listing().c_str());
     ZgDocument doc;
     ASSERT_TRUE(ZG_Layout_Listing(path.c_str(), &doc));
     // Text operations, glyphs, and characters of each wanted face (mono, mono bold, sans, sans
@@ -192,7 +174,7 @@ TEST(ZavPdf, EachPageIsDrawnOnceForItsPictureAndOnceForThePdf) {
     ASSERT_EQ(doc.pages.size(), 2u);
     EXPECT_GT(glyphs, 3000);
     EXPECT_LT(characters.size(), 100u);
-    const std::string shots = own_folder() + "/shots";
+    const std::string shots = own_folder().path + "/shots";
     ZW_Set_Shot_Folder(shots.c_str());
     for (int round = 0; round < 2; ++round) {
         const ZgDrawCounts before = ZG_Draw_Counts();
