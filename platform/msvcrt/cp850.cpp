@@ -2,6 +2,8 @@
 // conversion both ways and the UTF-8 check.
 #include "platform/msvcrt/cp850.h"
 
+#include <cstring>
+
 namespace {
 
 const unsigned short kHigh[128] = {
@@ -78,13 +80,20 @@ void Append_Utf8(std::string* out, unsigned cp) {
 }  // namespace
 
 unsigned Font_Glyph_Codepoint(unsigned char byte) {
-    for (const auto& s : kSymbols)
-        if (s.byte == byte) return s.codepoint;
-    return Cp850_To_Unicode(byte);
+    // Each byte's code point, taken once from the two tables.
+    static const struct Table {
+        unsigned short cp[256];
+        Table() {
+            for (int b = 0; b < 256; ++b) cp[b] = (unsigned short)Cp850_To_Unicode((unsigned char)b);
+            for (const auto& s : kSymbols) cp[s.byte] = s.codepoint;
+        }
+    } table;
+    return table.cp[byte];
 }
 
 std::string Font_Text_To_Utf8(const char* text) {
     std::string out;
+    out.reserve(text ? std::strlen(text) + 8 : 0);
     for (const unsigned char* p = (const unsigned char*)(text ? text : ""); *p; ++p)
         Append_Utf8(&out, Font_Glyph_Codepoint(*p));
     return out;

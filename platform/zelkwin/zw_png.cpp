@@ -86,11 +86,17 @@ struct Bitstrom {
     unsigned char* p;
     uint64_t acc = 0;
     int n = 0;
+    // A code of at most 32 bits.
     void Put(Code c) {
         acc |= (uint64_t)c.bits << n;
         n += c.len;
         if (n >= 32) {
-            for (int k = 0; k < 4; ++k) p[k] = (unsigned char)(acc >> (8 * k));
+            const uint32_t w = (uint32_t)acc;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            std::memcpy(p, &w, 4);
+#else
+            for (int k = 0; k < 4; ++k) p[k] = (unsigned char)(w >> (8 * k));
+#endif
             p += 4;
             acc >>= 32;
             n -= 32;
@@ -149,7 +155,7 @@ size_t Lauf_Lang(const unsigned char* a, unsigned char v, size_t max) {
 
 // Adler-32 of n bytes: per block of at most 5552 bytes (where the sums cannot overflow) the
 // byte sum a and the sum b of the running sums, b as n a0 plus the bytes weighted by how many
-// running sums they enter; sixteen bytes at a time with SSE2.
+// running sums they enter; 32 bytes at a time with SSE2.
 uint32_t Adler32(const unsigned char* p, size_t n) {
     const uint32_t kMod = 65521;
     uint64_t a = 1, b = 0;
@@ -158,25 +164,31 @@ uint32_t Adler32(const unsigned char* p, size_t n) {
         size_t k = 0;
         uint64_t summe = 0, gewichtet = 0;
 #if defined(__SSE2__)
-        // In 16-byte steps: gewichtet gains 16 times the bytes before the step and
-        // (16 - j) times the step's byte j.
+        // In 32-byte steps: gewichtet gains 32 times the bytes before the step and (32 - j)
+        // times the step's byte j.
         const __m128i null = _mm_setzero_si128();
-        const __m128i hoch = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
-        const __m128i tief = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
-        __m128i s1 = null, vorher = null, s2 = null;
-        for (; k + 16 <= block; k += 16) {
+        const __m128i w1 = _mm_setr_epi16(32, 31, 30, 29, 28, 27, 26, 25);
+        const __m128i w2 = _mm_setr_epi16(24, 23, 22, 21, 20, 19, 18, 17);
+        const __m128i w3 = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+        const __m128i w4 = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+        __m128i s1 = null, vorher = null, s2a = null, s2b = null;
+        for (; k + 32 <= block; k += 32) {
             const __m128i v = _mm_loadu_si128((const __m128i*)(p + k));
+            const __m128i u = _mm_loadu_si128((const __m128i*)(p + k + 16));
             vorher = _mm_add_epi32(vorher, s1);
-            s1 = _mm_add_epi32(s1, _mm_sad_epu8(v, null));
-            s2 = _mm_add_epi32(s2, _mm_madd_epi16(_mm_unpacklo_epi8(v, null), hoch));
-            s2 = _mm_add_epi32(s2, _mm_madd_epi16(_mm_unpackhi_epi8(v, null), tief));
+            s1 = _mm_add_epi32(s1, _mm_add_epi32(_mm_sad_epu8(v, null), _mm_sad_epu8(u, null)));
+            s2a = _mm_add_epi32(s2a, _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(v, null), w1),
+                                                   _mm_madd_epi16(_mm_unpackhi_epi8(v, null), w2)));
+            s2b = _mm_add_epi32(s2b, _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(u, null), w3),
+                                                   _mm_madd_epi16(_mm_unpackhi_epi8(u, null), w4)));
         }
+        const __m128i s2 = _mm_add_epi32(s2a, s2b);
         uint32_t l1[4], l0[4], l2[4];
         _mm_storeu_si128((__m128i*)l1, s1);
         _mm_storeu_si128((__m128i*)l0, vorher);
         _mm_storeu_si128((__m128i*)l2, s2);
         summe = (uint64_t)l1[0] + l1[2];
-        gewichtet = 16 * ((uint64_t)l0[0] + l0[2]) + (uint64_t)l2[0] + l2[1] + l2[2] + l2[3];
+        gewichtet = 32 * ((uint64_t)l0[0] + l0[2]) + (uint64_t)l2[0] + l2[1] + l2[2] + l2[3];
         gewichtet += (uint64_t)k * a;
 #endif
         // The bytes after the last whole step, one at a time.
@@ -193,7 +205,38 @@ uint32_t Adler32(const unsigned char* p, size_t n) {
     return (uint32_t)(b << 16 | a);
 }
 
+// Where in data[i, i + 16) a match may begin: bit k set when the four bytes from i + k repeat
+// the row above (`up`: the distance of one row, 0 for none) or the three from i + k repeat the
+// byte before each. Reads data[i - up, i + 19) and data[i - 1, ...); false for no test here
+// (within 19 bytes of `end`).
+#if defined(__SSE2__)
+unsigned Moegliche_Treffer(const unsigned char* data, size_t i, size_t up, size_t end) {
+    if (i + 19 > end) return 0x10000u;
+    auto gleich = [&](size_t d) {
+        const __m128i a = _mm_loadu_si128((const __m128i*)(data + i));
+        const __m128i b = _mm_loadu_si128((const __m128i*)(data + i + 16 - 13));
+        const __m128i x = _mm_loadu_si128((const __m128i*)(data + i - d));
+        const __m128i y = _mm_loadu_si128((const __m128i*)(data + i + 16 - 13 - d));
+        // Bits 0..15 for i .. i + 15, 16..18 for i + 16 .. i + 18.
+        return (uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi8(a, x)) |
+               ((uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi8(b, y)) >> 13 << 16);
+    };
+    const uint32_t vor = gleich(1);
+    unsigned treffer = vor & vor >> 1 & vor >> 2;
+    if (up) {
+        const uint32_t oben = gleich(up);
+        treffer |= oben & oben >> 1 & oben >> 2 & oben >> 3;
+    }
+    return treffer & 0xFFFFu;
+}
+#else
+unsigned Moegliche_Treffer(const unsigned char*, size_t, size_t, size_t) { return 0x10000u; }
+#endif
+
 // The zlib stream of `data` (rows of `stride` bytes, each with its filter byte) into `out`.
+// Row by row: a row that repeats the row above as row matches alone; else at each byte the
+// longer of the match with the row above (at least four bytes) and the run of the byte before
+// it (at least three), else literals up to where one of them may begin.
 void Deflate_Bild(const unsigned char* data, size_t stride, size_t rows,
                   std::vector<unsigned char>* out) {
     const Tables& t = Fixed_Tables();
@@ -201,64 +244,78 @@ void Deflate_Bild(const unsigned char* data, size_t stride, size_t rows,
     out->push_back(0x78);  // deflate, 32 KB window
     out->push_back(0x01);
     // One buffer for the pictures of the process: its pages are not touched anew each time.
-    // It grows row by row, by what two rows can take at worst (9 bits a byte).
+    // It grows row by row, by what a row can take at worst (9 bits a byte).
     std::vector<unsigned char>& puffer = g_bits;
-    const size_t zwei_zeilen = 2 * (stride / 8 * 9 + 16) + 64;
-    if (puffer.size() < zwei_zeilen) puffer.resize(zwei_zeilen);
+    const size_t zeile_max = stride / 8 * 9 + 64;
+    if (puffer.size() < zeile_max) puffer.resize(zeile_max);
     Bitstrom b{puffer.data()};
     b.Put({3u, 3});  // the last block, fixed codes
+    // The codes of a match, its length's with the distance's (at most 13 + 18 bits).
     const bool oben = stride <= WINDOW;
     const Code zeile = oben ? Distance((int)stride) : Code{0, 0};
     const Code eins = Distance(1);
-    size_t i = 0, zeile_ab = 0;  // zeile_ab: the start of the row after the one i is in
-    while (i < n) {
-        // A row that repeats the row above, from its filter byte on: row matches alone.
-        const bool zeilenanfang = i == zeile_ab;
-        if (zeile_ab <= i) {
-            while (zeile_ab <= i) zeile_ab += stride;
-            const size_t belegt = (size_t)(b.p - puffer.data());
-            if (puffer.size() - belegt < zwei_zeilen) {
-                puffer.resize(std::max(puffer.size() * 3 / 2, belegt + zwei_zeilen));
-                b.p = puffer.data() + belegt;
-            }
+    Code mit_zeile[MAX_MATCH + 1], mit_eins[MAX_MATCH + 1];
+    for (size_t l = MIN_RUN; l <= MAX_MATCH; ++l) {
+        mit_zeile[l] = {t.length[l].bits | zeile.bits << t.length[l].len, t.length[l].len + zeile.len};
+        mit_eins[l] = {t.length[l].bits | eins.bits << t.length[l].len, t.length[l].len + eins.len};
+    }
+    for (size_t r = 0; r < rows; ++r) {
+        const size_t belegt = (size_t)(b.p - puffer.data());
+        if (puffer.size() - belegt < zeile_max) {
+            puffer.resize(std::max(puffer.size() * 3 / 2, belegt + zeile_max));
+            b.p = puffer.data() + belegt;
         }
-        if (zeilenanfang && oben && stride >= MIN_ROW && i >= stride &&
-            std::memcmp(data + i, data + i - stride, stride) == 0) {
+        const size_t start = r * stride, ende = start + stride;
+        const size_t up = oben && r > 0 ? stride : 0;
+        if (up && stride >= MIN_ROW && std::memcmp(data + start, data + start - up, stride) == 0) {
             for (size_t rest = stride; rest > 0;) {
                 const size_t teil = rest <= MAX_MATCH              ? rest
                                     : rest - MAX_MATCH >= MIN_ROW ? MAX_MATCH
                                                                   : rest - MIN_ROW;
-                b.Put(t.length[teil]);
-                b.Put(zeile);
+                b.Put(mit_zeile[teil]);
                 rest -= teil;
             }
-            i += stride;
             continue;
         }
-        const size_t max = n - i < MAX_MATCH ? n - i : MAX_MATCH;
-        size_t lang = 0;
-        bool aus_zeile = false;
-        // A byte unlike the one above, or the one before, starts no match of that kind.
-        if (oben && i >= stride && data[i] == data[i - stride]) {
-            lang = Gleich_Lang(data + i, data + i - stride, max);
-            aus_zeile = lang >= MIN_ROW;
-            if (!aus_zeile) lang = 0;
-        }
-        if (lang < max && i > 0 && data[i] == data[i - 1]) {
-            const size_t lauf = Lauf_Lang(data + i, data[i - 1], max);
-            if (lauf >= MIN_RUN && lauf > lang) {
-                lang = lauf;
-                aus_zeile = false;
+        size_t i = start;
+        while (i < ende) {
+            const size_t max = ende - i < MAX_MATCH ? ende - i : MAX_MATCH;
+            size_t lang = 0;
+            bool aus_zeile = false;
+            if (up && data[i] == data[i - up]) {
+                lang = Gleich_Lang(data + i, data + i - up, max);
+                aus_zeile = lang >= MIN_ROW;
+                if (!aus_zeile) lang = 0;
+            }
+            if (lang < max && i > 0 && data[i] == data[i - 1]) {
+                const size_t lauf = Lauf_Lang(data + i, data[i - 1], max);
+                if (lauf >= MIN_RUN && lauf > lang) {
+                    lang = lauf;
+                    aus_zeile = false;
+                }
+            }
+            if (lang > 0) {
+                b.Put(aus_zeile ? mit_zeile[lang] : mit_eins[lang]);
+                i += lang;
+                continue;
+            }
+            // Literals: this byte, then up to the next byte where a match may begin.
+            b.Put(t.literal[data[i++]]);
+            for (;;) {
+                const unsigned treffer = i > 0 ? Moegliche_Treffer(data, i, up, ende) : 0x10000u;
+                if (treffer == 0) {
+                    for (int k = 0; k < 16; ++k) b.Put(t.literal[data[i + k]]);
+                    i += 16;
+                    continue;
+                }
+                if (treffer < 0x10000u) {
+                    const int k_end = __builtin_ctz(treffer);
+                    for (int k = 0; k < k_end; ++k) b.Put(t.literal[data[i + k]]);
+                    i += (size_t)k_end;
+                }
+                break;
             }
         }
-        if (lang == 0) {
-            b.Put(t.literal[data[i]]);
-            ++i;
-            continue;
-        }
-        b.Put(t.length[lang]);
-        b.Put(aus_zeile ? zeile : eins);
-        i += lang;
     }
     b.Put(t.end);
     b.Finish();
@@ -352,25 +409,33 @@ bool ZW_Png_Rgb32(int width, int height, const unsigned char* data, int stride,
     for (int y = 0; y < height && grey; ++y) {
         const uint32_t* src = words(y);
         unsigned char* d = &rows[(size_t)y * grau];
+        // A row that repeats the row above repeats its greys.
+        if (y > 0 && std::memcmp(src, words(y - 1), (size_t)width * 4) == 0) {
+            std::memcpy(d, d - grau, grau);
+            continue;
+        }
         d[0] = 0;
         uint32_t differs = 0;
         int x = 0;
 #if defined(__SSE2__)
-        // Sixteen pixels a step: blue, green and red compared, blue packed to bytes.
-        const __m128i blau = _mm_set1_epi32(0xFF);
+        // Sixteen pixels a step: green against blue and red against green (each word against
+        // itself shifted by a byte), blue packed to bytes.
+        const __m128i blau = _mm_set1_epi32(0xFF), rot_gruen = _mm_set1_epi32(0xFFFF00);
         __m128i anders = _mm_setzero_si128();
-        __m128i b[4];
         for (; x + 16 <= width; x += 16) {
-            for (int k = 0; k < 4; ++k) {
-                const __m128i v = _mm_loadu_si128((const __m128i*)(src + x + 4 * k));
-                b[k] = _mm_and_si128(v, blau);
-                const __m128i g = _mm_and_si128(_mm_srli_epi32(v, 8), blau);
-                const __m128i r = _mm_and_si128(_mm_srli_epi32(v, 16), blau);
-                anders = _mm_or_si128(anders, _mm_or_si128(_mm_xor_si128(b[k], g), _mm_xor_si128(b[k], r)));
-            }
-            const __m128i w = _mm_packus_epi16(_mm_packs_epi32(b[0], b[1]), _mm_packs_epi32(b[2], b[3]));
+            const __m128i* p = (const __m128i*)(src + x);
+            const __m128i v0 = _mm_loadu_si128(p), v1 = _mm_loadu_si128(p + 1);
+            const __m128i v2 = _mm_loadu_si128(p + 2), v3 = _mm_loadu_si128(p + 3);
+            anders = _mm_or_si128(anders, _mm_or_si128(_mm_xor_si128(v0, _mm_slli_epi32(v0, 8)),
+                                                       _mm_xor_si128(v1, _mm_slli_epi32(v1, 8))));
+            anders = _mm_or_si128(anders, _mm_or_si128(_mm_xor_si128(v2, _mm_slli_epi32(v2, 8)),
+                                                       _mm_xor_si128(v3, _mm_slli_epi32(v3, 8))));
+            const __m128i w = _mm_packus_epi16(
+                _mm_packs_epi32(_mm_and_si128(v0, blau), _mm_and_si128(v1, blau)),
+                _mm_packs_epi32(_mm_and_si128(v2, blau), _mm_and_si128(v3, blau)));
             _mm_storeu_si128((__m128i*)(d + 1 + x), w);
         }
+        anders = _mm_and_si128(anders, rot_gruen);
         differs = (uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi8(anders, _mm_setzero_si128())) ^ 0xFFFFu;
 #endif
         for (; x < width; ++x) {
