@@ -593,7 +593,7 @@ void Regel_361(Lauf& l, Abschnitt& a, int)
     const bool an = Wort(l.rumpf, RUMPF_SPANNUNGEN) != 0;
     double* v = a.nachweisWerte;
     if (!Gefunden(l)) {
-        if (an || l.eurocode) {
+        if (an) {
             v[0] = -1.0;
             Setze(a, WARNUNG_ZUSTAND);
         }
@@ -774,6 +774,36 @@ HauptzugQuerschnitt Hauptzug_Skizze(const Lauf& l)
             NW_Iy(w, 1)};
 }
 
+// Whether the options switch the code's proof off: the member's proof options (the sheet of
+// "Material auswählen"), the crack proof both its parts by them or by its own options. The
+// stress proofs and the principal tensile stresses follow "Rand- und Stahlspannungen", the
+// decompression proofs "Dekompression".
+bool Abgeschaltet(const Lauf& l)
+{
+    const int s = Situation(l.code);
+    switch (l.nc->regel) {
+    case REGEL_BIEGUNG_4227: return !Wort(l.kopf, KOPF_BIEGUNG);
+    case REGEL_RISS_4227: return !Wort(l.kopf, KOPF_RISS);
+    case REGEL_HAUPTZUG_4227: return !Wort(l.kopf, KOPF_HZ_GEBRAUCH);
+    case REGEL_SCHUBBRUCH_4227: return !Wort(l.kopf, KOPF_HZ_BRUCH);
+    case REGEL_BETON_4227: return !Wort(l.kopf, KOPF_BETONSPANNUNG);
+    case REGEL_BIEGUNG: return !Wort(l.rumpf, RUMPF_BIEGUNG) || !Wort(l.rumpf, RUMPF_BIEGUNG_SIT + 4 * (s - 1));
+    case REGEL_SCHUB: return !Wort(l.rumpf, RUMPF_SCHUB) || !Wort(l.rumpf, RUMPF_SCHUB_SIT + 4 * (s - 6));
+    case REGEL_ROBUSTHEIT: {
+        const int modus = Wort(l.rumpf, RUMPF_ROBUSTHEIT);
+        return modus != 1 && modus != 3;
+    }
+    case REGEL_ERMUEDUNG_VEREINFACHT: case REGEL_ERMUEDUNG_SCHWINGBREITEN: return !Wort(l.rumpf, RUMPF_ERMUEDUNG);
+    case REGEL_RISS:
+        return !(l.p0 && Wort(l.rumpf, RUMPF_MINDEST)) && !(l.p1 && Wort(l.rumpf, RUMPF_RISSBREITE));
+    case REGEL_SPANNUNGEN_BAU: case REGEL_SPANNUNGEN_SELTEN: case REGEL_SPANNUNGEN_QUASI:
+    case REGEL_SPANNSTAHL: case REGEL_HAUPTZUG:
+        return !Wort(l.rumpf, RUMPF_SPANNUNGEN);
+    case REGEL_DEKOMPRESSION: return !Wort(l.rumpf, RUMPF_DEKOMPRESSION);
+    default: return false;
+    }
+}
+
 // Listing's answer for a proof switched off in the member's proof options (the sheet of
 // "Material auswählen"; the crack proof: both its parts switched off): the block says so and
 // has no verdict.
@@ -801,14 +831,18 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     const int s = Situation(c);
     const int kategorie = Wort(l.rumpf, RUMPF_KATEGORIE);
     if (l.nc->zustand && !Gefunden(l)) {
-        // A crack category other than the options' is not asked for, state or not.
+        // A crack category other than the options' is not asked for, state or not; a proof the
+        // options switch off says so, state or not (the crack proof below, naming each part).
         if (!Is_Klasse_Des_Bauteils(*l.nc, kategorie)) return -1;
-        Print_Nachweis_Ohne_Zustand(fp, c);
-        return 0;
+        if (!Abgeschaltet(l)) {
+            Print_Nachweis_Ohne_Zustand(fp, c);
+            return 0;
+        }
+        if (l.nc->regel != REGEL_RISS) return abgewaehlt(kAbgewaehlt);
     }
     switch (l.nc->regel) {
     case REGEL_BIEGUNG_4227:
-        if (!Wort(l.kopf, KOPF_BIEGUNG)) return abgewaehlt(kAbgewaehlt);
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
                                             l.biegung.governing, l.biegung.eta_max, 1,
                                             l.p0 == 1, n1, n2, zulage.data());
@@ -816,13 +850,13 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         return l.biegung.count;
     case REGEL_RISS_4227:
         if (!l.spannglieder) return -1;
-        if (!Wort(l.kopf, KOPF_RISS)) return abgewaehlt(kAbgewaehlt);
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss);
         Br_Verdikte_Mindestbewehrung_4227(&l.riss, v);
         return l.riss.count;
     case REGEL_HAUPTZUG_4227: {
         if (!l.spannglieder) return -1;
-        if (!Wort(l.kopf, KOPF_HZ_GEBRAUCH)) return abgewaehlt(kAbgewaehlt);
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
         Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq);
         Br_Verdikte_Hauptzug_Gebrauch(&l.schub4227, v);
@@ -830,7 +864,7 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     }
     case REGEL_SCHUBBRUCH_4227: {
         if (!l.spannglieder) return -1;
-        if (!Wort(l.kopf, KOPF_HZ_BRUCH)) return abgewaehlt(kAbgewaehlt);
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
         Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq);
         Br_Verdikte_Hauptzug_Bruchzustand(&l.schub4227, v);
@@ -838,14 +872,13 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     }
     case REGEL_BETON_4227:
         if (!l.spannglieder) return -1;
-        if (!Wort(l.kopf, KOPF_BETONSPANNUNG)) return abgewaehlt(kAbgewaehlt);
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
                                        Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
         Br_Verdikte_Betonspannungen(&l.beton, c, &sp, Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ, v);
         return l.beton.count;
     case REGEL_BIEGUNG:
-        if (!Wort(l.rumpf, RUMPF_BIEGUNG) || !Wort(l.rumpf, RUMPF_BIEGUNG_SIT + 4 * (s - 1)))
-            return abgewaehlt(kAbgewaehlt);
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
                                          l.biegungFB.governing, l.biegungFB.eta_max, s,
                                          l.p0 == 1, n1, n2, zulage.data());
@@ -856,8 +889,7 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
                                 l.biegungFB.grenze_x_d, l.biegungFB.eta_max, v);
         return l.biegungFB.count;
     case REGEL_SCHUB:
-        if (!Wort(l.rumpf, RUMPF_SCHUB) || !Wort(l.rumpf, RUMPF_SCHUB_SIT + 4 * (s - 6)))
-            return abgewaehlt(kAbgewaehlt);
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         {
             MaterialNachweisOptionen o = {};
             Join_Material_Teile(&o, g_material.teil1, g_material.teil2);
@@ -873,13 +905,13 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     case REGEL_ROBUSTHEIT: {
         const int modus = Wort(l.rumpf, RUMPF_ROBUSTHEIT);
         if (!l.spannglieder) return -1;
-        if (modus != 1 && modus != 3) return abgewaehlt(kAbgewaehlt);
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit);
         Br_Verdikte_Robustheit(&l.robustheit, modus - 1, v);
         return l.robustheit.count;
     }
     case REGEL_ERMUEDUNG_VEREINFACHT: case REGEL_ERMUEDUNG_SCHWINGBREITEN:
-        if (!Wort(l.rumpf, RUMPF_ERMUEDUNG)) return abgewaehlt(kAbgewaehlt);
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         {
             const BewehrungsSatz b = {{q.anzLagen[0], q.anzLagen[1], q.anzLagen[2]}, q.lagen};
             const int stufe = l.nc->regel == REGEL_ERMUEDUNG_VEREINFACHT ? 1 : 2;
@@ -896,7 +928,8 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         Print_Nachweis_Randspannungen_Selten(fp, level, &Zustand_Von(l), eq, &sp);
         return Zustand_Von(l).count;
     case REGEL_RISS: {
-        if (!Gefunden(l) || !Is_Klasse_Des_Bauteils(*l.nc, kategorie)) return -1;
+        // Without a stress state only with both parts switched off (above).
+        if (!Is_Klasse_Des_Bauteils(*l.nc, kategorie)) return -1;
         // A part switched off says so, by the proof's own option or by the member's proof
         // options; both switched off switch the proof off.
         int n = -1;
@@ -921,35 +954,39 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         }
         return n < 0 ? LISTING_ABGEWAEHLT : n;
     }
-    // The stress proofs list their block even when switched off; only a proof switched on
-    // counts as not made without rows.
+    // The stress proofs (and the principal tensile stresses) follow the switch "Rand- und
+    // Stahlspannungen", the decompression proofs "Dekompression": switched off, they say so.
     case REGEL_SPANNUNGEN_BAU:
         if (!l.spannglieder) return -1;
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         // The construction stage's limit is that of the concrete's age at prestressing.
         Print_Nachweis_Zul_Spannungen(fp, c, l.inp.querschnitt.kriechenEC2.t0, level,
                                       &l.spannung, &l.fb, eq, &sp);
         Br_Verdikte_Zul_Spannungen(&l.spannung, c, true, v);
-        return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
+        return l.spannung.count;
     case REGEL_SPANNUNGEN_SELTEN: case REGEL_SPANNUNGEN_QUASI:
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq,
                                       &sp);
         Br_Verdikte_Zul_Spannungen(&l.spannung, c, true, v);
-        if (!Wort(l.rumpf, RUMPF_SPANNUNGEN)) return -1;
         // The reinforcement verdict (rare combination) without a row with reinforcement is not made.
         return l.nc->regel == REGEL_SPANNUNGEN_SELTEN && Br_Leer(l.spannung.leer, SPANNUNG_LEER_STAHL) ? 0 : l.spannung.count;
     case REGEL_SPANNSTAHL:
         if (!l.spannglieder) return -1;
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp);
         Br_Verdikte_Spannstahlspannungen(&l.spannung, v);
-        return Wort(l.rumpf, RUMPF_SPANNUNGEN) ? l.spannung.count : -1;
+        return l.spannung.count;
     case REGEL_DEKOMPRESSION:
-        if (!l.spannglieder || !Wort(l.rumpf, RUMPF_DEKOMPRESSION)) return -1;
+        if (!l.spannglieder) return -1;
         if (!l.eurocode && !Is_Klasse_Des_Bauteils(*l.nc, kategorie)) return -1;
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
         Br_Verdikte_Dekompression(&l.dekompression, v);
         return l.dekompression.count;
     case REGEL_HAUPTZUG:
-        if (!l.spannglieder || !Wort(l.rumpf, RUMPF_SPANNUNGEN)) return -1;
+        if (!l.spannglieder) return -1;
+        if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         {
             // The web distributions run over the section height from its base.
             const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);

@@ -259,6 +259,36 @@ TEST(ExampleOptionen, Din4227ProofsSwitchedOffInTheMemberOptionsOfBR12)
     }
 }
 
+// BR16 with "Rand- und Stahlspannungen" (its switch 370) and "Dekompression" (287) switched off
+// in the member's proof options: the stresses of the construction stage, of the rare and the
+// quasi-permanent combination, the tendon stresses, the decompression and the principal tensile
+// stresses (proofs 8 to 13) keep their head and tables and say "abgewählt" in place of a
+// verdict; the result line counts the six apart from the proofs not made, and the maximum U is no
+// longer that of the tendon stresses (0.995) but one of the seven proofs made.
+TEST(ExampleOptionen, StressProofsSwitchedOffInTheMemberOptionsOfBR16)
+{
+    TempDir dir;
+    std::string err;
+    const std::string listing = Mit_Optionen("BR16", "button 2        # material and proof options\n",
+                                             "button 370\nbutton 287\n", dir, &err);
+    ASSERT_FALSE(listing.empty()) << err;
+    const std::string aus = u8"\nNachweis in den Nachweisoptionen (Material auswählen) abgewählt\n";
+    for (const std::string& l : {listing, Wieder_Geoeffnet("BR16", dir)}) {
+        for (int n = 8; n <= 13; ++n) {
+            const std::string b = Block(l, n);
+            EXPECT_NE(std::string::npos, b.find("Ergebnisse der Lastkombinationen")) << n << b;
+            EXPECT_NE(std::string::npos, b.find(aus)) << n << b;
+            EXPECT_EQ(std::string::npos, b.find(u8"erfüllt")) << n << b;
+        }
+        for (int n = 1; n <= 7; ++n) EXPECT_EQ(std::string::npos, Block(l, n).find(u8"abgewählt")) << n;
+        const std::string ergebnis = Ergebniszeile(l, dir);
+        EXPECT_NE(std::string::npos,
+                  ergebnis.find(u8"== result: 7 proofs made, 0 not made, 6 abgewählt, 0 \"nicht erfüllt\"; "))
+            << ergebnis;
+        EXPECT_EQ(std::string::npos, ergebnis.find("max. U = 0.995;")) << ergebnis;
+    }
+}
+
 // BR14's crack proof with its first option, the minimum reinforcement, switched off: the block
 // says so and concludes on the crack width; the proof counts as made and U stays 0.772.
 TEST(ExampleOptionen, CrackProofPartSwitchedOffOfBR14)

@@ -294,7 +294,9 @@ struct Berechnung : ::testing::Test {
         ASSERT_NE(nullptr, p->userData);
         Extremierung* e = Create_Extremierung_In(p, NW_EINTRAG_LASTFALL, 11, 1, "max");
         Add_Extremierung_Eintrag(e, NW_EINTRAG_LASTFALL, g1, 1.35, 1.0, 1.0, 1.0);
+        letzter = static_cast<NachweisDaten*>(p->userData);
     }
+    NachweisDaten* letzter = nullptr;  // the proof data of the last proof added
     // The calculation input with the trees swapped out. The action and proof sections come
     // from the editors (not built); the library writer writes the same grammar from the trees.
     void Write_Eingabe(const char* extra) {
@@ -715,13 +717,15 @@ TEST_F(Berechnung, ProofOfARefusedCodeIsNotComputedButNamed) {
 }
 
 // A DIN FB 102 member of requirement class C whose input holds the crack-width proofs of class A
-// (refused) and of class C: the run lists no block of the refused one, and the summary names it
-// as not proven with its reason.
+// (refused) and of class C (both its parts on, not made without a stress state): the run lists no
+// block of the refused one, and the summary names it as not proven with its reason.
 TEST_F(Berechnung, RefusedCrackWidthProofOfAClassCMemberIsNamed) {
     NormVorher = familie = NORM_FB102;
     FbKategorie = 3;
     Add_Nachweis(1, "Rissbreite A", 351);
     Add_Nachweis(2, "Rissbreite C", 353);
+    ASSERT_GT(letzter->nInts, 1);
+    letzter->ints[0] = letzter->ints[1] = 1;
     const std::string listing = Run_Bis_Listing();
     NormVorher = NORM_DIN4227;
     EXPECT_EQ(std::string::npos, listing.find(" Nachweis 1:  Rissbreite A\n")) << listing;

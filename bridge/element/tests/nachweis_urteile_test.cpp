@@ -52,7 +52,7 @@ MaterialNachweisOptionen Alle_Nachweise()
 // given) and the stored stress state of the serviceability proofs: uncracked, no tension.
 struct Alle_Lauf : ElementLauf {
     explicit Alle_Lauf(double e_modul = 195000.0, int kategorie = 3, int shape = QUERSCHNITT_RECHTECK,
-                       double hebel = 0.9)
+                       double hebel = 0.9, bool zustand_gespeichert = true)
         : ElementLauf(shape)
     {
         // The ring's layer within its wall, 10 cm below the outer edge of D = 80 cm; any other
@@ -73,8 +73,10 @@ struct Alle_Lauf : ElementLauf {
         Write_Test_Brd1(0, o);
         RandspannungsErgebnis zustand = {};
         zustand.state = zustand.tension = 1;
-        Write_Br350_Record(&zustand, Get_Absolute_Element_Index(0));
-        Write_Br550_Record(&zustand, Get_Absolute_Element_Index(0));
+        if (zustand_gespeichert) {
+            Write_Br350_Record(&zustand, Get_Absolute_Element_Index(0));
+            Write_Br550_Record(&zustand, Get_Absolute_Element_Index(0));
+        }
         Reset_Bruecke_Element_Nachweis();
         Reset_Bruecke_Nicht_Gefuehrt();
     }
@@ -462,7 +464,8 @@ TEST(Urteile, RowBeyondTheLoadCapacityFailsTheVerdictAndGivesUAboveOne)
 // A proof switched off in the member's proof options keeps its head and tables and says so in
 // place of a verdict, in every family: DIN 4227 (ultimate bending, crack proof, principal stresses
 // in service and at failure, the stresses of Table 9), DIN FB 102 and Eurocode 2 (bending, shear
-// and torsion, robustness, fatigue). The crack proof names each part switched off, by its own
+// and torsion, robustness, fatigue, the stress proofs, decompression, principal tensile
+// stresses), with a stress state stored or not. The crack proof names each part switched off, by its own
 // option or by the member's options, and concludes on the other part; with both off it is
 // switched off.
 TEST(Abgewaehlt, SwitchedOffProofSaysSoInsteadOfEndingSilently)
@@ -480,11 +483,21 @@ TEST(Abgewaehlt, SwitchedOffProofSaysSoInsteadOfEndingSilently)
         {343, &MaterialNachweisOptionen::ermuedung},           {531, &MaterialNachweisOptionen::biegungLaengskraft},
         {537, &MaterialNachweisOptionen::querkraftTorsion},    {541, &MaterialNachweisOptionen::robustheit},
         {543, &MaterialNachweisOptionen::ermuedung},
+        // The stresses of the construction stage, the rare and the quasi-permanent combination,
+        // the tendon stresses and the principal tensile stresses by "Rand- und Stahlspannungen",
+        // the decompression proofs by "Dekompression".
+        {360, &MaterialNachweisOptionen::randStahlspannungen}, {361, &MaterialNachweisOptionen::randStahlspannungen},
+        {362, &MaterialNachweisOptionen::randStahlspannungen}, {364, &MaterialNachweisOptionen::randStahlspannungen},
+        {380, &MaterialNachweisOptionen::randStahlspannungen}, {561, &MaterialNachweisOptionen::randStahlspannungen},
+        {562, &MaterialNachweisOptionen::randStahlspannungen}, {564, &MaterialNachweisOptionen::randStahlspannungen},
+        {373, &MaterialNachweisOptionen::dekompression},       {571, &MaterialNachweisOptionen::dekompression},
+        {572, &MaterialNachweisOptionen::dekompression},
     };
     const std::string aus = " Nachweis in den Nachweisoptionen (Material auswählen) abgewählt\n";
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.code);
-        Alle_Lauf e;
+    for (const Fall& f : faelle)
+    for (bool zustand : {true, false}) {
+        SCOPED_TRACE(std::to_string(f.code) + (zustand ? " with" : " without") + " a stress state");
+        Alle_Lauf e(195000.0, 3, QUERSCHNITT_RECHTECK, 0.9, zustand);
         MaterialNachweisOptionen o = Alle_Nachweise();
         o.hebelarmArt = 2;
         o.hebelarmFaktor = 0.9;
