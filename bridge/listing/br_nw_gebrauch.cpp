@@ -98,12 +98,20 @@ void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e
     if (regel == DEKOMPRESSION_ZUG) {
         // The construction stage checks the edge in tension, whichever it is.
         Kopf(fp, " 0 1 1\n");
+        // The limit takes the tensile strength at the concrete's age at prestressing, which the
+        // line names as the compression limit of the construction stage does.
+        char fest[200] = "f╬\\ctk;005╬r╬b";
+        if (e->alter > 0.0)
+            crt_snprintf(fest, sizeof fest, "f╬\\ctk;005╬r╬b(t = %.1lf d)", e->alter);
+        char formel[120] = "";
+        if (e->alter > 0.0)
+            crt_snprintf(formel, sizeof formel, ",  f╬\\ctk;005╬r(t) = ╗╬\\cc╬r(t) x f╬\\ctk;005╬r (EC2 3.1.2 (9))");
         if (e->bauzustand == 1)
-            Print_To_Stream(fp, " ╬bNachweis der Dekompression im Bauzustand gem. 4.4.2.1 107(P) mit ╬\\zul ╬r╬b%s╬\\c╬r╬b = 0,85 ╬/.╬r╬b f╬\\ctk;005╬r╬b = %.2lf MN/m╬/2╬r\n",
-                            s, zul);
+            Print_To_Stream(fp, " ╬bNachweis der Dekompression im Bauzustand gem. 4.4.2.1 107(P) mit ╬\\zul ╬r╬b%s╬\\c╬r╬b = 0,85 ╬/.╬r╬b %s = %.2lf MN/m╬/2╬r%s\n",
+                            s, fest, zul, formel);
         else
-            Print_To_Stream(fp, " ╬bNachweis der Betonzugspannungen im Bauzustand mit ╬\\zul ╬r╬b%s╬\\c╬r╬b = 0,85 ╬/.╬r╬b f╬\\ctk;005╬r╬b = %.2lf MN/m╬/2╬r\n",
-                            s, zul);
+            Print_To_Stream(fp, " ╬bNachweis der Betonzugspannungen im Bauzustand mit ╬\\zul ╬r╬b%s╬\\c╬r╬b = 0,85 ╬/.╬r╬b %s = %.2lf MN/m╬/2╬r%s\n",
+                            s, fest, zul, formel);
         Print_To_Stream(fp, " %s geprüft wird der Rand mit der größten Zugspannung (alle Ränder), maßgebend: Rand %s\n",
                         BR_FOLGERUNG, kRand[g_rand]);
     } else if (regel == DEKOMPRESSION_SORTE) {

@@ -329,6 +329,7 @@ struct DekompressionsErgebnis {
     double sigma_max;
     double sigma_zul;
     DekompressionsZeile* rows;
+    double alter;                // construction stage: the concrete's age (days) the limit takes; else -1
 };
 
 // ---- Stresses in service: permissible and tendon stresses (360-364, 560-564) -----------------------

@@ -78,9 +78,16 @@ void Massgebend(DekompressionsErgebnis* erg)
         }
 }
 
-double Bauzustand_Zul(const InpDatensatz* inp)
+// The construction stage's limit 0.85 f_ctk;0.05(t) at the concrete's age t at prestressing:
+// f_ctk;0.05(t) = beta_cc(t) f_ctk;0.05 below 28 days with the section's cement (EN 1992-1-1
+// 3.1.2 (9), alpha = 1), as the compression limit and the state decision of the construction
+// stage take f_ck(t) and f_ctm(t). The age goes into the record.
+double Bauzustand_Zul(const InpDatensatz* inp, DekompressionsErgebnis* erg)
 {
-    return 0.00085 * Calc_f_ctk005(inp->querschnitt.material.beton.f_ck, 2200.0);
+    const KuSParameterEC2& kus = inp->querschnitt.kriechenEC2;
+    erg->alter = kus.t0;
+    const double f_ctk005 = Calc_f_ctk005(inp->querschnitt.material.beton.f_ck, 2200.0);
+    return 0.00085 * Calc_f_ctm_t(kus.t0, kus.zementKlasse, f_ctk005);
 }
 
 }  // namespace
@@ -162,7 +169,8 @@ int Calc_Nachweis_Dekompression(InpDatensatz* inp, int modus, int klasse, const 
                                    klasse >= 0 && klasse < 5 ? kKlassen[klasse] : nullptr, modus == 2, &kante);
     erg->bauzustand = modus == 2 ? 1 : 0;
     erg->situation = klasse;
-    erg->sigma_zul = modus == 2 ? Bauzustand_Zul(inp) : 0.0;
+    erg->alter = -1.0;
+    erg->sigma_zul = modus == 2 ? Bauzustand_Zul(inp, erg) : 0.0;
     if (kante) z.eta = modus == 2 ? Zug_Ausnutzung(z.sigma_max, erg->sigma_zul) : Dekompression_Ausnutzung(z.sigma_max);
     Massgebend(erg);
     return 0;
@@ -185,7 +193,8 @@ int Calc_Nachweis_Dekompression_EC2(InpDatensatz* inp, int code, int situation,
                                    &kante);
 
     const double sorte = Zul_Zugspannung_Betonsorte(0.001 * inp->querschnitt.material.beton.f_ck);
-    erg->sigma_zul = regel == DEKOMPRESSION_ZUG ? Bauzustand_Zul(inp)
+    erg->alter = -1.0;
+    erg->sigma_zul = regel == DEKOMPRESSION_ZUG ? Bauzustand_Zul(inp, erg)
                      : regel == DEKOMPRESSION_SORTE ? sorte : 0.0;
     if (kante) {
         switch (regel) {

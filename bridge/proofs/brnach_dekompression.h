@@ -22,7 +22,8 @@ double Dekompression_Ausnutzung(double sigma);
 double Zul_Zugspannung_Betonsorte(double f_ck);
 
 // The check a decompression record makes: the edge stays compressed (limit 0), tension against
-// 0.85 f_ctk;0.05 (construction stage of 371-373, and the situations of 571/572 that name it),
+// 0.85 f_ctk;0.05(t) at the concrete's age at prestressing (construction stage of 371-373, and
+// the situations of 571/572 that name it),
 // tension against the grade table, or none (an unknown situation of 571/572). Under the
 // recommended values the prestressed situations of 571/572 are decompressed and those without
 // prestress have none.
@@ -34,7 +35,7 @@ int Dekompression_Regel(const DekompressionsErgebnis* erg);
 const char* Dekompression_Pruefung(const DekompressionsErgebnis* erg);
 
 // One row of the decompression proof after requirement class `klasse` (0-4 for A-E); mode 2 is
-// the construction stage against 0.85 f_ctk;0.05, which checks the edge in tension (the largest
+// the construction stage against 0.85 f_ctk;0.05(t), which checks the edge in tension (the largest
 // corner stress of every edge), not the edge nearest to the tendons: 0. A damaged record or a failed allocation
 // ends the process (message 6201).
 int Calc_Nachweis_Dekompression(InpDatensatz* inp, int modus, int klasse, const Abschnitt* row,
@@ -42,7 +43,7 @@ int Calc_Nachweis_Dekompression(InpDatensatz* inp, int modus, int klasse, const 
                                 DekompressionsErgebnis* erg, const double* sigma);
 // The same for codes 571 and 572 by load situation; an unknown situation has utilisation -1,
 // a grade without a permissible tensile stress too. The construction stage (571 situation 2,
-// 572 situation 3) is checked against 0.85 f_ctk;0.05 at the edge in tension.
+// 572 situation 3) is checked against 0.85 f_ctk;0.05(t) at the edge in tension.
 int Calc_Nachweis_Dekompression_EC2(InpDatensatz* inp, int code, int situation,
                                     const Abschnitt* row, int criterion, int minmax, int element,
                                     DekompressionsErgebnis* erg, const double* sigma);

@@ -110,8 +110,11 @@ TEST(ExampleOptionen, RelativeCompressionDepthOfBR14)
 // cases 5 and 7, My = -36.80 kNm each) and half the temperature difference -3.5 K (load case 11,
 // -98.14 kNm) on the listed ideal section (I = 1217.94 dm4, z_s = 60.7 cm): 0.0368 x 0.607 /
 // 0.121794 = 0.1834 and 0.4891 MN/m2. sigma_1 = -3.147 + 1.1 x 2.925 + 2 x 0.1834 + 0.5 x 0.4891
-// = +0.682 MN/m2 against 0.85 f_ctk;0.05 = 0.85 x 0.7 x 3.2 = 1.904 MN/m2 (C35/45, EN 1992-1-1
-// Table 3.1), U = 0.358. The situation survives the save and the reopen.
+// = +0.682 MN/m2 against 0.85 f_ctk;0.05(t) at the example's prestressing at t = 10 days:
+// f_ctk;0.05(t) = beta_cc(t) f_ctk;0.05 (EN 1992-1-1 3.1.2 (9), alpha = 1 below 28 days) with
+// beta_cc(10) = exp(0.25 (1 - sqrt(28 / 10))) = 0.8451 of the example's cement N,R (3.1.2 (6),
+// s = 0.25), f_ctk;0.05 = 0.7 x 3.2 (C35/45, Table 3.1): 0.85 x 0.8451 x 2.24 = 1.609 MN/m2,
+// U = 0.424. The situation survives the save and the reopen.
 TEST(ExampleOptionen, ConstructionStageTensileCheckOfBR14)
 {
     TempDir dir;
@@ -120,13 +123,17 @@ TEST(ExampleOptionen, ConstructionStageTensileCheckOfBR14)
         Mit_Optionen("BR14", u8"tree select Dekompression und Betonzugspannungen I (EC 2)\nbutton 1\n", kZweiteOption,
                      dir, &err);
     ASSERT_FALSE(listing.empty()) << err;
-    const double sigma = -3.147 + 1.1 * 2.925 + 2 * 0.1834 + 0.5 * 0.4891, zul = 0.85 * 0.7 * 3.2;
+    const double beta_cc = std::exp(0.25 * (1.0 - std::sqrt(28.0 / 10.0)));
+    const double sigma = -3.147 + 1.1 * 2.925 + 2 * 0.1834 + 0.5 * 0.4891, zul = 0.85 * beta_cc * 0.7 * 3.2;
     for (const std::string& l : {listing, Wieder_Geoeffnet("BR14", dir)}) {
         const std::string b = Block(l, 8);
         ASSERT_FALSE(b.empty());
         const std::string kopf = Line_With(b, {"Nachweis der Betonzugspannungen im Bauzustand mit zul"});
         ASSERT_FALSE(kopf.empty()) << b;
-        EXPECT_NEAR(zul, Numbers(kopf.substr(kopf.rfind('=') + 1))[0], 0.005);
+        const size_t alter = kopf.find("(t = 10.0 d) =");
+        ASSERT_NE(std::string::npos, alter) << kopf;
+        EXPECT_NEAR(zul, Numbers(kopf.substr(alter + 14))[0], 0.005);
+        EXPECT_NEAR(1.609, zul, 0.0005);
         EXPECT_FALSE(Line_With(b, {u8"maßgebend: Rand oben"}).empty()) << b;
         const std::string urteil = Line_With(b, {"am Rand oben", u8"Bauzustand erfüllt"});
         ASSERT_FALSE(urteil.empty()) << b;

@@ -119,6 +119,14 @@ TEST_F(NwGebrauchTest, DecompressionVerdicts)
         EXPECT_EQ(Has(t, "0,85"), bau);
         EXPECT_EQ(Has(t, "maßgebend: Rand oben\n"), bau) << t;
         EXPECT_EQ(Has(t, "Schwerpunkt Spannstahl"), rand);
+        // A construction stage names the concrete's age its limit takes, and how.
+        EXPECT_FALSE(Has(t, "(t = ")) << t;
+        if (!bau) continue;
+        e.alter = 10.0;
+        ZavCapture alt;
+        Print_Nachweis_Dekompression(alt.f, 3, &e, nullptr, nullptr);
+        EXPECT_TRUE(Has(alt.Text(), "0,85 ╬/.╬r╬b f╬\\ctk;005╬r╬b(t = 10.0 d) = ")) << alt.Text();
+        EXPECT_TRUE(Has(alt.Text(), "f╬\\ctk;005╬r(t) = ╗╬\\cc╬r(t) x f╬\\ctk;005╬r (EC2 3.1.2 (9))\n")) << alt.Text();
     }
     nad->Basis = basis;
     // The measure beside the edge verdict: 1.2^sigma in compression, sigma + 1 in tension (MN/m²),

@@ -239,6 +239,45 @@ TEST(Dekompression, ConstructionStageChecksTheEdgeInTension)
     }
 }
 
+// The construction stage's limit takes the concrete at its age t0 at prestressing (the creep
+// sheet's), in every family that has it: 0.85 f_ctk;0.05(t0) with f_ctk;0.05(t) = beta_cc(t)
+// f_ctk;0.05 below 28 days (EN 1992-1-1 3.1.2 (9), alpha = 1; f_ctk;0.05 = 0.7 f_ctm, Table 3.1),
+// beta_cc(t) = exp(s (1 - sqrt(28 / t))) with s = 0.38, 0.25, 0.20 for the cement classes SL, N/R,
+// RS (3.1.2 (6)); from 28 days on the 28-day value. C35/45: f_ctm = 3.2 MN/m2. The record names
+// the age its limit takes.
+TEST(Dekompression, ConstructionStageTakesTheStrengthAtPrestressing)
+{
+    const Anhang deutsch(1);
+    const double s[4] = {1.0, 1.0, -8.0, -8.0};
+    const double s_zement[4] = {0.0, 0.38, 0.25, 0.20};
+    const int codes[][2] = {{0, 2}, {571, 2}, {572, 3}};  // code 0: DIN FB 102 with mode 2
+    for (const auto& c : codes)
+        for (int zement : {1, 2, 3})
+            for (double t0 : {3.0, 10.0, 27.0, 28.0, 90.0}) {
+                Dekompression d;
+                d.inp.querschnitt.kriechenEC2.t0 = t0;
+                d.inp.querschnitt.kriechenEC2.zementKlasse = zement;
+                if (c[0] == 0)
+                    Calc_Nachweis_Dekompression(&d.inp, c[1], 2, nullptr, 3, 1, 5, &d.erg, s);
+                else
+                    Calc_Nachweis_Dekompression_EC2(&d.inp, c[0], c[1], nullptr, 3, 1, 5, &d.erg, s);
+                const double beta = t0 < 28.0 ? std::exp(s_zement[zement] * (1.0 - std::sqrt(28.0 / t0))) : 1.0;
+                const double zul = 0.85 * beta * 0.7 * 3.2;
+                const std::string wo = std::to_string(c[0]) + " cement " + std::to_string(zement) + " t0 " + std::to_string(t0);
+                EXPECT_NEAR(zul, d.erg.sigma_zul, 1e-9) << wo;
+                EXPECT_NEAR(1.0 / zul, d.Letzte().eta, 1e-9) << wo;
+                EXPECT_EQ(t0, d.erg.alter) << wo;
+            }
+    // Prestressed at 3 days with cement N,R: beta_cc = exp(0.25 (1 - 3.055)) = 0.5983, 0.85 x 0.5983 x
+    // 2.24 = 1.139 MN/m2.
+    EXPECT_NEAR(1.139, 0.85 * std::exp(0.25 * (1.0 - std::sqrt(28.0 / 3.0))) * 2.24, 5e-4);
+    // The final state's decompression has no age.
+    Dekompression d;
+    d.inp.querschnitt.kriechenEC2.t0 = 3.0;
+    Calc_Nachweis_Dekompression(&d.inp, 1, 2, nullptr, 3, 1, 5, &d.erg, s);
+    EXPECT_EQ(-1.0, d.erg.alter);
+}
+
 TEST(Dekompression, RecommendedValuesDecompressThePrestressedMember)
 {
     // EN 1992-2 Table 7.101N: a member with bonded tendons is decompressed (exposure classes XD,
