@@ -10,6 +10,7 @@
 #include "bridge/proof_section/br_geometrie.h"
 #include "bridge/proof_section/br_querschnitt.h"
 #include "bridge/proof_section/br_zerlegung.h"
+#include "bridge/materials/bridge_grades.h"
 #include "bridge/proofs/brnach01.h"
 #include "bridge/proofs/brnach02.h"
 #include "bridge/proofs/brnach_robustheit.h"
@@ -184,23 +185,32 @@ double Im_Bereich(double cot, CotBereich b, bool* gehalten)
     return r;
 }
 
+// nu_2 = 1.1 - f_ck / 500 <= 1 of the German rules for high-strength concrete (MN/m²): the
+// German annex's nu_1 = 0.75 nu_2 and nu = 0.525 nu_2 (DIN EN 1992-1-1/NA, NDP 6.2.3 (3) and
+// 6.3.2 (4)), DIN FB 102's f_cd with the high-strength factor gamma_c' = 1 / nu_2 of DIN 1045-1;
+// 1 up to C50/60.
+double Ny_2(double f_ck) { return 1.0 / Calc_Hochfest_Faktor(1000.0 * f_ck); }
+
 // nu_1 alpha_cw of the web struts (EN 1992-1-1 6.2.3 (3) (6.9)): the annex's nu_1 as a value or
-// as the coefficient of (1 - f_ck / 250) (recommended 0.6, (6.6N); German annex 0.75) times its
-// alpha_cw; DIN FB 102 (4.26) 0.75.
+// as the coefficient of (1 - f_ck / 250) (recommended 0.6, (6.6N); German annex 0.75 nu_2) times
+// its alpha_cw; DIN FB 102 (4.26) 0.75 (its f_cd carries gamma_c').
 double Strebe_Ny_Alpha(const NadEC2Parameter* nad, double f_ck)
 {
     if (!nad) return 0.75;
-    const double ny = nad->Form_Ny_1_Bruecke == 1 ? nad->Ny_1_Bruecke : nad->Ny_1_Bruecke * (1.0 - f_ck / 250.0);
+    const double ny = nad->Form_Ny_1_Bruecke != 1 ? nad->Ny_1_Bruecke * (1.0 - f_ck / 250.0)
+                      : nad->Basis != 0          ? nad->Ny_1_Bruecke * Ny_2(f_ck)
+                                                 : nad->Ny_1_Bruecke;
     return ny * nad->Alpha_cw_Bruecke;
 }
 
-// nu of the torsion struts (EN 1992-1-1 6.3.2 (4) (6.30)): the German annex (NDP 6.3.2(4)) 0.525,
-// 0.75 for a box girder (reinforcement at both faces of its walls), the recommended values the
-// annex's nu (as the coefficient of (1 - f_ck / 250) in the function form, 0.6); DIN FB 102
-// alpha_c,red of (4.40) alike, 0.525 or 0.75.
+// nu of the torsion struts (EN 1992-1-1 6.3.2 (4) (6.30)): the German annex (NDP 6.3.2(4)) 0.525
+// nu_2, 0.75 nu_2 for a box girder (reinforcement at both faces of its walls), the recommended
+// values the annex's nu (as the coefficient of (1 - f_ck / 250) in the function form, 0.6);
+// DIN FB 102 alpha_c,red of (4.40) alike, 0.525 or 0.75 (its f_cd carries gamma_c').
 double Torsion_Ny(const NadEC2Parameter* nad, bool kasten, double f_ck)
 {
-    if (!nad || nad->Basis != 0) return kasten ? 0.75 : 0.525;
+    if (!nad) return kasten ? 0.75 : 0.525;
+    if (nad->Basis != 0) return (kasten ? 0.75 : 0.525) * Ny_2(f_ck);
     return nad->Form_Ny == 1 ? nad->Ny_T : nad->Ny_T * (1.0 - f_ck / 250.0);
 }
 
@@ -542,7 +552,9 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
     const double A_c = NW_A(w0, 1);
     const double sigma_cd = Null(A_c) ? 0.0 : N / (A_c * 1000.0);
     const double f_ck = 0.001 * nq.material.beton.f_ck;
-    const double f_cd = 0.85 * f_ck / gc;
+    // DIN FB 102 divides by gamma_c' = 1 / nu_2 (high-strength concrete), the Eurocode's struts
+    // take nu_2 where the German annex has it.
+    const double f_cd = 0.85 * f_ck / gc * (nad ? 1.0 : Ny_2(f_ck));
     // V_Rd,ct after EN 1992-1-1 6.2.2 (1) takes the compression up to 0.2 f_cd.
     const double sigma_ct = ec2 && sigma_cd < -0.2 * f_cd ? -0.2 * f_cd : sigma_cd;
     z.sigma_cd = sigma_ct;

@@ -685,8 +685,13 @@ TEST(Schub, BoxGirderInteractionTakesEachWebsShareAndStrut)
 // ((6.6N)), 0.516 for C35, 0.432 for C70; alpha_cw = 1.0 (both annexes). The web strut likewise
 // (6.9): nu_1 alpha_cw = 0.75 under DIN FB 102 and the German annex, 0.6 (1 - f_ck / 250) under
 // the recommended values. f_cd = 0.85 f_ck / 1.5, theta 40°. The annex's nu used to multiply
-// alpha_c,red (0.525 x 0.75 = 0.394, 0.75 x 0.75 = 0.5625). The rectangle 40 x 100 (t_eff 10 cm,
-// A_k 3000 cm²) and the library's default box girder (both faces of its walls reinforced).
+// alpha_c,red (0.525 x 0.75 = 0.394, 0.75 x 0.75 = 0.5625). High-strength concrete under the
+// German rules: nu_1 = 0.75 nu_2 and nu = 0.525 nu_2 (0.75 nu_2) with nu_2 = 1.1 - f_ck / 500 <= 1
+// (DIN EN 1992-1-1/NA, NDP 6.2.3 (3), 6.3.2 (4)); DIN FB 102 the same through f_cd = 0.85 f_ck /
+// (gamma_c gamma_c'), gamma_c' = 1 / (1.1 - f_ck / 500) (DIN 1045-1); nu_2 = 1.0 for C50, 0.96
+// for C70 (0.504, 0.72), 0.90 for C100 (0.4725, 0.675); the recommended values none beside
+// 0.6 (1 - 100 / 250) = 0.36. The rectangle 40 x 100 (t_eff 10 cm, A_k 3000 cm²) and the
+// library's default box girder (both faces of its walls reinforced).
 TEST(Schub, StrutReductionOfTorsionAndShearOnceByTheFamily)
 {
     enum { FB, NA, EN };
@@ -694,9 +699,12 @@ TEST(Schub, StrutReductionOfTorsionAndShearOnceByTheFamily)
         bool kasten;
         int familie;
         double f_ck, ny_t, ny_v;
-    } faelle[] = {{false, FB, 35, 0.525, 0.75}, {false, NA, 35, 0.525, 0.75}, {false, EN, 35, 0.516, 0.516},
-                  {false, EN, 70, 0.432, 0.432}, {true, FB, 35, 0.75, 0.75},    {true, NA, 35, 0.75, 0.75},
-                  {true, EN, 35, 0.516, 0.516}};
+    } faelle[] = {{false, FB, 35, 0.525, 0.75},    {false, NA, 35, 0.525, 0.75},   {false, EN, 35, 0.516, 0.516},
+                  {false, EN, 70, 0.432, 0.432},   {true, FB, 35, 0.75, 0.75},     {true, NA, 35, 0.75, 0.75},
+                  {true, EN, 35, 0.516, 0.516},    {false, FB, 50, 0.525, 0.75},   {false, NA, 50, 0.525, 0.75},
+                  {false, FB, 70, 0.504, 0.72},    {false, NA, 70, 0.504, 0.72},   {false, FB, 100, 0.4725, 0.675},
+                  {false, NA, 100, 0.4725, 0.675}, {false, EN, 100, 0.36, 0.36},   {true, FB, 100, 0.675, 0.675},
+                  {true, NA, 100, 0.675, 0.675},   {true, NA, 70, 0.72, 0.72}};
     const double theta = 40.0 * kPi / 180.0, cot = 1.0 / std::tan(theta);
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.kasten) + " " + std::to_string(f.familie) + " " + std::to_string(f.f_ck));
