@@ -203,8 +203,28 @@ double Strebe_Ny_Alpha(const NadEC2Parameter* nad, double f_ck)
     return ny * nad->Alpha_cw_Bruecke;
 }
 
+// Whether every wall of a box girder's torsion cell (deck, webs, bottom slab) has reinforcement at
+// its outer and at its inner face: a layer with area on each face. The layers are the edges of
+// the 36-point outline (outer contour 0-20, cell 21-35); web 2 mirrors web 1.
+bool Kasten_Beidseitig_Bewehrt(const NachweisQuerschnitt& nq)
+{
+    static const std::initializer_list<int> kFlaechen[8] = {
+        {0, 1, 18, 19}, {21, 22, 33, 34},  // deck: top face over the cell, cell's top
+        {7, 8}, {30, 31},                  // right web: outer, inner face
+        {11, 12}, {24, 25},                // left web
+        {9, 10}, {27, 28},                 // bottom slab: soffit, cell's floor
+    };
+    if (!nq.lagen || nq.anzLagen[0] < 36) return false;
+    for (const auto& flaeche : kFlaechen) {
+        bool bewehrt = false;
+        for (int k : flaeche) bewehrt = bewehrt || nq.lagen[k].flaeche[0] > 0.0;
+        if (!bewehrt) return false;
+    }
+    return true;
+}
+
 // nu of the torsion struts (EN 1992-1-1 6.3.2 (4) (6.30)): the German annex (NDP 6.3.2(4)) 0.525
-// nu_2, 0.75 nu_2 for a box girder (reinforcement at both faces of its walls), the recommended
+// nu_2, 0.75 nu_2 for a box girder with reinforcement at both faces of its walls, the recommended
 // values the annex's nu (as the coefficient of (1 - f_ck / 250) in the function form, 0.6);
 // DIN FB 102 alpha_c,red of (4.40) alike, 0.525 or 0.75 (its f_cd carries gamma_c').
 double Torsion_Ny(const NadEC2Parameter* nad, bool kasten, double f_ck)
@@ -668,7 +688,7 @@ int Calc_Nachweis_Querkraft_Torsion(InpDatensatz* inp, const Abschnitt* row,
         if (Br_Groesser(z.V_T[j], z.max_V_T)) z.max_V_T = z.V_T[j];
         if (Br_Groesser(z.V_wall[j], z.max_V_wall)) z.max_V_wall = z.V_wall[j];
     }
-    const double ny_t = Torsion_Ny(nad, kasten, f_ck);
+    const double ny_t = Torsion_Ny(nad, kasten && Kasten_Beidseitig_Bewehrt(nq), f_ck);
     z.V_Rd_c_T = Br_Max(0.0, 2.4 * t_eff * (1.0 + 1.2 * sigma_cd / f_cd) * (0.01 * hebel) * Kubik(f_ck));
     const double cot_opt = Null(theta_opt) ? 1.75 : 1.0 / std::tan(theta_opt * kPi / 180.0);
     const double cot_beton_T = Cot_Theta_Beton(z.max_V_wall, z.V_Rd_c_T, sigma_cd, f_cd);

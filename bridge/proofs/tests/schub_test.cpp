@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "bridge/proofs/brnach_schub.h"
 #include "bridge/proof_section/brqinp.h"
@@ -771,4 +773,63 @@ TEST(Schub, StrutReductionOfTorsionAndShearOnceByTheFamily)
     EXPECT_STREQ("Gleichung 6.29", Schub_Interaktion_Gleichung(SCHUB_INTERAKTION_EN));
     EXPECT_STREQ("Gleichung NA.6.29.1", Schub_Interaktion_Gleichung(SCHUB_INTERAKTION_NA));
     EXPECT_STREQ("Gleichung 4.47", Schub_Interaktion_Gleichung(SCHUB_INTERAKTION_FB));
+}
+
+// A box girder's torsion strut takes 0.75 only where its walls have reinforcement at both faces
+// (DIN EN 1992-1-1/NA, NDP 6.3.2 (4): nu = 0.75 nu_2 for box sections with reinforcement at the
+// inner and outer faces of the walls, else 0.525 nu_2; DIN FB 102 II-4.3.3.1 (4.40): alpha_c,red
+// = alpha_c = 0.75 alike, else 0.7 alpha_c = 0.525). The library's default box girder has a layer
+// on every edge of its outline; one face without steel, a wall of the cell (deck, webs, bottom
+// slab) reinforced on one face only, gives 0.525; one layer of a face without steel leaves the
+// face reinforced. T_Rd,max = 2 nu f_cd A_k t_eff sin theta cos theta, f_cd = 0.85 x 35 / 1.5,
+// theta 40°.
+TEST(Schub, BoxGirderTorsionStrutByTheReinforcementOfItsWallFaces)
+{
+    const std::vector<std::vector<int>> flaechen = {
+        {0, 1, 18, 19}, {21, 22, 33, 34}, {7, 8}, {30, 31}, {11, 12}, {24, 25}, {9, 10}, {27, 28}};
+    struct Fall {
+        std::vector<int> ohne;  // layers without steel
+        double ny;
+    };
+    std::vector<Fall> faelle = {{{}, 0.75}, {{25}, 0.75}, {{7}, 0.75}};
+    for (const auto& f : flaechen) faelle.push_back({f, 0.525});
+    const double theta = 40.0 * kPi / 180.0, f_cd = 0.85 * 35.0 / 1.5, T = 100.0;
+    for (int code : {336, 536})
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::to_string(code) + " without " + std::to_string(f.ohne.size()) + " layers from " +
+                         (f.ohne.empty() ? std::string("-") : std::to_string(f.ohne[0])));
+            Annex a;
+            Init_NAD_EC2_Standard(a.b);
+            Set_NAD_EC2_Bruecke_Deutschland(a.b);
+            a.b->Basis = 1;
+            ElementLauf e{QUERSCHNITT_HOHLKASTEN};
+            InpDatensatz inp = {};
+            MaterialTeil1 t1;
+            MaterialTeil2 t2;
+            ASSERT_EQ(0, Read_Material_Record(0, &t1, &t2));
+            Load_NachweisQuerschnitt(&inp, 1, 0, 3, 3, 0.0, 0, 1.0, t1, t2);
+            inp.querschnitt.material.beton.f_ck = 35000.0;
+            ASSERT_EQ(36, inp.querschnitt.anzLagen[0]);
+            for (int k = 0; k < 36; ++k) {
+                if (k == 20 || k == 23 || k == 32 || k == 35) continue;  // the slits and the corners' null edges
+                EXPECT_GT(inp.querschnitt.lagen[k].flaeche[0], 0.0) << k;
+            }
+            for (int k : f.ohne)
+                for (int v = 0; v < NW_VARIANTEN; ++v) inp.querschnitt.lagen[k].flaeche[v] = 0.0;
+            const double werte[4][2] = {{28, kPi / 2.0}, {104, 40.0}, {112, 0.9}, {124, 3.0}};
+            for (const auto& w : werte) std::memcpy(t2.bytes + static_cast<int>(w[0]), &w[1], sizeof w[1]);
+            SchubnachweisErgebnis erg = {};
+            ASSERT_EQ(0, Calc_Nachweis_Querkraft_Torsion(&inp, nullptr, &erg, &t2, 0.0, T, 0.0, 0.0, 0.0, 3000.0, 0.0,
+                                                         1.5, 1.8, 1.15, 0, 0, 3, 1, 1, 9, code));
+            const double trd = 2.0 * f.ny * f_cd * (erg.A_k * 1e-4) * (erg.t_eff * 0.01) * std::sin(theta) *
+                               std::cos(theta) * 1000.0;
+            EXPECT_NEAR(trd, erg.rows[0].T_Rd_max, 1e-6);
+            JUVFree(__FILE__, __LINE__, "test", erg.rows);
+            for (PluvenQuerschnitt*& m : inp.querschnitt.modelle) {
+                Pluven_Release_Querschnitt(m);
+                m = nullptr;
+            }
+            Init_DWQB();
+            Free_NachweisQuerschnitt(&inp);
+        }
 }
