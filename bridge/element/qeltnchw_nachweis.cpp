@@ -26,6 +26,8 @@
 #include "bridge/proofs/brnach_spannungen.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "juvlib/juv_heap.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_registry.h"
 #include "dozuriro/model/extrinfo.h"
 #include "dozuriro/model/loadnchw.h"
 #include "platform/msvcrt/msvcrt.h"
@@ -804,6 +806,17 @@ bool Abgeschaltet(const Lauf& l)
     }
 }
 
+// A Eurocode grade beyond EN 1992-1-1 Table 3.1 (to C90/105): C100/115 (grade index 19) has its
+// values only in the German annex's table (DIN EN 1992-1-1/NA, Table 3.1), not under the
+// recommended values.
+const char* const kOhneTabellenwerte =
+    "C100/115 nach den empfohlenen Werten nicht definiert (EN 1992-1-1 Tabelle 3.1 bis C90/105, C100/115 nur nach DIN EN 1992-1-1/NA)";
+bool Ohne_Tabellenwerte(const NachweisMaterial& m)
+{
+    const NadEC2Parameter* nad = Get_NAD_EC2();
+    return m.betonSorte == 19 && nad && nad->Basis == 0;
+}
+
 // Listing's answer for a proof switched off in the member's proof options (the sheet of
 // "Material auswählen"; the crack proof: both its parts switched off): the block says so and
 // has no verdict.
@@ -1358,9 +1371,14 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
     l.spannglieder = l.inp.spannstahl.anzahl > 0;
     l.biegung.eta_max = l.biegungFB.eta_max = 0.0;
 
-    // No proof runs on a section without positive area and second moments.
+    // No proof runs on a section without positive area and second moments, nor on a grade its
+    // code has no values of.
     QuerschnittPruefung pruefung;
     Pruefe_Bruecke_Element(element, reals, g_material, l.inp, &pruefung);
+    if (!pruefung.querschnitt && l.eurocode && Ohne_Tabellenwerte(l.inp.querschnitt.material)) {
+        pruefung.querschnitt = 1;
+        crt_snprintf(pruefung.text, sizeof pruefung.text, "%s", kOhneTabellenwerte);
+    }
     if (pruefung.querschnitt) {
         Nicht_Gefuehrt(rows);
         char grund[240];

@@ -18,6 +18,8 @@
 #include "bridge/element/qeltnchw_element.h"
 #include "bridge/proofs/tests/element_lauf.h"
 #include "itools/geo_clip.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_registry.h"
 #include "platform/msvcrt/msvcrt.h"
 
 namespace {
@@ -599,6 +601,47 @@ TEST(NichtGefuehrt, NetSectionWithoutAreaStopsTheElement)
         EXPECT_NE(std::string::npos, std::string(grund).find("Nettoquerschnitt (Vollquerschnitt) mit A = -0.0400"))
             << code << " " << grund;
     }
+}
+
+// C100/115 (grade 19) lies beyond EN 1992-1-1 Table 3.1, which ends at C90/105; the German annex
+// adds its row (DIN EN 1992-1-1/NA Table 3.1), DIN 1045-1 Table 9 has it. Under the recommended
+// values every Eurocode proof of the element stops and names the grade; under the German annex
+// and under DIN FB 102 it is computed, as C90/105 is everywhere.
+TEST(NichtGefuehrt, GradeBeyondTheEurocodeTableUnderTheRecommendedValues)
+{
+    NadEC2Parameter* nad = Get_NAD_EC2();
+    const int32_t basis = nad->Basis;
+    const struct {
+        int sorte, basis, code;
+        bool gestoppt;
+    } faelle[] = {{19, 0, 531, true}, {19, 0, 541, true}, {19, 0, 536, true}, {19, 1, 531, false},
+                  {19, 1, 541, false}, {19, 0, 331, false}, {19, 0, 341, false}, {18, 0, 531, false},
+                  {18, 0, 541, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.code) + " grade " + std::to_string(f.sorte) + " basis " + std::to_string(f.basis));
+        nad->Basis = f.basis;
+        Alle_Lauf e;
+        MaterialNachweisOptionen o = Alle_Nachweise();
+        o.hebelarmArt = 2;
+        o.hebelarmFaktor = 0.9;
+        o.betonSorte = f.sorte;
+        Write_Test_Brd1(0, o);
+        Detailliste liste;
+        Proof p(f.code, 1, 1);
+        Rows r;
+        Zeile_Der_Stufe(r, 0.3);
+        Calc_Bruecke_Element_Nachweis(p.nd, 0, r.Liste());
+        const char* grund = nullptr;
+        const int nicht = Get_Bruecke_Nicht_Gefuehrt(Get_Absolute_Element_Index(0), 0, nullptr, nullptr, &grund);
+        EXPECT_EQ(f.gestoppt ? 1 : 0, nicht);
+        EXPECT_EQ(f.gestoppt, r.v[0][0] == BRUECKE_NICHT_GEFUEHRT) << r.v[0][0];
+        if (f.gestoppt && nicht) {
+            EXPECT_NE(std::string::npos, std::string(grund).find("C100/115 nach den empfohlenen Werten nicht definiert "
+                                                                 "(EN 1992-1-1 Tabelle 3.1 bis C90/105"))
+                << grund;
+        }
+    }
+    nad->Basis = basis;
 }
 
 TEST(NichtGefuehrt, CreepCollectivesAreNoProofOfTheSummary)

@@ -73,8 +73,10 @@ TEST(BridgeGrades, ModulusOfTheCodeFamily)
 // the German annex), for f_ck > 50 eps_c2 = 2.0 + 0.085 (f_ck - 50)^0.53, eps_cu2 = 2.6 + 35
 // ((90 - f_ck) / 100)^4 per mille, n = 1.4 + 23.4 ((90 - f_ck) / 100)^4, within the rounding of
 // the table's rows (eps_c2 2.2 2.3 2.4 2.5 2.6, eps_cu2 3.1 2.9 2.7 2.6 2.6, n 1.75 1.6 1.45 1.4 1.4
-// for C55 C60 C70 C80 C90); C100/115 lies beyond the table and keeps C90/105's end. DIN FB 102 and
-// DIN 4227 keep DIN 1045-1 Table 9 (C70/85: 2.1, 2.5, 1.8).
+// for C55 C60 C70 C80 C90); C100/115 lies beyond the table and takes the German annex's row
+// (DIN EN 1992-1-1/NA Table 3.1: 2.6, 2.6, 1.4, C90/105's end; the recommended values have no
+// C100/115, its proofs are not made there). DIN FB 102 and DIN 4227 keep DIN 1045-1 Table 9
+// (C70/85: 2.1, 2.5, 1.8).
 TEST(BridgeGrades, ParabolaOfTheCodeFamily)
 {
     const struct {
