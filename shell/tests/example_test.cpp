@@ -735,7 +735,7 @@ TEST(Example, OwnMemberOfTheReadmeIsA60cmWideBR14) {
     EXPECT_EQ(std::string::npos, listing.find("außerhalb"));
 }
 
-// The README's members of the other section types: BR14 started as T-beam, I-section and ring,
+// The members of the other section types of docs/MEMBERS.md: BR14 started as T-beam, I-section and ring,
 // the default section of the type changed on the geometry page and the tendons put into it.
 TEST(Example, OwnMembersOfTheOtherSectionTypes) {
     struct Fall {
@@ -744,7 +744,7 @@ TEST(Example, OwnMembersOfTheOtherSectionTypes) {
         const char* ereignisse;
         double ys, iy, zs, iz, a;  // cm, dm4, cm, dm4, cm2
         std::vector<double> lage;  // the layer's row: count, y and z (the ring: count and h), cm
-        std::vector<std::string> nicht_erfuellt;  // what the README says the member gives
+        std::vector<std::string> nicht_erfuellt;  // what docs/MEMBERS.md says the member gives
         double u;                                   // and its largest utilisation
     };
     const Fall faelle[] = {
@@ -785,11 +785,11 @@ TEST(Example, OwnMembersOfTheOtherSectionTypes) {
             EXPECT_NEAR(f.iz, brutto[3], 0.01) << f.id;
         }
         EXPECT_NEAR(f.a, brutto[4], 0.5) << f.id;
-        // The tendon sheet's events put the layer where the README says.
+        // The tendon sheet's events put the layer where docs/MEMBERS.md says.
         const std::vector<double> lage = Zahlen(listing, "Lage 1  ");
         ASSERT_GE(lage.size(), f.lage.size()) << f.id;
         for (size_t i = 0; i < f.lage.size(); ++i) EXPECT_NEAR(f.lage[i], lage[i], 0.05) << f.id << " " << i;
-        // What the README says each gives under BR14's internal forces.
+        // What docs/MEMBERS.md says each gives under BR14's internal forces.
         EXPECT_EQ(f.nicht_erfuellt, Nicht_Erfuellt(listing)) << f.id;
         const std::vector<double> u = Zahlen(listing, "max. Ausnutzung:  U =");
         ASSERT_EQ(1u, u.size()) << f.id;
@@ -797,7 +797,7 @@ TEST(Example, OwnMembersOfTheOtherSectionTypes) {
     }
 }
 
-// What the README says lifts the members' failures: 16 mm at 10 cm in the edge layers of MY32 and
+// What docs/MEMBERS.md says lifts the members' failures: 16 mm at 10 cm in the edge layers of MY32 and
 // MY33, C50/60 for MY34.
 TEST(Example, OwnMembersWithTheReadmesRemedies) {
     const std::string bewehrung = "button 10004\nbutton 399\nchoose 17 5\nfield 10 10\nbutton 3\n";
@@ -839,8 +839,8 @@ TEST(Example, OwnMembersWithTheReadmesRemedies) {
     EXPECT_NEAR(37000.0, beton[4], 0.05);
 }
 
-// The README's events for the reinforcement, the concrete grade and the effective widths, and its
-// name in the input file, on MY32; what each changes against MY32 without them.
+// The events of docs/MEMBERS.md for the reinforcement, the concrete grade and the effective widths,
+// and its name in the input file, on MY32; what each changes against MY32 without them.
 TEST(Example, OwnMemberTakesReinforcementGradeNameAndEffectiveWidths) {
     const std::string geometrie =
         "field 384 140\nbutton 23\nfield 1000 350\nfield 1001 170\nbutton 180\n";
