@@ -283,12 +283,14 @@ void Load_Application_Registry(void) {
     if (!exec || !*exec) return;
     char pattern[ZEILE];
     crt_snprintf(pattern, sizeof pattern, "%s/*.*", exec);
+    // Read once: a folder without program folders is as read as one with them.
     DOSFindData dir;
-    if (DOSFindFirstDirectory(pattern, &dir) != 0) return;
-    do {
-        Read_Program_Dir(exec, dir.name);
-    } while (DOSFindNext(&dir) == 0);
-    DOSFindClose(&dir);
+    if (DOSFindFirstDirectory(pattern, &dir) == 0) {
+        do {
+            Read_Program_Dir(exec, dir.name);
+        } while (DOSFindNext(&dir) == 0);
+        DOSFindClose(&dir);
+    }
     Determine_Application();
     r.geladen = 1;
 }

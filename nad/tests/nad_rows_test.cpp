@@ -6,6 +6,7 @@
 
 #include "nad/nad_ec0_edit.h"
 #include "nad/tests/nad_page_util.h"
+#include "platform/zelkwin/zw_log.h"
 
 namespace {
 
@@ -27,6 +28,18 @@ TEST_F(Rows, MasksDecideRowByRow) {
     Register(54, "4");
     EXPECT_EQ(0, Has_NAD_Row_Masks());
     EXPECT_EQ(1, Is_NAD_Row_Enabled(2, 31));
+}
+
+TEST_F(Rows, RegistryFolderReadOnceAlsoWithoutProgramFolders) {
+    // Every annex question asks for the registry; a folder without program folders was read
+    // again at each of them.
+    setenv("EXEC", exec.path.c_str(), 1);
+    Free_Application_Registry();
+    ZW_Clear_Call_Log();
+    for (int i = 0; i < 3; ++i) Load_Application_Registry();
+    EXPECT_EQ(1, ZW_Count_Calls("DOSFindFirstDirectory"));
+    EXPECT_EQ(0, Get_Application_Number());
+    EXPECT_EQ(1, AnwendungsRegister.alleZeilen);
 }
 
 TEST_F(Rows, DisplayOptionsSheet) {
