@@ -251,4 +251,22 @@ TEST(BoxMember, WebCornerMovedOntoTheDeckIsNamedAndNothingIsComputed)
     EXPECT_EQ(std::string::npos, s.listing.find(u8"erfüllt"));
 }
 
+// BR12 with its second tendon row set to 0 tendons and moved to z = 400 cm, below the soffit
+// (z = 311 cm): the row carries no steel, so it refuses nothing; the eight proofs are made and
+// the listing names no layer outside.
+TEST(BoxMember, TendonRowOfNoTendonsOutsideRefusesNothing)
+{
+    const Sitzung s = Member("BR12", "35", "button 23\nfield 1005 400\nfield 1007 0\nbutton 180\n");
+    ASSERT_EQ(1, s.code) << s.fehler;
+    ASSERT_FALSE(s.listing.empty());
+    EXPECT_EQ(std::string::npos, s.listing.find(u8"außerhalb")) << s.listing.substr(0, 2000);
+    EXPECT_EQ(std::string::npos, s.listing.find(u8"nicht geführt"));
+    for (int k = 1; k <= 8; ++k) {
+        const size_t a = s.listing.find("Nachweis " + std::to_string(k) + ":");
+        ASSERT_NE(std::string::npos, a) << k;
+        const size_t e = s.listing.find(k < 8 ? "Nachweis " + std::to_string(k + 1) + ":" : "Zusammenfassung", a);
+        EXPECT_NE(std::string::npos, s.listing.substr(a, e - a).find(u8"erfüllt")) << "proof " << k;
+    }
+}
+
 }  // namespace
