@@ -269,4 +269,31 @@ TEST(BoxMember, TendonRowOfNoTendonsOutsideRefusesNothing)
     }
 }
 
+// BR12's box with its cell 243 -> 160 and 150 cm high (field 552): the cell's haunches, 17 cm
+// at the top (554 + 555) and 160 + 20 cm at the bottom (556 + 557), are 197 cm on each side,
+// taller than the cell, whose outline folds. The data check names the folded cell, no proof is
+// made, and no section value is printed from that outline: its second moments came out below 0
+// (I_y -9690.79 and -37215.57 dm4).
+TEST(BoxMember, CellLowerThanItsHaunchesIsNamedAndPrintsNoSectionValues)
+{
+    for (const char* zelle : {"160", "150"}) {
+        const Sitzung s = Member("BR12", "35", std::string("button 617\nfield 552 ") + zelle + "\n");
+        ASSERT_FALSE(s.listing.empty()) << zelle << s.fehler;
+        const std::string befund = std::string(u8"Hohlraum faltet sich: Höhen links 197.0 cm und rechts 197.0 cm größer als die Höhe ") +
+                                   zelle + ".0 cm des Hohlraums";
+        EXPECT_NE(std::string::npos, s.listing.find(u8"nicht geführt: Umriss des Querschnitts: " + befund)) << zelle;
+        EXPECT_EQ(std::string::npos, s.listing.find(u8"erfüllt")) << zelle;
+        int zeilen = 0;
+        for (const char* art : {"Brutto ", "Netto ", "Ideellz ", "Ideells ", "Ideellz+s "}) {
+            const size_t p = s.listing.find("\n  " + std::string(art));
+            ASSERT_NE(std::string::npos, p) << art;
+            const std::string zeile = s.listing.substr(p + 1, s.listing.find('\n', p + 1) - p - 1);
+            EXPECT_TRUE(Numbers(zeile).empty()) << zeile;
+            EXPECT_NE(std::string::npos, zeile.find("nicht ermittelbar")) << zeile;
+            ++zeilen;
+        }
+        EXPECT_EQ(5, zeilen);
+    }
+}
+
 }  // namespace
