@@ -1016,10 +1016,24 @@ std::string Sweep_Kraefte(const SweepMitglied& m)
 {
     std::string out;
     const double fn = m.kraftFaktor * m.stufe, fm = std::pow(m.kraftFaktor, 1.5) * m.stufe;
-    int fall = 0;
+    std::vector<std::vector<double>> faelle;
     for (const std::string& z : Zeilen(Lies(Beispiel_Ordner(m.familie) + "/schnittgroessen.txt"))) {
-        const std::vector<double> v = Zahlen(z);
-        if (v.size() != 6) continue;
+        std::vector<double> v = Zahlen(z);
+        if (v.size() == 6) faelle.push_back(v);
+    }
+    // The road scheme's fatigue vehicle of lane 1 (load cases 42 to 61) where the example leaves
+    // it without forces: the tandem's rows of the same positions (22 to 41) times 0.8, four axles
+    // of 120 kN against two of 300 kN, so that the damage-equivalent fatigue proof has its load.
+    if (faelle.size() == 103) {
+        bool leer = true;
+        for (int k = 41; k < 61; ++k)
+            for (double x : faelle[(size_t)k]) leer = leer && x == 0.0;
+        if (leer)
+            for (int k = 41; k < 61; ++k)
+                for (int i = 0; i < 6; ++i) faelle[(size_t)k][(size_t)i] = 0.8 * faelle[(size_t)k - 20][(size_t)i];
+    }
+    int fall = 0;
+    for (const std::vector<double>& v : faelle) {
         const double x = ++fall >= kVerkehrAb ? m.verkehr : 1.0;
         const double f[6] = {fn * x, fn * x, fn * x, fm * x, fm * x, fm * x};
         for (int i = 0; i < 6; ++i) out += (i ? " " : "") + Zahl(v[(size_t)i] * f[i], 2);
@@ -1038,6 +1052,7 @@ std::string Sweep_Beschreibung(const SweepMitglied& m)
                     (m.verkehr != 1.0 ? ", those of load case " + std::to_string(kVerkehrAb) + " on besides times " +
                                             Zahl(m.verkehr, 2)
                                       : std::string()) +
+                    " (Sweep_Kraefte: the fatigue vehicle where the example has none)" +
                     "; BUILD_DIR=build-asan scripts/run-example --keep NAME)\n";
     s += "---- session.events\n" + Sweep_Ereignisse(m) + "----\n";
     return s;

@@ -74,18 +74,6 @@ struct Erwartet {
 
 // Faults known and not yet mended, each with the member that shows it.
 const std::vector<Erwartet> kErwartet = {
-    // (d) The crack width of a Eurocode member whose corner stresses of state I are all
-    // compressions: its proof computes the cracked state (a steel stress and a crack width) of
-    // a section that does not crack under that combination. The same on both builds. Issue
-    // 90's crack width of an uncracked section mends the members that the rare combination
-    // leaves uncracked; this one cracks under the rare combination, and under the frequent one
-    // the cracked state of the summed forces on one section (tendons bonded, ducts out) opens
-    // the bottom where state I, each load case on its own section values (net, gross, ideal),
-    // keeps -0.92 MN/m2; the linear concrete law gives the same (+83.6 instead of +90.5).
-    {'d', 8,
-     [](const SweepMitglied& m, const SweepBefund& b) { return m.familie == SWEEP_EC2 && Text(b, "cracked-state row"); },
-     "a crack width under compressions of state I: the cracked state of the summed forces",
-     [] { return Erzeugt(SWEEP_EC2, 32, 0, 232038, 50, "BR14_32_v0_l50_s232038"); }},
 };
 
 const Erwartet* Erklaerung(const SweepMitglied& m, const SweepBefund& b)
@@ -261,6 +249,18 @@ TEST(UndeterminedStresses, RefusedSectionSaysSoInTheLoadCaseTable)
     for (const char* zeile : {u8"   4    nicht ermittelbar ", u8"  62    nicht ermittelbar ", u8" min σ1    nicht ermittelbar "})
         EXPECT_NE(lauf.listing.find(zeile), std::string::npos) << zeile;
     EXPECT_EQ(lauf.listing.find("   4     0.00    0.00    0.00    0.00"), std::string::npos);
+    for (const SweepBefund& b : Sweep_Pruefen(m, lauf)) ADD_FAILURE() << "invariant " << b.invariante << ": " << b.text;
+}
+
+// A Eurocode T-beam that the rare combination cracks, whose crack-width extremization keeps every
+// corner stress of state I in compression (at most -0.63 MN/m2): its rows are uncracked, with no
+// steel stress of the cracked state and no crack width (before: "+96.0 ... 0.03" in a row).
+TEST(CrackWidth, RowsCompressedInStateIAreUncracked)
+{
+    const SweepMitglied m = Erzeugt(SWEEP_EC2, 32, 0, 232038, 50, "BR14_32_v0_l50_s232038");
+    const SweepLauf lauf = Sweep_Run(m, Programm(), kSekunden);
+    ASSERT_EQ(lauf.code, 0) << lauf.err.substr(0, 2000);
+    EXPECT_NE(lauf.listing.find(u8"Zustand I (ungerissen)"), std::string::npos);
     for (const SweepBefund& b : Sweep_Pruefen(m, lauf)) ADD_FAILURE() << "invariant " << b.invariante << ": " << b.text;
 }
 
