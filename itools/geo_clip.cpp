@@ -25,8 +25,15 @@ inline int Next(int i, int n)
     return i + 1 < n ? i + 1 : 0;
 }
 
+// A meeting point at an edge's end point, within the rounding of the meeting's computation (a
+// ray through a vertex meets the two edges there a few units of the last place away from it).
+inline bool At_Vertex(double mx, double my, double ex, double ey)
+{
+    return std::fabs(mx - ex) <= 1e-9 * (1.0 + std::fabs(ex)) && std::fabs(my - ey) <= 1e-9 * (1.0 + std::fabs(ey));
+}
+
 // One crossing count along the ray from P through (X, Y); kRayRestart when the
-// ray meets an edge exactly at one of its end points.
+// ray meets an edge at one of its end points.
 int Count_Ray_Crossings(int n, const double* x, const double* y, double px, double py, double X,
                         double Y)
 {
@@ -43,7 +50,7 @@ int Count_Ray_Crossings(int n, const double* x, const double* y, double px, doub
         have_last = 1;
         lx = mx;
         ly = my;
-        if ((mx == x[i] && my == y[i]) || (mx == x[j] && my == y[j])) return kRayRestart;
+        if (At_Vertex(mx, my, x[i], y[i]) || At_Vertex(mx, my, x[j], y[j])) return kRayRestart;
         bool within_x = (x[i] <= mx && mx <= x[j]) || (x[j] <= mx && mx <= x[i]);
         bool within_y = (y[i] <= my && my <= y[j]) || (y[j] <= my && my <= y[i]);
         if (within_x && within_y) {

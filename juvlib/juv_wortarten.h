@@ -401,8 +401,9 @@ inline constexpr Wortart Wortarten[WORTARTEN] = {
                          "0 bis 50, wie im Blatt Spannstahl"),
     wortart_detail::Ganz(WA_SPANNSTAHL_EINGABEMODUS, "Eingabeart des Spannstahls", 0, 4,
                          "0 (keine gewählt) bis 4"),
-    wortart_detail::Ganzzahl(WA_SPANNGLIEDER_JE_LAGE, "Anzahl der Spannglieder einer Lage", 1.0,
-                             999.0, "ganze Zahl von 1 bis 999"),
+    // 0: a layer without tendons, which carries no steel and is left out of the proofs.
+    wortart_detail::Ganzzahl(WA_SPANNGLIEDER_JE_LAGE, "Anzahl der Spannglieder einer Lage", 0.0,
+                             999.0, "ganze Zahl von 0 bis 999"),
 
     wortart_detail::Ganz(WA_BETONSORTE_4227, "Betonsorte (DIN 4227)", 0, 4, "0 bis 4"),
     wortart_detail::Ganz(WA_BETONSTAHL_4227, "Betonstahlsorte (DIN 4227)", 0, 2, "0 bis 2"),

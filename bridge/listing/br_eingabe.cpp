@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "bridge/proof_section/br_geometrie.h"
 #include "bridge/proof_section/br_zerlegung.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "platform/msvcrt/msvcrt.h"
@@ -174,6 +175,20 @@ double Winkel(const NachweisWertesatz& w, int art)
            57.29577951308232;
 }
 
+// One set's values of a row: ys, Iy, zs, Iz, A (and alpha where the row holds two sets), the
+// first column `breite` wide. A set of an outline that is not the member, or with an area or a
+// second moment not above 0, is not determinable and says so in its columns.
+void Werte(FILE* fp, const NachweisWertesatz& w, int art, bool umriss, int breite, bool zwei)
+{
+    if (!umriss || !(NW_A(w, art) > 0.0) || !(NW_Iy(w, art) > 0.0) || !(NW_Iz(w, art) > 0.0)) {
+        Print_To_Stream(fp, "%-*s", breite + (zwei ? 41 : 36), "   nicht ermittelbar");
+        return;
+    }
+    Print_To_Stream(fp, "%*.1lf%10.2lf%*.1lf%10.2lf%8.0lf", breite, NW_Ys(w, art), NW_Iy(w, art), zwei ? 7 : 8,
+                    NW_Zs(w, art), NW_Iz(w, art), NW_A(w, art) * 1e4);
+    if (zwei) Print_To_Stream(fp, "%6.1lf", Winkel(w, art));
+}
+
 }  // namespace
 
 void Print_Querschnittswerte(InpDatensatz* inp, FILE* fp)
@@ -200,29 +215,25 @@ void Print_Querschnittswerte(InpDatensatz* inp, FILE* fp)
     static const int kArten[5] = {ART_BRUTTO, ART_NETTO, ART_IDEELL_Z, ART_IDEELL_S, ART_IDEELL_ZS};
     const NachweisWertesatz& v = nq.werte[0];
     const NachweisWertesatz& e = nq.werte[mitw];
+    // The rows' names and the width of their first column (the names' markup takes none).
+    static const char* const kNamen[5] = {"   Brutto  ", "   Netto   ", "   Ideell╬\\z╬r", "   Ideell╬\\s╬r",
+                                          "   Ideell╬\\z+s╬r"};
+    static const int kBreite[5] = {7, 7, 8, 8, 6};
+    // (A record without an outline prints its values as they are.)
+    const bool umriss = nq.umriss[0].anzahl <= 0 ||
+                        !Find_Umriss_Fehler(form, nq.umriss[0].y, nq.umriss[0].z, nq.umriss[0].anzahl, nullptr, 0);
     if (!zwei) {
-        static const char* const kZeilen[5] = {
-            "   Brutto  %8.1lf%10.2lf%8.1lf%10.2lf%8.0lf\n",
-            "   Netto   %8.1lf%10.2lf%8.1lf%10.2lf%8.0lf\n",
-            "   Ideell╬\\z╬r%9.1lf%10.2lf%8.1lf%10.2lf%8.0lf\n",
-            "   Ideell╬\\s╬r%9.1lf%10.2lf%8.1lf%10.2lf%8.0lf\n",
-            "   Ideell╬\\z+s╬r%7.1lf%10.2lf%8.1lf%10.2lf%8.0lf\n"};
         Print_To_Stream(fp, " 1 1 -1 -1 4\n11.5 11.7 28.5 46.5\n");
         Print_To_Stream(fp, " Quer-          y╬\\sy╬r     I╬\\y╬r       z╬\\sz╬r      I╬\\z╬r        A    ╬r\n");
         Print_To_Stream(fp, " ╬_╬bschnittsw.    ╬r╬_ cm      dm╬/4╬r╬_     ╬r╬_ cm       dm╬/4╬r      cm╬/2╬r╬_\n");
         for (int i = 0; i < 5; ++i) {
             const int k = kArten[i];
             if (!Zeile_Da(v, k)) continue;
-            Print_To_Stream(fp, kZeilen[i], NW_Ys(v, k), NW_Iy(v, k), NW_Zs(v, k), NW_Iz(v, k),
-                            NW_A(v, k) * 1e4);
+            Print_To_Stream(fp, "%s", kNamen[i]);
+            Werte(fp, v, k, umriss, kBreite[i] + 1, false);
+            Print_To_Stream(fp, "\n");
         }
     } else {
-        static const char* const kZeilen[5] = {
-            "   Brutto  %7.1lf%10.2lf%7.1lf%10.2lf%8.0lf%6.1lf %6.1lf%10.2lf%7.1lf%10.2lf%8.0lf%6.1lf\n",
-            "   Netto   %7.1lf%10.2lf%7.1lf%10.2lf%8.0lf%6.1lf %6.1lf%10.2lf%7.1lf%10.2lf%8.0lf%6.1lf\n",
-            "   Ideell╬\\z╬r%8.1lf%10.2lf%7.1lf%10.2lf%8.0lf%6.1lf %6.1lf%10.2lf%7.1lf%10.2lf%8.0lf%6.1lf\n",
-            "   Ideell╬\\s╬r%8.1lf%10.2lf%7.1lf%10.2lf%8.0lf%6.1lf %6.1lf%10.2lf%7.1lf%10.2lf%8.0lf%6.1lf\n",
-            "   Ideell╬\\z+s╬r%6.1lf%10.2lf%7.1lf%10.2lf%8.0lf%6.1lf %6.1lf%10.2lf%7.1lf%10.2lf%8.0lf%6.1lf\n"};
         Print_To_Stream(fp, " 1 1 -1 -1 10\n11.5 11.8 27.5 45.5 53.5 58.5 58.8      75.5 92.5 100.5\n");
         Print_To_Stream(fp, " Quer-         y╬\\sy╬r     I╬\\y╬r      z╬\\sz╬r      I╬\\z╬r        A      %s     y╬\\sy╬r     I╬\\y╬r      z╬\\sz╬r      I╬\\z╬r        A      %s   ╬r\n",
                         BR_ALPHA, BR_ALPHA);
@@ -230,9 +241,11 @@ void Print_Querschnittswerte(InpDatensatz* inp, FILE* fp)
         for (int i = 0; i < 5; ++i) {
             const int k = kArten[i];
             if (!Zeile_Da(v, k)) continue;
-            Print_To_Stream(fp, kZeilen[i], NW_Ys(v, k), NW_Iy(v, k), NW_Zs(v, k), NW_Iz(v, k),
-                            NW_A(v, k) * 1e4, Winkel(v, k), NW_Ys(e, k), NW_Iy(e, k), NW_Zs(e, k),
-                            NW_Iz(e, k), NW_A(e, k) * 1e4, Winkel(e, k));
+            Print_To_Stream(fp, "%s", kNamen[i]);
+            Werte(fp, v, k, umriss, kBreite[i], true);
+            Print_To_Stream(fp, " ");
+            Werte(fp, e, k, umriss, 6, true);
+            Print_To_Stream(fp, "\n");
         }
     }
     Print_To_Stream(fp, "#END_OF_TEXT\n");
@@ -241,7 +254,11 @@ void Print_Querschnittswerte(InpDatensatz* inp, FILE* fp)
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
-    if (inp->norm == 0) {
+    if (!umriss) {
+        // The torsion values of an outline that is not the member are none either.
+        Print_To_Stream(fp, "   ╬bWerte gemäß %s:╬r  nicht ermittelbar\n",
+                        inp->norm == 0 ? "DIN 4227 12.3.2, Bild 9" : inp->norm == 1 ? "DIN FB 102, II-4.3.3.1 Abb 4.15" : "DIN EN 1992, 6.3.2 Abb 6.11");
+    } else if (inp->norm == 0) {
         Print_To_Stream(fp, "   ╬bWerte gemäß DIN 4227 12.3.2, Bild 9:╬r ");
         Print_To_Stream(fp, " W╬\\T╬r = %.0lf cm╬/3╬r, ", e.wt);
         Print_To_Stream(fp, " d╬\\1╬r = %.1lf cm╬r, ", e.tk);

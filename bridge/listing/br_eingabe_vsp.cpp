@@ -245,8 +245,9 @@ void Print_KuS_Verluste_4227(FILE* fp, const Spannstahltabelle* sp, int element)
         }
         for (int i = 0; i < n && i < sp->anzahl; ++i) {
             const KuSVerlust4227Lage& l = v[i];
-            if (!(l.sigmaP0 > 0.0)) continue;
             const Spannstahllage& lage = sp->lagen[i];
+            // A layer of no tendons loses nothing: the tendon table leaves it out, so does this.
+            if (!(l.sigmaP0 > 0.0) || !Traegt_Spannstahl(lage)) continue;
             const int laenge = (int)strnlen(lage.name, sizeof lage.name);
             Print_To_Stream(fp, " t = %.0lf Tage, %.*s: %s╬\\p0╬r = %.1lf, %s╬\\p╬r = %.1lf N/mm╬/2╬r (r = %.2lf %%) %s %s%s╬\\p,k+s╬r = %.1lf, %s%s╬\\p,r╬r = %.1lf, %s%s╬\\p╬r = %.1lf N/mm╬/2╬r, Faktor %.4lf\n",
                             zeit, laenge, lage.name, BR_SIGMA, l.sigmaP0, BR_SIGMA, l.sigmaP,

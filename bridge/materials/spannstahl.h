@@ -97,6 +97,10 @@ int Write_Spannstahl_File(const char* name, Spannstahltabelle* table, int norm);
 // Reads the section from prefix + name: 1 when it cannot be opened, else 0.
 int Read_Spannstahl_File(const char* name, Spannstahltabelle* table);
 
+// Whether a layer carries tendons (a count above 0): a layer of none carries no steel and the
+// checks of its place pass it by.
+inline bool Traegt_Spannstahl(const Spannstahllage& l) { return l.d7 > 0.0; }
+
 // Distance of a circular ring's tendon layer from the outer edge, cm: its ring distance d5 where
 // one is given, else its depth h (d3), which the tendon sheet sets for a ring. The layer's
 // tendons lie evenly on the circle of the outer radius minus this distance.

@@ -433,6 +433,16 @@ int Calc_Steg_Coordinates(int side, const double* y, const double* z, int n, dou
         const double ay[2] = {y[e[c][0]], y[e[c][1]]}, az[2] = {z[e[c][0]], z[e[c][1]]};
         const double by[2] = {y[e[c][2]], y[e[c][3]]}, bz[2] = {z[e[c][2]], z[e[c][3]]};
         r = Intersect_Lines(&corner_y[c], &corner_z[c], ay, az, by, bz);
+        if (r == 1) continue;
+        // A slab face and a web face that meet in no one point (parallel, or a face without
+        // length): the corner is the web face's end nearest to the slab face.
+        // The distances compared as the cross products over the slab face (a tie keeps the
+        // face's first end).
+        auto abstand = [&](int i) {
+            return std::fabs((ay[1] - ay[0]) * (bz[i] - az[0]) - (az[1] - az[0]) * (by[i] - ay[0]));
+        };
+        const int k = abstand(1) < abstand(0) - 1e-6 ? 1 : 0;
+        corner_y[c] = by[k], corner_z[c] = bz[k];
     }
     return r;
 }

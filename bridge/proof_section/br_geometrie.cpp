@@ -683,6 +683,17 @@ int Unterer_Punkt(int typ)
     }
 }
 
+// The sides whose height (left, right) exceeds `hoehe`, named with their heights ("Höhen links
+// 310.0 cm und rechts 310.0 cm", "Höhe rechts 310.0 cm"); false when neither does.
+bool Seiten_Ueber(double links, double rechts, double hoehe, char* text, size_t groesse)
+{
+    const bool l = links > hoehe + kUmrissTol, r = rechts > hoehe + kUmrissTol;
+    if (l && r) crt_snprintf(text, groesse, "Höhen links %.1lf cm und rechts %.1lf cm", links, rechts);
+    else if (l) crt_snprintf(text, groesse, "Höhe links %.1lf cm", links);
+    else if (r) crt_snprintf(text, groesse, "Höhe rechts %.1lf cm", rechts);
+    return l || r;
+}
+
 }  // namespace
 
 int Find_Umriss_Fehler(int typ, const double* y, const double* z, int n, char* text, size_t groesse)
@@ -695,13 +706,24 @@ int Find_Umriss_Fehler(int typ, const double* y, const double* z, int n, char* t
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(y[i]) || !std::isfinite(z[i])) return melde("Punkt %d des Umrisses ist keine endliche Zahl", i + 1);
     // The heights add up to the section's: no point above the top edge (point 1) or below
-    // the bottom (the shape's bottom point); the box names its two height chains.
+    // the bottom (the shape's bottom point); the box names its height chains that exceed, its
+    // cell's first (a lower cell takes its haunches and the outer chains with it).
     const int unten = Unterer_Punkt(typ);
     if (unten >= 0 && unten < n) {
         const double oben = z[0], h = z[unten] - z[0];
-        if (typ == QUERSCHNITT_HOHLKASTEN && n >= 17 && (z[4] < oben - kUmrissTol || z[16] < oben - kUmrissTol))
-            return melde("Höhen links %.1lf cm und rechts %.1lf cm größer als die Höhe %.1lf cm der Mitte",
-                         z[11] - z[16], z[9] - z[4], h);
+        if (typ == QUERSCHNITT_HOHLKASTEN && n >= 35) {
+            // The cell (points 22 to 36) between the deck's underside z21 and the bottom slab's
+            // top z27: each side's top haunch ends (z24, z32) above its bottom haunch (z25, z31).
+            const double zelle = z[27] - z[21];
+            const double links = (z[24] - z[21]) + (z[27] - z[25]), rechts = (z[32] - z[21]) + (z[29] - z[31]);
+            if (char seiten[96]; Seiten_Ueber(links, rechts, zelle, seiten, sizeof seiten))
+                return melde("Hohlraum faltet sich: %s größer als die Höhe %.1lf cm des Hohlraums", seiten, zelle);
+        }
+        if (typ == QUERSCHNITT_HOHLKASTEN && n >= 17) {
+            // The outer chains from the cantilever tips (points 17 and 5) down to the soffit.
+            if (char seiten[96]; Seiten_Ueber(z[11] - z[16], z[9] - z[4], h, seiten, sizeof seiten))
+                return melde("%s größer als die Höhe %.1lf cm der Mitte", seiten, h);
+        }
         for (int i = 0; i < n; ++i) {
             if (z[i] < oben - kUmrissTol)
                 return melde("Punkt %d (y = %.1lf cm, z = %.1lf cm) liegt über der Oberkante z = %.1lf cm", i + 1, y[i],

@@ -188,7 +188,9 @@ void Preset_Bewehrungslagen(int shape, BewehrungsKopf* kopf, const double* y, co
                             int n, double outer_d, double inner_d);
 void Calc_Bewehrungslagen_Flaechen(BewehrungsKopf* kopf);
 void Calc_Bewehrung_Value(int mode, double* spacing, double* area, double length_m, int code);
-// Web corners of a box girder (side 0 left, 1 right): the result of the last intersection.
+// Web corners of a box girder (side 0 left, 1 right), each where its slab face meets its web
+// face, or the web face's end nearest to the slab face where they meet in no one point: the
+// result of the last intersection.
 int Calc_Steg_Coordinates(int side, const double* y, const double* z, int n, double corner_y[4],
                           double corner_z[4]);
 // 0 other shape; by aktiv: 1 -> 2 (this id) or 1, 0 -> 3 or 5, -1 -> 4 or 0.

@@ -799,6 +799,7 @@ int Find_Spannstahl_Fehler(const InpDatensatz* inp, char* text, size_t n)
     if (typ == QUERSCHNITT_KREISRING && sp.lagen) {
         const double wand = (nq.werte[0].hoehe - nq.werte[0].innenDurchmesser) / 2.0;
         for (int i = 0; i < sp.anzahl && i < sp.allokiert; ++i) {
+            if (!Traegt_Spannstahl(sp.lagen[i])) continue;
             const double h = Ring_Randabstand(sp.lagen[i]);
             if (h > 0.0 && h < wand) continue;
             if (text && n > 0)
@@ -812,6 +813,7 @@ int Find_Spannstahl_Fehler(const InpDatensatz* inp, char* text, size_t n)
     if (typ != QUERSCHNITT_KREISRING && sp.lagen && u.anzahl >= 3) {
         const auto ys = std::minmax_element(u.y, u.y + u.anzahl), zs = std::minmax_element(u.z, u.z + u.anzahl);
         for (int i = 0; i < sp.anzahl && i < sp.allokiert; ++i) {
+            if (!Traegt_Spannstahl(sp.lagen[i])) continue;
             const double y = sp.lagen[i].d1, z = sp.lagen[i].d2;
             const bool im_rahmen = y >= *ys.first && y <= *ys.second && z >= *zs.first && z <= *zs.second;
             if (im_rahmen && Classify_Point_In_Polygon(u.anzahl, u.y, u.z, y, z) != 0) continue;

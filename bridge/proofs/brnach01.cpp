@@ -89,14 +89,18 @@ double cal_d_Schub(InpDatensatz* inp, int seite, int gruppe)
     case QUERSCHNITT_KREISRING:
         return std::sqrt(NW_A(w, 1)) * 100.0 - Lagenabstand(nq, 0);
     case QUERSCHNITT_HOHLKASTEN: {
+        // The layer of each group that carries steel; a box without bars on that side takes its
+        // first group's layer, as the other sections take their layers' edge distance.
         double d = 0.0;
         if (seite) {
             const int l = gruppe == 0 ? 10 : gruppe == 1 ? 9 : -1;
             if (l >= 0 && !Null(Lagenflaeche(nq, l))) d = h - Lagenabstand(nq, l);
+            else if (gruppe == 0 && Null(Lagenflaeche(nq, 9))) d = h - Lagenabstand(nq, 10);
         } else if (gruppe == 0 || gruppe == 1) {
+            auto flaeche = [&](int l0) { return Lagenflaeche(nq, l0) + Lagenflaeche(nq, l0 + 1) + Lagenflaeche(nq, l0 + 2); };
             const int l0 = gruppe == 0 ? 17 : 0;
-            const double s = Lagenflaeche(nq, l0) + Lagenflaeche(nq, l0 + 1) + Lagenflaeche(nq, l0 + 2);
-            if (!Null(s)) d = h - Lagenabstand(nq, l0 + 1);
+            if (!Null(flaeche(l0))) d = h - Lagenabstand(nq, l0 + 1);
+            else if (gruppe == 0 && Null(flaeche(0))) d = h - Lagenabstand(nq, 18);
         }
         return d;
     }

@@ -13,6 +13,7 @@
 #include "bridge/proof_section/brqinp.h"
 #include "bridge/proofs/brzeilen.h"
 #include "bridge/proofs/cal_spannung_ii.h"
+#include "bridge/proofs/qeltnchw.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "juvlib/juv_heap.h"
 #include "dozuriro/model/nchwdata.h"
@@ -63,6 +64,16 @@ void Nicht_Bestimmbar(RissbreitenErgebnis* erg)
     erg->eta_max = -1.0;
 }
 
+// The row's four corner stresses of the uncracked section (its combination, each load case on
+// its own section values) are all compressions or 0.
+bool Ecken_Gedrueckt(const Abschnitt* row)
+{
+    if (!row || !row->werte) return false;
+    for (int k = 0; k < 4; ++k)
+        if (!(row->werte[ZEILE_SIGMA1 + k] <= 0.0)) return false;
+    return true;
+}
+
 }  // namespace
 
 int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row, double k_zt,
@@ -90,8 +101,9 @@ int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row
         Log_Nachweis_Message(6201, 3, a == 1 ? "Rissnachweis 005 %d" : "Rissnachweis 006 %d", element);
         std::exit(0);
     }
-    // Uncracked under the rare combination: no crack, no steel stress of the cracked state.
-    z.zustand_I = erg->zustand == 1 ? 1 : 0;
+    // Uncracked under the rare combination, or a row whose corner stresses of the uncracked
+    // section are all compressions: no crack, no steel stress of the cracked state.
+    z.zustand_I = erg->zustand == 1 || Ecken_Gedrueckt(row) ? 1 : 0;
     const bool endlich = std::isfinite(N) && std::isfinite(My) && std::isfinite(Mz) && std::isfinite(winkel);
     const int ret = z.zustand_I ? 0
                                 : Calc_Stahlspannungen_Zustand_II_Riss(inp, N, My, Mz, winkel, 0, 0, z.sigma_haupt,

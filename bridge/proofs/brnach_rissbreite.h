@@ -16,7 +16,8 @@ struct Abschnitt;
 // every later call once the record holds -1. A damaged record or a failed allocation ends the
 // process (message 6201). `zustand` the element's stress state of the rare combination (null:
 // none given, the section cracks): in state I the section has no cracks, and the row's places
-// get no steel stress and w_k = 0; the record keeps the state with its f_ctm and sigma_max.
+// get no steel stress and w_k = 0; the record keeps the state with its f_ctm and sigma_max. So
+// does a row whose four corner stresses of the uncracked section (row->werte) are all at most 0.
 int Calc_Nachweis_Rissbreite(InpDatensatz* inp, int klasse, const Abschnitt* row, double k_zt,
                              double N, double My, double Mz, double winkel,
                              RissbreitenErgebnis* erg, int criterion, int minmax, int element,

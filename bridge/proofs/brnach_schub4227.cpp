@@ -269,6 +269,10 @@ int Calc_Nachweis_Schub_4227(InpDatensatz* inp, const Abschnitt* row, int zustan
         Kastenstege(nq, qy, qz, erg, y, tau, S_y, b_zone, steg);
     else
         Vollquerschnitt(inp, qy, qz, erg, y, tau, S_y, S_z, b_zone, steg);
+    // A web without height (the haunches reach the soffit, the flanges meet): the section's
+    // levels with width and static moment take its place, so that the maxima are of a level.
+    if (std::none_of(steg, steg + BR_HZ_NIVEAUS, [](bool b) { return b; }))
+        for (int i = 0; i < BR_HZ_NIVEAUS; ++i) steg[i] = erg->b[i] > kTol && std::fabs(S_y[i]) > 1e-3;
     const BrueckenGlobaleinstellungen& g = NachweisGlobaleinstellungen.werte;
     const int ia = g.querschnittNormalkraft ? 1 : 0, im = g.querschnittMoment ? 1 : 0;
     for (int i = 0; i < BR_HZ_NIVEAUS; ++i)

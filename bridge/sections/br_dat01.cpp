@@ -877,7 +877,7 @@ void Calc_Automatische_Stegecken(BrueckenQuerschnitt* q)
     const int flags[2] = {w.stegLinksManuell, w.stegRechtsManuell};
     for (int s = 0; s < 2; ++s) {
         if (!flags[s]) continue;
-        double ey[4], ez[4];
+        double ey[4] = {}, ez[4] = {};
         Calc_Steg_Coordinates(s, q->konturY, q->konturZ, q->anzPunkte, ey, ez);
         for (int k = 0; k < 4; ++k) w.stegY[s][k] = ey[k], w.stegZ[s][k] = ez[k];
     }

@@ -2,6 +2,7 @@
 // hot spots and the bar symbols of the box girder's layers, the information box of one layer,
 // the layer sheet "BST_INPUT_FB" and the presets sheet "BEWEHRUNG VORBELEGEN"; and the working
 // outline of the edited geometry on which the page works.
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <cstring>
@@ -228,12 +229,27 @@ void Add_Bewehrung_Felder(int type, int x0, int y0)
     Register_Seitenfeld(399, Add_Single_Button_to_PS(x0 + 600, y0 + 430, 0, 399, "Vorgabe",
                                                      nullptr, 0),
                         kSeite);
+    // The layers' areas from the largest to the smallest: an area added later lies above, so that
+    // one within a larger one (the box girder's vertical edge of a cantilever tip within the
+    // area of the slope beside it) keeps a place the pointer reaches.
+    struct Ort {
+        int id, x1, y1, x2, y2;
+    };
+    Ort orte[35];
+    int n = 0;
     for (int id = 400; id <= 434; ++id) {
-        int hx1 = 0, hy1 = 0, hx2 = 0, hy2 = 0;
-        if (!Bewehrung_Hotspot(type, id, &hx1, &hy1, &hx2, &hy2)) continue;
-        const int h = Add_Escape_Area_to_PS(hx1 + x0, hy1 + y0, hx2 + x0, hy2 + y0, id);
+        Ort& o = orte[n];
+        o.id = id;
+        if (Bewehrung_Hotspot(type, id, &o.x1, &o.y1, &o.x2, &o.y2)) ++n;
+    }
+    std::stable_sort(orte, orte + n, [](const Ort& a, const Ort& b) {
+        return (a.x2 - a.x1) * (a.y2 - a.y1) > (b.x2 - b.x1) * (b.y2 - b.y1);
+    });
+    for (int i = 0; i < n; ++i) {
+        const Ort& o = orte[i];
+        const int h = Add_Escape_Area_to_PS(o.x1 + x0, o.y1 + y0, o.x2 + x0, o.y2 + y0, o.id);
         Set_Escape_Area_to_MouseMoveEvent(h);
-        Register_Seitenfeld(id, h, kSeite);
+        Register_Seitenfeld(o.id, h, kSeite);
     }
     if (type == QUERSCHNITT_HOHLKASTEN) {
         Register_Seitenfeld(623, Add_Pfeilstreifen(x0 + 6, y0 + 119, x0 + 30, y0 + 470, 623),

@@ -488,9 +488,12 @@ bool Breiten_Feld(int c)
            In(c, 567, 584) || c == 619 || c == 620 || c == 622;
 }
 
+// The strips of the pages of two views (effective widths, reinforcement layers): the right
+// views are 3 and 4, the left ones 0 to 2; from the picture without dimensions (0) the right
+// strip goes to the right widths.
 void Change_Ansicht(Lauf& l)
 {
-    l.ansicht = l.ansicht >= 3 ? l.ansicht - 2 : l.ansicht + 2;
+    l.ansicht = l.ansicht >= 3 ? l.ansicht - 2 : l.ansicht == 0 ? 3 : l.ansicht + 2;
 }
 
 }  // namespace

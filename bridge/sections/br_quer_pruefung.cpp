@@ -269,6 +269,8 @@ int Check_Spannglieder_Im_Querschnitt(const BrueckenQuerschnitt* q, const Spanns
     if (!q || !sp || !sp->lagen || !q->konturY || !q->konturZ || q->anzPunkte < 3) return 0;
     int n = 0;
     for (int i = 0; i < sp->anzahl; ++i) {
+        // A layer of no tendons carries no steel: where it stands does not matter.
+        if (!Traegt_Spannstahl(sp->lagen[i])) continue;
         const double y = sp->lagen[i].d1, z = sp->lagen[i].d2;
         if (q->typ == QUERSCHNITT_KREISRING) {
             // A ring's layer is a circle at its depth h from the outer edge, within the wall.

@@ -165,12 +165,16 @@ void Print_Querschnittswerte(int family, FILE* fp, QuerschnittsWerte w)
     Print_To_Stream(fp, " 0 0 -1 -1 1\n25.0\n");
     if (w.ys > 0 || w.zs > 0)
         Print_To_Stream(fp, "   y╬\\s╬r  =%13.2lf cm    z╬\\s╬r  =%13.2lf cm\n", w.ys, w.zs);
-    // The label I_y carries Iz and I_z carries Iy, as the listing always printed them.
-    if (w.iz > 0 || w.iy > 0)
+    // The label I_y carries Iz and I_z carries Iy, as the listing always printed them. Second
+    // moments not above 0 are those of no section (an outline that folds): not determinable.
+    const bool traegheit = w.iz > 0 && w.iy > 0;
+    if (traegheit)
         Print_To_Stream(fp, "   I╬\\y╬r  =%13.4lf dm╬/4╬r   I╬\\z╬r  =%13.4lf dm╬/4╬r\n",
                         0.0001 * w.iz, 0.0001 * w.iy);
+    else if (w.iz != 0 || w.iy != 0)
+        Print_To_Stream(fp, "   I╬\\y╬r, I╬\\z╬r  nicht ermittelbar\n");
     const double phi = w.hauptachsenWinkel;
-    if (std::fabs(phi) >= 0.00001 || w.iyz > 0) {
+    if (traegheit && (std::fabs(phi) >= 0.00001 || w.iyz > 0)) {
         const double s = std::sin(phi), c = std::cos(phi), s2 = std::sin(2 * phi);
         Print_To_Stream(fp, "   I╬\\%s╬r  =%13.4lf dm╬/4╬r   I╬\\%s╬r  =%13.4lf dm╬/4╬r\n", "\xC1",
                         0.0001 * (w.iy * s * s + w.iz * c * c - w.iyz * s2), "\xD1",

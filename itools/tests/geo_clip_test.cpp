@@ -56,6 +56,16 @@ TEST(GeoClip, PointInPolygon)
     EXPECT_EQ(Classify_Point_In_Polygon(4, bx, by, 5, 5), 1);
     EXPECT_EQ(Classify_Point_In_Polygon(4, bx, by, 10, 10), 2);
     EXPECT_EQ(Classify_Point_In_Polygon(4, bx, by, 15, 15), 0);
+
+    // A T-beam 782.5 cm wide and 160 cm high: the ray from (368, 152) towards twice the largest
+    // coordinates (1565, 320) runs through the web's corner (425, 160) (8 / 57 = 168 / 1197),
+    // whose meeting points with the two edges there come out a rounding away from it: the ray
+    // still counts as one through a vertex, and the point, inside the web, is inside.
+    const double ty[10] = {0, 782.5, 782.5, 600.5, 457.5, 425, 275, 250, 140, 0};
+    const double tz[10] = {0, 0, 39, 39, 78, 160, 160, 60, 30, 30};
+    EXPECT_EQ(Classify_Point_In_Polygon(10, ty, tz, 368, 152), 1);
+    EXPECT_EQ(Classify_Point_In_Polygon(10, ty, tz, 392, 152), 1);
+    EXPECT_EQ(Classify_Point_In_Polygon(10, ty, tz, 500, 152), 0);
 }
 
 TEST(GeoClip, LengthInsidePolygon)

@@ -181,10 +181,13 @@ TEST_F(Wortsinn, ValuesOutsideTheSheetsLimitsAreNamedWithTheLimits) {
         // The tendons of a layer: a whole count.
         {"\nLage\xFE" "2 1 (2\\.000000) ", "2.500000",
          "'2.500000' ist als Anzahl der Spannglieder einer Lage nicht zulässig",
-         "(zulässig: ganze Zahl von 1 bis 999)."},
+         "(zulässig: ganze Zahl von 0 bis 999)."},
         {"\nLage\xFE" "2 1 (2\\.000000) ", "2.0000001",
          "'2.0000001' ist als Anzahl der Spannglieder einer Lage nicht zulässig",
-         "(zulässig: ganze Zahl von 1 bis 999)."},
+         "(zulässig: ganze Zahl von 0 bis 999)."},
+        {"\nLage\xFE" "2 1 (2\\.000000) ", "-1.000000",
+         "'-1.000000' ist als Anzahl der Spannglieder einer Lage nicht zulässig",
+         "(zulässig: ganze Zahl von 0 bis 999)."},
         {"\nLage\xFE" "2 1 (2\\.000000) ", "0x1p3", "'0x1p3' ist keine Zahl.", nullptr},
     };
     for (const auto& f : faelle) {

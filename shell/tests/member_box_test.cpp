@@ -251,4 +251,49 @@ TEST(BoxMember, WebCornerMovedOntoTheDeckIsNamedAndNothingIsComputed)
     EXPECT_EQ(std::string::npos, s.listing.find(u8"erfüllt"));
 }
 
+// BR12 with its second tendon row set to 0 tendons and moved to z = 400 cm, below the soffit
+// (z = 311 cm): the row carries no steel, so it refuses nothing; the eight proofs are made and
+// the listing names no layer outside.
+TEST(BoxMember, TendonRowOfNoTendonsOutsideRefusesNothing)
+{
+    const Sitzung s = Member("BR12", "35", "button 23\nfield 1005 400\nfield 1007 0\nbutton 180\n");
+    ASSERT_EQ(1, s.code) << s.fehler;
+    ASSERT_FALSE(s.listing.empty());
+    EXPECT_EQ(std::string::npos, s.listing.find(u8"außerhalb")) << s.listing.substr(0, 2000);
+    EXPECT_EQ(std::string::npos, s.listing.find(u8"nicht geführt"));
+    for (int k = 1; k <= 8; ++k) {
+        const size_t a = s.listing.find("Nachweis " + std::to_string(k) + ":");
+        ASSERT_NE(std::string::npos, a) << k;
+        const size_t e = s.listing.find(k < 8 ? "Nachweis " + std::to_string(k + 1) + ":" : "Zusammenfassung", a);
+        EXPECT_NE(std::string::npos, s.listing.substr(a, e - a).find(u8"erfüllt")) << "proof " << k;
+    }
+}
+
+// BR12's box with its cell 243 -> 160 and 150 cm high (field 552): the cell's haunches, 17 cm
+// at the top (554 + 555) and 160 + 20 cm at the bottom (556 + 557), are 197 cm on each side,
+// taller than the cell, whose outline folds. The data check names the folded cell, no proof is
+// made, and no section value is printed from that outline: its second moments came out below 0
+// (I_y -9690.79 and -37215.57 dm4).
+TEST(BoxMember, CellLowerThanItsHaunchesIsNamedAndPrintsNoSectionValues)
+{
+    for (const char* zelle : {"160", "150"}) {
+        const Sitzung s = Member("BR12", "35", std::string("button 617\nfield 552 ") + zelle + "\n");
+        ASSERT_FALSE(s.listing.empty()) << zelle << s.fehler;
+        const std::string befund = std::string(u8"Hohlraum faltet sich: Höhen links 197.0 cm und rechts 197.0 cm größer als die Höhe ") +
+                                   zelle + ".0 cm des Hohlraums";
+        EXPECT_NE(std::string::npos, s.listing.find(u8"nicht geführt: Umriss des Querschnitts: " + befund)) << zelle;
+        EXPECT_EQ(std::string::npos, s.listing.find(u8"erfüllt")) << zelle;
+        int zeilen = 0;
+        for (const char* art : {"Brutto ", "Netto ", "Ideellz ", "Ideells ", "Ideellz+s "}) {
+            const size_t p = s.listing.find("\n  " + std::string(art));
+            ASSERT_NE(std::string::npos, p) << art;
+            const std::string zeile = s.listing.substr(p + 1, s.listing.find('\n', p + 1) - p - 1);
+            EXPECT_TRUE(Numbers(zeile).empty()) << zeile;
+            EXPECT_NE(std::string::npos, zeile.find("nicht ermittelbar")) << zeile;
+            ++zeilen;
+        }
+        EXPECT_EQ(5, zeilen);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Line and polygon geometry of the section outlines (lengths in cm).
 #include "bridge/proof_section/br_geometrie.h"
+#include "bridge/proof_section/br_querschnitt.h"
 
 #include <gtest/gtest.h>
 
@@ -285,4 +286,47 @@ TEST(BridgeGeometry, WebCornersThatAreNoWebAreNamed)
         EXPECT_EQ(1, Find_Steg_Fehler(y, z, 0.0, 311.0, text, sizeof text)) << f.nennt;
         EXPECT_NE(nullptr, std::strstr(text, f.nennt)) << text;
     }
+}
+
+// A box web's corners are the meets of its slab faces and web faces; where a web face has turned
+// parallel to its slab face (the left outer face (-250, 291)-(-293, 91) laid flat at z = 291, as
+// a left web height of 0 lays it) the corner is the face's end nearest to the slab face, here
+// (-250, 291) for the top and the bottom corner alike, whatever the arrays held before. Such a
+// web is no quadrilateral and is named.
+TEST(BridgeGeometry, BoxWebCornersAreSetWhereTheFacesDoNotMeet)
+{
+    double y[36], z[36];
+    const double p[36][2] = {
+        {0, 0},      {230, 0},    {293, 0},    {500, 0},    {575, 1},    {575, 21},   {353, 44},   {293, 91},
+        {250, 291},  {220, 311},  {0, 311},    {-220, 311}, {-250, 291}, {-293, 91},  {-353, 44},  {-575, 21},
+        {-575, 1},   {-500, 0},   {-293, 0},   {-230, 0},   {0, 0},      {0, 28},     {-100, 28},  {-230, 45},
+        {-230, 45},  {-230, 91},  {-200, 251}, {-180, 271}, {0, 271},    {180, 271},  {200, 251},  {230, 91},
+        {230, 45},   {230, 45},   {100, 28},   {0, 28}};
+    for (int i = 0; i < 36; ++i) y[i] = p[i][0], z[i] = p[i][1];
+    z[13] = 291.0;
+    double erste_y[4], erste_z[4];
+    for (double vorher : {std::nan(""), 1e9}) {
+        double ey[4], ez[4];
+        for (int k = 0; k < 4; ++k) ey[k] = ez[k] = vorher;
+        Calc_Steg_Coordinates(0, y, z, 36, ey, ez);
+        for (int k = 0; k < 4; ++k) {
+            ASSERT_TRUE(std::isfinite(ey[k]) && std::isfinite(ez[k])) << k;
+            if (vorher == 1e9) {
+                EXPECT_EQ(erste_y[k], ey[k]) << k;
+                EXPECT_EQ(erste_z[k], ez[k]) << k;
+            }
+            erste_y[k] = ey[k], erste_z[k] = ez[k];
+        }
+    }
+    for (int k : {0, 3}) {
+        EXPECT_EQ(-250.0, erste_y[k]) << k;
+        EXPECT_EQ(291.0, erste_z[k]) << k;
+    }
+    // The inner corners still meet: the deck's top z = 0 and the soffit z = 311 with the inner
+    // face (-230, 91)-(-200, 251) extended, y = -230 + 30 (z - 91) / 160.
+    EXPECT_NEAR(-230.0 - 30.0 * 91.0 / 160.0, erste_y[1], 1e-9);
+    EXPECT_NEAR(-230.0 + 30.0 * 220.0 / 160.0, erste_y[2], 1e-9);
+    char text[160] = "";
+    EXPECT_EQ(1, Find_Steg_Fehler(erste_y, erste_z, 0.0, 311.0, text, sizeof text));
+    EXPECT_STREQ("Punkt 4 (z = 291.0 cm) liegt nicht unter Punkt 1 (z = 291.0 cm)", text);
 }

@@ -591,11 +591,12 @@ TEST(ElementSection, NetSectionWithoutAreaIsNamed)
 
 // A tendon layer of a rectangle, T-beam, I-section or box lies at its point (y, z): one outside
 // the outline (10 cm beyond the right edge of the box of the outline's extent, or 10 cm below
-// its soffit) is named and no proof of the element is made; one inside is computed.
+// its soffit) is named and no proof of the element is made; one inside is computed. A layer of
+// 0 tendons carries no steel: outside the outline it refuses nothing (cases 3 and 4).
 TEST(ElementSection, TendonLayerOutsideTheOutlineIsNamed)
 {
     for (int typ = QUERSCHNITT_RECHTECK; typ <= QUERSCHNITT_HOHLKASTEN; ++typ)
-        for (int fall = 0; fall < 3; ++fall) {
+        for (int fall = 0; fall < 5; ++fall) {
             Komponente k;
             Bibliotheksquerschnitt r(typ);
             Write_Test_Brq1({&r.q});
@@ -609,17 +610,17 @@ TEST(ElementSection, TendonLayerOutsideTheOutlineIsNamed)
             if (fall == 0) {  // in the web, 10 cm above the soffit
                 yp = typ == QUERSCHNITT_HOHLKASTEN ? 0.0 : (ymin + ymax) / 2.0;
                 zp = typ == QUERSCHNITT_HOHLKASTEN ? (r.q.konturZ[10] + r.q.konturZ[28]) / 2.0 : zmax - 10.0;
-            } else if (fall == 1) {
+            } else if (fall == 1 || fall == 3) {
                 yp = ymax + 10.0, zp = zmax - 10.0;
             } else {
                 yp = (ymin + ymax) / 2.0, zp = zmax + 10.0;
             }
-            Write_Lage(yp, zp, 0.0, 2.0, 1.5, 10.0, 5.0, 0);
+            Write_Lage(yp, zp, 0.0, fall >= 3 ? 0.0 : 2.0, 1.5, 10.0, 5.0, 0);
             ASSERT_EQ(k.Load(0, 0, 0, 0.0), 0) << typ;
             char text[200] = "";
             const int r_ = Find_Ungueltige_Querschnittswerte(&k.inp, text, sizeof text);
             SCOPED_TRACE(std::to_string(typ) + " case " + std::to_string(fall) + ": " + text);
-            if (fall == 0) {
+            if (fall == 0 || fall >= 3) {
                 EXPECT_EQ(0, r_);
                 continue;
             }

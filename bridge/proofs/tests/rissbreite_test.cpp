@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bridge/proofs/brnach_rissbreite.h"
+#include "bridge/proofs/qeltnchw.h"
 #include "bridge/proof_section/brqinp.h"
 #include "bridge/options/br_global.h"
 #include "dozuriro/section_model/xpluven.h"
@@ -363,4 +364,50 @@ TEST(Rissbreite, UncrackedSectionHasNoCrackWidth)
                                           &zustand_I));
     for (int i = 0; i < t.erg.places; ++i) EXPECT_EQ(0.0, t.erg.rows[0].orte[i].w_k) << i;
     EXPECT_EQ(0.0, t.erg.eta_max);
+}
+
+// A section the rare combination cracks (state II) has no crack in a row whose corner stresses
+// of the uncracked section are all compressions (the crack is closed): the row is in state I,
+// without a steel stress of the cracked state, whatever the summed forces on one section give.
+// One corner in tension and the same forces crack the rectangle (w_k above 0.4 mm, above).
+TEST(Rissbreite, RowCompressedInStateIHasNoCrackWidth)
+{
+    NachweisGlobaleinstellungenSatz alt = NachweisGlobaleinstellungen;
+    NachweisGlobaleinstellungen.werte.spannungsDehnungslinie = 3;
+    NachweisGlobaleinstellungen.werte.alphaVorgabe = 1;
+    const RandspannungsErgebnis zustand_II = Zustand(2, 4.23);
+    const struct {
+        double ecken[4];  // MN/m2, compression negative
+        bool zustand_I;
+    } faelle[] = {{{-0.63, -0.63, -6.4, -6.4}, true},
+                  {{0.0, 0.0, 0.0, 0.0}, true},
+                  {{-0.63, 0.01, -6.4, -6.4}, false},
+                  {{-0.63, -0.63, -6.4, 0.5}, false}};
+    for (const auto& f : faelle) {
+        Rechteck t;
+        t.inp.norm = 3;
+        t.inp.querschnitt.material.beton.eps_c2u = -0.0035;
+        t.inp.querschnitt.material.stahl.f_yk = 500000.0, t.inp.querschnitt.material.stahl.f_tk = 550000.0;
+        for (int v = 0; v < NW_VARIANTEN; ++v) t.lagen[0].flaeche[v] = 0.0;
+        double werte[ZEILE_WERTE] = {};
+        werte[ZEILE_MY] = 100.0;
+        for (int k = 0; k < 4; ++k) werte[ZEILE_SIGMA1 + k] = f.ecken[k];
+        Abschnitt a{};
+        a.werte = werte;
+        ASSERT_EQ(0, Calc_Nachweis_Rissbreite(&t.inp, 2, &a, 0.5, 0.0, 100.0, 0.0, 0.0, &t.erg, 10, 1, 4,
+                                              &zustand_II));
+        Modelle_Frei(t);
+        const RissbreitenZeile& r = t.erg.rows[0];
+        EXPECT_EQ(2, t.erg.zustand);
+        EXPECT_EQ(f.zustand_I ? 1 : 0, r.zustand_I) << f.ecken[1];
+        if (f.zustand_I) {
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_EQ(0.0, r.orte[i].sigma_s) << i;
+                EXPECT_EQ(0.0, r.orte[i].w_k) << i;
+            }
+        } else {
+            EXPECT_GT(r.orte[1].w_k, 0.4);
+        }
+    }
+    NachweisGlobaleinstellungen = alt;
 }

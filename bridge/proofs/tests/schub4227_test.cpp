@@ -438,3 +438,50 @@ TEST(Schub4227, TBeamWebLevelsRunFromTheFlangeJunction)
         EXPECT_NEAR(20.0, r.max[k].b, 1e-6) << k;  // the web's width
     }
 }
+
+// A T-beam whose web has no height (its haunches reach the soffit at z = 60): no level lies
+// below the junction, so the levels of the section with a width and a static moment are the
+// web's. Flange 100 x 20 cm, haunch 30 cm wide at z = 20 and 20 cm at z = 60. Section values
+// of the outline by its polygon; Q_z = 300 kN gives at a level tau = Q S / (b I) with S the
+// static moment below it: the largest of them is the maximum, a level's value, never the
+// start value of the search.
+TEST(Schub4227, TBeamWithoutWebHeightTakesItsLevelsWithWidth)
+{
+    Steg s;
+    double y[10] = {0, 100, 100, 65, 60, 60, 40, 40, 35, 0};
+    double z[10] = {0, 0, 20, 20, 60, 60, 60, 60, 20, 20};
+    double A = 0.0, Sy = 0.0, Iyy = 0.0;  // about z = 0, by the polygon's edges
+    for (int i = 0; i < 10; ++i) {
+        const int j = (i + 1) % 10;
+        const double c = y[i] * z[j] - y[j] * z[i];
+        A += c / 2.0;
+        Sy += c * (z[i] + z[j]) / 6.0;
+        Iyy += c * (z[i] * z[i] + z[i] * z[j] + z[j] * z[j]) / 12.0;
+    }
+    A = std::fabs(A), Sy = std::fabs(Sy), Iyy = std::fabs(Iyy);
+    const double zs = Sy / A, Iy = Iyy - A * zs * zs;
+    EXPECT_NEAR(3000.0, A, 1e-9);           // 100 x 20 + 40 x (30 + 20) / 2
+    EXPECT_NEAR(58666.0 / 3000.0, zs, 1e-3);
+    for (int v = 0; v < 2; ++v) {
+        NachweisWertesatz& w = s.inp.querschnitt.werte[v];
+        s.inp.querschnitt.umriss[v] = {y, z, 10};
+        w.typ = QUERSCHNITT_PLATTENBALKEN;
+        w.hoehe = 60.0;
+        NW_A(w, 1) = A * 1e-4;
+        NW_Iy(w, 1) = Iy * 1e-4;
+        NW_Ys(w, 1) = 50.0;
+        NW_Zs(w, 1) = zs;
+    }
+    const SchubZeile4227& r = s.Gebrauch(Steg::Kopf(2), 300.0);
+    const SchubMaximum4227& q = r.max[SCHUB4227_ZUG_Q];
+    EXPECT_TRUE(std::isfinite(q.wert));
+    EXPECT_GT(q.wert, 0.0);
+    EXPECT_GT(q.b, 0.0);
+    EXPECT_GT(q.z, 0.0);
+    EXPECT_LT(q.z, 60.0);
+    EXPECT_NEAR(300.0 * std::fabs(q.S[0]) / (q.b * Iy) * 10.0, q.wert, 1e-9);
+    double groesster = 0.0;
+    for (int i = 0; i < BR_HZ_NIVEAUS; ++i) groesster = std::max(groesster, std::fabs(r.tau[i]));
+    EXPECT_NEAR(groesster, q.wert, 1e-9);
+    EXPECT_GT(s.erg.eta_zug, 0.0);
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/proofs/brnach01.h"
 #include "bridge/proofs/brnach_schub.h"
 #include "bridge/proof_section/brqinp.h"
 #include "bridge/proof_section/inpdaten.h"
@@ -430,6 +431,37 @@ TEST(Schub, ForcesOrResultsThatAreNoNumbersFailTheRow)
 // layer of a web's tension zone counts whole: from the top, web 1 takes 18, 24, 25, 13
 // (2 + 15 + 16 + 7 = 40 cm²), from the bottom 25, 12, 11 (16 + 8 + 9 = 33 cm²); web 2 the
 // mirrored layers with the same sums.
+// The effective depth of shear d = h - the edge distance of the tension side's layer (h = 311
+// cm): a box girder whose layers carry no bars keeps its first group's layer (the soffit's
+// layer 10, the top slab's middle layer 18), as the rectangle keeps its layer; with bars each
+// group its own. Not 0, which left the box's shear proof unmade.
+TEST(Schub, EffectiveDepthOfABoxWithoutBarsIsItsMainLayers)
+{
+    const struct {
+        bool mitStahl;
+        int seite, gruppe;
+        double d;  // cm
+    } faelle[] = {{true, 1, 0, 311.0 - 7.0},  {true, 1, 1, 311.0 - 6.0},  {true, 0, 0, 311.0 - 8.0},
+                  {true, 0, 1, 311.0 - 9.0},  {false, 1, 0, 311.0 - 7.0}, {false, 1, 1, 0.0},
+                  {false, 0, 0, 311.0 - 8.0}, {false, 0, 1, 0.0}};
+    for (const auto& f : faelle) {
+        SpiegelKasten kasten;
+        for (NachweisBewehrungslage& l : kasten.lagen) {
+            l.randabstand = 5.0;
+            if (!f.mitStahl)
+                for (double& a : l.flaeche) a = 0.0;
+        }
+        kasten.lagen[10].randabstand = 7.0, kasten.lagen[9].randabstand = 6.0;
+        kasten.lagen[18].randabstand = 8.0, kasten.lagen[1].randabstand = 9.0;
+        EXPECT_DOUBLE_EQ(f.d, cal_d_Schub(&kasten.inp, f.seite, f.gruppe))
+            << f.mitStahl << " " << f.seite << " " << f.gruppe;
+    }
+    Schub r;  // the rectangle 40/100 without bars: h less its soffit layer's edge distance 5 cm
+    r.Untere_Lage();
+    for (double& a : r.lagen[2].flaeche) a = 0.0;
+    EXPECT_DOUBLE_EQ(95.0, cal_d_Schub(&r.inp, 1, 0));
+}
+
 TEST(Schub, BoxGirderWebsTakeMirroredTensionZoneLayers)
 {
     SpiegelKasten kasten;

@@ -30,9 +30,9 @@ struct EingabePruefung : ::testing::Test {
 struct Lage {
     Spannstahllage lage{};
     Spannstahltabelle tabelle{};
-    Lage(double y, double z)
+    Lage(double y, double z, double anzahl = 64.0)
     {
-        lage.d1 = y, lage.d2 = z, lage.d7 = 64.0;
+        lage.d1 = y, lage.d2 = z, lage.d7 = anzahl;
         tabelle.anzahl = 1, tabelle.lagen = &lage;
     }
 };
@@ -40,17 +40,19 @@ struct Lage {
 }  // namespace
 
 // The default rectangle is 80 cm wide and 120 cm high (outline 0 .. 80, 0 .. 120): a layer at
-// z = 180 cm lies 60 cm below it; one at z = 100 cm and one on the bottom edge are inside.
+// z = 180 cm lies 60 cm below it; one at z = 100 cm and one on the bottom edge are inside. A
+// layer of 0 tendons carries no steel and is not named wherever it stands.
 TEST_F(EingabePruefung, TendonLayerOutsideTheSection)
 {
     const BrueckenQuerschnitt* rechteck = Get_BrueckenQuerschnitt(QUERSCHNITT_RECHTECK);
     ASSERT_TRUE(rechteck);
     const struct {
-        double y, z;
+        double y, z, anzahl;
         int befunde;
-    } faelle[] = {{40.0, 180.0, 1}, {40.0, 100.0, 0}, {40.0, 120.0, 0}, {-5.0, 60.0, 1}};
+    } faelle[] = {{40.0, 180.0, 64.0, 1}, {40.0, 100.0, 64.0, 0}, {40.0, 120.0, 64.0, 0}, {-5.0, 60.0, 64.0, 1},
+                  {40.0, 180.0, 0.0, 0},  {-5.0, 60.0, 0.0, 0}};
     for (const auto& f : faelle) {
-        Lage l(f.y, f.z);
+        Lage l(f.y, f.z, f.anzahl);
         std::vector<std::string> b;
         EXPECT_EQ(f.befunde, Check_Spannglieder_Im_Querschnitt(rechteck, &l.tabelle, &b)) << f.z;
         ASSERT_EQ(static_cast<size_t>(f.befunde), b.size());
@@ -65,7 +67,7 @@ TEST_F(EingabePruefung, TendonLayerOutsideTheSection)
 // A ring of D = 80 cm with a hole of d = 40 cm has a wall of (80 − 40) / 2 = 20 cm: a layer is the
 // circle at its depth h from the outer edge (the tendon sheet stores h as z and as depth), inside
 // for 0 < h < 20 cm, whatever y and z the point form would give (h = 10 cm sits at z = 10, which
-// the point test took as the hole's corner outside the wall).
+// the point test took as the hole's corner outside the wall). A layer of 0 tendons is not named.
 TEST_F(EingabePruefung, TendonLayerOfARingLiesInItsWall)
 {
     BrueckenQuerschnitt* ring = Get_BrueckenQuerschnitt(QUERSCHNITT_KREISRING);
@@ -74,15 +76,16 @@ TEST_F(EingabePruefung, TendonLayerOfARingLiesInItsWall)
     ring->werte.innenDurchmesser = 40.0;
     ring->werte.ys = ring->werte.zs = 40.0;
     const struct {
-        double h;
+        double h, anzahl;
         int befunde;
-    } faelle[] = {{0.0, 1}, {2.0, 0}, {10.0, 0}, {19.0, 0}, {20.0, 1}, {25.0, 1}};
+    } faelle[] = {{0.0, 64.0, 1},  {2.0, 64.0, 0},  {10.0, 64.0, 0}, {19.0, 64.0, 0},
+                  {20.0, 64.0, 1}, {25.0, 64.0, 1}, {25.0, 0.0, 0}};
     for (const auto& f : faelle) {
-        Lage l(0.0, f.h);
+        Lage l(0.0, f.h, f.anzahl);
         l.lage.d3 = f.h;
         std::vector<std::string> b;
         EXPECT_EQ(f.befunde, Check_Spannglieder_Im_Querschnitt(ring, &l.tabelle, &b)) << f.h;
-        if (f.h == 25.0 && b.size() == 1) {
+        if (f.h == 25.0 && f.befunde && b.size() == 1) {
             EXPECT_EQ("Spannstahllage 1 (h = 25.0 cm) liegt außerhalb des Querschnitts "
                       "\"Voreinstellung KR\" (Kreisring)",
                       b[0]);

@@ -487,4 +487,39 @@ TEST_F(Lauf, RingPresetsTakeTheSectionsDiameters)
     EXPECT_EQ(Zaehle("BEWEHRUNG VORBELEGEN"), 1);
 }
 
+// Each reinforcement layer's area on its page has a place the pointer reaches: one that no
+// active item above it (added later) covers. The box girder's vertical edges of its cantilever
+// tips lie within the areas of the slopes beside them; its left layers show on the left views,
+// the right ones on the right views.
+TEST_F(Blaetter, EveryLayerAreaHasAPlaceThePointerReaches)
+{
+    for (int type = 0; type < 5; ++type)
+        for (int view : {0, 3}) {
+            if (view == 3 && type != QUERSCHNITT_HOHLKASTEN) continue;
+            Open(type);
+            Activate_Bewehrung_Bereiche(type, view);
+            const std::vector<ZWItemInfo> items = ZW_Sheet_Items();
+            int flaechen = 0;
+            for (size_t i = 0; i < items.size(); ++i) {
+                const ZWItemInfo& a = items[i];
+                if (a.kind != "escape" || a.code < 400 || a.code > 434 || a.activity != 1) continue;
+                ++flaechen;
+                bool erreicht = false;
+                for (int x = a.x1; x <= a.x2 && !erreicht; ++x)
+                    for (int y = a.y1; y <= a.y2 && !erreicht; ++y) {
+                        bool frei = true;
+                        for (size_t j = i + 1; j < items.size() && frei; ++j) {
+                            const ZWItemInfo& b = items[j];
+                            if (b.activity != 1 || b.kind == "text" || b.kind == "label" || b.kind == "area") continue;
+                            frei = x < b.x1 || x > b.x2 || y < b.y1 || y > b.y2;
+                        }
+                        erreicht = frei;
+                    }
+                EXPECT_TRUE(erreicht) << "shape " << type << ", view " << view << ": layer " << a.code - 400;
+            }
+            EXPECT_GT(flaechen, 3) << type;
+            while (ZW_Sheet_Depth() > 0) Undefine_Prop_Sheet();
+        }
+}
+
 }  // namespace

@@ -99,13 +99,28 @@ TEST_F(BlattBild, APageChangeClearsThePageItReplaces)
 
 TEST_F(BlattBild, FieldsOfAnotherViewLeaveNoBoxOnThePicture)
 {
-    // The box girder's DIN 1075 page shows overhangs 1 to 3, after two presses on the right
-    // edge 4 to 6: the fields of the first three are hidden, beneath the new picture.
-    Run({"button 10002", "button 621", "button 621", "wait", "button 1"}, QUERSCHNITT_HOHLKASTEN, 0);
-    ASSERT_EQ(g_staende.size(), 5u);
-    EXPECT_EQ(g_staende[3].seite, 2);
+    // The box girder's DIN 1075 page shows overhangs 1 to 3, after a press on the right edge
+    // 4 to 6: the fields of the first three are hidden, beneath the new picture.
+    Run({"button 10002", "button 621", "wait", "button 1"}, QUERSCHNITT_HOHLKASTEN, 0);
+    ASSERT_EQ(g_staende.size(), 4u);
+    EXPECT_EQ(g_staende[2].seite, 2);
     EXPECT_EQ(g_staende[1].dunkel2, 0);
-    EXPECT_EQ(g_staende[3].dunkel2, 0);
+    EXPECT_EQ(g_staende[2].dunkel2, 0);
+}
+
+// The box girder's pages of two views (effective widths, reinforcement layers) as the sheet
+// opens, on the picture without dimensions: one press on the right strip shows the right view,
+// whose left strip (offered there only) is pressed next, and back.
+TEST_F(BlattBild, OnePressOnTheStripShowsTheOtherSide)
+{
+    EXPECT_EXIT(
+        {
+            Run({"button 10002", "button 621", "button 618", "button 621", "button 10004", "button 623",
+                 "button 624", "button 623", "wait", "button 1"},
+                QUERSCHNITT_HOHLKASTEN, 0);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(BlattBild, TheListShowsTheWholeNameAndNothingStaysAfterClosing)

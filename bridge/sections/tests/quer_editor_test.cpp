@@ -494,15 +494,17 @@ double Summe(int typ, std::initializer_list<int> ids)
 
 // Whether the heights the fields give add up: every chain of a side at most the height the
 // shape's main chain gives (T-beam and I-section: their right flange; box girder: the outer
-// chains left and right against the centre's).
+// chains left and right against the centre's, the cell's haunches on each side against the
+// cell's height 552).
 bool Hoehen_Addieren(int typ)
 {
     switch (typ) {
     case 1: return Summe(1, {381, 383}) <= Summe(1, {380, 382, 384}) + 1e-9;
     case 2: return Summe(2, {381, 383, 386, 388}) <= Summe(2, {380, 382, 384, 456, 457}) + 1e-9;
     case 3: {
-        const double h = Summe(3, {551, 552, 553});
-        return Summe(3, {545, 546, 547, 548, 550}) <= h + 1e-9 && Summe(3, {558, 560, 561, 562, 563}) <= h + 1e-9;
+        const double h = Summe(3, {551, 552, 553}), zelle = Summe(3, {552});
+        return Summe(3, {545, 546, 547, 548, 550}) <= h + 1e-9 && Summe(3, {558, 560, 561, 562, 563}) <= h + 1e-9 &&
+               Summe(3, {554, 555, 556, 557}) <= zelle + 1e-9 && Summe(3, {559, 564, 565, 566}) <= zelle + 1e-9;
     }
     default: return true;
     }
@@ -543,7 +545,7 @@ TEST_F(Editor, EveryFieldChangedAloneGivesASoundOutlineOrIsNamed)
                 EXPECT_EQ(soll ? 0 : 1, fehler) << "type " << typ + 31 << " field " << id << " = " << neu << ": " << text;
                 if (fehler) {
                     EXPECT_TRUE(std::strstr(text, "Punkt") || std::strstr(text, "Kanten") ||
-                                std::strstr(text, "Höhen") || std::strstr(text, "Fläche"))
+                                std::strstr(text, "Höhe") || std::strstr(text, "Fläche"))
                         << text;
                 }
                 (soll ? gesund : benannt) += 1;
@@ -569,6 +571,27 @@ TEST_F(Editor, BoxHeightsThatDoNotAddUpAreNamedAndSymmetryCopiesTheHeights)
     char text[200] = "";
     ASSERT_EQ(1, Find_Umriss_Fehler(3, y, z, 36, text, sizeof text));
     EXPECT_STREQ("Höhen links 310.0 cm und rechts 310.0 cm größer als die Höhe 301.0 cm der Mitte", text);
+    // The right web 200 -> 210 cm alone: the right chain 20 + 23 + 47 + 210 + 20 = 320 cm exceeds
+    // H = 311 cm, the left one (310 cm) does not and is not named.
+    Load_Querschnitt_Editwerte(3);
+    Geometrie_Wert(3, 562) = 210.0;
+    Build_Querschnittsumriss(3, -1, y, z, 36, &h, &d);
+    ASSERT_EQ(1, Find_Umriss_Fehler(3, y, z, 36, text, sizeof text));
+    EXPECT_STREQ("Höhe rechts 320.0 cm größer als die Höhe 311.0 cm der Mitte", text);
+    // The cell 243 -> 160 cm high: its haunches 17 + 0 (554, 555) and 160 + 20 (556, 557) on each
+    // side make 197 cm, the cell folds; it is named before the outer chains (310 cm against
+    // H = 28 + 160 + 40 = 228 cm) that the lower cell takes along.
+    Load_Querschnitt_Editwerte(3);
+    Geometrie_Wert(3, 552) = 160.0;
+    Build_Querschnittsumriss(3, -1, y, z, 36, &h, &d);
+    ASSERT_EQ(1, Find_Umriss_Fehler(3, y, z, 36, text, sizeof text));
+    EXPECT_STREQ("Hohlraum faltet sich: Höhen links 197.0 cm und rechts 197.0 cm größer als die Höhe 160.0 cm des Hohlraums",
+                 text);
+    // At 197 cm the haunches meet (a cell whose webs have no height of their own): no fold.
+    Geometrie_Wert(3, 552) = 197.0;
+    for (int id : {548, 562}) Geometrie_Wert(3, id) -= 46.0;  // the outer chains lowered with it
+    Build_Querschnittsumriss(3, -1, y, z, 36, &h, &d);
+    EXPECT_EQ(0, Find_Umriss_Fehler(3, y, z, 36, text, sizeof text)) << text;
     // The web of the default box (point 9, (250, 291)) moved to z = 0: its edges run through
     // the cell and along the deck.
     Load_Querschnitt_Editwerte(3);

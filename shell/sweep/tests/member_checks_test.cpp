@@ -1,9 +1,15 @@
 // The checks of the member sweep on listings written by hand: a crack width under full
 // compression, a figure over a table or off its page, a failing shear verdict that pairs two rows,
 // the corner stresses of a prestress load case on an effective section and at a box girder's
-// sloped cantilever tip.
+// sloped cantilever tip, a second moment of area below 0, a member that makes no proof, a load
+// series; and the generator's members: surplus tendon rows, several fields, upper limits, one
+// side, the sweep's own analysis of an outline.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "shell/sweep/tests/member_sweep.h"
@@ -311,6 +317,290 @@ TEST(SweepChecks, PrestressStressAtTheSlopedCantileverTip)
         EXPECT_EQ(fuenf > 0, f.befund) << f.sigma1;
         EXPECT_EQ(andere, 0) << f.sigma1;
     }
+}
+
+// ---- Section values, members making no proof, series --------------------------------------------
+
+// The box girder BR12 with its cell 160 cm high printed I_y and I_z below 0 as section values
+// (the cell's haunch chains, 180 cm, fold its outline). No second moment of area at or below 0
+// is a section value, and the tolerance of the comparison with the outline's integral stays
+// positive for a negative integral.
+TEST(SweepChecks, NoSecondMomentOfAreaAtOrBelowZero)
+{
+    const char* kopf = u8"Quer-         ysy     Iy      zsz      Iz        A      α\n"
+                       "schnittsw.    cm      dm4     cm       dm4      cm2     °\n";
+    struct Fall {
+        const char* zeile;
+        bool befund;
+    } faelle[] = {
+        {"  Brutto      0.0  -9690.79  174.5 -136794.25   84011   0.0\n", true},
+        {"  Brutto      0.0  116214.93  121.1     0.00   90611   0.0\n", true},
+        {"  Netto       0.0  115438.38  120.6 -659319.44   90357   0.0\n", true},
+        {"  Brutto      0.0  116214.93  121.1 659319.44   90611   0.0\n", false},
+        {u8"  Brutto      nicht ermittelbar\n", false},
+    };
+    for (const Fall& f : faelle) {
+        SweepMitglied m;
+        SweepLauf lauf;
+        lauf.code = 0;
+        lauf.listing = std::string(kopf) + f.zeile;
+        int vier = 0;
+        for (const SweepBefund& b : Sweep_Pruefen(m, lauf))
+            vier += b.invariante == 4 && b.text.find("at or below 0") != std::string::npos;
+        EXPECT_EQ(vier > 0, f.befund) << f.zeile;
+    }
+}
+
+// A listing of one proof: made, or named as not made with a reason.
+std::string Ein_Nachweis(bool gemacht)
+{
+    return gemacht ? std::string(u8"Nachweis 1:  Biegebruch\n  Nachweis der Biegetragfähigkeit erfüllt\n"
+                                 u8"Zusammenfassung aller Nachweise\n max. Ausnutzung:  U = 0.500  (Nachweis 1)\n")
+                   : std::string(u8"Nachweis 1:  Biegebruch\n  Ergebnisse der Lastkombinationen\n"
+                                 u8"Zusammenfassung aller Nachweise\n Nicht nachgewiesen: Nachweis 1 (Biegebruch "
+                                 u8"(DIN 4227, 11)), nicht geführt: Umriss des Querschnitts: Kanten 2-3 und 4-6 des "
+                                 u8"Umrisses schneiden sich\n");
+}
+
+// A member that makes no proof is one built to be refused: a rectangle of the library section
+// makes its proof or fails invariant 9; one whose height field is below 0 (its outline outside
+// the sheet's limits) or whose only tendon row lies below the section is refused as built.
+TEST(SweepChecks, AMemberMakingNoProofWasBuiltToBeRefused)
+{
+    SweepMitglied m;
+    m.familie = 0;
+    m.typ = 31;
+    m.codes = {301};
+    m.lagen = {{20.0, 90.0, 2, 4.9}};
+    struct Fall {
+        bool gemacht;
+        double hoehe, z;  // field 374 (0: the library's), the row's z
+        bool befund;
+    } faelle[] = {{true, 0, 90, false}, {false, 0, 90, true}, {false, -10, 90, false}, {false, 0, 400, false}};
+    for (const Fall& f : faelle) {
+        SweepMitglied x = m;
+        if (f.hoehe != 0) x.felder = {{374, f.hoehe}};
+        x.lagen[0].z = f.z;
+        SweepLauf lauf;
+        lauf.code = 0;
+        lauf.listing = Ein_Nachweis(f.gemacht);
+        int neun = 0;
+        for (const SweepBefund& b : Sweep_Pruefen(x, lauf)) neun += b.invariante == 9;
+        EXPECT_EQ(neun > 0, f.befund) << f.gemacht << " " << f.hoehe << " " << f.z;
+        const SweepBeweise bw = Sweep_Beweise(x, lauf);
+        EXPECT_EQ(bw.gemacht, f.gemacht ? 1 : 0);
+        EXPECT_EQ(bw.eingegeben, 1);
+    }
+}
+
+// A load series: U does not fall as the traffic grows, and a verdict turns at most once, from
+// "erfüllt" to "nicht erfüllt".
+TEST(SweepChecks, LoadSeriesRisesAndTurnsOnce)
+{
+    auto listing = [](const char* u, bool erfuellt) {
+        return std::string(u8"Nachweis 1:  Rissbreite\n  wk = 0.12 mm ≤ 0.20 mm\n  Nachweis der Beschränkung der Rissbreite ") +
+               (erfuellt ? u8"erfüllt\n" : u8"nicht erfüllt!\n") + "Zusammenfassung aller Nachweise\n" + u + "\n";
+    };
+    const char* u05 = u8" max. Ausnutzung:  U = 0.500  (Nachweis 1: Rissbreite)";
+    const char* u09 = u8" max. Ausnutzung:  U = 0.900  (Nachweis 1: Rissbreite)";
+    const char* u12 = u8" max. Ausnutzung:  U = 1.200  (Nachweis 1: Rissbreite)";
+    const char* ugr = u8" max. Ausnutzung:  U > 1  (Nachweis 1: Rissbreite; Traglast überschritten)";
+    struct Fall {
+        std::vector<std::pair<const char*, bool>> reihe;
+        int befunde;
+    } faelle[] = {
+        {{{u05, true}, {u09, true}, {u12, false}, {ugr, false}}, 0},
+        {{{u09, true}, {u05, true}}, 1},                 // U falls
+        {{{u12, false}, {u09, true}}, 2},                // U falls, the verdict turns back
+        {{{ugr, false}, {u09, false}}, 1},               // below the bound "U > 1"
+        {{{u05, true}, {u05, false}, {u05, true}}, 1},   // back to "erfüllt"
+    };
+    SweepMitglied m;
+    m.codes = {301};
+    m.name = "m";
+    for (const Fall& f : faelle) {
+        std::vector<SweepMitglied> reihe;
+        std::vector<SweepLauf> laeufe;
+        for (size_t i = 0; i < f.reihe.size(); ++i) {
+            SweepMitglied x = m;
+            x.verkehr = 0.5 * (double)(i + 1);
+            reihe.push_back(x);
+            SweepLauf l;
+            l.code = 0;
+            l.listing = listing(f.reihe[i].first, f.reihe[i].second);
+            laeufe.push_back(l);
+        }
+        int zehn = 0;
+        std::string text;
+        for (const SweepBefund& b : Sweep_Reihe_Pruefen(reihe, laeufe)) zehn += b.invariante == 10, text += b.text + "\n";
+        EXPECT_EQ(zehn, f.befunde) << text;
+    }
+    // The series of a member: its traffic times the rising factors, its name for each.
+    const std::vector<SweepMitglied> r = Sweep_Reihe(m);
+    ASSERT_EQ(r.size(), Sweep_Reihe_Faktoren().size());
+    for (size_t i = 1; i < r.size(); ++i) EXPECT_GT(r[i].verkehr, r[i - 1].verkehr);
+}
+
+// ---- The generator ------------------------------------------------------------------------------
+
+// The tendon rows the events leave on the sheet: y, z and count per row (the fields 1000 + 4 r
+// and on), each as last entered (-1e9 where none is).
+struct Zeile {
+    double y = -1e9, z = -1e9, anzahl = -1e9;
+};
+std::map<int, Zeile> Spannglied_Zeilen(const std::string& ereignisse)
+{
+    std::map<int, Zeile> z;
+    std::istringstream in(ereignisse);
+    bool blatt = false;
+    for (std::string l; std::getline(in, l);) {
+        if (l == "button 187") blatt = true;
+        if (l == "button 180") blatt = false;
+        int id = 0;
+        double v = 0;
+        if (!blatt || std::sscanf(l.c_str(), "field %d %lf", &id, &v) != 2 || id < 1000) continue;
+        Zeile& r = z[(id - 1000) / 4];
+        if ((id - 1000) % 4 == 0) r.y = v;
+        if ((id - 1000) % 4 == 1) r.z = v;
+        if ((id - 1000) % 4 == 3) r.anzahl = v;
+    }
+    return z;
+}
+
+// The example's rows beyond the member's are moved onto its first row before their count is
+// set to 0 (the ring: its h); the members of the dimension "_leer" leave them where they are.
+TEST(SweepGenerator, SurplusRowsStandOnTheMembersFirstRow)
+{
+    int gesehen = 0, leer = 0;
+    for (const SweepMitglied& m : Sweep_Stichprobe()) {
+        const std::map<int, Zeile> z = Spannglied_Zeilen(Sweep_Ereignisse(m));
+        for (const auto& [r, zeile] : z) {
+            if (r < (int)m.lagen.size()) continue;
+            ASSERT_FALSE(m.lagen.empty());
+            EXPECT_EQ(zeile.anzahl, 0.0) << m.name << " row " << r;
+            if (m.leereLage) {
+                EXPECT_EQ(zeile.z, -1e9) << m.name;
+                ++leer;
+                continue;
+            }
+            ++gesehen;
+            EXPECT_NEAR(zeile.z, m.lagen[0].z, 0.05) << m.name << " row " << r;
+            if (m.typ != 34) {
+                EXPECT_NEAR(zeile.y, m.lagen[0].y, 0.05) << m.name << " row " << r;
+            }
+        }
+    }
+    EXPECT_GT(gesehen, 20);
+    EXPECT_GT(leer, 5);
+}
+
+// Several fields at once: two to five of them, the section within the sheets' limits (the
+// sweep's own analysis); a chain at its upper limit: the T-beam's right flange chain as long as
+// the web's side, the ring's wall 5 cm, the box girder's outer chains as high as the box and its
+// cell chains as high as the cell; one side: only the right side's fields.
+TEST(SweepGenerator, SeveralFieldsUpperLimitsAndOneSide)
+{
+    for (int typ = 31; typ <= 35; ++typ)
+        for (int k = 0; k < 6; ++k) {
+            SweepMitglied m;
+            m.familie = k % 3;
+            m.typ = typ;
+            m.variante = SWEEP_MEHRERE + k;
+            m.saat = (uint32_t)(77 * typ + k);
+            Sweep_Vervollstaendigen(&m, 1);
+            SweepQuerschnitt q;
+            ASSERT_TRUE(Sweep_Querschnitt(m, &q));
+            const size_t felder = typ == 31 || typ == 34 ? 2 : 5;
+            EXPECT_GE(m.felder.size(), 2u) << typ << " " << k;
+            EXPECT_LE(m.felder.size(), felder) << typ << " " << k;
+            EXPECT_EQ(Sweep_Umriss_Fehler(q), "") << typ << " " << k;
+        }
+    auto feld = [](const SweepQuerschnitt& q, int id) {
+        for (const auto& f : q.felder)
+            if (f.first == id) return f.second;
+        return -1.0;
+    };
+    for (int typ : {32, 34, 35})
+        for (int k = 0; k < 3; ++k) {
+            SweepMitglied m;
+            m.familie = 0;
+            m.typ = typ;
+            m.variante = SWEEP_OBERGRENZE + k;
+            Sweep_Vervollstaendigen(&m, 1);
+            SweepQuerschnitt q;
+            ASSERT_TRUE(Sweep_Querschnitt(m, &q));
+            auto g = [&](int id) { return feld(q, id); };
+            if (typ == 32) {
+                EXPECT_NEAR(g(381) + g(383), g(380) + g(382) + g(384), 0.051) << k;
+            } else if (typ == 34) {
+                EXPECT_NEAR(q.di, q.d - 5.0, 1e-9);
+            } else if (typ == 35) {
+                const double h = g(551) + g(552) + g(553);
+                if (k % 3 != 1) {
+                    EXPECT_NEAR(g(545) + g(546) + g(547) + g(548) + g(550), h, 0.051) << k;
+                    EXPECT_NEAR(g(558) + g(560) + g(561) + g(562) + g(563), h, 0.051) << k;
+                }
+                if (k % 3 != 0) {
+                    EXPECT_NEAR(g(554) + g(555) + g(556) + g(557), g(552), 0.051) << k;
+                    EXPECT_NEAR(g(559) + g(564) + g(565) + g(566), g(552), 0.051) << k;
+                }
+            }
+        }
+    for (int typ : {32, 33, 35}) {
+        SweepMitglied m;
+        m.familie = 1;
+        m.typ = typ;
+        m.variante = SWEEP_EINSEITIG;
+        m.saat = 4711;
+        SweepMitglied basis = m;
+        Sweep_Vervollstaendigen(&m, 1);
+        SweepQuerschnitt q0, q;
+        ASSERT_TRUE(Sweep_Querschnitt(basis, &q0));
+        ASSERT_TRUE(Sweep_Querschnitt(m, &q));
+        ASSERT_FALSE(m.felder.empty());
+        int geaendert = 0;
+        for (size_t i = 0; i < q.felder.size(); ++i) geaendert += q.felder[i].second != q0.felder[i].second;
+        EXPECT_GT(geaendert, 0) << typ;
+        EXPECT_FALSE(q.symmetrisch && !m.asymmetrisch) << typ;
+        for (const auto& f : m.felder) {
+            const int id = f.first;
+            const bool rechts = typ == 35 ? (id >= 380 && id <= 460) || (id >= 558 && id <= 566)
+                                          : id == 381 || id == 383 || id == 386 || id == 388 || id == 395 || id == 460;
+            EXPECT_TRUE(rechts) << typ << " field " << id;
+        }
+    }
+}
+
+// The sweep's own analysis of an outline: the box girder's cut down its axis is its own, an
+// I-section whose right flange chains are as long as the web's side folds onto itself, a web
+// whose faces drawn over the box's height cross is no web.
+TEST(SweepGenerator, OwnAnalysisOfTheOutline)
+{
+    SweepMitglied kasten;
+    kasten.familie = 0;
+    kasten.typ = 35;
+    SweepQuerschnitt q;
+    ASSERT_TRUE(Sweep_Querschnitt(kasten, &q));
+    EXPECT_EQ(Sweep_Umriss_Fehler(q), "");
+    SweepMitglied falte = kasten;
+    falte.felder = {{552, 160}};
+    ASSERT_TRUE(Sweep_Querschnitt(falte, &q));
+    EXPECT_NE(Sweep_Umriss_Fehler(q), "");
+    // The left web's inner face from (-290, 91) to (-200, 251) beside the outer one from (-293,
+    // 91) to (-250, 291): 3 cm apart at its top, but drawn up to the deck's top at z = 0 the inner
+    // face reaches y = -341.2 cm, past the outer one's -312.6.
+    ASSERT_TRUE(Sweep_Querschnitt(kasten, &q));
+    EXPECT_NEAR(q.y[13], -293.0, 1e-9);
+    EXPECT_NEAR(q.y[25], -230.0, 1e-9);
+    q.y[25] = -290.0;
+    EXPECT_NE(Sweep_Umriss_Fehler(q).find("left web's faces cross"), std::string::npos) << Sweep_Umriss_Fehler(q);
+    SweepMitglied doppelt;
+    doppelt.familie = 1;
+    doppelt.typ = 33;
+    doppelt.variante = SWEEP_OBERGRENZE + 1;
+    Sweep_Vervollstaendigen(&doppelt, 1);
+    ASSERT_TRUE(Sweep_Querschnitt(doppelt, &q));
+    EXPECT_NE(Sweep_Umriss_Fehler(q).find("folds"), std::string::npos) << Sweep_Umriss_Fehler(q);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ const double kBeispielSpannglieder[SWEEP_FAMILIEN] = {4, 8, 2};
 const double kBeispielDehnung[SWEEP_FAMILIEN] = {4.9, 6.0, 6.0};
 const int kBeispielLagen[SWEEP_FAMILIEN] = {2, 2, 1};  // rows of the examples' tendon sheets
 const int kLagenMax = 50;                              // rows the tendon sheet takes
+const int kVerkehrAb = 12;  // the examples' traffic load cases (their action 5) from this one on
 const int kBR16Klasse = 3;                             // BR16's requirement class C
 
 std::string Lies(const std::string& name)
@@ -197,6 +198,41 @@ bool Kreuzen(double ay, double az, double by, double bz, double cy, double cz, d
     const double eps = 1e-6;
     return ((d1 > eps && d2 < -eps) || (d1 < -eps && d2 > eps)) &&
            ((d3 > eps && d4 < -eps) || (d3 < -eps && d4 > eps));
+}
+
+// Why an outline is no section: no area, above its top edge z = 0, two of its edges crossing or
+// folded onto each other ("" when it is one). The box girder's outline goes down its axis from
+// the deck's top to the cell and back up from it (edges 21 and 36): that cut is its own.
+std::string Umriss_Pruefung(const std::vector<double>& y, const std::vector<double>& z, bool box)
+{
+    const size_t n = y.size();
+    if (n < 3 || z.size() != n) return "no outline";
+    double zmin = 1e300;
+    for (double v : z) zmin = std::min(zmin, v);
+    if (zmin < -0.05) return "outline above its top edge: z = " + Zahl(zmin) + " cm";
+    if (Integral(y, z).a <= 0) return "outline without area";
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            if (Kreuzen(y[i], z[i], y[(i + 1) % n], z[(i + 1) % n], y[j], z[j], y[(j + 1) % n], z[(j + 1) % n]))
+                return "outline not simple: edges " + std::to_string(i + 1) + " and " + std::to_string(j + 1) + " cross";
+        }
+    // Two edges on one line that share a stretch: the outline folds back onto itself (a slit).
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            const size_t i1 = (i + 1) % n, j1 = (j + 1) % n;
+            const double dy = y[i1] - y[i], dz = z[i1] - z[i], l = std::hypot(dy, dz);
+            const double ey = y[j1] - y[j], ez = z[j1] - z[j], m = std::hypot(ey, ez);
+            if (l < 1e-6 || m < 1e-6 || (box && i == 20 && j == 35)) continue;
+            auto abstand = [&](double py, double pz) { return std::fabs((py - y[i]) * dz - (pz - z[i]) * dy) / l; };
+            if (abstand(y[j], z[j]) > 1e-6 || abstand(y[j1], z[j1]) > 1e-6) continue;
+            const double a = ((y[j] - y[i]) * dy + (z[j] - z[i]) * dz) / l;
+            const double b = ((y[j1] - y[i]) * dy + (z[j1] - z[i]) * dz) / l;
+            if (std::min(l, std::max(a, b)) - std::max(0.0, std::min(a, b)) > 1e-6)
+                return "outline folds onto itself: edges " + std::to_string(i + 1) + " and " + std::to_string(j + 1) +
+                       " overlap";
+        }
+    return "";
 }
 
 // ---- Listing helpers ----------------------------------------------------------------------------
@@ -369,7 +405,7 @@ bool Sweep_Querschnitt(const SweepMitglied& m, SweepQuerschnitt* out)
     // The reinforcement layers along this outline, as the reinforcement page lays them.
     const BewehrungsKopf& kopf = BrueckenQuerschnitte[pos].bewehrung;
     const int anz = kopf.anzRandlagen + kopf.anzZusatzlagen;
-    if (kopf.bewehrungslagen && anz > 0 && q.form != QUERSCHNITT_HOHLKASTEN) {
+    if (kopf.bewehrungslagen && anz > 0) {
         std::vector<Bewehrungslage> lagen(kopf.bewehrungslagen, kopf.bewehrungslagen + anz);
         BewehrungsKopf k = kopf;
         k.bewehrungslagen = lagen.data();
@@ -382,6 +418,75 @@ bool Sweep_Querschnitt(const SweepMitglied& m, SweepQuerschnitt* out)
     return true;
 }
 
+namespace {
+
+double Feld_Of(const SweepQuerschnitt& q, int id)
+{
+    for (const auto& f : q.felder)
+        if (f.first == id) return f.second;
+    return 0.0;
+}
+
+}  // namespace
+
+std::string Sweep_Umriss_Fehler(const SweepQuerschnitt& q)
+{
+    for (const auto& f : q.felder)
+        if (f.second < 0) return "field " + std::to_string(f.first) + " below 0";
+    auto g = [&](int id) { return Feld_Of(q, id); };
+    auto summe = [&](std::initializer_list<int> ids) {
+        double s = 0;
+        for (int id : ids) s += g(id);
+        return s;
+    };
+    const double eps = 1e-6;
+    switch (q.form) {
+    case QUERSCHNITT_RECHTECK:
+        if (g(374) < 11 || g(375) < 11) return "a side below 11 cm";
+        break;
+    case QUERSCHNITT_KREISRING:
+        if (q.d < 10) return "diameter below 10 cm";
+        if (q.di > q.d - 5 + eps) return "wall below 5 cm";
+        return "";
+    case QUERSCHNITT_PLATTENBALKEN:
+        if (summe({381, 383}) > summe({380, 382, 384}) + eps) return "right flange chain past the web's side";
+        break;
+    case QUERSCHNITT_DOPPELT:
+        if (summe({381, 383, 386, 388}) > summe({380, 382, 384, 456, 457}) + eps)
+            return "right flange chains past the web's side";
+        break;
+    case QUERSCHNITT_HOHLKASTEN: {
+        const double h = summe({551, 552, 553});
+        if (summe({545, 546, 547, 548, 550}) > h + eps) return "left outer chain higher than the box";
+        if (summe({558, 560, 561, 562, 563}) > h + eps) return "right outer chain higher than the box";
+        if (summe({554, 555, 556, 557}) > g(552) + eps) return "left cell chain higher than the cell";
+        if (summe({559, 564, 565, 566}) > g(552) + eps) return "right cell chain higher than the cell";
+        // A web is the quadrilateral of its outer face (points 13-12, 7-8) and inner face
+        // (25-26, 31-30) drawn out to the deck's top and the soffit: the faces keep their order
+        // there.
+        if (q.y.size() >= 36) {
+            const int flaechen[2][4] = {{13, 12, 25, 26}, {7, 8, 31, 30}};
+            for (int s = 0; s < 2; ++s) {
+                auto y_bei = [&](int a, int b, double z) {
+                    const double dz = q.z[(size_t)b] - q.z[(size_t)a];
+                    if (std::fabs(dz) < 1e-9) return 1e300;
+                    return q.y[(size_t)a] + (q.y[(size_t)b] - q.y[(size_t)a]) * (z - q.z[(size_t)a]) / dz;
+                };
+                for (double z : {0.0, h}) {
+                    const double aussen = y_bei(flaechen[s][0], flaechen[s][1], z), innen = y_bei(flaechen[s][2], flaechen[s][3], z);
+                    if (aussen > 1e299 || innen > 1e299) return std::string(s ? "right" : "left") + " web without height";
+                    if ((s == 0 ? innen - aussen : aussen - innen) <= eps)
+                        return std::string(s ? "right" : "left") + " web's faces cross over the box's height";
+                }
+            }
+        }
+        break;
+    }
+    default: break;
+    }
+    return Umriss_Pruefung(q.y, q.z, q.form == QUERSCHNITT_HOHLKASTEN);
+}
+
 // ---- Members -------------------------------------------------------------------------------------
 
 namespace {
@@ -392,17 +497,19 @@ double Flaeche_Of(const SweepQuerschnitt& q)
     return Integral(q.y, q.z).a;
 }
 
-// Tendon rows inside the outline: the deepest places with the duct's cover, spread apart.
-std::vector<SweepLage> Lagen_Of(const SweepQuerschnitt& q, int n, double anzahl, double dehnung)
+// Tendon rows inside the outline: the deepest places with the duct's cover, spread apart; or,
+// with `zufall`, places inside with that cover drawn at random.
+std::vector<SweepLage> Lagen_Of(const SweepQuerschnitt& q, int n, double anzahl, double dehnung,
+                                std::mt19937* zufall = nullptr)
 {
     std::vector<SweepLage> l;
     if (q.form == QUERSCHNITT_KREISRING) {
         const double t = q.di > 0 ? (q.d - q.di) / 2 : q.d / 2;
         const double c = std::min(8.0, t / 3);
         for (int i = 0; i < n; ++i) {
-            const double h = n == 1 ? (q.di > 0 ? t / 2 : q.d * 0.15)
-                                    : c + (t - 2 * c) * (i + 0.5) / n;
-            l.push_back({0, h, anzahl, dehnung});
+            double h = n == 1 ? (q.di > 0 ? t / 2 : q.d * 0.15) : c + (t - 2 * c) * (i + 0.5) / n;
+            if (zufall) h = c + (t - 2 * c) * (double)((*zufall)() % 1000) / 1000.0;
+            l.push_back({0, std::round(h * 10) / 10, anzahl, dehnung});
         }
         return l;
     }
@@ -425,6 +532,13 @@ std::vector<SweepLage> Lagen_Of(const SweepQuerschnitt& q, int n, double anzahl,
         if (!orte.empty()) break;
     }
     if (orte.empty()) orte.push_back({mitte, (z0 + z1) / 2});
+    if (zufall) {
+        for (int i = 0; i < n; ++i) {
+            const Ort& o = orte[(size_t)((*zufall)() % orte.size())];
+            l.push_back({std::round(o.y * 10) / 10, std::round(o.z * 10) / 10, anzahl, dehnung});
+        }
+        return l;
+    }
     std::stable_sort(orte.begin(), orte.end(), [&](const Ort& a, const Ort& b) {
         if (std::fabs(a.z - b.z) > 1e-9) return a.z > b.z;
         return std::fabs(a.y - mitte) < std::fabs(b.y - mitte);
@@ -445,12 +559,121 @@ std::vector<SweepLage> Lagen_Of(const SweepQuerschnitt& q, int n, double anzahl,
 
 }  // namespace
 
+namespace {
+
+// Fields a variant changes: all of them, the box girder's right ones only where its section is
+// not symmetric (else they follow the left ones).
+std::vector<int> Aenderbare_Felder(const SweepQuerschnitt& q)
+{
+    std::vector<int> ids;
+    for (int id : Felder_Of(q.form))
+        if (!(q.form == QUERSCHNITT_HOHLKASTEN && q.symmetrisch && Rechts_Hohlkasten(id))) ids.push_back(id);
+    return ids;
+}
+
+// The fields of one side (the right one): T-beam, I-section and box girder.
+std::vector<int> Rechte_Felder(int form)
+{
+    switch (form) {
+    case QUERSCHNITT_PLATTENBALKEN: return {381, 383, 386, 388, 395};
+    case QUERSCHNITT_DOPPELT: return {381, 383, 386, 388, 395, 460};
+    case QUERSCHNITT_HOHLKASTEN: {
+        std::vector<int> r;
+        for (int id : Felder_Of(form))
+            if (Rechts_Hohlkasten(id)) r.push_back(id);
+        return r;
+    }
+    default: return {};
+    }
+}
+
+double Mal(double alt, double faktor) { return std::round((alt > 0 ? alt * faktor : 5.0 * faktor) * 10) / 10; }
+
+// Several fields at once, each times its factor (SWEEP_MEHRERE), or the right side's fields times
+// one (SWEEP_EINSEITIG): drawn again until the section keeps within the sheets' limits.
+void Felder_Ziehen(SweepMitglied* m, const SweepQuerschnitt& q0, std::mt19937& zufall, bool einseitig)
+{
+    std::uniform_real_distribution<double> faktor(0.6, 1.5);
+    std::vector<int> ids = einseitig ? Rechte_Felder(q0.form) : Aenderbare_Felder(q0);
+    if (ids.empty()) return;
+    const bool box = q0.form == QUERSCHNITT_HOHLKASTEN;
+    std::vector<std::pair<int, double>> felder;
+    for (int versuch = 0; versuch < 40; ++versuch) {
+        felder.clear();
+        std::vector<int> wahl = ids;
+        if (!einseitig) {
+            // two to five of them (a shuffle of its own: the same members on every library)
+            for (size_t i = wahl.size(); i > 1; --i) std::swap(wahl[i - 1], wahl[(size_t)(zufall() % i)]);
+            wahl.resize(std::min<size_t>(wahl.size(), 2 + zufall() % 4));
+        }
+        const double eins = std::round(faktor(zufall) * 100) / 100;
+        for (int id : wahl) {
+            const double f = einseitig ? eins : std::round(faktor(zufall) * 100) / 100;
+            felder.push_back({id, Mal(Feld_Of(q0, id), f)});
+        }
+        SweepMitglied t = *m;
+        t.felder = felder;
+        t.asymmetrisch = false;
+        for (const auto& f : felder) t.asymmetrisch = t.asymmetrisch || (box && q0.symmetrisch && Rechts_Hohlkasten(f.first));
+        SweepQuerschnitt q;
+        if (Sweep_Querschnitt(t, &q) && Sweep_Umriss_Fehler(q).empty()) {
+            m->felder = felder;
+            m->asymmetrisch = t.asymmetrisch;
+            m->faktor = einseitig ? eins : 0.0;
+            return;
+        }
+    }
+    m->felder = felder;  // none kept within the limits: the last one, a member to be refused
+}
+
+// A chain at the sheet's upper limit (SWEEP_OBERGRENZE + k): the T-beam's and I-section's right
+// flange chain as long as the web's side (k even: its haunch, odd: its flange), the ring's wall
+// 5 cm, the box girder's outer chains as high as the box (k % 3 = 0), its cell chains as high as
+// the cell (1), or both (2). The rectangle has none.
+void Obergrenze(SweepMitglied* m, const SweepQuerschnitt& q0, int k)
+{
+    auto g = [&](int id) { return Feld_Of(q0, id); };
+    auto setzen = [&](int id, double v) { m->felder.push_back({id, std::max(0.0, std::round(v * 10) / 10)}); };
+    switch (q0.form) {
+    case QUERSCHNITT_PLATTENBALKEN: {
+        const double seite = g(380) + g(382) + g(384);
+        if (k % 2 == 0) setzen(383, seite - g(381));
+        else setzen(381, seite - g(383));
+        break;
+    }
+    case QUERSCHNITT_DOPPELT: {
+        const double seite = g(380) + g(382) + g(384) + g(456) + g(457);
+        if (k % 2 == 0) setzen(386, seite - g(381) - g(383) - g(388));
+        else setzen(388, seite - g(381) - g(383) - g(386));
+        break;
+    }
+    case QUERSCHNITT_KREISRING: setzen(371, g(370) - 5.0); break;
+    case QUERSCHNITT_HOHLKASTEN: {
+        const double h = g(551) + g(552) + g(553);
+        const bool rechts = !q0.symmetrisch;
+        if (k % 3 != 1) {
+            setzen(548, h - g(545) - g(546) - g(547) - g(550));
+            if (rechts) setzen(562, h - g(558) - g(560) - g(561) - g(563));
+        }
+        if (k % 3 != 0) {
+            setzen(556, g(552) - g(554) - g(555) - g(557));
+            if (rechts) setzen(565, g(552) - g(559) - g(564) - g(566));
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+}  // namespace
+
 void Sweep_Vervollstaendigen(SweepMitglied* m, int lagen)
 {
     std::mt19937 zufall(m->saat);
     std::uniform_real_distribution<double> faktor(0.6, 1.5);
     SweepMitglied basis = *m;
     basis.felder.clear();
+    basis.asymmetrisch = false;
     SweepQuerschnitt q0;
     if (!Sweep_Querschnitt(basis, &q0)) return;
     const bool box = q0.form == QUERSCHNITT_HOHLKASTEN;
@@ -460,14 +683,18 @@ void Sweep_Vervollstaendigen(SweepMitglied* m, int lagen)
             if (box && q0.symmetrisch && Rechts_Hohlkasten(f.first)) continue;
             m->felder.push_back({f.first, std::round(f.second * m->faktor * 10) / 10});
         }
+    } else if (m->variante >= SWEEP_EINSEITIG) {
+        Felder_Ziehen(m, q0, zufall, true);
+    } else if (m->variante >= SWEEP_OBERGRENZE) {
+        Obergrenze(m, q0, m->variante - SWEEP_OBERGRENZE);
+    } else if (m->variante >= SWEEP_MEHRERE) {
+        Felder_Ziehen(m, q0, zufall, false);
     } else if (m->variante >= 2) {
         // 2 + k: field k times a factor; SWEEP_UNTERGRENZE + k: field k at its lower limit.
         const bool grenze = m->variante >= SWEEP_UNTERGRENZE;
         const std::vector<int>& ids = Felder_Of(q0.form);
         const int id = ids[(size_t)(m->variante - (grenze ? SWEEP_UNTERGRENZE : 2)) % ids.size()];
-        double alt = 0;
-        for (const auto& f : q0.felder)
-            if (f.first == id) alt = f.second;
+        const double alt = Feld_Of(q0, id);
         m->faktor = grenze ? 0.0 : std::round(faktor(zufall) * 100) / 100;
         double neu = alt > 0 ? alt * m->faktor : 5.0 * m->faktor;
         if (id == 374 || id == 375) neu = std::max(neu, 11.0);
@@ -492,13 +719,34 @@ void Sweep_Vervollstaendigen(SweepMitglied* m, int lagen)
     m->stufe = kStufen[zufall() % 3];
     const double gesamt = std::max(1.0, std::round(kBeispielSpannglieder[m->familie] * verhaeltnis));
     const double anzahl = std::max(1.0, std::round(gesamt / lagen));
-    m->lagen = Lagen_Of(q, lagen, anzahl, kBeispielDehnung[m->familie]);
+    m->lagen = Lagen_Of(q, lagen, anzahl, kBeispielDehnung[m->familie], m->zufallsLagen ? &zufall : nullptr);
 }
 
 namespace {
 
+// The dimensions besides the section's variant, its tendon rows and its codes: each a suffix of
+// the member's name, the members it applies to and what it sets before the member is completed.
+// A new dimension is one more entry; the sample and the wide mode take every entry.
+struct Dimension {
+    const char* suffix;
+    bool (*gilt)(int familie, int typ);
+    void (*setzen)(SweepMitglied* m);
+    int lagen;  // the tendon rows it needs (0: the member's)
+};
+
+const Dimension kDimensionen[] = {
+    // the reinforcement layers' areas set to 0 on their page (the box girder's in its two views)
+    {"_ohneAs", [](int, int) { return true; }, [](SweepMitglied* m) { m->ohneBewehrung = true; }, 0},
+    // tendon rows at random places inside the section
+    {"_zufall", [](int, int) { return true; }, [](SweepMitglied* m) { m->zufallsLagen = true; }, 0},
+    // the example's surplus rows left where they are with 0 tendons (outside a smaller section)
+    {"_leer", [](int familie, int) { return kBeispielLagen[familie] > 1; },
+     [](SweepMitglied* m) { m->leereLage = true; }, 1},
+};
+const int kDimensionenAnzahl = (int)(sizeof kDimensionen / sizeof kDimensionen[0]);
+
 SweepMitglied Mitglied(int familie, int typ, int variante, uint32_t saat, int lagen,
-                       std::vector<int> codes)
+                       std::vector<int> codes, const Dimension* dimension = nullptr)
 {
     SweepMitglied m;
     m.familie = familie;
@@ -506,10 +754,12 @@ SweepMitglied Mitglied(int familie, int typ, int variante, uint32_t saat, int la
     m.variante = variante;
     m.saat = saat;
     m.codes = std::move(codes);
+    if (dimension) dimension->setzen(&m);
+    if (dimension && dimension->lagen > 0) lagen = dimension->lagen;
     Sweep_Vervollstaendigen(&m, lagen);
     char name[96];
-    std::snprintf(name, sizeof name, "%s_%d_v%d_l%d_s%u", kBeispiel[familie], typ, variante, lagen,
-                  (unsigned)saat);
+    std::snprintf(name, sizeof name, "%s_%d_v%d_l%d_s%u%s", kBeispiel[familie], typ, variante, lagen,
+                  (unsigned)saat, dimension ? dimension->suffix : "");
     m.name = name;
     return m;
 }
@@ -532,12 +782,14 @@ std::vector<int> Codes_Fenster(int familie, int schritt, int n)
 
 int Feld_Anzahl(int typ) { return (int)Felder_Of(Form_Of(typ)).size(); }
 
-// The member without reinforcement layers.
-SweepMitglied Ohne(SweepMitglied m)
+// The variants of several fields at once, a chain at its upper limit and one side changed that
+// the type has (the rectangle and the ring have no sides, the rectangle no upper limit).
+std::vector<int> Mehrfach_Varianten(int typ, int k)
 {
-    m.ohneBewehrung = true;
-    m.name += "_ohneAs";
-    return m;
+    std::vector<int> v = {SWEEP_MEHRERE + k};
+    if (typ != 31) v.push_back(SWEEP_OBERGRENZE + k);
+    if (typ == 32 || typ == 33 || typ == 35) v.push_back(SWEEP_EINSEITIG + k);
+    return v;
 }
 
 }  // namespace
@@ -546,7 +798,8 @@ std::vector<SweepMitglied> Sweep_Stichprobe(void)
 {
     // Per family and type: the type's section with 1, 2 and the most tendon layers, a scaled
     // one, and fields changed alone; each with a window of its family's proof codes, so that the
-    // windows together cover every code on every type.
+    // windows together cover every code on every type. Then several fields at once, a chain at
+    // its upper limit, one side changed, and each dimension of the table once.
     std::vector<SweepMitglied> s;
     const int fenster = 5;
     for (int f = 0; f < SWEEP_FAMILIEN; ++f)
@@ -570,10 +823,16 @@ std::vector<SweepMitglied> Sweep_Stichprobe(void)
             // One field at its lower limit (the wide mode: every field).
             s.push_back(Mitglied(f, typ, SWEEP_UNTERGRENZE + (5 * f + 3) % felder, saat + 99, 1,
                                  Codes_Fenster(f, k++, fenster)));
-            // One without reinforcement layers (the box girder's are not built).
-            if (typ != 35)
-                s.push_back(Ohne(Mitglied(f, typ, (typ + f) % 2, saat + 98, 1 + f % 2,
-                                          Codes_Fenster(f, k++, fenster))));
+            int j = 0;
+            for (int v : Mehrfach_Varianten(typ, f)) {
+                s.push_back(Mitglied(f, typ, v, saat + 90 + (uint32_t)j, 1 + (typ + j) % 2,
+                                     Codes_Fenster(f, k++, fenster)));
+                ++j;
+            }
+            for (int d = 0; d < kDimensionenAnzahl; ++d)
+                if (kDimensionen[d].gilt(f, typ))
+                    s.push_back(Mitglied(f, typ, (typ + f + d) % 2, saat + 98 - (uint32_t)(10 * d), 1 + (f + d) % 2,
+                                         Codes_Fenster(f, k++, fenster), &kDimensionen[d]));
         }
     return s;
 }
@@ -588,13 +847,24 @@ std::vector<SweepMitglied> Sweep_Breit(int saaten)
             for (int n = 0; n < saaten; ++n) {
                 const uint32_t saat = (uint32_t)(100000 * f + 1000 * typ + 37 * n + 1);
                 for (int lagen : {1, 2, kLagenMax}) s.push_back(Mitglied(f, typ, 0, saat, lagen, alle));
-                if (typ != 35) s.push_back(Ohne(Mitglied(f, typ, n % 2, saat + 3, 1 + n % 2, alle)));
                 s.push_back(Mitglied(f, typ, 1, saat + 1, 1 + n % 2, alle));
                 for (int k = 0; k < Feld_Anzahl(typ); ++k) {
                     s.push_back(Mitglied(f, typ, 2 + k, saat + 2 + (uint32_t)k, 1 + (n + k) % 2, alle));
                     if (n == 0)
                         s.push_back(Mitglied(f, typ, SWEEP_UNTERGRENZE + k, saat + 500 + (uint32_t)k, 1, alle));
                 }
+                // several fields at once, chains at their upper limits, one side: four each
+                for (int k = 0; k < 4; ++k) {
+                    int j = 0;
+                    for (int v : Mehrfach_Varianten(typ, 4 * n + k)) {
+                        s.push_back(Mitglied(f, typ, v, saat + 600 + (uint32_t)(10 * k + j), 1 + (n + k) % 2, alle));
+                        ++j;
+                    }
+                }
+                for (int d = 0; d < kDimensionenAnzahl; ++d)
+                    if (kDimensionen[d].gilt(f, typ))
+                        s.push_back(Mitglied(f, typ, (n + d) % 2, saat + 3 + 700 * (uint32_t)d, 1 + n % 2, alle,
+                                             &kDimensionen[d]));
             }
     }
     return s;
@@ -610,25 +880,66 @@ const int kBlattX = 63, kBlattY = 18;
 // The reinforcement page (register 4): each layer's area set to 0 as a user does it. The pointer
 // moves onto the layer's line (the sheet reports it and shows the layer's box), a press opens
 // the layer sheet, "As" is chosen, 0 entered and taken with OK. A layer shorter than 3 cm has
-// no sheet. The box girder's layers lie in two views of their own: not built.
-std::string Ohne_Bewehrung(const SweepMitglied& m)
+// no sheet. The box girder's layers lie in two views, the left one's (layers 10 .. 27) shown
+// while the page's view (the geometry page's) is below 3, the right one's else; its strips 624
+// and 623 go over to the other. The pointer takes a place of the layer's area that no other
+// area of the view covers.
+std::string Ohne_Bewehrung(const SweepMitglied& m, int ansicht)
 {
     SweepQuerschnitt q;
-    if (!Sweep_Querschnitt(m, &q) || q.form == QUERSCHNITT_HOHLKASTEN) return "";
+    if (!Sweep_Querschnitt(m, &q)) return "";
+    const bool box = q.form == QUERSCHNITT_HOHLKASTEN;
     std::string e = "button 10004    # reinforcement page\n";
     std::vector<bool> leer(q.laengen.size(), false);
-    for (int id = 400; id <= 434; ++id) {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (!Bewehrung_Hotspot(q.form, id, &x1, &y1, &x2, &y2)) continue;
-        int lage = id - 400;
-        if (q.form == QUERSCHNITT_KREISRING) {
-            if (id > 404) continue;
-            lage = lage > 3 ? 1 : 0;
+    struct Bereich {
+        int id, x1, y1, x2, y2;
+    };
+    auto bereiche = [&](bool links) {
+        std::vector<Bereich> b;
+        for (int id = 400; id <= 434; ++id) {
+            if (box && (id == 420 || ((id >= 410 && id <= 427) != links))) continue;
+            Bereich r{id, 0, 0, 0, 0};
+            if (Bewehrung_Hotspot(q.form, id, &r.x1, &r.y1, &r.x2, &r.y2)) b.push_back(r);
         }
-        if (lage >= (int)q.laengen.size() || leer[(size_t)lage] || q.laengen[(size_t)lage] < 3.0) continue;
-        leer[(size_t)lage] = true;
-        const std::string xy = std::to_string(kBlattX + (x1 + x2) / 2) + " " + std::to_string(kBlattY + (y1 + y2) / 2);
-        e += "move " + xy + "\npress " + xy + "\nrelease " + xy + "\nbutton 22\nfield 11 0\nbutton 3\n";
+        return b;
+    };
+    auto ansicht_leeren = [&](bool links) {
+        const std::vector<Bereich> b = bereiche(links);
+        for (const Bereich& r : b) {
+            int lage = r.id - 400;
+            if (q.form == QUERSCHNITT_KREISRING) {
+                if (r.id > 404) continue;
+                lage = lage > 3 ? 1 : 0;
+            }
+            if (lage >= (int)q.laengen.size() || leer[(size_t)lage] || q.laengen[(size_t)lage] < 3.0) continue;
+            // The page lays the smaller areas above the larger ones (of equal ones the later
+            // layer): the place farthest (up to 4 pixels) from every area above this one, then
+            // nearest to its centre.
+            const int cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
+            auto flaeche = [](const Bereich& a) { return (a.x2 - a.x1) * (a.y2 - a.y1); };
+            int px = 0, py = 0, frei_best = 0;
+            long best = -1;
+            for (int x = r.x1 + 1; x < r.x2; ++x)
+                for (int y = r.y1 + 1; y < r.y2; ++y) {
+                    int frei = 4;
+                    for (const Bereich& o : b)
+                        if (o.id != r.id && (flaeche(o) < flaeche(r) || (flaeche(o) == flaeche(r) && o.id > r.id)))
+                            frei = std::min(frei, std::max({o.x1 - x, x - o.x2, o.y1 - y, y - o.y2}));
+                    const long d = (long)(x - cx) * (x - cx) + (long)(y - cy) * (y - cy);
+                    if (frei > 0 && (frei > frei_best || (frei == frei_best && d < best)))
+                        frei_best = frei, best = d, px = x, py = y;
+                }
+            if (best < 0) continue;
+            leer[(size_t)lage] = true;
+            const std::string xy = std::to_string(kBlattX + px) + " " + std::to_string(kBlattY + py);
+            e += "move " + xy + "\npress " + xy + "\nrelease " + xy + "\nbutton 22\nfield 11 0\nbutton 3\n";
+        }
+    };
+    const bool links = ansicht < 3;
+    ansicht_leeren(links);
+    if (box) {
+        e += links ? "button 624      # the right view\n" : "button 623      # the left view\n";
+        ansicht_leeren(!links);
     }
     return e;
 }
@@ -656,7 +967,7 @@ std::string Sweep_Ereignisse(const SweepMitglied& m)
         e += "field " + std::to_string(f.first) + " " + Zahl(f.second) + "\n";
     }
     e += m.extra;
-    if (m.ohneBewehrung) e += Ohne_Bewehrung(m);
+    if (m.ohneBewehrung) e += Ohne_Bewehrung(m, ansicht);
     if (!m.lagen.empty()) {
         e += "button 23\nbutton 187\n";
         const bool ring = form == QUERSCHNITT_KREISRING;
@@ -668,7 +979,14 @@ std::string Sweep_Ereignisse(const SweepMitglied& m)
                 ++seite;
             }
             const int id = 1000 + 4 * r;
-            if (r >= (int)m.lagen.size()) {  // a row of the example beyond the member's
+            if (r >= (int)m.lagen.size()) {
+                // A row of the example beyond the member's: moved onto the member's first row,
+                // then its count 0 (a row left where the example has it lies outside a smaller
+                // section; with 0 tendons it carries no steel).
+                if (!m.leereLage && !m.lagen.empty()) {
+                    if (!ring) e += "field " + std::to_string(id) + " " + Zahl(m.lagen[0].y) + "\n";
+                    e += "field " + std::to_string(id + 1) + " " + Zahl(m.lagen[0].z) + "\n";
+                }
                 e += "field " + std::to_string(id + 3) + " 0\n";
                 continue;
             }
@@ -698,10 +1016,26 @@ std::string Sweep_Kraefte(const SweepMitglied& m)
 {
     std::string out;
     const double fn = m.kraftFaktor * m.stufe, fm = std::pow(m.kraftFaktor, 1.5) * m.stufe;
+    std::vector<std::vector<double>> faelle;
     for (const std::string& z : Zeilen(Lies(Beispiel_Ordner(m.familie) + "/schnittgroessen.txt"))) {
-        const std::vector<double> v = Zahlen(z);
-        if (v.size() != 6) continue;
-        const double f[6] = {fn, fn, fn, fm, fm, fm};
+        std::vector<double> v = Zahlen(z);
+        if (v.size() == 6) faelle.push_back(v);
+    }
+    // The road scheme's fatigue vehicle of lane 1 (load cases 42 to 61) where the example leaves
+    // it without forces: the tandem's rows of the same positions (22 to 41) times 0.8, four axles
+    // of 120 kN against two of 300 kN, so that the damage-equivalent fatigue proof has its load.
+    if (faelle.size() == 103) {
+        bool leer = true;
+        for (int k = 41; k < 61; ++k)
+            for (double x : faelle[(size_t)k]) leer = leer && x == 0.0;
+        if (leer)
+            for (int k = 41; k < 61; ++k)
+                for (int i = 0; i < 6; ++i) faelle[(size_t)k][(size_t)i] = 0.8 * faelle[(size_t)k - 20][(size_t)i];
+    }
+    int fall = 0;
+    for (const std::vector<double>& v : faelle) {
+        const double x = ++fall >= kVerkehrAb ? m.verkehr : 1.0;
+        const double f[6] = {fn * x, fn * x, fn * x, fm * x, fm * x, fm * x};
         for (int i = 0; i < 6; ++i) out += (i ? " " : "") + Zahl(v[(size_t)i] * f[i], 2);
         out += "\n";
     }
@@ -714,8 +1048,12 @@ std::string Sweep_Beschreibung(const SweepMitglied& m)
                     kBeispiel[m.familie] + " " + std::to_string(m.typ) + " 07\" (a copy of examples/" +
                     kBeispiel[m.familie] + " with this start line, session.events and, for\n" +
                     "schnittgroessen.txt, its forces times " + Zahl(m.kraftFaktor * m.stufe, 4) +
-                    " (N, Q) and " + Zahl(std::pow(m.kraftFaktor, 1.5) * m.stufe, 4) +
-                    " (T, M); BUILD_DIR=build-asan scripts/run-example --keep NAME)\n";
+                    " (N, Q) and " + Zahl(std::pow(m.kraftFaktor, 1.5) * m.stufe, 4) + " (T, M)" +
+                    (m.verkehr != 1.0 ? ", those of load case " + std::to_string(kVerkehrAb) + " on besides times " +
+                                            Zahl(m.verkehr, 2)
+                                      : std::string()) +
+                    " (Sweep_Kraefte: the fatigue vehicle where the example has none)" +
+                    "; BUILD_DIR=build-asan scripts/run-example --keep NAME)\n";
     s += "---- session.events\n" + Sweep_Ereignisse(m) + "----\n";
     return s;
 }
@@ -820,6 +1158,12 @@ SweepLauf Sweep_Run(const SweepMitglied& m, const std::string& programm, int sek
     r.listing = Lies(lauf + "/" + id + "_07.ZAV.txt");
     r.zav = Lies(lauf + "/" + id + "_07.ZAV");
     if (!r.zav.empty()) Seiten_Of(lauf + "/" + id + "_07.ZAV", &r);
+    // The listing kept under the member's name, so that the listings of two builds can be
+    // compared file by file.
+    if (const char* listen = std::getenv("JUV_SWEEP_LISTINGS"); listen && *listen && !m.name.empty()) {
+        fs::create_directories(listen, ec);
+        std::ofstream(std::string(listen) + "/" + m.name + ".txt", std::ios::binary) << r.listing;
+    }
     if (!std::getenv("JUV_SWEEP_KEEP")) fs::remove_all(ordner, ec);
     else r.err += "\n(work folder kept: " + ordner + ")";
     return r;
@@ -1262,7 +1606,81 @@ void Pruefen_Ueberdrueckt(const std::vector<Block>& bloecke, Fehler fehler)
     }
 }
 
+// The proofs' blocks "Nachweis k:" of the listing up to its summary (whose line is returned in
+// `zusammenfassung`, -1 without).
+std::vector<Block> Bloecke_Of(const std::vector<std::string>& zeilen, int* zusammenfassung)
+{
+    std::vector<Block> bloecke;
+    *zusammenfassung = -1;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string& z = zeilen[i];
+        int n = 0;
+        const size_t a = z.find_first_not_of(' ');
+        if (a != std::string::npos && std::sscanf(z.c_str() + a, "Nachweis %d:", &n) == 1 &&
+            z.compare(a, 9, "Nachweis ") == 0 && *zusammenfassung < 0) {
+            bloecke.push_back({n, {}});
+            continue;
+        }
+        if (Hat(z, "Zusammenfassung aller Nachweise")) {
+            *zusammenfassung = (int)i;
+            continue;
+        }
+        if (!bloecke.empty() && *zusammenfassung < 0) bloecke.back().zeilen.push_back(z);
+    }
+    return bloecke;
+}
+
+// A tendon row of the member with tendons outside its section (the sweep's own analysis).
+bool Lage_Aussen(const SweepMitglied& m, const SweepQuerschnitt& q)
+{
+    for (const SweepLage& l : m.lagen) {
+        if (l.anzahl <= 0) continue;
+        if (q.form == QUERSCHNITT_KREISRING) {
+            const double t = q.di > 0 ? (q.d - q.di) / 2 : q.d / 2;
+            if (!(l.z > 0 && l.z < t)) return true;
+        } else if (!Innen(q.y, q.z, l.y, l.z)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+SweepBeweise Sweep_Beweise(const SweepMitglied& m, const SweepLauf& lauf)
+{
+    SweepBeweise r;
+    r.eingegeben = (int)m.codes.size();
+    if (lauf.code == 4 && Hat(lauf.err, u8"Datenprüfung:")) {
+        r.verweigert = true;  // the data check's box: nothing computed
+        return r;
+    }
+    const std::vector<std::string> zeilen = Zeilen(lauf.listing);
+    int zusammenfassung = -1;
+    const std::vector<Block> bloecke = Bloecke_Of(zeilen, &zusammenfassung);
+    std::string genannt;  // the summary's lines of proofs not made
+    for (size_t i = zusammenfassung < 0 ? zeilen.size() : (size_t)zusammenfassung; i < zeilen.size(); ++i)
+        if (Hat(zeilen[i], "Nicht nachgewiesen: ") || Hat(zeilen[i], u8"nicht geführt")) genannt += zeilen[i] + "\n";
+    bool grund = false;  // a proof not made with its reason
+    for (int k = 1; k <= r.eingegeben; ++k) {
+        bool urteil = false, nicht = Hat(genannt, ("Nachweis " + std::to_string(k) + " (").c_str());
+        for (const Block& bl : bloecke)
+            if (bl.nummer == k)
+                for (const std::string& z : bl.zeilen) {
+                    urteil = urteil || Hat(z, u8"erfüllt") || Hat(z, u8"⇒");
+                    nicht = nicht || Hat(z, u8"nicht geführt") || Hat(z, u8"Nicht geführt");
+                }
+        if (urteil && !nicht) ++r.gemacht;
+        grund = grund || nicht;
+    }
+    SweepQuerschnitt q;
+    if (Sweep_Querschnitt(m, &q))
+        r.verweigert = !Sweep_Umriss_Fehler(q).empty() || Lage_Aussen(m, q);
+    // A field at its lower limit 0 may leave no section the proofs take (a web without height,
+    // a flange without thickness): the listing names why.
+    if (m.variante >= SWEEP_UNTERGRENZE && m.variante < SWEEP_MEHRERE && grund) r.verweigert = true;
+    return r;
+}
 
 // ---- Checks --------------------------------------------------------------------------------------
 
@@ -1311,22 +1729,24 @@ std::vector<SweepBefund> Sweep_Pruefen(const SweepMitglied& m, const SweepLauf& 
             }
     }
     const std::vector<std::string> zeilen = Zeilen(lauf.listing);
-    std::vector<Block> bloecke;
     int zusammenfassung = -1;
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        const std::string& z = zeilen[i];
-        int n = 0;
-        const size_t a = z.find_first_not_of(' ');
-        if (a != std::string::npos && std::sscanf(z.c_str() + a, "Nachweis %d:", &n) == 1 &&
-            z.compare(a, 9, "Nachweis ") == 0 && zusammenfassung < 0) {
-            bloecke.push_back({n, {}});
-            continue;
+    const std::vector<Block> bloecke = Bloecke_Of(zeilen, &zusammenfassung);
+    // 9: a member that makes no proof was built to be refused.
+    if (!m.codes.empty()) {
+        const SweepBeweise bw = Sweep_Beweise(m, lauf);
+        if (bw.gemacht == 0 && !bw.verweigert) {
+            // the outline of the fields, for the report
+            SweepQuerschnitt u;
+            std::string punkte;
+            if (Sweep_Querschnitt(m, &u))
+                for (size_t i = 0; i < u.y.size(); ++i) punkte += " " + std::to_string(i) + " (" + Zahl(u.y[i]) + ", " + Zahl(u.z[i]) + ")";
+            std::string grund;
+            for (const std::string& z : zeilen)
+                if (grund.empty() && Hat(z, u8"nicht geführt: ")) grund = z.substr(z.find(u8"nicht geführt: "));
+            fehler(9, "no proof of " + std::to_string(bw.eingegeben) +
+                          " made, yet neither the outline nor a tendon row is outside the sheets' limits (" +
+                          Gekuerzt(grund) + "); the fields' outline:" + punkte);
         }
-        if (Hat(z, "Zusammenfassung aller Nachweise")) {
-            zusammenfassung = (int)i;
-            continue;
-        }
-        if (!bloecke.empty() && zusammenfassung < 0) bloecke.back().zeilen.push_back(z);
     }
     // A member built without reinforcement lists no layer of it.
     for (size_t i = 0; m.ohneBewehrung && i < zeilen.size(); ++i)
@@ -1500,9 +1920,17 @@ zwei_fertig:
             bool lesbar = true;
             for (const std::string& x : w) lesbar = lesbar && !Zusammengelaufen(x);
             if (!lesbar) continue;
+            const bool zeile = w[0] == "Brutto" || w[0] == "Netto" || w[0].rfind("Ideell", 0) == 0;
             if (w[0] == "Brutto" && brutto.empty()) brutto = v;
             if (w[0] == "Netto" && netto.empty()) netto = v;
             if (w[0].rfind("Ideell", 0) == 0 && ideell.size() < 3) ideell.push_back(v);
+            // ys Iy zs Iz A alpha, beside them the effective section's: no second moment of
+            // area at or below 0.
+            for (size_t k : {1, 3, 7, 9})
+                if (zeile && k < v.size() && v.size() >= 5 && v[k] <= 0) {
+                    fehler(4, "a second moment of area at or below 0 printed: " + Gekuerzt(z));
+                    break;
+                }
         }
         if (brutto.size() >= 5 && q_ok) {
             Flaeche f;
@@ -1516,7 +1944,7 @@ zwei_fertig:
             if (f.a > 0) {
                 const double a = brutto[4], iy = brutto[1] * 1e4, zs = brutto[2], ys = brutto[0];
                 if (std::fabs(a - f.a) > std::max(1.0, 2e-3 * f.a) ||
-                    std::fabs(zs - f.zs) > 0.15 || std::fabs(iy - f.iy) > 3e-3 * f.iy + 1e4 ||
+                    std::fabs(zs - f.zs) > 0.15 || std::fabs(iy - f.iy) > 3e-3 * std::fabs(f.iy) + 1e4 ||
                     std::fabs(ys - f.ys) > 0.15)
                     fehler(4, "gross A = " + Zahl(a, 0) + " cm2, zs = " + Zahl(zs) + ", ys = " +
                                   Zahl(ys) + " cm, Iy = " + Zahl(brutto[1], 2) +
@@ -1729,6 +2157,27 @@ std::vector<SweepBefund> Sweep_Paar_Pruefen(const SweepLauf& flach, const SweepL
     return b;
 }
 
+namespace {
+
+// A member of several runs (pairs, series): the type's section of the family with two tendon
+// rows and its codes, the forces at the family's level, named by its kind.
+SweepMitglied Mehrlauf_Mitglied(int familie, int typ, uint32_t saat, std::vector<int> codes, const char* art)
+{
+    SweepMitglied m;
+    m.familie = familie;
+    m.typ = typ;
+    m.saat = saat;
+    m.codes = std::move(codes);
+    Sweep_Vervollstaendigen(&m, 2);
+    m.stufe = 1.0;
+    char name[64];
+    std::snprintf(name, sizeof name, "%s_%d_%s", kBeispiel[familie], typ, art);
+    m.name = name;
+    return m;
+}
+
+}  // namespace
+
 std::vector<SweepMitglied> Sweep_Paare(bool alle)
 {
     std::vector<SweepMitglied> p;
@@ -1736,17 +2185,123 @@ std::vector<SweepMitglied> Sweep_Paare(bool alle)
     for (int typ = 31; typ <= 35; ++typ)
         for (int f = 0; f < SWEEP_FAMILIEN; ++f) {
             if (!alle && (typ - 31) % SWEEP_FAMILIEN != (f + 1) % SWEEP_FAMILIEN) continue;
-            SweepMitglied m;
-            m.familie = f;
-            m.typ = typ;
-            m.saat = (uint32_t)(7000 + 10 * typ + f);
-            m.codes = kBiegungSchub[f];
-            Sweep_Vervollstaendigen(&m, 2);
-            m.stufe = 1.0;
-            char name[64];
-            std::snprintf(name, sizeof name, "%s_%d_paar", kBeispiel[f], typ);
-            m.name = name;
-            p.push_back(m);
+            p.push_back(Mehrlauf_Mitglied(f, typ, (uint32_t)(7000 + 10 * typ + f), kBiegungSchub[f], "paar"));
         }
     return p;
+}
+
+// ---- Series: the traffic load rising ------------------------------------------------------------
+
+const std::vector<double>& Sweep_Reihe_Faktoren(void)
+{
+    // Each combination takes a variable load where it is unfavourable, so that its extremes
+    // move apart as the traffic grows: no utilisation falls.
+    static const std::vector<double> f = {0.5, 1.0, 2.0, 4.0};
+    return f;
+}
+
+std::vector<SweepMitglied> Sweep_Reihe(const SweepMitglied& m)
+{
+    std::vector<SweepMitglied> r;
+    for (double f : Sweep_Reihe_Faktoren()) {
+        SweepMitglied x = m;
+        x.verkehr = f;
+        x.name = m.name + "_verkehr" + Zahl(f, 1);
+        r.push_back(x);
+    }
+    return r;
+}
+
+namespace {
+
+// U of the summary between its bounds (-1 without: "U = x" both x; "U > 1", the ultimate load
+// exceeded, from 1 up; not determinable, unbounded), and each verdict of the blocks: its block,
+// its text without numbers (the same verdict along the series) and its occurrence, whether it
+// holds.
+struct Urteile {
+    double unten = -1, oben = -1;
+    std::map<std::string, bool> urteil;
+    std::map<std::string, std::string> zeile;
+};
+
+Urteile Urteile_Of(const std::string& listing)
+{
+    Urteile r;
+    const std::vector<std::string> zeilen = Zeilen(listing);
+    int zusammenfassung = -1;
+    const std::vector<Block> bloecke = Bloecke_Of(zeilen, &zusammenfassung);
+    for (size_t i = zusammenfassung < 0 ? zeilen.size() : (size_t)zusammenfassung; i < zeilen.size(); ++i) {
+        const std::string& z = zeilen[i];
+        if (Hat(z, "Ausnutzung nicht ermittelbar")) r.unten = std::max(r.unten, 0.0), r.oben = HUGE_VAL;
+        const size_t at = z.find("max. Ausnutzung:");
+        if (at == std::string::npos) continue;
+        if (z.find("U > 1", at) != std::string::npos) r.unten = std::max(r.unten, 1.0), r.oben = HUGE_VAL;
+        const size_t e = z.find("U = ", at);
+        double v;
+        if (e != std::string::npos && Als_Zahl(Woerter(z.substr(e + 4))[0], &v))
+            r.unten = std::max(r.unten, v), r.oben = std::max(r.oben, v);
+    }
+    for (const Block& bl : bloecke) {
+        bool nicht_gefuehrt = false;
+        for (const std::string& z : bl.zeilen)
+            nicht_gefuehrt = nicht_gefuehrt || Hat(z, u8"nicht geführt") || Hat(z, u8"Nicht geführt");
+        if (nicht_gefuehrt) continue;
+        std::map<std::string, int> anzahl;
+        for (const std::string& z : bl.zeilen) {
+            if (!Hat(z, u8"erfüllt")) continue;
+            const bool nicht = Hat(z, u8"nicht erfüllt");
+            std::string text;
+            for (std::string w : Woerter(z)) {
+                double v;
+                while (!w.empty() && w.back() == '!') w.pop_back();
+                if (w.empty() || Als_Zahl(w, &v) || w == "nicht" || w == u8"≤" || w == ">" || w == "<" || w == u8"≥")
+                    continue;
+                text += w + " ";
+            }
+            const std::string schluessel = std::to_string(bl.nummer) + ": " + text + "#" + std::to_string(anzahl[text]++);
+            r.urteil[schluessel] = !nicht;
+            r.zeile[schluessel] = z;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+std::vector<SweepBefund> Sweep_Reihe_Pruefen(const std::vector<SweepMitglied>& reihe,
+                                             const std::vector<SweepLauf>& laeufe)
+{
+    std::vector<SweepBefund> b;
+    std::vector<Urteile> u;
+    for (const SweepLauf& l : laeufe) u.push_back(Urteile_Of(l.listing));
+    for (size_t i = 1; i < u.size() && i < reihe.size(); ++i) {
+        const std::string von = "traffic x " + Zahl(reihe[i - 1].verkehr, 1), nach = " to x " + Zahl(reihe[i].verkehr, 1);
+        auto text = [](const Urteile& x) {
+            return x.oben > 1e300 ? (x.unten >= 1 ? std::string("U > 1") : std::string("U not determinable"))
+                                  : "U = " + Zahl(x.unten, 3);
+        };
+        if (u[i - 1].unten >= 0 && u[i].oben >= 0 && u[i].oben < u[i - 1].unten - 0.0005)
+            b.push_back({10, von + nach + ": U falls from " + text(u[i - 1]) + " to " + text(u[i])});
+        for (const auto& v : u[i - 1].urteil) {
+            const auto w = u[i].urteil.find(v.first);
+            if (w == u[i].urteil.end() || v.second || !w->second) continue;
+            b.push_back({10, von + nach + ": proof " + v.first.substr(0, v.first.find(':')) +
+                                 u8" turns from \"nicht erfüllt\" back: \"" + Gekuerzt(u[i - 1].zeile.at(v.first)) +
+                                 "\" to \"" + Gekuerzt(u[i].zeile.at(w->first)) + "\""});
+        }
+    }
+    return b;
+}
+
+std::vector<SweepMitglied> Sweep_Reihen(bool alle)
+{
+    std::vector<SweepMitglied> r;
+    for (int typ = 31; typ <= 35; ++typ)
+        for (int f = 0; f < SWEEP_FAMILIEN; ++f) {
+            if (!alle && (typ - 31) % SWEEP_FAMILIEN != (f + 2) % SWEEP_FAMILIEN) continue;
+            std::vector<int> codes;
+            for (const SweepCode& c : Sweep_Codes(f)) codes.push_back(c.code);
+            r.push_back(Mehrlauf_Mitglied(f, typ, (uint32_t)(8000 + 10 * typ + f), codes, "reihe"));
+        }
+    return r;
 }

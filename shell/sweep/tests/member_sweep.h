@@ -2,6 +2,39 @@
 // family, the section's dimensions, the tendon layers, the proofs, the internal forces), each
 // built from the example of its family through the sheets' events and calculated and shown by
 // btn035 as a session does it, and the checks every such listing must pass.
+//
+// A member is its family and type, a variant of its section's dimensions, its tendon rows and
+// proof codes, and the further dimensions of the table of dimensions (member_sweep.cpp: without
+// reinforcement, tendon rows at random heights, a surplus row left empty where the example has
+// it); a dimension is a suffix of the name, the members it applies to and what it sets, so that
+// a new one (bridge types, concrete grades, the options of a proof) is one more entry.
+// Variants of the dimensions (the sheets' limits: no field below 0, the rectangle's sides 11 cm,
+// the ring's wall 5 cm, the flange chains of the T-beam and I-section no longer than the web's
+// side, the box girder's outer and cell chains no higher than the box and its cell):
+//   0 the type's section; 1 every dimension times a factor; 2 + k field k times a factor;
+//   SWEEP_MEHRERE + k two to five fields at once, each times its factor, within the limits;
+//   SWEEP_OBERGRENZE + k a chain at its upper limit (k picks which); SWEEP_EINSEITIG + k one
+//   side's fields times a factor (an asymmetric T-beam, I-section or box);
+//   SWEEP_UNTERGRENZE + k field k at its lower limit.
+// The invariants every listing passes (Sweep_Pruefen; 7 and 10 on several runs):
+//   1 the session ends unsaved with no sanitizer report and shows a listing in which each proof
+//     is made or named as not made; a member built without reinforcement lists none;
+//   2 every printed number finite, none a start value (1e15 or more), none run together;
+//   3 an outline that is no section (crossing edges, above its top edge) and a tendon row with
+//     tendons outside the concrete are named, and then no proof is made;
+//   4 the gross section values are the outline's integrals, net = gross less the ducts; no
+//     second moment of area at or below 0 is printed as a section value;
+//   5 the prestress load cases carry -P and -P e about the centroid of their section, and their
+//     corner stresses follow from N/A + M z/I;
+//   6 every printed relation holds, a row past its capacity fails its verdict, U is at least
+//     every printed ratio and above 1 exactly when a verdict fails;
+//   7 (pairs) a deeper web has no larger bending utilisation, no smaller V_Rd,max and T_Rd,max;
+//   8 under an extremization whose corner stresses of state I are all compressions no crack
+//     width and no steel stress of the cracked state is printed;
+//   9 a member that makes no proof is one built to be refused (its outline or a tendon row
+//     outside, the sweep's own analysis of the member; or the data check's refusal);
+//   10 (series) along a series of the traffic load's factor U does not fall, and each verdict
+//     turns at most once, from "erfüllt" to "nicht erfüllt".
 #ifndef MEMBER_SWEEP_H
 #define MEMBER_SWEEP_H
 
@@ -11,7 +44,13 @@
 #include <vector>
 
 enum { SWEEP_DIN4227 = 0, SWEEP_FB102 = 1, SWEEP_EC2 = 2, SWEEP_FAMILIEN = 3 };
-enum { SWEEP_INVARIANTEN = 8, SWEEP_UNTERGRENZE = 1000 };
+enum {
+    SWEEP_INVARIANTEN = 10,
+    SWEEP_UNTERGRENZE = 1000,
+    SWEEP_MEHRERE = 2000,
+    SWEEP_OBERGRENZE = 3000,
+    SWEEP_EINSEITIG = 4000
+};
 
 // A tendon layer as the tendon sheet takes it (the ring: h below the outer edge, y unused).
 struct SweepLage {
@@ -21,17 +60,20 @@ struct SweepLage {
 struct SweepMitglied {
     int familie = SWEEP_DIN4227;
     int typ = 31;                    // proof type 31 .. 35
-    int variante = 0;                // 0 the type's section, 1 scaled, 2 + k field k changed,
-                                     // SWEEP_UNTERGRENZE + k field k at its lower limit
+    int variante = 0;                // of the dimensions (above)
     uint32_t saat = 0;               // seed of the scaled factor, the field's value and the load
     double faktor = 1.0;             // scaled: every dimension times this
     int feld = 0;                    // the field changed alone (0: none)
     std::vector<std::pair<int, double>> felder;  // geometry fields entered, in order
     bool asymmetrisch = false;       // "Symmetrischer Querschnitt" switched off first
-    std::vector<SweepLage> lagen;    // the tendon rows the sheet ends with (surplus rows count 0)
+    std::vector<SweepLage> lagen;    // the tendon rows the sheet ends with
+    bool zufallsLagen = false;       // the rows at random places inside the section
+    bool leereLage = false;          // the example's surplus rows left where they are, count 0
+                                     // (else moved onto the first row before their count is 0)
     std::vector<int> codes;          // proof codes entered
     double stufe = 1.0;              // load level: the family's forces times this
     double kraftFaktor = 1.0;        // forces of the section size (N, V: A; M, T: A^1.5)
+    double verkehr = 1.0;            // the traffic load cases' forces besides times this
     bool ohneBewehrung = false;      // the reinforcement layers' areas set to 0 on their page
     std::string extra;               // further events after the geometry (a member of a report)
     std::string name;                // how the sweep names it
@@ -59,7 +101,7 @@ struct SweepLauf {
 };
 
 struct SweepBefund {
-    int invariante;        // 1 .. 8
+    int invariante;        // 1 .. SWEEP_INVARIANTEN
     std::string text;
 };
 
@@ -84,6 +126,10 @@ struct SweepQuerschnitt {
 };
 bool Sweep_Querschnitt(const SweepMitglied& m, SweepQuerschnitt* q);
 
+// The sweep's own analysis of a section: why its outline is no section (crossing edges, above
+// its top edge, a field below 0, past a sheet's limit); "" when it is one.
+std::string Sweep_Umriss_Fehler(const SweepQuerschnitt& q);
+
 // Members: the CI sample (fixed), and the wide set of every combination with `saaten` seeds.
 std::vector<SweepMitglied> Sweep_Stichprobe(void);
 std::vector<SweepMitglied> Sweep_Breit(int saaten);
@@ -99,8 +145,15 @@ std::string Sweep_Beschreibung(const SweepMitglied& m);
 
 // Runs the member in a fresh work folder (program: btn035; seconds: its time).
 SweepLauf Sweep_Run(const SweepMitglied& m, const std::string& programm, int sekunden);
-// The findings of invariants 1 .. 8 on the member's run.
+// The findings of invariants 1 .. 6, 8 and 9 on the member's run.
 std::vector<SweepBefund> Sweep_Pruefen(const SweepMitglied& m, const SweepLauf& lauf);
+// Proofs of the listing made (a verdict, not named as not made) and entered; whether the
+// member was built to be refused (invariant 9's exceptions).
+struct SweepBeweise {
+    int gemacht = 0, eingegeben = 0;
+    bool verweigert = false;
+};
+SweepBeweise Sweep_Beweise(const SweepMitglied& m, const SweepLauf& lauf);
 
 // Invariant 7 on a pair: the member and the same member with a deeper web (the rectangle
 // higher, the ring's wall thicker), its tendons and forces kept. The deeper one's bending
@@ -109,5 +162,14 @@ SweepMitglied Sweep_Tiefer(const SweepMitglied& m);
 std::vector<SweepBefund> Sweep_Paar_Pruefen(const SweepLauf& flach, const SweepLauf& tief);
 // The pairs of the CI sample (one family per type, turn about) and of the wide mode (all).
 std::vector<SweepMitglied> Sweep_Paare(bool alle);
+
+// Invariant 10 on a series: the member with its traffic load times each factor of
+// Sweep_Reihe_Faktoren (rising), checked by Sweep_Reihe_Pruefen on their runs in that order.
+const std::vector<double>& Sweep_Reihe_Faktoren(void);
+std::vector<SweepMitglied> Sweep_Reihe(const SweepMitglied& m);
+std::vector<SweepBefund> Sweep_Reihe_Pruefen(const std::vector<SweepMitglied>& reihe,
+                                             const std::vector<SweepLauf>& laeufe);
+// The series of the CI sample (one family per type, turn about) and of the wide mode (all).
+std::vector<SweepMitglied> Sweep_Reihen(bool alle);
 
 #endif

@@ -1,10 +1,16 @@
 // The member sweep as a test: a fixed sample of generated members, each calculated and shown by
 // btn035 as a session does it and checked; the known faults in one table of expected failures,
 // each with the member that shows it, so that a mended fault's entry is reported as stale.
-//   shell_sweep_tests                      the sample (CTest, in shards)
-//   shell_sweep_tests --wide [SEEDS] [-jN] every combination with SEEDS seeds (default 3) in N
-//                                          processes (default 2): a table of members, proofs
-//                                          and failures by invariant
+//   shell_sweep_tests                      the sample (CTest, in shards); with JUV_SWEEP_ZAEHLUNG
+//                                          set to a folder each member leaves there a line of
+//                                          the proofs it made
+//   shell_sweep_tests --zaehlung DIR       how many members of those lines make every proof
+//                                          (CTest after the shards: fails below 95 %)
+//   shell_sweep_tests --wide [SEEDS] [-jN] [NAME...]
+//                                          every combination with SEEDS seeds (default 3) in N
+//                                          processes (default 2), or the members and pairs of
+//                                          those names: a table of members, proofs, members
+//                                          making every and no proof, failures by invariant
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -14,12 +20,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "shell/sweep/tests/member_sweep.h"
 #include "juv_test_paths.h"
+#include "platform/msvcrt/msvcrt.h"
 
 namespace {
 
@@ -62,8 +72,9 @@ struct Erwartet {
 
 [[maybe_unused]] bool Kasten(const SweepMitglied& m) { return m.typ == 35; }
 
-// Faults known and not yet mended, each with the member that shows it (none at present).
-const std::vector<Erwartet> kErwartet = {};
+// Faults known and not yet mended, each with the member that shows it.
+const std::vector<Erwartet> kErwartet = {
+};
 
 const Erwartet* Erklaerung(const SweepMitglied& m, const SweepBefund& b)
 {
@@ -73,6 +84,20 @@ const Erwartet* Erklaerung(const SweepMitglied& m, const SweepBefund& b)
 }
 
 std::string Programm(void) { return BTN035_PATH; }
+
+// The findings of a series for invariant 10 and of each of its members.
+std::vector<SweepBefund> Reihe_Befunde(const SweepMitglied& m)
+{
+    const std::vector<SweepMitglied> reihe = Sweep_Reihe(m);
+    std::vector<SweepLauf> laeufe;
+    std::vector<SweepBefund> b;
+    for (const SweepMitglied& x : reihe) {
+        laeufe.push_back(Sweep_Run(x, Programm(), kSekunden));
+        for (const SweepBefund& f : Sweep_Pruefen(x, laeufe.back())) b.push_back({f.invariante, x.name + ": " + f.text});
+    }
+    for (const SweepBefund& f : Sweep_Reihe_Pruefen(reihe, laeufe)) b.push_back(f);
+    return b;
+}
 
 // The findings of a member, or of the pair it begins for invariant 7.
 std::vector<SweepBefund> Befunde(const SweepMitglied& m, bool paar, SweepLauf* lauf)
@@ -113,6 +138,14 @@ TEST_P(MemberSweep, ComputesOrSaysWhy)
     if (!erklaert.empty()) std::printf("%s: expected failures\n%s", m.name.c_str(), erklaert.c_str());
     EXPECT_TRUE(unerklaert.empty()) << unerklaert << Sweep_Beschreibung(m)
                                     << "---- standard error\n" << lauf.err.substr(0, 4000);
+    // The member's line for the count of members making every proof.
+    if (const char* ordner = std::getenv("JUV_SWEEP_ZAEHLUNG"); ordner && *ordner) {
+        const SweepBeweise bw = Sweep_Beweise(m, lauf);
+        std::error_code ec;
+        std::filesystem::create_directories(ordner, ec);
+        std::ofstream(std::string(ordner) + "/" + m.name, std::ios::binary)
+            << m.name << " " << bw.gemacht << " " << bw.eingegeben << " " << (bw.verweigert ? 1 : 0) << "\n";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, MemberSweep,
@@ -130,23 +163,50 @@ const std::vector<SweepMitglied>& Paare(void)
 
 class CapacityPair : public ::testing::TestWithParam<int> {};
 
-TEST_P(CapacityPair, DeeperWebNoLessCapacity)
+// The findings of a member of several runs that the table does not explain (those it explains
+// printed).
+std::string Unerklaert(const SweepMitglied& m, const std::vector<SweepBefund>& befunde)
 {
-    const SweepMitglied& m = Paare()[(size_t)GetParam()];
-    SweepLauf lauf;
     std::string unerklaert;
-    for (const SweepBefund& b : Befunde(m, true, &lauf)) {
+    for (const SweepBefund& b : befunde) {
         const Erwartet* e = Erklaerung(m, b);
         const std::string z = "  invariant " + std::to_string(b.invariante) + ": " + b.text + "\n";
         if (e) std::printf("%s: expected failure (%c)\n%s", m.name.c_str(), e->fehler, z.c_str());
         else unerklaert += z;
     }
+    return unerklaert;
+}
+
+TEST_P(CapacityPair, DeeperWebNoLessCapacity)
+{
+    const SweepMitglied& m = Paare()[(size_t)GetParam()];
+    SweepLauf lauf;
+    const std::string unerklaert = Unerklaert(m, Befunde(m, true, &lauf));
     EXPECT_TRUE(unerklaert.empty()) << unerklaert << Sweep_Beschreibung(m)
                                     << "and the deeper member:\n" << Sweep_Beschreibung(Sweep_Tiefer(m));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, CapacityPair, ::testing::Range(0, (int)Sweep_Paare(false).size()),
                          [](const ::testing::TestParamInfo<int>& i) { return Paare()[(size_t)i.param].name; });
+
+// The traffic load rising on one member per type (a family each, turn about).
+const std::vector<SweepMitglied>& Reihen(void)
+{
+    static const std::vector<SweepMitglied> r = Sweep_Reihen(false);
+    return r;
+}
+
+class LoadSeries : public ::testing::TestWithParam<int> {};
+
+TEST_P(LoadSeries, UtilisationRisesWithTheLoad)
+{
+    const SweepMitglied& m = Reihen()[(size_t)GetParam()];
+    const std::string unerklaert = Unerklaert(m, Reihe_Befunde(m));
+    EXPECT_TRUE(unerklaert.empty()) << unerklaert << Sweep_Beschreibung(m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, LoadSeries, ::testing::Range(0, (int)Sweep_Reihen(false).size()),
+                         [](const ::testing::TestParamInfo<int>& i) { return Reihen()[(size_t)i.param].name; });
 
 // Each expected failure still shows on its member; else the entry is stale and goes.
 class ExpectedFailure : public ::testing::TestWithParam<int> {};
@@ -192,23 +252,46 @@ TEST(UndeterminedStresses, RefusedSectionSaysSoInTheLoadCaseTable)
     for (const SweepBefund& b : Sweep_Pruefen(m, lauf)) ADD_FAILURE() << "invariant " << b.invariante << ": " << b.text;
 }
 
+// A Eurocode T-beam that the rare combination cracks, whose crack-width extremization keeps every
+// corner stress of state I in compression (at most -0.63 MN/m2): its rows are uncracked, with no
+// steel stress of the cracked state and no crack width (before: "+96.0 ... 0.03" in a row).
+TEST(CrackWidth, RowsCompressedInStateIAreUncracked)
+{
+    const SweepMitglied m = Erzeugt(SWEEP_EC2, 32, 0, 232038, 50, "BR14_32_v0_l50_s232038");
+    const SweepLauf lauf = Sweep_Run(m, Programm(), kSekunden);
+    ASSERT_EQ(lauf.code, 0) << lauf.err.substr(0, 2000);
+    EXPECT_NE(lauf.listing.find(u8"Zustand I (ungerissen)"), std::string::npos);
+    for (const SweepBefund& b : Sweep_Pruefen(m, lauf)) ADD_FAILURE() << "invariant " << b.invariante << ": " << b.text;
+}
+
 // ---- Wide mode ----------------------------------------------------------------------------------
 
 struct Ergebnis {
     int mitglied;
     int beweise;
+    int jeder, keiner;              // members making every proof, none (and not built to)
+    int verweigert;                 // members making none, built to be refused
     unsigned erwartet, unerwartet;  // bit k - 1: invariant k failed
     char fehler[16];                // letters of the expected entries met
 };
 
-int Breit(int saaten, int prozesse)
+int Breit(int saaten, int prozesse, const std::vector<std::string>& nur)
 {
     std::vector<SweepMitglied> alle = Sweep_Breit(saaten);
-    const int einzeln = (int)alle.size();  // then the pairs of invariant 7
-    for (const SweepMitglied& p : Sweep_Paare(true)) alle.push_back(p);
+    auto gewaehlt = [&](const SweepMitglied& m) {
+        return nur.empty() || std::find(nur.begin(), nur.end(), m.name) != nur.end();
+    };
+    alle.erase(std::remove_if(alle.begin(), alle.end(), [&](const SweepMitglied& m) { return !gewaehlt(m); }),
+               alle.end());
+    const int einzeln = (int)alle.size();  // then the pairs of invariant 7, the series of 10
+    for (const SweepMitglied& p : Sweep_Paare(true))
+        if (gewaehlt(p)) alle.push_back(p);
+    const int paare = (int)alle.size();
+    for (const SweepMitglied& r : Sweep_Reihen(true))
+        if (gewaehlt(r)) alle.push_back(r);
     const int n = (int)alle.size();
-    std::printf("member sweep, wide: %d members (%d seeds) and %d pairs, %d processes\n", einzeln,
-                saaten, n - einzeln, prozesse);
+    std::printf("member sweep, wide: %d members (%d seeds), %d pairs and %d series of %d, %d processes\n",
+                einzeln, saaten, paare - einzeln, n - paare, (int)Sweep_Reihe_Faktoren().size(), prozesse);
     std::fflush(stdout);
     std::vector<int> lesen(prozesse);
     std::vector<pid_t> kinder;
@@ -223,10 +306,18 @@ int Breit(int saaten, int prozesse)
                 SweepLauf lauf;
                 Ergebnis r{};
                 r.mitglied = i;
-                r.beweise = (int)m.codes.size() * (i >= einzeln ? 2 : 1);
+                const int laeufe = i >= paare ? (int)Sweep_Reihe_Faktoren().size() : i >= einzeln ? 2 : 1;
+                r.beweise = (int)m.codes.size() * laeufe;
                 std::string buchstaben;
                 std::string bericht;
-                for (const SweepBefund& b : Befunde(m, i >= einzeln, &lauf)) {
+                const std::vector<SweepBefund> befunde = i >= paare ? Reihe_Befunde(m) : Befunde(m, i >= einzeln, &lauf);
+                if (i < einzeln) {
+                    const SweepBeweise bw = Sweep_Beweise(m, lauf);
+                    r.jeder = bw.gemacht == bw.eingegeben;
+                    r.keiner = bw.gemacht == 0 && bw.eingegeben > 0 && !bw.verweigert;
+                    r.verweigert = bw.gemacht == 0 && bw.eingegeben > 0 && bw.verweigert;
+                }
+                for (const SweepBefund& b : befunde) {
                     const Erwartet* e = Erklaerung(m, b);
                     if (e) {
                         r.erwartet |= 1u << (b.invariante - 1);
@@ -257,9 +348,11 @@ int Breit(int saaten, int prozesse)
     for (pid_t k : kinder) waitpid(k, nullptr, 0);
     long beweise = 0;
     int unerwartet[SWEEP_INVARIANTEN] = {}, erwartet[SWEEP_INVARIANTEN] = {}, mitFehler = 0;
+    int jeder = 0, keiner = 0, verweigert = 0;
     std::string buchstaben;
     for (const Ergebnis& r : ergebnisse) {
         beweise += r.beweise;
+        jeder += r.jeder, keiner += r.keiner, verweigert += r.verweigert;
         if (r.unerwartet) ++mitFehler;
         for (int k = 0; k < SWEEP_INVARIANTEN; ++k) {
             if (r.unerwartet & (1u << k)) ++unerwartet[k];
@@ -268,8 +361,12 @@ int Breit(int saaten, int prozesse)
         for (const char* c = r.fehler; *c; ++c)
             if (buchstaben.find(*c) == std::string::npos) buchstaben += *c;
     }
-    std::printf("\n%-10s %8s %8s\n", "members", "proofs", "failed");
-    std::printf("%-10d %8ld %8d\n\n", (int)ergebnisse.size(), beweise, mitFehler);
+    std::printf("\n%-10s %8s %8s %12s %10s %10s\n", "members", "proofs", "failed", "every proof", "no proof",
+                "refused");
+    std::printf("%-10d %8ld %8d %12d %10d %10d\n", (int)ergebnisse.size(), beweise, mitFehler, jeder, keiner,
+                verweigert);
+    std::printf("(every proof, no proof: of the %d single members; refused: no proof, built to be refused)\n\n",
+                einzeln);
     std::printf("%-10s %12s %12s\n", "invariant", "unexpected", "expected");
     for (int k = 0; k < SWEEP_INVARIANTEN; ++k)
         std::printf("%-10d %12d %12d\n", k + 1, unerwartet[k], erwartet[k]);
@@ -295,17 +392,46 @@ int Breit(int saaten, int prozesse)
     return mitFehler || alt ? 1 : 0;
 }
 
+// The count of the sample's members making every proof, from the lines the shards left.
+int Zaehlung(const char* ordner)
+{
+    int mitglieder = 0, jeder = 0, verweigert = 0;
+    std::string ohne;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(ordner, ec)) {
+        std::ifstream in(e.path());
+        std::string name;
+        int gemacht = 0, eingegeben = 0, v = 0;
+        if (!(in >> name >> gemacht >> eingegeben >> v)) continue;
+        ++mitglieder;
+        if (gemacht == eingegeben) ++jeder;
+        else if (gemacht == 0) {
+            verweigert += v;
+            ohne += "  " + name + (v ? " (built to be refused)" : "") + "\n";
+        }
+    }
+    const int stichprobe = (int)Sweep_Stichprobe().size();
+    const double anteil = mitglieder ? 100.0 * jeder / mitglieder : 0.0;
+    crt_printf("member sweep: %d of %d members make every proof (%.1f %%), %d of the sample of %d counted; "
+               "%d make none, built to be refused\n%s",
+               jeder, mitglieder, anteil, mitglieder, stichprobe, verweigert, ohne.c_str());
+    return mitglieder > 0 && anteil >= 95.0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && std::strcmp(argv[1], "--zaehlung") == 0) return Zaehlung(argv[2]);
     if (argc > 1 && std::strcmp(argv[1], "--wide") == 0) {
         int saaten = 3, prozesse = 2;
+        std::vector<std::string> nur;
         for (int i = 2; i < argc; ++i) {
             if (std::strncmp(argv[i], "-j", 2) == 0) prozesse = std::max(1, std::atoi(argv[i] + 2));
-            else saaten = std::max(1, std::atoi(argv[i]));
+            else if (std::isdigit((unsigned char)argv[i][0])) saaten = std::max(1, std::atoi(argv[i]));
+            else nur.push_back(argv[i]);
         }
-        return Breit(saaten, prozesse);
+        return Breit(saaten, prozesse, nur);
     }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
