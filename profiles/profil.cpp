@@ -15,7 +15,7 @@
 #include "profiles/profiles_test.h"
 #include "profiles/qimport.h"
 #include "profiles/wandmodell.h"
-#include "dozuriro/model/zelknwfc.h"
+#include "dozuriro/model/profilwerte.h"
 #include "platform/zelkwin/zelkwin.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "juvlib/juv_heap.h"
 #include "profiles/profil.h"
 #include "profiles/profiles_intern.h"
-#include "dozuriro/model/zelknwfc.h"
+#include "dozuriro/model/profilwerte.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "profiles/profil.h"
 #include "profiles/tests/profil_tabellen.h"
 #include "profiles/profiles_test.h"
-#include "dozuriro/model/zelknwfc.h"
+#include "dozuriro/model/profilwerte.h"
 #include "platform/zelkwin/zw_log.h"
 
 namespace {

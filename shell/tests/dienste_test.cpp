@@ -10,7 +10,7 @@
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/loadnchw.h"
 #include "dozuriro/model/zelknchw_edit.h"
-#include "dozuriro/model/zelknwfc.h"
+#include "dozuriro/model/profilwerte.h"
 #include "dozuriro/thin_walled/dwqb.h"
 #include "itools/ui_grades.h"
 #include "itools/zav_formula.h"

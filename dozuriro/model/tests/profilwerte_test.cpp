@@ -11,7 +11,7 @@
 #include "dozuriro/thin_walled/dwqb.h"
 #include "juvlib/juv_heap.h"
 #include "juvlib/juv_notbuilt.h"
-#include "dozuriro/model/zelknwfc.h"
+#include "dozuriro/model/profilwerte.h"
 
 namespace {
 
