@@ -9,7 +9,6 @@
 #include <cstdint>
 
 struct AbschnittsListe;
-struct BemessungsFlags;
 struct Bemessungsfall;
 struct ExtrInfoCell;
 struct ExtrInfoGrid;
@@ -17,6 +16,16 @@ struct Nachweis;
 struct NachweisDaten;
 struct NachweisParameterAnhang;
 struct PluvenQuerschnitt;
+
+// Output options of one result point: tabellen is the mode word (0 none, else 1 | 2 | 4), flags
+// the flag word (0 or 0x10000), modus the value word (detail option word 14).
+struct BemessungsFlags {
+    int32_t punkt;     // -1 before the first question
+    int32_t tabellen;
+    int32_t flags;
+    int32_t modus;
+};
+static_assert(sizeof(BemessungsFlags) == 16, "four int32");
 
 // The entries of the design drivers (stbem) that the glue forwards to; the drivers register them
 // at start-up (Register_Bemessung_Objekt, bemessung_objekt.h). Unregistered, a point has no

@@ -14,7 +14,6 @@
 #include "dozuriro/extraction/dz_engine.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "material/bemessung.h"
-#include "stbem/drivers/bemessung_objekt.h"
 #include "nad/nad_registry.h"
 #include "dozuriro/model/nchwdata.h"
 #include "shell/record/laufzustand.h"

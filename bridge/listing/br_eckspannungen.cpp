@@ -6,7 +6,6 @@
 #include "dozuriro/model/loadnchw.h"
 #include "bridge/proofs/qeltnchw.h"
 #include "material/bemessung.h"
-#include "stbem/drivers/bemessung_objekt.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "shell/record/detailtabellen.h"
 #include "shell/record/laufzustand.h"

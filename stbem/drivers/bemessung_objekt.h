@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "material/bemessung.h"
 #include "stbem/drivers/bemessung_abschnitte.h"
 #include "stbem/drivers/bemessung_15.h"
 #include "stbem/drivers/bemessung_21.h"
@@ -21,16 +22,6 @@ struct NachweisDaten;
 struct Nachweis;
 struct NachweisParameterAnhang;
 struct PluvenQuerschnitt;
-
-// Output options of one result point: tabellen is the mode word (0 none, else 1 | 2 | 4), flags
-// the flag word (0 or 0x10000), modus the value word (detail option word 14).
-struct BemessungsFlags {
-    int32_t punkt;     // -1 before the first question
-    int32_t tabellen;
-    int32_t flags;
-    int32_t modus;
-};
-static_assert(sizeof(BemessungsFlags) == 16, "four int32");
 
 // The one record of the options, as the last question left it.
 extern const BemessungsFlags& BemessungObjektFlags;
