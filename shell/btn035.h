@@ -9,30 +9,15 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/bauteil.h"
 #include "shell/record/modul_dienste.h"
+#include "shell/signale.h"
 #include "platform/zelkwin/zelkwin.h"
 
-enum { BAUTEILKENNUNG_MAX = 7, UMGEBUNGS_PFAD_MAX = 4096 };
+enum { UMGEBUNGS_PFAD_MAX = 4096 };
 // Size of the main sheet in pixels.
 extern const int BildschirmBreite;  // 792
 extern const int BildschirmHoehe;   // 545
-
-// Component id (first argument): the prefix of every work file.
-extern char Bauteilkennung[BAUTEILKENNUNG_MAX + 1];
-
-enum { PROZESS_DATEINAME_MAX = 40 };
-struct ProzessDateiNamenSatz {
-    char InpDatei[PROZESS_DATEINAME_MAX];  // "_%02d.INP"
-    char ZavDatei[PROZESS_DATEINAME_MAX];  // "_%02d.ZAV"
-    char ErrDatei[PROZESS_DATEINAME_MAX];  // "_%02d.ERR"
-    char ErgDatei[PROZESS_DATEINAME_MAX];  // "_%02d.ERG"
-    char TxtDatei[PROZESS_DATEINAME_MAX];  // "_%02d.TXT"
-    char LstDatei[PROZESS_DATEINAME_MAX];  // "~%02d.LST"
-    char TmpDatei[PROZESS_DATEINAME_MAX];  // "~%02d.TMP"
-    char EinDatei[PROZESS_DATEINAME_MAX];  // "%s~%02d.EIN" with the component id
-    char AusDatei[PROZESS_DATEINAME_MAX];  // "%s~%02d.AUS" with the component id
-};
-extern ProzessDateiNamenSatz ProzessDateiNamen;
 
 struct UmgebungsPfadeSatz {
     char PrivatDatenPfad[UMGEBUNGS_PFAD_MAX];
@@ -42,21 +27,6 @@ struct UmgebungsPfadeSatz {
 };
 extern UmgebungsPfadeSatz UmgebungsPfade;
 
-
-// Signal numbers and floating-point sub-codes as the signal dialog names them.
-enum {
-    MODUL_SIGINT = 2, MODUL_SIGFPE = 8, MODUL_SIGBREAK = 21, MODUL_SIGABRT = 22,
-    FPE_SUB_INVALID = 129, FPE_SUB_ZERODIVIDE = 131, FPE_SUB_OVERFLOW = 132,
-    FPE_SUB_UNDERFLOW = 133, FPE_SUB_INEXACT = 134, FPE_SUB_EXPLICITGEN = 140
-};
-// Exit codes of a session ended by SIGINT and SIGTERM (128 + the signal's number).
-enum { MODUL_EXIT_SIGINT = 130, MODUL_EXIT_SIGTERM = 143 };
-// A signal waiting for its dialog (flag, number, sub-code), watched by the
-// modal waits of the window library.
-extern SignalResponseState SignalZustand;
-// 1 after a floating-point fault of the program itself: the work cannot go on
-// after it, so its dialog ends with the abort routine.
-extern volatile sig_atomic_t SignalFatal;
 
 // Handles of the main bar's buttons by id 1..10 (index id - 1).
 enum { HAUPTKNOEPFE = 10 };
@@ -93,24 +63,6 @@ void Register_Schicht_Dienste(void);
 // Draws the main sheet with its button bar.
 void Draw_Hauptknoepfe(void);
 
-// Installs the handlers for SIGABRT, SIGQUIT (control break) and SIGFPE with `abort_fct` as
-// the dialog's abort routine (floating-point traps stay masked) and registers SignalZustand
-// with the dialog in the window library's event loop. SIGINT and SIGTERM end the process at
-// once: one line on standard error, exit code MODUL_EXIT_SIGINT or MODUL_EXIT_SIGTERM, the work
-// folder as a kill leaves it.
-void Install_Signal_Handlers(void (*abort_fct)(void));
-// Records a signal (module numbering) for the dialog.
-void Catch_Signal(int signal, int subcode);
-// Shows the dialog of a waiting signal, if any (the main loop, after a
-// floating-point fault).
-void Check_Signal_Response(void);
-// The dialog "SIGNAL EMPFANGEN". After a fatal signal it ends with the abort routine.
-void Show_Signal_Dialog(void);
-// The text "TYP: ..." of a signal.
-const char* Get_Signal_Typ_Text(int signal, int subcode);
-// Return point of the main loop for a floating-point fault (null: none; the
-// process then ends at once with exit code 0).
-void Set_Signal_Ruecksprung(sigjmp_buf* target);
 
 void Wipe_Bildschirm(void);
 void Show_Global_Help(void);

@@ -11,10 +11,8 @@
 #include <vector>
 
 #include "bridge/bridge_dienste.h"
-#include "shell/btn035.h"
 #include "dozuriro/model/zelknchw_edit.h"
 #include "dozuriro/model/dz_model.h"
-#include "shell/input01_sheets.h"
 #include "itools/ui_comment.h"
 #include "juvlib/juv_filedlg.h"
 #include "juvlib/juv_files.h"
@@ -22,7 +20,8 @@
 #include "juvlib/juv_notbuilt.h"
 #include "juvlib/juv_wortarten.h"
 #include "dozuriro/model/loadcase.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
+#include "platform/zelkwin/zelkwin.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "nachweise/nachweise.h"
 #include "nad/nad_registry.h"

@@ -18,7 +18,7 @@
 #include "juvlib/juv_heap.h"
 #include "juvlib/juv_param.h"
 #include "dozuriro/model/loadcase.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "nad/nad_registry.h"
 #include "dozuriro/model/nchwdata.h"
@@ -27,7 +27,6 @@
 #include "shell/record/modul_dienste.h"
 #include "platform/zelkwin/zelkwin.h"
 
-double SchnittgroessenWinkel = 0.0;
 
 namespace {
 

@@ -6,8 +6,6 @@
 
 #include "shell/input01.h"
 
-// Principal-axis angle of the member's section in degrees (set by the section copy).
-extern double SchnittgroessenWinkel;
 
 // ---- Internal forces -------------------------------------------------------------------------
 

@@ -15,7 +15,7 @@
 #include "bridge/options/br_global_fenster.h"
 #include "bridge/materials/br_stab_optionen.h"
 #include "bridge/bridge_dienste.h"
-#include "shell/btn035.h"
+#include "shell/signale.h"
 #include "itools/ui_comment.h"
 #include "juvlib/juv_filedlg.h"
 #include "juvlib/juv_files.h"
@@ -25,23 +25,13 @@
 #include "platform/msvcrt/msvcrt.h"
 #include "nachweise/nachweise.h"
 #include "dozuriro/model/nchwdata.h"
+#include "shell/nwalt.h"
 #include "shell/nwlauf.h"
 #include "shell/nwmodul.h"
 #include "platform/zelkgrft/zelkgrft.h"
 #include "dozuriro/model/zelknchw_edit.h"
 #include "platform/zelkwin/zelkwin.h"
 
-int ModulIndex = 0;
-int QuerschnittsTyp = 0;
-InpDatensatz InpDaten;
-double InpVersion = 0.0;
-NormSatz NormSaetze[NORMSAETZE];
-int NormVorher = 0;
-int FbKategorie = 3;
-int SpannstahlAnzahl = 0;
-MaterialNachweisOptionenHalterSatz* MaterialNachweisOptionenHalter = nullptr;
-const int EinwirkungsKategorienFlagsFB[8] = {0, 1, 0, 1, 0, 0, 1, 0};
-const int EinwirkungsKategorienFlags4227[8] = {0, 0, 0, 0, 1, 1, 0, 1};
 
 namespace {
 
@@ -252,24 +242,6 @@ void Show_Berechnung_Abgebrochen(const NachweisAbbruch& abbruch) {
 }  // namespace
 
 void Set_Positionsdatei_Fehlt(const char* name) { g_positionsdatei_fehlt = name ? name : ""; }
-
-int Get_NormSatz_Index(int norm) {
-    return norm == NORM_DIN4227 ? NORMSATZ_DIN4227
-           : norm == NORM_FB102 ? NORMSATZ_FB102
-                                : NORMSATZ_EUROCODE;
-}
-
-void Store_Aktuellen_NormSatz(int norm) {
-    NormSatz& s = NormSaetze[Get_NormSatz_Index(norm)];
-    s.einwirkungen = AktuellerEinwirkungsbaum;
-    s.nachweise = AktuelleNachweisliste;
-}
-
-void Set_Aktuellen_NormSatz(int norm) {
-    const NormSatz& s = NormSaetze[Get_NormSatz_Index(norm)];
-    AktuellerEinwirkungsbaum = s.einwirkungen;
-    AktuelleNachweisliste = s.nachweise;
-}
 
 const char* Get_Inp_Datei_Name(void) {
     static char name[NAME_MAX_];

@@ -10,7 +10,6 @@
 #include "bridge/materials/bauteil_material.h"
 #include "bridge/proof_section/br_zerlegung.h"
 #include "bridge/bridge_dienste.h"
-#include "shell/input01.h"
 #include "shell/input01_sheets.h"
 #include "juvlib/juv_files.h"
 #include "itools/ui_comment.h"
@@ -19,7 +18,7 @@
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/loadcase_text.h"
 #include "dozuriro/model/loadnchw.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "shell/nwmodul.h"
 #include "itools/tool_datafile.h"
 #include "itools/tool_strings.h"
@@ -138,70 +137,6 @@ int Read_Alte_Nachweisoptionen(AlteNachweisoptionen* block)
 // ---- Section copies ----------------------------------------------------------------------------
 
 // The proof section is set up anew from the library section; the tendon table stays.
-void Copy_NachweisQuerschnitt(int shape, InpDatensatz* inp)
-{
-    const BrueckenQuerschnitt* section = Get_BrueckenQuerschnitt(shape);
-    if (!inp || !section || !section->konturY || !section->konturZ)
-        return;
-    const BrueckenQuerschnitt& q = *section;
-    const Spannstahltabelle spannstahl = inp->spannstahl;
-    inp->spannstahl.lagen = nullptr;
-    inp->spannstahl.typen = nullptr;
-    Free_NachweisQuerschnitt(inp);
-    Set_NachweisQuerschnitt_Type(inp, &q);
-    Init_NachweisQuerschnitt(inp);
-    inp->spannstahl = spannstahl;
-
-    NachweisQuerschnitt& nq = inp->querschnitt;
-    std::memcpy(nq.name, q.name, sizeof nq.name);
-    nq.name[sizeof nq.name - 1] = '\0';
-    for (NachweisUmriss& u : nq.umriss)
-        for (int i = 0; i < q.anzPunkte; ++i) {
-            u.y[i] = q.konturY[i];
-            u.z[i] = q.konturZ[i];
-        }
-    const int lagen = q.bewehrung.anzRandlagen + q.bewehrung.anzZusatzlagen;
-    for (int i = 0; q.bewehrung.bewehrungslagen && i < lagen; ++i)
-        nq.lagen[i] = Make_Nachweis_Bewehrungslage(q.bewehrung.bewehrungslagen[i]);
-    Set_Nachweis_Mitw_Breiten(&nq, q);
-    nq.stege.wanddickeDINManuell = q.werte.wanddickeDINManuell;
-    nq.stege.wanddickeEC2Manuell = q.werte.wanddickeEC2Manuell;
-    nq.stege.wanddickeDIN = q.werte.wanddickeDIN;
-    nq.stege.wanddickeEC2 = q.werte.wanddickeEC2;
-    for (NachweisWertesatz& w : nq.werte) {
-        w.hoehe = q.werte.hoehe;
-        w.innenDurchmesser = q.werte.innenDurchmesser;
-    }
-    nq.kriechen4227 = q.kriechen4227;
-    nq.kriechenEC2 = q.kriechenEC2;
-    Calc_Nachweis_Eckpunkte(inp, &q);
-    Decompose_NachweisQuerschnitt(nq.umriss, nq.werte, inp->norm, nq.mitwBreite, &nq.stege);
-    SchnittgroessenWinkel = q.werte.hauptachsenWinkel * 57.29577951308232;
-}
-
-void Store_NachweisQuerschnitt(int shape, InpDatensatz* inp)
-{
-    BrueckenQuerschnitt* section = Get_BrueckenQuerschnitt(shape);
-    if (!inp || !section)
-        return;
-    BrueckenQuerschnitt& q = *section;
-    const NachweisQuerschnitt& nq = inp->querschnitt;
-    if (!q.konturY || !q.konturZ || !nq.umriss[0].y)
-        return;
-    const int punkte = std::min(q.anzPunkte, static_cast<int>(nq.umriss[0].anzahl));
-    for (int i = 0; i < punkte; ++i) {
-        q.konturY[i] = nq.umriss[0].y[i];
-        q.konturZ[i] = nq.umriss[0].z[i];
-    }
-    const int lagen = std::min(q.bewehrung.anzRandlagen + q.bewehrung.anzZusatzlagen,
-                               static_cast<int>(nq.anzLagen[0] + nq.anzLagen[1]));
-    for (int i = 0; q.bewehrung.bewehrungslagen && nq.lagen && i < lagen; ++i)
-        Store_Nachweis_Bewehrungslage(nq.lagen[i], &q.bewehrung.bewehrungslagen[i]);
-    q.kriechen4227 = nq.kriechen4227;
-    q.kriechenEC2 = nq.kriechenEC2;
-    Calc_Querschnittswerte(&q);
-}
-
 // ---- Reader --------------------------------------------------------------------------------------
 
 namespace {

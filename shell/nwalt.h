@@ -71,9 +71,5 @@ extern int AlteInpDateiKonvertiert;
 // sheet's maximum, or beyond what the rest of the file holds, are read errors.
 int Read_Inp_Datei_Alt(FILE* fp, InpDatensatz* inp);
 
-// Proof-side data of the library section of the shape into the input record, and back.
-// A shape index outside 0..4 changes nothing.
-void Copy_NachweisQuerschnitt(int shape, InpDatensatz* inp);
-void Store_NachweisQuerschnitt(int shape, InpDatensatz* inp);
 
 #endif

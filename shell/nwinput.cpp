@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dozuriro/model/loadcase.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "nachweise/nachweise.h"
 #include "dozuriro/model/nchwdata.h"

@@ -22,7 +22,7 @@
 #include "bridge/sections/br_quer_pruefung.h"
 #include "bridge/element/qeltnchw_element.h"
 #include "bridge/listing/br_eingabe.h"
-#include "shell/btn035.h"
+#include "shell/bauteil.h"
 #include "shell/input01.h"
 #include "juvlib/juv_files.h"
 #include "juvlib/juv_param.h"
@@ -31,7 +31,7 @@
 #include "shell/record/laufzustand.h"
 #include "dozuriro/model/loadnchw.h"
 #include "dozuriro/model/extrinfo.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "dozuriro/model/nchwdata.h"
 #include "nachweise/nachweise.h"
 #include "shell/nwdetail.h"
@@ -48,15 +48,6 @@
 #include "nachweise/proof_editor/kombi_bruecke.h"
 #include "nachweise/proof_editor/kombi_pruefung.h"
 #include "nachweise/proof_editor/nchw_auto.h"
-
-// ---- Run state -------------------------------------------------------------------------------
-
-Einwirkungsbaum* ModulEinwirkungsbaum = nullptr;
-Nachweisliste* ModulNachweisliste = nullptr;
-unsigned int NachweisFamilien = 0;
-RechenLastfall* RechenLastfaelle = nullptr;
-int32_t RechenLastfaelleAnzahl = 0;
-int32_t* RechenLastfallIds = nullptr;
 
 namespace {
 
@@ -738,14 +729,13 @@ int Calc_Nachweise(int argument) {
 namespace {
 
 // The non-zero load cases that no combination takes, as the summary names them.
-std::string g_unerfasste_lastfaelle;
 
 // The load scheme against the bridge type, and the non-zero load cases that no combination row
 // of an active proof takes, with the rows the calculation forms (the editors read the module's
 // trees and refresh their factors; the calculation does the same once more).
 void Pruefe_Kombinationen(const std::vector<double>& kraefte, const std::vector<int>& nummern,
                           std::vector<std::string>* befunde) {
-    g_unerfasste_lastfaelle.clear();
+    Set_Unerfasste_Lastfaelle(std::string());
     if (g_swapped || !Pass_Trees_To_Editors()) return;
     Refresh_Nachweise();
     const int bt = KombiGlobaleinstellungen.brueckenTyp;
@@ -763,12 +753,10 @@ void Pruefe_Kombinationen(const std::vector<double>& kraefte, const std::vector<
         unerfasst.insert(unerfasst.end(), l.nummern.begin(), l.nummern.end());
     }
     std::sort(unerfasst.begin(), unerfasst.end());
-    g_unerfasste_lastfaelle = Lastfall_Laeufe(unerfasst);
+    Set_Unerfasste_Lastfaelle(Lastfall_Laeufe(unerfasst));
 }
 
 }  // namespace
-
-const char* Get_Unerfasste_Lastfaelle(void) { return g_unerfasste_lastfaelle.c_str(); }
 
 void Pruefe_Berechnungseingabe(FILE* listing) {
     std::vector<std::string> befunde;

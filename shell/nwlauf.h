@@ -10,6 +10,7 @@
 #include "dozuriro/extraction/appextr_results.h"
 #include "dozuriro/extraction/dz_calcinput.h"
 #include "juvlib/juv_param.h"
+#include "shell/nwzustand.h"
 #include "shell/record/laufzustand.h"
 
 struct Einwirkungsbaum;
@@ -20,19 +21,8 @@ struct Lastfallgruppe;
 
 // ---- Run state -------------------------------------------------------------------------------
 
-// While the trees are swapped the current pointers hold the trees read back from "NWIN.TMP"
-// and these the module's own trees.
-extern Einwirkungsbaum* ModulEinwirkungsbaum;
-extern Nachweisliste* ModulNachweisliste;
 // 1 while the trees are swapped.
 int Are_Baeume_Getauscht(void);
-
-// Proof-family mask gathered over the proof list at the start of a run.
-extern unsigned int NachweisFamilien;
-
-extern RechenLastfall* RechenLastfaelle;
-extern int32_t RechenLastfaelleAnzahl;
-extern int32_t* RechenLastfallIds;  // parallel to RechenLastfaelle
 
 // ---- Proof groups and run records ------------------------------------------------------------
 
@@ -66,9 +56,6 @@ int Run_Nachweisberechnung(void);
 // made): a block of warning lines into the listing, each line also on standard error; nothing
 // when all is plausible.
 void Pruefe_Berechnungseingabe(FILE* listing);
-// The non-zero load cases the last check found in no combination row ("20, 21, ..."); empty
-// when every one is taken.
-const char* Get_Unerfasste_Lastfaelle(void);
 // The whole calculation (creep run, then proof run) with the given run argument.
 int Calc_Nachweise(int argument);
 // Writes the calculation input; 1 with the trees swapped, 0 on failure.

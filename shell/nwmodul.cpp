@@ -15,7 +15,7 @@
 #include "dozuriro/model/loadnchw_text.h"
 #include "dozuriro/model/zelkgpfc.h"
 #include "nachweise/proof_editor/nchw_typ.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "bridge/proofs/qeltnchw.h"
 #include "dozuriro/model/zelknwfc.h"

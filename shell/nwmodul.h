@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "shell/nwalt.h"
 
 struct InpDatensatz;
 struct ObjDataOps;

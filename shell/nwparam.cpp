@@ -7,7 +7,7 @@
 #include "shell/input01_sheets.h"
 #include "juvlib/juv_files.h"
 #include "juvlib/juv_heap.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "dozuriro/model/nchwdata.h"
 
 FILE* NachweisParameterDatei = nullptr;

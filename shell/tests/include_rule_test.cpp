@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,5 +103,35 @@ TEST(IncludeRule, FoldersOfSeveralSubsystemsHaveNoSourceAtTheirTop) {
             if (e.is_directory() && fs::exists(e.path() / "tests")) ++sub_folders;
         }
         EXPECT_GE(sub_folders, 2) << folder;
+    }
+}
+
+// The shell's units include one way: a unit (its .cpp with its .h) that includes another unit's
+// header is never reached back from it (the component's state has a header of its own).
+TEST(IncludeRule, TheShellsUnitsIncludeOneWay) {
+    const fs::path root = JUV_SOURCE_ROOT;
+    std::map<std::string, std::set<std::string>> uses;
+    for (const auto& e : fs::directory_iterator(root / "shell")) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        const std::string unit = e.path().stem().string();
+        uses[unit];
+        for (const IncludeZeile& inc : Project_Includes(root, e.path())) {
+            const fs::path h(inc.header);
+            if (h.parent_path() == "shell" && h.stem().string() != unit)
+                uses[unit].insert(h.stem().string());
+        }
+    }
+    ASSERT_GT(uses.size(), 10u);
+    for (const auto& u : uses) {
+        std::set<std::string> seen;
+        std::vector<std::string> open(u.second.begin(), u.second.end());
+        while (!open.empty()) {
+            const std::string v = open.back();
+            open.pop_back();
+            if (!seen.insert(v).second) continue;
+            for (const std::string& w : uses[v]) open.push_back(w);
+        }
+        EXPECT_EQ(seen.count(u.first), 0u) << "shell/" << u.first << " reaches itself";
     }
 }

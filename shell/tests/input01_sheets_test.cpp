@@ -16,7 +16,7 @@
 #include "shell/input01_sheets.h"
 #include "juvlib/juv_notbuilt.h"
 #include "dozuriro/model/loadcase.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "shell/nwmodul.h"
 #include "bridge/proof_section/br_querschnitt.h"
 #include "shell/tests/shell_test_util.h"

@@ -25,7 +25,7 @@
 #include "juvlib/juv_damage_test.h"
 #include "juvlib/juv_files.h"
 #include "juvlib/juv_heap_test.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "shell/nwmodul.h"
 #include "nachweise/nachweise.h"
 #include "nad/nad_registry.h"

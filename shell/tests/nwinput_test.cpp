@@ -14,7 +14,7 @@
 #include "juvlib/juv_files.h"
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/zelknchw.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "nachweise/actions/einwirk_io.h"
 #include "nachweise/nachweise.h"
 #include "shell/nwhooks.h"

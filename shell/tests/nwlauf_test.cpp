@@ -32,7 +32,7 @@
 #include "shell/record/laufzustand.h"
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/loadnchw.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "dozuriro/model/nchwdata.h"
 #include "shell/nwhooks.h"
 #include "shell/nwlauf.h"

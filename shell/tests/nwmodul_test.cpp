@@ -5,7 +5,7 @@
 #include "dozuriro/model/zelknchw_edit.h"
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/loadnchw.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "shell/nwmodul.h"
 #include "dozuriro/model/nwgnzelk.h"
 #include "dozuriro/model/zelkgpfc.h"

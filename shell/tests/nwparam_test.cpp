@@ -9,7 +9,7 @@
 #include "dozuriro/extraction/appextr_points.h"
 #include "juvlib/juv_files.h"
 #include "shell/input01_sheets.h"
-#include "shell/modul.h"
+#include "shell/bauteil.h"
 #include "dozuriro/model/nchwdata.h"
 #include "shell/nwparam.h"
 #include "platform/msvcrt/zw_test_files.h"
