@@ -754,6 +754,21 @@ void Pruefe_Kombinationen(const std::vector<double>& kraefte, const std::vector<
     }
     std::sort(unerfasst.begin(), unerfasst.end());
     Set_Unerfasste_Lastfaelle(Lastfall_Laeufe(unerfasst));
+    // Per proof the load cases its combinations take by their kind but none of its rows holds
+    // (those no proof takes are named above).
+    std::vector<std::pair<int, std::vector<int>>> fehlend;
+    for (const KombiFehlstelle& f : Check_Lastfaelle_In_Kombinationen(nonzero, nullptr)) {
+        if (std::binary_search(unerfasst.begin(), unerfasst.end(), f.lastfall)) continue;
+        if (fehlend.empty() || fehlend.back().first != f.nachweis) fehlend.push_back({f.nachweis, {}});
+        fehlend.back().second.push_back(f.lastfall);
+    }
+    for (auto& [nachweis, faelle] : fehlend) {
+        std::sort(faelle.begin(), faelle.end());
+        const bool eins = faelle.size() == 1;
+        befunde->push_back(std::string(eins ? "Lastfall " : "Lastfälle ") + Lastfall_Laeufe(faelle) +
+                           (eins ? " fehlt" : " fehlen") + " in jeder Kombinationszeile von Nachweis " +
+                           std::to_string(nachweis) + ", dessen Kombinationen ihre Einwirkungsart aufnehmen");
+    }
 }
 
 }  // namespace

@@ -332,6 +332,17 @@ std::string Gekuerzt(const std::string& s) { return s.size() > 160 ? s.substr(0,
 
 const char* Sweep_Familie_Name(int familie) { return kFamilie[familie]; }
 
+const std::vector<SweepBeton>& Sweep_Betone(int familie)
+{
+    static const std::vector<SweepBeton> din = {{1, "B25", 25.0}, {2, "B35", 35.0}, {3, "B45", 45.0}, {4, "B55", 55.0}};
+    static const std::vector<SweepBeton> ec = {
+        {5, "C12/15", 12.0},  {6, "C16/20", 16.0},  {7, "C20/25", 20.0},   {8, "C25/30", 25.0},
+        {9, "C30/37", 30.0},  {10, "C35/45", 35.0}, {11, "C40/50", 40.0},  {12, "C45/55", 45.0},
+        {13, "C50/60", 50.0}, {14, "C55/67", 55.0}, {15, "C60/75", 60.0},  {16, "C70/85", 70.0},
+        {17, "C80/95", 80.0}, {18, "C90/105", 90.0}, {19, "C100/115", 100.0}};
+    return familie == SWEEP_DIN4227 ? din : ec;
+}
+
 const std::vector<SweepCode>& Sweep_Codes(int familie)
 {
     static std::vector<SweepCode> codes[SWEEP_FAMILIEN];
@@ -742,6 +753,10 @@ const Dimension kDimensionen[] = {
     // the example's surplus rows left where they are with 0 tendons (outside a smaller section)
     {"_leer", [](int familie, int) { return kBeispielLagen[familie] > 1; },
      [](SweepMitglied* m) { m->leereLage = true; }, 1},
+    // the foot and the railway bridge with the assistant's scheme of DIN FB 101 / EN 1991-2 (the
+    // DIN 4227 family's list offers the DIN 1072 schemes)
+    {"_fuss", [](int familie, int) { return familie != SWEEP_DIN4227; }, [](SweepMitglied* m) { m->bruecke = 1; }, 0},
+    {"_bahn", [](int familie, int) { return familie != SWEEP_DIN4227; }, [](SweepMitglied* m) { m->bruecke = 2; }, 0},
 };
 const int kDimensionenAnzahl = (int)(sizeof kDimensionen / sizeof kDimensionen[0]);
 
@@ -761,6 +776,14 @@ SweepMitglied Mitglied(int familie, int typ, int variante, uint32_t saat, int la
     std::snprintf(name, sizeof name, "%s_%d_v%d_l%d_s%u%s", kBeispiel[familie], typ, variante, lagen,
                   (unsigned)saat, dimension ? dimension->suffix : "");
     m.name = name;
+    return m;
+}
+
+// The member in the concrete grade of place `platz` of its family's list.
+SweepMitglied Mit_Beton(SweepMitglied m, int platz)
+{
+    m.beton = platz;
+    m.name += "_b" + std::to_string(platz);
     return m;
 }
 
@@ -834,6 +857,15 @@ std::vector<SweepMitglied> Sweep_Stichprobe(void)
                     s.push_back(Mitglied(f, typ, (typ + f + d) % 2, saat + 98 - (uint32_t)(10 * d), 1 + (f + d) % 2,
                                          Codes_Fenster(f, k++, fenster), &kDimensionen[d]));
         }
+    // Concrete grades: the family's lowest, its highest and one between (the wide mode: each).
+    for (int f = 0; f < SWEEP_FAMILIEN; ++f) {
+        const std::vector<SweepBeton>& b = Sweep_Betone(f);
+        const size_t wahl[3] = {0, b.size() * 2 / 3, b.size() - 1};
+        for (int i = 0; i < 3; ++i)
+            s.push_back(Mit_Beton(Mitglied(f, 31 + (2 * i + f) % 5, 0, (uint32_t)(1000 * f + 900 + i), 1 + i % 2,
+                                           Codes_Fenster(f, i, fenster)),
+                                  b[wahl[i]].platz));
+    }
     return s;
 }
 
@@ -866,6 +898,11 @@ std::vector<SweepMitglied> Sweep_Breit(int saaten)
                         s.push_back(Mitglied(f, typ, (n + d) % 2, saat + 3 + 700 * (uint32_t)d, 1 + n % 2, alle,
                                              &kDimensionen[d]));
             }
+        // each concrete grade of the family once, the types in turn
+        const std::vector<SweepBeton>& b = Sweep_Betone(f);
+        for (size_t i = 0; i < b.size(); ++i)
+            s.push_back(Mit_Beton(Mitglied(f, 31 + (int)i % 5, 0, (uint32_t)(100000 * f + 90000 + i), 1 + (int)i % 2, alle),
+                                  b[i].platz));
     }
     return s;
 }
@@ -946,9 +983,34 @@ std::string Ohne_Bewehrung(const SweepMitglied& m, int ansicht)
 
 }  // namespace
 
+namespace {
+
+// The bridge type (1 foot, 2 railway) as a user sets it: its option button clicked before the OK
+// of the calculation options, and the assistant's scheme of that bridge in place of the road's
+// (the list: 0 road, 1 railway, 2 foot bridges).
+bool Bruecke_Ereignisse(int bruecke, std::string* e)
+{
+    const std::string ok = "button 8        # ... closed with OK\n", wahl = "choose 3 0\n";
+    const size_t o = e->find(ok), w = e->find(wahl);
+    if (o == std::string::npos || w == std::string::npos || w < o) return false;
+    e->replace(w, wahl.size(), bruecke == 2 ? "choose 3 1\n" : "choose 3 2\n");
+    e->insert(o, bruecke == 2 ? "click 196 146   # Eisenbahnbrücke\n" : "click 196 129   # Geh- und Radwegbrücke\n");
+    return true;
+}
+
+}  // namespace
+
 std::string Sweep_Ereignisse(const SweepMitglied& m)
 {
     std::string ev = Lies(Beispiel_Ordner(m.familie) + "/session.events");
+    // The concrete grade on the material sheet (its list) before the sheet's OK.
+    const std::string material = "button 2        # material and proof options\n";
+    const size_t mat = ev.find(material);
+    if (m.beton >= 0) {
+        if (mat == std::string::npos) return "";
+        ev.insert(mat + material.size(), std::string(m.familie == SWEEP_DIN4227 ? "choose 96 " : "choose 281 ") +
+                                             std::to_string(m.beton) + "\n");
+    }
     const std::string geometrie = "button 1        # cross-section geometry\n";
     const size_t g = ev.find(geometrie);
     const size_t p = ev.find("\nbutton 10\n");
@@ -999,6 +1061,7 @@ std::string Sweep_Ereignisse(const SweepMitglied& m)
         e += "button 180\n";
     }
     e += ev.substr(g + geometrie.size(), p + 1 - (g + geometrie.size()));
+    if (m.bruecke != 0 && !Bruecke_Ereignisse(m.bruecke, &e)) return "";
     e += "button 10\nbutton 1\ntree open " + std::string(kFamilie[m.familie]) + "\n";
     bool erster = true;
     for (int code : m.codes)
@@ -1012,6 +1075,36 @@ std::string Sweep_Ereignisse(const SweepMitglied& m)
     return e;
 }
 
+namespace {
+
+// The forces of the foot and the railway scheme from the road scheme's 103 load cases: 1 to 11
+// (permanent actions, settlements, temperatures) as they are. The foot bridge's 15: the crowd in
+// 12 to 15 the rest surfaces' rows times 5 / 3 (5 kN/m2 against 3). The railway's 139: the
+// scheme's road rest surfaces 12 to 15 without forces (no railway combination takes them, and the
+// input check names them), the footway 16 to 19 as it is, per track 20 positions of LM71, SW/0 and SW/2
+// from the tandem's 20 rows of the lane of that number (track 1: 22 to 41, track 2: 64 to 83)
+// times 1000 / 600 (LM71: four axles of 250 kN against two of 300), 4/3 and 5/3.
+std::vector<std::vector<double>> Brueckenkraefte(const std::vector<std::vector<double>>& strasse, int bruecke)
+{
+    std::vector<std::vector<double>> k(strasse.begin(), strasse.begin() + 11);
+    auto mal = [](std::vector<double> v, double f) {
+        for (double& x : v) x *= f;
+        return v;
+    };
+    if (bruecke == 1) {
+        for (int i = 11; i < 15; ++i) k.push_back(mal(strasse[(size_t)i], 5.0 / 3.0));
+        return k;
+    }
+    for (int i = 11; i < 15; ++i) k.push_back(std::vector<double>(6, 0.0));
+    for (int i = 15; i < 19; ++i) k.push_back(strasse[(size_t)i]);
+    for (int tandem : {21, 63})
+        for (double f : {1000.0 / 600.0, 4.0 / 3.0, 5.0 / 3.0})
+            for (int i = 0; i < 20; ++i) k.push_back(mal(strasse[(size_t)(tandem + i)], f));
+    return k;
+}
+
+}  // namespace
+
 std::string Sweep_Kraefte(const SweepMitglied& m)
 {
     std::string out;
@@ -1024,7 +1117,7 @@ std::string Sweep_Kraefte(const SweepMitglied& m)
     // The road scheme's fatigue vehicle of lane 1 (load cases 42 to 61) where the example leaves
     // it without forces: the tandem's rows of the same positions (22 to 41) times 0.8, four axles
     // of 120 kN against two of 300 kN, so that the damage-equivalent fatigue proof has its load.
-    if (faelle.size() == 103) {
+    if (faelle.size() == 103 && m.bruecke == 0) {
         bool leer = true;
         for (int k = 41; k < 61; ++k)
             for (double x : faelle[(size_t)k]) leer = leer && x == 0.0;
@@ -1032,6 +1125,7 @@ std::string Sweep_Kraefte(const SweepMitglied& m)
             for (int k = 41; k < 61; ++k)
                 for (int i = 0; i < 6; ++i) faelle[(size_t)k][(size_t)i] = 0.8 * faelle[(size_t)k - 20][(size_t)i];
     }
+    if (m.bruecke != 0 && faelle.size() == 103) faelle = Brueckenkraefte(faelle, m.bruecke);
     int fall = 0;
     for (const std::vector<double>& v : faelle) {
         const double x = ++fall >= kVerkehrAb ? m.verkehr : 1.0;
@@ -1667,7 +1761,8 @@ SweepBeweise Sweep_Beweise(const SweepMitglied& m, const SweepLauf& lauf)
         for (const Block& bl : bloecke)
             if (bl.nummer == k)
                 for (const std::string& z : bl.zeilen) {
-                    urteil = urteil || Hat(z, u8"erfüllt") || Hat(z, u8"⇒");
+                    // a fatigue proof the code does not require of a foot bridge is answered
+                    urteil = urteil || Hat(z, u8"erfüllt") || Hat(z, u8"⇒") || Hat(z, u8"Nachweis nicht erforderlich:");
                     nicht = nicht || Hat(z, u8"nicht geführt") || Hat(z, u8"Nicht geführt");
                 }
         if (urteil && !nicht) ++r.gemacht;
@@ -1768,7 +1863,7 @@ std::vector<SweepBefund> Sweep_Pruefen(const SweepMitglied& m, const SweepLauf& 
         bool gemacht = false, nicht = false;
         if (bl)
             for (const std::string& z : bl->zeilen) {
-                gemacht = gemacht || Hat(z, u8"erfüllt") || Hat(z, u8"⇒");
+                gemacht = gemacht || Hat(z, u8"erfüllt") || Hat(z, u8"⇒") || Hat(z, u8"Nachweis nicht erforderlich:");
                 // A proof an option switched off says "abgewählt".
                 nicht = nicht || Hat(z, u8"nicht geführt") || Hat(z, u8"Nicht geführt") || Hat(z, u8"abgewählt");
             }
@@ -2076,6 +2171,28 @@ zwei_fertig:
             fehler(6, "U = " + Zahl(u, 3) + " below a printed ratio: " + Gekuerzt(verhaeltnis_zeile));
         if ((u > 1.0005) != versagt)
             fehler(6, "U = " + Zahl(u, 3) + (versagt ? u8", but a verdict says \"nicht erfüllt\"" : u8", but no verdict says \"nicht erfüllt\""));
+    }
+
+    // 12: the grade chosen is the listed one, with its f_ck (beta_WN) as the first value.
+    if (m.beton >= 0)
+        for (const SweepBeton& c : Sweep_Betone(m.familie))
+            if (c.platz == m.beton) {
+                bool gelistet = false;
+                for (const std::string& z : zeilen) {
+                    const std::vector<std::string> w = Woerter(z);
+                    double v;
+                    if (w.size() >= 3 && w[0] == c.name && Als_Zahl(w[1], &v) && std::fabs(v - c.f_ck) < 0.05) gelistet = true;
+                }
+                if (!gelistet) fehler(12, std::string("the grade ") + c.name + " with f_ck " + Zahl(c.f_ck, 1) + " is not listed");
+            }
+
+    // 11: the load scheme fits the bridge type; each proof holds every non-zero load case of a
+    // kind its combinations take; a load case no proof takes only because no chosen proof does.
+    for (const std::string& z : Zeilen(lauf.err)) {  // the input check's lines, unbroken
+        const bool schema = Hat(z, "Die Lastordner haben das Lastschema");
+        const bool fehlt = Hat(z, "in jeder Kombinationszeile von Nachweis");
+        const bool keine = Hat(z, "von keiner Kombination erfasst") && !Hat(z, u8"kein gewählter Nachweis nimmt");
+        if (schema || fehlt || keine) fehler(11, Gekuerzt(z));
     }
     return b;
 }

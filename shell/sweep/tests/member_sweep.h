@@ -6,8 +6,9 @@
 // A member is its family and type, a variant of its section's dimensions, its tendon rows and
 // proof codes, and the further dimensions of the table of dimensions (member_sweep.cpp: without
 // reinforcement, tendon rows at random heights, a surplus row left empty where the example has
-// it); a dimension is a suffix of the name, the members it applies to and what it sets, so that
-// a new one (bridge types, concrete grades, the options of a proof) is one more entry.
+// it, the foot and the railway bridge with their load schemes and forces on their traffic load
+// cases); a dimension is a suffix of the name, the members it applies to and what it sets, so
+// that a new one (concrete grades, the options of a proof) is one more entry.
 // Variants of the dimensions (the sheets' limits: no field below 0, the rectangle's sides 11 cm,
 // the ring's wall 5 cm, the flange chains of the T-beam and I-section no longer than the web's
 // side, the box girder's outer and cell chains no higher than the box and its cell):
@@ -34,7 +35,13 @@
 //   9 a member that makes no proof is one built to be refused (its outline or a tendon row
 //     outside, the sweep's own analysis of the member; or the data check's refusal);
 //   10 (series) along a series of the traffic load's factor U does not fall, and each verdict
-//     turns at most once, from "erfüllt" to "nicht erfüllt".
+//     turns at most once, from "erfüllt" to "nicht erfüllt";
+//   11 the load scheme fits the bridge type, and every non-zero load case enters a combination
+//     row of each proof whose combinations take its action type (the calculation's input check,
+//     Check_Lastfaelle_In_Kombinationen, names none): a load case no proof takes is named only
+//     as one no chosen proof takes;
+//   12 a member of another concrete grade lists that grade with its f_ck (beta_WN) among the
+//     material data.
 #ifndef MEMBER_SWEEP_H
 #define MEMBER_SWEEP_H
 
@@ -45,7 +52,7 @@
 
 enum { SWEEP_DIN4227 = 0, SWEEP_FB102 = 1, SWEEP_EC2 = 2, SWEEP_FAMILIEN = 3 };
 enum {
-    SWEEP_INVARIANTEN = 10,
+    SWEEP_INVARIANTEN = 12,
     SWEEP_UNTERGRENZE = 1000,
     SWEEP_MEHRERE = 2000,
     SWEEP_OBERGRENZE = 3000,
@@ -75,6 +82,10 @@ struct SweepMitglied {
     double kraftFaktor = 1.0;        // forces of the section size (N, V: A; M, T: A^1.5)
     double verkehr = 1.0;            // the traffic load cases' forces besides times this
     bool ohneBewehrung = false;      // the reinforcement layers' areas set to 0 on their page
+    int beton = -1;                  // concrete grade: its place in the material sheet's list
+                                     // (Sweep_Betone), -1 the example's
+    int bruecke = 0;                 // 0 road, 1 foot, 2 railway bridge: the calculation options'
+                                     // bridge type and the assistant's load scheme
     std::string extra;               // further events after the geometry (a member of a report)
     std::string name;                // how the sweep names it
 };
@@ -111,6 +122,15 @@ struct SweepCode {
     std::string name;      // UTF-8
 };
 const std::vector<SweepCode>& Sweep_Codes(int familie);
+// The concrete grades of a family's material sheet: the list's place and the grade's name and
+// f_ck (N/mm2; DIN 4227: beta_WN), each grade once (the Eurocode and Fachbericht list from
+// C12/15 to C100/115, DIN 4227's B25 to B55).
+struct SweepBeton {
+    int platz;
+    const char* name;
+    double f_ck;
+};
+const std::vector<SweepBeton>& Sweep_Betone(int familie);
 const char* Sweep_Familie_Name(int familie);
 
 // The section of the member's type (the example's for its own type, else the library's
