@@ -843,6 +843,8 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     const int c = l.code;
     const int s = Situation(c);
     const int kategorie = Wort(l.rumpf, RUMPF_KATEGORIE);
+    // The writer prints the verdicts made before it runs, in their order.
+    BrVerdiktFolge folge = {v, 0, false};
     if (l.nc->zustand && !Gefunden(l)) {
         // A crack category other than the options' is not asked for, state or not; a proof the
         // options switch off says so, state or not (the crack proof below, naming each part).
@@ -919,8 +921,8 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         const int modus = Wort(l.rumpf, RUMPF_ROBUSTHEIT);
         if (!l.spannglieder) return -1;
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
-        Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit);
         Br_Verdikte_Robustheit(&l.robustheit, modus - 1, v);
+        Print_Nachweis_Robustheit(fp, level, modus - 1, &l.robustheit, &folge);
         return l.robustheit.count;
     }
     case REGEL_ERMUEDUNG_VEREINFACHT: case REGEL_ERMUEDUNG_SCHWINGBREITEN:
@@ -928,13 +930,13 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         {
             const BewehrungsSatz b = {{q.anzLagen[0], q.anzLagen[1], q.anzLagen[2]}, q.lagen};
             const int stufe = l.nc->regel == REGEL_ERMUEDUNG_VEREINFACHT ? 1 : 2;
+            Br_Verdikte_Ermuedung(&l.ermuedung, stufe, sp.anzahl, v);
             if (stufe == 1)
                 Print_Nachweis_Ermuedung_1(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
-                                           l.typ);
+                                           l.typ, &folge);
             else
                 Print_Nachweis_Ermuedung_2(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
-                                           l.typ);
-            Br_Verdikte_Ermuedung(&l.ermuedung, stufe, sp.anzahl, v);
+                                           l.typ, &folge);
         }
         return l.ermuedung.count;
     case REGEL_RANDSPANNUNGEN:

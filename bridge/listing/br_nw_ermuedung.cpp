@@ -11,6 +11,7 @@
 #include "bridge/proof_section/inpdaten.h"
 #include "bridge/proofs/brnach_ermuedung.h"
 #include "bridge/proofs/brnach_robustheit.h"
+#include "bridge/proofs/br_verdikte.h"
 #include "itools/tool_strings.h"
 #include "platform/zelkgrft/zelkgrft.h"
 
@@ -24,31 +25,23 @@ double Wert(const double* a, int i) { return a && i >= 0 ? a[i] : 0.0; }
 
 int Lage(int i) { return i >= 0 && i < BR_SPANNLAGEN_MAX ? i : 0; }
 
-// The stage-1 values of corner c: the eight printed values and the four comparisons as they
-// are printed.
+// The stage-1 values of corner c: the eight printed values of the record and the marks of its
+// four comparisons.
 struct Stufe1 {
     double v[8];
     BrUrteil rel[4];
 };
 
-Stufe1 Stufe1_Werte(const ErmuedungsErgebnis* e, int c)
+Stufe1 Stufe1_Werte(const ErmuedungsErgebnis* e, int c, const BrVerdiktFolge* u)
 {
-    const double f = e->f_cd_fat, fa = e->nu * e->f_cd_fat;
-    // sigma_c,min is the least, sigma_c,max the most compressive stress of the corner; a tensile
-    // stress is no compression.
-    const double s_min = e->c_max[c], s_max = e->c_min[c];
-    const double r_c = Br_Max(0.0, -s_max) / f, q_c = 0.45 * Br_Max(0.0, -s_min) / f;
-    const double r_v = std::fabs(e->max_sigma_cV) / fa, q_v = 0.45 * std::fabs(e->min_sigma_cV) / fa;
-    // The bound 0.5 + 0.45 sigma_min / f is capped at 0.9: the listed bound is the capped one,
-    // and the cap is no criterion of its own.
-    const double b_c = Br_Min(0.5 + q_c, 0.9), b_v = Br_Min(0.5 + q_v, 0.9);
     Stufe1 s{};
-    const double v[8] = {-s_min, -s_max, r_c, b_c, e->min_sigma_cV, e->max_sigma_cV, r_v, b_v};
+    const double v[8] = {-e->c_max[c], -e->c_min[c], e->c_quote[c], e->c_schranke[c],
+                         e->min_sigma_cV, e->max_sigma_cV, e->v_quote, e->v_schranke};
     for (int k = 0; k < 8; ++k) s.v[k] = v[k];
-    s.rel[0] = Br_Urteil(r_c, 2, b_c, 2, BR_HOECHSTENS);
-    s.rel[1] = Br_Urteil(b_c, 2, 0.9, 1, BR_HOECHSTENS);
-    s.rel[2] = Br_Urteil(r_v, 2, b_v, 2, BR_HOECHSTENS);
-    s.rel[3] = Br_Urteil(b_v, 2, 0.9, 1, BR_HOECHSTENS);
+    s.rel[0] = Br_Marke(u, (size_t)(2 * c));
+    s.rel[1] = Br_Marke(u, (size_t)(2 * c + 1));
+    s.rel[2] = Br_Marke(u, ERMUEDUNG_MARKE_STREBEN);
+    s.rel[3] = Br_Marke(u, ERMUEDUNG_MARKE_STREBEN + 1);
     return s;
 }
 
@@ -76,7 +69,7 @@ void Stufe1_Spalten(FILE* fp, const ErmuedungsErgebnis* e, const Stufe1& w, bool
 double Ohne_Verbund(double s, double eta) { return eta > 0.0 ? s / eta : s; }
 
 // Common beginning: the error block or the state-II failure; true when the listing goes on.
-bool Ermuedung_Anfang(FILE* fp, const ErmuedungsErgebnis* e)
+bool Ermuedung_Anfang(FILE* fp, const ErmuedungsErgebnis* e, BrVerdiktFolge* u)
 {
     if (e && e->nicht_gefuehrt == ERMUEDUNG_NICHT_GEFUEHRT_OHNE_LAST) {
         Print_Nachweis_Urteil_Kopf(fp);
@@ -99,7 +92,7 @@ bool Ermuedung_Anfang(FILE* fp, const ErmuedungsErgebnis* e)
         const void* last = nullptr;
         Br_Gruppen_Kopf(fp, e->rows[0].source_row, &last);
         Print_Nachweis_Urteil_Kopf(fp);
-        Br_Verdikt_Ohne_Quote(false, "Ermüdung");
+        Br_Naechster_Verdikt(u, "Ermüdung");
         Print_To_Stream(fp, " ╬b Querschnitt in Zustand II, äußere Last nicht aufnehmbar! Nachweis nicht erfüllt!╬r\n");
         Print_To_Stream(fp, "#END_OF_TEXT\n");
         return false;
@@ -107,10 +100,11 @@ bool Ermuedung_Anfang(FILE* fp, const ErmuedungsErgebnis* e)
     return true;
 }
 
-void Beton_Urteile(FILE* fp, const ErmuedungsErgebnis* e)
+void Beton_Urteile(FILE* fp, const ErmuedungsErgebnis* e, BrVerdiktFolge* f)
 {
-    const double u = e->c_eta[e->governing_corner >= 0 && e->governing_corner < 4 ? e->governing_corner : 0];
-    if (Br_Verdikt(u, 2, 1.0, 1, BR_HOECHSTENS, "Betonermüdung unter Druckbeanspruchung", nullptr).erfuellt)
+    const BrVerdikt& c = Br_Naechster_Verdikt(f, "Betonermüdung unter Druckbeanspruchung");
+    const double u = c.wert;
+    if (c.erfuellt)
         Print_To_Stream(fp, " ╬bu ╬\\c ,max╬r╬b = %.2lf %s 1.0  %s  ╬u Nachweis der Betonermüdung unter Druckbeanspruchung erfüllt ╬r\n",
                         u, BR_KLEINER_GLEICH, BR_FOLGERUNG);
     else
@@ -121,8 +115,9 @@ void Beton_Urteile(FILE* fp, const ErmuedungsErgebnis* e)
                         grund, BR_FOLGERUNG);
         return;
     }
-    const double v = e->eta_strut;
-    if (Br_Verdikt(v, 2, 1.0, 1, BR_HOECHSTENS, "Betonermüdung unter Querkraftbeanspruchung", nullptr).erfuellt)
+    const BrVerdikt& s = Br_Naechster_Verdikt(f, "Betonermüdung unter Querkraftbeanspruchung");
+    const double v = s.wert;
+    if (s.erfuellt)
         Print_To_Stream(fp, " ╬bu ╬\\cV,max╬r╬b = %.2lf %s 1.0  %s  ╬u Nachweis der Betonermüdung unter Querkraftbeanspruchung erfüllt ╬r\n",
                         v, BR_KLEINER_GLEICH, BR_FOLGERUNG);
     else
@@ -130,10 +125,8 @@ void Beton_Urteile(FILE* fp, const ErmuedungsErgebnis* e)
                         v, ">", BR_FOLGERUNG);
 }
 
-void Stahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e)
+void Stahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e, BrVerdiktFolge* f)
 {
-    const int p = e->governing_point;
-    const double range = Wert(e->s_range, p);
     const char* d = BR_DELTA;
     const char* s = BR_SIGMA;
     if (!(e->delta_sigma_s_allowed > 0.0)) {
@@ -141,16 +134,16 @@ void Stahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e)
                         d, s, BR_FOLGERUNG);
         return;
     }
-    const BrUrteil u = Br_Verdikt(range, 2, e->delta_sigma_s_allowed, 0, BR_HOECHSTENS, "Betonstahlermüdung", nullptr);
+    const BrVerdikt& u = Br_Naechster_Verdikt(f, "Betonstahlermüdung");
     if (u.erfuellt)
         Print_To_Stream(fp, " ╬b%s %s╬\\s,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\s╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Betonstahlermüdung erfüllt ╬r\n",
-                        d, s, range, u.zeichen, d, s, e->delta_sigma_s_allowed, BR_FOLGERUNG);
+                        d, s, u.wert, Br_Zeichen(u), d, s, u.grenze, BR_FOLGERUNG);
     else
         Print_To_Stream(fp, " ╬b%s %s╬\\s,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\s╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Betonstahlermüdung nicht erfüllt! ╬r\n",
-                        d, s, range, u.zeichen, d, s, e->delta_sigma_s_allowed, BR_FOLGERUNG);
+                        d, s, u.wert, Br_Zeichen(u), d, s, u.grenze, BR_FOLGERUNG);
 }
 
-void Spannstahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e)
+void Spannstahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e, BrVerdiktFolge* f)
 {
     const int t = Lage(e->governing_tendon);
     const char* d = BR_DELTA;
@@ -160,16 +153,13 @@ void Spannstahl_Urteil(FILE* fp, const ErmuedungsErgebnis* e)
                         d, s, BR_FOLGERUNG);
         return;
     }
-    const BrUrteil u = Br_Verdikt(e->p_range[t], 2, e->delta_sigma_p_allowed[t], 0, BR_HOECHSTENS,
-                                  "Spannstahlermüdung", nullptr);
+    const BrVerdikt& u = Br_Naechster_Verdikt(f, "Spannstahlermüdung");
     if (u.erfuellt)
         Print_To_Stream(fp, " ╬b%s %s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\p╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Spannstahlermüdung erfüllt ╬r\n",
-                        d, s, e->p_range[t], u.zeichen, d, s, e->delta_sigma_p_allowed[t],
-                        BR_FOLGERUNG);
+                        d, s, u.wert, Br_Zeichen(u), d, s, u.grenze, BR_FOLGERUNG);
     else
         Print_To_Stream(fp, " ╬b%s %s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s zul %s %s╬\\p╬r╬b = %.0lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der Spannstahlermüdung nicht erfüllt! ╬r\n",
-                        d, s, e->p_range[t], u.zeichen, d, s, e->delta_sigma_p_allowed[t],
-                        BR_FOLGERUNG);
+                        d, s, u.wert, Br_Zeichen(u), d, s, u.grenze, BR_FOLGERUNG);
 }
 
 int Spannlagen(const Spanngliedzusammenfassung* sp)
@@ -186,7 +176,7 @@ bool Lage_Gelistet(const Spanngliedzusammenfassung* sp, int j)
 
 // A ring's reinforcement rings: one row per ring with area, its layer number, at its node of the
 // largest range (the node's values in the first column group, then its number).
-void Ring_Stahl_Zeilen(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSatz* b)
+void Ring_Stahl_Zeilen(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSatz* b, const BrVerdiktFolge* f)
 {
     const double l = e->delta_sigma_s_allowed;
     for (int j = 0; j < e->ringe && j < 2; ++j) {
@@ -194,7 +184,7 @@ void Ring_Stahl_Zeilen(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSa
         int k = j;
         for (int p = j + 2; p < 2 * BR_RING_KNOTEN; p += 2)
             if (Br_Groesser(e->s_range[p], e->s_range[k])) k = p;
-        const BrUrteil u = Br_Urteil(e->s_range[k], 2, l, 0, BR_HOECHSTENS);
+        const BrUrteil u = Br_Marke(f, Ermuedung_Marke_Stahl(k));
         Print_To_Stream(fp,
                         u.erfuellt ? "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf   Knoten %d\n"
                                    : "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf   Knoten %d╬r\n",
@@ -204,7 +194,7 @@ void Ring_Stahl_Zeilen(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSa
 }
 
 void Stahlteile(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSatz* b,
-                const Spanngliedzusammenfassung* sp)
+                const Spanngliedzusammenfassung* sp, BrVerdiktFolge* f)
 {
     const char* s = BR_SIGMA;
     const char* d = BR_DELTA;
@@ -217,13 +207,13 @@ void Stahlteile(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSatz* b,
     if (!(e->delta_sigma_s_allowed > 0.0))
         ;  // no permissible range: no rows to compare
     else if (b && b->lagen && e->s_range && e->s_min && e->s_max && e->s_bond_min && e->s_bond_max && e->ringe > 0)
-        Ring_Stahl_Zeilen(fp, e, b);
+        Ring_Stahl_Zeilen(fp, e, b, f);
     else if (b && b->lagen && e->s_range && e->s_min && e->s_max && e->s_bond_min && e->s_bond_max)
         Print_Ermuedung_Stahl_Rows(fp, e->s_range, e->s_min, e->delta_sigma_s_allowed, e->s_max,
                                    e->s_bond_min, e->s_bond_max, b->anzahl[0], b->anzahl[1],
-                                   b->anzahl[2], b->lagen);
+                                   b->anzahl[2], b->lagen, f, Ermuedung_Marke_Stahl(0));
     Print_Nachweis_Urteil_Kopf(fp);
-    Stahl_Urteil(fp, e);
+    Stahl_Urteil(fp, e, f);
     const int lagen = Spannlagen(sp);
     if (lagen > 0) {
         Print_To_Stream(fp, "#END_OF_TEXT\n");
@@ -239,10 +229,10 @@ void Stahlteile(FILE* fp, const ErmuedungsErgebnis* e, const BewehrungsSatz* b,
                 Print_To_Stream(fp, "  %3d %9.2lf   ohne zulässige Schwingbreite: nicht geführt\n", j + 1, e->p_range[j]);
             else
                 Print_To_Stream(fp, "  %3d %9.2lf %s%7.0lf\n", j + 1, e->p_range[j],
-                                Br_Urteil(e->p_range[j], 2, zul, 0, BR_HOECHSTENS).zeichen, zul);
+                                Br_Marke(f, Ermuedung_Marke_Spannstahl(e, j)).zeichen, zul);
         }
         Print_Nachweis_Urteil_Kopf(fp);
-        Spannstahl_Urteil(fp, e);
+        Spannstahl_Urteil(fp, e, f);
     }
 }
 
@@ -257,9 +247,9 @@ void Print_Nachweis_Ermuedung_Nicht_Erforderlich(FILE* fp, bool eurocode, const 
 
 void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
                                 const RandspannungsErgebnis* r, const BewehrungsSatz* b,
-                                const Spanngliedzusammenfassung* sp, int typ)
+                                const Spanngliedzusammenfassung* sp, int typ, BrVerdiktFolge* f)
 {
-    if (!Ermuedung_Anfang(fp, e)) return;
+    if (!Ermuedung_Anfang(fp, e, f)) return;
     if (level >= 4) {
         Print_To_Stream(fp, "#END_OF_TEXT\n");
         return;
@@ -281,19 +271,19 @@ void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
         Print_To_Stream(fp, "  ╬r MN/m╬/2╬r    MN/m╬/2╬r   ╬bf╬\\cd╬r             ╬bf╬\\cd╬r       ╬r MN/m╬/2╬r    MN/m╬/2╬r    ╬b%s╬\\c╬r ╬bf╬\\cd╬r         ╬b%s╬\\c╬r ╬bf╬\\cd╬r       MN/m╬/2╬r        MN/m╬/2╬r\n",
                         BR_ALPHA, BR_ALPHA);
         Br_Gruppen_Kopf(fp, e->rows[0].source_row, &last);
-        const Stufe1 w = Stufe1_Werte(e, ecke);
+        const Stufe1 w = Stufe1_Werte(e, ecke, f);
         const double ds = Wert(e->s_range, e->governing_point);
         // Relation 5 compares the range with the permissible range it prints.
-        const BrUrteil rel5 = Br_Urteil(ds, 2, e->delta_sigma_s_allowed, 0, BR_HOECHSTENS);
+        const BrUrteil rel5 = Br_Marke(f, Ermuedung_Marke_Stahl(e->governing_point));
         const double dp = e->p_range[Lage(e->governing_tendon)];
         const bool rot = Ueberschritten(w, e) || !rel5.erfuellt;
         Stufe1_Spalten(fp, e, w, rot);
         Print_To_Stream(fp, rot ? "%9.2lf %s %.0lf%10.2lf  ╬r\n" : "%9.2lf %s %.0lf%10.2lf\n", ds, rel5.zeichen,
                         e->delta_sigma_s_allowed, dp);
         Print_Nachweis_Urteil_Kopf(fp);
-        Beton_Urteile(fp, e);
-        Stahl_Urteil(fp, e);
-        if (Spannlagen(sp) > 0) Spannstahl_Urteil(fp, e);
+        Beton_Urteile(fp, e, f);
+        Stahl_Urteil(fp, e, f);
+        if (Spannlagen(sp) > 0) Spannstahl_Urteil(fp, e, f);
         Print_To_Stream(fp, "#END_OF_TEXT\n");
         return;
     }
@@ -305,25 +295,25 @@ void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
     Br_Gruppen_Kopf(fp, e->rows[0].source_row, &last);
     const char* const* namen = typ == QUERSCHNITT_KREISRING ? kRingpunkt : kEcke;
     for (int c = 0; c < 4; ++c) {
-        const Stufe1 w = Stufe1_Werte(e, c);
+        const Stufe1 w = Stufe1_Werte(e, c, f);
         const bool rot = Ueberschritten(w, e);
         Print_To_Stream(fp, "  %s  ", namen[c]);
         Stufe1_Spalten(fp, e, w, rot);
         Print_To_Stream(fp, rot ? "╬r\n" : "\n");
     }
     Print_Nachweis_Urteil_Kopf(fp);
-    Beton_Urteile(fp, e);
+    Beton_Urteile(fp, e, f);
     Print_To_Stream(fp, "#END_OF_TEXT\n");
     ZAV_setYPositionCM(fp, 4, 0.0);
-    Stahlteile(fp, e, b, sp);
+    Stahlteile(fp, e, b, sp, f);
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 
 void Print_Nachweis_Ermuedung_2(FILE* fp, int level, ErmuedungsErgebnis* e,
                                 const RandspannungsErgebnis* r, const BewehrungsSatz* b,
-                                const Spanngliedzusammenfassung* sp, int)
+                                const Spanngliedzusammenfassung* sp, int, BrVerdiktFolge* f)
 {
-    if (!Ermuedung_Anfang(fp, e)) return;
+    if (!Ermuedung_Anfang(fp, e, f)) return;
     Print_To_Stream(fp, "#END_OF_TEXT\n");
     Print_To_Stream(fp, "#SHOWTABLE\n");
     // The table's last count is its lines after the heading: the state, and the basic
@@ -339,7 +329,7 @@ void Print_Nachweis_Ermuedung_2(FILE* fp, int level, ErmuedungsErgebnis* e,
     Print_To_Stream(fp, "#END_OF_TEXT\n");
     if (level >= 4) return;
     ZAV_setYPositionCM(fp, 4, -0.5);
-    Stahlteile(fp, e, b, sp);
+    Stahlteile(fp, e, b, sp, f);
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 
@@ -347,13 +337,12 @@ void Print_Nachweis_Ermuedung_2(FILE* fp, int level, ErmuedungsErgebnis* e,
 
 namespace {
 
-// Edge j of a robustness row passes as its line shows it: no tension at the edge's midpoint, or
-// the required area at most the provided one.
-bool Rand_Erfuellt(const RobustheitsZeile& r, int j)
-{
-    return Br_Urteil(r.sigma_nHP[j], 2, 0.0, 1, BR_HOECHSTENS).erfuellt ||
-           Br_Urteil(r.A_s_erf[j], 2, r.A_s_vorh[j], 2, BR_HOECHSTENS).erfuellt;
-}
+// The marks of edge j of row i: no tension at the edge's midpoint, the required area at most the
+// provided one.
+BrUrteil Ohne_Zug(const BrVerdiktFolge* f, int i, int j) { return Br_Marke(f, (size_t)(8 * i + 2 * j)); }
+BrUrteil Flaeche_Reicht(const BrVerdiktFolge* f, int i, int j) { return Br_Marke(f, (size_t)(8 * i + 2 * j + 1)); }
+// The edge passes as its line shows it.
+bool Rand_Erfuellt(const BrVerdiktFolge* f, int i, int j) { return Ohne_Zug(f, i, j).erfuellt || Flaeche_Reicht(f, i, j).erfuellt; }
 
 bool Rand_Gelistet(int auswahl, int j) { return auswahl != 0 || (j != 1 && j != 3); }
 
@@ -367,7 +356,7 @@ bool Traglast(const RobustheitsZeile& r, int auswahl)
 
 }  // namespace
 
-void Print_Nachweis_Robustheit(FILE* fp, int, int auswahl, RobustheitsErgebnis* e)
+void Print_Nachweis_Robustheit(FILE* fp, int, int auswahl, RobustheitsErgebnis* e, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -393,13 +382,13 @@ void Print_Nachweis_Robustheit(FILE* fp, int, int auswahl, RobustheitsErgebnis* 
         for (int j = 0; j < 4; ++j) {
             if (!Rand_Gelistet(auswahl, j)) continue;
             const double a = r.sigma[j], b = r.sigma[(j + 1) % 4], n = r.sigma_nHP[j];
-            if (Br_Urteil(n, 2, 0.0, 1, BR_HOECHSTENS).erfuellt)
+            if (Ohne_Zug(f, i, j).erfuellt)
                 Print_To_Stream(fp, " %s  %s%7.2lf%7.2lf%7.2lf ¾  0.0    %s Nachweis erfüllt╬r\n", r.label,
                                 kRand[j], a, b, n, BR_FOLGERUNG);
             else if (Robustheit_Traglast(r, j))
                 Print_To_Stream(fp, " %s  %s%7.2lf%7.2lf%7.2lf > %5.1lf  %s Traglast überschritten!╬r\n",
                                 r.label, kRand[j], a, b, n, ROBUSTHEIT_SPANNUNG_MAX, BR_FOLGERUNG);
-            else if (Rand_Erfuellt(r, j))
+            else if (Rand_Erfuellt(f, i, j))
                 Print_To_Stream(fp, " %s  %s%7.2lf%7.2lf%7.2lf >  0.0 %7.1lf%7.2lf%10.3lf%9.2lf %s%8.2lf╬r\n",
                                 r.label, kRand[j], a, b, n, r.z_s[j], r.f_ctk005, r.M_rep[j],
                                 r.A_s_erf[j], BR_KLEINER_GLEICH, r.A_s_vorh[j]);
@@ -410,15 +399,12 @@ void Print_Nachweis_Robustheit(FILE* fp, int, int auswahl, RobustheitsErgebnis* 
         }
     }
     Print_Nachweis_Urteil_Kopf(fp);
-    // The verdict follows the listed edges; the failing line shows the governing edge when it
-    // fails, else the first failing one. Without listed rows the utilisation decides.
-    const RobustheitsZeile* fehler = nullptr;
-    int fehler_rand = 0;
-    bool gelistet = false;
+    // The verdicts of the listed edges in turn; the failing line shows the governing edge when
+    // its verdict fails, else the first failing one. Without listed rows the record's one verdict.
+    int fehler_zeile = -1, fehler_rand = 0;
+    bool gelistet = false, massgebend_fehlt = false, reicht = true;
     const int g = e->governing >= 0 && e->governing < e->count ? e->governing : 0;
     const int gr = e->rows[g].rand_eta >= 0 && e->rows[g].rand_eta < 4 ? e->rows[g].rand_eta : 0;
-    if (Br_Hat_Ergebnis(e->rows[g].source_row) && Rand_Gelistet(auswahl, gr) && !Rand_Erfuellt(e->rows[g], gr))
-        fehler = &e->rows[g], fehler_rand = gr;
     const char* const pruefung = "Robustheitsbewehrung";
     bool traglast = false;
     for (int i = 0; i < e->count; ++i) {
@@ -428,27 +414,31 @@ void Print_Nachweis_Robustheit(FILE* fp, int, int auswahl, RobustheitsErgebnis* 
         // A row beyond the load capacity fails the proof; its reinforcement is not judged.
         if (Traglast(r, auswahl)) {
             traglast = true;
-            Br_Verdikt_Ohne_Quote(false, pruefung);
+            Br_Naechster_Verdikt(f, pruefung);
             continue;
         }
         for (int j = 0; j < 4; ++j) {
             if (!Rand_Gelistet(auswahl, j)) continue;
-            // An edge with tension at its midpoint judges its reinforcement.
-            if (!Br_Urteil(r.sigma_nHP[j], 2, 0.0, 1, BR_HOECHSTENS).erfuellt)
-                Br_Verdikt(r.A_s_erf[j], 2, r.A_s_vorh[j], 2, BR_HOECHSTENS, pruefung, r.source_row);
-            if (!fehler && !Rand_Erfuellt(r, j)) fehler = &r, fehler_rand = j;
+            // An edge with tension at its midpoint has its reinforcement judged.
+            if (Ohne_Zug(f, i, j).erfuellt || Br_Naechster_Verdikt(f, pruefung).erfuellt) continue;
+            if (i == g && j == gr) massgebend_fehlt = true;
+            if (fehler_zeile < 0) fehler_zeile = i, fehler_rand = j;
         }
     }
-    if (!gelistet) Br_Verdikt(e->eta_max, 6, 1.0, 6, BR_HOECHSTENS, pruefung, nullptr);
+    if (massgebend_fehlt) fehler_zeile = g, fehler_rand = gr;
+    if (!gelistet) reicht = Br_Naechster_Verdikt(f, pruefung).erfuellt;
     if (traglast) {
         Print_To_Stream(fp, "  ╬bTraglast überschritten, Nachweis der Robustheitsbewehrung nicht erfüllt! ╬r\n");
-    } else if (gelistet ? !fehler : e->eta_max <= 1.0) {
+    } else if (gelistet ? fehler_zeile < 0 : reicht) {
         Print_To_Stream(fp, "  ╬b Nachweis der Robustheitsbewehrung erfüllt ╬r\n");
     } else {
-        const RobustheitsZeile& r = fehler ? *fehler : e->rows[g];
-        const int j = fehler ? fehler_rand : gr;
+        // The failing edge's area falls short; without listed rows the governing edge's mark says.
+        const RobustheitsZeile& r = e->rows[fehler_zeile >= 0 ? fehler_zeile : g];
+        const int j = fehler_zeile >= 0 ? fehler_rand : gr;
+        if (fehler_zeile >= 0) reicht = false;
+        else reicht = Flaeche_Reicht(f, g, j).erfuellt;
         Print_To_Stream(fp, " ╬b╬\\vorh╬r╬b A╬\\s╬r╬b = %.2lf cm╬/2╬r╬b %s erf╬r╬b A╬\\s╬r╬b = %.2lf cm╬/2╬r╬b  %s  ╬u Nachweis der Robustheitsbewehrung nicht erfüllt! ╬r\n",
-                        r.A_s_vorh[j], Br_Urteil(r.A_s_vorh[j], 2, r.A_s_erf[j], 2, BR_MINDESTENS).zeichen,
+                        r.A_s_vorh[j], reicht ? BR_GROESSER_GLEICH : "<",
                         r.A_s_erf[j], BR_FOLGERUNG);
     }
     Print_To_Stream(fp, "#END_OF_TEXT\n");

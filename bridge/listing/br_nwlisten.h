@@ -133,16 +133,16 @@ void Print_Nachweis_Spannstahlspannungen_Alt(FILE* fp, int level, Spannungsberec
 // nothing. Stage 2 (343, 543): the steel tables. The edge-stress record gives sigma_max.
 void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
                                 const RandspannungsErgebnis* r, const BewehrungsSatz* b,
-                                const Spanngliedzusammenfassung* sp, int typ);
+                                const Spanngliedzusammenfassung* sp, int typ, BrVerdiktFolge* f);
 void Print_Nachweis_Ermuedung_2(FILE* fp, int level, ErmuedungsErgebnis* e,
                                 const RandspannungsErgebnis* r, const BewehrungsSatz* b,
-                                const Spanngliedzusammenfassung* sp, int typ);
+                                const Spanngliedzusammenfassung* sp, int typ, BrVerdiktFolge* f);
 // A fatigue proof of a foot bridge: the line of the proof's heading with the reason and the
 // clause why it is not required (einzug: the heading's indentation).
 void Print_Nachweis_Ermuedung_Nicht_Erforderlich(FILE* fp, bool eurocode, const char* einzug);
 // Robustness reinforcement (341, 541): every row with a result; edge selection 0 the top and
 // bottom edges, else all four.
-void Print_Nachweis_Robustheit(FILE* fp, int level, int auswahl, RobustheitsErgebnis* e);
+void Print_Nachweis_Robustheit(FILE* fp, int level, int auswahl, RobustheitsErgebnis* e, BrVerdiktFolge* f);
 
 // ---- Shear and torsion, principal stresses ------------------------------------------------------
 

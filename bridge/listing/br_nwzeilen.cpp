@@ -222,7 +222,8 @@ void Print_Zustand_Null_Row(FILE* fp, double sigma_max)
 
 void Print_Ermuedung_Stahl_Rows(FILE* fp, const double* range, const double* minimum, double l,
                                 const double* maximum, const double* f_min, const double* f_max,
-                                int n1, int n2, int n3, const NachweisBewehrungslage* positions)
+                                int n1, int n2, int n3, const NachweisBewehrungslage* positions,
+                                const BrVerdiktFolge* f, size_t marke)
 {
     const int n = n1 + n2 + n3;
     for (int i = 0; i < n; ++i) {
@@ -234,10 +235,9 @@ void Print_Ermuedung_Stahl_Rows(FILE* fp, const double* range, const double* min
             // The stresses before the bond factor (none where it is 0).
             min[s] = f_min[k] > 0.0 ? minimum[k] / f_min[k] : minimum[k];
             max[s] = f_max[k] > 0.0 ? maximum[k] / f_max[k] : maximum[k];
-            z[s] = Br_Urteil(range[k], 2, l, 0, BR_HOECHSTENS).zeichen;
+            z[s] = Br_Marke(f, marke + (size_t)k).zeichen;
         }
-        const bool gut = Br_Urteil(range[2 * i], 2, l, 0, BR_HOECHSTENS).erfuellt &&
-                         Br_Urteil(range[2 * i + 1], 2, l, 0, BR_HOECHSTENS).erfuellt;
+        const bool gut = Br_Marke(f, marke + (size_t)(2 * i)).erfuellt && Br_Marke(f, marke + (size_t)(2 * i + 1)).erfuellt;
         Print_To_Stream(fp,
                         gut ? "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf %5.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf\n"
                             : "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf %5.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf╬r\n",

@@ -45,10 +45,12 @@ void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const Spannungsnachwe
 void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max, double alter = -1.0);
 void Print_Zustand_Null_Row(FILE* fp, double sigma_max);
 // Ranges, minima and maxima two per position (side a, side e); rows only for positions with a
-// provided area (variant 0), numbered by position.
+// provided area (variant 0), numbered by position; the block's marks from `marke` on judge the
+// ranges, one per point.
 void Print_Ermuedung_Stahl_Rows(FILE* fp, const double* range, const double* minimum, double l,
                                 const double* maximum, const double* f_min, const double* f_max,
-                                int n1, int n2, int n3, const NachweisBewehrungslage* positions);
+                                int n1, int n2, int n3, const NachweisBewehrungslage* positions,
+                                const BrVerdiktFolge* f, size_t marke);
 // The places of one crack-width row; a negative utilisation of the first place writes the
 // load-capacity line only. A row of an uncracked section (zustand_I) shows "Zustand I" in place
 // of the steel stress and what follows from it.

@@ -429,6 +429,7 @@ struct ErmuedungsErgebnis {
     int32_t governing_corner, governing_tendon, governing_point, governing_layer;
     int32_t governing_node;  // a ring's node (1 to BR_RING_KNOTEN) of the governing point, else 0
     int32_t ringe;           // a ring's reinforcement rings (1 outer, 2 with the inner), else 0
+    int32_t punkte;          // the reinforcing-steel points of s_range, s_min, ...
     double beta_cc, f_cd, f_cd_fat, nu, eta_max, t0;
     double lambda_s, lambda_p;
     double A_k, t_eff, b_w, z, theta;
@@ -446,6 +447,10 @@ struct ErmuedungsErgebnis {
     double* s_eta;
     double p_anteil[BR_SPANNLAGEN_MAX];
     double eta_strut;        // -1 when the struts cannot be proved (steg_fehler)
+    // Step 1 per corner and for the struts: the ratio sigma_c,max / f_cd,fat and its bound
+    // 0.5 + 0.45 sigma_c,min / f_cd,fat capped at 0.9 (Ermuedung_Betonquoten).
+    double c_quote[4], c_schranke[4];
+    double v_quote, v_schranke;
     ErmuedungsZeile* rows;
     int32_t state2_failed;
     int32_t steg_fehler;     // first web-width failure of a row (Calc_Stegbreiten 1-3), else 0

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "bridge/sections/br_listenteile.h"
 #include "platform/msvcrt/msvcrt.h"
@@ -105,6 +106,32 @@ void Br_Verdikt_Ohne_Quote_In(BrVerdikte* v, bool erfuellt, const char* pruefung
 {
     if (v) v->liste.push_back({true, 0.0, 0, 0.0, 0, BR_HOECHSTENS, pruefung, nullptr, erfuellt});
     Notiere(v, -1.0, erfuellt, pruefung, nullptr);
+}
+
+const BrVerdikt& Br_Naechster_Verdikt(BrVerdiktFolge* f, const char* pruefung)
+{
+    static const BrVerdikt kKeiner = {true, 0.0, 0, 0.0, 0, BR_HOECHSTENS, "", nullptr, false};
+    if (f && f->v && f->gedruckt < f->v->liste.size()) {
+        const BrVerdikt& v = f->v->liste[f->gedruckt];
+        if (v.pruefung && pruefung && std::strcmp(v.pruefung, pruefung) == 0) {
+            ++f->gedruckt;
+            return v;
+        }
+    }
+    if (f) f->abweichend = true;
+    return kKeiner;
+}
+
+const char* Br_Zeichen(const BrVerdikt& v)
+{
+    if (v.art == BR_MINDESTENS) return v.erfuellt ? BR_GROESSER_GLEICH : "<";
+    return v.erfuellt ? BR_KLEINER_GLEICH : ">";
+}
+
+BrUrteil Br_Marke(const BrVerdiktFolge* f, size_t i)
+{
+    if (f && f->v && i < f->v->marken.size()) return f->v->marken[i];
+    return {false, ">"};
 }
 
 bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh)

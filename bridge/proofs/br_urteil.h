@@ -10,6 +10,13 @@
 
 #include "bridge/proofs/br_hauptzug.h"
 
+enum { BR_HOECHSTENS = 0, BR_MINDESTENS = 1 };
+// The outcome of a comparison and the relation sign it prints.
+struct BrUrteil {
+    bool erfuellt;
+    const char* zeichen;  // the relation sign of the outcome
+};
+
 // One verdict as it was made: the compared numbers with their decimals, the relation, the check,
 // the row and the outcome (ohne_quote: a verdict without a ratio, only erfuellt and pruefung).
 struct BrVerdikt {
@@ -34,18 +41,32 @@ struct BrVerdikte {
     // The largest ratio per result row (an Abschnitt; null: the verdicts that name no row).
     std::vector<std::pair<const void*, double>> zeilen;
     std::vector<BrVerdikt> liste;  // every verdict in the order made
+    // The comparisons of single rows, places or corners the listing shows beside the verdicts
+    // (their relation signs and marks); they do not enter the utilisation. Each block's verdict
+    // function names their order.
+    std::vector<BrUrteil> marken;
 };
+
+// The verdicts of a block as its listing writer prints them, one after the other in the order
+// they were made: the writer asks for each by its check and prints what it is handed.
+struct BrVerdiktFolge {
+    const BrVerdikte* v;  // null: a block without verdicts
+    size_t gedruckt;      // verdicts handed so far
+    bool abweichend;      // the writer asked for a check that is not the next verdict's
+};
+// The next verdict of the block, of the check `pruefung`; when the next one is of another check
+// (or there is none) a failing verdict without a ratio, and the sequence is marked abweichend.
+const BrVerdikt& Br_Naechster_Verdikt(BrVerdiktFolge* f, const char* pruefung);
+// The relation sign of a verdict (that of its outcome).
+const char* Br_Zeichen(const BrVerdikt& v);
+// Mark i of the block (a failing comparison with ">" when the block made none).
+BrUrteil Br_Marke(const BrVerdiktFolge* f, size_t i);
 
 // Verdict of a comparison as the listing prints it: the value and the limit are each rounded to
 // the decimals they are printed with (the listing's number text), and those two numbers are
 // compared. BR_HOECHSTENS passes a value at most the limit (sign BR_KLEINER_GLEICH, else ">"),
 // BR_MINDESTENS a value at least the limit (BR_GROESSER_GLEICH, else "<"); equality passes. A
 // value or limit that is not a finite number never passes.
-enum { BR_HOECHSTENS = 0, BR_MINDESTENS = 1 };
-struct BrUrteil {
-    bool erfuellt;
-    const char* zeichen;  // the relation sign of the outcome
-};
 BrUrteil Br_Urteil(double wert, int stellen_wert, double grenze, int stellen_grenze, int art);
 // The number the listing shows for the value printed with the decimals.
 double Br_Gedruckt(double wert, int stellen);

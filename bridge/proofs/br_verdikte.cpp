@@ -36,6 +36,18 @@ void Br_Verdikte_Ermuedung(const ErmuedungsErgebnis* e, int stufe, int spannlage
         Br_Verdikt_Ohne_Quote_In(v, false, "Ermüdung");
         return;
     }
+    // The marks: the concrete's comparisons, then each steel point's and each tendon layer's range.
+    auto marke = [v](double wert, int sw, double grenze, int sg) {
+        if (v) v->marken.push_back(Br_Urteil(wert, sw, grenze, sg, BR_HOECHSTENS));
+    };
+    for (int c = 0; c < 4; ++c) {
+        marke(e->c_quote[c], 2, e->c_schranke[c], 2);
+        marke(e->c_schranke[c], 2, 0.9, 1);
+    }
+    marke(e->v_quote, 2, e->v_schranke, 2);
+    marke(e->v_schranke, 2, 0.9, 1);
+    for (int p = 0; p < e->punkte; ++p) marke(e->s_range ? e->s_range[p] : 0.0, 2, e->delta_sigma_s_allowed, 0);
+    for (int j = 0; j < BR_SPANNLAGEN_MAX; ++j) marke(e->p_range[j], 2, e->delta_sigma_p_allowed[j], 0);
     // Made at every listing level: a listing that leaves the block out leaves the verdicts in U.
     if (stufe == 1) {
         const int ecke = e->governing_corner >= 0 && e->governing_corner < 4 ? e->governing_corner : 0;
@@ -76,6 +88,13 @@ void Br_Verdikte_Robustheit(const RobustheitsErgebnis* e, int auswahl, BrVerdikt
             if (gelistet_rand(j) && !Br_Urteil(r.sigma_nHP[j], 2, 0.0, 1, BR_HOECHSTENS).erfuellt)
                 Br_Verdikt_In(v, r.A_s_erf[j], 2, r.A_s_vorh[j], 2, BR_HOECHSTENS, pruefung, r.source_row);
     }
+    // The marks: per row and edge no tension at the edge's midpoint, and the required area at
+    // most the provided one.
+    for (int i = 0; v && i < e->count; ++i)
+        for (int j = 0; j < 4; ++j) {
+            v->marken.push_back(Br_Urteil(e->rows[i].sigma_nHP[j], 2, 0.0, 1, BR_HOECHSTENS));
+            v->marken.push_back(Br_Urteil(e->rows[i].A_s_erf[j], 2, e->rows[i].A_s_vorh[j], 2, BR_HOECHSTENS));
+        }
     if (!gelistet) Br_Verdikt_In(v, e->eta_max, 6, 1.0, 6, BR_HOECHSTENS, pruefung, nullptr);
 }
 

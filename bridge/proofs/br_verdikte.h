@@ -14,10 +14,21 @@
 // (stufe 2: the steels); `spannlagen` the member's tendon layers. The verdicts are made at every
 // listing level, also where the listing leaves the block out. A record in state II that cannot
 // carry the load fails without a ratio; one with too many tendon layers makes no verdict.
+// Its marks: per corner c the ratio against its bound (2 c) and the bound against 0.9 (2 c + 1),
+// the same for the struts (ERMUEDUNG_MARKE_STREBEN, + 1), then each steel point's range
+// (Ermuedung_Marke_Stahl) and each tendon layer's (Ermuedung_Marke_Spannstahl).
 void Br_Verdikte_Ermuedung(const ErmuedungsErgebnis* e, int stufe, int spannlagen, BrVerdikte* v);
+enum { ERMUEDUNG_MARKE_STREBEN = 8, ERMUEDUNG_MARKE_STAHL = 10 };
+inline size_t Ermuedung_Marke_Stahl(int p) { return (size_t)(ERMUEDUNG_MARKE_STAHL + p); }
+inline size_t Ermuedung_Marke_Spannstahl(const ErmuedungsErgebnis* e, int j)
+{
+    return (size_t)(ERMUEDUNG_MARKE_STAHL + e->punkte + j);
+}
 // Robustness reinforcement of the rows with a result (auswahl 0: the upper and lower edges only):
 // an edge in tension judges required against provided area, a row beyond the load capacity fails
 // without a ratio; without such rows the record's utilisation against 1.
+// Its marks: per row i and edge j no tension at the edge's midpoint (8 i + 2 j) and the required
+// area at most the provided one (8 i + 2 j + 1).
 void Br_Verdikte_Robustheit(const RobustheitsErgebnis* e, int auswahl, BrVerdikte* v);
 
 // Concrete stresses after DIN 4227 (code, Table 9 column `klasse`, full prestress, section type):

@@ -100,14 +100,17 @@ void Verbund(const InpDatensatz* inp, ErmuedungsZeile& z)
     }
 }
 
+// The bound of compressed concrete under the least compression s_lo (>= 0): 0.5 + 0.45 s_lo / f,
+// which 0.9 caps (the cap is no criterion of its own).
+double Schranke(double s_lo, double f) { return Br_Min(0.5 + 0.45 * s_lo / f, 0.9); }
+
 // Fatigue utilisation of compressed concrete from the largest and the least compression s_hi,
-// s_lo (>= 0): s_hi / f against the bound 0.5 + 0.45 s_lo / f, which 0.9 caps.
+// s_lo (>= 0): s_hi / f against the bound.
 double Beton_Ausnutzung(double s_hi, double s_lo, double f)
 {
     if (std::isnan(f)) return f;
     if (!(f > 0.0)) return 0.0;
-    const double b = 0.5 + 0.45 * s_lo / f;
-    return s_hi / (f * (b < 0.9 ? b : 0.9));
+    return s_hi / (f * Schranke(s_lo, f));
 }
 
 }  // namespace
@@ -118,6 +121,19 @@ double Verbundbeiwert(int bond, int klasse)
     if (bond != 1 && bond != 2) return 0.0;
     const int index = klasse == 4 ? 1 : klasse == 5 ? 4 : klasse == 3 ? 3 : 2;
     return xi[bond - 1][index - 1];
+}
+
+void Ermuedung_Betonquoten(ErmuedungsErgebnis* e)
+{
+    const double f = e->f_cd_fat, fa = e->nu * e->f_cd_fat;
+    // sigma_c,min is the least, sigma_c,max the most compressive stress of the corner; a tensile
+    // stress is no compression.
+    for (int c = 0; c < 4; ++c) {
+        e->c_quote[c] = Br_Max(0.0, -e->c_min[c]) / f;
+        e->c_schranke[c] = Schranke(Br_Max(0.0, -e->c_max[c]), f);
+    }
+    e->v_quote = std::fabs(e->max_sigma_cV) / fa;
+    e->v_schranke = Schranke(std::fabs(e->min_sigma_cV), fa);
 }
 
 int Stahlklasse(const Spannstahltyp& t) { return t.flags[7] == 1 ? 0 : t.flags[6]; }
@@ -192,6 +208,7 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
     const int kn = Spannstahl_Knoten_Je_Lage(inp);
     if (sp.anzahl > 0) z.sigma_p = Feld(sp.anzahl * kn, element, "Ermüdungsnachweis 003 %d");
     erg->state = state;
+    erg->punkte = ns;
 
     // More tendon layers than the record holds: not determinable, nothing written past 50.
     if (sp.anzahl > BR_SPANNLAGEN_MAX) {
@@ -367,6 +384,7 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
     erg->governing_node = ring ? erg->governing_point / 2 + 1 : 0;
     erg->ringe = !Ist_Ring(inp) ? 0 : Br_Min(nq.anzLagen[0], nq.werte[0].innenDurchmesser < 2.0 ? 1 : 2);
 
+    Ermuedung_Betonquoten(erg);
     double eta = ns > 0 ? erg->s_eta[erg->governing_point] : 0.0;
     if (np > 0) eta = Br_Max(eta, erg->p_eta[erg->governing_tendon]);
     eta = Br_Max(eta, Br_Max(erg->c_eta[erg->governing_corner], erg->eta_strut));

@@ -32,6 +32,11 @@ int Calc_Nachweis_Ermuedung(InpDatensatz* inp, int code, int state, const Abschn
                             const double* sigma, double N, double T, double My, double Mz,
                             double Vy, double Vz, double winkel, MaterialTeil2 rumpf, double t);
 
+// The concrete's ratios and bounds of step 1 from the record's stresses: per corner
+// sigma_c,max / f_cd,fat against 0.5 + 0.45 sigma_c,min / f_cd,fat capped at 0.9, for the struts
+// the same with alpha_c f_cd,fat (compression as magnitudes). The proof sets them with the record.
+void Ermuedung_Betonquoten(ErmuedungsErgebnis* e);
+
 // Releases the arrays the record and its rows own (not the row array itself).
 void Free_Ermuedung_Arrays(ErmuedungsErgebnis* erg);
 

@@ -8,6 +8,7 @@
 
 #include "bridge/listing/br_nwlisten.h"
 #include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_schreiber.h"
 #include "bridge/listing/tests/nw_gruppen.h"
 
 namespace {
@@ -19,7 +20,7 @@ using NwErmuedungTest = ListingTest;
 TEST_F(NwErmuedungTest, Stage1CornerRowsAtTheirLimits)
 {
     Ermuedung f;
-    Print_Nachweis_Ermuedung_1(out.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+    Schreibe_Ermuedung_1(out.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, " Ermüdungsnachweis Stufe 1 mit \xBA╬\\c╬r = 0.75 und ╗╬\\cc╬r (28) = 1.00╬r \x88 f╬\\cd,fat╬r = 9.00 MN/m╬/2╬r\n"));
     // Corner 0 at both limits with <=; corner 1 exceeded and underlined; corner 2 plain again.
@@ -40,7 +41,7 @@ TEST_F(NwErmuedungTest, Stage1CornerRowsAtTheirLimits)
     // The ring names its points; without tendon layers no tendon table and no tendon verdict.
     f.sp.anzahl = 0;
     ZavCapture ring;
-    Print_Nachweis_Ermuedung_1(ring.f, 2, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_KREISRING);
+    Schreibe_Ermuedung_1(ring.f, 2, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_KREISRING);
     const std::string s = ring.Text();
     for (const char* n : {"  oben          ", "  rechts        ", "  unten         ", "  links         "})
         EXPECT_TRUE(Has(s, n)) << n;
@@ -60,12 +61,12 @@ TEST_F(NwErmuedungTest, RingRowsNameTheRingAndItsNode)
     range[3] = 160.0, maximum[3] = 170.0;
     f.e.s_range = range.data(), f.e.s_min = minimum.data(), f.e.s_max = maximum.data();
     f.e.s_bond_min = f.e.s_bond_max = eins.data();
-    f.e.ringe = 2;
+    f.e.ringe = 2, f.e.punkte = 64;
     NachweisBewehrungslage lagen[2] = {};
     lagen[0].flaeche[0] = 20.0, lagen[1].flaeche[0] = 10.0;
     f.b.anzahl[0] = 2, f.b.lagen = lagen;
     f.sp.anzahl = 0;
-    Print_Nachweis_Ermuedung_2(out.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_KREISRING);
+    Schreibe_Ermuedung_2(out.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_KREISRING);
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, "    1   1.00   10.00  1.00   90.00   80.00 \xF3 152   Knoten 3\n")) << t;
     EXPECT_TRUE(Has(t, "    2   1.00   10.00  1.00  170.00  160.00 > 152   Knoten 2╬r\n")) << t;
@@ -79,7 +80,7 @@ TEST_F(NwErmuedungTest, Stage1CappedBoundIsNoFailure)
 {
     Ermuedung f;
     f.e.c_max[3] = -8.1;
-    Print_Nachweis_Ermuedung_1(out.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+    Schreibe_Ermuedung_1(out.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
     EXPECT_TRUE(Has(out.Text(), "  unten links       8.10    8.10    0.90   \xF3    0.90 \xF3 0,9     -2.70   -4.05     0.60   \xF3    0.68 \xF3 0,9\n"))
         << out.Text();
 }
@@ -92,7 +93,7 @@ TEST_F(NwErmuedungTest, Stage1CompactRowAndLevels)
         Ermuedung f;
         f.range[0] = ds;
         ZavCapture c;
-        Print_Nachweis_Ermuedung_1(c.f, 3, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+        Schreibe_Ermuedung_1(c.f, 3, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
         const std::string t = c.Text();
         if (ds == 100.0) {
             EXPECT_TRUE(Has(t, "╬r\n    8.00    8.10    0.90   \xF3    0.90 \xF3 0,9     -2.70   -4.05     0.60   \xF3    0.68 \xF3 0,9   100.00 \xF3 152     55.00\n"));
@@ -104,7 +105,7 @@ TEST_F(NwErmuedungTest, Stage1CompactRowAndLevels)
         EXPECT_TRUE(Has(t, "Nachweis der Spannstahlermüdung"));
     }
     Ermuedung f;
-    Print_Nachweis_Ermuedung_1(out.f, 4, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+    Schreibe_Ermuedung_1(out.f, 4, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
     EXPECT_EQ(out.Text(), "#END_OF_TEXT\n");
 }
 
@@ -112,7 +113,7 @@ TEST_F(NwErmuedungTest, StateTwoFailureAndStage2)
 {
     Ermuedung f;
     f.e.state = 2, f.e.state2_failed = 128;
-    Print_Nachweis_Ermuedung_2(out.f, 1, &f.e, &f.r, &f.b, &f.sp, 0);
+    Schreibe_Ermuedung_2(out.f, 1, &f.e, &f.r, &f.b, &f.sp, 0);
     EXPECT_EQ(out.Text(), " ╬{╬R0xf00} ╬bExtremierung 9╬r\n#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n"
                           " ╬b Querschnitt in Zustand II, äußere Last nicht aufnehmbar! Nachweis nicht erfüllt!╬r\n#END_OF_TEXT\n");
     // Another failure code lists normally.
@@ -120,12 +121,12 @@ TEST_F(NwErmuedungTest, StateTwoFailureAndStage2)
     f.e.lambda_s = 1.25, f.e.lambda_p = 0.875;
     f.r.sigma_max = 0.2;
     ZavCapture c, c4;
-    Print_Nachweis_Ermuedung_2(c.f, 3, &f.e, &f.r, &f.b, &f.sp, 0);
+    Schreibe_Ermuedung_2(c.f, 3, &f.e, &f.r, &f.b, &f.sp, 0);
     const std::string t = c.Text();
     EXPECT_TRUE(Has(t, " Ermüdungsnachweis Stufe 2 mit \xC5╬\\s Betonstahl╬r = 1.250 und \xC5╬\\s Spannstahl╬r = 0.875\n"
                        "   \xCC╬\\max╬r = 0.20 MN/m╬/2╬r > 0.00 MN/m╬/2╬r  \x88  Querschnitt ist in ╬u Zustand II  ╬r\n 0 0 -1 -1\n#END_OF_TEXT\n#SETYPOS\n4 -0.5"));
     EXPECT_TRUE(Has(t, "Nachweis der Spannstahlermüdung erfüllt ╬r\n#END_OF_TEXT\n"));
-    Print_Nachweis_Ermuedung_2(c4.f, 4, &f.e, &f.r, &f.b, &f.sp, 0);
+    Schreibe_Ermuedung_2(c4.f, 4, &f.e, &f.r, &f.b, &f.sp, 0);
     EXPECT_FALSE(Has(c4.Text(), "   Pos "));
     EXPECT_EQ(c4.Text().substr(c4.Text().size() - 24), " 0 0 -1 -1\n#END_OF_TEXT\n");
 }
@@ -139,7 +140,7 @@ TEST_F(NwErmuedungTest, Stage2NamesTheBasicCombinationOrTheMissingFatigueLoad)
     f.e.lambda_s = 1.3, f.e.lambda_p = 1.5;
     std::snprintf(f.e.grundkombination, sizeof f.e.grundkombination, "Lf1+0.6*(Lf8+Lf10)");
     ZavCapture c;
-    Print_Nachweis_Ermuedung_2(c.f, 3, &f.e, &f.r, &f.b, &f.sp, 0);
+    Schreibe_Ermuedung_2(c.f, 3, &f.e, &f.r, &f.b, &f.sp, 0);
     const std::string t = c.Text();
     EXPECT_TRUE(Has(t, "#SHOWTABLE\n 0 1 2\n Ermüdungsnachweis Stufe 2")) << t;
     EXPECT_TRUE(Has(t, "Zustand I  ╬r\n  Grundkombination der nichtzyklischen Einwirkungen in allen Zeilen: "
@@ -147,7 +148,7 @@ TEST_F(NwErmuedungTest, Stage2NamesTheBasicCombinationOrTheMissingFatigueLoad)
     Ermuedung ohne;
     ohne.e.nicht_gefuehrt = ERMUEDUNG_NICHT_GEFUEHRT_OHNE_LAST;
     ZavCapture o;
-    Print_Nachweis_Ermuedung_2(o.f, 3, &ohne.e, &ohne.r, &ohne.b, &ohne.sp, 0);
+    Schreibe_Ermuedung_2(o.f, 3, &ohne.e, &ohne.r, &ohne.b, &ohne.sp, 0);
     EXPECT_TRUE(Has(o.Text(), " ╬bNachweis nicht geführt: keine Ermüdungslast vorhanden, die Lastfälle des "
                               "Ermüdungslastmodells haben hier keine Schnittgrößen╬r\n#END_OF_TEXT\n"))
         << o.Text();
@@ -178,7 +179,7 @@ TEST_F(NwErmuedungTest, RobustnessLinesAndVerdict)
     RobustheitsErgebnis e{};
     e.count = 1, e.eta_max = 1.0;
     e.rows = rows;
-    Print_Nachweis_Robustheit(out.f, 3, 0, &e);
+    Schreibe_Robustheit(out.f, 3, 0, &e);
     const std::string t = out.Text();
     // sigma_nH,P' = 0 fulfils; provided = required gives the plain line with <=.
     EXPECT_TRUE(Has(t, " ╬{╬R0xf00} ╬bExtremierung 5╬r\n"
@@ -188,8 +189,8 @@ TEST_F(NwErmuedungTest, RobustnessLinesAndVerdict)
     EXPECT_TRUE(Has(t, "  ╬b Nachweis der Robustheitsbewehrung erfüllt ╬r\n"));
     // Any other selection lists four edges; the level does not matter.
     ZavCapture alle1, alle3;
-    Print_Nachweis_Robustheit(alle1.f, 1, 2, &e);
-    Print_Nachweis_Robustheit(alle3.f, 3, 2, &e);
+    Schreibe_Robustheit(alle1.f, 1, 2, &e);
+    Schreibe_Robustheit(alle3.f, 3, 2, &e);
     EXPECT_EQ(Count(alle1.Text(), "  max My  "), 4);
     EXPECT_EQ(alle1.Text(), alle3.Text());
     // Failing: the governing row at its governing edge, provided below required.
@@ -197,7 +198,7 @@ TEST_F(NwErmuedungTest, RobustnessLinesAndVerdict)
     rows[0].rand_eta = 2;
     e.eta_max = 1.75;
     ZavCapture n;
-    Print_Nachweis_Robustheit(n.f, 1, 0, &e);
+    Schreibe_Robustheit(n.f, 1, 0, &e);
     EXPECT_TRUE(Has(n.Text(), "1.50 >  0.0    45.0   2.00     0.125 ╬u    3.50 >    2.00╬r\n"));
     EXPECT_TRUE(Has(n.Text(), " ╬b╬\\vorh╬r╬b A╬\\s╬r╬b = 2.00 cm╬/2╬r╬b < erf╬r╬b A╬\\s╬r╬b = 3.50 cm╬/2╬r╬b  \x88  ╬u Nachweis der Robustheitsbewehrung nicht erfüllt! ╬r\n"));
     // A mid-edge stress above 100 MN/m² is beyond the load capacity: the edge says so, its
@@ -206,7 +207,7 @@ TEST_F(NwErmuedungTest, RobustnessLinesAndVerdict)
     rows[0].sigma_nHP[2] = 729.17;
     rows[0].eta = e.eta_max = -1.0;
     ZavCapture t2;
-    Print_Nachweis_Robustheit(t2.f, 1, 0, &e);
+    Schreibe_Robustheit(t2.f, 1, 0, &e);
     EXPECT_TRUE(Has(t2.Text(), "  max My  unten     0.50   1.00 729.17 > 100.0  \x88 Traglast überschritten!╬r\n")) << t2.Text();
     EXPECT_TRUE(Has(t2.Text(), "  ╬bTraglast überschritten, Nachweis der Robustheitsbewehrung nicht erfüllt! ╬r\n"));
     EXPECT_FALSE(Has(t2.Text(), "3.50 \xF3    3.50"));
@@ -220,7 +221,7 @@ TEST_F(NwErmuedungTest, RobustnessLinesAndVerdict)
 TEST_F(NwErmuedungTest, BlockOverValuesThatAreNoNumbersMakesNoVerdict)
 {
     Ermuedung f;
-    Print_Nachweis_Ermuedung_1(out.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+    Schreibe_Ermuedung_1(out.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
     std::string endlich = out.Text() + " infolge Setzung\n";
     const std::string vorher = endlich;
     EXPECT_EQ(0, Br_Block_Nicht_Endlich(&endlich));
@@ -232,7 +233,7 @@ TEST_F(NwErmuedungTest, BlockOverValuesThatAreNoNumbersMakesNoVerdict)
     n.e.p_range[0] = 0.0, n.e.delta_sigma_p_allowed[0] = 0.0;
     n.e.c_eta[0] = 0.0, n.e.eta_strut = 0.0;
     ZavCapture block;
-    Print_Nachweis_Ermuedung_1(block.f, 1, &n.e, &n.r, &n.b, &n.sp, QUERSCHNITT_RECHTECK);
+    Schreibe_Ermuedung_1(block.f, 1, &n.e, &n.r, &n.b, &n.sp, QUERSCHNITT_RECHTECK);
     std::string t = block.Text();
     ASSERT_TRUE(Has(t, "nan"));
     ASSERT_TRUE(Has(t, "Nachweis der Betonstahlermüdung erfüllt"));
@@ -252,7 +253,7 @@ TEST_F(NwErmuedungTest, WhatCannotBeProvedIsNotJudged)
         Ermuedung f;
         f.e.steg_fehler = 1, f.e.eta_strut = -1.0;
         ZavCapture z;
-        Print_Nachweis_Ermuedung_1(z.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+        Schreibe_Ermuedung_1(z.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
         const std::string t = z.Text();
         EXPECT_TRUE(Has(t, "  oben  links       8.00    8.10    0.90   \xF3    0.90 \xF3 0,9     nicht geführt"));
         EXPECT_TRUE(Has(t, "  oben  rechts      2.00    9.00╬u    1.00   >    0.60 \xF3 0,9     nicht geführt"));
@@ -267,7 +268,7 @@ TEST_F(NwErmuedungTest, WhatCannotBeProvedIsNotJudged)
         f.e.delta_sigma_s_allowed = 0.0, f.e.delta_sigma_p_allowed[0] = 0.0;
         f.f_min[0] = f.f_max[0] = 0.0;
         ZavCapture z;
-        Print_Nachweis_Ermuedung_1(z.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
+        Schreibe_Ermuedung_1(z.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
         const std::string t = z.Text();
         EXPECT_TRUE(Has(t, "Nachweis der Betonstahlermüdung nicht geführt"));
         EXPECT_TRUE(Has(t, "    1     55.00   ohne zulässige Schwingbreite: nicht geführt\n"));
@@ -281,7 +282,7 @@ TEST_F(NwErmuedungTest, WhatCannotBeProvedIsNotJudged)
         f.e.nicht_gefuehrt = ERMUEDUNG_NICHT_GEFUEHRT_SPANNLAGEN, f.e.eta_max = -1.0;
         for (int stufe = 1; stufe <= 2; ++stufe) {
             ZavCapture z;
-            (stufe == 1 ? Print_Nachweis_Ermuedung_1 : Print_Nachweis_Ermuedung_2)(z.f, 1, &f.e, &f.r, &f.b, &f.sp,
+            (stufe == 1 ? Schreibe_Ermuedung_1 : Schreibe_Ermuedung_2)(z.f, 1, &f.e, &f.r, &f.b, &f.sp,
                                                                                   QUERSCHNITT_RECHTECK);
             const std::string t = z.Text();
             EXPECT_TRUE(Has(t, " ╬bNachweis nicht geführt: mehr als 50 Spannstahllagen╬r\n#END_OF_TEXT\n")) << stufe;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dozuriro/model/loadnchw.h"
+#include "bridge/proofs/brnach_ermuedung.h"
 #include "bridge/proofs/qeltnchw.h"
 
 struct NwGruppe {
@@ -73,6 +74,8 @@ struct Ermuedung {
         spLage.d7 = 2.0, spTyp.flaeche = 1.5;
         sp.anzahl = 1, sp.lagen = &spLage, sp.typen = &spTyp;
         r.sigma_max = -0.5;
+        e.punkte = 2;
+        Ermuedung_Betonquoten(&e);
     }
 };
 

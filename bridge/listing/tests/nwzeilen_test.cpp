@@ -164,7 +164,12 @@ TEST_F(ListingTest, FatigueSteelRowsKeepThePositionNumbers)
     const double min[6] = {-20.0, -10.0, 0, 0, 10.0, 10.0};
     const double max[6] = {40.0, 60.0, 0, 0, 80.0, 81.0};
     const double f[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-    Print_Ermuedung_Stahl_Rows(out.f, range, min, 70.0, max, f, f, 2, 1, 0, p);
+    // The ranges against 70 as the block's marks judge them, from mark 1 on.
+    BrVerdikte v{};
+    v.marken = {{false, ">"}, {true, BR_KLEINER_GLEICH}, {true, BR_KLEINER_GLEICH}, {true, BR_KLEINER_GLEICH},
+                {true, BR_KLEINER_GLEICH}, {true, BR_KLEINER_GLEICH}, {false, ">"}};
+    const BrVerdiktFolge u = {&v, 0, false};
+    Print_Ermuedung_Stahl_Rows(out.f, range, min, 70.0, max, f, f, 2, 1, 0, p, &u, 1);
     EXPECT_EQ(out.Text(),
               "    1   1.00  -20.00  1.00   40.00   60.00 ¾  70  1.00  -10.00  1.00   60.00   70.00 ¾  70\n"
               "    3   1.00   10.00  1.00   80.00   70.00 ¾  70  1.00   10.00  1.00   81.00   71.00 >  70╬r\n");

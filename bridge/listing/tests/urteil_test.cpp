@@ -12,6 +12,8 @@
 #include "bridge/proofs/br_tab9.h"
 #include "bridge/proofs/brnach_betonspannungen.h"
 #include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_schreiber.h"
+#include "bridge/listing/tests/nw_verdikte.h"
 #include "bridge/listing/tests/nw_gruppen.h"
 
 namespace {
@@ -322,7 +324,7 @@ TEST_F(UrteilTest, Fatigue)
         Spanngliedzusammenfassung sp{};
         sp.anzahl = 1, sp.lagen = &lage, sp.typen = &typ;
         const std::string t = Text_Von([&](FILE* fp) {
-            Print_Nachweis_Ermuedung_1(fp, 3, &e, nullptr, nullptr, &sp, QUERSCHNITT_RECHTECK);
+            Schreibe_Ermuedung_1(fp, 3, &e, nullptr, nullptr, &sp, QUERSCHNITT_RECHTECK);
         });
         const std::string fall = std::to_string(f.wert);
         Pruefe(t, "Druckbeanspruchung", f.erfuellt, fall);
@@ -331,7 +333,7 @@ TEST_F(UrteilTest, Fatigue)
         Pruefe(t, "Spannstahlermüdung", f.erfuellt, fall);
         // Stage 2 lists the same steel verdicts.
         const std::string t2 = Text_Von([&](FILE* fp) {
-            Print_Nachweis_Ermuedung_2(fp, 3, &e, nullptr, nullptr, &sp, QUERSCHNITT_RECHTECK);
+            Schreibe_Ermuedung_2(fp, 3, &e, nullptr, nullptr, &sp, QUERSCHNITT_RECHTECK);
         });
         Pruefe(t2, "Betonstahlermüdung", f.erfuellt, "Stufe 2 " + fall);
         Pruefe(t2, "Spannstahlermüdung", f.erfuellt, "Stufe 2 " + fall);
@@ -349,7 +351,8 @@ TEST_F(UrteilTest, FatigueTensileCornerIsNoCompression)
     e.count = 1, e.state = 1, e.rows = &row, e.f_cd_fat = 9.0, e.nu = 0.75;
     e.s_range = e.s_min = e.s_max = e.s_bond_min = e.s_bond_max = e.s_eta = null2;
     for (int c = 0; c < 4; ++c) e.c_max[c] = 3.0, e.c_min[c] = 1.5;  // +1.5 ... +3.0 MN/m²
-    Print_Nachweis_Ermuedung_1(out.f, 1, &e, nullptr, nullptr, nullptr, QUERSCHNITT_RECHTECK);
+    Ermuedung_Betonquoten(&e);
+    Schreibe_Ermuedung_1(out.f, 1, &e, nullptr, nullptr, nullptr, QUERSCHNITT_RECHTECK);
     // sigma_c,min -3.00 and sigma_c,max -1.50 as printed (compression positive); ratios 0.00 and
     // 0.5 + 0 = 0.50.
     EXPECT_NE(out.Text().find("  oben  links      -3.00   -1.50    0.00   \xF3    0.50 \xF3 0,9"),
@@ -367,7 +370,7 @@ TEST_F(UrteilTest, RobustnessFailingLine)
         row.sigma_nHP[0] = 1.0, row.A_s_erf[0] = f.wert, row.A_s_vorh[0] = 5.0;
         RobustheitsErgebnis e{};
         e.count = 1, e.rows = &row, e.eta_max = f.wert / 5.0;
-        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Robustheit(fp, 1, 0, &e); });
+        const std::string t = Text_Von([&](FILE* fp) { Schreibe_Robustheit(fp, 1, 0, &e); });
         const bool erfuellt = t.find("Robustheitsbewehrung erfüllt") != std::string::npos;
         EXPECT_EQ(erfuellt, f.erfuellt) << f.wert;
         // The row: required against provided.
@@ -512,7 +515,8 @@ TEST_F(UrteilTest, VerdictsNoteTheirRatios)
     NwGruppe g(5);
     struct Fall {
         const char* was;
-        std::function<void(FILE*)> schreibe;
+        std::function<void(BrVerdikte*)> mache;
+        std::function<void(FILE*, BrVerdiktFolge*)> schreibe;
         double quote;
         bool nicht, ohne;
     };
@@ -544,28 +548,26 @@ TEST_F(UrteilTest, VerdictsNoteTheirRatios)
     NachweisZeile traglast[1] = {biege[0]};
     traglast[0].eta_biegung = -1.0;
     const Fall faelle[] = {
-        {"robust", [&](FILE* f) { Print_Nachweis_Robustheit(f, 3, 0, &re); }, 34.46 / 27.87, true, false},
-        {"gleich", [&](FILE* f) { Print_Nachweis_Robustheit(f, 3, 0, &ge); }, 1.0, false, false},
-        {"mindest", [&](FILE* f) { Print_Nachweis_Mindestbewehrung_FB(f, 3, &me, 0.4); }, 46.45 / 30.79, true, false},
-        {"biegung", [&](FILE* f) { Print_Nachweis_Biegung_Situation(f, 3, 1, biege, 0, 1.004, 1, 0, 0, 0, nullptr); },
+        {"robust", [&](BrVerdikte* v) { Br_Verdikte_Robustheit(&re, 0, v); },
+         [&](FILE* f, BrVerdiktFolge* u) { Print_Nachweis_Robustheit(f, 3, 0, &re, u); }, 34.46 / 27.87, true, false},
+        {"gleich", [&](BrVerdikte* v) { Br_Verdikte_Robustheit(&ge, 0, v); },
+         [&](FILE* f, BrVerdiktFolge* u) { Print_Nachweis_Robustheit(f, 3, 0, &ge, u); }, 1.0, false, false},
+        {"mindest", [&](BrVerdikte* v) { Br_Verdikte_Mindestbewehrung_FB(&me, v); },
+         [&](FILE* f, BrVerdiktFolge*) { Print_Nachweis_Mindestbewehrung_FB(f, 3, &me, 0.4); }, 46.45 / 30.79, true, false},
+        {"biegung", [&](BrVerdikte* v) { Br_Verdikte_Biegung(1, biege, 0, 1.004, true, v); },
+         [&](FILE* f, BrVerdiktFolge*) { Print_Nachweis_Biegung_Situation(f, 3, 1, biege, 0, 1.004, 1, 0, 0, 0, nullptr); },
          1.0, false, false},
-        {"traglast", [&](FILE* f) { Print_Nachweis_Biegung_Situation(f, 3, 1, traglast, 0, -1.0, 1, 0, 0, 0, nullptr); },
+        {"traglast", [&](BrVerdikte* v) { Br_Verdikte_Biegung(1, traglast, 0, -1.0, true, v); },
+         [&](FILE* f, BrVerdiktFolge*) { Print_Nachweis_Biegung_Situation(f, 3, 1, traglast, 0, -1.0, 1, 0, 0, 0, nullptr); },
          0.0, true, true},
     };
     for (const Fall& f : faelle) {
-        BrVerdikte v;
-        Br_Verdikte_Sammeln(&v);
-        ZavCapture c;
-        f.schreibe(c.f);
-        Br_Verdikte_Sammeln(nullptr);
-        const std::string t = c.Text();
+        BrVerdikte v{};
+        f.mache(&v);
+        const std::string t = Geschrieben(v, f.schreibe);
         EXPECT_NEAR(f.quote, v.quote, 1e-9) << f.was;
         EXPECT_EQ(f.nicht, v.nicht_erfuellt) << f.was;
         EXPECT_EQ(f.nicht, Has(t, "nicht erfüllt")) << f.was << t;
         EXPECT_EQ(f.ohne, v.ohne_quote) << f.was;
     }
-    // Without a collector the writers only judge.
-    ZavCapture c;
-    Print_Nachweis_Robustheit(c.f, 3, 0, &re);
-    EXPECT_TRUE(Has(c.Text(), "Robustheitsbewehrung nicht erfüllt"));
 }

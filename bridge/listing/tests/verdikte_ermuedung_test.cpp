@@ -1,5 +1,5 @@
-// The fatigue and robustness verdicts made from the result record are those the listing writers
-// note, verdict by verdict: at each listing level, for passing, failing and not provable records.
+// The fatigue and robustness writers print the verdicts made from the result record, each in
+// turn: at each listing level, for passing, failing and not provable records.
 // Fatigue step 1 with f_cd,fat = 9 MN/m², alpha_c = 0.75: the governing corner utilisation
 // 1.00 against 1.0 passes, the strut 1.01 fails; the steel range 100 against 175 / 1.15 = 152
 // MN/m² passes, the tendon 55 against 55 passes at its limit.
@@ -11,32 +11,32 @@
 
 namespace {
 
-// Both ways for step 1 and 2 at the listing levels 0 (not listed), 1, 3 and 4. The writer
-// prints no verdict at level 4; the record's verdicts there are those the compact form prints,
-// so that a fatigue proof left out of the listing still enters the element's U.
+// Step 1 and 2 at the listing levels 1 and 3: the writer prints the verdicts made from the
+// record. At level 4 it prints none; the record's verdicts there are those the compact form
+// prints, so that a fatigue proof left out of the listing still enters the element's U.
 void Vergleiche(Ermuedung& f, const std::string& was, size_t verdikte_stufe1)
 {
-    for (int stufe = 1; stufe <= 2; ++stufe)
-        for (int level : {0, 1, 3, 4}) {
-            const BrVerdikte s = Vom_Schreiber([&](FILE* fp) {
-                (stufe == 1 ? Print_Nachweis_Ermuedung_1 : Print_Nachweis_Ermuedung_2)(fp, level == 4 ? 3 : level, &f.e, &f.r, &f.b,
-                                                                                      &f.sp, QUERSCHNITT_RECHTECK);
-            });
-            const BrVerdikte d =
-                Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Ermuedung(&f.e, stufe, f.sp.anzahl, v); });
+    for (int stufe = 1; stufe <= 2; ++stufe) {
+        BrVerdikte d{};
+        Br_Verdikte_Ermuedung(&f.e, stufe, f.sp.anzahl, &d);
+        for (int level : {1, 3}) {
             const std::string wo = was + " Stufe " + std::to_string(stufe) + " level " + std::to_string(level);
-            Erwarte_Gleiche_Verdikte(s, d, wo);
-            if (stufe == 1 && level == 1) {
-                EXPECT_EQ(verdikte_stufe1, d.liste.size()) << wo;
-            }
+            Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) {
+                (stufe == 1 ? Print_Nachweis_Ermuedung_1 : Print_Nachweis_Ermuedung_2)(fp, level, &f.e, &f.r, &f.b,
+                                                                                      &f.sp, QUERSCHNITT_RECHTECK, u);
+            }, wo);
         }
+        if (stufe == 1) {
+            EXPECT_EQ(verdikte_stufe1, d.liste.size()) << was;
+        }
+    }
 }
 
 }  // namespace
 
 using VerdikteErmuedungTest = ListingTest;
 
-TEST_F(VerdikteErmuedungTest, FatigueVerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteErmuedungTest, FatigueWriterPrintsTheVerdictsItIsHanded)
 {
     {
         Ermuedung f;  // the strut fails: 1.01 > 1.0
@@ -90,7 +90,7 @@ RobustheitsZeile Robustzeile(const void* herkunft)
 // Robustness: required 3.50 against provided 3.50 cm² passes, against 2.00 fails (ratio 1.75);
 // a right edge in tension counts only when all four edges are listed; a mid-edge stress of
 // 729 MN/m² is beyond the load capacity; rows without a result leave the utilisation to decide.
-TEST_F(VerdikteErmuedungTest, RobustnessVerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteErmuedungTest, RobustnessWriterPrintsTheVerdictsItIsHanded)
 {
     NwGruppe g(5), h(6), ohne(7, 0);
     RobustheitsZeile rows[3] = {Robustzeile(&g.ab), Robustzeile(&h.ab), Robustzeile(&ohne.ab)};
@@ -112,9 +112,10 @@ TEST_F(VerdikteErmuedungTest, RobustnessVerdictsAreThoseTheWriterNotes)
         f.aendere();
         for (int auswahl : {0, 2}) {
             const std::string wo = std::string(f.was) + " auswahl " + std::to_string(auswahl);
-            const BrVerdikte s = Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Robustheit(fp, 1, auswahl, &e); });
-            const BrVerdikte d = Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Robustheit(&e, auswahl, v); });
-            Erwarte_Gleiche_Verdikte(s, d, wo);
+            BrVerdikte d{};
+            Br_Verdikte_Robustheit(&e, auswahl, &d);
+            Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) { Print_Nachweis_Robustheit(fp, 1, auswahl, &e, u); }, wo,
+                             false);
             EXPECT_FALSE(d.liste.empty()) << wo;
             if (auswahl == 0) {
                 EXPECT_EQ(f.erfuellt, !d.nicht_erfuellt) << wo;
