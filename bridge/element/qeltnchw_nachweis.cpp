@@ -858,16 +858,16 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     switch (l.nc->regel) {
     case REGEL_BIEGUNG_4227:
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
+        Br_Verdikte_Biegung(l.biegung.count, l.biegung.rows, l.biegung.governing, l.biegung.eta_max, false, v);
         Print_Nachweis_Bruchsicherheit_4227(fp, level, l.biegung.count, l.biegung.rows,
                                             l.biegung.governing, l.biegung.eta_max, 1,
-                                            l.p0 == 1, n1, n2, zulage.data());
-        Br_Verdikte_Biegung(l.biegung.count, l.biegung.rows, l.biegung.governing, l.biegung.eta_max, false, v);
+                                            l.p0 == 1, n1, n2, zulage.data(), &folge);
         return l.biegung.count;
     case REGEL_RISS_4227:
         if (!l.spannglieder) return -1;
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
-        Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss);
         Br_Verdikte_Mindestbewehrung_4227(&l.riss, v);
+        Print_Nachweis_Mindestbewehrung_4227(fp, level, &l.riss, &folge);
         return l.riss.count;
     case REGEL_HAUPTZUG_4227: {
         if (!l.spannglieder) return -1;
@@ -888,20 +888,19 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     case REGEL_BETON_4227:
         if (!l.spannglieder) return -1;
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
-        Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
-                                       Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ);
         Br_Verdikte_Betonspannungen(&l.beton, c, &sp, Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ, v);
+        Print_Nachweis_Betonspannungen(fp, c, level, &l.beton, &sp,
+                                       Wort(l.kopf, KOPF_TAB9_SPALTE), Wort(l.kopf, 0), l.typ, &folge);
         return l.beton.count;
     case REGEL_BIEGUNG:
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
-        Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
-                                         l.biegungFB.governing, l.biegungFB.eta_max, s,
-                                         l.p0 == 1, n1, n2, zulage.data());
         Br_Verdikte_Biegung(l.biegungFB.count, l.biegungFB.rows, l.biegungFB.governing, l.biegungFB.eta_max, true, v);
-        Print_Nachweis_Biegung_x_d(fp, l.biegungFB.count, l.biegungFB.rows, l.biegungFB.governing_x_d,
-                                   l.biegungFB.grenze_x_d, l.biegungFB.eta_max, l.eurocode);
         Br_Verdikte_Biegung_x_d(l.biegungFB.count, l.biegungFB.rows, l.biegungFB.governing_x_d,
                                 l.biegungFB.grenze_x_d, l.biegungFB.eta_max, v);
+        Print_Nachweis_Biegung_Situation(fp, level, l.biegungFB.count, l.biegungFB.rows,
+                                         l.biegungFB.governing, l.biegungFB.eta_max, s,
+                                         l.p0 == 1, n1, n2, zulage.data(), &folge);
+        Print_Nachweis_Biegung_x_d(fp, l.biegungFB.grenze_x_d, l.eurocode, &folge);
         return l.biegungFB.count;
     case REGEL_SCHUB:
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
@@ -931,6 +930,7 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
             const BewehrungsSatz b = {{q.anzLagen[0], q.anzLagen[1], q.anzLagen[2]}, q.lagen};
             const int stufe = l.nc->regel == REGEL_ERMUEDUNG_VEREINFACHT ? 1 : 2;
             Br_Verdikte_Ermuedung(&l.ermuedung, stufe, sp.anzahl, v);
+            Br_Verdikte_Zustand(&Zustand_Von(l), true, v);
             if (stufe == 1)
                 Print_Nachweis_Ermuedung_1(fp, level, &l.ermuedung, &Zustand_Von(l), &b, &sp,
                                            l.typ, &folge);
@@ -951,8 +951,8 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         if (l.p0 && Wort(l.rumpf, RUMPF_MINDEST)) {
             if (l.mindest.count > 0) {
                 const double kc = Wort(l.rumpf, RUMPF_KC_RECHNEN) == 1 ? -1.0 : Zahl(l.rumpf, RUMPF_KC);
-                Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc);
                 Br_Verdikte_Mindestbewehrung_FB(&l.mindest, v);
+                Print_Nachweis_Mindestbewehrung_FB(fp, level, &l.mindest, kc, &folge);
             }
             n = l.mindest.count;
         } else {

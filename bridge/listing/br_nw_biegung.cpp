@@ -89,7 +89,7 @@ const char* Marke(bool b) { return b ? "╬b" : ""; }
 
 void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, SpannungsnachweisErgebnis* e,
                                     const Spanngliedzusammenfassung* sp, int klasse,
-                                    int volle_vorspannung, int typ)
+                                    int volle_vorspannung, int typ, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -131,27 +131,22 @@ void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, Spannungsnach
         if (d.eta == ETA_VG_MIN && !(gurt && (zone == 0 || (typ == QUERSCHNITT_DOPPELT && zone == 2))))
             continue;
         if (d.eta == ETA_G_MIN && !gurt) continue;
-        const double zul = Get_Zul_Spannung_Tab9(d.zeile, klasse);
-        const SpannungsnachweisZeile* r = Br_Spannungszeile(e, d.eta);
-        const double sigma = r ? Br_Druckspannung(*r, d.eta) : 0.0;
-        // The governing row holds the least stress of the check.
-        if (Br_Gedruckt(sigma, 2) > 0.0) {
-            Print_To_Stream(fp, kKeineDruckspannung, BR_SIGMA, d.index, sigma, BR_FOLGERUNG, d.zeile);
+        // A check without a verdict here has a tensile least stress: no compression to check.
+        const BrVerdikt* u = Br_Verdikt_Falls(f, d.name);
+        if (!u) {
+            const SpannungsnachweisZeile* r = Br_Spannungszeile(e, d.eta);
+            Print_To_Stream(fp, kKeineDruckspannung, BR_SIGMA, d.index, r ? Br_Druckspannung(*r, d.eta) : 0.0,
+                            BR_FOLGERUNG, d.zeile);
             continue;
         }
-        const double betrag = std::fabs(sigma);
-        const BrUrteil u = Br_Verdikt(betrag, 2, zul, 1, BR_HOECHSTENS, d.name, r ? r->source_row : nullptr);
-        Print_To_Stream(fp, u.erfuellt ? d.ok : d.nicht, BR_SIGMA, betrag, u.zeichen, zul, BR_FOLGERUNG);
+        Print_To_Stream(fp, u->erfuellt ? d.ok : d.nicht, BR_SIGMA, u->wert, Br_Zeichen(*u), u->grenze, BR_FOLGERUNG);
     }
     const int erste = Zugzeile_Tab9(code, volle_vorspannung);
     for (int k = 0; k < 3; ++k) {
         const Zugpruefung& z = kZug[k];
         const int zeile = erste + k;
-        const SpannungsnachweisZeile* r = Br_Spannungszeile(e, z.eta);
-        const double wert = r ? Br_Zugspannung(*r, z.eta) : 0.0;
-        const double zul = Get_Zul_Spannung_Tab9(zeile, klasse);
-        const BrUrteil u = Br_Verdikt(wert, 2, zul, 1, BR_HOECHSTENS, z.name, r ? r->source_row : nullptr);
-        Print_To_Stream(fp, u.erfuellt ? z.ok : z.nicht, BR_SIGMA, wert, u.zeichen, zul,
+        const BrVerdikt& u = Br_Naechster_Verdikt(f, z.name);
+        Print_To_Stream(fp, u.erfuellt ? z.ok : z.nicht, BR_SIGMA, u.wert, Br_Zeichen(u), u.grenze,
                         BR_FOLGERUNG, zeile);
     }
     Print_To_Stream(fp, "#END_OF_TEXT\n");
@@ -177,7 +172,7 @@ void Biegezeile(FILE* fp, const NachweisZeile& r)
 }
 
 void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, double eta_max,
-             int situation, int schalter, int n1, int n2, const double* zulage, bool fb)
+             int situation, int schalter, int n1, int n2, const double* zulage, bool fb, BrVerdiktFolge* f)
 {
     if (count < 1 || !rows) {
         Print_Nachweis_Fehler(fp);
@@ -254,14 +249,10 @@ void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, dou
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
-    const NachweisZeile& zeile = index >= 0 && index < count ? rows[index] : rows[best];
-    const double wert = zeile.eta_biegung;
-    // The utilisation printed with two decimals against 1, as the line shows it.
-    const char* const pruefung = "Tragfähigkeit Biegung";
-    const BrUrteil u = Br_Urteil(wert, 2, 1.0, 0, BR_HOECHSTENS);
-    if (traglast || !(wert >= 0.0)) Br_Verdikt_Ohne_Quote(false, pruefung);
-    else Br_Verdikt(wert, 2, 1.0, 0, BR_HOECHSTENS, pruefung, zeile.source_row);
-    if (u.erfuellt && !traglast) {
+    // The utilisation against 1; a block beyond the load capacity has it without a number.
+    const BrVerdikt& u = Br_Naechster_Verdikt(f, "Tragfähigkeit Biegung");
+    const double wert = u.wert;
+    if (u.erfuellt && !u.ohne_quote) {
         if (tabelle) {
             Print_To_Stream(fp, "  ╬b╬\\max╬r╬bM╬\\Ed╬r╬b / M╬\\Eds╬r╬b = %.2lf  %s  %.0lf  %s╬r\n", wert,
                             BR_KLEINER_GLEICH, 1.0, BR_FOLGERUNG);
@@ -274,7 +265,7 @@ void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, dou
             Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b = %.2lf  %s  %.0lf %s ╬u Nachweis der Tragfähigkeit Biegung erfüllt ╬r\n",
                             wert, BR_KLEINER_GLEICH, 1.0, BR_FOLGERUNG);
         }
-    } else if (traglast || !(wert >= 0.0)) {
+    } else if (u.ohne_quote) {
         // A row without a utilisation: the line shows no number for it.
         Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b nicht ermittelbar %s ╬u Nachweis der Tragfähigkeit Biegung%s%s nicht erfüllt! ╬r\n",
                         BR_FOLGERUNG, fb ? " " : "", fb ? Situation(situation) : "");
@@ -283,10 +274,10 @@ void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, dou
     } else {
         if (fb)
             Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b = %.2lf  %s  %.0lf %s ╬u Nachweis der Tragfähigkeit Biegung %s nicht erfüllt! ╬r\n",
-                            wert, u.zeichen, 1.0, BR_FOLGERUNG, Situation(situation));
+                            wert, Br_Zeichen(u), 1.0, BR_FOLGERUNG, Situation(situation));
         else
             Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b = %.2lf  %s  %.0lf %s ╬u Nachweis der Tragfähigkeit Biegung nicht erfüllt! ╬r\n",
-                            wert, u.zeichen, 1.0, BR_FOLGERUNG);
+                            wert, Br_Zeichen(u), 1.0, BR_FOLGERUNG);
         if (tabelle || (fb && schalter))
             Print_To_Stream(fp, " ╬b╬u Zulagebewehrung╬r╬b╬u nicht ermittelbar ╬r\n");
     }
@@ -297,20 +288,19 @@ void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, dou
 
 void Print_Nachweis_Bruchsicherheit_4227(FILE* fp, int level, int count, NachweisZeile* rows,
                                          int index, double eta_max, int situation, int schalter,
-                                         int n1, int n2, const double* zulage)
+                                         int n1, int n2, const double* zulage, BrVerdiktFolge* f)
 {
-    Biegung(fp, level, count, rows, index, eta_max, situation, schalter, n1, n2, zulage, false);
+    Biegung(fp, level, count, rows, index, eta_max, situation, schalter, n1, n2, zulage, false, f);
 }
 
 void Print_Nachweis_Biegung_Situation(FILE* fp, int level, int count, NachweisZeile* rows,
                                       int index, double eta_max, int situation, int schalter,
-                                      int n1, int n2, const double* zulage)
+                                      int n1, int n2, const double* zulage, BrVerdiktFolge* f)
 {
-    Biegung(fp, level, count, rows, index, eta_max, situation, schalter, n1, n2, zulage, true);
+    Biegung(fp, level, count, rows, index, eta_max, situation, schalter, n1, n2, zulage, true, f);
 }
 
-void Print_Nachweis_Biegung_x_d(FILE* fp, int count, NachweisZeile* rows, int index, double grenze,
-                                double eta_max, int eurocode)
+void Print_Nachweis_Biegung_x_d(FILE* fp, double grenze, int eurocode, BrVerdiktFolge* f)
 {
     if (grenze <= 0.0) return;
     Print_To_Stream(fp, "#SHOWTABLE\n");
@@ -320,21 +310,28 @@ void Print_Nachweis_Biegung_x_d(FILE* fp, int count, NachweisZeile* rows, int in
     const NadEC2Parameter* nad = eurocode ? Get_NAD_EC2() : nullptr;
     Print_To_Stream(fp, " Option: Dehnungsverhältnis x/d %s %.2lf einhalten%s, d bis zur Zugresultierenden\n",
                     BR_KLEINER_GLEICH, grenze, nad && nad->Basis != 0 ? " (DIN EN 1992-1-1/NA 5.4 (NA.5))" : "");
-    const NachweisZeile* z = Br_Zeile_x_d(count, rows, index, grenze, eta_max);
-    if (!z) {
+    // Without a verdict the load capacity is exceeded: no strain state to read.
+    const BrVerdikt* u = Br_Verdikt_Falls(f, kDehnungsverhaeltnis);
+    if (!u) {
         Print_To_Stream(fp, " x/d nicht ermittelbar (Traglast überschritten)\n");
     } else {
-        const BrUrteil u = Br_Verdikt(z->x_d, 2, grenze, 2, BR_HOECHSTENS, kDehnungsverhaeltnis, z->source_row);
-        Print_To_Stream(fp, " ╬b╬\\max╬r╬bx/d = %.2lf  %s  %.2lf %s ╬u Dehnungsverhältnis x/d %s ╬r\n", z->x_d,
-                        u.zeichen, grenze, BR_FOLGERUNG, u.erfuellt ? "eingehalten" : "nicht eingehalten!");
+        Print_To_Stream(fp, " ╬b╬\\max╬r╬bx/d = %.2lf  %s  %.2lf %s ╬u Dehnungsverhältnis x/d %s ╬r\n", u->wert,
+                        Br_Zeichen(*u), grenze, BR_FOLGERUNG, u->erfuellt ? "eingehalten" : "nicht eingehalten!");
     }
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 
 // ---- Minimum crack reinforcement ---------------------------------------------------------------
 
+namespace {
+
+// The first mark of a row's places.
+size_t Marke_Ort(int zeile) { return 2 * (size_t)BR_ORTE_MAX * (size_t)zeile; }
+
+}  // namespace
+
 void Print_Nachweis_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsErgebnis* e,
-                                        double k_c)
+                                        double k_c, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -362,7 +359,7 @@ void Print_Nachweis_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsEr
     const void* last = nullptr;
     if (level == 3) {
         Br_Gruppen_Kopf(fp, e->rows[g].source_row, &last);
-        Print_Mindestbewehrung_FB_Rows(fp, e->rows[g].orte, orte);
+        Print_Mindestbewehrung_FB_Rows(fp, e->rows[g].orte, orte, f, Marke_Ort(g));
     } else if (level == 2) {
         for (int i = 0; i < e->count;) {
             int b = i, j = i + 1;
@@ -371,26 +368,24 @@ void Print_Nachweis_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsEr
                 ++j;
             }
             Br_Gruppen_Kopf(fp, e->rows[b].source_row, &last);
-            Print_Mindestbewehrung_FB_Rows(fp, e->rows[b].orte, orte);
+            Print_Mindestbewehrung_FB_Rows(fp, e->rows[b].orte, orte, f, Marke_Ort(b));
             i = j;
         }
     } else if (level == 1) {
         for (int i = 0; i < e->count; ++i) {
             if (!Br_Hat_Ergebnis(e->rows[i].source_row)) continue;
             Br_Gruppen_Kopf(fp, e->rows[i].source_row, &last);
-            Print_Mindestbewehrung_FB_Rows(fp, e->rows[i].orte, orte);
+            Print_Mindestbewehrung_FB_Rows(fp, e->rows[i].orte, orte, f, Marke_Ort(i));
         }
     }
     Print_Nachweis_Urteil_Kopf(fp);
-    // The verdict follows the places the table shows; without places the utilisation decides.
-    bool erfuellt = orte > 0 || e->eta_max <= 1.0;
-    if (orte == 0) Br_Verdikt(e->eta_max, 6, 1.0, 6, BR_HOECHSTENS, kMindestbewehrung, nullptr);
+    // The verdicts of the places in tension, row by row; without places the record's one.
+    bool erfuellt = true;
+    if (orte == 0) erfuellt = Br_Naechster_Verdikt(f, kMindestbewehrung).erfuellt;
     for (int i = 0; i < e->count; ++i)
-        for (int k = 0; k < orte; ++k) {
-            const Bewehrungsort& o = e->rows[i].orte[k];
-            erfuellt = Br_Mindestbewehrung_Verdikt(o.sigma_rand, o.A_s_min, o.A_s_vorh,
-                                                                e->rows[i].source_row) && erfuellt;
-        }
+        for (int k = 0; k < orte; ++k)
+            if (!Br_Marke(f, Marke_Ort(i) + 2 * (size_t)k).erfuellt)
+                erfuellt = Br_Naechster_Verdikt(f, kMindestbewehrung).erfuellt && erfuellt;
     if (erfuellt)
         Print_To_Stream(fp, "  ╬b Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung erfüllt ╬r\n");
     else

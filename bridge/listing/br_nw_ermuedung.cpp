@@ -261,7 +261,7 @@ void Print_Nachweis_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e,
     Print_To_Stream(fp, " Ermüdungsnachweis Stufe 1 mit %s╬\\c╬r = %.2lf", BR_ALPHA, e->nu);
     Print_To_Stream(fp, " und ╗╬\\cc╬r (%.0lf) = %.2lf╬r %s f╬\\cd,fat╬r = %.2lf MN/m╬/2╬r\n", e->t0,
                     e->beta_cc, BR_FOLGERUNG, e->f_cd_fat);
-    Print_Zustand_Null_Row(fp, r ? r->sigma_max : 0.0);
+    Print_Zustand_Null_Row(fp, r ? r->sigma_max : 0.0, Br_Zustand_I(f));
     const void* last = nullptr;
     const int ecke = e->governing_corner >= 0 && e->governing_corner < 4 ? e->governing_corner : 0;
     if (level == 3) {
@@ -321,7 +321,7 @@ void Print_Nachweis_Ermuedung_2(FILE* fp, int level, ErmuedungsErgebnis* e,
     Print_To_Stream(fp, " 0 1 %d\n", e->grundkombination[0] ? 2 : 1);
     Print_To_Stream(fp, " Ermüdungsnachweis Stufe 2 mit %s╬\\s Betonstahl╬r = %.3lf und %s╬\\s Spannstahl╬r = %.3lf\n",
                     BR_LAMBDA, e->lambda_s, BR_LAMBDA, e->lambda_p);
-    Print_Zustand_Null_Row(fp, r ? r->sigma_max : 0.0);
+    Print_Zustand_Null_Row(fp, r ? r->sigma_max : 0.0, Br_Zustand_I(f));
     if (e->grundkombination[0])
         Print_To_Stream(fp, "  Grundkombination der nichtzyklischen Einwirkungen in allen Zeilen: %s\n",
                         e->grundkombination);

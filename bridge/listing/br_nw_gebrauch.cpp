@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bridge/listing/br_eingabe.h"
+#include "bridge/proofs/br_verdikte.h"
 #include "bridge/proofs/brnach_dekompression.h"
 #include "nad/nad_registry.h"
 #include "itools/tool_strings.h"
@@ -172,7 +173,7 @@ void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e
 
 // ---- Crack proof after DIN 4227 ----------------------------------------------------------------
 
-void Print_Nachweis_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErgebnis4227* e)
+void Print_Nachweis_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErgebnis4227* e, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -195,17 +196,15 @@ void Print_Nachweis_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErgeb
     Br_Zeilen_Nach_Level(
         fp, level, e->count, g, [&](int i) { return rows[i].source_row; },
         [&](int i) { return rows[i].wert; },
-        [&](int i) { Print_Mindestbewehrung_4227_Rows(fp, rows[i].orte, orte); });
+        [&](int i) { Print_Mindestbewehrung_4227_Rows(fp, rows[i].orte, orte, f, Riss4227_Marke(i)); });
     Print_Nachweis_Urteil_Kopf(fp);
-    // The verdict follows the zones the table shows; without zones the utilisation decides.
-    bool erfuellt = orte > 0 || e->wert <= 1.0;
-    if (orte == 0) Br_Verdikt(e->wert, 6, 1.0, 6, BR_HOECHSTENS, kMindestbewehrung, nullptr);
+    // The verdicts of the zones in tension, row by row; without zones the record's one.
+    bool erfuellt = true;
+    if (orte == 0) erfuellt = Br_Naechster_Verdikt(f, kMindestbewehrung).erfuellt;
     for (int i = 0; i < e->count; ++i)
-        for (int k = 0; k < orte; ++k) {
-            const RissZone4227& z = rows[i].orte[k];
-            erfuellt = Br_Mindestbewehrung_Verdikt(z.sigma_rand, z.rho_erf * z.A_ct,
-                                                                z.rho_s * z.A_ct, rows[i].source_row) && erfuellt;
-        }
+        for (int k = 0; k < orte; ++k)
+            if (!Br_Marke(f, Riss4227_Marke(i) + 2 * (size_t)k).erfuellt)
+                erfuellt = Br_Naechster_Verdikt(f, kMindestbewehrung).erfuellt && erfuellt;
     if (erfuellt)
         Print_To_Stream(fp, "  ╬b Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung erfüllt ╬r\n");
     else

@@ -65,7 +65,7 @@ void Br_Zeilen_Nach_Level(FILE* fp, int level, int count, int governing, Herkunf
 // shape.
 void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, SpannungsnachweisErgebnis* e,
                                     const Spanngliedzusammenfassung* sp, int klasse,
-                                    int volle_vorspannung, int typ);
+                                    int volle_vorspannung, int typ, BrVerdiktFolge* f);
 
 // Ultimate bending (301; 331-333, 531-533): the rows, the index of the row whose utilisation the
 // verdict prints, the largest utilisation, the situation 1-3, the switch of the additional
@@ -73,21 +73,20 @@ void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, Spannungsnach
 // utilisation gets the mark 1.
 void Print_Nachweis_Bruchsicherheit_4227(FILE* fp, int level, int count, NachweisZeile* rows,
                                          int index, double eta_max, int situation, int schalter,
-                                         int n1, int n2, const double* zulage);
+                                         int n1, int n2, const double* zulage, BrVerdiktFolge* f);
 void Print_Nachweis_Biegung_Situation(FILE* fp, int level, int count, NachweisZeile* rows,
                                       int index, double eta_max, int situation, int schalter,
-                                      int n1, int n2, const double* zulage);
+                                      int n1, int n2, const double* zulage, BrVerdiktFolge* f);
 
 // The x/d option of 331-333, 531-533 (grenze the limit, 0 without the option): the option, with
-// the German annex's clause for a Eurocode code under the annex, and the verdict on the row `index` (the record's
-// largest x/d).
-void Print_Nachweis_Biegung_x_d(FILE* fp, int count, NachweisZeile* rows, int index, double grenze,
-                                double eta_max, int eurocode);
+// the German annex's clause for a Eurocode code under the annex, and its verdict on the record's
+// largest x/d (none where the load capacity is exceeded).
+void Print_Nachweis_Biegung_x_d(FILE* fp, double grenze, int eurocode, BrVerdiktFolge* f);
 
 // Minimum reinforcement for crack control (351-355, 551); k_c below 0.1 (-1.0: computed) lists
 // "Biegezwang".
 void Print_Nachweis_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsErgebnis* e,
-                                        double k_c);
+                                        double k_c, BrVerdiktFolge* f);
 
 // ---- Serviceability: decompression, cracks, edge stresses -------------------------------------
 
@@ -96,7 +95,7 @@ void Print_Nachweis_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsEr
 void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e,
                                   const ElementQuerschnitt* q, const Spanngliedzusammenfassung* sp);
 // Crack proof with minimum reinforcement after DIN 4227 (311).
-void Print_Nachweis_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErgebnis4227* e);
+void Print_Nachweis_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErgebnis4227* e, BrVerdiktFolge* f);
 // Crack width (351-355, 551); fulfilled for a verdict value in 0 .. 1.
 void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e);
 // Edge stresses of the rare combination with the state I / II sentence (350, 550); the

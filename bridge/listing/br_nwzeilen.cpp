@@ -124,12 +124,13 @@ namespace {
 
 // The three forms of a minimum-reinforcement row; values in column order (v[10] the required,
 // v[11] the provided area).
-void Mindestbewehrung_Zeile(FILE* fp, const char* name, double sigma_slt, const double v[12])
+void Mindestbewehrung_Zeile(FILE* fp, const char* name, double sigma_slt, const double v[12], bool ausreichend,
+                            bool reicht)
 {
-    if (Br_Urteil(sigma_slt, 1, -1.0, 1, BR_HOECHSTENS).erfuellt) {
+    if (ausreichend) {
         Print_To_Stream(fp, " %s %6.1lf     ¾     -1.0                  %s        Mindestbewehrung    ausreichend",
                         name, sigma_slt, BR_FOLGERUNG);
-    } else if (Br_Urteil(v[10], 2, v[11], 2, BR_HOECHSTENS).erfuellt) {
+    } else if (reicht) {
         Print_To_Stream(fp, " %s %+6.1lf%6.1lf %8.1lf%6.1lf%6.2lf%6.2lf%6.2lf%7.1lf%6.2lf%7.2lf%9.2lf %s%8.2lf",
                         name, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
                         BR_KLEINER_GLEICH, v[11]);
@@ -145,17 +146,20 @@ const char* Name_Von(const char* name) { return name ? name : ""; }
 
 }  // namespace
 
-void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int count)
+void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int count, const BrVerdiktFolge* f,
+                                    size_t marke)
 {
     for (int i = 0; i < count; ++i) {
         const Bewehrungsort& r = rows[i];
         const double v[12] = {r.sigma_rand, r.h_ct, r.A_ct, r.sigma_c, r.k1, r.k_c, r.k,
                               r.sigma_s, r.xi1, r.A_p, r.A_s_min, r.A_s_vorh};
-        Mindestbewehrung_Zeile(fp, Name_Von(r.name), r.sigma_rand, v);
+        Mindestbewehrung_Zeile(fp, Name_Von(r.name), r.sigma_rand, v, Br_Marke(f, marke + 2 * (size_t)i).erfuellt,
+                               Br_Marke(f, marke + 2 * (size_t)i + 1).erfuellt);
     }
 }
 
-void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int count)
+void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int count, const BrVerdiktFolge* f,
+                                      size_t marke)
 {
     for (int i = 0; i < count; ++i) {
         const RissZone4227& r = rows[i];
@@ -163,7 +167,8 @@ void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int co
         const double v[12] = {r.sigma_rand, r.x_ct, r.A_ct, r.sigma_rand, r.null1, r.k_c, r.k_d,
                               r.sigma_s, r.spannglied_faktor, r.rho_p * r.A_ct,
                               r.rho_erf * r.A_ct, r.rho_s * r.A_ct};
-        Mindestbewehrung_Zeile(fp, Name_Von(r.name), r.sigma_rand, v);
+        Mindestbewehrung_Zeile(fp, Name_Von(r.name), r.sigma_rand, v, Br_Marke(f, marke + 2 * (size_t)i).erfuellt,
+                               Br_Marke(f, marke + 2 * (size_t)i + 1).erfuellt);
     }
 }
 
@@ -191,7 +196,7 @@ void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const Spannungsnachwe
 void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max, double alter)
 {
     if (code == NWCODE_FB_ERMUEDUNG_VEREINFACHT || code == NWCODE_EC_ERMUEDUNG_VEREINFACHT) {
-        Print_Zustand_Null_Row(fp, sigma_max);
+        Print_Zustand_Null_Row(fp, sigma_max, Br_Urteil(sigma_max, 2, 0.0, 2, BR_HOECHSTENS).erfuellt);
         return;
     }
     const bool bau = code == NWCODE_FB_SPANNUNGEN_BAU || code == NWCODE_EC_SPANNUNGEN_BAU;
@@ -210,9 +215,9 @@ void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max, doubl
                         prefix, BR_SIGMA, sigma_max, ">", fest, BR_FOLGERUNG);
 }
 
-void Print_Zustand_Null_Row(FILE* fp, double sigma_max)
+void Print_Zustand_Null_Row(FILE* fp, double sigma_max, bool zustand_I)
 {
-    if (Br_Urteil(sigma_max, 2, 0.0, 2, BR_HOECHSTENS).erfuellt)
+    if (zustand_I)
         Print_To_Stream(fp, "  %s%s╬\\max╬r = %.2lf MN/m╬/2╬r %s %.2lf MN/m╬/2╬r  %s  Querschnitt ist in ╬u Zustand I  ╬r\n",
                         " ", BR_SIGMA, sigma_max, BR_KLEINER_GLEICH, 0.0, BR_FOLGERUNG);
     else

@@ -36,14 +36,18 @@ void Print_Nachweis_Ohne_Zustand(FILE* fp, int code);
 
 // One shear and torsion row of web `web` (0, 1); d the effective depth in cm.
 void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web);
-void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int count);
-void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int count);
+// The places of a minimum-reinforcement row; the block's marks from `marke` on, two per place,
+// judge them (edge stress at most -1.0, required area at most the provided one).
+void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int count, const BrVerdiktFolge* f,
+                                    size_t marke);
+void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int count, const BrVerdiktFolge* f,
+                                      size_t marke);
 void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const SpannungsnachweisZeile2* row,
                                        double l_c, double l_s);
 // The state row against f_ctm; a construction stage with its age (days, alter >= 0) names
 // f_ctm(t) and its rule.
 void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max, double alter = -1.0);
-void Print_Zustand_Null_Row(FILE* fp, double sigma_max);
+void Print_Zustand_Null_Row(FILE* fp, double sigma_max, bool zustand_I);
 // Ranges, minima and maxima two per position (side a, side e); rows only for positions with a
 // provided area (variant 0), numbered by position; the block's marks from `marke` on judge the
 // ranges, one per point.

@@ -122,11 +122,22 @@ const BrVerdikt& Br_Naechster_Verdikt(BrVerdiktFolge* f, const char* pruefung)
     return kKeiner;
 }
 
+const BrVerdikt* Br_Verdikt_Falls(BrVerdiktFolge* f, const char* pruefung)
+{
+    if (!f || !f->v || f->gedruckt >= f->v->liste.size()) return nullptr;
+    const BrVerdikt& v = f->v->liste[f->gedruckt];
+    if (!v.pruefung || !pruefung || std::strcmp(v.pruefung, pruefung) != 0) return nullptr;
+    ++f->gedruckt;
+    return &v;
+}
+
 const char* Br_Zeichen(const BrVerdikt& v)
 {
     if (v.art == BR_MINDESTENS) return v.erfuellt ? BR_GROESSER_GLEICH : "<";
     return v.erfuellt ? BR_KLEINER_GLEICH : ">";
 }
+
+bool Br_Zustand_I(const BrVerdiktFolge* f) { return !f || !f->v || f->v->zustand_I; }
 
 BrUrteil Br_Marke(const BrVerdiktFolge* f, size_t i)
 {

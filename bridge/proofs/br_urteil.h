@@ -45,6 +45,8 @@ struct BrVerdikte {
     // (their relation signs and marks); they do not enter the utilisation. Each block's verdict
     // function names their order.
     std::vector<BrUrteil> marken;
+    // The state row of a block that lists one: the largest edge stress at most its limit (state I).
+    bool zustand_I = true;
 };
 
 // The verdicts of a block as its listing writer prints them, one after the other in the order
@@ -57,8 +59,13 @@ struct BrVerdiktFolge {
 // The next verdict of the block, of the check `pruefung`; when the next one is of another check
 // (or there is none) a failing verdict without a ratio, and the sequence is marked abweichend.
 const BrVerdikt& Br_Naechster_Verdikt(BrVerdiktFolge* f, const char* pruefung);
+// The next verdict when it is of the check `pruefung` (handed on), else null: a check the block
+// made no verdict of here.
+const BrVerdikt* Br_Verdikt_Falls(BrVerdiktFolge* f, const char* pruefung);
 // The relation sign of a verdict (that of its outcome).
 const char* Br_Zeichen(const BrVerdikt& v);
+// The block's state row: state I (so without verdicts).
+bool Br_Zustand_I(const BrVerdiktFolge* f);
 // Mark i of the block (a failing comparison with ">" when the block made none).
 BrUrteil Br_Marke(const BrVerdiktFolge* f, size_t i);
 

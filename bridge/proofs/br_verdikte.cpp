@@ -98,6 +98,23 @@ void Br_Verdikte_Robustheit(const RobustheitsErgebnis* e, int auswahl, BrVerdikt
     if (!gelistet) Br_Verdikt_In(v, e->eta_max, 6, 1.0, 6, BR_HOECHSTENS, pruefung, nullptr);
 }
 
+// ---- The state row and the minimum reinforcement's places --------------------------------------
+
+void Br_Verdikte_Zustand(const RandspannungsErgebnis* r, bool gegen_null, BrVerdikte* v)
+{
+    if (!v) return;
+    const double sigma = r ? r->sigma_max : 0.0;
+    v->zustand_I = gegen_null ? Br_Urteil(sigma, 2, 0.0, 2, BR_HOECHSTENS).erfuellt
+                              : Br_Urteil(sigma, 2, r ? r->f_ctm : 0.0, 1, BR_HOECHSTENS).erfuellt;
+}
+
+void Br_Marken_Mindestbewehrung(double sigma_slt, double erf, double vorh, BrVerdikte* v)
+{
+    if (!v) return;
+    v->marken.push_back(Br_Urteil(sigma_slt, 1, -1.0, 1, BR_HOECHSTENS));
+    v->marken.push_back(Br_Urteil(erf, 2, vorh, 2, BR_HOECHSTENS));
+}
+
 // ---- Concrete stresses, bending and minimum reinforcement --------------------------------------
 
 namespace {
@@ -203,6 +220,11 @@ void Br_Verdikte_Mindestbewehrung_FB(const MindestbewehrungsErgebnis* e, BrVerdi
             const Bewehrungsort& o = e->rows[i].orte[k];
             Br_Mindestbewehrung_Verdikt_In(v, o.sigma_rand, o.A_s_min, o.A_s_vorh, e->rows[i].source_row);
         }
+    for (int i = 0; i < e->count; ++i)
+        for (int k = 0; k < BR_ORTE_MAX; ++k) {
+            const Bewehrungsort& o = e->rows[i].orte[k];
+            Br_Marken_Mindestbewehrung(o.sigma_rand, o.A_s_min, o.A_s_vorh, v);
+        }
 }
 
 // ---- Serviceability ----------------------------------------------------------------------------
@@ -228,6 +250,9 @@ void Br_Verdikte_Mindestbewehrung_4227(const RissnachweisErgebnis4227* e, BrVerd
             const RissZone4227& z = e->rows[i].orte[k];
             Br_Mindestbewehrung_Verdikt_In(v, z.sigma_rand, z.rho_erf * z.A_ct, z.rho_s * z.A_ct, e->rows[i].source_row);
         }
+    for (int i = 0; i < e->count; ++i)
+        for (const RissZone4227& z : e->rows[i].orte)
+            Br_Marken_Mindestbewehrung(z.sigma_rand, z.rho_erf * z.A_ct, z.rho_s * z.A_ct, v);
 }
 
 void Br_Verdikte_Rissbreite(const RissbreitenErgebnis* e, BrVerdikte* v)

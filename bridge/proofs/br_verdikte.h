@@ -31,6 +31,13 @@ inline size_t Ermuedung_Marke_Spannstahl(const ErmuedungsErgebnis* e, int j)
 // area at most the provided one (8 i + 2 j + 1).
 void Br_Verdikte_Robustheit(const RobustheitsErgebnis* e, int auswahl, BrVerdikte* v);
 
+// The state row of a block from its edge-stress record (null: no tensile stress): the largest
+// edge stress against f_ctm, or against 0 (gegen_null: the fatigue blocks).
+void Br_Verdikte_Zustand(const RandspannungsErgebnis* r, bool gegen_null, BrVerdikte* v);
+// The marks of a minimum-reinforcement place (index 2 k of the place k the function counts): its
+// edge stress at most -1.0 ("ausreichend"), and its required area at most the provided one.
+void Br_Marken_Mindestbewehrung(double sigma_slt, double erf, double vorh, BrVerdikte* v);
+
 // Concrete stresses after DIN 4227 (code, Table 9 column `klasse`, full prestress, section type):
 // the compressive checks of the governing rows that are in compression, the three tensile checks.
 void Br_Verdikte_Betonspannungen(const SpannungsnachweisErgebnis* e, int code, const Spanngliedzusammenfassung* sp,
@@ -47,13 +54,15 @@ void Br_Verdikte_Biegung_x_d(int count, const NachweisZeile* rows, int index, do
                              BrVerdikte* v);
 extern const char* const kDehnungsverhaeltnis;
 // Minimum reinforcement for crack control: every place of every row; without places the
-// record's utilisation against 1.
+// record's utilisation against 1. Its marks: those of each place, row by row, BR_ORTE_MAX places
+// to a row.
 void Br_Verdikte_Mindestbewehrung_FB(const MindestbewehrungsErgebnis* e, BrVerdikte* v);
 // Decompression (or the concrete tensile stress of a construction stage) of the governing row.
 void Br_Verdikte_Dekompression(const DekompressionsErgebnis* e, BrVerdikte* v);
 // Minimum reinforcement after DIN 4227 (crack proof): every zone of every row; without zones the
-// record's value against 1.
+// record's value against 1. Its marks: those of each of a row's six zones (Riss4227_Marke).
 void Br_Verdikte_Mindestbewehrung_4227(const RissnachweisErgebnis4227* e, BrVerdikte* v);
+inline size_t Riss4227_Marke(int zeile) { return 12 * (size_t)zeile; }
 // Crack width: every place of every row against the permissible width; a row beyond the load
 // capacity fails without a ratio.
 void Br_Verdikte_Rissbreite(const RissbreitenErgebnis* e, BrVerdikte* v);

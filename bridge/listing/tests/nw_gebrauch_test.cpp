@@ -2,6 +2,7 @@
 // tendon stresses. Stresses MN/m², the expected lines built from the listing formats by hand.
 #include "bridge/listing/br_nwlisten.h"
 #include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_schreiber.h"
 #include "bridge/listing/tests/nw_gruppen.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_registry.h"
@@ -37,7 +38,7 @@ TEST_F(NwGebrauchTest, RecordsWithoutRowsWriteTheErrorBlock)
     SpannungsberechnungErgebnis s{};
     ZavCapture c[7];
     Print_Nachweis_Dekompression(c[0].f, 1, &d, nullptr, nullptr);
-    Print_Nachweis_Mindestbewehrung_4227(c[1].f, 1, &r4);
+    Schreibe_Mindestbewehrung_4227(c[1].f, 1, &r4);
     Print_Nachweis_Rissbreite(c[2].f, 1, &rb);
     Print_Nachweis_Randspannungen_Selten(c[3].f, 1, &rs, nullptr, nullptr);
     Print_Nachweis_Zul_Spannungen(c[4].f, 361, 28.0, 1, &s, &rs, nullptr, nullptr);
@@ -172,7 +173,7 @@ TEST_F(NwGebrauchTest, CrackVerdicts)
         e.count = 1, e.wert = v, e.f_ct = 2.5;
         e.rows = &row;
         ZavCapture c;
-        Print_Nachweis_Mindestbewehrung_4227(c.f, 3, &e);
+        Schreibe_Mindestbewehrung_4227(c.f, 3, &e);
         const std::string t = c.Text();
         EXPECT_TRUE(Has(t, " Rissnachweis\n \xBB╬\\bz╬r = 2.50 MN/m╬/2╬r\n"));
         EXPECT_EQ(Has(t, "Rissbreitenbeschränkung nicht erfüllt!"), v > 1.0);

@@ -29,8 +29,8 @@ inline std::string Geschrieben(const BrVerdikte& v, const NwSchreiber& schreibe,
 // The writer prints every verdict it is handed, in order: it asks for each in turn by its check,
 // and with the outcome of one verdict with a ratio turned the text changes (a failure without a
 // ratio, beyond the load capacity or not determinable, reads the same either way). A block that
-// sums its verdicts up in one line (einzeln false) shows them together: there the outcomes with a
-// ratio all turned change the text, unless a failure without a ratio decides the block.
+// sums its verdicts up in one line (einzeln false) shows them together: there the text with all
+// of them passing differs from that with all failing, unless a failure without a ratio decides.
 inline void Erwarte_Gedruckt(const BrVerdikte& v, const NwSchreiber& schreibe, const std::string& was,
                              bool einzeln = true)
 {
@@ -44,6 +44,12 @@ inline void Erwarte_Gedruckt(const BrVerdikte& v, const NwSchreiber& schreibe, c
             if (!w.liste[k].ohne_quote) w.liste[k].erfuellt = !w.liste[k].erfuellt;
         return Geschrieben(w, schreibe);
     };
+    auto alle = [&](bool erfuellt) {
+        BrVerdikte w = v;
+        for (BrVerdikt& b : w.liste)
+            if (!b.ohne_quote) b.erfuellt = erfuellt;
+        return Geschrieben(w, schreibe);
+    };
     bool mit_quote = false, ohne_quote_fehlt = false;
     for (const BrVerdikt& b : v.liste) {
         mit_quote = mit_quote || !b.ohne_quote;
@@ -53,7 +59,7 @@ inline void Erwarte_Gedruckt(const BrVerdikte& v, const NwSchreiber& schreibe, c
         for (size_t k = 0; k < v.liste.size(); ++k)
             if (!v.liste[k].ohne_quote) EXPECT_NE(text, gedreht(k, k + 1)) << was << " verdict " << k;
     } else if (mit_quote && !ohne_quote_fehlt) {
-        EXPECT_NE(text, gedreht(0, v.liste.size())) << was;
+        EXPECT_NE(alle(true), alle(false)) << was;
     }
 }
 

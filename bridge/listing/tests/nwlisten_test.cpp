@@ -6,6 +6,7 @@
 #include "bridge/proofs/br_tab9.h"
 #include "bridge/proofs/qeltnchw.h"
 #include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_schreiber.h"
 
 namespace {
 
@@ -32,11 +33,11 @@ using NwListenTest = ListingTest;
 TEST_F(NwListenTest, RecordsWithoutRowsWriteTheErrorBlock)
 {
     SpannungsnachweisErgebnis s{};
-    Print_Nachweis_Betonspannungen(out.f, 321, 1, &s, nullptr, 1, 1, 0);
+    Schreibe_Betonspannungen(out.f, 321, 1, &s, nullptr, 1, 1, 0);
     MindestbewehrungsErgebnis m{};
     ZavCapture c2, c3;
-    Print_Nachweis_Mindestbewehrung_FB(c2.f, 1, &m, 0.4);
-    Print_Nachweis_Biegung_Situation(c3.f, 1, 0, nullptr, 0, 0.5, 1, 1, 0, 0, nullptr);
+    Schreibe_Mindestbewehrung_FB(c2.f, 1, &m, 0.4);
+    Schreibe_Biegung_Situation(c3.f, 1, 0, nullptr, 0, 0.5, 1, 1, 0, 0, nullptr);
     EXPECT_EQ(out.Text(), kFehler);
     EXPECT_EQ(c2.Text(), kFehler);
     EXPECT_EQ(c3.Text(), kFehler);
@@ -58,7 +59,7 @@ TEST_F(NwListenTest, BendingVerdictTolerances)
     for (const Fall& f : faelle) {
         NachweisZeile rows[1] = {Biegezeile(f.eta, nullptr)};
         ZavCapture c;
-        (f.fb ? Print_Nachweis_Biegung_Situation : Print_Nachweis_Bruchsicherheit_4227)(
+        (f.fb ? Schreibe_Biegung_Situation : Schreibe_Bruchsicherheit_4227)(
             c.f, 3, 1, rows, 0, f.eta, 1, 0, 0, 0, nullptr);
         const std::string t = c.Text();
         EXPECT_EQ(Has(t, "nicht erfüllt!"), !f.erfuellt) << f.eta;
@@ -80,7 +81,7 @@ TEST_F(NwListenTest, AdditionalReinforcementAbove0001)
     NachweisZeile rows[1] = {Biegezeile(0.8, nullptr)};
     // Positions numbered over both groups: 2 and 5 listed, 0.0001 cm² is not.
     const double zulage[5] = {0.0, 1.25, 0.0001, 0.0, 3.5};
-    Print_Nachweis_Bruchsicherheit_4227(out.f, 3, 1, rows, 0, 0.8, 1, 1, 3, 2, zulage);
+    Schreibe_Bruchsicherheit_4227(out.f, 3, 1, rows, 0, 0.8, 1, 1, 3, 2, zulage);
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, "\n   2     1.25\n   5     3.50\n#END_OF_TEXT\n"));
     EXPECT_FALSE(Has(t, "\n   3 "));
@@ -88,7 +89,7 @@ TEST_F(NwListenTest, AdditionalReinforcementAbove0001)
 
     const double wenig[2] = {0.0001, 0.0};
     ZavCapture c;
-    Print_Nachweis_Bruchsicherheit_4227(c.f, 3, 1, rows, 0, 0.8, 1, 1, 2, 0, wenig);
+    Schreibe_Bruchsicherheit_4227(c.f, 3, 1, rows, 0, 0.8, 1, 1, 2, 0, wenig);
     EXPECT_FALSE(Has(c.Text(), "Erforderliche Zulagebewehrung"));
     EXPECT_TRUE(Has(c.Text(), "Biegung erfüllt ╬r\n"));
 }
@@ -107,9 +108,9 @@ TEST_F(NwListenTest, BendingRowsPerLevel)
         return n;
     };
     ZavCapture l1, l2, l3;
-    Print_Nachweis_Bruchsicherheit_4227(l1.f, 1, 3, rows, 2, 0.9, 1, 0, 0, 0, nullptr);
-    Print_Nachweis_Bruchsicherheit_4227(l2.f, 2, 3, rows, 2, 0.9, 1, 0, 0, 0, nullptr);
-    Print_Nachweis_Bruchsicherheit_4227(l3.f, 3, 3, rows, 2, 0.9, 1, 0, 0, 0, nullptr);
+    Schreibe_Bruchsicherheit_4227(l1.f, 1, 3, rows, 2, 0.9, 1, 0, 0, 0, nullptr);
+    Schreibe_Bruchsicherheit_4227(l2.f, 2, 3, rows, 2, 0.9, 1, 0, 0, 0, nullptr);
+    Schreibe_Bruchsicherheit_4227(l3.f, 3, 3, rows, 2, 0.9, 1, 0, 0, 0, nullptr);
     // Level 1: the two rows with a result; level 2: the largest of each group (0.7 and 0.9);
     // level 3: the governing row 0.9 only.
     EXPECT_EQ(count(l1.Text(), "    0.40\n") + count(l1.Text(), "    0.70\n"), 2);
@@ -142,7 +143,7 @@ TEST_F(NwListenTest, MinimumReinforcementKcAndVerdict)
         e.zwang = f.zwang;
         e.rows = &row;
         ZavCapture c;
-        Print_Nachweis_Mindestbewehrung_FB(c.f, 3, &e, f.k_c);
+        Schreibe_Mindestbewehrung_FB(c.f, 3, &e, f.k_c);
         const std::string t = c.Text();
         EXPECT_TRUE(Has(t, std::string(" k╬\\z,t╬r = 0.80 \x88 f╬\\ct,eff╬r = 2.90, ") + f.zeile)) << f.k_c;
         EXPECT_EQ(Has(t, "Rissbreitenbeschränkung nicht erfüllt!"), !f.erfuellt);
@@ -170,7 +171,7 @@ TEST_F(NwListenTest, ConcreteStressTable9RowsAndFlanges)
     e.eta[ETA_R_MAX] = 1.003;  // 3.61 > 3.6
     Spanngliedzusammenfassung sp{};
     sp.rand = 2, sp.y_s = 50.0, sp.z_s = 180.0;
-    Print_Nachweis_Betonspannungen(out.f, 324, 1, &e, &sp, 2, 0, QUERSCHNITT_PLATTENBALKEN);
+    Schreibe_Betonspannungen(out.f, 324, 1, &e, &sp, 2, 0, QUERSCHNITT_PLATTENBALKEN);
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, " y╬\\s╬r = 50.0 cm,  z╬\\s╬r = 180.0 cm  \x88╬u vorgedrückte Zugzone unten ╬r\n"));
     // Row 0 governs sigma_e,min and sigma_r,min: two bold markers; row 1 governs sigma_e,max
@@ -187,7 +188,7 @@ TEST_F(NwListenTest, ConcreteStressTable9RowsAndFlanges)
     EXPECT_FALSE(Has(t, "Zeile  5)"));
 
     ZavCapture rechteck;
-    Print_Nachweis_Betonspannungen(rechteck.f, 321, 2, &e, &sp, 2, 1, QUERSCHNITT_RECHTECK);
+    Schreibe_Betonspannungen(rechteck.f, 321, 2, &e, &sp, 2, 1, QUERSCHNITT_RECHTECK);
     EXPECT_FALSE(Has(rechteck.Text(), "am Gurt"));
     EXPECT_TRUE(Has(rechteck.Text(), "Zeile 28)"));
     EXPECT_FALSE(Has(rechteck.Text(), "+0.00"));  // level 2 lists headings only

@@ -113,7 +113,12 @@ TEST_F(ListingTest, MinimumReinforcementRowsTakeTheirThreeForms)
     }
     r[1].A_s_vorh = 12.49;
     r[2].sigma_rand = -1.0;
-    Print_Mindestbewehrung_FB_Rows(out.f, r, 3);
+    // The block's marks per place: edge stress at most -1.0, required area at most the provided.
+    const BrUrteil ja = {true, BR_KLEINER_GLEICH}, nein = {false, ">"};
+    BrVerdikte v{};
+    v.marken = {nein, ja, nein, nein, ja, ja, nein, nein};
+    const BrVerdiktFolge u = {&v, 0, false};
+    Print_Mindestbewehrung_FB_Rows(out.f, r, 3, &u, 0);
     EXPECT_EQ(out.Text(),
               " Oben                +2.5  40.0   4000.0   1.2  0.40  0.50  0.80  240.0  0.50   3.00    12.50 ¾   12.50\n"
               " Oben                +2.5  40.0   4000.0   1.2  0.40  0.50  0.80  240.0  0.50   3.00╬b    12.50 >   12.49╬r\n"
@@ -125,7 +130,7 @@ TEST_F(ListingTest, MinimumReinforcementRowsTakeTheirThreeForms)
     z.sigma_s = 200.0, z.spannglied_faktor = 0.0, z.rho_p = 0.0005, z.rho_erf = 0.003,
     z.rho_s = 0.0025;
     ZavCapture o;
-    Print_Mindestbewehrung_4227_Rows(o.f, &z, 1);
+    Print_Mindestbewehrung_4227_Rows(o.f, &z, 1, &u, 6);
     EXPECT_EQ(o.Text(), " Oben                +1.5  30.0   4000.0   1.5  0.00  0.40  1.00  200.0  0.00   2.00╬b    12.00 >   10.00╬r\n");
 }
 

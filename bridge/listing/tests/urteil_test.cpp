@@ -166,7 +166,7 @@ TEST_F(UrteilTest, ConcreteStressesDin4227)
             e.count = 1, e.rows = &row;
             e.eta[p.eta] = (p.druck ? f.wert : f.wert) / zul;
             const std::string t = Text_Von([&](FILE* fp) {
-                Print_Nachweis_Betonspannungen(fp, 321, 3, &e, &sp, 2, 0, QUERSCHNITT_PLATTENBALKEN);
+                Schreibe_Betonspannungen(fp, 321, 3, &e, &sp, 2, 0, QUERSCHNITT_PLATTENBALKEN);
             });
             const std::string fall = std::string(p.key) + " " + std::to_string(f.wert);
             if (p.druck && f.wert < 0.0) {
@@ -199,7 +199,7 @@ TEST_F(UrteilTest, ConcreteStressesOfASectionInTensionEverywhere)
     for (int k = 0; k < ETA_ANZAHL; ++k) e.eta[k] = -15.0;
     e.eta[ETA_R_MAX] = e.eta[ETA_E_MAX] = e.eta[ETA_M_MAX] = 80.0;
     Spanngliedzusammenfassung sp{};
-    Print_Nachweis_Betonspannungen(out.f, 321, 1, &e, &sp, 2, 0, QUERSCHNITT_KREISRING);
+    Schreibe_Betonspannungen(out.f, 321, 1, &e, &sp, 2, 0, QUERSCHNITT_KREISRING);
     const std::string t = out.Text();
     EXPECT_EQ(Count(t, "keine Druckspannung, Nachweis entfällt"), 5);
     EXPECT_NE(t.find("╬\\r ,min╬r╬b  =+216.57  >   0.0"), std::string::npos) << t;
@@ -219,7 +219,7 @@ TEST_F(UrteilTest, UltimateBending)
             Label(row, " max My");
             row.eta_biegung = f.wert;
             const std::string t = Text_Von([&](FILE* fp) {
-                (fb ? Print_Nachweis_Biegung_Situation : Print_Nachweis_Bruchsicherheit_4227)(
+                (fb ? Schreibe_Biegung_Situation : Schreibe_Bruchsicherheit_4227)(
                     fp, 3, 1, &row, 0, f.wert, 1, 0, 0, 0, nullptr);
             });
             Pruefe(t, "Tragfähigkeit Biegung", f.erfuellt, std::to_string(f.wert));
@@ -296,7 +296,11 @@ TEST_F(UrteilTest, StateOfTheSection)
         EXPECT_EQ(t.find("Zustand I ") != std::string::npos, Besteht(v)) << t;
     }
     for (const Fall& f : Um(0.0, 0.01)) {
-        const std::string t = Text_Von([&](FILE* fp) { Print_Zustand_Null_Row(fp, f.wert); });
+        RandspannungsErgebnis r{};
+        r.sigma_max = f.wert;
+        BrVerdikte z{};
+        Br_Verdikte_Zustand(&r, true, &z);
+        const std::string t = Text_Von([&](FILE* fp) { Print_Zustand_Null_Row(fp, f.wert, z.zustand_I); });
         const Vergleich v = Lies(t);
         Pruefe_Zeichen(v, t);
         EXPECT_EQ(t.find("Zustand I ") != std::string::npos, Besteht(v)) << t;
@@ -475,7 +479,7 @@ TEST_F(UrteilTest, VerdictsWithoutNumbersFollowTheirRows)
         row.orte[0].A_s_min = f.wert, row.orte[0].A_s_vorh = 12.5;
         MindestbewehrungsErgebnis e{};
         e.count = 1, e.places = 1, e.rows = &row, e.eta_max = 1.0;  // the rows decide
-        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Mindestbewehrung_FB(fp, 3, &e, 0.4); });
+        const std::string t = Text_Von([&](FILE* fp) { Schreibe_Mindestbewehrung_FB(fp, 3, &e, 0.4); });
         EXPECT_EQ(t.find("Rissbreitenbeschränkung erfüllt") != std::string::npos, f.erfuellt) << f.wert;
         EXPECT_EQ(Zeile_Mit(t, " Oben").find('>') == std::string::npos, f.erfuellt) << f.wert;
     }
@@ -489,7 +493,7 @@ TEST_F(UrteilTest, VerdictsWithoutNumbersFollowTheirRows)
         z.name = "Oben", z.sigma_rand = 2.0, z.A_ct = 100.0, z.rho_erf = f.wert / 100.0, z.rho_s = 0.125;
         RissnachweisErgebnis4227 e{};
         e.count = 1, e.zones = 1, e.rows = &row, e.wert = 1.0;  // the rows decide
-        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Mindestbewehrung_4227(fp, 3, &e); });
+        const std::string t = Text_Von([&](FILE* fp) { Schreibe_Mindestbewehrung_4227(fp, 3, &e); });
         EXPECT_EQ(t.find("Rissbreitenbeschränkung erfüllt") != std::string::npos, f.erfuellt) << f.wert;
         EXPECT_EQ(Zeile_Mit(t, " Oben").find('>') == std::string::npos, f.erfuellt) << f.wert;
     }
@@ -553,12 +557,12 @@ TEST_F(UrteilTest, VerdictsNoteTheirRatios)
         {"gleich", [&](BrVerdikte* v) { Br_Verdikte_Robustheit(&ge, 0, v); },
          [&](FILE* f, BrVerdiktFolge* u) { Print_Nachweis_Robustheit(f, 3, 0, &ge, u); }, 1.0, false, false},
         {"mindest", [&](BrVerdikte* v) { Br_Verdikte_Mindestbewehrung_FB(&me, v); },
-         [&](FILE* f, BrVerdiktFolge*) { Print_Nachweis_Mindestbewehrung_FB(f, 3, &me, 0.4); }, 46.45 / 30.79, true, false},
+         [&](FILE* f, BrVerdiktFolge* u) { Print_Nachweis_Mindestbewehrung_FB(f, 3, &me, 0.4, u); }, 46.45 / 30.79, true, false},
         {"biegung", [&](BrVerdikte* v) { Br_Verdikte_Biegung(1, biege, 0, 1.004, true, v); },
-         [&](FILE* f, BrVerdiktFolge*) { Print_Nachweis_Biegung_Situation(f, 3, 1, biege, 0, 1.004, 1, 0, 0, 0, nullptr); },
+         [&](FILE* f, BrVerdiktFolge* u) { Print_Nachweis_Biegung_Situation(f, 3, 1, biege, 0, 1.004, 1, 0, 0, 0, nullptr, u); },
          1.0, false, false},
         {"traglast", [&](BrVerdikte* v) { Br_Verdikte_Biegung(1, traglast, 0, -1.0, true, v); },
-         [&](FILE* f, BrVerdiktFolge*) { Print_Nachweis_Biegung_Situation(f, 3, 1, traglast, 0, -1.0, 1, 0, 0, 0, nullptr); },
+         [&](FILE* f, BrVerdiktFolge* u) { Print_Nachweis_Biegung_Situation(f, 3, 1, traglast, 0, -1.0, 1, 0, 0, 0, nullptr, u); },
          0.0, true, true},
     };
     for (const Fall& f : faelle) {

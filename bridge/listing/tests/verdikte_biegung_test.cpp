@@ -1,6 +1,6 @@
-// The concrete-stress, bending and minimum-reinforcement verdicts made from the result record are
-// those the listing writers note, verdict by verdict, at the listing levels and for passing,
-// failing and not determinable records.
+// The concrete-stress, bending and minimum-reinforcement writers print the verdicts made from the
+// result record, each in turn, at the listing levels and for passing, failing and not
+// determinable records.
 #include <cmath>
 
 #include "bridge/listing/br_nwlisten.h"
@@ -15,7 +15,7 @@ using VerdikteBiegungTest = ListingTest;
 // -40 MN/m² exceeds every permissible compression (at most 22 MN/m²), no tension passes and
 // +10 MN/m² exceeds every permissible tension; a least stress of +0.5 MN/m² is no compression
 // and makes no verdict. Every section type and tendon side, both code rows.
-TEST_F(VerdikteBiegungTest, ConcreteStressVerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteBiegungTest, ConcreteStressWriterPrintsTheVerdictsItIsHanded)
 {
     NwGruppe g(3), h(4);
     SpannungsnachweisZeile rows[2]{};
@@ -48,27 +48,26 @@ TEST_F(VerdikteBiegungTest, ConcreteStressVerdictsAreThoseTheWriterNotes)
                     sp.rand = rand;
                     const std::string wo = std::string(f.was) + " typ " + std::to_string(typ) + " rand " +
                                            std::to_string(rand) + " code " + std::to_string(code);
-                    const BrVerdikte s = Vom_Schreiber(
-                        [&](FILE* fp) { Print_Nachweis_Betonspannungen(fp, code, 1, &e, &sp, 2, 1, typ); });
-                    const BrVerdikte d = Vom_Datensatz(
-                        [&](BrVerdikte* v) { Br_Verdikte_Betonspannungen(&e, code, &sp, 2, 1, typ, v); });
-                    Erwarte_Gleiche_Verdikte(s, d, wo);
+                    BrVerdikte d{};
+                    Br_Verdikte_Betonspannungen(&e, code, &sp, 2, 1, typ, &d);
+                    Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) {
+                        Print_Nachweis_Betonspannungen(fp, code, 1, &e, &sp, 2, 1, typ, u);
+                    }, wo);
                     EXPECT_GE(d.liste.size(), 3u) << wo;
                     EXPECT_EQ(f.erfuellt, !d.nicht_erfuellt) << wo;
                 }
     }
-    // Without rows the writer says the proof could not be made: no verdict either way.
+    // Without rows the writer says the proof could not be made: no verdict.
     SpannungsnachweisErgebnis leer{};
-    EXPECT_TRUE(Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Betonspannungen(&leer, 321, nullptr, 2, 1, 0, v); })
-                    .liste.empty());
-    EXPECT_TRUE(Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Betonspannungen(fp, 321, 1, &leer, nullptr, 2, 1, 0); })
-                    .liste.empty());
+    BrVerdikte d{};
+    Br_Verdikte_Betonspannungen(&leer, 321, nullptr, 2, 1, 0, &d);
+    EXPECT_TRUE(d.liste.empty());
 }
 
 // Bending: 0.93 passes, 1.004 prints 1.00 and passes, 1.12 fails; a row beyond the load
 // capacity (utilisation -1) and an element maximum below -0.5 after DIN FB 102 fail without a
 // ratio; a governing index out of range takes the largest row.
-TEST_F(VerdikteBiegungTest, BendingVerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteBiegungTest, BendingWriterPrintsTheVerdictItIsHanded)
 {
     NwGruppe g(1), h(2);
     NachweisZeile rows[2]{};
@@ -93,13 +92,12 @@ TEST_F(VerdikteBiegungTest, BendingVerdictsAreThoseTheWriterNotes)
         for (bool fb : {false, true})
             for (int level : {0, 1, 2, 3}) {
                 const std::string wo = std::string(f.was) + (fb ? " FB" : " 4227") + " level " + std::to_string(level);
-                const BrVerdikte s = Vom_Schreiber([&](FILE* fp) {
+                BrVerdikte d{};
+                Br_Verdikte_Biegung(2, rows, f.index, f.eta_max, fb, &d);
+                Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) {
                     (fb ? Print_Nachweis_Biegung_Situation : Print_Nachweis_Bruchsicherheit_4227)(
-                        fp, level, 2, rows, f.index, f.eta_max, 1, 0, 0, 0, nullptr);
-                });
-                const BrVerdikte d =
-                    Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Biegung(2, rows, f.index, f.eta_max, fb, v); });
-                Erwarte_Gleiche_Verdikte(s, d, wo);
+                        fp, level, 2, rows, f.index, f.eta_max, 1, 0, 0, 0, nullptr, u);
+                }, wo);
                 ASSERT_EQ(1u, d.liste.size()) << wo;
                 // The element maximum below -0.5 counts only after DIN FB 102.
                 const bool ohne = f.ohne || (fb && f.eta_max < -0.5);
@@ -113,7 +111,7 @@ TEST_F(VerdikteBiegungTest, BendingVerdictsAreThoseTheWriterNotes)
 // 0.40 / 0.45 = 0.889, 0.46 fails with 0.46 / 0.45 = 1.022; the line names x/d, not M_Ed/M_Rd.
 // Without the option (limit 0) nothing is printed or noted; beyond the load capacity there is no
 // x/d to judge.
-TEST_F(VerdikteBiegungTest, RelativeCompressionDepthVerdictIsThatTheWriterNotes)
+TEST_F(VerdikteBiegungTest, RelativeCompressionDepthWriterPrintsTheVerdictItIsHanded)
 {
     NwGruppe g(1), h(2);
     NachweisZeile rows[2]{};
@@ -134,18 +132,16 @@ TEST_F(VerdikteBiegungTest, RelativeCompressionDepthVerdictIsThatTheWriterNotes)
     for (const auto& f : faelle) {
         rows[0].x_d = f.x_d, rows[1].x_d = 0.1;
         const std::string wo = std::to_string(f.x_d) + " / " + std::to_string(f.grenze) + " / " + std::to_string(f.eta_max);
-        const BrVerdikte s = Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Biegung_x_d(fp, 2, rows, 0, f.grenze, f.eta_max, 0); });
-        ZavCapture o;
-        Print_Nachweis_Biegung_x_d(o.f, 2, rows, 0, f.grenze, f.eta_max, 0);
-        const BrVerdikte d = Vom_Datensatz(
-            [&](BrVerdikte* v) { Br_Verdikte_Biegung_x_d(2, rows, 0, f.grenze, f.eta_max, v); });
-        const std::string t = o.Text();
+        BrVerdikte d{};
+        Br_Verdikte_Biegung_x_d(2, rows, 0, f.grenze, f.eta_max, &d);
+        const NwSchreiber schreibe = [&](FILE* fp, BrVerdiktFolge* u) { Print_Nachweis_Biegung_x_d(fp, f.grenze, 0, u); };
+        const std::string t = Geschrieben(d, schreibe);
         if (!f.zeile) {
             EXPECT_TRUE(d.liste.empty()) << wo;
             EXPECT_EQ(f.grenze > 0.0, t.find("Option: Dehnungsverh") != std::string::npos) << wo;
             continue;
         }
-        Erwarte_Gleiche_Verdikte(s, d, wo);
+        Erwarte_Gedruckt(d, schreibe, wo);
         ASSERT_EQ(1u, d.liste.size()) << wo;
         EXPECT_NEAR(f.quote, d.quote, 1e-9) << wo;
         EXPECT_EQ(f.quote > 1.0, d.nicht_erfuellt) << wo;
@@ -157,7 +153,7 @@ TEST_F(VerdikteBiegungTest, RelativeCompressionDepthVerdictIsThatTheWriterNotes)
 // Minimum reinforcement: a place in compression at its edge (-1.5 MN/m²) needs none; a place in
 // tension needs 23.98 cm² against 21.43 (fails) or 12.0 against 21.43 (passes); a record without
 // places is judged on its utilisation.
-TEST_F(VerdikteBiegungTest, MinimumReinforcementVerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteBiegungTest, MinimumReinforcementWriterPrintsTheVerdictsItIsHanded)
 {
     NwGruppe g(5), h(6);
     MindestbewehrungsZeile rows[2]{};
@@ -184,9 +180,10 @@ TEST_F(VerdikteBiegungTest, MinimumReinforcementVerdictsAreThoseTheWriterNotes)
         rows[1].orte[1].A_s_min = 5.0;
         for (int level : {0, 1, 2, 3}) {
             const std::string wo = std::string(f.was) + " level " + std::to_string(level);
-            const BrVerdikte s = Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Mindestbewehrung_FB(fp, level, &e, 0.4); });
-            const BrVerdikte d = Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Mindestbewehrung_FB(&e, v); });
-            Erwarte_Gleiche_Verdikte(s, d, wo);
+            BrVerdikte d{};
+            Br_Verdikte_Mindestbewehrung_FB(&e, &d);
+            Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) { Print_Nachweis_Mindestbewehrung_FB(fp, level, &e, 0.4, u); },
+                             wo, false);
             EXPECT_EQ(f.erfuellt, !d.nicht_erfuellt) << wo;
         }
     }

@@ -4,6 +4,7 @@
 // Stresses MN/m², areas cm², crack widths mm.
 #include "bridge/listing/br_nwlisten.h"
 #include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_schreiber.h"
 #include "bridge/listing/tests/nw_gruppen.h"
 #include "bridge/listing/tests/nw_verdikte.h"
 #include "bridge/proofs/br_verdikte.h"
@@ -59,7 +60,7 @@ TEST_F(VerdikteGebrauchTest, DecompressionVerdictsAreThoseTheWriterNotes)
 // Minimum reinforcement after DIN 4227: a zone with A_ct = 100 cm² needs rho_erf A_ct against
 // rho_s A_ct: 0.30 against 0.25 fails, 0.20 passes; a zone compressed at its edge (-1.5) needs
 // none; without zones the record's value decides.
-TEST_F(VerdikteGebrauchTest, CrackProof4227VerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteGebrauchTest, CrackProof4227WriterPrintsTheVerdictsItIsHanded)
 {
     NwGruppe g(3), h(4);
     RissnachweisZeile4227 rows[2]{};
@@ -84,9 +85,10 @@ TEST_F(VerdikteGebrauchTest, CrackProof4227VerdictsAreThoseTheWriterNotes)
             for (RissZone4227& z : r.orte) z.sigma_rand = f.sigma, z.A_ct = 100.0, z.rho_erf = f.rho_erf, z.rho_s = 0.0025;
         for (int level : kLevel) {
             const std::string wo = std::string(f.was) + " level " + std::to_string(level);
-            const BrVerdikte s = Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Mindestbewehrung_4227(fp, level, &e); });
-            const BrVerdikte d = Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Mindestbewehrung_4227(&e, v); });
-            Erwarte_Gleiche_Verdikte(s, d, wo);
+            BrVerdikte d{};
+            Br_Verdikte_Mindestbewehrung_4227(&e, &d);
+            Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) { Print_Nachweis_Mindestbewehrung_4227(fp, level, &e, u); },
+                             wo, false);
             EXPECT_EQ(f.erfuellt, !d.nicht_erfuellt) << wo;
         }
     }
