@@ -844,7 +844,7 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
     const int s = Situation(c);
     const int kategorie = Wort(l.rumpf, RUMPF_KATEGORIE);
     // The writer prints the verdicts made before it runs, in their order.
-    BrVerdiktFolge folge = {v, 0, false};
+    BrVerdiktFolge folge = {v, 0, false, 0};
     if (l.nc->zustand && !Gefunden(l)) {
         // A crack category other than the options' is not asked for, state or not; a proof the
         // options switch off says so, state or not (the crack proof below, naming each part).
@@ -873,16 +873,16 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         if (!l.spannglieder) return -1;
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-        Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq);
         Br_Verdikte_Hauptzug_Gebrauch(&l.schub4227, v);
+        Print_Nachweis_Hauptzug_Gebrauch(fp, level, &l.schub4227, &hq, &folge);
         return l.schub4227.count;
     }
     case REGEL_SCHUBBRUCH_4227: {
         if (!l.spannglieder) return -1;
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-        Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq);
         Br_Verdikte_Hauptzug_Bruchzustand(&l.schub4227, v);
+        Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &l.schub4227, &hq, &folge);
         return l.schub4227.count;
     }
     case REGEL_BETON_4227:
@@ -940,7 +940,8 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         }
         return l.ermuedung.count;
     case REGEL_RANDSPANNUNGEN:
-        Print_Nachweis_Randspannungen_Selten(fp, level, &Zustand_Von(l), eq, &sp);
+        Br_Verdikte_Randspannungen(&Zustand_Von(l), v);
+        Print_Nachweis_Randspannungen_Selten(fp, level, &Zustand_Von(l), eq, &sp, &folge);
         return Zustand_Von(l).count;
     case REGEL_RISS: {
         // Without a stress state only with both parts switched off (above).
@@ -960,8 +961,10 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
                                                : "Mindestbewehrung zur Beschränkung der Rissbreite in den Optionen des Nachweises");
         }
         if (l.p1 && Wort(l.rumpf, RUMPF_RISSBREITE)) {
-            Print_Nachweis_Rissbreite(fp, level, &l.rissbreite);
+            // The crack widths' marks follow those of the minimum reinforcement.
+            folge.erste_marke = v->marken.size();
             Br_Verdikte_Rissbreite(&l.rissbreite, v);
+            Print_Nachweis_Rissbreite(fp, level, &l.rissbreite, &folge);
             n = n < 0 || l.rissbreite.count < n ? l.rissbreite.count : n;
         } else {
             Print_Nachweis_Abgewaehlt(fp, l.p1 ? "Nachweis der Rissbreite in den Nachweisoptionen (Material auswählen)"
@@ -975,29 +978,32 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         if (!l.spannglieder) return -1;
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
         // The construction stage's limit is that of the concrete's age at prestressing.
-        Print_Nachweis_Zul_Spannungen(fp, c, l.inp.querschnitt.kriechenEC2.t0, level,
-                                      &l.spannung, &l.fb, eq, &sp);
         Br_Verdikte_Zul_Spannungen(&l.spannung, c, true, v);
+        Br_Verdikte_Zustand(&l.fb, false, v);
+        Print_Nachweis_Zul_Spannungen(fp, c, l.inp.querschnitt.kriechenEC2.t0, level,
+                                      &l.spannung, &l.fb, eq, &sp, &folge);
         return l.spannung.count;
     case REGEL_SPANNUNGEN_SELTEN: case REGEL_SPANNUNGEN_QUASI:
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
-        Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq,
-                                      &sp);
         Br_Verdikte_Zul_Spannungen(&l.spannung, c, true, v);
+        Br_Verdikte_Zustand(&Zustand_Von(l), false, v);
+        Print_Nachweis_Zul_Spannungen(fp, c, l.p22, level, &l.spannung, &Zustand_Von(l), eq,
+                                      &sp, &folge);
         // The reinforcement verdict (rare combination) without a row with reinforcement is not made.
         return l.nc->regel == REGEL_SPANNUNGEN_SELTEN && Br_Leer(l.spannung.leer, SPANNUNG_LEER_STAHL) ? 0 : l.spannung.count;
     case REGEL_SPANNSTAHL:
         if (!l.spannglieder) return -1;
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
-        Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp);
         Br_Verdikte_Spannstahlspannungen(&l.spannung, v);
+        Br_Verdikte_Zustand(&Zustand_Von(l), false, v);
+        Print_Nachweis_Spannstahlspannungen(fp, level, &l.spannung, &Zustand_Von(l), &sp, &folge);
         return l.spannung.count;
     case REGEL_DEKOMPRESSION:
         if (!l.spannglieder) return -1;
         if (!l.eurocode && !Is_Klasse_Des_Bauteils(*l.nc, kategorie)) return -1;
         if (Abgeschaltet(l)) return abgewaehlt(kAbgewaehlt);
-        Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp);
         Br_Verdikte_Dekompression(&l.dekompression, v);
+        Print_Nachweis_Dekompression(fp, level, &l.dekompression, eq, &sp, &folge);
         return l.dekompression.count;
     case REGEL_HAUPTZUG:
         if (!l.spannglieder) return -1;
@@ -1005,8 +1011,8 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         {
             // The web distributions run over the section height from its base.
             const HauptzugQuerschnitt hq = Hauptzug_Skizze(l);
-            Print_Nachweis_Hauptzug_QT(fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq);
             Br_Verdikte_Hauptzug_QT(&l.hauptzug, q.stege.anzahl, v);
+            Print_Nachweis_Hauptzug_QT(fp, level, q.stege.anzahl, &l.hauptzug, 0.0, hq.h, &hq, &folge);
         }
         return l.hauptzug.count;
     default: return -1;
@@ -1070,6 +1076,7 @@ void Schubbruch_Buegel(Lauf& l, AbschnittsListe* rows)
     if (l.nc->regel != REGEL_SCHUBBRUCH_4227 || l.schub4227.count < 1) return;
     double a_Q = -1.0, a_T = -1.0;
     Get_Schubbruch_4227_Buegel(&l.schub4227, &a_Q, &a_T);
+    l.schub4227.buegel_Q = a_Q, l.schub4227.buegel_T = a_T;
     for (int i = 0; i < rows->anzahl; ++i) {
         Abschnitt& a = rows->eintraege[i];
         if (!a.zustand || !a.zustand->aktiv || !a.nachweisWerte || (a.zustand->bits & 0x63) != 0x63) continue;

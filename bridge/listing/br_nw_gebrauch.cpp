@@ -80,7 +80,7 @@ int Rand_Der_Zeile(const DekompressionsErgebnis* e, int i)
 // ---- Decompression ---------------------------------------------------------------------------
 
 void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e,
-                                  const ElementQuerschnitt*, const Spanngliedzusammenfassung* sp)
+                                  const ElementQuerschnitt*, const Spanngliedzusammenfassung* sp, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -135,7 +135,7 @@ void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e
         [&](int i) {
             const DekompressionsZeile& r = rows[i];
             const double* c = r.sigma_ein;
-            if (Br_Urteil(r.sigma_max, 2, zul, 2, BR_HOECHSTENS).erfuellt)
+            if (Br_Marke(f, (size_t)i).erfuellt)
                 Print_To_Stream(fp, " %s%+8.2lf%+8.2lf%+8.2lf%+8.2lf%+8.2lf %s %.2lf\n", r.label, c[0],
                                 c[1], c[2], c[3], r.sigma_max, BR_KLEINER_GLEICH, zul);
             else
@@ -143,19 +143,22 @@ void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e
                                 c[0], c[1], c[2], c[3], r.sigma_max, zul);
         });
     Print_Nachweis_Urteil_Kopf(fp);
-    const double wert = rows[g].sigma_max;
     if (bau) {
         // The construction stage names the edge it checked.
         char wo[40] = "";
         if (regel == DEKOMPRESSION_ZUG) crt_snprintf(wo, sizeof wo, " am Rand %s", kRand[g_rand]);
-        if (Br_Verdikt(wert, 2, zul, 2, BR_HOECHSTENS, was, rows[g].source_row).erfuellt)
+        const BrVerdikt& u = Br_Naechster_Verdikt(f, was);
+        const double wert = u.wert;
+        if (u.erfuellt)
             Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b%s %s %.2lf MN/m╬/2╬r╬b  %s  %s erfüllt\n",
                             s, wert, wo, BR_KLEINER_GLEICH, zul, BR_FOLGERUNG, was);
         else
             Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b%s %s %.2lf MN/m╬/2╬r╬b  %s  %s nicht erfüllt\n",
                             s, wert, wo, ">", zul, BR_FOLGERUNG, was);
     } else {
-        const bool erfuellt = Br_Verdikt(wert, 2, 0.0, 0, BR_HOECHSTENS, "Dekompression", rows[g].source_row).erfuellt;
+        const BrVerdikt& u = Br_Naechster_Verdikt(f, "Dekompression");
+        const double wert = u.wert;
+        const bool erfuellt = u.erfuellt;
         if (erfuellt)
             Print_To_Stream(fp, " ╬b%s╬\\c,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s 0 MN/m╬/2╬r╬b  %s  Nachweis der Dekompression erfüllt\n",
                             s, wert, BR_KLEINER_GLEICH, BR_FOLGERUNG);
@@ -214,7 +217,7 @@ void Print_Nachweis_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErgeb
 
 // ---- Crack width -------------------------------------------------------------------------------
 
-void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e)
+void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -237,7 +240,7 @@ void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e)
                     e->f_ct_eff);
     if (basis) {
         Print_To_Stream(fp, " Rissbildung nach den Eckspannungen des ungerissenen Querschnitts (Zustand I):\n");
-        Print_Zustand_Row(fp, NWCODE_FB_RANDSPANNUNGEN, e->f_ctm, e->sigma_max);
+        Print_Zustand_Row(fp, NWCODE_FB_RANDSPANNUNGEN, e->f_ctm, e->sigma_max, Br_Zustand_I(f));
     }
     Print_To_Stream(fp, " 1 1 -1 -1 5\n 8.0 26.5 50.5 68.5 87.5\n");
     Print_To_Stream(fp, "  Typ     Ort                   h╬\\w╬r      %s╬\\s╬r      %s╬\\s╬r    ╬\\eff╬r %s    %s ╬\\tot╬r    %s╬\\sm╬r-%s╬\\cm╬r   s╬\\r,max╬r     w╬\\k╬r     ╬\\zul╬rw╬\\k╬r\n",
@@ -247,23 +250,14 @@ void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e)
     Br_Zeilen_Nach_Level(
         fp, level, e->count, g, [&](int i) { return rows[i].source_row; },
         [&](int i) { return traglast(i) ? HUGE_VAL : rows[i].eta_max; },
-        [&](int i) { Print_Rissbreite_Rows(fp, rows[i].orte, orte, e->w_zul, rows[i].label, rows[i].zustand_I); });
+        [&](int i) {
+            Print_Rissbreite_Rows(fp, rows[i].orte, orte, e->w_zul, rows[i].label, f, (size_t)i * BR_ORTE_MAX,
+                                  rows[i].zustand_I);
+        });
     Print_Nachweis_Urteil_Kopf(fp);
-    // Beyond the load capacity never passes; else the places the table shows decide.
-    const char* const pruefung = "Beschränkung der Rissbreite";
-    bool erfuellt = e->eta_max >= 0.0 && (orte > 0 || e->eta_max <= 1.0);
-    if (!(e->eta_max >= 0.0)) Br_Verdikt_Ohne_Quote(false, pruefung);
-    else if (orte == 0) Br_Verdikt(e->eta_max, 6, 1.0, 6, BR_HOECHSTENS, pruefung, nullptr);
-    for (int i = 0; i < e->count; ++i) {
-        if (orte > 0 && rows[i].orte[0].eta < 0.0) {
-            erfuellt = false;
-            Br_Verdikt_Ohne_Quote(false, pruefung);
-            continue;
-        }
-        for (int k = 0; k < orte; ++k)
-            erfuellt = Br_Verdikt(rows[i].orte[k].w_k, 2, e->w_zul, 2, BR_HOECHSTENS, pruefung,
-                                  rows[i].source_row).erfuellt && erfuellt;
-    }
+    // The block passes when every verdict it is handed passes: beyond the load capacity never.
+    bool erfuellt = true;
+    while (const BrVerdikt* u = Br_Verdikt_Falls(f, "Beschränkung der Rissbreite")) erfuellt = u->erfuellt && erfuellt;
     if (erfuellt)
         Print_To_Stream(fp, "  ╬b Nachweis der Beschränkung der Rissbreite erfüllt ╬r\n");
     else
@@ -275,7 +269,7 @@ void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e)
 
 void Print_Nachweis_Randspannungen_Selten(FILE* fp, int level, RandspannungsErgebnis* e,
                                           const ElementQuerschnitt*,
-                                          const Spanngliedzusammenfassung* sp)
+                                          const Spanngliedzusammenfassung* sp, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -291,10 +285,10 @@ void Print_Nachweis_Randspannungen_Selten(FILE* fp, int level, RandspannungsErge
         Print_To_Stream(fp, " %s Rand %s liegt dem Spannstahl am nächsten\n, ", BR_FOLGERUNG,
                         Rand_Name(sp));
     }
-    Print_Zustand_Row(fp, NWCODE_FB_RANDSPANNUNGEN, e->f_ctm, e->sigma_max);
+    Print_Zustand_Row(fp, NWCODE_FB_RANDSPANNUNGEN, e->f_ctm, e->sigma_max, Br_Zustand_I(f));
     Eck_Kopf(fp, "max");
     const RandspannungsZeile* rows = e->rows;
-    const double f = e->f_ctm;
+    const double f_ctm = e->f_ctm;
     Br_Zeilen_Nach_Level(
         fp, level, e->count, e->governing, [&](int i) { return rows[i].source_row; },
         [&](int i) { return rows[i].sigma_max; },
@@ -302,7 +296,7 @@ void Print_Nachweis_Randspannungen_Selten(FILE* fp, int level, RandspannungsErge
             const RandspannungsZeile& r = rows[i];
             Print_To_Stream(fp, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf\n", r.label, r.sigma[0],
                             r.sigma[1], r.sigma[2], r.sigma[3], r.sigma_max,
-                            Br_Urteil(r.sigma_max, 2, f, 1, BR_HOECHSTENS).zeichen, f);
+                            Br_Marke(f, (size_t)i).zeichen, f_ctm);
         });
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
@@ -316,33 +310,30 @@ namespace {
 double Zul_Rang(const SpannungsnachweisZeile2& r) { return r.eta_c < -0.1 ? HUGE_VAL : r.eta_c; }
 
 // The governing row (first of the largest utilisation from -1, the first row beyond the load
-// capacity where there is one) and whether a row is beyond the load capacity.
-int Zul_Massgebend(const SpannungsberechnungErgebnis* e, bool* traglast)
+// capacity where there is one).
+int Zul_Massgebend(const SpannungsberechnungErgebnis* e)
 {
     int g = 0;
     double max = -1.0;
-    *traglast = false;
     for (int i = 0; i < e->count; ++i) {
         const double eta = Zul_Rang(e->rows[i]);
         if (Br_Groesser(eta, max)) {
             max = eta;
             g = i;
         }
-        if (e->rows[i].eta_c < -0.1) *traglast = true;
     }
     return g;
 }
 
 // Limit sentence, table, rows and verdicts; zustand writes the state row (r given).
 void Zul_Spannungen(FILE* fp, int code, double t, int level, SpannungsberechnungErgebnis* e,
-                    const RandspannungsErgebnis* r, bool zustand)
+                    const RandspannungsErgebnis* r, bool zustand, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
         return;
     }
-    bool traglast;
-    const int g = Zul_Massgebend(e, &traglast);
+    const int g = Zul_Massgebend(e);
     e->rows[g].gelistet = 1;
     const NadEC2Parameter* nad = Get_NAD_EC2();
     const double l_c = e->sigma_c_zul, l_s = e->sigma_s_zul;
@@ -380,7 +371,7 @@ void Zul_Spannungen(FILE* fp, int code, double t, int level, Spannungsberechnung
     default:
         break;
     }
-    if (zustand && r) Print_Zustand_Row(fp, code, r->f_ctm, r->sigma_max, r->alter);
+    if (zustand && r) Print_Zustand_Row(fp, code, r->f_ctm, r->sigma_max, Br_Zustand_I(f), r->alter);
     const bool stahl =
         code == NWCODE_EC_SPANNUNGEN_SELTEN || (zustand && code == NWCODE_FB_SPANNUNGEN_SELTEN);
     const char* s = BR_SIGMA;
@@ -396,26 +387,26 @@ void Zul_Spannungen(FILE* fp, int code, double t, int level, Spannungsberechnung
     Br_Zeilen_Nach_Level(
         fp, level, e->count, g, [&](int i) { return rows[i].source_row; },
         [&](int i) { return Zul_Rang(rows[i]); },
-        [&](int i) { Print_Eckspannungen_Grenzwert_Row(fp, code, &rows[i], l_c, l_s); });
+        [&](int i) { Print_Eckspannungen_Grenzwert_Row(fp, code, &rows[i], l_c, l_s, f, 3 * (size_t)i); });
     Print_Nachweis_Urteil_Kopf(fp);
-    if (traglast) {
-        Br_Verdikt_Ohne_Quote(false, "zulässige Spannungen");
+    if (Br_Verdikt_Falls(f, "zulässige Spannungen")) {
         Print_To_Stream(fp, "  ╬bTraglast überschritten, Nachweis der zulässigen Spannungen nicht erfüllt! ╬r\n");
     } else {
-        const double v_c = e->sigma_c_min;
-        if (Br_Verdikt(v_c, 2, -l_c, 1, BR_MINDESTENS, "zulässige Betondruckspannungen",
-                       rows[Gueltig(e->zeile_c, e->count)].source_row).erfuellt)
+        const BrVerdikt& c = Br_Naechster_Verdikt(f, "zulässige Betondruckspannungen");
+        const double v_c = c.wert;
+        if (c.erfuellt)
             Print_To_Stream(fp, "  ╬b%s╬\\c,min╬r╬b  = %.2lf MN/m╬/2╬r╬b %s f╬\\c╬r╬b  = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Betondruckspannungen erfüllt ╬r\n",
                             s, v_c, BR_GROESSER_GLEICH, -l_c, BR_FOLGERUNG);
         else
             Print_To_Stream(fp, "  ╬b%s╬\\c,min╬r╬b  = %.2lf MN/m╬/2╬r╬b %s f╬\\c╬r╬b  = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Betondruckspannungen nicht erfüllt! ╬r\n",
                             s, v_c, "<", -l_c, BR_FOLGERUNG);
         if (stahl) {
-            const double v_s = e->sigma_s_betrag;
-            if (Br_Leer(e->leer, SPANNUNG_LEER_STAHL))
+            // A reinforcement check no row entered has no verdict.
+            const BrVerdikt* u = Br_Verdikt_Falls(f, "zulässige Betonstahlspannungen");
+            const double v_s = u ? u->wert : 0.0;
+            if (!u)
                 Print_Urteil_Ohne_Werte(fp, "|" BR_SIGMA "╬\\s,max╬r╬b|", "Nachweis der zulässigen Betonstahlspannungen");
-            else if (Br_Verdikt(v_s, 2, l_s, 1, BR_HOECHSTENS, "zulässige Betonstahlspannungen",
-                                rows[Gueltig(e->zeile_s, e->count)].source_row).erfuellt)
+            else if (u->erfuellt)
                 Print_To_Stream(fp, " |╬b%s╬\\s,max╬r╬b| = %.2lf MN/m╬/2╬r╬b %s f╬\\yk╬r╬b = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Betonstahlspannungen erfüllt ╬r\n",
                                 s, v_s, BR_KLEINER_GLEICH, l_s, BR_FOLGERUNG);
             else
@@ -430,17 +421,17 @@ void Zul_Spannungen(FILE* fp, int code, double t, int level, Spannungsberechnung
 
 void Print_Nachweis_Zul_Spannungen(FILE* fp, int code, double t, int level,
                                    SpannungsberechnungErgebnis* e, const RandspannungsErgebnis* r,
-                                   const ElementQuerschnitt*, const Spanngliedzusammenfassung*)
+                                   const ElementQuerschnitt*, const Spanngliedzusammenfassung*, BrVerdiktFolge* f)
 {
-    Zul_Spannungen(fp, code, t, level, e, r, true);
+    Zul_Spannungen(fp, code, t, level, e, r, true, f);
 }
 
 void Print_Nachweis_Zul_Spannungen_ZustandII(FILE* fp, int code, double t, int level,
                                              SpannungsberechnungErgebnis* e,
                                              const ElementQuerschnitt*,
-                                             const Spanngliedzusammenfassung*)
+                                             const Spanngliedzusammenfassung*, BrVerdiktFolge* f)
 {
-    Zul_Spannungen(fp, code, t, level, e, nullptr, false);
+    Zul_Spannungen(fp, code, t, level, e, nullptr, false, f);
 }
 
 // ---- Tendon stresses ---------------------------------------------------------------------------
@@ -455,7 +446,7 @@ bool Spannstahl_Traglast(const SpannungsnachweisZeile2& r) { return r.eta_p < -0
 
 // One layer line of a row, or the load-capacity line; an invalid layer prints zeros.
 void Spannstahl_Zeile(FILE* fp, const SpannungsberechnungErgebnis* e,
-                      const SpannungsnachweisZeile2& r, int lage)
+                      const SpannungsnachweisZeile2& r, int zeile, int lage, const BrVerdiktFolge* f)
 {
     if (Spannstahl_Traglast(r)) {
         Print_To_Stream(fp, " %s   Traglast überschritten!\n", r.label);
@@ -466,12 +457,12 @@ void Spannstahl_Zeile(FILE* fp, const SpannungsberechnungErgebnis* e,
     const double p = ok ? r.sigma_p[lage] : 0.0;
     const double zul = ok ? e->sigma_p_zul[lage] : 0.0;
     Print_To_Stream(fp, " %s%5d %8.1lf%8.1lf%8.1f %s %.1lf\n", r.label, lage + 1, p0, p - p0, p,
-                    Br_Urteil(p, 1, zul, 1, BR_HOECHSTENS).zeichen, zul);
+                    Br_Marke(f, Spannstahl_Marke(zeile, lage)).zeichen, zul);
 }
 
 void Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
                           const RandspannungsErgebnis* r, const Spanngliedzusammenfassung* sp,
-                          bool zustand)
+                          bool zustand, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -479,7 +470,7 @@ void Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
     }
     int g = 0;
     double max = -1.0;
-    bool traglast = false;
+    bool traglast = false;  // the listing's governing row: the first beyond the load capacity
     for (int i = 0; i < e->count; ++i) {
         // The first row beyond the load capacity governs.
         if (Spannstahl_Traglast(e->rows[i])) {
@@ -496,7 +487,7 @@ void Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, zustand ? " 0 1 1\n" : " 0 1 0\n");
     Print_To_Stream(fp, " Nachweis der zulässigen Spannstahlspannungen\n");
-    if (zustand && r) Print_Zustand_Row(fp, NWCODE_FB_SPANNSTAHL, r->f_ctm, r->sigma_max);
+    if (zustand && r) Print_Zustand_Row(fp, NWCODE_FB_SPANNSTAHL, r->f_ctm, r->sigma_max, Br_Zustand_I(f));
     const char* s = BR_SIGMA;
     Print_To_Stream(fp, " 1 1 -1 -1 3\n 8.0 14.0 30.0\n");
     Print_To_Stream(fp, "  ╬bTyp     Lage    %s╬\\po╬r╬b     %s%s╬\\p╬r╬b        %s╬\\p╬r╬b\n", s,
@@ -506,40 +497,35 @@ void Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
     const void* last = nullptr;
     if (level == 3) {
         Br_Gruppen_Kopf(fp, rows[g].source_row, &last);
-        Spannstahl_Zeile(fp, e, rows[g], rows[g].lage_p_max);
+        Spannstahl_Zeile(fp, e, rows[g], g, rows[g].lage_p_max, f);
     } else if ((level == 1 || level == 2) && lagen > 0) {
         for (int i = 0; i < e->count; ++i) {
             if (!Br_Hat_Ergebnis(rows[i].source_row)) continue;
             if (level == 2) {
                 Br_Gruppen_Kopf(fp, rows[i].source_row, &last);
-                Spannstahl_Zeile(fp, e, rows[i], rows[i].lage_p_max);
+                Spannstahl_Zeile(fp, e, rows[i], i, rows[i].lage_p_max, f);
                 continue;
             }
             for (int k = 0; k < lagen && k < BR_SPANNLAGEN_MAX; ++k) {
                 Br_Gruppen_Kopf(fp, rows[i].source_row, &last);
-                Spannstahl_Zeile(fp, e, rows[i], k);
+                Spannstahl_Zeile(fp, e, rows[i], i, k, f);
             }
         }
     }
     Print_Nachweis_Urteil_Kopf(fp);
     // A row beyond the load capacity fails the proof, whatever the others give.
-    if (traglast) {
-        Br_Verdikt_Ohne_Quote(false, "zulässige Spannstahlspannungen");
+    const BrVerdikt& u = Br_Naechster_Verdikt(f, "zulässige Spannstahlspannungen");
+    if (u.ohne_quote) {
         Print_To_Stream(fp, "  ╬bTraglast überschritten, Nachweis der zulässigen Spannstahlspannungen nicht erfüllt! ╬r\n");
         Print_To_Stream(fp, "#END_OF_TEXT\n");
         return;
     }
-    const SpannungsnachweisZeile2& v = rows[Gueltig(e->zeile_p, e->count)];
-    const bool ok = Lage_Gueltig(v.lage_p);
-    const double p = ok ? v.sigma_p[v.lage_p] : 0.0;
-    const double zul = ok ? e->sigma_p_zul[v.lage_p] : 0.0;
-    const BrUrteil u = Br_Verdikt(p, 2, zul, 1, BR_HOECHSTENS, "zulässige Spannstahlspannungen", v.source_row);
     if (u.erfuellt)
         Print_To_Stream(fp, " ╬b%s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s f╬\\pk╬r╬b = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Spannstahlspannungen erfüllt ╬r\n",
-                        s, p, u.zeichen, zul, BR_FOLGERUNG);
+                        s, u.wert, Br_Zeichen(u), u.grenze, BR_FOLGERUNG);
     else
         Print_To_Stream(fp, " ╬b%s╬\\p,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s f╬\\pk╬r╬b = %.1lf MN/m╬/2╬r╬b  %s  ╬u Nachweis der zulässigen Spannstahlspannungen nicht erfüllt!╬r\n",
-                        s, p, u.zeichen, zul, BR_FOLGERUNG);
+                        s, u.wert, Br_Zeichen(u), u.grenze, BR_FOLGERUNG);
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 
@@ -547,13 +533,13 @@ void Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
 
 void Print_Nachweis_Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
                                          const RandspannungsErgebnis* r,
-                                         const Spanngliedzusammenfassung* sp)
+                                         const Spanngliedzusammenfassung* sp, BrVerdiktFolge* f)
 {
-    Spannstahlspannungen(fp, level, e, r, sp, true);
+    Spannstahlspannungen(fp, level, e, r, sp, true, f);
 }
 
 void Print_Nachweis_Spannstahlspannungen_Alt(FILE* fp, int level, SpannungsberechnungErgebnis* e,
-                                             const Spanngliedzusammenfassung* sp)
+                                             const Spanngliedzusammenfassung* sp, BrVerdiktFolge* f)
 {
-    Spannstahlspannungen(fp, level, e, nullptr, sp, false);
+    Spannstahlspannungen(fp, level, e, nullptr, sp, false, f);
 }

@@ -37,11 +37,12 @@ HzWerte Werte_QT(const HauptzugMaximum& m)
     return {m.sigma_1, m.normal1 + m.normal2, m.S_y, m.tau_T, m.tau, m.niveau, m.breite};
 }
 
-// One principal-stress table of the kind: level 3 the governing row, 1 and 2 every row. `zone`
+// One principal-stress table of the kind: level 3 the governing row, 1 and 2 every row, each
+// marked where the block's mark from `erste` on (one per row) has it above its limit. `zone`
 // (when given) names the shear zone of a row, a or b, in a last column.
 template <class Werte, class Name>
-void Hz_Tabelle(FILE* fp, const char* art, int level, int count, int governing, double zul,
-                Werte werte, Name name, const char* (*zone)(int, const void*) = nullptr,
+void Hz_Tabelle(FILE* fp, const char* art, int level, int count, int governing, const BrVerdiktFolge* f,
+                size_t erste, Werte werte, Name name, const char* (*zone)(int, const void*) = nullptr,
                 const void* daten = nullptr)
 {
     Print_To_Stream(fp, " 1 1 -1 -1 3\n 8.0 32.5 54.5\n");
@@ -51,7 +52,7 @@ void Hz_Tabelle(FILE* fp, const char* art, int level, int count, int governing, 
     auto zeile = [&](int i, bool fett) {
         const HzWerte w = werte(i);
         char marke[8] = "";
-        if (!Br_Urteil(w.max_sigma, 2, zul, 2, BR_HOECHSTENS).erfuellt)
+        if (!Br_Marke(f, erste + (size_t)i).erfuellt)
             std::strcat(marke, "╬u");
         if (fett && i == governing) std::strcat(marke, "╬b");
         Print_To_Stream(fp, " %s%8.1lf%8.1lf%8.2lf%+8.2lf%+7.2lf%+7.2lf", name(i), w.z, w.b,
@@ -110,15 +111,16 @@ const char* Zone_4227(int i, const void* daten)
     return static_cast<const SchubErgebnis4227*>(daten)->rows[i].zone_b ? "b" : "a";
 }
 
-// The principal-stress table of kind k (tensile or compressive) against zul; the ultimate state
-// names each row's zone.
-void Tabelle_4227(FILE* fp, int level, const SchubErgebnis4227* e, int k, bool druck, double zul,
-                  bool zonen = false)
+// The principal-stress table of kind k (tensile or compressive), its rows marked from the block's
+// marks from `marke` on; the ultimate state names each row's zone.
+void Tabelle_4227(FILE* fp, int level, const SchubErgebnis4227* e, int k, bool druck, const BrVerdiktFolge* f,
+                  size_t marke, bool zonen = false)
 {
     const int g = druck ? e->zeile_druck_art[k] : e->zeile_zug_art[k];
     const int art = (druck ? SCHUB4227_BUE_Q : SCHUB4227_ZUG_Q) + k;
-    Hz_Tabelle(fp, kArt[k], level, e->count, g, zul, [&](int i) { return Werte_4227(e->rows[i].max[art]); },
-               [&](int i) { return e->rows[i].label; }, zonen ? Zone_4227 : nullptr, e);
+    Hz_Tabelle(fp, kArt[k], level, e->count, g, f, marke + (size_t)k * (size_t)e->count,
+               [&](int i) { return Werte_4227(e->rows[i].max[art]); }, [&](int i) { return e->rows[i].label; },
+               zonen ? Zone_4227 : nullptr, e);
 }
 
 // The basis of the shear stresses Q S / (b I) of the tables.
@@ -143,16 +145,9 @@ void Titel(FILE* fp, const char* art, const char* ursache, const char* zusatz, c
     }
 }
 
-// The largest value of kind k (tensile or compressive) over the rows.
-double Hz_Maximum(const SchubErgebnis4227* e, bool druck, int k)
-{
-    const int g = Zeile(druck ? e->zeile_druck_art[k] : e->zeile_zug_art[k], e->count);
-    return e->rows[g].max[(druck ? SCHUB4227_BUE_Q : SCHUB4227_ZUG_Q) + k].wert;
-}
-
-// The three maxima of the kinds against their limits as verdicts of the block, each noted with
-// its ratio: true when all three pass.
-bool Hz_Verdikte(const SchubErgebnis4227* e, bool druck, const double zul[3])
+// The verdicts of the three maxima of the kinds (tensile or compressive), each in turn: true
+// when all three pass.
+bool Hz_Verdikte(bool druck, BrVerdiktFolge* f, BrUrteil urteil[3])
 {
     static const char* const kZug[3] = {"Hauptzugspannungen aus Querkraft", "Hauptzugspannungen aus Torsion",
                                         "Hauptzugspannungen aus Querkraft + Torsion"};
@@ -160,20 +155,29 @@ bool Hz_Verdikte(const SchubErgebnis4227* e, bool druck, const double zul[3])
                                           "Hauptdruckspannungen aus Querkraft + Torsion"};
     bool ok = true;
     for (int k = 0; k < 3; ++k) {
-        const int g = Zeile(druck ? e->zeile_druck_art[k] : e->zeile_zug_art[k], e->count);
-        ok = Br_Verdikt(Hz_Maximum(e, druck, k), 2, zul[k], 2, BR_HOECHSTENS, druck ? kDruck[k] : kZug[k],
-                        e->rows[g].source_row).erfuellt && ok;
+        const BrVerdikt& u = Br_Naechster_Verdikt(f, druck ? kDruck[k] : kZug[k]);
+        urteil[k] = {u.erfuellt, Br_Zeichen(u)};
+        ok = u.erfuellt && ok;
     }
     return ok;
 }
 
-// The three maxima of the kinds against their limits, then `zusatz` and the conclusion sign.
-void Drei_Werte(FILE* fp, const SchubErgebnis4227* e, bool druck, const double zul[3], const char* zusatz = "")
+// The largest value of kind k (tensile or compressive) over the rows.
+double Hz_Maximum(const SchubErgebnis4227* e, bool druck, int k)
+{
+    const int g = Zeile(druck ? e->zeile_druck_art[k] : e->zeile_zug_art[k], e->count);
+    return e->rows[g].max[(druck ? SCHUB4227_BUE_Q : SCHUB4227_ZUG_Q) + k].wert;
+}
+
+// The three maxima of the kinds against their limits, each as the block judged it, then `zusatz`
+// and the conclusion sign.
+void Drei_Werte(FILE* fp, const SchubErgebnis4227* e, bool druck, const double zul[3], const BrUrteil urteil[3],
+                const char* zusatz = "")
 {
     double v[3];
     for (int k = 0; k < 3; ++k) v[k] = Hz_Maximum(e, druck, k);
     const char* s = BR_SIGMA;
-    auto rel = [&](int k) { return Br_Urteil(v[k], 2, zul[k], 2, BR_HOECHSTENS).zeichen; };
+    auto rel = [&](int k) { return urteil[k].zeichen; };
     Print_To_Stream(fp, " ╬b╬\\max╬r╬b%s╬\\Q╬r╬b = %.2lf %s %.2lf MN/m╬/2╬r╬b;  ╬b╬\\max╬r╬b%s╬\\T╬r╬b = %.2lf %s %.2lf MN/m╬/2╬r╬b;  ╬b╬\\max╬r╬b%s╬\\QT╬r╬b = %.2lf %s %.2lf MN/m╬/2╬r╬b%s;  %s\n",
                     s, v[0], rel(0), zul[0], s, v[1], rel(1), zul[1], s, v[2], rel(2), zul[2],
                     zusatz, BR_FOLGERUNG);
@@ -181,6 +185,7 @@ void Drei_Werte(FILE* fp, const SchubErgebnis4227* e, bool druck, const double z
 
 void Buegel_Tabelle(FILE* fp, int level, const SchubErgebnis4227* e, const HauptzugQuerschnitt* q)
 {
+    const double a_sQ = e->buegel_Q, a_sT = e->buegel_T;
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, " 0 1 1\n");
     Print_To_Stream(fp, " Erforderliche Bügelbewehrung╬r\n");
@@ -191,8 +196,6 @@ void Buegel_Tabelle(FILE* fp, int level, const SchubErgebnis4227* e, const Haupt
                     BR_SIGMA, BR_TAU, BR_SUMME);
     Print_To_Stream(fp, "           MN/m╬/2╬r         kN      MN/m╬/2╬r     cm      cm     cm      dm╬/3╬r    °    cm╬/2╬r/m,2-schn    kNm   cm╬/2╬r/m,2-schn    ╬bcm╬/2╬r╬b/m╬r\n");
     const int g = Zeile(e->zeile_buegel, e->count);
-    double a_sQ = 0.0, a_sT = 0.0;
-    Get_Schubbruch_4227_Buegel(e, &a_sQ, &a_sT);
     auto zeile = [&](int i) {
         const SchubZeile4227& r = e->rows[i];
         Print_To_Stream(fp, " %s%8.2lf %s %10.1lf%9.3lf %8.1lf%8.1lf", r.label, r.rand,
@@ -283,7 +286,7 @@ int Draw_Querschnitt_Skizze(int typ, double h, double d, const double* X, const 
 }
 
 void Print_Nachweis_Hauptzug_Gebrauch(FILE* fp, int level, SchubErgebnis4227* e,
-                                      const HauptzugQuerschnitt* q)
+                                      const HauptzugQuerschnitt* q, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -301,15 +304,15 @@ void Print_Nachweis_Hauptzug_Gebrauch(FILE* fp, int level, SchubErgebnis4227* e,
     for (int k = 0; k < 3; ++k) {
         Print_To_Stream(fp, "#SHOWTABLE\n");
         Print_To_Stream(fp, " 0 0 0\n");
-        Tabelle_4227(fp, level, e, k, false, zul);
+        Tabelle_4227(fp, level, e, k, false, f, 0);
     }
     if (level == 1) Figur_4227(fp, e, q, false);
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
     // The tables mark each value above the limit: the verdict follows the three maxima.
-    const double grenzen[3] = {zul, zul, zul};
-    if (Hz_Verdikte(e, false, grenzen))
+    BrUrteil urteil[3];
+    if (Hz_Verdikte(false, f, urteil))
         Print_To_Stream(fp, " ╬bNachweis der Hauptzugspannungen im Gebrauchszustand erfüllt╬r\n");
     else
         Print_To_Stream(fp, " ╬bNachweis der Hauptzugspannungen im Gebrauchszustand nicht erfüllt!╬r\n");
@@ -317,7 +320,7 @@ void Print_Nachweis_Hauptzug_Gebrauch(FILE* fp, int level, SchubErgebnis4227* e,
 }
 
 void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227* e,
-                                          const HauptzugQuerschnitt* q)
+                                          const HauptzugQuerschnitt* q, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -335,26 +338,25 @@ void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227
     Querschnittsbasis(fp, q);
     Print_To_Stream(fp, " Zone a: Hauptzugspannungen, Zone b: Schubspannungen Q/(b z) (12.3.1); zul %s╬\\bu╬r = %.1lf MN/m╬/2╬r\n",
                     BR_SIGMA, e->zonengrenze);
-    Tabelle_4227(fp, level, e, 0, false, zug[0], true);
+    Tabelle_4227(fp, level, e, 0, false, f, 0, true);
     for (int k = 1; k < 3; ++k) {
         Titel(fp, "zug", kUrsache[k], "", zul_sigma, zug[k]);
-        Tabelle_4227(fp, level, e, k, false, zug[k], true);
+        Tabelle_4227(fp, level, e, k, false, f, 0, true);
     }
     if (level == 1) Figur_4227(fp, e, q, false);
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
-    Drei_Werte(fp, e, false, zug, " (Grenzen ohne Nachweis der Schubbewehrung)");
-    double a_sQ = 0.0, a_sT = 0.0;
-    const bool zug_ok = Get_Schubbruch_4227_Buegel(e, &a_sQ, &a_sT) == 1;
+    // The three maxima against the limits without shear reinforcement, as the block's marks have them.
+    const size_t ohne = 6 * (size_t)e->count;
+    const BrUrteil zug_urteil[3] = {Br_Marke(f, ohne), Br_Marke(f, ohne + 1), Br_Marke(f, ohne + 2)};
+    Drei_Werte(fp, e, false, zug, zug_urteil, " (Grenzen ohne Nachweis der Schubbewehrung)");
+    const bool zug_ok = zug_urteil[0].erfuellt && zug_urteil[1].erfuellt && zug_urteil[2].erfuellt;
     // The limits of the principal tensile stresses are those below which no shear reinforcement
     // is designed: above them it is (DIN 4227 12.4), the block's limit is the upper one below.
-    bool endlich = true;
-    for (int k = 0; k < 3; ++k) endlich = endlich && std::isfinite(Hz_Maximum(e, false, k));
-    if (!endlich) {
+    if (Br_Verdikt_Falls(f, "Hauptzugspannungen")) {
         // A value that is no number fails the block by itself.
         Print_To_Stream(fp, " ╬bNachweis der Hauptzugspannungen im Bruchzustand ohne Nachweis der Schubbewehrung nicht erfüllt!╬r\n");
-        Br_Verdikt_Ohne_Quote(false, "Hauptzugspannungen");
     } else if (zug_ok) {
         Print_To_Stream(fp, " ╬bNachweis der Hauptzugspannungen im Bruchzustand ohne Nachweis der Schubbewehrung erfüllt╬r\n");
         Print_To_Stream(fp, " ╬{╬R0xf00}");
@@ -363,20 +365,22 @@ void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227
     } else {
         Print_To_Stream(fp, " ╬bHauptzugspannungen im Bruchzustand über den Grenzen ohne Nachweis der Schubbewehrung %s Schubbewehrung nachzuweisen (12.4)╬r\n",
                         BR_FOLGERUNG);
-        // Stirrups that cannot be determined leave the block without a verdict of its own.
-        if (a_sQ < 0.0) Br_Verdikt_Ohne_Quote(false, "erforderliche Schubbewehrung");
+        // Stirrups that cannot be determined fail the block without a ratio.
+        Br_Verdikt_Falls(f, "erforderliche Schubbewehrung");
     }
     Print_To_Stream(fp, "#END_OF_TEXT\n");
     for (int k = 0; k < 3; ++k) {
         Titel(fp, "druck", kUrsache[k], "", zul_sigma, druck[k]);
-        Tabelle_4227(fp, level, e, k, true, druck[k]);
+        Tabelle_4227(fp, level, e, k, true, f, 3 * (size_t)e->count);
     }
     if (level == 1) Figur_4227(fp, e, q, true);
     Print_To_Stream(fp, "#SHOWTABLE\n");
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
-    Drei_Werte(fp, e, true, druck);
-    if (Hz_Verdikte(e, true, druck))
+    BrUrteil druck_urteil[3];
+    const bool druck_ok = Hz_Verdikte(true, f, druck_urteil);
+    Drei_Werte(fp, e, true, druck, druck_urteil);
+    if (druck_ok)
         Print_To_Stream(fp, " ╬bNachweis der Hauptdruckspannungen im Bruchzustand erfüllt╬r\n");
     else
         Print_To_Stream(fp, " ╬bNachweis der Hauptdruckspannungen im Bruchzustand nicht erfüllt!╬r\n");
@@ -385,7 +389,7 @@ void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227
 }
 
 void Print_Nachweis_Hauptzug_QT(FILE* fp, int level, int stege, HauptzugErgebnis* e, double skala,
-                                double hoehe, const HauptzugQuerschnitt* q)
+                                double hoehe, const HauptzugQuerschnitt* q, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -393,12 +397,13 @@ void Print_Nachweis_Hauptzug_QT(FILE* fp, int level, int stege, HauptzugErgebnis
     }
     const int n = stege >= 2 ? 2 : 1;
     const int g = Zeile(e->governing, e->count);
-    const double f = e->f_ctk005;
+    const double fct = e->f_ctk005;
+    BrVerdiktFolge* const u = f;
     for (int w = 0; w < n; ++w) {
         const char* zusatz = n == 1 ? "" : w == 0 ? ", Steg links" : ", Steg rechts";
-        Titel(fp, "zug", "Querkraft + Torsion", zusatz, "f╬\\ctk;005╬r", f);
-        Hz_Tabelle(fp, "QT", level, e->count, g, f, [&](int i) { return Werte_QT(e->rows[i].steg[w]); },
-                   [&](int i) { return e->rows[i].label; });
+        Titel(fp, "zug", "Querkraft + Torsion", zusatz, "f╬\\ctk;005╬r", fct);
+        Hz_Tabelle(fp, "QT", level, e->count, g, u, (size_t)w * (size_t)e->count,
+                   [&](int i) { return Werte_QT(e->rows[i].steg[w]); }, [&](int i) { return e->rows[i].label; });
     }
     const HauptzugZeile& r = e->rows[g];
     if (level == 1) {
@@ -418,14 +423,12 @@ void Print_Nachweis_Hauptzug_QT(FILE* fp, int level, int stege, HauptzugErgebnis
     Print_To_Stream(fp, " 0 0 0\n");
     Print_To_Stream(fp, " 0 0 -1 -1\n");
     // The governing web of the governing row.
-    const double wert = r.steg[n == 2 && r.steg_massgebend > 0.5 ? 1 : 0].sigma_1;
-    const BrUrteil u = Br_Verdikt(wert, 2, f, 2, BR_HOECHSTENS, "Hauptzugspannungen aus Querkraft + Torsion",
-                                  nullptr);
-    if (u.erfuellt)
+    const BrVerdikt& v = Br_Naechster_Verdikt(u, "Hauptzugspannungen aus Querkraft + Torsion");
+    if (v.erfuellt)
         Print_To_Stream(fp, " ╬b%s╬\\ QT,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  Nachweis der Hauptzugspannungen erfüllt\n",
-                        BR_SIGMA, wert, u.zeichen, f, BR_FOLGERUNG);
+                        BR_SIGMA, v.wert, Br_Zeichen(v), fct, BR_FOLGERUNG);
     else
         Print_To_Stream(fp, " ╬b%s╬\\ QT,max╬r╬b = %.2lf MN/m╬/2╬r╬b %s %.2lf MN/m╬/2╬r╬b  %s  Nachweis der Hauptzugspannungen nicht erfüllt!\n",
-                        BR_SIGMA, wert, u.zeichen, f, BR_FOLGERUNG);
+                        BR_SIGMA, v.wert, Br_Zeichen(v), fct, BR_FOLGERUNG);
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }

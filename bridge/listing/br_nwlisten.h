@@ -93,16 +93,17 @@ void Print_Nachweis_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsEr
 // Decompression (371-373, 571, 572): the construction stage (bauzustand non-zero) against the
 // record's permissible stress, else against 0.
 void Print_Nachweis_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e,
-                                  const ElementQuerschnitt* q, const Spanngliedzusammenfassung* sp);
+                                  const ElementQuerschnitt* q, const Spanngliedzusammenfassung* sp,
+                                  BrVerdiktFolge* f);
 // Crack proof with minimum reinforcement after DIN 4227 (311).
 void Print_Nachweis_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErgebnis4227* e, BrVerdiktFolge* f);
 // Crack width (351-355, 551); fulfilled for a verdict value in 0 .. 1.
-void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e);
+void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e, BrVerdiktFolge* f);
 // Edge stresses of the rare combination with the state I / II sentence (350, 550); the
 // tendons-present flag is the record's context word.
 void Print_Nachweis_Randspannungen_Selten(FILE* fp, int level, RandspannungsErgebnis* e,
                                           const ElementQuerschnitt* q,
-                                          const Spanngliedzusammenfassung* sp);
+                                          const Spanngliedzusammenfassung* sp, BrVerdiktFolge* f);
 
 // ---- Permissible stresses and tendon stresses ----------------------------------------------------
 
@@ -110,20 +111,21 @@ void Print_Nachweis_Randspannungen_Selten(FILE* fp, int level, RandspannungsErge
 // in days.
 void Print_Nachweis_Zul_Spannungen(FILE* fp, int code, double t, int level,
                                    SpannungsberechnungErgebnis* e, const RandspannungsErgebnis* r,
-                                   const ElementQuerschnitt* q, const Spanngliedzusammenfassung* sp);
+                                   const ElementQuerschnitt* q, const Spanngliedzusammenfassung* sp,
+                                   BrVerdiktFolge* f);
 // The same for 560-562 without the state row.
 void Print_Nachweis_Zul_Spannungen_ZustandII(FILE* fp, int code, double t, int level,
                                              SpannungsberechnungErgebnis* e,
                                              const ElementQuerschnitt* q,
-                                             const Spanngliedzusammenfassung* sp);
+                                             const Spanngliedzusammenfassung* sp, BrVerdiktFolge* f);
 // Tendon stresses per layer (364, 564); a row with a tendon utilisation below 0.1 is listed as
 // beyond the load capacity.
 void Print_Nachweis_Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
                                          const RandspannungsErgebnis* r,
-                                         const Spanngliedzusammenfassung* sp);
+                                         const Spanngliedzusammenfassung* sp, BrVerdiktFolge* f);
 // The same without the state row.
 void Print_Nachweis_Spannstahlspannungen_Alt(FILE* fp, int level, SpannungsberechnungErgebnis* e,
-                                             const Spanngliedzusammenfassung* sp);
+                                             const Spanngliedzusammenfassung* sp, BrVerdiktFolge* f);
 
 // ---- Fatigue and robustness --------------------------------------------------------------------
 
@@ -161,14 +163,14 @@ int Draw_Querschnitt_Skizze(int typ, double h, double d, const double* x, const 
 // Principal tensile stresses in service after DIN 4227 (316): tables Q, T, QT and, at level 1,
 // the figure.
 void Print_Nachweis_Hauptzug_Gebrauch(FILE* fp, int level, SchubErgebnis4227* e,
-                                      const HauptzugQuerschnitt* q);
+                                      const HauptzugQuerschnitt* q, BrVerdiktFolge* f);
 // Principal tensile and compressive stresses in the ultimate state (317) with the required
 // stirrups when the tensile check fails.
 void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227* e,
-                                          const HauptzugQuerschnitt* q);
+                                          const HauptzugQuerschnitt* q, BrVerdiktFolge* f);
 // Principal tensile stress from shear force plus torsion against f_ctk;0.05 per web (380);
 // skala and hoehe are the coordinate range handed to the diagrams.
 void Print_Nachweis_Hauptzug_QT(FILE* fp, int level, int stege, HauptzugErgebnis* e, double skala,
-                                double hoehe, const HauptzugQuerschnitt* q);
+                                double hoehe, const HauptzugQuerschnitt* q, BrVerdiktFolge* f);
 
 #endif

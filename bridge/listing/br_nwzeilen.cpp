@@ -173,15 +173,15 @@ void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int co
 }
 
 void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const SpannungsnachweisZeile2* row,
-                                       double l_c, double l_s)
+                                       double l_c, double l_s, const BrVerdiktFolge* f, size_t marke)
 {
     if (row->eta_c < 0.0) {
         Print_To_Stream(fp, " %s   Traglast überschritten!\n", row->label);
         return;
     }
-    const char* z1 = Br_Urteil(row->sigma_c_min, 2, -l_c, 1, BR_MINDESTENS).zeichen;
-    const char* z2 = Br_Urteil(row->sigma_s_min, 2, -l_s, 0, BR_MINDESTENS).zeichen;
-    const char* z3 = Br_Urteil(row->sigma_s_max, 2, l_s, 0, BR_HOECHSTENS).zeichen;
+    const char* z1 = Br_Marke(f, marke).zeichen;
+    const char* z2 = Br_Marke(f, marke + 1).zeichen;
+    const char* z3 = Br_Marke(f, marke + 2).zeichen;
     const double* s = row->sigma_c;
     if (code == NWCODE_FB_SPANNUNGEN_SELTEN || code == NWCODE_EC_SPANNUNGEN_SELTEN)
         Print_To_Stream(fp, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf%9.2lf %s %.0lf%4d%9.2lf %s %.0lf%4d\n",
@@ -193,10 +193,10 @@ void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const Spannungsnachwe
                         s[2], s[3], row->sigma_c_min, z1, -l_c);
 }
 
-void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max, double alter)
+void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max, bool zustand_I, double alter)
 {
     if (code == NWCODE_FB_ERMUEDUNG_VEREINFACHT || code == NWCODE_EC_ERMUEDUNG_VEREINFACHT) {
-        Print_Zustand_Null_Row(fp, sigma_max, Br_Urteil(sigma_max, 2, 0.0, 2, BR_HOECHSTENS).erfuellt);
+        Print_Zustand_Null_Row(fp, sigma_max, zustand_I);
         return;
     }
     const bool bau = code == NWCODE_FB_SPANNUNGEN_BAU || code == NWCODE_EC_SPANNUNGEN_BAU;
@@ -207,7 +207,7 @@ void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max, doubl
         crt_snprintf(fest, sizeof fest, "f╬\\ctm╬r(t) = %.1lf MN/m╬/2╬r,  f╬\\ctm╬r(t) = ╗╬\\cc╬r(t) x f╬\\ctm╬r (EC2 3.1.2 (9))", f_ctm);
     else
         crt_snprintf(fest, sizeof fest, "f╬\\ctm╬r = %.1lf MN/m╬/2╬r", f_ctm);
-    if (Br_Urteil(sigma_max, 2, f_ctm, 1, BR_HOECHSTENS).erfuellt)
+    if (zustand_I)
         Print_To_Stream(fp, "  %s%s╬\\max╬r = %.2lf MN/m╬/2╬r %s %s  %s  Querschnitt ist in ╬u Zustand I  ╬r\n",
                         prefix, BR_SIGMA, sigma_max, BR_KLEINER_GLEICH, fest, BR_FOLGERUNG);
     else
@@ -253,7 +253,7 @@ void Print_Ermuedung_Stahl_Rows(FILE* fp, const double* range, const double* min
 }
 
 void Print_Rissbreite_Rows(FILE* fp, const Rissbreitenort* rows, int count, double w_zul,
-                           const char* name, bool zustand_I)
+                           const char* name, const BrVerdiktFolge* f, size_t marke, bool zustand_I)
 {
     if (count > 0 && rows[0].eta < 0.0) {
         Print_To_Stream(fp, " %s          Traglast   überschritten!\n", name);
@@ -264,7 +264,7 @@ void Print_Rissbreite_Rows(FILE* fp, const Rissbreitenort* rows, int count, doub
         if (zustand_I)
             Print_To_Stream(fp, " %s  %s %7.1lf%8.1lf  %-43s  %6.2lf  %s%6.2lf", name, Name_Von(r.name), r.h_c_ef,
                             r.phi_s, "Zustand I (ungerissen)", r.w_k, BR_KLEINER_GLEICH, w_zul);
-        else if (Br_Urteil(r.w_k, 2, w_zul, 2, BR_HOECHSTENS).erfuellt)
+        else if (Br_Marke(f, marke + (size_t)i).erfuellt)
             Print_To_Stream(fp, " %s  %s %7.1lf%8.1lf%+8.1lf%8.3lf%9.3lf%10.3lf%10.1lf  %6.2lf  %s%6.2lf",
                             name, Name_Von(r.name), r.h_c_ef, r.phi_s, r.sigma_s, r.rho_eff * 100.0,
                             r.rho_tot * 100.0, r.eps_diff * 1000.0, r.s_r_max, r.w_k,

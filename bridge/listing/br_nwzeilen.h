@@ -42,11 +42,13 @@ void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int cou
                                     size_t marke);
 void Print_Mindestbewehrung_4227_Rows(FILE* fp, const RissZone4227* rows, int count, const BrVerdiktFolge* f,
                                       size_t marke);
+// A row of the permissible stresses; the block's marks from `marke` on judge its least concrete
+// stress and its least and largest steel stress.
 void Print_Eckspannungen_Grenzwert_Row(FILE* fp, int code, const SpannungsnachweisZeile2* row,
-                                       double l_c, double l_s);
-// The state row against f_ctm; a construction stage with its age (days, alter >= 0) names
-// f_ctm(t) and its rule.
-void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max, double alter = -1.0);
+                                       double l_c, double l_s, const BrVerdiktFolge* f, size_t marke);
+// The state row against f_ctm, in state I or II as the block's verdicts have it; a construction
+// stage with its age (days, alter >= 0) names f_ctm(t) and its rule.
+void Print_Zustand_Row(FILE* fp, int code, double f_ctm, double sigma_max, bool zustand_I, double alter = -1.0);
 void Print_Zustand_Null_Row(FILE* fp, double sigma_max, bool zustand_I);
 // Ranges, minima and maxima two per position (side a, side e); rows only for positions with a
 // provided area (variant 0), numbered by position; the block's marks from `marke` on judge the
@@ -55,10 +57,10 @@ void Print_Ermuedung_Stahl_Rows(FILE* fp, const double* range, const double* min
                                 const double* maximum, const double* f_min, const double* f_max,
                                 int n1, int n2, int n3, const NachweisBewehrungslage* positions,
                                 const BrVerdiktFolge* f, size_t marke);
-// The places of one crack-width row; a negative utilisation of the first place writes the
-// load-capacity line only. A row of an uncracked section (zustand_I) shows "Zustand I" in place
+// The places of one crack-width row, judged by the block's marks from `marke` on; a negative
+// utilisation of the first place writes the load-capacity line only. A row of an uncracked section (zustand_I) shows "Zustand I" in place
 // of the steel stress and what follows from it.
 void Print_Rissbreite_Rows(FILE* fp, const Rissbreitenort* rows, int count, double w_zul,
-                           const char* name, bool zustand_I = false);
+                           const char* name, const BrVerdiktFolge* f, size_t marke, bool zustand_I = false);
 
 #endif

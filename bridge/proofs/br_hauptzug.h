@@ -75,6 +75,9 @@ struct SchubErgebnis4227 {
     double eta_druck2;
     double z[BR_HZ_NIVEAUS];
     double b[BR_HZ_NIVEAUS];
+    // The stirrups the ultimate-state block names (Get_Schubbruch_4227_Buegel; -1 not
+    // determinable), set with the record.
+    double buegel_Q, buegel_T;
     SchubZeile4227* rows;
 };
 

@@ -141,7 +141,7 @@ bool Br_Zustand_I(const BrVerdiktFolge* f) { return !f || !f->v || f->v->zustand
 
 BrUrteil Br_Marke(const BrVerdiktFolge* f, size_t i)
 {
-    if (f && f->v && i < f->v->marken.size()) return f->v->marken[i];
+    if (f && f->v && f->erste_marke + i < f->v->marken.size()) return f->v->marken[f->erste_marke + i];
     return {false, ">"};
 }
 

@@ -55,6 +55,7 @@ struct BrVerdiktFolge {
     const BrVerdikte* v;  // null: a block without verdicts
     size_t gedruckt;      // verdicts handed so far
     bool abweichend;      // the writer asked for a check that is not the next verdict's
+    size_t erste_marke;   // the block's first mark (a proof of two blocks: the second's)
 };
 // The next verdict of the block, of the check `pruefung`; when the next one is of another check
 // (or there is none) a failing verdict without a ratio, and the sequence is marked abweichend.

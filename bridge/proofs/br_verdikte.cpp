@@ -238,6 +238,8 @@ void Br_Verdikte_Dekompression(const DekompressionsErgebnis* e, BrVerdikte* v)
         Br_Verdikt_In(v, r.sigma_max, 2, e->sigma_zul, 2, BR_HOECHSTENS, Dekompression_Pruefung(e), r.source_row);
     else
         Br_Verdikt_In(v, r.sigma_max, 2, 0.0, 0, BR_HOECHSTENS, "Dekompression", r.source_row);
+    for (int i = 0; v && i < e->count; ++i)
+        v->marken.push_back(Br_Urteil(e->rows[i].sigma_max, 2, e->sigma_zul, 2, BR_HOECHSTENS));
 }
 
 void Br_Verdikte_Mindestbewehrung_4227(const RissnachweisErgebnis4227* e, BrVerdikte* v)
@@ -272,11 +274,41 @@ void Br_Verdikte_Rissbreite(const RissbreitenErgebnis* e, BrVerdikte* v)
         for (int k = 0; k < orte; ++k)
             Br_Verdikt_In(v, r.orte[k].w_k, 2, e->w_zul, 2, BR_HOECHSTENS, pruefung, r.source_row);
     }
+    if (!v) return;
+    for (int i = 0; i < e->count; ++i)
+        for (const Rissbreitenort& o : e->rows[i].orte) v->marken.push_back(Br_Urteil(o.w_k, 2, e->w_zul, 2, BR_HOECHSTENS));
+    v->zustand_I = Br_Urteil(e->sigma_max, 2, e->f_ctm, 1, BR_HOECHSTENS).erfuellt;
 }
+
+void Br_Verdikte_Randspannungen(const RandspannungsErgebnis* e, BrVerdikte* v)
+{
+    if (!v || !e) return;
+    Br_Verdikte_Zustand(e, false, v);
+    for (int i = 0; e->rows && i < e->count; ++i)
+        v->marken.push_back(Br_Urteil(e->rows[i].sigma_max, 2, e->f_ctm, 1, BR_HOECHSTENS));
+}
+
+namespace {
+
+// The marks of the rows, three to a row.
+void Zul_Marken(const SpannungsberechnungErgebnis* e, BrVerdikte* v)
+{
+    if (!v) return;
+    const double l_c = e->sigma_c_zul, l_s = e->sigma_s_zul;
+    for (int i = 0; i < e->count; ++i) {
+        const SpannungsnachweisZeile2& r = e->rows[i];
+        v->marken.push_back(Br_Urteil(r.sigma_c_min, 2, -l_c, 1, BR_MINDESTENS));
+        v->marken.push_back(Br_Urteil(r.sigma_s_min, 2, -l_s, 0, BR_MINDESTENS));
+        v->marken.push_back(Br_Urteil(r.sigma_s_max, 2, l_s, 0, BR_HOECHSTENS));
+    }
+}
+
+}  // namespace
 
 void Br_Verdikte_Zul_Spannungen(const SpannungsberechnungErgebnis* e, int code, bool zustand, BrVerdikte* v)
 {
     if (!e || e->count < 1 || !e->rows) return;
+    Zul_Marken(e, v);
     // A row's concrete utilisation below -0.1 is beyond the load capacity.
     for (int i = 0; i < e->count; ++i)
         if (e->rows[i].eta_c < -0.1) {
@@ -292,9 +324,16 @@ void Br_Verdikte_Zul_Spannungen(const SpannungsberechnungErgebnis* e, int code, 
                       e->rows[Gueltig(e->zeile_s, e->count)].source_row);
 }
 
+
 void Br_Verdikte_Spannstahlspannungen(const SpannungsberechnungErgebnis* e, BrVerdikte* v)
 {
     if (!e || e->count < 1 || !e->rows) return;
+    // The marks of every layer of every row, and that of a layer the row does not name (zeros).
+    for (int i = 0; v && i < e->count; ++i) {
+        for (int k = 0; k < BR_SPANNLAGEN_MAX; ++k)
+            v->marken.push_back(Br_Urteil(e->rows[i].sigma_p[k], 1, e->sigma_p_zul[k], 1, BR_HOECHSTENS));
+        v->marken.push_back(Br_Urteil(0.0, 1, 0.0, 1, BR_HOECHSTENS));
+    }
     const char* const pruefung = "zulässige Spannstahlspannungen";
     // A tendon utilisation below -0.5 marks a row beyond the load capacity.
     for (int i = 0; i < e->count; ++i)
@@ -319,6 +358,16 @@ double Hz_Maximum(const SchubErgebnis4227* e, bool druck, int k)
     return e->rows[g].max[(druck ? SCHUB4227_BUE_Q : SCHUB4227_ZUG_Q) + k].wert;
 }
 
+// The marks of every row of the three kinds against their limits.
+void Hz_Marken(const SchubErgebnis4227* e, bool druck, const double zul[3], BrVerdikte* v)
+{
+    if (!v) return;
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < e->count; ++i)
+            v->marken.push_back(Br_Urteil(e->rows[i].max[(druck ? SCHUB4227_BUE_Q : SCHUB4227_ZUG_Q) + k].wert, 2,
+                                          zul[k], 2, BR_HOECHSTENS));
+}
+
 // The maxima of the three kinds against their limits.
 void Hz_Verdikte(const SchubErgebnis4227* e, bool druck, const double zul[3], BrVerdikte* v)
 {
@@ -339,12 +388,17 @@ void Br_Verdikte_Hauptzug_Gebrauch(const SchubErgebnis4227* e, BrVerdikte* v)
 {
     if (!e || e->count < 1 || !e->rows) return;
     const double zul[3] = {e->grenze_gebrauch, e->grenze_gebrauch, e->grenze_gebrauch};
+    Hz_Marken(e, false, zul, v);
     Hz_Verdikte(e, false, zul, v);
 }
 
 void Br_Verdikte_Hauptzug_Bruchzustand(const SchubErgebnis4227* e, BrVerdikte* v)
 {
     if (!e || e->count < 1 || !e->rows) return;
+    const double zug[3] = {e->T3, e->T3b, e->T2}, druck[3] = {e->T1, e->T1, e->T1};
+    Hz_Marken(e, false, zug, v);
+    Hz_Marken(e, true, druck, v);
+    for (int k = 0; v && k < 3; ++k) v->marken.push_back(Br_Urteil(Hz_Maximum(e, false, k), 2, zug[k], 2, BR_HOECHSTENS));
     double a_sQ = 0.0, a_sT = 0.0;
     const bool zug_ok = Get_Schubbruch_4227_Buegel(e, &a_sQ, &a_sT) == 1;
     bool endlich = true;
@@ -353,13 +407,15 @@ void Br_Verdikte_Hauptzug_Bruchzustand(const SchubErgebnis4227* e, BrVerdikte* v
     // shear reinforcement the stirrups are designed, and stirrups not determinable fail.
     if (!endlich) Br_Verdikt_Ohne_Quote_In(v, false, "Hauptzugspannungen");
     else if (!zug_ok && a_sQ < 0.0) Br_Verdikt_Ohne_Quote_In(v, false, "erforderliche Schubbewehrung");
-    const double druck[3] = {e->T1, e->T1, e->T1};
     Hz_Verdikte(e, true, druck, v);
 }
 
 void Br_Verdikte_Hauptzug_QT(const HauptzugErgebnis* e, int stege, BrVerdikte* v)
 {
     if (!e || e->count < 1 || !e->rows) return;
+    for (int w = 0; v && w < (stege >= 2 ? 2 : 1); ++w)
+        for (int i = 0; i < e->count; ++i)
+            v->marken.push_back(Br_Urteil(e->rows[i].steg[w].sigma_1, 2, e->f_ctk005, 2, BR_HOECHSTENS));
     const HauptzugZeile& r = e->rows[Gueltig(e->governing, e->count)];
     const double wert = r.steg[stege >= 2 && r.steg_massgebend > 0.5 ? 1 : 0].sigma_1;
     Br_Verdikt_In(v, wert, 2, e->f_ctk005, 2, BR_HOECHSTENS, "Hauptzugspannungen aus Querkraft + Torsion", nullptr);

@@ -58,28 +58,44 @@ extern const char* const kDehnungsverhaeltnis;
 // to a row.
 void Br_Verdikte_Mindestbewehrung_FB(const MindestbewehrungsErgebnis* e, BrVerdikte* v);
 // Decompression (or the concrete tensile stress of a construction stage) of the governing row.
+// Its marks: each row's largest stress against the record's limit.
 void Br_Verdikte_Dekompression(const DekompressionsErgebnis* e, BrVerdikte* v);
 // Minimum reinforcement after DIN 4227 (crack proof): every zone of every row; without zones the
 // record's value against 1. Its marks: those of each of a row's six zones (Riss4227_Marke).
 void Br_Verdikte_Mindestbewehrung_4227(const RissnachweisErgebnis4227* e, BrVerdikte* v);
 inline size_t Riss4227_Marke(int zeile) { return 12 * (size_t)zeile; }
 // Crack width: every place of every row against the permissible width; a row beyond the load
-// capacity fails without a ratio.
+// capacity fails without a ratio. Its marks: every place of every row (BR_ORTE_MAX to a row); its
+// state row that of the record's basis of cracking.
 void Br_Verdikte_Rissbreite(const RissbreitenErgebnis* e, BrVerdikte* v);
+// The edge stresses of the rare combination prove nothing of their own: their state row and the
+// marks of each row's largest stress against f_ctm.
+void Br_Verdikte_Randspannungen(const RandspannungsErgebnis* e, BrVerdikte* v);
 // Permissible concrete and reinforcing-steel stresses of the code (zustand: the block with its
 // state row); a row beyond the load capacity fails without a ratio.
+// Its marks, three to a row: the least concrete stress against -sigma_c,zul, the least and the
+// largest steel stress against -+sigma_s,zul.
 void Br_Verdikte_Zul_Spannungen(const SpannungsberechnungErgebnis* e, int code, bool zustand, BrVerdikte* v);
 // Permissible tendon stress of the governing row and layer; a row beyond the load capacity fails
-// without a ratio.
+// without a ratio. Its marks: per row every layer (Spannstahl_Marke) and a layer it does not name.
 void Br_Verdikte_Spannstahlspannungen(const SpannungsberechnungErgebnis* e, BrVerdikte* v);
+inline size_t Spannstahl_Marke(int zeile, int lage)
+{
+    const bool gueltig = lage >= 0 && lage < BR_SPANNLAGEN_MAX;
+    return (size_t)zeile * (BR_SPANNLAGEN_MAX + 1) + (size_t)(gueltig ? lage : BR_SPANNLAGEN_MAX);
+}
 // Principal tensile stresses after DIN 4227 in service: the maxima of Q, T and QT against the
-// permissible stress.
+// permissible stress. Its marks: every row of each kind (kind k, row i at k count + i).
 void Br_Verdikte_Hauptzug_Gebrauch(const SchubErgebnis4227* e, BrVerdikte* v);
 // The same in the ultimate state: tensile maxima that are no finite numbers, or stirrups that
-// cannot be determined, fail without a ratio; the compressive maxima against their limit.
+// cannot be determined, fail without a ratio; the compressive maxima against their limit. Its
+// marks: every row of each tensile kind, then of each compressive kind (as in service, from
+// 3 count on), then the three tensile maxima against the limits without shear reinforcement
+// (from 6 count on).
 void Br_Verdikte_Hauptzug_Bruchzustand(const SchubErgebnis4227* e, BrVerdikte* v);
 // Principal tensile stress of shear force plus torsion: the governing web of the governing row
-// against f_ctk;0.05 (`stege` the webs of the section).
+// against f_ctk;0.05 (`stege` the webs of the section). Its marks: every row of each web (web w,
+// row i at w count + i).
 void Br_Verdikte_Hauptzug_QT(const HauptzugErgebnis* e, int stege, BrVerdikte* v);
 // Shear force and torsion per web (`stege` webs; code: the Eurocode codes name their interaction
 // equation): the shear force against the strut resistance, the torsion moment against its

@@ -37,13 +37,13 @@ TEST_F(NwGebrauchTest, RecordsWithoutRowsWriteTheErrorBlock)
     RandspannungsErgebnis rs{};
     SpannungsberechnungErgebnis s{};
     ZavCapture c[7];
-    Print_Nachweis_Dekompression(c[0].f, 1, &d, nullptr, nullptr);
+    Schreibe_Dekompression(c[0].f, 1, &d, nullptr, nullptr);
     Schreibe_Mindestbewehrung_4227(c[1].f, 1, &r4);
-    Print_Nachweis_Rissbreite(c[2].f, 1, &rb);
-    Print_Nachweis_Randspannungen_Selten(c[3].f, 1, &rs, nullptr, nullptr);
-    Print_Nachweis_Zul_Spannungen(c[4].f, 361, 28.0, 1, &s, &rs, nullptr, nullptr);
-    Print_Nachweis_Spannstahlspannungen(c[5].f, 1, &s, &rs, nullptr);
-    Print_Nachweis_Zul_Spannungen_ZustandII(c[6].f, 561, 28.0, 1, &s, nullptr, nullptr);
+    Schreibe_Rissbreite(c[2].f, 1, &rb);
+    Schreibe_Randspannungen_Selten(c[3].f, 1, &rs, nullptr, nullptr);
+    Schreibe_Zul_Spannungen(c[4].f, 361, 28.0, 1, &s, &rs, nullptr, nullptr);
+    Schreibe_Spannstahlspannungen(c[5].f, 1, &s, &rs, nullptr);
+    Schreibe_Zul_Spannungen_ZustandII(c[6].f, 561, 28.0, 1, &s, nullptr, nullptr);
     for (ZavCapture& k : c) EXPECT_EQ(k.Text(), kFehler);
 }
 
@@ -56,7 +56,7 @@ TEST_F(NwGebrauchTest, DecompressionListingAtLevel3)
     e.rows = rows;
     Spanngliedzusammenfassung sp{};
     sp.rand = 2, sp.z_s = 150.0;
-    Print_Nachweis_Dekompression(out.f, 3, &e, nullptr, &sp);
+    Schreibe_Dekompression(out.f, 3, &e, nullptr, &sp);
     EXPECT_EQ(out.Text(),
               "#END_OF_TEXT\n#SHOWTABLE\n 0 2 0\n ╬bNachweis der Dekompression╬r\n"
               " Schwerpunkt Spannstahl:  y╬\\s╬r = 0.0 cm,  z╬\\s╬r = 150.0 cm  \x88╬u Rand  unten ╬r liegt dem Spannstahl am nächsten╬r\n"
@@ -108,7 +108,7 @@ TEST_F(NwGebrauchTest, DecompressionVerdicts)
         e.count = 1, e.bauzustand = f.bau, e.situation = f.situation, e.sigma_zul = f.zul;
         e.rows = rows;
         ZavCapture c;
-        Print_Nachweis_Dekompression(c.f, 3, &e, nullptr, nullptr);
+        Schreibe_Dekompression(c.f, 3, &e, nullptr, nullptr);
         const std::string t = c.Text();
         EXPECT_TRUE(Has(t, f.zeile)) << f.sigma << t;
         EXPECT_TRUE(Has(t, f.urteil)) << f.sigma;
@@ -125,7 +125,7 @@ TEST_F(NwGebrauchTest, DecompressionVerdicts)
         if (!bau) continue;
         e.alter = 10.0;
         ZavCapture alt;
-        Print_Nachweis_Dekompression(alt.f, 3, &e, nullptr, nullptr);
+        Schreibe_Dekompression(alt.f, 3, &e, nullptr, nullptr);
         EXPECT_TRUE(Has(alt.Text(), "0,85 ╬/.╬r╬b f╬\\ctk;005╬r╬b(t = 10.0 d) = ")) << alt.Text();
         EXPECT_TRUE(Has(alt.Text(), "f╬\\ctk;005╬r(t) = ╗╬\\cc╬r(t) x f╬\\ctk;005╬r (EC2 3.1.2 (9))\n")) << alt.Text();
     }
@@ -142,7 +142,7 @@ TEST_F(NwGebrauchTest, DecompressionVerdicts)
         DekompressionsErgebnis e{};
         e.count = 1, e.rows = rows;
         ZavCapture c;
-        Print_Nachweis_Dekompression(c.f, 3, &e, nullptr, nullptr);
+        Schreibe_Dekompression(c.f, 3, &e, nullptr, nullptr);
         EXPECT_TRUE(Has(c.Text(), m.mass)) << m.sigma << c.Text();
     }
 }
@@ -160,7 +160,7 @@ TEST_F(NwGebrauchTest, CrackVerdicts)
         e.count = 1, e.eta_max = f.v, e.k_zt = 0.8, e.f_ct_eff = 2.9;
         e.rows = &row;
         ZavCapture c;
-        Print_Nachweis_Rissbreite(c.f, 3, &e);
+        Schreibe_Rissbreite(c.f, 3, &e);
         const std::string t = c.Text();
         EXPECT_TRUE(Has(t, " Berechnung der Rissbreite mit k╬\\z,t╬r = 0.80 \x88 f╬\\ct,eff╬r = 2.90\n"));
         EXPECT_EQ(Has(t, "Rissbreite nicht erfüllt! ╬r\n"), !f.ok) << f.v;
@@ -204,7 +204,7 @@ TEST_F(NwGebrauchTest, CrackWidthNamesTheStateOfTheSection)
         e.zustand = f.zustand, e.f_ctm = 3.2, e.sigma_max = f.sigma_max;
         e.rows = &row;
         ZavCapture c;
-        Print_Nachweis_Rissbreite(c.f, 3, &e);
+        Schreibe_Rissbreite(c.f, 3, &e);
         const std::string t = c.Text();
         const bool basis = f.zeile != nullptr;
         EXPECT_EQ(basis, Has(t, " Rissbildung nach den Eckspannungen des ungerissenen Querschnitts (Zustand I):\n")) << t;
@@ -231,7 +231,7 @@ TEST_F(NwGebrauchTest, EdgeStressRowsPerLevelAndTendonFlag)
     RandspannungsErgebnis e{};
     e.count = 3, e.governing = 1, e.f_ctm = 2.9, e.sigma_max = 0.8;
     e.rows = rows;
-    Print_Nachweis_Randspannungen_Selten(out.f, 2, &e, nullptr, nullptr);
+    Schreibe_Randspannungen_Selten(out.f, 2, &e, nullptr, nullptr);
     std::string t = out.Text();
     EXPECT_TRUE(Has(t, "#SHOWTABLE\n 0 1 1\n Betonrandspannungen seltene Einwirkungskombination\n"));
     EXPECT_FALSE(Has(t, "Schwerpunkt"));
@@ -247,7 +247,7 @@ TEST_F(NwGebrauchTest, EdgeStressRowsPerLevelAndTendonFlag)
     Spanngliedzusammenfassung sp{};
     sp.rand = 0, sp.y_s = 12.5, sp.z_s = 20.0;
     ZavCapture c;
-    Print_Nachweis_Randspannungen_Selten(c.f, 1, &e, nullptr, &sp);
+    Schreibe_Randspannungen_Selten(c.f, 1, &e, nullptr, &sp);
     t = c.Text();
     EXPECT_TRUE(Has(t, " 0 1 2\n Betonrandspannungen seltene Einwirkungskombination\n Schwerpunkt Spannstahl:  y╬\\s╬r = 12.5 cm,  z╬\\s╬r = 20.0 cm  \x88 Rand oben liegt dem Spannstahl am nächsten\n,   "));
     EXPECT_FALSE(Has(t, "Extremierung"));
@@ -264,7 +264,7 @@ TEST_F(NwGebrauchTest, DecompressionLevel2TakesTheLargestKeyPerGroup)
     DekompressionsErgebnis e{};
     e.count = 4, e.governing = 1;
     e.rows = rows;
-    Print_Nachweis_Dekompression(out.f, 2, &e, nullptr, nullptr);
+    Schreibe_Dekompression(out.f, 2, &e, nullptr, nullptr);
     const std::string t = out.Text();
     // Equal keys 0.7: the first (r1) wins; the single row of the last group is listed too.
     EXPECT_TRUE(Has(t, "Extremierung 1╬r\n  r1"));
@@ -315,7 +315,7 @@ TEST_F(NwGebrauchTest, PermissibleStressVerdicts)
         RandspannungsErgebnis r{};
         r.f_ctm = 2.9, r.sigma_max = 3.5;
         ZavCapture c;
-        Print_Nachweis_Zul_Spannungen(c.f, f.code, 28.0, 1, &e, &r, nullptr, nullptr);
+        Schreibe_Zul_Spannungen(c.f, f.code, 28.0, 1, &e, &r, nullptr, nullptr);
         const std::string t = c.Text();
         const bool vier = f.code == 361;
         EXPECT_EQ(Has(t, " 1 1 -1 -1 4\n 8.0 39.5 55.5 76.5\n"), vier) << f.code;
@@ -353,7 +353,7 @@ TEST_F(NwGebrauchTest, ConstructionStageSentenceNamesTheAgeAndTheRule)
     RandspannungsErgebnis r{};
     r.f_ctm = 3.2, r.sigma_max = 1.0;
     ZavCapture c;
-    Print_Nachweis_Zul_Spannungen(c.f, 360, 10.0, 1, &e, &r, nullptr, nullptr);
+    Schreibe_Zul_Spannungen(c.f, 360, 10.0, 1, &e, &r, nullptr, nullptr);
     EXPECT_TRUE(Has(c.Text(), " Betondruckspannung im Bauzustand mit 0,6 x f╬\\ck╬r(t = 10.0 d)╬r = 17.0 MN/m╬/2╬r,  f╬\\ck╬r(t) = f╬\\cm╬r(t) - 8 MN/m╬/2╬r (EC2 3.1.2 (5))\n"))
         << c.Text();
 }
@@ -365,7 +365,7 @@ TEST_F(NwGebrauchTest, PermissibleStressesWithEveryRowOverloaded)
     SpannungsberechnungErgebnis e{};
     e.count = 2, e.sigma_c_zul = 13.5;
     e.rows = rows;
-    Print_Nachweis_Zul_Spannungen_ZustandII(out.f, 562, 28.0, 3, &e, nullptr, nullptr);
+    Schreibe_Zul_Spannungen_ZustandII(out.f, 562, 28.0, 3, &e, nullptr, nullptr);
     const std::string t = out.Text();
     // The first row governs (start -1.0, only larger replaces); it is beyond the capacity.
     EXPECT_EQ(rows[0].gelistet, 1);
@@ -410,7 +410,7 @@ TEST_F(NwGebrauchTest, TendonStressLinesAndVerdict)
     r.f_ctm = 2.9, r.sigma_max = -0.5;
     Spanngliedzusammenfassung sp{};
     sp.anzahl = 2;
-    Print_Nachweis_Spannstahlspannungen(out.f, 1, &e, &r, &sp);
+    Schreibe_Spannstahlspannungen(out.f, 1, &e, &r, &sp);
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, "#SHOWTABLE\n 0 1 1\n Nachweis der zulässigen Spannstahlspannungen\n  Aus seltener Einwirkungskombination: "));
     EXPECT_TRUE(Has(t, " ╬{╬R0xf00} ╬bExtremierung 4╬r\n"
@@ -428,7 +428,7 @@ TEST_F(NwGebrauchTest, TendonStressLinesAndVerdict)
     rows[0].gelistet = rows[1].gelistet = -1;
     rows[1].eta_p = -1.0;
     ZavCapture ueber;
-    Print_Nachweis_Spannstahlspannungen(ueber.f, 1, &e, &r, &sp);
+    Schreibe_Spannstahlspannungen(ueber.f, 1, &e, &r, &sp);
     const std::string u = ueber.Text();
     EXPECT_TRUE(Has(u, "  max My    2    900.0    50.0   950.0 \xF3 1150.0\n"
                        "  min My   Traglast überschritten!\n  min My   Traglast überschritten!\n#END_OF_TEXT\n"));
@@ -444,7 +444,7 @@ TEST_F(NwGebrauchTest, TendonStressLinesAndVerdict)
     e.eta_p = 1.01, e.sigma_p_zul[0] = 999.9;
     for (int level : {1, 2, 3}) {
         ZavCapture c;
-        Print_Nachweis_Spannstahlspannungen_Alt(c.f, level, &e, &sp);
+        Schreibe_Spannstahlspannungen_Alt(c.f, level, &e, &sp);
         const std::string s = c.Text();
         EXPECT_EQ(Has(s, "  max My    1   1100.0"), level == 3) << level;
         EXPECT_TRUE(Has(s, "#SHOWTABLE\n 0 1 0\n Nachweis der zulässigen Spannstahlspannungen\n 1 1 -1 -1 3\n"));
@@ -461,7 +461,7 @@ TEST_F(NwGebrauchTest, TendonRowWithoutLayerPrintsZeros)
     SpannungsberechnungErgebnis e{};
     e.count = 1, e.eta_p = 0.5;
     e.rows = rows;
-    Print_Nachweis_Spannstahlspannungen_Alt(out.f, 3, &e, nullptr);
+    Schreibe_Spannstahlspannungen_Alt(out.f, 3, &e, nullptr);
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, "  max My    0      0.0     0.0     0.0 \xF3 0.0\n"));
     EXPECT_TRUE(Has(t, " ╬b\xCC╬\\p,max╬r╬b = 0.00 MN/m╬/2╬r╬b \xF3 f╬\\pk╬r╬b = 0.0 MN/m╬/2╬r╬b"));

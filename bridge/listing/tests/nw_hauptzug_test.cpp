@@ -5,6 +5,7 @@
 
 #include "bridge/listing/br_nwlisten.h"
 #include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_schreiber.h"
 #include "bridge/listing/tests/nw_gruppen.h"
 
 namespace {
@@ -36,7 +37,7 @@ using NwHauptzugTest = ListingTest;
 TEST_F(NwHauptzugTest, ServiceTablesMarkersPerLevel)
 {
     Schub4227 f;
-    Print_Nachweis_Hauptzug_Gebrauch(out.f, 2, &f.e, nullptr);
+    Schreibe_Hauptzug_Gebrauch(out.f, 2, &f.e, nullptr);
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, "#END_OF_TEXT\n#SHOWTABLE\n 0 1 1\n Nachweis der Hauptzugspannungen im Gebrauchszustand\n"
                        " ╬\\zul╬r \xCC = 1.20 MN/m╬/2╬r╬b\n 0 0 -1 -1\n#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n 8.0 32.5 54.5\n"
@@ -49,11 +50,11 @@ TEST_F(NwHauptzugTest, ServiceTablesMarkersPerLevel)
 
     // Level 3: one row per table without bold; level 1 adds the figure after the tables.
     ZavCapture l3, l1;
-    Print_Nachweis_Hauptzug_Gebrauch(l3.f, 3, &f.e, nullptr);
+    Schreibe_Hauptzug_Gebrauch(l3.f, 3, &f.e, nullptr);
     EXPECT_EQ(Count(l3.Text(), "  max Vz "), 3);
     EXPECT_EQ(Count(l3.Text(), "  min T "), 0);
     EXPECT_EQ(Count(l3.Text(), "+0.30    1.00╬r\n"), 3);
-    Print_Nachweis_Hauptzug_Gebrauch(l1.f, 1, &f.e, nullptr);
+    Schreibe_Hauptzug_Gebrauch(l1.f, 1, &f.e, nullptr);
     const std::string s1 = l1.Text();
     ASSERT_TRUE(Has(s1, "#SHOWGRAFIC"));
     EXPECT_LT(s1.rfind("╬\\max╬r\xCC╬\\QT╬r"), s1.find("#SHOWGRAFIC"));
@@ -85,7 +86,7 @@ TEST_F(NwHauptzugTest, UltimateStateTitlesAndStirrups)
         HauptzugQuerschnitt q{};
         q.I_z = 12.345, q.A_kern = 1500.0;
         ZavCapture z;
-        Print_Nachweis_Hauptzug_Bruchzustand(z.f, 1, &f.e, &q);
+        Schreibe_Hauptzug_Bruchzustand(z.f, 1, &f.e, &q);
         const std::string t = z.Text();
         EXPECT_EQ(Has(t, "ist ausreichend"), !c.tabelle) << c.eta_zug;
         EXPECT_EQ(Has(t, " Erforderliche Bügelbewehrung╬r\n"), c.tabelle);
@@ -125,7 +126,7 @@ TEST_F(NwHauptzugTest, ShearPlusTorsionPerWeb)
     rows[0].steg[0].sigma_1 = 2.0, rows[0].steg[1].sigma_1 = 1.1;
     HauptzugErgebnis e{};
     e.count = 1, e.rows = rows, e.f_ctk005 = 2.0, e.eta_max = 1.0;
-    Print_Nachweis_Hauptzug_QT(out.f, 3, 2, &e, 0.0, 200.0, nullptr);
+    Schreibe_Hauptzug_QT(out.f, 3, 2, &e, 0.0, 200.0, nullptr);
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, " Nachweis der Hauptzugspannungen aus Querkraft + Torsion , Steg links\n f╬\\ctk;005╬r = 2.00 MN/m╬/2╬r╬b\n"));
     EXPECT_TRUE(Has(t, " Nachweis der Hauptzugspannungen aus Querkraft + Torsion , Steg rechts\n"));
@@ -133,7 +134,7 @@ TEST_F(NwHauptzugTest, ShearPlusTorsionPerWeb)
     // Without f_ctk;0.05 the tables have no title; one web has no side.
     e.f_ctk005 = 0.0, e.eta_max = 1.2;
     ZavCapture c;
-    Print_Nachweis_Hauptzug_QT(c.f, 3, 1, &e, 0.0, 200.0, nullptr);
+    Schreibe_Hauptzug_QT(c.f, 3, 1, &e, 0.0, 200.0, nullptr);
     EXPECT_FALSE(Has(c.Text(), "aus Querkraft + Torsion"));
     EXPECT_TRUE(Has(c.Text(), "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n"));
     EXPECT_TRUE(Has(c.Text(), "= 2.00 MN/m╬/2╬r╬b > 0.00 MN/m╬/2╬r╬b  \x88  Nachweis der Hauptzugspannungen nicht erfüllt!\n"));
@@ -177,9 +178,9 @@ TEST_F(NwHauptzugTest, RecordsWithoutRowsWriteTheErrorBlock)
     SchubErgebnis4227 s{};
     HauptzugErgebnis h{};
     ZavCapture a, b, c;
-    Print_Nachweis_Hauptzug_Gebrauch(a.f, 1, &s, nullptr);
-    Print_Nachweis_Hauptzug_Bruchzustand(b.f, 1, &s, nullptr);
-    Print_Nachweis_Hauptzug_QT(c.f, 1, 1, &h, 0.0, 1.0, nullptr);
+    Schreibe_Hauptzug_Gebrauch(a.f, 1, &s, nullptr);
+    Schreibe_Hauptzug_Bruchzustand(b.f, 1, &s, nullptr);
+    Schreibe_Hauptzug_QT(c.f, 1, 1, &h, 0.0, 1.0, nullptr);
     EXPECT_EQ(a.Text(), fehler);
     EXPECT_EQ(b.Text(), fehler);
     EXPECT_EQ(c.Text(), fehler);

@@ -14,7 +14,7 @@ inline void Schreibe_Ermuedung_1(FILE* fp, int level, ErmuedungsErgebnis* e, con
     BrVerdikte v{};
     Br_Verdikte_Ermuedung(e, 1, sp ? sp->anzahl : 0, &v);
     Br_Verdikte_Zustand(r, true, &v);
-    BrVerdiktFolge f = {&v, 0, false};
+    BrVerdiktFolge f = {&v, 0, false, 0};
     Print_Nachweis_Ermuedung_1(fp, level, e, r, b, sp, typ, &f);
 }
 
@@ -24,7 +24,7 @@ inline void Schreibe_Ermuedung_2(FILE* fp, int level, ErmuedungsErgebnis* e, con
     BrVerdikte v{};
     Br_Verdikte_Ermuedung(e, 2, sp ? sp->anzahl : 0, &v);
     Br_Verdikte_Zustand(r, true, &v);
-    BrVerdiktFolge f = {&v, 0, false};
+    BrVerdiktFolge f = {&v, 0, false, 0};
     Print_Nachweis_Ermuedung_2(fp, level, e, r, b, sp, typ, &f);
 }
 
@@ -32,7 +32,7 @@ inline void Schreibe_Robustheit(FILE* fp, int level, int auswahl, RobustheitsErg
 {
     BrVerdikte v{};
     Br_Verdikte_Robustheit(e, auswahl, &v);
-    BrVerdiktFolge f = {&v, 0, false};
+    BrVerdiktFolge f = {&v, 0, false, 0};
     Print_Nachweis_Robustheit(fp, level, auswahl, e, &f);
 }
 
@@ -41,7 +41,7 @@ inline void Schreibe_Betonspannungen(FILE* fp, int code, int level, Spannungsnac
 {
     BrVerdikte v{};
     Br_Verdikte_Betonspannungen(e, code, sp, klasse, volle_vorspannung, typ, &v);
-    BrVerdiktFolge f = {&v, 0, false};
+    BrVerdiktFolge f = {&v, 0, false, 0};
     Print_Nachweis_Betonspannungen(fp, code, level, e, sp, klasse, volle_vorspannung, typ, &f);
 }
 
@@ -51,7 +51,7 @@ inline void Schreibe_Bruchsicherheit_4227(FILE* fp, int level, int count, Nachwe
 {
     BrVerdikte v{};
     Br_Verdikte_Biegung(count, rows, index, eta_max, false, &v);
-    BrVerdiktFolge f = {&v, 0, false};
+    BrVerdiktFolge f = {&v, 0, false, 0};
     Print_Nachweis_Bruchsicherheit_4227(fp, level, count, rows, index, eta_max, situation, schalter, n1, n2, zulage,
                                         &f);
 }
@@ -62,7 +62,7 @@ inline void Schreibe_Biegung_Situation(FILE* fp, int level, int count, NachweisZ
 {
     BrVerdikte v{};
     Br_Verdikte_Biegung(count, rows, index, eta_max, true, &v);
-    BrVerdiktFolge f = {&v, 0, false};
+    BrVerdiktFolge f = {&v, 0, false, 0};
     Print_Nachweis_Biegung_Situation(fp, level, count, rows, index, eta_max, situation, schalter, n1, n2, zulage, &f);
 }
 
@@ -71,7 +71,7 @@ inline void Schreibe_Biegung_x_d(FILE* fp, int count, NachweisZeile* rows, int i
 {
     BrVerdikte v{};
     Br_Verdikte_Biegung_x_d(count, rows, index, grenze, eta_max, &v);
-    BrVerdiktFolge f = {&v, 0, false};
+    BrVerdiktFolge f = {&v, 0, false, 0};
     Print_Nachweis_Biegung_x_d(fp, grenze, eurocode, &f);
 }
 
@@ -79,7 +79,7 @@ inline void Schreibe_Mindestbewehrung_FB(FILE* fp, int level, MindestbewehrungsE
 {
     BrVerdikte v{};
     Br_Verdikte_Mindestbewehrung_FB(e, &v);
-    BrVerdiktFolge f = {&v, 0, false};
+    BrVerdiktFolge f = {&v, 0, false, 0};
     Print_Nachweis_Mindestbewehrung_FB(fp, level, e, k_c, &f);
 }
 
@@ -87,8 +87,100 @@ inline void Schreibe_Mindestbewehrung_4227(FILE* fp, int level, RissnachweisErge
 {
     BrVerdikte v{};
     Br_Verdikte_Mindestbewehrung_4227(e, &v);
-    BrVerdiktFolge f = {&v, 0, false};
+    BrVerdiktFolge f = {&v, 0, false, 0};
     Print_Nachweis_Mindestbewehrung_4227(fp, level, e, &f);
+}
+
+inline void Schreibe_Dekompression(FILE* fp, int level, DekompressionsErgebnis* e, const ElementQuerschnitt* q,
+                                   const Spanngliedzusammenfassung* sp)
+{
+    BrVerdikte v{};
+    Br_Verdikte_Dekompression(e, &v);
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    Print_Nachweis_Dekompression(fp, level, e, q, sp, &f);
+}
+
+inline void Schreibe_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e)
+{
+    BrVerdikte v{};
+    Br_Verdikte_Rissbreite(e, &v);
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    Print_Nachweis_Rissbreite(fp, level, e, &f);
+}
+
+inline void Schreibe_Randspannungen_Selten(FILE* fp, int level, RandspannungsErgebnis* e, const ElementQuerschnitt* q,
+                                           const Spanngliedzusammenfassung* sp)
+{
+    BrVerdikte v{};
+    Br_Verdikte_Randspannungen(e, &v);
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    Print_Nachweis_Randspannungen_Selten(fp, level, e, q, sp, &f);
+}
+
+inline void Schreibe_Zul_Spannungen(FILE* fp, int code, double t, int level, SpannungsberechnungErgebnis* e,
+                                    const RandspannungsErgebnis* r, const ElementQuerschnitt* q,
+                                    const Spanngliedzusammenfassung* sp)
+{
+    BrVerdikte v{};
+    Br_Verdikte_Zul_Spannungen(e, code, true, &v);
+    Br_Verdikte_Zustand(r, false, &v);
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    Print_Nachweis_Zul_Spannungen(fp, code, t, level, e, r, q, sp, &f);
+}
+
+inline void Schreibe_Zul_Spannungen_ZustandII(FILE* fp, int code, double t, int level, SpannungsberechnungErgebnis* e,
+                                              const ElementQuerschnitt* q, const Spanngliedzusammenfassung* sp)
+{
+    BrVerdikte v{};
+    Br_Verdikte_Zul_Spannungen(e, code, false, &v);
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    Print_Nachweis_Zul_Spannungen_ZustandII(fp, code, t, level, e, q, sp, &f);
+}
+
+inline void Schreibe_Spannstahlspannungen(FILE* fp, int level, SpannungsberechnungErgebnis* e,
+                                          const RandspannungsErgebnis* r, const Spanngliedzusammenfassung* sp)
+{
+    BrVerdikte v{};
+    Br_Verdikte_Spannstahlspannungen(e, &v);
+    Br_Verdikte_Zustand(r, false, &v);
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    Print_Nachweis_Spannstahlspannungen(fp, level, e, r, sp, &f);
+}
+
+inline void Schreibe_Spannstahlspannungen_Alt(FILE* fp, int level, SpannungsberechnungErgebnis* e,
+                                              const Spanngliedzusammenfassung* sp)
+{
+    BrVerdikte v{};
+    Br_Verdikte_Spannstahlspannungen(e, &v);
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    Print_Nachweis_Spannstahlspannungen_Alt(fp, level, e, sp, &f);
+}
+
+inline void Schreibe_Hauptzug_Gebrauch(FILE* fp, int level, SchubErgebnis4227* e, const HauptzugQuerschnitt* q)
+{
+    BrVerdikte v{};
+    Br_Verdikte_Hauptzug_Gebrauch(e, &v);
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    Print_Nachweis_Hauptzug_Gebrauch(fp, level, e, q, &f);
+}
+
+// The ultimate state with the stirrups the element run sets in the record.
+inline void Schreibe_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227* e, const HauptzugQuerschnitt* q)
+{
+    if (e) Get_Schubbruch_4227_Buegel(e, &e->buegel_Q, &e->buegel_T);
+    BrVerdikte v{};
+    Br_Verdikte_Hauptzug_Bruchzustand(e, &v);
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    Print_Nachweis_Hauptzug_Bruchzustand(fp, level, e, q, &f);
+}
+
+inline void Schreibe_Hauptzug_QT(FILE* fp, int level, int stege, HauptzugErgebnis* e, double skala, double hoehe,
+                                 const HauptzugQuerschnitt* q)
+{
+    BrVerdikte v{};
+    Br_Verdikte_Hauptzug_QT(e, stege, &v);
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    Print_Nachweis_Hauptzug_QT(fp, level, stege, e, skala, hoehe, q, &f);
 }
 
 #endif

@@ -20,7 +20,7 @@ using NwSchreiber = std::function<void(FILE*, BrVerdiktFolge*)>;
 inline std::string Geschrieben(const BrVerdikte& v, const NwSchreiber& schreibe, BrVerdiktFolge* folge = nullptr)
 {
     ZavCapture c;
-    BrVerdiktFolge f = {&v, 0, false};
+    BrVerdiktFolge f = {&v, 0, false, 0};
     schreibe(c.f, &f);
     if (folge) *folge = f;
     return c.Text();

@@ -3,6 +3,7 @@
 
 #include "bridge/listing/br_nwzeilen.h"
 #include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/proofs/br_verdikte.h"
 
 namespace {
 
@@ -55,27 +56,36 @@ TEST_F(ListingTest, ShearRowWritesBlanksForNegligibleShearOrTorsion)
 TEST_F(ListingTest, VerdictSignsAtTheirLimits)
 {
     // Corner stresses: sigma_c,min equal to -L_c and sigma_s,max equal to L_s pass, as the
-    // verdict lines pass them; beyond the printed limits they fail.
+    // verdict lines pass them; beyond the printed limits they fail. The marks are the block's,
+    // made from its record.
     SpannungsnachweisZeile2 z{};
+    auto zeile = [&z](FILE* fp, int code) {
+        SpannungsberechnungErgebnis e{};
+        e.count = 1, e.rows = &z, e.sigma_c_zul = 16.0, e.sigma_s_zul = 300.0;
+        BrVerdikte v{};
+        Br_Verdikte_Zul_Spannungen(&e, code, true, &v);
+        const BrVerdiktFolge u = {&v, 0, false, 0};
+        Print_Eckspannungen_Grenzwert_Row(fp, code, &z, 16.0, 300.0, &u, 0);
+    };
     std::strcpy(z.label, " min My");
     z.sigma_c[0] = -5.0, z.sigma_c[1] = -6.0, z.sigma_c[2] = 1.0, z.sigma_c[3] = 0.5;
     z.sigma_c_min = -16.0, z.sigma_s_min = -100.0, z.sigma_s_max = 300.0, z.lage_s_min = 2,
     z.lage_s_max = 0;
-    Print_Eckspannungen_Grenzwert_Row(out.f, 361, &z, 16.0, 300.0);
+    zeile(out.f, 361);
     EXPECT_EQ(out.Text(), "  min My   -5.00   -6.00    1.00    0.50  -16.00 ‗ -16.0  -100.00 ‗ -300   3"
                           "   300.00 ¾ 300   1\n");
     z.sigma_c_min = -16.01, z.sigma_s_min = -300.01, z.sigma_s_max = 300.01;
     ZavCapture o0;
-    Print_Eckspannungen_Grenzwert_Row(o0.f, 361, &z, 16.0, 300.0);
+    zeile(o0.f, 361);
     EXPECT_EQ(o0.Text(), "  min My   -5.00   -6.00    1.00    0.50  -16.01 < -16.0  -300.01 < -300   3"
                          "   300.01 > 300   1\n");
     z.sigma_c_min = -15.99;
     ZavCapture o1;
-    Print_Eckspannungen_Grenzwert_Row(o1.f, 362, &z, 16.0, 300.0);
+    zeile(o1.f, 362);
     EXPECT_EQ(o1.Text(), "  min My   -5.00   -6.00    1.00    0.50  -15.99 ‗ -16.0\n");
     z.eta_c = -0.2;
     ZavCapture o2;
-    Print_Eckspannungen_Grenzwert_Row(o2.f, 361, &z, 16.0, 300.0);
+    zeile(o2.f, 361);
     EXPECT_EQ(o2.Text(), "  min My   Traglast überschritten!\n");
 
     // State I / II: equality passes.
@@ -97,7 +107,11 @@ TEST_F(ListingTest, VerdictSignsAtTheirLimits)
     };
     for (const Fall& f : faelle) {
         ZavCapture o;
-        Print_Zustand_Row(o.f, f.code, f.f, f.s, f.alter);
+        RandspannungsErgebnis r{};
+        r.f_ctm = f.f, r.sigma_max = f.s;
+        BrVerdikte v{};
+        Br_Verdikte_Zustand(&r, f.code == 542 || f.code == 342, &v);
+        Print_Zustand_Row(o.f, f.code, f.f, f.s, v.zustand_I, f.alter);
         EXPECT_EQ(o.Text(), f.text) << f.code;
     }
 }
@@ -117,7 +131,7 @@ TEST_F(ListingTest, MinimumReinforcementRowsTakeTheirThreeForms)
     const BrUrteil ja = {true, BR_KLEINER_GLEICH}, nein = {false, ">"};
     BrVerdikte v{};
     v.marken = {nein, ja, nein, nein, ja, ja, nein, nein};
-    const BrVerdiktFolge u = {&v, 0, false};
+    const BrVerdiktFolge u = {&v, 0, false, 0};
     Print_Mindestbewehrung_FB_Rows(out.f, r, 3, &u, 0);
     EXPECT_EQ(out.Text(),
               " Oben                +2.5  40.0   4000.0   1.2  0.40  0.50  0.80  240.0  0.50   3.00    12.50 ¾   12.50\n"
@@ -143,20 +157,24 @@ TEST_F(ListingTest, CrackWidthRowsCompareWithThePermissibleWidth)
         b.rho_tot = 0.015, b.eps_diff = 0.00081, b.s_r_max = 150.0, b.w_k = 0.2;
     }
     r[1].w_k = 0.21;
-    Print_Rissbreite_Rows(out.f, r, 2, 0.2, " max My");
+    // The block's marks: 0.20 at most 0.20, 0.21 above it.
+    BrVerdikte v{};
+    v.marken = {{false, ">"}, {true, BR_KLEINER_GLEICH}, {false, ">"}};
+    const BrVerdiktFolge u = {&v, 0, false, 0};
+    Print_Rissbreite_Rows(out.f, r, 2, 0.2, " max My", &u, 1);
     EXPECT_EQ(out.Text(),
               "  max My  Unten                12.5    16.0  +180.0   1.210    1.500     0.810     150.0    0.20  ¾  0.20\n"
               "  max My  Unten                12.5    16.0  +180.0   1.210    1.500     0.810     150.0  ╬u  0.21  >  0.20╬r\n");
     r[0].eta = -1.0;
     ZavCapture o;
-    Print_Rissbreite_Rows(o.f, r, 2, 0.2, " max My");
+    Print_Rissbreite_Rows(o.f, r, 2, 0.2, " max My", &u, 1);
     EXPECT_EQ(o.Text(), "  max My          Traglast   überschritten!\n");
     // An uncracked section: the place, its depth and bars, "Zustand I" where the steel stress and
     // what follows from it stand, and w_k = 0.
-    Rissbreitenort u = {};
-    u.name = ort, u.h_c_ef = 12.5, u.phi_s = 16.0;
+    Rissbreitenort z = {};
+    z.name = ort, z.h_c_ef = 12.5, z.phi_s = 16.0;
     ZavCapture o2;
-    Print_Rissbreite_Rows(o2.f, &u, 1, 0.2, " max My", true);
+    Print_Rissbreite_Rows(o2.f, &z, 1, 0.2, " max My", &u, 1, true);
     EXPECT_EQ(o2.Text(), "  max My  Unten                12.5    16.0  Zustand I (ungerissen)" + std::string(21, ' ') +
                              "    0.00  ¾  0.20\n");
 }
@@ -173,7 +191,7 @@ TEST_F(ListingTest, FatigueSteelRowsKeepThePositionNumbers)
     BrVerdikte v{};
     v.marken = {{false, ">"}, {true, BR_KLEINER_GLEICH}, {true, BR_KLEINER_GLEICH}, {true, BR_KLEINER_GLEICH},
                 {true, BR_KLEINER_GLEICH}, {true, BR_KLEINER_GLEICH}, {false, ">"}};
-    const BrVerdiktFolge u = {&v, 0, false};
+    const BrVerdiktFolge u = {&v, 0, false, 0};
     Print_Ermuedung_Stahl_Rows(out.f, range, min, 70.0, max, f, f, 2, 1, 0, p, &u, 1);
     EXPECT_EQ(out.Text(),
               "    1   1.00  -20.00  1.00   40.00   60.00 ¾  70  1.00  -10.00  1.00   60.00   70.00 ¾  70\n"

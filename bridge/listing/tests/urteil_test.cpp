@@ -236,7 +236,7 @@ TEST_F(UrteilTest, Decompression)
             row.sigma_max = f.wert;
             DekompressionsErgebnis e{};
             e.count = 1, e.rows = &row, e.bauzustand = bau, e.sigma_zul = zul;
-            const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Dekompression(fp, 3, &e, nullptr, nullptr); });
+            const std::string t = Text_Von([&](FILE* fp) { Schreibe_Dekompression(fp, 3, &e, nullptr, nullptr); });
             Pruefe(t, "\x88  Nachweis der Dekompression", f.erfuellt, std::to_string(f.wert));
             // The table row carries the same comparison.
             const std::string z = Zeile_Mit(t, " max N ");
@@ -261,7 +261,7 @@ TEST_F(UrteilTest, PermissibleStresses)
             e.count = 1, e.rows = &row, e.sigma_c_zul = 16.0, e.sigma_s_zul = 400.0;
             e.sigma_c_min = f.wert, e.sigma_s_betrag = s.wert;
             const std::string t = Text_Von([&](FILE* fp) {
-                Print_Nachweis_Zul_Spannungen_ZustandII(fp, 561, 28.0, 3, &e, nullptr, nullptr);
+                Schreibe_Zul_Spannungen_ZustandII(fp, 561, 28.0, 3, &e, nullptr, nullptr);
             });
             const std::string fall = std::to_string(f.wert) + " " + std::to_string(s.wert);
             Pruefe(t, "╬u Nachweis der zulässigen Betondruckspannungen", f.erfuellt, fall);
@@ -281,7 +281,7 @@ TEST_F(UrteilTest, TendonStresses)
         row.sigma_p[0] = f.wert, row.eta_p = 0.9;
         SpannungsberechnungErgebnis e{};
         e.count = 1, e.rows = &row, e.zeile_p = 0, e.sigma_p_zul[0] = 1100.0, e.eta_p = 1.0;
-        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Spannstahlspannungen_Alt(fp, 3, &e, nullptr); });
+        const std::string t = Text_Von([&](FILE* fp) { Schreibe_Spannstahlspannungen_Alt(fp, 3, &e, nullptr); });
         Pruefe(t, "╬u Nachweis der zulässigen Spannstahlspannungen", f.erfuellt, std::to_string(f.wert));
     }
 }
@@ -289,7 +289,11 @@ TEST_F(UrteilTest, TendonStresses)
 TEST_F(UrteilTest, StateOfTheSection)
 {
     for (const Fall& f : Um(3.2, 0.01)) {
-        const std::string t = Text_Von([&](FILE* fp) { Print_Zustand_Row(fp, 360, 3.2, f.wert); });
+        RandspannungsErgebnis r{};
+        r.f_ctm = 3.2, r.sigma_max = f.wert;
+        BrVerdikte z{};
+        Br_Verdikte_Zustand(&r, false, &z);
+        const std::string t = Text_Von([&](FILE* fp) { Print_Zustand_Row(fp, 360, 3.2, f.wert, z.zustand_I); });
         const Vergleich v = Lies(t);
         Pruefe_Zeichen(v, t);
         EXPECT_EQ(Besteht(v), f.erfuellt) << t;
@@ -392,7 +396,7 @@ TEST_F(UrteilTest, PrincipalStresses)
         row.steg[1].sigma_1 = f.wert, row.steg_massgebend = 1.0;  // the right web governs
         HauptzugErgebnis e{};
         e.count = 1, e.rows = &row, e.f_ctk005 = 1.8, e.eta_max = f.wert / 1.8;
-        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Hauptzug_QT(fp, 3, 2, &e, 0.0, 100.0, nullptr); });
+        const std::string t = Text_Von([&](FILE* fp) { Schreibe_Hauptzug_QT(fp, 3, 2, &e, 0.0, 100.0, nullptr); });
         Pruefe(t, "QT,max", f.erfuellt, std::to_string(f.wert));
     }
     // DIN 4227 ultimate state: the line of the three maxima and the verdict after it.
@@ -404,7 +408,7 @@ TEST_F(UrteilTest, PrincipalStresses)
         SchubErgebnis4227 e{};
         e.count = 1, e.rows = &row, e.T3 = 1.4, e.T3b = 1.4, e.T2 = 1.8, e.T1 = 16.0;
         e.eta_zug = 0.5, e.eta_druck = 0.5;
-        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Hauptzug_Bruchzustand(fp, 3, &e, nullptr); });
+        const std::string t = Text_Von([&](FILE* fp) { Schreibe_Hauptzug_Bruchzustand(fp, 3, &e, nullptr); });
         const std::string z = Zeile_Mit(t, "╬\\QT╬r╬b = 0.50 \xF3 1.80");
         Pruefe_Zeichen(Lies(z), z);
         EXPECT_EQ(Besteht(Lies(z)), f.erfuellt) << z;
@@ -421,7 +425,7 @@ TEST_F(UrteilTest, PrincipalStresses)
         row.max[SCHUB4227_BUE_Q].wert = f.wert;
         SchubErgebnis4227 e{};
         e.count = 1, e.rows = &row, e.T3 = 1.4, e.T3b = 1.4, e.T2 = 1.8, e.T1 = 16.0;
-        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Hauptzug_Bruchzustand(fp, 3, &e, nullptr); });
+        const std::string t = Text_Von([&](FILE* fp) { Schreibe_Hauptzug_Bruchzustand(fp, 3, &e, nullptr); });
         const size_t druck = t.find("Nachweis der Hauptdruckspannungen aus Querkraft");
         ASSERT_NE(druck, std::string::npos) << t;
         const std::string z = Zeile_Mit(t.substr(druck), "╬\\max╬r╬b");
@@ -437,7 +441,7 @@ TEST_F(UrteilTest, PrincipalStresses)
         row.max[SCHUB4227_ZUG_QT].wert = f.wert;
         SchubErgebnis4227 e{};
         e.count = 1, e.rows = &row, e.grenze_gebrauch = 1.0;
-        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Hauptzug_Gebrauch(fp, 3, &e, nullptr); });
+        const std::string t = Text_Von([&](FILE* fp) { Schreibe_Hauptzug_Gebrauch(fp, 3, &e, nullptr); });
         EXPECT_EQ(t.find("Gebrauchszustand nicht erfüllt") == std::string::npos, f.erfuellt) << f.wert;
         EXPECT_NE(t.find("Gebrauchszustand erfüllt") == std::string::npos, f.erfuellt) << f.wert;
         // The table row marks the value above the limit.
@@ -505,7 +509,7 @@ TEST_F(UrteilTest, VerdictsWithoutNumbersFollowTheirRows)
         row.orte[0].name = "Unten", row.orte[0].w_k = f.wert;
         RissbreitenErgebnis e{};
         e.count = 1, e.places = 1, e.rows = &row, e.w_zul = 0.2, e.eta_max = 1.0;
-        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Rissbreite(fp, 3, &e); });
+        const std::string t = Text_Von([&](FILE* fp) { Schreibe_Rissbreite(fp, 3, &e); });
         EXPECT_EQ(t.find("Rissbreite erfüllt") != std::string::npos, f.erfuellt) << f.wert;
         EXPECT_EQ(Zeile_Mit(t, " Unten").find('>') == std::string::npos, f.erfuellt) << f.wert;
     }

@@ -1,10 +1,9 @@
-// The serviceability verdicts (decompression, crack proofs, permissible concrete, reinforcing and
-// tendon stresses) made from the result record are those the listing writers note, verdict by
-// verdict, at the listing levels and for passing, failing and not determinable records.
+// The serviceability writers (decompression, crack proofs, permissible concrete, reinforcing and
+// tendon stresses) print the verdicts made from the result record, each in turn, at the listing
+// levels and for passing, failing and not determinable records.
 // Stresses MN/m², areas cm², crack widths mm.
 #include "bridge/listing/br_nwlisten.h"
 #include "bridge/listing/tests/listing_fixture.h"
-#include "bridge/listing/tests/nw_schreiber.h"
 #include "bridge/listing/tests/nw_gruppen.h"
 #include "bridge/listing/tests/nw_verdikte.h"
 #include "bridge/proofs/br_verdikte.h"
@@ -21,7 +20,7 @@ using VerdikteGebrauchTest = ListingTest;
 // The edge stays compressed (limit 0): -0.50 passes, +0.30 fails; a construction stage (371 with
 // its flag) compares tension with 0.85 f_ctk;0.05 = 2.10: 1.50 passes, 2.50 fails; code 571 in
 // situation 3 compares against the grade table, an unknown situation against 0.
-TEST_F(VerdikteGebrauchTest, DecompressionVerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteGebrauchTest, DecompressionWriterPrintsTheVerdictItIsHanded)
 {
     NwGruppe g(1), h(2);
     DekompressionsZeile rows[2]{};
@@ -48,9 +47,11 @@ TEST_F(VerdikteGebrauchTest, DecompressionVerdictsAreThoseTheWriterNotes)
         rows[0].sigma_max = rows[1].sigma_max = f.sigma;
         for (int level : kLevel) {
             const std::string wo = std::string(f.was) + " level " + std::to_string(level);
-            const BrVerdikte s = Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Dekompression(fp, level, &e, nullptr, nullptr); });
-            const BrVerdikte d = Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Dekompression(&e, v); });
-            Erwarte_Gleiche_Verdikte(s, d, wo);
+            BrVerdikte d{};
+            Br_Verdikte_Dekompression(&e, &d);
+            Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) {
+                Print_Nachweis_Dekompression(fp, level, &e, nullptr, nullptr, u);
+            }, wo);
             ASSERT_EQ(1u, d.liste.size()) << wo;
             EXPECT_EQ(f.erfuellt, !d.nicht_erfuellt) << wo;
         }
@@ -96,7 +97,7 @@ TEST_F(VerdikteGebrauchTest, CrackProof4227WriterPrintsTheVerdictsItIsHanded)
 
 // Crack width against 0.20 mm: 0.15 passes, 0.25 fails; a row whose first place has a negative
 // utilisation is beyond the load capacity, as is a record with a negative maximum.
-TEST_F(VerdikteGebrauchTest, CrackWidthVerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteGebrauchTest, CrackWidthWriterPrintsTheVerdictsItIsHanded)
 {
     NwGruppe g(5), h(6);
     RissbreitenZeile rows[2]{};
@@ -124,9 +125,10 @@ TEST_F(VerdikteGebrauchTest, CrackWidthVerdictsAreThoseTheWriterNotes)
         rows[1].orte[0].eta = f.eta0;
         for (int level : kLevel) {
             const std::string wo = std::string(f.was) + " level " + std::to_string(level);
-            const BrVerdikte s = Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Rissbreite(fp, level, &e); });
-            const BrVerdikte d = Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Rissbreite(&e, v); });
-            Erwarte_Gleiche_Verdikte(s, d, wo);
+            BrVerdikte d{};
+            Br_Verdikte_Rissbreite(&e, &d);
+            Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) { Print_Nachweis_Rissbreite(fp, level, &e, u); }, wo,
+                             false);
             EXPECT_EQ(f.erfuellt, !d.nicht_erfuellt) << wo;
             EXPECT_EQ(f.ohne, d.ohne_quote) << wo;
         }
@@ -137,7 +139,7 @@ TEST_F(VerdikteGebrauchTest, CrackWidthVerdictsAreThoseTheWriterNotes)
 // 400 passes, 450 fails, and is judged only in the rare combination (361 with its state row,
 // 561) and where a row entered it; a row with a concrete utilisation below -0.1 is beyond the
 // load capacity.
-TEST_F(VerdikteGebrauchTest, PermissibleStressVerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteGebrauchTest, PermissibleStressWriterPrintsTheVerdictsItIsHanded)
 {
     NwGruppe g(7), h(8);
     SpannungsnachweisZeile2 rows[2]{};
@@ -169,10 +171,12 @@ TEST_F(VerdikteGebrauchTest, PermissibleStressVerdictsAreThoseTheWriterNotes)
         for (int code : codes)
             for (int level : kLevel) {
                 const std::string wo = std::string(f.was) + " code " + std::to_string(code) + " level " + std::to_string(level);
-                const BrVerdikte s = Vom_Schreiber(
-                    [&](FILE* fp) { Print_Nachweis_Zul_Spannungen(fp, code, 28.0, level, &e, &r, nullptr, nullptr); });
-                const BrVerdikte d = Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Zul_Spannungen(&e, code, true, v); });
-                Erwarte_Gleiche_Verdikte(s, d, wo);
+                BrVerdikte d{};
+                Br_Verdikte_Zul_Spannungen(&e, code, true, &d);
+                Br_Verdikte_Zustand(&r, false, &d);
+                Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) {
+                    Print_Nachweis_Zul_Spannungen(fp, code, 28.0, level, &e, &r, nullptr, nullptr, u);
+                }, wo);
                 const bool stahl = code == NWCODE_FB_SPANNUNGEN_SELTEN || code == NWCODE_EC_SPANNUNGEN_SELTEN;
                 EXPECT_EQ(f.erfuellt || (!stahl && f.stahl > 400.0 && f.eta_c > 0.0), !d.nicht_erfuellt) << wo;
             }
@@ -181,7 +185,7 @@ TEST_F(VerdikteGebrauchTest, PermissibleStressVerdictsAreThoseTheWriterNotes)
 
 // Tendon stress of the governing row and layer: 1000 against 1100 passes, 1200 fails; a tendon
 // utilisation below -0.5 is beyond the load capacity; an invalid layer compares 0 with 0.
-TEST_F(VerdikteGebrauchTest, TendonStressVerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteGebrauchTest, TendonStressWriterPrintsTheVerdictItIsHanded)
 {
     NwGruppe g(9), h(10);
     SpannungsnachweisZeile2 rows[2]{};
@@ -210,10 +214,12 @@ TEST_F(VerdikteGebrauchTest, TendonStressVerdictsAreThoseTheWriterNotes)
         rows[1].eta_p = f.eta_p;
         for (int level : kLevel) {
             const std::string wo = std::string(f.was) + " level " + std::to_string(level);
-            const BrVerdikte s =
-                Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Spannstahlspannungen(fp, level, &e, &r, &sp); });
-            const BrVerdikte d = Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Spannstahlspannungen(&e, v); });
-            Erwarte_Gleiche_Verdikte(s, d, wo);
+            BrVerdikte d{};
+            Br_Verdikte_Spannstahlspannungen(&e, &d);
+            Br_Verdikte_Zustand(&r, false, &d);
+            Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) {
+                Print_Nachweis_Spannstahlspannungen(fp, level, &e, &r, &sp, u);
+            }, wo);
             ASSERT_EQ(1u, d.liste.size()) << wo;
             EXPECT_EQ(f.erfuellt, !d.nicht_erfuellt) << wo;
         }

@@ -1,7 +1,6 @@
-// The principal-stress verdicts (DIN 4227 in service and in the ultimate state, shear force plus
-// torsion) made from the result record are those the listing writers note, verdict by verdict,
-// at the listing levels and for passing, failing and not determinable records. Stresses MN/m²,
-// stirrups cm²/m.
+// The principal-stress writers (DIN 4227 in service and in the ultimate state, shear force plus
+// torsion) print the verdicts made from the result record, each in turn, at the listing levels
+// and for passing, failing and not determinable records. Stresses MN/m², stirrups cm²/m.
 #include <cmath>
 #include <functional>
 
@@ -41,7 +40,7 @@ struct Schub4227 {
 
 using VerdikteHauptzugTest = ListingTest;
 
-TEST_F(VerdikteHauptzugTest, Principal4227VerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteHauptzugTest, Principal4227WritersPrintTheVerdictsTheyAreHanded)
 {
     struct Fall {
         const char* was;
@@ -62,30 +61,33 @@ TEST_F(VerdikteHauptzugTest, Principal4227VerdictsAreThoseTheWriterNotes)
         Schub4227 s(f.zug, f.druck, f.a_summe);
         for (int k = 0; k < 3; ++k) s.e.zeile_zug_art[k] = s.e.zeile_druck_art[k] = f.governing;
         s.e.zeile_buegel = f.governing;
+        Get_Schubbruch_4227_Buegel(&s.e, &s.e.buegel_Q, &s.e.buegel_T);
+        BrVerdikte dg{}, db{};
+        Br_Verdikte_Hauptzug_Gebrauch(&s.e, &dg);
+        Br_Verdikte_Hauptzug_Bruchzustand(&s.e, &db);
         for (int level : kLevel) {
             const std::string wo = std::string(f.was) + " level " + std::to_string(level);
-            const BrVerdikte sg = Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Hauptzug_Gebrauch(fp, level, &s.e, nullptr); });
-            const BrVerdikte dg = Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Hauptzug_Gebrauch(&s.e, v); });
-            Erwarte_Gleiche_Verdikte(sg, dg, "service " + wo);
+            Erwarte_Gedruckt(dg, [&](FILE* fp, BrVerdiktFolge* u) { Print_Nachweis_Hauptzug_Gebrauch(fp, level, &s.e, nullptr, u); },
+                             "service " + wo, false);
             ASSERT_EQ(3u, dg.liste.size()) << wo;
             EXPECT_EQ(f.gebrauch, !dg.nicht_erfuellt) << wo;
-            const BrVerdikte sb =
-                Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &s.e, nullptr); });
-            const BrVerdikte db = Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Hauptzug_Bruchzustand(&s.e, v); });
-            Erwarte_Gleiche_Verdikte(sb, db, "ultimate " + wo);
+            Erwarte_Gedruckt(db, [&](FILE* fp, BrVerdiktFolge* u) {
+                Print_Nachweis_Hauptzug_Bruchzustand(fp, level, &s.e, nullptr, u);
+            }, "ultimate " + wo);
             EXPECT_EQ(f.bruch, !db.nicht_erfuellt) << wo;
             EXPECT_EQ(f.ohne, db.ohne_quote) << wo;
         }
     }
-    // Without rows the writers say the proof could not be made: no verdict either way.
+    // Without rows the writers say the proof could not be made: no verdict.
     SchubErgebnis4227 leer{};
-    EXPECT_TRUE(Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Hauptzug_Bruchzustand(&leer, v); }).liste.empty());
-    EXPECT_TRUE(Vom_Schreiber([&](FILE* fp) { Print_Nachweis_Hauptzug_Bruchzustand(fp, 1, &leer, nullptr); }).liste.empty());
+    BrVerdikte d{};
+    Br_Verdikte_Hauptzug_Bruchzustand(&leer, &d);
+    EXPECT_TRUE(d.liste.empty());
 }
 
 // Shear force plus torsion against f_ctk;0.05 = 2.70: web 1 at 2.10 passes, web 2 at 3.05 fails
 // and governs a box with two webs only.
-TEST_F(VerdikteHauptzugTest, ShearTorsionVerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteHauptzugTest, ShearTorsionWriterPrintsTheVerdictItIsHanded)
 {
     HauptzugZeile rows[2]{};
     Label(rows[0], " max Vz"), Label(rows[1], " min T ");
@@ -112,10 +114,11 @@ TEST_F(VerdikteHauptzugTest, ShearTorsionVerdictsAreThoseTheWriterNotes)
         rows[0].steg_massgebend = rows[1].steg_massgebend = f.massgebend;
         for (int level : kLevel) {
             const std::string wo = std::string(f.was) + " level " + std::to_string(level);
-            const BrVerdikte s = Vom_Schreiber(
-                [&](FILE* fp) { Print_Nachweis_Hauptzug_QT(fp, level, f.stege, &e, 0.0, 1.0, nullptr); });
-            const BrVerdikte d = Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Hauptzug_QT(&e, f.stege, v); });
-            Erwarte_Gleiche_Verdikte(s, d, wo);
+            BrVerdikte d{};
+            Br_Verdikte_Hauptzug_QT(&e, f.stege, &d);
+            Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) {
+                Print_Nachweis_Hauptzug_QT(fp, level, f.stege, &e, 0.0, 1.0, nullptr, u);
+            }, wo);
             ASSERT_EQ(1u, d.liste.size()) << wo;
             EXPECT_EQ(f.erfuellt, !d.nicht_erfuellt) << wo;
         }

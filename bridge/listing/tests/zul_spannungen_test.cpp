@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bridge/listing/br_nwlisten.h"
+#include "bridge/listing/tests/nw_schreiber.h"
 #include "bridge/proofs/tests/spannungen_fixture.h"
 
 TEST(NachweisSpannungenListe, ReinforcementVerdictWithoutALayerHasNoValues)
@@ -18,7 +19,7 @@ TEST(NachweisSpannungenListe, ReinforcementVerdictWithoutALayerHasNoValues)
     FILE* fp = std::tmpfile();
     RandspannungsErgebnis r = {};
     r.state = 1;
-    Print_Nachweis_Zul_Spannungen(fp, 361, 0.0, 3, &t.erg, &r, nullptr, nullptr);
+    Schreibe_Zul_Spannungen(fp, 361, 0.0, 3, &t.erg, &r, nullptr, nullptr);
     std::string text;
     std::rewind(fp);
     for (int ch; (ch = std::fgetc(fp)) != EOF;) text += static_cast<char>(ch);
