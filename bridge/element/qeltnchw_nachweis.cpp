@@ -907,8 +907,8 @@ int Listing(Lauf& l, int level, FILE* fp, BrVerdikte* v)
         {
             MaterialNachweisOptionen o = {};
             Join_Material_Teile(&o, g_material.teil1, g_material.teil2);
-            Print_Nachweis_Querkraft_Torsion(fp, level, &l.schub, q.stege.anzahl, &o, c);
             Br_Verdikte_Querkraft_Torsion(&l.schub, q.stege.anzahl, c, v);
+            Print_Nachweis_Querkraft_Torsion(fp, level, &l.schub, q.stege.anzahl, &o, c, &folge);
         }
         {
             // A verdict whose records no row entered is not made, and so the proof.

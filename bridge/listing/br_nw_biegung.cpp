@@ -132,7 +132,7 @@ void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, Spannungsnach
             continue;
         if (d.eta == ETA_G_MIN && !gurt) continue;
         // A check without a verdict here has a tensile least stress: no compression to check.
-        const BrVerdikt* u = Br_Verdikt_Falls(f, d.name);
+        const BrVerdikt* u = Br_Naechster_Verdikt_Falls(f, d.name);
         if (!u) {
             const SpannungsnachweisZeile* r = Br_Spannungszeile(e, d.eta);
             Print_To_Stream(fp, kKeineDruckspannung, BR_SIGMA, d.index, r ? Br_Druckspannung(*r, d.eta) : 0.0,
@@ -311,7 +311,7 @@ void Print_Nachweis_Biegung_x_d(FILE* fp, double grenze, int eurocode, BrVerdikt
     Print_To_Stream(fp, " Option: Dehnungsverhältnis x/d %s %.2lf einhalten%s, d bis zur Zugresultierenden\n",
                     BR_KLEINER_GLEICH, grenze, nad && nad->Basis != 0 ? " (DIN EN 1992-1-1/NA 5.4 (NA.5))" : "");
     // Without a verdict the load capacity is exceeded: no strain state to read.
-    const BrVerdikt* u = Br_Verdikt_Falls(f, kDehnungsverhaeltnis);
+    const BrVerdikt* u = Br_Naechster_Verdikt_Falls(f, kDehnungsverhaeltnis);
     if (!u) {
         Print_To_Stream(fp, " x/d nicht ermittelbar (Traglast überschritten)\n");
     } else {

@@ -257,7 +257,7 @@ void Print_Nachweis_Rissbreite(FILE* fp, int level, RissbreitenErgebnis* e, BrVe
     Print_Nachweis_Urteil_Kopf(fp);
     // The block passes when every verdict it is handed passes: beyond the load capacity never.
     bool erfuellt = true;
-    while (const BrVerdikt* u = Br_Verdikt_Falls(f, "Beschränkung der Rissbreite")) erfuellt = u->erfuellt && erfuellt;
+    while (const BrVerdikt* u = Br_Naechster_Verdikt_Falls(f, "Beschränkung der Rissbreite")) erfuellt = u->erfuellt && erfuellt;
     if (erfuellt)
         Print_To_Stream(fp, "  ╬b Nachweis der Beschränkung der Rissbreite erfüllt ╬r\n");
     else
@@ -389,7 +389,7 @@ void Zul_Spannungen(FILE* fp, int code, double t, int level, Spannungsberechnung
         [&](int i) { return Zul_Rang(rows[i]); },
         [&](int i) { Print_Eckspannungen_Grenzwert_Row(fp, code, &rows[i], l_c, l_s, f, 3 * (size_t)i); });
     Print_Nachweis_Urteil_Kopf(fp);
-    if (Br_Verdikt_Falls(f, "zulässige Spannungen")) {
+    if (Br_Naechster_Verdikt_Falls(f, "zulässige Spannungen")) {
         Print_To_Stream(fp, "  ╬bTraglast überschritten, Nachweis der zulässigen Spannungen nicht erfüllt! ╬r\n");
     } else {
         const BrVerdikt& c = Br_Naechster_Verdikt(f, "zulässige Betondruckspannungen");
@@ -402,7 +402,7 @@ void Zul_Spannungen(FILE* fp, int code, double t, int level, Spannungsberechnung
                             s, v_c, "<", -l_c, BR_FOLGERUNG);
         if (stahl) {
             // A reinforcement check no row entered has no verdict.
-            const BrVerdikt* u = Br_Verdikt_Falls(f, "zulässige Betonstahlspannungen");
+            const BrVerdikt* u = Br_Naechster_Verdikt_Falls(f, "zulässige Betonstahlspannungen");
             const double v_s = u ? u->wert : 0.0;
             if (!u)
                 Print_Urteil_Ohne_Werte(fp, "|" BR_SIGMA "╬\\s,max╬r╬b|", "Nachweis der zulässigen Betonstahlspannungen");

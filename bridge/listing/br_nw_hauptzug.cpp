@@ -354,7 +354,7 @@ void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227
     const bool zug_ok = zug_urteil[0].erfuellt && zug_urteil[1].erfuellt && zug_urteil[2].erfuellt;
     // The limits of the principal tensile stresses are those below which no shear reinforcement
     // is designed: above them it is (DIN 4227 12.4), the block's limit is the upper one below.
-    if (Br_Verdikt_Falls(f, "Hauptzugspannungen")) {
+    if (Br_Naechster_Verdikt_Falls(f, "Hauptzugspannungen")) {
         // A value that is no number fails the block by itself.
         Print_To_Stream(fp, " ╬bNachweis der Hauptzugspannungen im Bruchzustand ohne Nachweis der Schubbewehrung nicht erfüllt!╬r\n");
     } else if (zug_ok) {
@@ -366,7 +366,7 @@ void Print_Nachweis_Hauptzug_Bruchzustand(FILE* fp, int level, SchubErgebnis4227
         Print_To_Stream(fp, " ╬bHauptzugspannungen im Bruchzustand über den Grenzen ohne Nachweis der Schubbewehrung %s Schubbewehrung nachzuweisen (12.4)╬r\n",
                         BR_FOLGERUNG);
         // Stirrups that cannot be determined fail the block without a ratio.
-        Br_Verdikt_Falls(f, "erforderliche Schubbewehrung");
+        Br_Naechster_Verdikt_Falls(f, "erforderliche Schubbewehrung");
     }
     Print_To_Stream(fp, "#END_OF_TEXT\n");
     for (int k = 0; k < 3; ++k) {

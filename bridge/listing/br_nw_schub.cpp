@@ -132,7 +132,7 @@ void Print_Schub_Optionen(FILE* fp, const SchubnachweisErgebnis* e, int k, bool 
 }  // namespace
 
 void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis* e, int stege,
-                                      const MaterialNachweisOptionen* o, int code)
+                                      const MaterialNachweisOptionen* o, int code, BrVerdiktFolge* f)
 {
     if (!e || e->count < 1 || !e->rows) {
         Print_Nachweis_Fehler(fp);
@@ -144,6 +144,7 @@ void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis
     SchubnachweisZeile* rows = e->rows;
     const int g = e->governing >= 0 && e->governing < e->count ? e->governing : 0;
     bool erfuellt = true;
+    size_t je_zeile = 4 * (size_t)e->count;  // the mark of the next force verdict
     for (int w = 0; w < stege; ++w) {
         const int k = w < 2 ? w : 1;  // per-web values: more webs count as the second
         rows[g].gelistet = 1;
@@ -190,67 +191,49 @@ void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis
         Br_Zeilen_Nach_Level(
             fp, level, e->count, g, [&](int i) { return rows[i].source_row; },
             [&](int i) { return rows[i].eta[k]; },
-            [&](int i) { Print_Querkraft_Torsion_Row(fp, rows[i], e->d, k); });
+            [&](int i) { Print_Querkraft_Torsion_Row(fp, rows[i], e->d, k, f, 4 * (size_t)i); });
         Print_Nachweis_Urteil_Kopf(fp);
         Print_Schub_Optionen(fp, e, k, ec);
-        // Each row holds against its own resistance: the largest force against the least
-        // resistance of all rows where that holds, else the row of the largest ratio.
-        const double teil = stege > 1 ? 0.5 : 1.0;  // the proof's share of each web
-        double v_red = e->max_ved[k], v_rd = e->min_vrdmax[k];
-        int zv = Zeile_Mit(e, [&](const SchubnachweisZeile& r) { return r.V_Rd_max[k] == v_rd; });
-        const bool je_zeile_v = !Br_Urteil(v_red, 1, v_rd, 1, BR_HOECHSTENS).erfuellt &&
-                                Br_Massgebende_Schubzeile(e, [&](const SchubnachweisZeile& r, double* f, double* w) {
-                                    *f = teil * std::fabs(r.V_red), *w = r.V_Rd_max[k];
-                                }, &zv, &v_red, &v_rd);
-        const char* const v_name = je_zeile_v ? "V╬\\red╬r╬b" : "V╬\\red,max╬r╬b";
+        // Each row holds against its own resistance: the verdict judges the largest force against
+        // the least resistance of all rows where that holds, else the row of the largest ratio.
         const std::string querkraft = std::string("Querkrafttragf. ") + situation;
-        const std::string wv = zv < 0 ? "" : Winkel_Text(BR_THETA, "", rows[zv].theta_steg_deg[k]);
-        if (Br_Leer(e->leer, (SCHUB_LEER_VED | SCHUB_LEER_VRDMAX) << k)) {
-            Print_Urteil_Ohne_Werte(fp, "V╬\\red,max╬r╬b, V╬\\rd,max", querkraft.c_str());
-            erfuellt = false;
-        } else if (const BrUrteil uv = Br_Verdikt(v_red, 1, v_rd, 1, BR_HOECHSTENS, "Querkrafttragfähigkeit", nullptr);
-                   uv.erfuellt) {
-            Print_To_Stream(fp, " ╬b%s = %.1lf kN %s V╬\\rd,max╬r╬b = %.1lf kN%s  %s  Querkrafttragf. %s erfüllt\n",
-                            v_name, v_red, uv.zeichen, v_rd, wv.c_str(), BR_FOLGERUNG, situation);
+        if (const BrVerdikt* uv = Br_Naechster_Verdikt_Falls(f, "Querkrafttragfähigkeit")) {
+            const char* const v_name = Br_Marke(f, je_zeile++).erfuellt ? "V╬\\red╬r╬b" : "V╬\\red,max╬r╬b";
+            const int zv = uv->zeile_nr;
+            const std::string wv = zv < 0 ? "" : Winkel_Text(BR_THETA, "", rows[zv].theta_steg_deg[k]);
+            Print_To_Stream(fp, uv->erfuellt ? " ╬b%s = %.1lf kN %s V╬\\rd,max╬r╬b = %.1lf kN%s  %s  Querkrafttragf. %s erfüllt\n"
+                                             : " ╬b%s = %.1lf kN %s V╬\\rd,max╬r╬b = %.1lf kN%s  %s  Querkrafttragf. %s nicht erfüllt!\n",
+                            v_name, uv->wert, Br_Zeichen(*uv), uv->grenze, wv.c_str(), BR_FOLGERUNG, situation);
+            erfuellt = uv->erfuellt && erfuellt;
         } else {
-            Print_To_Stream(fp, " ╬b%s = %.1lf kN %s V╬\\rd,max╬r╬b = %.1lf kN%s  %s  Querkrafttragf. %s nicht erfüllt!\n",
-                            v_name, v_red, uv.zeichen, v_rd, wv.c_str(), BR_FOLGERUNG, situation);
+            // A verdict whose records no row entered is not made.
+            Print_Urteil_Ohne_Werte(fp, "V╬\\red,max╬r╬b, V╬\\rd,max", querkraft.c_str());
             erfuellt = false;
         }
         Print_V_Rd_ct_Werte(fp, e, k);
         const std::string torsion = std::string("Torsionstragf. ") + situation;
-        double t_ed = e->max_t, t_rd = e->min_trdmax;
-        int zt = Zeile_Mit(e, [&](const SchubnachweisZeile& r) { return r.T_Rd_max == t_rd; });
-        const bool je_zeile_t = !Br_Urteil(t_ed, 1, t_rd, 1, BR_HOECHSTENS).erfuellt &&
-                                Br_Massgebende_Schubzeile(e, [&](const SchubnachweisZeile& r, double* f, double* w) {
-                                    *f = std::fabs(r.T), *w = r.T_Rd_max;
-                                }, &zt, &t_ed, &t_rd);
-        const char* const t_name = je_zeile_t ? "T╬\\Ed╬r╬b" : "T╬\\Ed,max╬r╬b";
-        const std::string wt = zt < 0 ? "" : Winkel_Text(BR_THETA, "╬\\T╬r╬b", rows[zt].theta_deg);
-        if (Br_Leer(e->leer, SCHUB_LEER_T | SCHUB_LEER_TRDMAX)) {
-            Print_Urteil_Ohne_Werte(fp, "T╬\\Ed,max╬r╬b, T╬\\rd,max", torsion.c_str());
-            erfuellt = false;
-        } else if (const BrUrteil ut = Br_Verdikt(t_ed, 1, t_rd, 1, BR_HOECHSTENS, "Torsionstragfähigkeit", nullptr);
-                   ut.erfuellt) {
-            Print_To_Stream(fp, " ╬b%s = %.1lf kNm %s T╬\\rd,max╬r╬b = %.1lf kNm%s  %s  Torsionstragf. %s erfüllt\n",
-                            t_name, t_ed, ut.zeichen, t_rd, wt.c_str(), BR_FOLGERUNG, situation);
+        if (const BrVerdikt* ut = Br_Naechster_Verdikt_Falls(f, "Torsionstragfähigkeit")) {
+            const char* const t_name = Br_Marke(f, je_zeile++).erfuellt ? "T╬\\Ed╬r╬b" : "T╬\\Ed,max╬r╬b";
+            const int zt = ut->zeile_nr;
+            const std::string wt = zt < 0 ? "" : Winkel_Text(BR_THETA, "╬\\T╬r╬b", rows[zt].theta_deg);
+            Print_To_Stream(fp, ut->erfuellt ? " ╬b%s = %.1lf kNm %s T╬\\rd,max╬r╬b = %.1lf kNm%s  %s  Torsionstragf. %s erfüllt\n"
+                                             : " ╬b%s = %.1lf kNm %s T╬\\rd,max╬r╬b = %.1lf kNm%s  %s  Torsionstragf. %s nicht erfüllt!\n",
+                            t_name, ut->wert, Br_Zeichen(*ut), ut->grenze, wt.c_str(), BR_FOLGERUNG, situation);
+            erfuellt = ut->erfuellt && erfuellt;
         } else {
-            Print_To_Stream(fp, " ╬b%s = %.1lf kNm %s T╬\\rd,max╬r╬b = %.1lf kNm%s  %s  Torsionstragf. %s nicht erfüllt!\n",
-                            t_name, t_ed, ut.zeichen, t_rd, wt.c_str(), BR_FOLGERUNG, situation);
+            Print_Urteil_Ohne_Werte(fp, "T╬\\Ed,max╬r╬b, T╬\\rd,max", torsion.c_str());
             erfuellt = false;
         }
         if (!Br_Leer(e->leer, SCHUB_LEER_T))
             Print_To_Stream(fp, ec ? " Torsion: t╬\\eff╬r = %.1lf cm, A╬\\k╬r = %.1lf cm╬/2╬r, u╬\\k╬r = %.1lf cm (EN 1992-1-1, 6.3.2(1))\n"
                                    : " Torsion: t╬\\eff╬r = %.1lf cm, A╬\\k╬r = %.1lf cm╬/2╬r, u╬\\k╬r = %.1lf cm (DIN FB 102, 4.3.3.1)\n",
                             e->t_eff, e->A_k, e->u_k);
-        const double u = e->max_interaction;
-        if (u > 0.0) {
-            const char* name = Schub_Interaktion_Gleichung(e->interaktion);
+        const char* name = Schub_Interaktion_Gleichung(e->interaktion);
+        if (const BrVerdikt* ui = Br_Naechster_Verdikt_Falls(f, name)) {
             const std::string kurz = e->interaktion == SCHUB_INTERAKTION_NA ? std::string(nr) : std::string("Gl.") + nr;
-            const BrUrteil ui = Br_Verdikt(u, 2, 1.0, 0, BR_HOECHSTENS, name, nullptr);
-            Print_To_Stream(fp, " ╬b╬\\max╬r╬b (%s) = %.2lf %s 1  %s  Nachweis nach %s %s %s\n", kurz.c_str(), u,
-                            ui.zeichen, BR_FOLGERUNG, name, situation, ui.erfuellt ? "erfüllt" : "nicht erfüllt");
-            if (!ui.erfuellt) erfuellt = false;
+            Print_To_Stream(fp, " ╬b╬\\max╬r╬b (%s) = %.2lf %s 1  %s  Nachweis nach %s %s %s\n", kurz.c_str(), ui->wert,
+                            Br_Zeichen(*ui), BR_FOLGERUNG, name, situation, ui->erfuellt ? "erfüllt" : "nicht erfüllt");
+            erfuellt = ui->erfuellt && erfuellt;
         }
         if (erfuellt) {
             // The strut angles of the row whose stirrups the line states.

@@ -154,7 +154,7 @@ struct MaterialNachweisOptionen;
 // and stirrup angles with the required stirrups. Webs beyond the second use the second web's
 // values.
 void Print_Nachweis_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis* e, int stege,
-                                      const MaterialNachweisOptionen* o, int code);
+                                      const MaterialNachweisOptionen* o, int code, BrVerdiktFolge* f);
 
 // Sketch of the section in a figure part: scaled into 6.0 wide and H - 0.286 high (0.286
 // above the base), filled and outlined, with dashed level lines to x = W. 1 drawn, 0 not.

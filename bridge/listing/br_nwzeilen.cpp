@@ -87,7 +87,8 @@ void Print_Nachweis_Ohne_Zustand(FILE* fp, int code)
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 
-void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web)
+void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web, const BrVerdiktFolge* f,
+                                 size_t marke)
 {
     const int w = web == 1 ? 1 : 0;
     const double v = std::fabs(row.V_red);
@@ -95,7 +96,7 @@ void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int
     if (querkraft) {
         Print_To_Stream(fp, " %s %7.1lf%8.1lf%8.1lf%9.4lf%10.1lf %s%9.1lf", row.label, d, row.x,
                         row.b_w1[w], row.rho_l[w] * 100.0, v,
-                        Br_Urteil(v, 1, row.V_Rd_ct[w], 1, BR_HOECHSTENS).zeichen, row.V_Rd_ct[w]);
+                        Br_Marke(f, marke + 2 * (size_t)w).zeichen, row.V_Rd_ct[w]);
         Print_To_Stream(fp, " %8.2lf", row.asw_v[w]);
     } else {
         Print_To_Stream(fp, "%30s", "");
@@ -105,7 +106,7 @@ void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int
         Print_To_Stream(fp, "%8.1lf%8.2lf%8.2lf", row.T, row.asw_t, row.asl_t);
         if (querkraft) {
             Print_To_Stream(fp, "%6.2lf %s 1%8.2lf╬r", row.interaction,
-                            Br_Urteil(row.interaction, 2, 1.0, 0, BR_HOECHSTENS).zeichen,
+                            Br_Marke(f, marke + 2 * (size_t)w + 1).zeichen,
                             row.asw_total[w]);
             strebe = true;
         }

@@ -34,8 +34,10 @@ void Print_Urteil_Ohne_Werte(FILE* fp, const char* groesse, const char* pruefung
 // proof that determines it (350 or 550) is not chosen: one line that says so, closed.
 void Print_Nachweis_Ohne_Zustand(FILE* fp, int code);
 
-// One shear and torsion row of web `web` (0, 1); d the effective depth in cm.
-void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web);
+// One shear and torsion row of web `web` (0, 1); d the effective depth in cm; the block's marks
+// from `marke` on, two per web, judge its shear force and its interaction.
+void Print_Querkraft_Torsion_Row(FILE* fp, SchubnachweisZeile row, double d, int web, const BrVerdiktFolge* f,
+                                 size_t marke);
 // The places of a minimum-reinforcement row; the block's marks from `marke` on, two per place,
 // judge them (edge stress at most -1.0, required area at most the provided one).
 void Print_Mindestbewehrung_FB_Rows(FILE* fp, const Bewehrungsort* rows, int count, const BrVerdiktFolge* f,

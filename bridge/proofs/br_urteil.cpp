@@ -1,5 +1,5 @@
-// The verdicts of the bridge proofs: comparisons on the printed numbers, the collector of a
-// block's verdicts and the stirrups of code 317.
+// The verdicts of the bridge proofs: comparisons on the printed numbers, a block's verdicts with
+// the sequence its writer reads them in, and the stirrups of code 317.
 #include "bridge/proofs/br_urteil.h"
 
 #include <cmath>
@@ -30,8 +30,6 @@ BrUrteil Br_Urteil(double wert, int stellen_wert, double grenze, int stellen_gre
 }
 
 namespace {
-
-BrVerdikte* g_verdikte = nullptr;
 
 // The ratio of a comparison (not negative), or -1 when it has none. A failing verdict whose
 // values round across the limit takes the ratio of its printed numbers.
@@ -71,23 +69,11 @@ void Notiere(BrVerdikte* v, double q, bool erfuellt, const char* pruefung, const
 
 }  // namespace
 
-void Br_Verdikte_Sammeln(BrVerdikte* v)
-{
-    g_verdikte = v;
-    if (v) *v = BrVerdikte{};
-}
-
-BrUrteil Br_Verdikt(double wert, int stellen_wert, double grenze, int stellen_grenze, int art,
-                    const char* pruefung, const void* zeile)
-{
-    return Br_Verdikt_In(g_verdikte, wert, stellen_wert, grenze, stellen_grenze, art, pruefung, zeile);
-}
-
 BrUrteil Br_Verdikt_In(BrVerdikte* v, double wert, int stellen_wert, double grenze, int stellen_grenze,
                        int art, const char* pruefung, const void* zeile)
 {
     const BrUrteil u = Br_Urteil(wert, stellen_wert, grenze, stellen_grenze, art);
-    if (v) v->liste.push_back({false, wert, stellen_wert, grenze, stellen_grenze, art, pruefung, zeile, u.erfuellt});
+    if (v) v->liste.push_back({false, wert, stellen_wert, grenze, stellen_grenze, art, pruefung, zeile, u.erfuellt, -1});
     // A value that is no finite number fails the row that holds it, not through the verdict.
     if (!std::isfinite(wert) || !std::isfinite(grenze)) return u;
     double q = Quote(wert, grenze, art);
@@ -100,17 +86,15 @@ BrUrteil Br_Verdikt_In(BrVerdikte* v, double wert, int stellen_wert, double gren
     return u;
 }
 
-void Br_Verdikt_Ohne_Quote(bool erfuellt, const char* pruefung) { Br_Verdikt_Ohne_Quote_In(g_verdikte, erfuellt, pruefung); }
-
 void Br_Verdikt_Ohne_Quote_In(BrVerdikte* v, bool erfuellt, const char* pruefung)
 {
-    if (v) v->liste.push_back({true, 0.0, 0, 0.0, 0, BR_HOECHSTENS, pruefung, nullptr, erfuellt});
+    if (v) v->liste.push_back({true, 0.0, 0, 0.0, 0, BR_HOECHSTENS, pruefung, nullptr, erfuellt, -1});
     Notiere(v, -1.0, erfuellt, pruefung, nullptr);
 }
 
 const BrVerdikt& Br_Naechster_Verdikt(BrVerdiktFolge* f, const char* pruefung)
 {
-    static const BrVerdikt kKeiner = {true, 0.0, 0, 0.0, 0, BR_HOECHSTENS, "", nullptr, false};
+    static const BrVerdikt kKeiner = {true, 0.0, 0, 0.0, 0, BR_HOECHSTENS, "", nullptr, false, -1};
     if (f && f->v && f->gedruckt < f->v->liste.size()) {
         const BrVerdikt& v = f->v->liste[f->gedruckt];
         if (v.pruefung && pruefung && std::strcmp(v.pruefung, pruefung) == 0) {
@@ -122,7 +106,7 @@ const BrVerdikt& Br_Naechster_Verdikt(BrVerdiktFolge* f, const char* pruefung)
     return kKeiner;
 }
 
-const BrVerdikt* Br_Verdikt_Falls(BrVerdiktFolge* f, const char* pruefung)
+const BrVerdikt* Br_Naechster_Verdikt_Falls(BrVerdiktFolge* f, const char* pruefung)
 {
     if (!f || !f->v || f->gedruckt >= f->v->liste.size()) return nullptr;
     const BrVerdikt& v = f->v->liste[f->gedruckt];
@@ -145,18 +129,7 @@ BrUrteil Br_Marke(const BrVerdiktFolge* f, size_t i)
     return {false, ">"};
 }
 
-bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh)
-{
-    return Br_Urteil(sigma_slt, 1, -1.0, 1, BR_HOECHSTENS).erfuellt ||
-           Br_Urteil(erf, 2, vorh, 2, BR_HOECHSTENS).erfuellt;
-}
-
 const char* const kMindestbewehrung = "Mindestbewehrung zur Rissbreitenbeschränkung";
-
-bool Br_Mindestbewehrung_Verdikt(double sigma_slt, double erf, double vorh, const void* zeile)
-{
-    return Br_Mindestbewehrung_Verdikt_In(g_verdikte, sigma_slt, erf, vorh, zeile);
-}
 
 bool Br_Mindestbewehrung_Verdikt_In(BrVerdikte* v, double sigma_slt, double erf, double vorh, const void* zeile)
 {

@@ -1,10 +1,14 @@
 // The verdicts of the bridge proofs: a comparison judged on the numbers the listing prints, the
-// record a proof block's verdicts collect into for the element's utilisation, the
-// minimum-reinforcement verdicts and the stirrups the ultimate-state block of code 317 decides. The listing writers print these verdicts; they
-// do not decide them.
+// record a proof block's verdicts collect into for the element's utilisation, the sequence in
+// which its listing writer is handed them, the minimum-reinforcement verdicts and the stirrups
+// the ultimate-state block of code 317 decides. Each rule is made here and in br_verdikte.h,
+// before the writer runs; the writers print the verdicts and marks they are handed and call no
+// rule of their own.
 #ifndef BR_URTEIL_H
 #define BR_URTEIL_H
 
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -29,9 +33,10 @@ struct BrVerdikt {
     const char* pruefung;
     const void* zeile;
     bool erfuellt;
+    int32_t zeile_nr;  // the record's row whose values the verdict judges where it names one, else -1
 };
 
-// The verdicts a block notes into a collector.
+// The verdicts of a block, made from the proof's record.
 struct BrVerdikte {
     int anzahl;            // verdicts noted
     bool nicht_erfuellt;   // a verdict fails
@@ -62,7 +67,7 @@ struct BrVerdiktFolge {
 const BrVerdikt& Br_Naechster_Verdikt(BrVerdiktFolge* f, const char* pruefung);
 // The next verdict when it is of the check `pruefung` (handed on), else null: a check the block
 // made no verdict of here.
-const BrVerdikt* Br_Verdikt_Falls(BrVerdiktFolge* f, const char* pruefung);
+const BrVerdikt* Br_Naechster_Verdikt_Falls(BrVerdiktFolge* f, const char* pruefung);
 // The relation sign of a verdict (that of its outcome).
 const char* Br_Zeichen(const BrVerdikt& v);
 // The block's state row: state I (so without verdicts).
@@ -79,33 +84,25 @@ BrUrteil Br_Urteil(double wert, int stellen_wert, double grenze, int stellen_gre
 // The number the listing shows for the value printed with the decimals.
 double Br_Gedruckt(double wert, int stellen);
 
-// The verdicts of a block as they enter the element's utilisation (the element run has them made
-// from the proof's record, bridge/proofs/br_verdikte.h). While a collector is set, every verdict
-// a listing writer prints with a ratio notes that ratio: acting over resisting, required over provided. A verdict that
-// passes as printed notes at most 1, one that fails more than 1 (the ratio of its printed
-// numbers where the values round across the limit): so the largest ratio exceeds 1 exactly when a
-// verdict says "nicht erfüllt". A verdict that fails without a ratio (beyond the load capacity,
-// not determinable) is noted as such. Without a collector the calls only judge.
-void Br_Verdikte_Sammeln(BrVerdikte* v);
-// The verdict of wert against grenze as Br_Urteil judges it, noted with its ratio (BR_HOECHSTENS
-// wert / grenze, BR_MINDESTENS grenze / wert, compression as magnitudes): against a limit of 0,
-// a value above it notes 1 + wert (the measure of the decompression). `zeile` the result row
-// of the value (null: none named). A value or limit that is no finite number is not noted: the
-// row that holds it fails by itself.
-BrUrteil Br_Verdikt(double wert, int stellen_wert, double grenze, int stellen_grenze, int art,
-                    const char* pruefung, const void* zeile);
-// A verdict without a ratio (a failing one makes the block's utilisation not determinable).
-void Br_Verdikt_Ohne_Quote(bool erfuellt, const char* pruefung);
-// The same verdicts noted into v (null: only judged), whatever collector is set; v is not cleared.
+// A block's verdicts are made from the proof's record before its listing writer runs
+// (bridge/proofs/br_verdikte.h) and enter the element's utilisation. The verdict of wert against
+// grenze as Br_Urteil judges it, noted into v (null: only judged) with its ratio: acting over
+// resisting, required over provided (BR_HOECHSTENS wert / grenze, BR_MINDESTENS grenze / wert,
+// compression as magnitudes); against a limit of 0 a value above it notes 1 + wert (the measure
+// of the decompression). A verdict that passes as printed notes at most 1, one that fails more
+// than 1 (the ratio of its printed numbers where the values round across the limit): so the
+// largest ratio exceeds 1 exactly when a verdict says "nicht erfüllt". `zeile` the result row of
+// the value (null: none named). A value or limit that is no finite number is not noted: the row
+// that holds it fails by itself.
 BrUrteil Br_Verdikt_In(BrVerdikte* v, double wert, int stellen_wert, double grenze, int stellen_grenze,
                        int art, const char* pruefung, const void* zeile);
+// A verdict without a ratio (beyond the load capacity, not determinable: a failing one makes the
+// block's utilisation not determinable).
 void Br_Verdikt_Ohne_Quote_In(BrVerdikte* v, bool erfuellt, const char* pruefung);
 
 // A place of the minimum-reinforcement tables passes as its row shows it: its edge stress at
-// most -1.0 ("ausreichend") or its required area at most the provided one.
-bool Br_Mindestbewehrung_Erfuellt(double sigma_slt, double erf, double vorh);
-// The same as a verdict of the block: a place that needs reinforcement notes erf / vorh.
-bool Br_Mindestbewehrung_Verdikt(double sigma_slt, double erf, double vorh, const void* zeile);
+// most -1.0 ("ausreichend") or its required area at most the provided one; a place that needs
+// reinforcement notes erf / vorh as a verdict of the block.
 bool Br_Mindestbewehrung_Verdikt_In(BrVerdikte* v, double sigma_slt, double erf, double vorh, const void* zeile);
 // The check the minimum-reinforcement verdicts name.
 extern const char* const kMindestbewehrung;

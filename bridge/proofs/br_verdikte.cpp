@@ -430,23 +430,45 @@ namespace {
 void Br_Verdikte_Querkraft_Torsion(const SchubnachweisErgebnis* e, int stege, int /*code*/, BrVerdikte* v)
 {
     if (!e || e->count < 1 || !e->rows || stege < 1) return;
+    // The marks of every row and web: the shear force against V_Rd,ct, the interaction against 1.
+    for (int i = 0; v && i < e->count; ++i)
+        for (int w = 0; w < 2; ++w) {
+            const SchubnachweisZeile& r = e->rows[i];
+            v->marken.push_back(Br_Urteil(std::fabs(r.V_red), 1, r.V_Rd_ct[w], 1, BR_HOECHSTENS));
+            v->marken.push_back(Br_Urteil(r.interaction, 2, 1.0, 0, BR_HOECHSTENS));
+        }
+    auto erste_mit = [e](auto gibt) {
+        for (int i = 0; i < e->count; ++i)
+            if (gibt(e->rows[i])) return i;
+        return -1;
+    };
+    // A verdict judges the largest force against the least resistance of all rows where that
+    // holds, else the row of the largest ratio (marked: a row of its own); it names the row.
+    auto verdikt = [&](double kraft, double widerstand, int zeile, bool je_zeile, const char* pruefung) {
+        Br_Verdikt_In(v, kraft, 1, widerstand, 1, BR_HOECHSTENS, pruefung, nullptr);
+        if (!v) return;
+        v->liste.back().zeile_nr = zeile;
+        v->marken.push_back({je_zeile, ""});
+    };
     for (int w = 0; w < stege; ++w) {
         const int k = w < 2 ? w : 1;  // per-web values: more webs count as the second
         const double teil = stege > 1 ? 0.5 : 1.0;  // the proof's share of each web
         double v_red = e->max_ved[k], v_rd = e->min_vrdmax[k];
-        if (!Br_Urteil(v_red, 1, v_rd, 1, BR_HOECHSTENS).erfuellt)
-            Br_Massgebende_Schubzeile(e, [&](const SchubnachweisZeile& r, double* f, double* wi) {
-                *f = teil * std::fabs(r.V_red), *wi = r.V_Rd_max[k];
-            }, nullptr, &v_red, &v_rd);
+        int zv = erste_mit([&](const SchubnachweisZeile& r) { return r.V_Rd_max[k] == v_rd; });
+        const bool je_zeile_v = !Br_Urteil(v_red, 1, v_rd, 1, BR_HOECHSTENS).erfuellt &&
+                                Br_Massgebende_Schubzeile(e, [&](const SchubnachweisZeile& r, double* f, double* wi) {
+                                    *f = teil * std::fabs(r.V_red), *wi = r.V_Rd_max[k];
+                                }, &zv, &v_red, &v_rd);
         if (!Br_Leer(e->leer, (SCHUB_LEER_VED | SCHUB_LEER_VRDMAX) << k))
-            Br_Verdikt_In(v, v_red, 1, v_rd, 1, BR_HOECHSTENS, "Querkrafttragfähigkeit", nullptr);
+            verdikt(v_red, v_rd, zv, je_zeile_v, "Querkrafttragfähigkeit");
         double t_ed = e->max_t, t_rd = e->min_trdmax;
-        if (!Br_Urteil(t_ed, 1, t_rd, 1, BR_HOECHSTENS).erfuellt)
-            Br_Massgebende_Schubzeile(e, [&](const SchubnachweisZeile& r, double* f, double* wi) {
-                *f = std::fabs(r.T), *wi = r.T_Rd_max;
-            }, nullptr, &t_ed, &t_rd);
+        int zt = erste_mit([&](const SchubnachweisZeile& r) { return r.T_Rd_max == t_rd; });
+        const bool je_zeile_t = !Br_Urteil(t_ed, 1, t_rd, 1, BR_HOECHSTENS).erfuellt &&
+                                Br_Massgebende_Schubzeile(e, [&](const SchubnachweisZeile& r, double* f, double* wi) {
+                                    *f = std::fabs(r.T), *wi = r.T_Rd_max;
+                                }, &zt, &t_ed, &t_rd);
         if (!Br_Leer(e->leer, SCHUB_LEER_T | SCHUB_LEER_TRDMAX))
-            Br_Verdikt_In(v, t_ed, 1, t_rd, 1, BR_HOECHSTENS, "Torsionstragfähigkeit", nullptr);
+            verdikt(t_ed, t_rd, zt, je_zeile_t, "Torsionstragfähigkeit");
         if (e->max_interaction > 0.0)
             Br_Verdikt_In(v, e->max_interaction, 2, 1.0, 0, BR_HOECHSTENS, Schub_Interaktion_Gleichung(e->interaktion),
                           nullptr);

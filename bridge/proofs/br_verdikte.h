@@ -1,6 +1,7 @@
-// The verdicts of the bridge proofs' blocks made from their result records: for each block the
-// comparisons its listing prints, with the same values, decimals, limits, relations, checks and
-// rows, noted into a collector. The element run takes its utilisation from these.
+// The verdicts of the bridge proofs' blocks made from their result records before the listing
+// writers run: for each block the comparisons its listing prints, with their values, decimals,
+// limits, relations, checks and rows, and the marks of its single rows; the writer is handed
+// them and prints them, the element run takes its utilisation from them.
 #ifndef BR_VERDIKTE_H
 #define BR_VERDIKTE_H
 
@@ -100,7 +101,10 @@ void Br_Verdikte_Hauptzug_QT(const HauptzugErgebnis* e, int stege, BrVerdikte* v
 // Shear force and torsion per web (`stege` webs; code: the Eurocode codes name their interaction
 // equation): the shear force against the strut resistance, the torsion moment against its
 // resistance (each where a row entered them; where the largest force fails against the least
-// resistance, the row of the largest ratio), the interaction against 1 where there is one.
+// resistance, the row of the largest ratio; each names its row), the interaction against 1 where
+// there is one. Its marks: per row and web (of two) the shear force against V_Rd,ct and the
+// interaction against 1 (4 i + 2 w, + 1); then, one per force verdict in turn (from 4 count on),
+// whether it judges a row of its own.
 void Br_Verdikte_Querkraft_Torsion(const SchubnachweisErgebnis* e, int stege, int code, BrVerdikte* v);
 
 // What the verdicts and the listing both read of a record.

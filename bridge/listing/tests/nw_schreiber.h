@@ -183,4 +183,13 @@ inline void Schreibe_Hauptzug_QT(FILE* fp, int level, int stege, HauptzugErgebni
     Print_Nachweis_Hauptzug_QT(fp, level, stege, e, skala, hoehe, q, &f);
 }
 
+inline void Schreibe_Querkraft_Torsion(FILE* fp, int level, SchubnachweisErgebnis* e, int stege,
+                                       const MaterialNachweisOptionen* o, int code)
+{
+    BrVerdikte v{};
+    Br_Verdikte_Querkraft_Torsion(e, stege, code, &v);
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    Print_Nachweis_Querkraft_Torsion(fp, level, e, stege, o, code, &f);
+}
+
 #endif

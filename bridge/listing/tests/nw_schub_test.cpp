@@ -6,6 +6,7 @@
 
 #include "bridge/options/br_optionen.h"
 #include "bridge/listing/tests/listing_fixture.h"
+#include "bridge/listing/tests/nw_schreiber.h"
 #include "bridge/listing/tests/nw_gruppen.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_registry.h"
@@ -45,7 +46,7 @@ TEST_F(NwSchubTest, OneWebFulfilledWithSummary)
 {
     Schub f;
     f.o.hebelarmArt = 2, f.o.nomC = 5.0, f.o.hebelarmFaktor = 0.9;
-    Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 336);
+    Schreibe_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 336);
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, "#END_OF_TEXT\n#SHOWTABLE\n 0 1 1\n Nachweis der Tragsicherheit für Querkraft und Torsion\n"
                        " nom╬\\c╬r = 5.0 \x88 z = 0.90 d = 135.0 cm, Mindestquerkraftbewehrung gemäß Fb 102, II-5.4.3.3 (2)*P\n"
@@ -72,7 +73,7 @@ TEST_F(NwSchubTest, EachValueNamesTheStrutAngleItTakes)
     r.V_Rd_max[0] = 1200.0, r.T_Rd_max = 300.0, r.asw_total[0] = 8.0;
     r.theta_steg_deg[0] = std::atan(1.0 / 1.680) * 180.0 / std::acos(-1.0);
     r.theta_deg = std::atan(1.0 / 1.517) * 180.0 / std::acos(-1.0);
-    Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 336);
+    Schreibe_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 336);
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, "V╬\\rd,max╬r╬b = 1200.0 kN (\xCA = 30.8°)  \x88"));
     EXPECT_TRUE(Has(t, "T╬\\rd,max╬r╬b = 300.0 kNm (\xCA╬\\T╬r╬b = 33.4°)  \x88"));
@@ -109,7 +110,7 @@ TEST_F(NwSchubTest, TwoWebsAndVerdictsAtTheirLimits)
         s.e.max_asl_t = f.asl;
         s.e.interaktion = f.code == 336 ? SCHUB_INTERAKTION_FB : f.code == 536 ? SCHUB_INTERAKTION_NA : SCHUB_INTERAKTION_EN;
         ZavCapture c;
-        Print_Nachweis_Querkraft_Torsion(c.f, 3, &s.e, 2, &s.o, f.code);
+        Schreibe_Querkraft_Torsion(c.f, 3, &s.e, 2, &s.o, f.code);
         const std::string t = c.Text();
         EXPECT_TRUE(Has(t, " Nachweis der Tragsicherheit für Querkraft und Torsion linker Steg\n"));
         EXPECT_TRUE(Has(t, " Nachweis der Tragsicherheit für Querkraft und Torsion rechter Steg\n"));
@@ -123,15 +124,15 @@ TEST_F(NwSchubTest, TwoWebsAndVerdictsAtTheirLimits)
 TEST_F(NwSchubTest, NoRowsErrorBlockNoWebsNothing)
 {
     SchubnachweisErgebnis leer{};
-    Print_Nachweis_Querkraft_Torsion(out.f, 1, &leer, 2, nullptr, 336);
+    Schreibe_Querkraft_Torsion(out.f, 1, &leer, 2, nullptr, 336);
     EXPECT_EQ(out.Text(), "#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n"
                           " ╬bFehler, der Nachweis konnte nicht geführt werden!╬r\n#END_OF_TEXT\n");
     Schub s;
     s.o.mindestquerkraftPlatte = 1, s.o.plattenBH = 4.0;
     ZavCapture keine, platte;
-    Print_Nachweis_Querkraft_Torsion(keine.f, 1, &s.e, 0, &s.o, 336);
+    Schreibe_Querkraft_Torsion(keine.f, 1, &s.e, 0, &s.o, 336);
     EXPECT_EQ(keine.Text(), "");
-    Print_Nachweis_Querkraft_Torsion(platte.f, 1, &s.e, 1, &s.o, 537);
+    Schreibe_Querkraft_Torsion(platte.f, 1, &s.e, 1, &s.o, 537);
     EXPECT_TRUE(Has(platte.Text(), "Mindestquerkraftbewehrung gemäß EC2, 6.2.1(4) u. 9.3.2(2) als Platte mit b/h = 4.00 (vorgegeben)\n"));
 }
 
@@ -140,7 +141,7 @@ TEST_F(NwSchubTest, NoRowsErrorBlockNoWebsNothing)
 TEST_F(NwSchubTest, ThirdWebUsesTheSecondWebsValues)
 {
     Schub s;
-    Print_Nachweis_Querkraft_Torsion(out.f, 3, &s.e, 3, &s.o, 336);
+    Schreibe_Querkraft_Torsion(out.f, 3, &s.e, 3, &s.o, 336);
     const std::string t = out.Text();
     EXPECT_EQ(Count(t, " Nachweis der Tragsicherheit für Querkraft und Torsion\n"), 1);
     EXPECT_EQ(Count(t, " ╬bV╬\\red,max╬r╬b = 800.0 kN"), 2);
@@ -158,13 +159,13 @@ TEST_F(NwSchubTest, TheShearResistanceWithoutStirrupsListsWhatItTakes)
     r.V_red = 300.0, r.d_w[0] = 140.0, r.b_w3[0] = 40.0, r.rho_l[0] = 0.005, r.sigma_cd = -2.5;
     r.V_Rd_ct[0] = 250.0, r.V_Rd_ct_min[0] = 200.0;
     f.e.kappa = 1.0 + std::sqrt(200.0 / 1500.0), f.e.c_rd_c = 0.1, f.e.k1 = 0.12;
-    Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
+    Schreibe_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
     const std::string t = out.Text();
     EXPECT_TRUE(Has(t, " V╬\\Rd,ct╬r (max Vz): d╬\\sl╬r = 140.0 cm, k = 1.378, b╬\\w╬r = 40.0 cm, \xCB╬\\l╬r = 0.00500, \xCC╬\\cp╬r = 2.50 MN/m╬/2╬r\n"
                        "  \x88 V╬\\Rd,ct╬r = [0.1000 k (100 \xCB╬\\l╬r f╬\\ck╬r)╬/1/3╬r + 0.12 \xCC╬\\cp╬r] b╬\\w╬r d╬\\sl╬r = 0.4464 MN/m╬/2╬r x 40.0 x 140.0 / 10 = 250.0 kN\n")) << t;
     // The minimum governs: v_min + 0.12 sigma_cp.
     r.V_Rd_ct_min[0] = 250.0, r.v_min[0] = 0.1464;
-    Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
+    Schreibe_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
     EXPECT_TRUE(Has(out.Text(), "  \x88 V╬\\Rd,ct╬r = (v╬\\min╬r + 0.12 \xCC╬\\cp╬r) b╬\\w╬r d╬\\sl╬r = (0.1464 + 0.12 x 2.50) x 40.0 x 140.0 / 10 = 250.0 kN\n"));
 }
 
@@ -207,7 +208,7 @@ TEST_F(NwSchubTest, EveryRowHoldsAgainstItsOwnResistance)
         e.max_t = 100.0, e.min_trdmax = 50.0;
         MaterialNachweisOptionen o{};
         ZavCapture c;
-        Print_Nachweis_Querkraft_Torsion(c.f, 3, &e, 1, &o, 536);
+        Schreibe_Querkraft_Torsion(c.f, 3, &e, 1, &o, 536);
         const std::string t = c.Text();
         EXPECT_TRUE(Has(t, f.v_zeile)) << t;
         EXPECT_TRUE(Has(t, f.t_zeile)) << t;
@@ -226,7 +227,7 @@ TEST_F(NwSchubTest, OptionsInForceAreNamedInTheBlock)
     const std::string bruch = "(1.2 - 1.4 \xCC╬\\cd╬r/f╬\\cd╬r)/(1 - V╬\\Rd,c";
     {
         Schub f;
-        Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 336);
+        Schreibe_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 336);
         EXPECT_FALSE(Has(out.Text(), "Option:"));
     }
     {
@@ -234,7 +235,7 @@ TEST_F(NwSchubTest, OptionsInForceAreNamedInTheBlock)
         SchubnachweisZeile& r = f.rows[0];
         r.T = 250.0, r.theta_steg_deg[0] = 30.7, r.theta_deg = 35.3, r.gehalten = 1 | 4;
         f.e.theta_fest = 1, f.e.theta_option = 30.0, f.e.theta_grenze = 1;
-        Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 336);
+        Schreibe_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 336);
         const std::string t = out.Text();
         EXPECT_TRUE(Has(t, " 0 0 -1 -1\n" + fest + "0.58 bis " + bruch +
                                "╬r/V╬\\Ed╬r), höchstens 1.75 (DIN FB 102, II-4.3.2.4.4 (3), Gl. (4.120))\n"
@@ -248,9 +249,9 @@ TEST_F(NwSchubTest, OptionsInForceAreNamedInTheBlock)
         Init_NAD_EC2_Standard(nad);
         Schub f;
         f.e.theta_fest = 1, f.e.theta_option = 30.0;
-        Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
+        Schreibe_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
         f.e.theta_fest = 0, f.e.theta_grenze = 1, f.e.theta_option = 45.0;
-        Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
+        Schreibe_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
         const std::string t = out.Text();
         EXPECT_TRUE(Has(t, fest + "1.00 bis 2.50 (EN 1992-1-1, 6.2.3 (2), Gl. (6.7N))\n"
                                   "  \x88 \xCA = 30.0° in allen Zeilen innerhalb der Grenzen\n")) << t;
@@ -259,7 +260,7 @@ TEST_F(NwSchubTest, OptionsInForceAreNamedInTheBlock)
         Set_NAD_EC2_Bruecke_Deutschland(nad);
         Set_NAD_EC2_Basis(nad, 1);
         f.e.theta_fest = 1, f.e.theta_grenze = 0, f.e.theta_option = 30.0;
-        Print_Nachweis_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
+        Schreibe_Querkraft_Torsion(out.f, 3, &f.e, 1, &f.o, 536);
         EXPECT_TRUE(Has(out.Text(), fest + "1.00 bis (1.2 - 1.4 \xCC╬\\cd╬r/f╬\\cd╬r)/(1 - V╬\\Rd,cc╬r/V╬\\Ed╬r), "
                                            "höchstens 1.75 (DIN EN 1992-1-1/NA, Gl. (6.7aDE))\n"));
     }

@@ -29,6 +29,15 @@ TEST_F(ListingTest, ProofWithoutRowsWritesTheErrorBlock)
 TEST_F(ListingTest, ShearRowWritesBlanksForNegligibleShearOrTorsion)
 {
     SchubnachweisZeile r = Schubzeile();
+    // The row with the marks its block makes from the record.
+    auto Print_Querkraft_Torsion_Row = [&r](FILE* fp, const SchubnachweisZeile& zeile, double d, int web) {
+        SchubnachweisErgebnis e{};
+        e.count = 1, e.rows = &r;
+        BrVerdikte v{};
+        Br_Verdikte_Querkraft_Torsion(&e, 1, 336, &v);
+        const BrVerdiktFolge u = {&v, 0, false, 0};
+        ::Print_Querkraft_Torsion_Row(fp, zeile, d, web, &u, 0);
+    };
     Print_Querkraft_Torsion_Row(out.f, r, 180.0, 1);
     EXPECT_EQ(out.Text(), "  max N   180.0    40.0    50.0   1.2300     850.0 ¾    900.0     5.50"
                           "   120.0    2.25   10.50  0.80 ¾ 1    7.75╬r  31.0  39.8╬r\n");

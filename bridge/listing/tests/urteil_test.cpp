@@ -461,7 +461,7 @@ TEST_F(UrteilTest, ShearAndTorsion)
         e.min_vrdmax[0] = 1200.0, e.max_ved[0] = f.wert;
         e.min_trdmax = 1200.0, e.max_t = f.wert;
         e.max_interaction = f.wert > 0 ? f.wert / 1200.0 : 0.0;
-        const std::string t = Text_Von([&](FILE* fp) { Print_Nachweis_Querkraft_Torsion(fp, 3, &e, 1, nullptr, 336); });
+        const std::string t = Text_Von([&](FILE* fp) { Schreibe_Querkraft_Torsion(fp, 3, &e, 1, nullptr, 336); });
         const std::string fall = std::to_string(f.wert);
         Pruefe(t, "Querkrafttragf.", f.erfuellt, fall);
         Pruefe(t, "Torsionstragf.", f.erfuellt, fall);

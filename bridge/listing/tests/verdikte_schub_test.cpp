@@ -1,6 +1,5 @@
-// The shear and torsion verdicts made from the result record are those the listing writer notes,
-// verdict by verdict, per web, at the listing levels and for passing, failing and not made
-// records. Forces kN, moments kNm.
+// The shear and torsion writer prints the verdicts made from the result record, each in turn,
+// per web, at the listing levels and for passing, failing and not made records. Forces kN, moments kNm.
 #include <cmath>
 
 #include "bridge/listing/br_nwlisten.h"
@@ -17,7 +16,7 @@ using VerdikteSchubTest = ListingTest;
 // the largest ratio (900 / 2000 = 0.45) is judged; with row 0 at 1900 against 2000 and row 1 at
 // 850 against 800 (ratio 1.06) the shear fails. Torsion 100 against 400 passes, 450 fails; the
 // interaction 0.60 passes, 1.12 fails; records no row entered make no verdict.
-TEST_F(VerdikteSchubTest, ShearAndTorsionVerdictsAreThoseTheWriterNotes)
+TEST_F(VerdikteSchubTest, ShearAndTorsionWriterPrintsTheVerdictsItIsHanded)
 {
     NwGruppe g(1), h(2);
     SchubnachweisZeile rows[2]{};
@@ -52,11 +51,11 @@ TEST_F(VerdikteSchubTest, ShearAndTorsionVerdictsAreThoseTheWriterNotes)
                 for (int level : {0, 1, 3}) {
                     const std::string wo = std::string(f.was) + " code " + std::to_string(code) + " webs " +
                                            std::to_string(stege) + " level " + std::to_string(level);
-                    const BrVerdikte s = Vom_Schreiber(
-                        [&](FILE* fp) { Print_Nachweis_Querkraft_Torsion(fp, level, &e, stege, nullptr, code); });
-                    const BrVerdikte d =
-                        Vom_Datensatz([&](BrVerdikte* v) { Br_Verdikte_Querkraft_Torsion(&e, stege, code, v); });
-                    Erwarte_Gleiche_Verdikte(s, d, wo);
+                    BrVerdikte d{};
+                    Br_Verdikte_Querkraft_Torsion(&e, stege, code, &d);
+                    Erwarte_Gedruckt(d, [&](FILE* fp, BrVerdiktFolge* u) {
+                        Print_Nachweis_Querkraft_Torsion(fp, level, &e, stege, nullptr, code, u);
+                    }, wo);
                     EXPECT_EQ(f.leer == 0u, !d.liste.empty()) << wo;
                     // Two webs halve each web's share of the shear force (850 / 2 < 800).
                     const bool halbiert = stege > 1 && std::string(f.was) == "shear fails";

@@ -1,5 +1,5 @@
 // The verdicts of the bridge proofs: comparisons on the printed numbers, the ratios a block's
-// collector notes, and the stirrups of the ultimate-state block of code 317 (DIN 4227-1 12.4).
+// verdicts note, the sequence a writer reads them in, and the stirrups of the ultimate-state block of code 317 (DIN 4227-1 12.4).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +19,7 @@ TEST(Verdikt, RoundedAsPrinted)
     EXPECT_STREQ(Br_Urteil(std::nan(""), 2, 1.0, 0, BR_HOECHSTENS).zeichen, ">");
 }
 
-// One verdict into a fresh collector: the ratio it notes (acting over resisting, required over
+// One verdict into a fresh block: the ratio it notes (acting over resisting, required over
 // provided; a passing verdict at most 1, a failing one above 1) and whether it fails.
 TEST(Verdikt, RatioNotedPerVerdict)
 {
@@ -42,11 +42,9 @@ TEST(Verdikt, RatioNotedPerVerdict)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wert);
-        BrVerdikte v;
-        Br_Verdikte_Sammeln(&v);
-        const BrUrteil u = Br_Verdikt(f.wert, f.stellen_wert, f.grenze, f.stellen_grenze, f.art,
-                                      "Pruefung", nullptr);
-        Br_Verdikte_Sammeln(nullptr);
+        BrVerdikte v{};
+        const BrUrteil u = Br_Verdikt_In(&v, f.wert, f.stellen_wert, f.grenze, f.stellen_grenze, f.art,
+                                         "Pruefung", nullptr);
         EXPECT_EQ(u.erfuellt, f.erfuellt);
         EXPECT_EQ(v.anzahl, 1);
         EXPECT_EQ(v.nicht_erfuellt, !f.erfuellt);
@@ -61,16 +59,14 @@ TEST(Verdikt, RatioNotedPerVerdict)
 TEST(Verdikt, BlockCollectsTheLargestRatioPerRow)
 {
     const int zeile[2] = {0, 0};
-    BrVerdikte v;
-    Br_Verdikte_Sammeln(&v);
-    Br_Verdikt(0.40, 2, 1.00, 2, BR_HOECHSTENS, "a", &zeile[0]);
-    Br_Verdikt(0.70, 2, 1.00, 2, BR_HOECHSTENS, "b", &zeile[1]);
-    Br_Verdikt(0.60, 2, 1.00, 2, BR_HOECHSTENS, "c", &zeile[0]);
-    Br_Verdikt(std::nan(""), 2, 1.00, 2, BR_HOECHSTENS, "d", &zeile[0]);
-    Br_Verdikt_Ohne_Quote(false, "e");
-    Br_Verdikte_Sammeln(nullptr);
-    // Without a collector the calls only judge.
-    EXPECT_FALSE(Br_Verdikt(2.0, 2, 1.0, 2, BR_HOECHSTENS, "f", &zeile[0]).erfuellt);
+    BrVerdikte v{};
+    Br_Verdikt_In(&v, 0.40, 2, 1.00, 2, BR_HOECHSTENS, "a", &zeile[0]);
+    Br_Verdikt_In(&v, 0.70, 2, 1.00, 2, BR_HOECHSTENS, "b", &zeile[1]);
+    Br_Verdikt_In(&v, 0.60, 2, 1.00, 2, BR_HOECHSTENS, "c", &zeile[0]);
+    Br_Verdikt_In(&v, std::nan(""), 2, 1.00, 2, BR_HOECHSTENS, "d", &zeile[0]);
+    Br_Verdikt_Ohne_Quote_In(&v, false, "e");
+    // Without a block the calls only judge.
+    EXPECT_FALSE(Br_Verdikt_In(nullptr, 2.0, 2, 1.0, 2, BR_HOECHSTENS, "f", &zeile[0]).erfuellt);
     EXPECT_EQ(v.anzahl, 4);
     EXPECT_TRUE(v.nicht_erfuellt);
     EXPECT_TRUE(v.ohne_quote);
@@ -81,6 +77,35 @@ TEST(Verdikt, BlockCollectsTheLargestRatioPerRow)
     EXPECT_DOUBLE_EQ(v.zeilen[0].second, 0.60);
     EXPECT_EQ(v.zeilen[1].first, &zeile[1]);
     EXPECT_DOUBLE_EQ(v.zeilen[1].second, 0.70);
+}
+
+// A writer is handed a block's verdicts one after the other, each by its check: a check that is
+// not the next verdict's is handed a failing verdict without a ratio and marks the sequence, a
+// check the block made no verdict of here is handed none.
+TEST(Verdikt, WriterIsHandedTheVerdictsInTheirOrder)
+{
+    BrVerdikte v{};
+    Br_Verdikt_In(&v, 0.40, 2, 1.00, 2, BR_HOECHSTENS, "a", nullptr);
+    Br_Verdikt_In(&v, 16.5, 2, 16.0, 1, BR_HOECHSTENS, "b", nullptr);
+    v.marken = {{true, "m"}};
+    BrVerdiktFolge f = {&v, 0, false, 0};
+    EXPECT_EQ(nullptr, Br_Naechster_Verdikt_Falls(&f, "b"));
+    const BrVerdikt& a = Br_Naechster_Verdikt(&f, "a");
+    EXPECT_TRUE(a.erfuellt);
+    EXPECT_EQ(0.40, a.wert);
+    EXPECT_STREQ("\xF3", Br_Zeichen(a));
+    const BrVerdikt* b = Br_Naechster_Verdikt_Falls(&f, "b");
+    ASSERT_NE(nullptr, b);
+    EXPECT_FALSE(b->erfuellt);
+    EXPECT_STREQ(">", Br_Zeichen(*b));
+    EXPECT_EQ(2u, f.gedruckt);
+    EXPECT_FALSE(f.abweichend);
+    const BrVerdikt& keiner = Br_Naechster_Verdikt(&f, "a");
+    EXPECT_FALSE(keiner.erfuellt);
+    EXPECT_TRUE(f.abweichend);
+    EXPECT_EQ(2u, f.gedruckt);
+    EXPECT_TRUE(Br_Marke(&f, 0).erfuellt);
+    EXPECT_FALSE(Br_Marke(&f, 1).erfuellt);  // a mark the block did not make fails
 }
 
 // The stirrups of code 317 (cm²/m, two-legged): with the principal tensile stresses within the
