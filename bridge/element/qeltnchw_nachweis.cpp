@@ -1445,20 +1445,21 @@ int Calc_Bruecke_Element_Nachweis(NachweisDaten* nd, int element, AbschnittsList
 
     const int info = Get_Element_Info_Value(element);
     const bool liste = Begin_Detailpunkt_Block(element, 1) && info && ErgebnisListing;
-    // The verdicts of the block, made from the proof's record whether it is listed or not.
+    // The verdicts of the block, made from the proof's record whether it is listed or not. A
+    // record whose verdicts or listed values hold a number that is no finite number, while the
+    // row check above found every row finite, makes no verdict: its listed block goes through a
+    // buffer that drops the verdict lines and says so.
     BrVerdikte verdikte{};
-    // The block goes through a buffer: one that prints a number that is no finite number while
-    // the row check above found every value finite makes no verdict.
     FILE* puffer = liste && nicht_endlich.empty() ? std::tmpfile() : nullptr;
     const int gelistet = Listing(l, liste ? info : 0, liste ? (puffer ? puffer : ErgebnisListing) : nullptr, &verdikte);
-    bool unendlich = false;
+    const bool unendlich = nicht_endlich.empty() && verdikte.nicht_endlich;
     if (puffer) {
         std::string block;
         std::rewind(puffer);
         char stueck[4096];
         for (size_t k; (k = std::fread(stueck, 1, sizeof stueck, puffer)) > 0;) block.append(stueck, k);
         std::fclose(puffer);
-        unendlich = Br_Block_Nicht_Endlich(&block) == 1;
+        if (unendlich) Br_Block_Ohne_Urteil(&block);
         std::fwrite(block.data(), 1, block.size(), ErgebnisListing);
     }
     if (gelistet == 0) {

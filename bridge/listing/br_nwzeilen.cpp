@@ -39,25 +39,9 @@ void Print_Nachweis_Nicht_Endlich(FILE* fp, const char* const* zeilen, int anzah
     Print_To_Stream(fp, "#END_OF_TEXT\n");
 }
 
-namespace {
-
-bool Buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// Whether the text holds "nan" or "inf" as a word of its own (as the printf family prints a
-// value that is no finite number).
-bool Nicht_Endliche_Zahl(const std::string& text)
+void Br_Block_Ohne_Urteil(std::string* block)
 {
-    for (const char* wort : {"nan", "inf"})
-        for (size_t p = text.find(wort); p != std::string::npos; p = text.find(wort, p + 1))
-            if ((p == 0 || !Buchstabe(text[p - 1])) && (p + 3 >= text.size() || !Buchstabe(text[p + 3]))) return true;
-    return false;
-}
-
-}  // namespace
-
-int Br_Block_Nicht_Endlich(std::string* block)
-{
-    if (!block || !Nicht_Endliche_Zahl(*block)) return 0;
+    if (!block) return;
     std::string ohne;
     for (size_t a = 0; a < block->size();) {
         size_t e = block->find('\n', a);
@@ -69,7 +53,6 @@ int Br_Block_Nicht_Endlich(std::string* block)
     *block = ohne;
     *block += "#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n";
     *block += " ╬bNachweis nicht geführt: Werte, die keine endlichen Zahlen sind╬r\n#END_OF_TEXT\n";
-    return 1;
 }
 
 void Print_Urteil_Ohne_Werte(FILE* fp, const char* groesse, const char* pruefung)

@@ -23,10 +23,10 @@ void Print_Nachweis_Abgewaehlt(FILE* fp, const char* was);
 // The verdict of a proof some of whose rows hold values that are no finite numbers: one line per
 // row (its name as given) that the proof is not fulfilled, closed.
 void Print_Nachweis_Nicht_Endlich(FILE* fp, const char* const* zeilen, int anzahl);
-// A proof block (its listing text) that prints a number that is no finite number ("nan",
-// "inf"): its verdict lines (each line that says "erfüllt") are dropped and one verdict that the
-// proof is not made closes it; 1 then. 0 for a block of finite numbers, left as it is.
-int Br_Block_Nicht_Endlich(std::string* block);
+// The listing text of a proof block whose record holds a number that is no finite number: its
+// verdict lines (each line that says "erfüllt") are dropped and one verdict that the proof is not
+// made closes it.
+void Br_Block_Ohne_Urteil(std::string* block);
 // The verdict line of a check whose record no row entered: the quantity (listing markup), that
 // there are no values, and that the check is not made.
 void Print_Urteil_Ohne_Werte(FILE* fp, const char* groesse, const char* pruefung);

@@ -75,7 +75,10 @@ BrUrteil Br_Verdikt_In(BrVerdikte* v, double wert, int stellen_wert, double gren
     const BrUrteil u = Br_Urteil(wert, stellen_wert, grenze, stellen_grenze, art);
     if (v) v->liste.push_back({false, wert, stellen_wert, grenze, stellen_grenze, art, pruefung, zeile, u.erfuellt, -1});
     // A value that is no finite number fails the row that holds it, not through the verdict.
-    if (!std::isfinite(wert) || !std::isfinite(grenze)) return u;
+    if (!std::isfinite(wert) || !std::isfinite(grenze)) {
+        if (v) v->nicht_endlich = true;
+        return u;
+    }
     double q = Quote(wert, grenze, art);
     if (q >= 0.0) {
         const double gedruckt = Quote(Br_Gedruckt(wert, stellen_wert), Br_Gedruckt(grenze, stellen_grenze), art);

@@ -52,6 +52,9 @@ struct BrVerdikte {
     std::vector<BrUrteil> marken;
     // The state row of a block that lists one: the largest edge stress at most its limit (state I).
     bool zustand_I = true;
+    // A verdict was made on a value or limit that is no finite number, or the record's listed
+    // values hold one: the block is not made (its listing says so).
+    bool nicht_endlich = false;
 };
 
 // The verdicts of a block as its listing writer prints them, one after the other in the order

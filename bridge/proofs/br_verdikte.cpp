@@ -48,6 +48,21 @@ void Br_Verdikte_Ermuedung(const ErmuedungsErgebnis* e, int stufe, int spannlage
     marke(e->v_schranke, 2, 0.9, 1);
     for (int p = 0; p < e->punkte; ++p) marke(e->s_range ? e->s_range[p] : 0.0, 2, e->delta_sigma_s_allowed, 0);
     for (int j = 0; j < BR_SPANNLAGEN_MAX; ++j) marke(e->p_range[j], 2, e->delta_sigma_p_allowed[j], 0);
+    // The steel rows list the points' stresses and ranges, the concrete rows the corners' and the
+    // struts' stresses and ratios: a value that is no finite number leaves the block not made.
+    auto endlich = [](const double* a, int n) {
+        for (int i = 0; a && i < n; ++i)
+            if (!std::isfinite(a[i])) return false;
+        return true;
+    };
+    const double* punkte[5] = {e->s_range, e->s_min, e->s_max, e->s_bond_min, e->s_bond_max};
+    bool alle = endlich(e->p_range, spannlagen < BR_SPANNLAGEN_MAX ? spannlagen : BR_SPANNLAGEN_MAX);
+    for (const double* a : punkte) alle = alle && endlich(a, e->punkte);
+    const double strebe[4] = {e->max_sigma_cV, e->min_sigma_cV, e->v_quote, e->v_schranke};
+    if (stufe == 1)
+        alle = alle && endlich(e->c_max, 4) && endlich(e->c_min, 4) && endlich(e->c_quote, 4) &&
+               endlich(e->c_schranke, 4) && (Ermuedung_Steg_Grund(e->steg_fehler) || endlich(strebe, 4));
+    if (v && !alle) v->nicht_endlich = true;
     // Made at every listing level: a listing that leaves the block out leaves the verdicts in U.
     if (stufe == 1) {
         const int ecke = e->governing_corner >= 0 && e->governing_corner < 4 ? e->governing_corner : 0;

@@ -213,31 +213,30 @@ TEST_F(NwErmuedungTest, RobustnessLinesAndVerdict)
     EXPECT_FALSE(Has(t2.Text(), "3.50 \xF3    3.50"));
 }
 
-// A fatigue block over steel rows that are no finite numbers (a web point moved onto the deck
-// gave minσs = maxσs = -nan, the ranges 0 against permissible ranges 0): the writer judged four
-// checks "erfüllt". The block filter drops every verdict line of such a block and closes it with
-// one verdict that the proof is not made; a block of finite numbers stays byte for byte, and
-// words holding "inf" ("infolge") are no such number.
+// A fatigue record over steel rows that are no finite numbers (a web point moved onto the deck
+// gave minσs = maxσs = -nan, the ranges 0 against permissible ranges 0) makes no verdict: its
+// verdicts say so from the record, and the listed block drops every verdict line and closes with
+// one verdict that the proof is not made. A record of finite numbers is made.
 TEST_F(NwErmuedungTest, BlockOverValuesThatAreNoNumbersMakesNoVerdict)
 {
     Ermuedung f;
-    Schreibe_Ermuedung_1(out.f, 1, &f.e, &f.r, &f.b, &f.sp, QUERSCHNITT_RECHTECK);
-    std::string endlich = out.Text() + " infolge Setzung\n";
-    const std::string vorher = endlich;
-    EXPECT_EQ(0, Br_Block_Nicht_Endlich(&endlich));
-    EXPECT_EQ(vorher, endlich);
+    BrVerdikte endlich{};
+    Br_Verdikte_Ermuedung(&f.e, 1, f.sp.anzahl, &endlich);
+    EXPECT_FALSE(endlich.nicht_endlich);
 
     Ermuedung n;
     double nan[2] = {std::nan(""), std::nan("")}, null[2] = {0.0, 0.0};
     n.e.s_min = nan, n.e.s_max = nan, n.e.s_range = null;
     n.e.p_range[0] = 0.0, n.e.delta_sigma_p_allowed[0] = 0.0;
     n.e.c_eta[0] = 0.0, n.e.eta_strut = 0.0;
+    BrVerdikte v{};
+    Br_Verdikte_Ermuedung(&n.e, 1, n.sp.anzahl, &v);
+    EXPECT_TRUE(v.nicht_endlich);
     ZavCapture block;
     Schreibe_Ermuedung_1(block.f, 1, &n.e, &n.r, &n.b, &n.sp, QUERSCHNITT_RECHTECK);
     std::string t = block.Text();
-    ASSERT_TRUE(Has(t, "nan"));
     ASSERT_TRUE(Has(t, "Nachweis der Betonstahlermüdung erfüllt"));
-    EXPECT_EQ(1, Br_Block_Nicht_Endlich(&t));
+    Br_Block_Ohne_Urteil(&t);
     EXPECT_FALSE(Has(t, "erfüllt")) << t;
     EXPECT_TRUE(Has(t, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n ╬bNachweis nicht geführt: Werte, die keine endlichen Zahlen sind╬r\n#END_OF_TEXT\n"));
     // The rows stay: the engineer sees which values are missing.
