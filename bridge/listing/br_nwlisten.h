@@ -1,7 +1,8 @@
 // Listing writers of the bridge proofs, one per proof code family. Each writes into the result
 // listing of the element's detail point, lists the rows the element's listing level asks for
 // (1 every row with a result, 2 the governing row of each extremization or collective, 3 the
-// governing row) and closes with its verdict; a record without rows writes the error block.
+// governing row) and closes with the verdicts it is handed (made from the record before it
+// runs, bridge/proofs/br_verdikte.h), deciding none; a record without rows writes the error block.
 #ifndef BR_NWLISTEN_H
 #define BR_NWLISTEN_H
 
