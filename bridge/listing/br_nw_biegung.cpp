@@ -13,23 +13,6 @@
 #include "nad/nad_registry.h"
 #include "platform/zelkgrft/zelkgrft.h"
 
-int Br_Hat_Ergebnis(const void* row)
-{
-    const Abschnitt* a = static_cast<const Abschnitt*>(row);
-    return a && a->zustand && a->zustand->aktiv ? 1 : 0;
-}
-
-int Br_Gruppen_Kopf(FILE* fp, const void* row, const void** last)
-{
-    return row ? Print_Kombinationsgruppe_Kopf(fp, static_cast<const Abschnitt*>(row), last) : 0;
-}
-
-int Br_Gruppe_Wechselt(const void* row, const void* last)
-{
-    const void* probe = last;
-    return row && Check_Kombinationsgruppe_Wechsel(static_cast<const Abschnitt*>(row), &probe) == 2;
-}
-
 // ---- Concrete stresses after DIN 4227 ----------------------------------------------------------
 
 namespace {

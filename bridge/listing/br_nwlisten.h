@@ -23,45 +23,6 @@ typedef void ElementQuerschnitt;
 #define BR_THETA "\xCA"
 #define BR_LAMBDA "\xC5"
 
-// 1 when the row's provenance (an Abschnitt) has a result.
-int Br_Hat_Ergebnis(const void* row);
-// The group heading of the row's provenance when it differs from *last; 2 when written.
-int Br_Gruppen_Kopf(FILE* fp, const void* row, const void** last);
-// 1 when the row's group differs from *last (which is not changed).
-int Br_Gruppe_Wechselt(const void* row, const void* last);
-
-// Rows 0 .. count-1 chosen by the listing level, each after the heading of its group: 3 the
-// governing row, 2 per group the row with the largest key (the first on ties), 1 every row
-// with a result, other levels none. herkunft(i) is the provenance of row i, key(i) its key,
-// zeile(i) writes it.
-template <class Herkunft, class Key, class Zeile>
-void Br_Zeilen_Nach_Level(FILE* fp, int level, int count, int governing, Herkunft herkunft,
-                          Key key, Zeile zeile)
-{
-    const void* last = nullptr;
-    if (level == 3) {
-        const int g = governing >= 0 && governing < count ? governing : 0;
-        if (count < 1) return;
-        Br_Gruppen_Kopf(fp, herkunft(g), &last);
-        zeile(g);
-    } else if (level == 2) {
-        for (int i = 0; i < count; ++i) {
-            if (Br_Gruppen_Kopf(fp, herkunft(i), &last) != 2) continue;
-            int best = i, j = i + 1;
-            for (; j < count && !Br_Gruppe_Wechselt(herkunft(j), last); ++j)
-                if (Br_Groesser(key(j), key(best))) best = j;
-            zeile(best);
-            i = j - 1;
-        }
-    } else if (level == 1) {
-        for (int i = 0; i < count; ++i) {
-            if (!Br_Hat_Ergebnis(herkunft(i))) continue;
-            Br_Gruppen_Kopf(fp, herkunft(i), &last);
-            zeile(i);
-        }
-    }
-}
-
 // Concrete stresses after DIN 4227 (321-324); klasse the Table 9 column 1-4, typ the section
 // shape.
 void Print_Nachweis_Betonspannungen(FILE* fp, int code, int level, SpannungsnachweisErgebnis* e,

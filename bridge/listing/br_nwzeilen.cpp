@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bridge/listing/br_eckspannungen.h"
 #include "bridge/listing/br_eingabe.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/tool_strings.h"
@@ -259,4 +260,23 @@ void Print_Rissbreite_Rows(FILE* fp, const Rissbreitenort* rows, int count, doub
                             r.rho_tot * 100.0, r.eps_diff * 1000.0, r.s_r_max, r.w_k, w_zul);
         Print_To_Stream(fp, "\n");
     }
+}
+
+// ---- Rows by the listing level ------------------------------------------------------------------
+
+int Br_Hat_Ergebnis(const void* row)
+{
+    const Abschnitt* a = static_cast<const Abschnitt*>(row);
+    return a && a->zustand && a->zustand->aktiv ? 1 : 0;
+}
+
+int Br_Gruppen_Kopf(FILE* fp, const void* row, const void** last)
+{
+    return row ? Print_Kombinationsgruppe_Kopf(fp, static_cast<const Abschnitt*>(row), last) : 0;
+}
+
+int Br_Gruppe_Wechselt(const void* row, const void* last)
+{
+    const void* probe = last;
+    return row && Check_Kombinationsgruppe_Wechsel(static_cast<const Abschnitt*>(row), &probe) == 2;
 }
