@@ -51,7 +51,7 @@
 #include "bridge/proof_section/br_querschnitt.h"
 #include "bridge/proof_section/brqinp.h"
 #include "shell/btn035.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "juvlib/juv_files.h"
 #include "juvlib/juv_heap.h"
 #include "dozuriro/model/loadcase.h"

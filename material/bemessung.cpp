@@ -6,7 +6,7 @@
 
 #include "dozuriro/extraction/appextr_points.h"
 #include "dozuriro/extraction/appextr_results.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "dozuriro/extraction/dz_engine.h"
 #include "dozuriro/extraction/nwgncalc.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "shell/bauteil.h"
-#include "shell/record/modul_dienste.h"
+#include "record/modul_dienste.h"
 #include "shell/signale.h"
 #include "platform/zelkwin/zelkwin.h"
 

@@ -65,7 +65,7 @@ int Edit_Schnittgroessen(void);
 // The tendon-layer sheet of the member's section: 1 after OK, 0 when cancelled.
 int Edit_Spannstahllagen(BrueckenQuerschnitt* section);
 // Hands the tendon-layer sheet to the cross-section sheets (SpanngliedEingabe of
-// shell/record/modul_dienste.h); Register_Schicht_Dienste calls it.
+// record/modul_dienste.h); Register_Schicht_Dienste calls it.
 void Register_Spannglied_Eingabe(void);
 
 #endif

@@ -24,7 +24,7 @@
 #include "dozuriro/model/nchwdata.h"
 #include "shell/nwmodul.h"
 #include "juvlib/txt_readers.h"
-#include "shell/record/modul_dienste.h"
+#include "record/modul_dienste.h"
 #include "platform/zelkwin/zelkwin.h"
 
 

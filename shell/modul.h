@@ -7,7 +7,7 @@
 
 #include "shell/bauteil.h"
 #include "shell/input01.h"
-#include "shell/record/modul_dienste.h"
+#include "record/modul_dienste.h"
 
 // Runs the module for the position of the proof type (0..4): 1 when the input
 // file was written, 0 otherwise.

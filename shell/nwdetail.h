@@ -3,7 +3,7 @@
 #ifndef NWDETAIL_H
 #define NWDETAIL_H
 
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 
 // Slot 39: the load-case table (and the corner stresses of the load cases); 1.
 int Write_Detailpunkt_Lastfaelle(int point);

@@ -11,7 +11,7 @@
 #include "dozuriro/extraction/appcalc.h"
 #include "dozuriro/extraction/appextr_results.h"
 #include "dozuriro/extraction/dz_calcinput.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 
 struct Einwirkungsbaum;
 struct Lastfall;

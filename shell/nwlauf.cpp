@@ -28,7 +28,7 @@
 #include "juvlib/juv_param.h"
 #include "dozuriro/model/loadcase.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "dozuriro/model/loadnchw.h"
 #include "dozuriro/model/extrinfo.h"
 #include "shell/bauteil.h"

@@ -11,7 +11,7 @@
 #include "dozuriro/extraction/dz_calcinput.h"
 #include "juvlib/juv_param.h"
 #include "shell/nwzustand.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 
 struct Einwirkungsbaum;
 struct Nachweisliste;

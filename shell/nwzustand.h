@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 
 struct Einwirkungsbaum;
 struct Nachweisliste;

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "bridge/proofs/qeltnchw.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 
 // ---- Result rows of an element and the proof driver ------------------------------------------
 

@@ -16,7 +16,7 @@
 #include "material/bemessung.h"
 #include "nad/nad_registry.h"
 #include "dozuriro/model/nchwdata.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "bridge/element/qeltnchw_element.h"
 #include "bridge/listing/br_eckspannungen.h"
 #include "bridge/listing/br_eingabe.h"

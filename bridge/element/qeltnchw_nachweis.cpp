@@ -32,7 +32,7 @@
 #include "dozuriro/model/loadnchw.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "dozuriro/model/nchwdata.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "bridge/element/qeltnchw_element.h"
 #include "bridge/listing/br_nwlisten.h"
 #include "bridge/proofs/qeltnchw_codes.h"

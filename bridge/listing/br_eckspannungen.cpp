@@ -7,8 +7,8 @@
 #include "bridge/proofs/qeltnchw.h"
 #include "material/bemessung.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "shell/record/detailtabellen.h"
-#include "shell/record/laufzustand.h"
+#include "record/detailtabellen.h"
+#include "record/laufzustand.h"
 #include "itools/tool_strings.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "juvlib/juv_heap.h"
 #include "dozuriro/model/nchwdata.h"
 #include "dozuriro/section_model/xpluven.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "platform/zelkwin/zelkwin.h"
 
 NachweisGlobaleinstellungenSatz NachweisGlobaleinstellungen = {};

@@ -21,7 +21,7 @@
 #include "dozuriro/model/nchwdata.h"
 #include "bridge/materials/vspgnchw.h"
 #include "platform/msvcrt/msvcrt.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "platform/zelkwin/zelkwin.h"
 
 namespace {

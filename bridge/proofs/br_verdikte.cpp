@@ -12,7 +12,7 @@
 #include "bridge/proofs/brnach_robustheit.h"
 #include "bridge/proofs/brnach_schub.h"
 #include "nachweise/proof_editor/nchw_codes.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 
 namespace {
 

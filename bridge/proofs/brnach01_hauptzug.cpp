@@ -14,7 +14,7 @@
 #include "bridge/proof_section/inpdaten.h"
 #include "juvlib/juv_heap.h"
 #include "dozuriro/model/nchwdata.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "platform/zelkwin/zelkwin.h"
 
 int Build_Hauptzug_Kastenmodell(const double y[6], const double z[6], const HauptzugKastenDicken& t)

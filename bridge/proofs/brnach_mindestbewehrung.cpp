@@ -16,7 +16,7 @@
 #include "bridge/proof_section/inpdaten.h"
 #include "itools/tool_strings.h"
 #include "nad/nad_registry.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "platform/zelkwin/zelkwin.h"
 
 namespace {

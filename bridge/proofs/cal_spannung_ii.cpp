@@ -10,7 +10,7 @@
 #include "bridge/proof_section/br_geometrie.h"
 #include "bridge/proofs/brnach01.h"
 #include "bridge/proof_section/inpdaten.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "platform/zelkwin/zelkwin.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "bridge/proofs/brnach02.h"
 #include "bridge/proofs/cal_spannung_ii.h"
 #include "bridge/proof_section/inpdaten.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "platform/zelkwin/zelkwin.h"
 
 namespace {

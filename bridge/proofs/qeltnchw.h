@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "bridge/proof_section/brqinp.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 
 struct RechenLastfall;
 struct Spannstahltabelle;

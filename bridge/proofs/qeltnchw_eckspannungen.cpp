@@ -7,7 +7,7 @@
 #include "bridge/proof_section/inpdaten.h"
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/nchwdata.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "bridge/proofs/qeltnchw.h"
 #include "bridge/proofs/qeltnchw_intern.h"
 #include "platform/zelkwin/zelkwin.h"

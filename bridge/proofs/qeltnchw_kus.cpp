@@ -14,7 +14,7 @@
 #include "nad/nad_registry.h"
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/nchwdata.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "bridge/proofs/qeltnchw.h"
 #include "bridge/proofs/qeltnchw_intern.h"
 #include "platform/zelkwin/zelkwin.h"

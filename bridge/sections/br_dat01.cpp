@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/record/modul_dienste.h"
+#include "record/modul_dienste.h"
 #include "juvlib/juv_files.h"
 #include "juvlib/juv_wortarten.h"
 #include "juvlib/juv_heap.h"

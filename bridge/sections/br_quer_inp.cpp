@@ -13,7 +13,7 @@
 #include "bridge/sections/br_quer_seiten.h"
 #include "bridge/sections/br_quer_pruefung.h"
 #include "juvlib/juv_heap.h"
-#include "shell/record/modul_dienste.h"
+#include "record/modul_dienste.h"
 #include "platform/zelkwin/zelkwin.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "nad/nad_ec0.h"
 #include "shell/btn035.h"
 #include "shell/nwmodul.h"
-#include "shell/record/laufzustand.h"
-#include "shell/record/modul_dienste.h"
+#include "record/laufzustand.h"
+#include "record/modul_dienste.h"
 #include "stbnch/proofs/brand.h"
 
 namespace {

@@ -64,15 +64,12 @@ TEST(IncludeRule, SystemFilesIncludeOnlyThePublicPlatformHeaders) {
 }
 
 // The shell calls down: outside shell/ (benchmarks aside, which drive the whole module) no source
-// or test file includes a shell header other than those of shell/record.
+// or test file includes a shell header (what the layers beneath take of the shell is record/).
 TEST(IncludeRule, NoFolderBeneathTheShellIncludesAShellHeader) {
     const fs::path root = JUV_SOURCE_ROOT;
     std::set<std::string> shell_headers;
-    for (const auto& e : fs::recursive_directory_iterator(root / "shell")) {
-        const std::string path = e.path().string();
-        if (e.path().extension() == ".h" && path.find("/shell/record/") == std::string::npos)
-            shell_headers.insert(e.path().filename().string());
-    }
+    for (const auto& e : fs::recursive_directory_iterator(root / "shell"))
+        if (e.path().extension() == ".h") shell_headers.insert(e.path().filename().string());
     ASSERT_GT(shell_headers.size(), 5u);
     int files = 0;
     for (const auto& top : fs::directory_iterator(root)) {

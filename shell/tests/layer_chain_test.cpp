@@ -3,8 +3,8 @@
 // library's DEPS name the libraries its product files include, no more and no fewer. A library is
 // the folder whose CMakeLists.txt names it in juv_library, with its sub-folders that have no
 // library of their own: the sub-folders of bridge/, dozuriro/, nachweise/ and stbnch/ (the rooms)
-// are libraries beneath their folder's own, shell/record/ and bridge/materials/vspg2/ libraries
-// low in the chain inside folders high in it. Every include names its header's path from the root
+// are libraries beneath their folder's own, bridge/materials/vspg2/ a library low in the chain
+// inside a folder high in it. Every include names its header's path from the root
 // (the generated juv_test_paths.h aside), so the header's library is read from the include itself,
 // in whatever form the directive is written (source_reader.h); a header of a tests/ or testing/
 // folder is no product header, and a test includes nothing above its own library either.
@@ -35,7 +35,7 @@ const char* const kChain[] = {
     "nachweise_actions", "nachweise_proof_editor", "nachweise",
     "dozuriro_section_model", "dozuriro_thin_walled", "dozuriro_model", "dozuriro_extraction",
     "dozuriro",
-    "profiles", "shell_record", "material",
+    "profiles", "record", "material",
     "stbnch_section", "stbnch_proofs", "stbnch_calc", "stbnch",
     "stbem",
     "bridge_options", "bridge_materials", "bridge_proof_section", "bridge_sections",
@@ -415,7 +415,7 @@ TEST(LayerChain, AnAddedUpwardLinkIsNamedWithItsCMakeFile) {
     tree.Write("nad/CMakeLists.txt",
           "juv_library(nad DEPS itools juvlib PNG::PNG)\njuv_tests(nad_tests DEPS nad\n"
           "          plat_msvcrt PATHS \"X=bridge\")\n");
-    tree.Write("bridge/CMakeLists.txt", "juv_library(bridge DIRS proofs DEPS shell_record nad)\n");
+    tree.Write("bridge/CMakeLists.txt", "juv_library(bridge DIRS proofs DEPS record nad)\n");
     tree.Write("bridge/options/CMakeLists.txt",
                "juv_library(bridge_options DEPS nad)\njuv_tests(bridge_options_tests SHARED ../testing\n"
                "          DEPS bridge_options)\n");

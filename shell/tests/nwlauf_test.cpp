@@ -29,7 +29,7 @@
 #include "juv_test_paths.h"
 #include "nad/nad_registry.h"
 #include "platform/msvcrt/crt_test.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/loadnchw.h"
 #include "shell/bauteil.h"

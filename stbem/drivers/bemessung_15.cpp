@@ -9,7 +9,7 @@
 #include "stbem/drivers/bemessung_texte.h"
 #include "stbem/drivers/bemessung_parameter.h"
 #include "stbnch/calc/calc15_nachweise.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "dozuriro/extraction/dz_engine.h"
 #include "juvlib/juv_heap.h"
 #include "platform/msvcrt/msvcrt.h"

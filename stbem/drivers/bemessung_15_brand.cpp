@@ -11,7 +11,7 @@
 #include "stbem/drivers/bemessung_texte.h"
 #include "stbem/drivers/bemessung_dateien.h"
 #include "stbnch/calc/calc15_kern.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "stbnch/proofs/feuerwiderstand.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/zav_para.h"

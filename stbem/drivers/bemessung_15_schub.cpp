@@ -13,7 +13,7 @@
 #include "stbem/drivers/bemessung_schub.h"
 #include "stbem/drivers/bemessung_texte.h"
 #include "stbnch/calc/calc15_schub.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/zav_para.h"
 

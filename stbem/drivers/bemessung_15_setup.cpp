@@ -10,7 +10,7 @@
 #include "stbem/drivers/bemessung_schub.h"
 #include "material/bemessung.h"
 #include "stbem/drivers/bemessung_objekt.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "juvlib/juv_files.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "nad/nad_ec2.h"

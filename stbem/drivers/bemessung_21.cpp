@@ -8,7 +8,7 @@
 #include "stbem/drivers/bemessung_abschnitte.h"
 #include "stbem/drivers/bemessung_parameter.h"
 #include "stbnch/calc/calc21_nachweise.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "dozuriro/extraction/dz_engine.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "material/stbmat_gesetze.h"

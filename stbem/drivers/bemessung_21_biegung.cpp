@@ -12,7 +12,7 @@
 #include "stbem/drivers/bemessung_21.h"
 #include "stbem/drivers/bemessung_abschnitte.h"
 #include "stbem/drivers/bemessung_texte.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "dozuriro/extraction/dz_engine.h"
 #include "platform/msvcrt/msvcrt.h"
 

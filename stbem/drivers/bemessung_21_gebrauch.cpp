@@ -11,7 +11,7 @@
 #include "stbem/drivers/bemessung_21.h"
 #include "stbem/drivers/bemessung_abschnitte.h"
 #include "stbem/drivers/bemessung_texte.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/zav_para.h"
 

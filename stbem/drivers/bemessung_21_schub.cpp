@@ -15,7 +15,7 @@
 #include "stbem/drivers/bemessung_abschnitte.h"
 #include "stbem/drivers/bemessung_schub.h"
 #include "stbem/drivers/bemessung_texte.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "platform/msvcrt/msvcrt.h"
 
 namespace {

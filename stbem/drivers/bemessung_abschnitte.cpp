@@ -12,7 +12,7 @@
 #include "stbem/drivers/bemessung_objekt.h"
 #include "stbem/drivers/bemessung_parameter.h"
 #include "material/ctools.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "dozuriro/model/nchwdata.h"
 
 int32_t Ergebnis_Layout_Version = 0;

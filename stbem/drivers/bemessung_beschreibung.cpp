@@ -17,7 +17,7 @@
 #include "stbem/drivers/bemessung_21.h"
 #include "stbem/drivers/bemessung_parameter.h"
 #include "stbem/drivers/bemessung_texte.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "dozuriro/extraction/dz_detail.h"
 #include "dozuriro/extraction/dz_engine.h"
 #include "stbnch/proofs/feuerwiderstand.h"

@@ -6,7 +6,7 @@
 
 #include "dozuriro/extraction/appdump.h"
 #include "material/bemessung.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "stbem/fire/temperaturprofile.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "dozuriro/extraction/appextr_end.h"
 #include "stbem/drivers/bemessung_abschnitte.h"
 #include "stbem/drivers/bemessung_texte.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "platform/msvcrt/msvcrt.h"
 #include "itools/zav_para.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 
 #define MK "\xCE"
 

@@ -20,7 +20,7 @@
 #include "dozuriro/model/loadcase.h"
 #include "dozuriro/model/loadnchw.h"
 #include "dozuriro/model/nchwdata.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_registry.h"
 

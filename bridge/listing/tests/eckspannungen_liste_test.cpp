@@ -4,7 +4,7 @@
 #include "bridge/listing/br_eckspannungen.h"
 #include "bridge/listing/tests/listing_fixture.h"
 #include "dozuriro/model/loadnchw.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 
 namespace {
 

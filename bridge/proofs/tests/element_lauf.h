@@ -17,7 +17,7 @@
 #include "dozuriro/extraction/appextr_results.h"
 #include "dozuriro/extraction/dz_detail.h"
 #include "dozuriro/model/loadcase.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "dozuriro/model/nchwdata.h"
 #include "bridge/testing/proof_fixture.h"
 #include "bridge/proofs/qeltnchw.h"

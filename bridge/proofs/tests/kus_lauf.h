@@ -11,7 +11,7 @@
 
 #include "bridge/proofs/tests/element_lauf.h"
 #include "dozuriro/model/nchwdata.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 
 struct KuSLauf : ElementLauf {
     double zeilen[3 * ZEILE_WERTE];

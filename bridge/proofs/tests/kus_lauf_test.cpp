@@ -11,7 +11,7 @@
 
 #include "bridge/proofs/tests/kus_lauf.h"
 #include "dozuriro/model/nchwdata.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "stbem/drivers/bemessung_15.h"
 #include "stbem/drivers/bemessung_dateien.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "juvlib/juv_files.h"
 #include "platform/msvcrt/zw_test_files.h"
 

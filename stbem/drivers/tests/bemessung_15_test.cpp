@@ -16,7 +16,7 @@
 #include "stbem/drivers/bemessung_15_anfrage.h"
 #include "stbem/drivers/bemessung_abschnitte.h"
 #include "stbem/drivers/bemessung_parameter.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "dozuriro/extraction/dz_detail.h"
 #include "juvlib/juv_files.h"
 #include "juvlib/juv_notbuilt.h"

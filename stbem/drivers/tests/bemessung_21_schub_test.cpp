@@ -20,7 +20,7 @@
 #include "stbem/drivers/bemessung_parameter.h"
 #include "stbem/drivers/tests/biaxial_fixture.h"
 #include "stbnch/calc/calc21_nachweise.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "stbem/drivers/tests/driver_fixtures.h"
 #include "juvlib/juv_notbuilt.h"
 #include "stbem/drivers/tests/parameter_hook.h"

@@ -19,7 +19,7 @@
 #include "stbem/drivers/bemessung_parameter.h"
 #include "stbem/drivers/tests/biaxial_fixture.h"
 #include "stbnch/calc/calc21_nachweise.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "dozuriro/extraction/dz_detail.h"
 #include "juvlib/juv_notbuilt.h"
 #include "dozuriro/model/loadnchw.h"

@@ -9,7 +9,7 @@
 #include "dozuriro/extraction/appextr_results.h"
 #include "stbem/drivers/bemessung_objekt.h"
 #include "stbnch/proofs/brand.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "juvlib/juv_files.h"
 #include "dozuriro/model/nchwdata.h"
 #include "stbem/fire/temperaturprofile.h"

@@ -13,7 +13,7 @@
 #include "dozuriro/extraction/appextr_points.h"
 #include "stbem/drivers/bemessung_15.h"
 #include "stbem/drivers/bemessung_21.h"
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 #include "dozuriro/extraction/dz_detail.h"
 #include "juvlib/juv_files.h"
 #include "dozuriro/model/loadnchw.h"

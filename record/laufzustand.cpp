@@ -1,6 +1,6 @@
 // State of the calculation pass that the proofs read: run mode, result readers, listing level
 // of an element, proof-code classes and result-component labels.
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 
 #include "dozuriro/extraction/appextr_lookup.h"
 #include "platform/zelkwin/zelkwin.h"

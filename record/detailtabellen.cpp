@@ -1,7 +1,7 @@
 // Result tables of the member's detail point: the column layout an element's detail record asks
 // for, the combination table with its provenance labels, and the per-element tables of the load
 // combinations and extremizations. Nothing is written during the creep run.
-#include "shell/record/detailtabellen.h"
+#include "record/detailtabellen.h"
 
 #include <cstring>
 
@@ -9,7 +9,7 @@
 #include "dozuriro/extraction/appextr_points.h"
 #include "dozuriro/extraction/appextr_results.h"
 #include "dozuriro/extraction/appextr_tables.h"
-#include "shell/record/laufzustand.h"
+#include "record/laufzustand.h"
 #include "dozuriro/extraction/dz_detail.h"
 #include "dozuriro/model/loadnchw.h"
 #include "platform/msvcrt/msvcrt.h"

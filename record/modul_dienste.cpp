@@ -1,6 +1,6 @@
 // The module's common exit routine, its exit code, the tendon-input table of the section sheets
 // and the trace of the library sheet.
-#include "shell/record/modul_dienste.h"
+#include "record/modul_dienste.h"
 
 #include <cstdio>
 #include <cstdlib>
