@@ -127,13 +127,7 @@ struct InputFile : ::testing::Test {
     }
     void TearDown() override {
         Free_Spannstahllagen(&inp.spannstahl);
-        for (NormSatz& s : NormSaetze) {
-            Free_Einwirkungsbaum(s.einwirkungen);
-            Free_Nachweisliste(s.nachweise);
-            s = NormSatz{nullptr, nullptr};
-        }
-        AktuellerEinwirkungsbaum = nullptr;
-        AktuelleNachweisliste = nullptr;
+        Free_NormSaetze_Des_Tests();
         for (KriechLastfallListe*& l : KriechLastfallListen) {
             Free_KriechLastfallListe(l);
             l = nullptr;

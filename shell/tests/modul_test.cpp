@@ -59,13 +59,7 @@ struct Driver : ::testing::Test {
     }
     void TearDown() override {
         Exit_Prop_Sheets();
-        for (NormSatz& s : NormSaetze) {
-            Free_Einwirkungsbaum(s.einwirkungen);
-            Free_Nachweisliste(s.nachweise);
-            s = NormSatz{nullptr, nullptr};
-        }
-        AktuellerEinwirkungsbaum = nullptr;
-        AktuelleNachweisliste = nullptr;
+        Free_NormSaetze_Des_Tests();
         if (MaterialNachweisOptionenHalter) JUV_FREE(MaterialNachweisOptionenHalter);
         MaterialNachweisOptionenHalter = nullptr;
     }

@@ -65,13 +65,7 @@ struct ProofsButton : ::testing::Test {
     }
     void TearDown() override {
         Exit_Prop_Sheets();
-        for (NormSatz& s : NormSaetze) {
-            Free_Einwirkungsbaum(s.einwirkungen);
-            Free_Nachweisliste(s.nachweise);
-            s = NormSatz{nullptr, nullptr};
-        }
-        AktuellerEinwirkungsbaum = nullptr;
-        AktuelleNachweisliste = nullptr;
+        Free_NormSaetze_Des_Tests();
         Free_Nachweise_Und_Typen();
         unsetenv("ZW_CUROB_DATAPATH");
     }

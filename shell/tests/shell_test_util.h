@@ -12,7 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "dozuriro/model/loadcase.h"
+#include "dozuriro/model/loadnchw.h"
 #include "platform/msvcrt/zw_test_files.h"
+#include "shell/bauteil.h"
 #include "juv_test_paths.h"
 
 // Makes a fresh folder the current directory for the test's life.
@@ -33,6 +36,18 @@ struct RunResult {
     int code = -1;
     std::string out, err;
 };
+
+// Frees the action tree and proof list of every code family and clears the current pair.
+inline void Free_NormSaetze_Des_Tests(void)
+{
+    for (NormSatz& s : NormSaetze) {
+        Free_Einwirkungsbaum(s.einwirkungen);
+        Free_Nachweisliste(s.nachweise);
+        s = NormSatz{nullptr, nullptr};
+    }
+    AktuellerEinwirkungsbaum = nullptr;
+    AktuelleNachweisliste = nullptr;
+}
 
 // Runs btn035 in dir with args, the installation variables set (unless listed in unset; DATA the
 // checkout's data, the others dir) and the event script text; before_exec runs in the child in
