@@ -310,7 +310,9 @@ struct RandspannungsErgebnis {
 // ---- Decompression (371-373, 571, 572) --------------------------------------------------------------
 
 struct DekompressionsZeile {
-    char label[BR_LABEL_LAENGE]; // followed in its text by the class letter or the situation text
+    // the criterion's label, then the class letter or the load situation's text whole (the
+    // longest 32 characters)
+    char label[BR_LABEL_LAENGE + 40];
     double sigma_ein[4];
     double sigma[4];
     double sigma_max;

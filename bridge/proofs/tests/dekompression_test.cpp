@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bridge/proofs/brnach_dekompression.h"
+#include "bridge/proofs/brzeilen.h"
 #include "bridge/proof_section/brqinp.h"
 #include "bridge/proof_section/inpdaten.h"
 #include "juvlib/juv_heap.h"
@@ -323,3 +324,29 @@ TEST(Dekompression, RecommendedValuesDecompressThePrestressedMember)
 }
 
 }  // namespace
+
+// A row of the Eurocode proofs names its load situation after the criterion's label, whole: the
+// longest, "längs mit Vorspannung Endzustand", was cut to "längs mit Vorspannung Endzu".
+TEST(Dekompression, RowNamesItsLoadSituationWhole)
+{
+    const double s[4] = {0.68, 0.68, -10.28, -10.28};
+    const struct {
+        int code, situation;
+        const char* text;
+    } faelle[] = {
+        {571, 1, "längs mit Vorspannung Endzustand"}, {571, 2, "längs mit Vorspannung Bauzustand"},
+        {571, 3, "quer ohne Vorspannung"},            {571, 4, "quer mit Vorspannung"},
+        {572, 1, "längs statisch unbestimmt"},        {572, 2, "längs statisch bestimmt"},
+        {572, 3, "längs Bauzustand"},                 {572, 4, "quer ohne Vorspannung"},
+        {572, 5, "quer mit Vorspannung"},
+    };
+    for (int criterion = 0; criterion <= 8; ++criterion)
+        for (const auto& f : faelle) {
+            Dekompression d;
+            NachweisGlobaleinstellungen.werte.brueckenTyp = 0;
+            Calc_Nachweis_Dekompression_EC2(&d.inp, f.code, f.situation, nullptr, criterion, 1, 5, &d.erg, s);
+            char kriterium[BR_LABEL_LAENGE] = "";
+            Format_Extremierung_Label(criterion, 1, kriterium);
+            EXPECT_EQ(std::string(kriterium) + " " + f.text, d.Letzte().label) << f.code << " " << f.situation;
+        }
+}
