@@ -248,11 +248,13 @@ void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, dou
             Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b = %.2lf  %s  %.0lf %s ╬u Nachweis der Tragfähigkeit Biegung erfüllt ╬r\n",
                             wert, BR_KLEINER_GLEICH, 1.0, BR_FOLGERUNG);
         }
+        // The option in force, where no position needs additional steel.
+        if (!tabelle && schalter) Print_To_Stream(fp, " Option: erforderliche Zulagebewehrung ermitteln: keine erforderlich\n");
     } else if (u.ohne_quote) {
         // A row without a utilisation: the line shows no number for it.
         Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b nicht ermittelbar %s ╬u Nachweis der Tragfähigkeit Biegung%s%s nicht erfüllt! ╬r\n",
                         BR_FOLGERUNG, fb ? " " : "", fb ? Situation(situation) : "");
-        if (tabelle || (fb && schalter))
+        if (tabelle || schalter)
             Print_To_Stream(fp, " ╬b╬u Zulagebewehrung╬r╬b╬u nicht ermittelbar ╬r\n");
     } else {
         if (fb)
@@ -261,7 +263,7 @@ void Biegung(FILE* fp, int level, int count, NachweisZeile* rows, int index, dou
         else
             Print_To_Stream(fp, " ╬b╬\\max╬r╬bM╬\\Ed╬r╬b/M╬\\Eds╬r╬b = %.2lf  %s  %.0lf %s ╬u Nachweis der Tragfähigkeit Biegung nicht erfüllt! ╬r\n",
                             wert, Br_Zeichen(u), 1.0, BR_FOLGERUNG);
-        if (tabelle || (fb && schalter))
+        if (tabelle || schalter)
             Print_To_Stream(fp, " ╬b╬u Zulagebewehrung╬r╬b╬u nicht ermittelbar ╬r\n");
     }
     Print_To_Stream(fp, "#END_OF_TEXT\n");

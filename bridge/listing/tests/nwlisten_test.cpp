@@ -94,6 +94,31 @@ TEST_F(NwListenTest, AdditionalReinforcementAbove0001)
     EXPECT_TRUE(Has(c.Text(), "Biegung erfüllt ╬r\n"));
 }
 
+// The option "erforderliche Zulagebewehrung ermitteln" in force is named by both bending writers
+// also where no position needs additional steel: a fulfilled proof says none is needed, a failed
+// one that none could be found; switched off, the block says nothing of it.
+TEST_F(NwListenTest, AdditionalReinforcementOptionIsNamed)
+{
+    const double keine[2] = {0.0, 0.0};
+    for (bool fb : {false, true})
+        for (double eta : {0.8, 1.2})
+            for (int schalter : {0, 1}) {
+                NachweisZeile rows[1] = {Biegezeile(eta, nullptr)};
+                ZavCapture c;
+                (fb ? Schreibe_Biegung_Situation : Schreibe_Bruchsicherheit_4227)(
+                    c.f, 3, 1, rows, 0, eta, 1, schalter, 2, 0, keine);
+                const std::string t = c.Text(), wo = std::to_string(fb) + " " + std::to_string(eta) + " " +
+                                                     std::to_string(schalter);
+                EXPECT_EQ(schalter == 1, Has(t, "Zulagebewehrung")) << wo << "\n" << t;
+                if (schalter && eta < 1) {
+                    EXPECT_TRUE(Has(t, " Option: erforderliche Zulagebewehrung ermitteln: keine erforderlich\n")) << wo;
+                }
+                if (schalter && eta > 1) {
+                    EXPECT_TRUE(Has(t, "Zulagebewehrung╬r╬b╬u nicht ermittelbar")) << wo;
+                }
+            }
+}
+
 TEST_F(NwListenTest, BendingRowsPerLevel)
 {
     AbschnittZustand da = {1, 0}, nicht = {0, 0};
