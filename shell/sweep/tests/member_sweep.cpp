@@ -293,6 +293,7 @@ bool Hat(const std::string& s, const char* t) { return s.find(t) != std::string:
 
 struct Block {
     int nummer = 0;
+    std::string kopf;  // "Nachweis k:  <the proof's name>"
     std::vector<std::string> zeilen;
 };
 
@@ -331,6 +332,62 @@ std::string Gekuerzt(const std::string& s) { return s.size() > 160 ? s.substr(0,
 // ---- Definitions and sections ---------------------------------------------------------------------
 
 const char* Sweep_Familie_Name(int familie) { return kFamilie[familie]; }
+
+const std::vector<SweepOption>& Sweep_Optionen(void)
+{
+    // The sheets' switches and choices (data/NACH0035.DEF: event k is descriptor k): bending 1
+    // the additional reinforcement, 2 x/d; shear and torsion 1 the fixed strut angle, 2 the
+    // torsion's limit; fatigue 4, 5 the factor of the axle loads; crack 1, 2 the minimum
+    // reinforcement and the crack width switched off; decompression: its load situation.
+    static const std::vector<SweepOption> o = [] {
+        std::vector<SweepOption> v;
+        const char* const zulage = "Zulagebewehrung";
+        const char* const xd = u8"Option: Dehnungsverhältnis x/d";
+        const char* const fest = "Option: Druckstrebenneigung fest vorgegeben";
+        const char* const torsion = u8"Option: Torsion: Druckstrebenneigung auf 39.8° begrenzt";
+        v.push_back({SWEEP_DIN4227, 301, "button 1\n", zulage});
+        for (int f : {SWEEP_FB102, SWEEP_EC2}) {
+            const int b = f == SWEEP_FB102 ? 300 : 500;
+            for (int c : {31, 32, 33}) {
+                v.push_back({f, b + c, "button 1\n", zulage});
+                v.push_back({f, b + c, "button 2\n", xd});
+            }
+            for (int c : {36, 37, 38}) {
+                v.push_back({f, b + c, "button 1\n", fest});
+                v.push_back({f, b + c, "button 2\n", torsion});
+            }
+            v.push_back({f, b + 43, "button 4\n", u8"Option: Achslasten des Ermüdungslastmodells 3 mit dem Faktor 1.40"});
+            v.push_back({f, b + 43, "button 5\n", u8"Option: Achslasten des Ermüdungslastmodells 3 mit dem Faktor 1.75"});
+        }
+        for (int c : {351, 352, 353, 355}) {
+            v.push_back({SWEEP_FB102, c, "button 1\n", u8"Mindestbewehrung zur Beschränkung der Rissbreite in den Optionen des Nachweises abgewählt"});
+            v.push_back({SWEEP_FB102, c, "button 2\n", u8"Rissbreite in den Optionen des Nachweises abgewählt"});
+        }
+        v.push_back({SWEEP_EC2, 551, "button 1\n", u8"Mindestbewehrung zur Beschränkung der Rissbreite in den Optionen des Nachweises abgewählt"});
+        v.push_back({SWEEP_EC2, 551, "button 2\n", u8"Rissbreite in den Optionen des Nachweises abgewählt"});
+        for (int c : {371, 372, 373}) {
+            v.push_back({SWEEP_FB102, c, "button 1\n", "Nachweis der Dekompression"});
+            v.push_back({SWEEP_FB102, c, "button 2\n", "Nachweis der Dekompression im Bauzustand"});
+        }
+        static const char* const s571[4] = {u8"längs mit Vorspannung Endzustand", u8"längs mit Vorspannung Bauzustand",
+                                             "quer ohne Vorspannung", "quer mit Vorspannung"};
+        static const char* const s572[5] = {u8"längs statisch unbestimmt", u8"längs statisch bestimmt", u8"längs Bauzustand",
+                                             "quer ohne Vorspannung", "quer mit Vorspannung"};
+        static const char* const knopf[5] = {"button 1\n", "button 2\n", "button 3\n", "button 4\n", "button 5\n"};
+        for (int i = 0; i < 4; ++i) v.push_back({SWEEP_EC2, 571, knopf[i], s571[i]});
+        for (int i = 0; i < 5; ++i) v.push_back({SWEEP_EC2, 572, knopf[i], s572[i]});
+        // the proofs the family's member offers (DIN FB 102: those of BR16's requirement class)
+        v.erase(std::remove_if(v.begin(), v.end(),
+                               [](const SweepOption& x) {
+                                   for (const SweepCode& c : Sweep_Codes(x.familie))
+                                       if (c.code == x.code) return false;
+                                   return true;
+                               }),
+                v.end());
+        return v;
+    }();
+    return o;
+}
 
 const std::vector<SweepBeton>& Sweep_Betone(int familie)
 {
@@ -787,6 +844,22 @@ SweepMitglied Mit_Beton(SweepMitglied m, int platz)
     return m;
 }
 
+// The member of option `i` of Sweep_Optionen on type `typ`: its proof, with the edge-stress
+// proof the serviceability proofs take their stress state from.
+SweepMitglied Mit_Option(int i, int typ, uint32_t saat)
+{
+    const SweepOption& o = Sweep_Optionen()[(size_t)i];
+    std::vector<int> codes = {o.code};
+    if (o.familie != SWEEP_DIN4227) codes.push_back(o.familie == SWEEP_FB102 ? 350 : 550);
+    std::sort(codes.begin(), codes.end());
+    SweepMitglied m = Mitglied(o.familie, typ, 0, saat, 1, codes);
+    m.option = i;
+    int knopf = 0;
+    std::sscanf(o.knoepfe, "button %d", &knopf);
+    m.name += "_opt" + std::to_string(o.code) + "k" + std::to_string(knopf);
+    return m;
+}
+
 // The codes of a member: a window of `n` codes of its family, moved on by `schritt`.
 std::vector<int> Codes_Fenster(int familie, int schritt, int n)
 {
@@ -866,6 +939,16 @@ std::vector<SweepMitglied> Sweep_Stichprobe(void)
                                            Codes_Fenster(f, i, fenster)),
                                   b[wahl[i]].platz));
     }
+    // Proof options: one of each proof kind, the families in turn (the wide mode: every option).
+    const std::pair<int, int> optionen[] = {{301, 1}, {331, 2}, {343, 5}, {353, 2}, {373, 2}, {536, 1}, {538, 2}, {572, 4}};
+    for (const auto& w : optionen)
+        for (size_t i = 0; i < Sweep_Optionen().size(); ++i) {
+            const SweepOption& o = Sweep_Optionen()[i];
+            char knopf[16];
+            std::snprintf(knopf, sizeof knopf, "button %d\n", w.second);
+            if (o.code == w.first && std::strcmp(o.knoepfe, knopf) == 0)
+                s.push_back(Mit_Option((int)i, kBeispielTyp[o.familie], (uint32_t)(7000 + i)));
+        }
     return s;
 }
 
@@ -903,6 +986,16 @@ std::vector<SweepMitglied> Sweep_Breit(int saaten)
         for (size_t i = 0; i < b.size(); ++i)
             s.push_back(Mit_Beton(Mitglied(f, 31 + (int)i % 5, 0, (uint32_t)(100000 * f + 90000 + i), 1 + (int)i % 2, alle),
                                   b[i].platz));
+    }
+    // every option of every proof kind once per family on the family's example type, with
+    // more seeds also on the types in turn
+    for (size_t i = 0; i < Sweep_Optionen().size(); ++i) {
+        const int familie = Sweep_Optionen()[i].familie;
+        s.push_back(Mit_Option((int)i, kBeispielTyp[familie], (uint32_t)(70000 + i)));
+        for (int n = 1; n < saaten; ++n) {
+            const int typ = 31 + (int)(i + (size_t)n) % 5;
+            if (typ != kBeispielTyp[familie]) s.push_back(Mit_Option((int)i, typ, (uint32_t)(70000 + 100 * n + i)));
+        }
     }
     return s;
 }
@@ -1070,8 +1163,12 @@ std::string Sweep_Ereignisse(const SweepMitglied& m)
                 if (!erster) e += "button 1\n";
                 erster = false;
                 e += "tree select " + c.name + "\nbutton 1\n";
+                // the proof's options sheet, its switches, OK
+                if (m.option >= 0 && Sweep_Optionen()[(size_t)m.option].code == code)
+                    e += "button 18\n" + std::string(Sweep_Optionen()[(size_t)m.option].knoepfe) + "button 999\n";
             }
-    e += "button 11\nbutton 5\nbutton 8\nanswer no\nbutton 1\n";
+    // A member with an option saves its input, to be opened again.
+    e += std::string("button 11\nbutton 5\nbutton 8\nanswer ") + (m.option >= 0 ? "yes" : "no") + "\nbutton 1\n";
     return e;
 }
 
@@ -1214,44 +1311,69 @@ SweepLauf Sweep_Run(const SweepMitglied& m, const std::string& programm, int sek
         std::ofstream(lauf + "/session.events", std::ios::binary) << Sweep_Ereignisse(m);
     }
     const std::string daten = std::string(JUV_SOURCE_ROOT) + "/data";
-    const std::string err = ordner + "/stderr.txt";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(lauf.c_str()) != 0) _exit(120);
-        setenv("DATA", daten.c_str(), 1);
-        setenv("ZW_CUROB_DATAPATH", daten.c_str(), 1);
-        setenv("EXEC", lauf.c_str(), 1);
-        setenv("TEMP", ordner.c_str(), 1);
-        setenv("DRAM", ordner.c_str(), 1);
-        setenv("ZW_SCREEN", "792x545", 1);
-        setenv("ZW_EVENTS", (lauf + "/session.events").c_str(), 1);
-        setenv("ZELKMEM", "64", 0);
-        unsetenv("ZW_SHOTS");
-        unsetenv("ZW_CALL_LOG");
-        const int fo = open((ordner + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fo, 1);
-        dup2(fe, 2);
-        alarm((unsigned)sekunden);  // a hang ends with SIGALRM
-        std::vector<std::string> args = {programm, id, std::to_string(m.typ), "07"};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        execv(programm.c_str(), argv.data());
-        _exit(121);
-    }
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid) {
-        if (WIFEXITED(status)) r.code = WEXITSTATUS(status);
-        if (WIFSIGNALED(status)) {
-            r.signal = WTERMSIG(status);
-            r.zeit = r.signal == SIGALRM;
+    // One session on the run folder with those events (`shots`: the viewer's pictures and texts
+    // there): its exit code (-1 killed), signal.
+    auto sitzung = [&](const std::string& ereignisse, const std::string& err, const std::string& shots, int* signal) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(lauf.c_str()) != 0) _exit(120);
+            setenv("DATA", daten.c_str(), 1);
+            setenv("ZW_CUROB_DATAPATH", daten.c_str(), 1);
+            setenv("EXEC", lauf.c_str(), 1);
+            setenv("TEMP", ordner.c_str(), 1);
+            setenv("DRAM", ordner.c_str(), 1);
+            setenv("ZW_SCREEN", "792x545", 1);
+            setenv("ZW_EVENTS", ereignisse.c_str(), 1);
+            setenv("ZELKMEM", "64", 0);
+            if (shots.empty()) unsetenv("ZW_SHOTS");
+            else setenv("ZW_SHOTS", shots.c_str(), 1);
+            unsetenv("ZW_CALL_LOG");
+            const int fo = open((ordner + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(fo, 1);
+            dup2(fe, 2);
+            alarm((unsigned)sekunden);  // a hang ends with SIGALRM
+            std::vector<std::string> args = {programm, id, std::to_string(m.typ), "07"};
+            std::vector<char*> argv;
+            for (std::string& x : args) argv.push_back(&x[0]);
+            argv.push_back(nullptr);
+            execv(programm.c_str(), argv.data());
+            _exit(121);
         }
-    }
+        int status = 0, code = -1;
+        *signal = 0;
+        if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+            if (WIFEXITED(status)) code = WEXITSTATUS(status);
+            if (WIFSIGNALED(status)) *signal = WTERMSIG(status);
+        }
+        return code;
+    };
+    const std::string err = ordner + "/stderr.txt";
+    // A member with an option saves, which removes the listing: its text as the viewer showed it.
+    const std::string shots = m.option >= 0 ? ordner + "/shots" : "";
+    r.code = sitzung(lauf + "/session.events", err, shots, &r.signal);
+    r.zeit = r.signal == SIGALRM;
     r.err = Lies(err);
     r.listing = Lies(lauf + "/" + id + "_07.ZAV.txt");
+    if (!shots.empty()) {
+        std::string letzte;
+        for (const auto& d : fs::directory_iterator(shots, ec)) {
+            const std::string n = d.path().filename().string();
+            if (n.rfind("listing-", 0) == 0 && n.size() == 16 && n.compare(12, 4, ".txt") == 0 && n > letzte) letzte = n;
+        }
+        if (!letzte.empty()) r.listing = Lies(shots + "/" + letzte);
+    }
     r.zav = Lies(lauf + "/" + id + "_07.ZAV");
     if (!r.zav.empty()) Seiten_Of(lauf + "/" + id + "_07.ZAV", &r);
+    // A member with an option: its saved input opened again, calculated and shown, not saved.
+    if (m.option >= 0 && r.code == 1) {
+        std::ofstream(lauf + "/wieder.events", std::ios::binary) << "button 5\nbutton 8\nanswer no\nbutton 1\n";
+        int signal = 0;
+        r.wiederCode = sitzung(lauf + "/wieder.events", ordner + "/stderr2.txt", "", &signal);
+        if (signal) r.wiederCode = -1;
+        r.err += Lies(ordner + "/stderr2.txt");
+        r.wieder = Lies(lauf + "/" + id + "_07.ZAV.txt");
+    }
     // The listing kept under the member's name, so that the listings of two builds can be
     // compared file by file.
     if (const char* listen = std::getenv("JUV_SWEEP_LISTINGS"); listen && *listen && !m.name.empty()) {
@@ -1712,7 +1834,7 @@ std::vector<Block> Bloecke_Of(const std::vector<std::string>& zeilen, int* zusam
         const size_t a = z.find_first_not_of(' ');
         if (a != std::string::npos && std::sscanf(z.c_str() + a, "Nachweis %d:", &n) == 1 &&
             z.compare(a, 9, "Nachweis ") == 0 && *zusammenfassung < 0) {
-            bloecke.push_back({n, {}});
+            bloecke.push_back({n, z.substr(a), {}});
             continue;
         }
         if (Hat(z, "Zusammenfassung aller Nachweise")) {
@@ -1788,7 +1910,9 @@ std::vector<SweepBefund> Sweep_Pruefen(const SweepMitglied& m, const SweepLauf& 
     // listing in which each proof entered is made or not made with its reason.
     if (lauf.zeit) fehler(1, "no end: killed after its time");
     else if (lauf.signal) fehler(1, "ended by signal " + std::to_string(lauf.signal));
-    else if (lauf.code != 0 && !(lauf.code == 4 && Hat(lauf.err, u8"Datenprüfung:")))
+    else if (m.option >= 0 && lauf.code != 1 && !(lauf.code == 4 && Hat(lauf.err, u8"Datenprüfung:")))
+        fehler(1, "exit code " + std::to_string(lauf.code) + " (1 expected: saved, to be opened again)");
+    else if (m.option < 0 && lauf.code != 0 && !(lauf.code == 4 && Hat(lauf.err, u8"Datenprüfung:")))
         fehler(1, "exit code " + std::to_string(lauf.code) + " (0 expected: not saved)");
     for (const char* s : {"AddressSanitizer", "LeakSanitizer", "runtime error:",
                           "UndefinedBehaviorSanitizer"})
@@ -1874,6 +1998,39 @@ std::vector<SweepBefund> Sweep_Pruefen(const SweepMitglied& m, const SweepLauf& 
         if (!gemacht && !nicht && !genannt)
             fehler(1, "proof " + std::to_string(k) + " (code " + std::to_string(m.codes[k - 1]) +
                           ") neither made nor named as not made");
+    }
+
+    // 13: the option named in its proof's block; 14: the saved input opened again gives the
+    // same listing.
+    if (m.option >= 0) {
+        const SweepOption& o = Sweep_Optionen()[(size_t)m.option];
+        std::string name;
+        for (const SweepCode& c : Sweep_Codes(m.familie))
+            if (c.code == o.code) name = c.name;
+        bool genannt = false, da = false;
+        for (const Block& x : bloecke)
+            if (!name.empty() && x.kopf.size() >= name.size() &&
+                x.kopf.compare(x.kopf.size() - name.size(), name.size(), name) == 0) {
+                da = true;
+                for (const std::string& z : x.zeilen)
+                    genannt = genannt || Hat(z, o.text) ||
+                              Hat(z, u8"Nachweis in den Nachweisoptionen (Material auswählen) abgewählt");
+            }
+        std::string knoepfe = o.knoepfe;
+        std::replace(knoepfe.begin(), knoepfe.end(), '\n', ' ');
+        if (!genannt)
+            fehler(13, "proof " + name + " (code " + std::to_string(o.code) + ", options sheet " + knoepfe + ")" +
+                           (da ? " does not name \"" : " has no block to name \"") + o.text + "\"");
+        if (lauf.wiederCode != 0)
+            fehler(14, "the saved input opened again: exit code " + std::to_string(lauf.wiederCode) + " (0 expected)");
+        else if (lauf.wieder != lauf.listing) {
+            const std::vector<std::string> w = Zeilen(lauf.wieder);
+            size_t i = 0;
+            while (i < w.size() && i < zeilen.size() && w[i] == zeilen[i]) ++i;
+            fehler(14, "the saved input opened again lists otherwise, from line " + std::to_string(i + 1) + ": \"" +
+                           Gekuerzt(i < zeilen.size() ? zeilen[i] : "") + "\" against \"" +
+                           Gekuerzt(i < w.size() ? w[i] : "") + "\"");
+        }
     }
 
     // 2: every printed number finite, no start value.

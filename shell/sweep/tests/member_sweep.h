@@ -41,7 +41,13 @@
 //     Check_Lastfaelle_In_Kombinationen, names none): a load case no proof takes is named only
 //     as one no chosen proof takes;
 //   12 a member of another concrete grade lists that grade with its f_ck (beta_WN) among the
-//     material data.
+//     material data;
+//   13 a member with a proof option switched on its proof's options sheet (every option of the
+//     bending, shear and torsion, crack, fatigue and decompression proofs once per family that
+//     offers it, Sweep_Optionen) names the option in that proof's block: its line, or the part or
+//     proof it switched off as "abgewählt";
+//   14 such a member's session saves, and a second session on the saved input, calculating it
+//     again, shows the same listing.
 #ifndef MEMBER_SWEEP_H
 #define MEMBER_SWEEP_H
 
@@ -52,7 +58,7 @@
 
 enum { SWEEP_DIN4227 = 0, SWEEP_FB102 = 1, SWEEP_EC2 = 2, SWEEP_FAMILIEN = 3 };
 enum {
-    SWEEP_INVARIANTEN = 12,
+    SWEEP_INVARIANTEN = 14,
     SWEEP_UNTERGRENZE = 1000,
     SWEEP_MEHRERE = 2000,
     SWEEP_OBERGRENZE = 3000,
@@ -86,6 +92,8 @@ struct SweepMitglied {
                                      // (Sweep_Betone), -1 the example's
     int bruecke = 0;                 // 0 road, 1 foot, 2 railway bridge: the calculation options'
                                      // bridge type and the assistant's load scheme
+    int option = -1;                 // the proof option switched (its place in Sweep_Optionen),
+                                     // -1 none; the session then saves and is opened again
     std::string extra;               // further events after the geometry (a member of a report)
     std::string name;                // how the sweep names it
 };
@@ -105,6 +113,8 @@ struct SweepLauf {
     std::string err;       // standard error
     std::string listing;   // the listing's text the viewer wrote ("" when none)
     std::string zav;       // the listing file itself
+    int wiederCode = -1;   // a member with an option: the exit code of the second session on
+    std::string wieder;    // the saved input, and its listing's text
     // The listing laid out on pages as the viewer prints it: its figures, the table text lines
     // of the pages that hold a figure, the page's size and the foot of its text area.
     std::vector<SweepKasten> figuren, texte;
@@ -132,6 +142,14 @@ struct SweepBeton {
 };
 const std::vector<SweepBeton>& Sweep_Betone(int familie);
 const char* Sweep_Familie_Name(int familie);
+// The options of the proofs' options sheets, each once per family that offers it: the proof
+// code, the sheet's switches pressed (its events 1 ..), and the text its proof's block names it by.
+struct SweepOption {
+    int familie, code;
+    const char* knoepfe;   // events between the sheet's opening and its OK, "button k\n" each
+    const char* text;      // UTF-8
+};
+const std::vector<SweepOption>& Sweep_Optionen(void);
 
 // The section of the member's type (the example's for its own type, else the library's
 // default) with the member's fields set: its geometry field ids and values, the outline, the

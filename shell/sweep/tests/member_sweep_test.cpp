@@ -9,8 +9,10 @@
 //   shell_sweep_tests --wide [SEEDS] [-jN] [NAME...]
 //                                          every combination with SEEDS seeds (default 3) in N
 //                                          processes (default 2), or the members and pairs of
-//                                          those names: a table of members, proofs, members
-//                                          making every and no proof, failures by invariant
+//                                          those names (+PART: the names holding PART, as
+//                                          +_o the proof options'): a table of members, proofs,
+//                                          members making every and no proof, failures by
+//                                          invariant
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -279,7 +281,10 @@ int Breit(int saaten, int prozesse, const std::vector<std::string>& nur)
 {
     std::vector<SweepMitglied> alle = Sweep_Breit(saaten);
     auto gewaehlt = [&](const SweepMitglied& m) {
-        return nur.empty() || std::find(nur.begin(), nur.end(), m.name) != nur.end();
+        if (nur.empty()) return true;
+        for (const std::string& n : nur)
+            if (n == m.name || (n.size() > 1 && n[0] == '+' && m.name.find(n.substr(1)) != std::string::npos)) return true;
+        return false;
     };
     alle.erase(std::remove_if(alle.begin(), alle.end(), [&](const SweepMitglied& m) { return !gewaehlt(m); }),
                alle.end());
