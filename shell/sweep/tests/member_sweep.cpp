@@ -2033,6 +2033,38 @@ std::vector<SweepBefund> Sweep_Pruefen(const SweepMitglied& m, const SweepLauf& 
         }
     }
 
+    // 15: the present steel of a row of the minimum reinforcement (vorhAs, of the tension zone)
+    // is at most the reinforcement table's positions together, 0 on a member without any.
+    {
+        double summe = 0;
+        bool tabelle = false;
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            if (zeilen[i] == "Betonstahlbewehrung") tabelle = true;
+            else if (tabelle && !zeilen[i].empty() && zeilen[i][0] != ' ' && !Hat(zeilen[i], "Pos.")) tabelle = false;
+            const std::vector<std::string> w = Woerter(zeilen[i]);
+            double v = 0;
+            if (tabelle && w.size() >= 6 && w[w.size() - 2] == u8"≥" && Als_Zahl(w[w.size() - 3], &v)) summe += v;
+        }
+        bool kopf = false;
+        for (const std::string& z : zeilen) {
+            const std::vector<std::string> w = Woerter(z);
+            if (!w.empty() && w[0] == "Ort" && w.back() == "vorhAs") {
+                kopf = true;
+                continue;
+            }
+            // the rows end "erfAs <= vorhAs"; the verdict's line ends the table
+            if (kopf && Hat(z, "Nachweis")) kopf = false;
+            double v = 0;
+            if (!kopf || Hat(z, u8"⇒") || w.size() < 10 || (w[w.size() - 2] != u8"≤" && w[w.size() - 2] != ">") ||
+                !Als_Zahl(w.back(), &v))
+                continue;
+            if (v > summe + 0.01 + 1e-3 * summe || (m.ohneBewehrung && v != 0.0))
+                fehler(15, "present steel " + Zahl(v, 2) + " cm2 of the row \"" + Gekuerzt(z) +
+                               "\" against the reinforcement table's " + Zahl(summe, 2) + " cm2" +
+                               (m.ohneBewehrung ? " (built without reinforcement)" : ""));
+        }
+    }
+
     // 2: every printed number finite, no start value.
     for (const std::string& z : zeilen)
         for (const std::string& w0 : Woerter(z)) {

@@ -47,7 +47,12 @@
 //     offers it, Sweep_Optionen) names the option in that proof's block: its line, or the part or
 //     proof it switched off as "abgewählt";
 //   14 such a member's session saves, and a second session on the saved input, calculating it
-//     again, shows the same listing.
+//     again, shows the same listing;
+//   15 the present steel of each row of a minimum reinforcement proof (vorhAs, the bars of the
+//     row's tension zone) is at most that of the reinforcement table's positions together, and
+//     0 on a member built without reinforcement. (Which bars lie in the tension zone the listing
+//     does not say: it prints no place of a layer, and a side layer counts with its part within
+//     the zone's depth.)
 #ifndef MEMBER_SWEEP_H
 #define MEMBER_SWEEP_H
 
@@ -58,7 +63,7 @@
 
 enum { SWEEP_DIN4227 = 0, SWEEP_FB102 = 1, SWEEP_EC2 = 2, SWEEP_FAMILIEN = 3 };
 enum {
-    SWEEP_INVARIANTEN = 14,
+    SWEEP_INVARIANTEN = 15,
     SWEEP_UNTERGRENZE = 1000,
     SWEEP_MEHRERE = 2000,
     SWEEP_OBERGRENZE = 3000,
