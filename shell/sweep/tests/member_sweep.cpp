@@ -2305,7 +2305,8 @@ zwei_fertig:
     for (const Block& bl : bloecke) {
         bool nicht_erfuellt = false, traglast = false;
         for (const std::string& z : bl.zeilen) {
-            nicht_erfuellt = nicht_erfuellt || Hat(z, u8"nicht erfüllt");
+            // the x/d check's own words for its failure
+            nicht_erfuellt = nicht_erfuellt || Hat(z, u8"nicht erfüllt") || Hat(z, "nicht eingehalten");
             traglast = traglast || Hat(z, u8"Traglast überschritten");
             const std::vector<std::string> w = Woerter(z);
             for (size_t k = 0; k < w.size(); ++k) {

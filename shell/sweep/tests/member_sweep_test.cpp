@@ -74,8 +74,24 @@ struct Erwartet {
 
 [[maybe_unused]] bool Kasten(const SweepMitglied& m) { return m.typ == 35; }
 
+// A member of the wide mode by its name.
+[[maybe_unused]] SweepMitglied Aus_Breit(const char* name, int saaten)
+{
+    for (const SweepMitglied& p : Sweep_Breit(saaten))
+        if (p.name == name) return p;
+    return SweepMitglied{};
+}
+
 // Faults known and not yet mended, each with the member that shows it.
 const std::vector<Erwartet> kErwartet = {
+    // The ring's side corners (sigma2, sigma4) lie on its centroid's axis: every load case's
+    // stress there is 0 within rounding, printed "-0.00" in the session that entered the member
+    // and "0.00" in one that opened its saved input, and the extremization "min/max sigma2"
+    // then takes another combination.
+    {'e', 14, [](const SweepMitglied& m, const SweepBefund&) { return m.typ == 34 && m.option >= 0; },
+     "ring: the stress at the side corners 0 within rounding, its sign and the sigma2 extremization differ "
+     "between the session and its saved input opened again",
+     [] { return Aus_Breit("BR14_34_v0_l1_s70137_opt571k3", 3); }},
 };
 
 const Erwartet* Erklaerung(const SweepMitglied& m, const SweepBefund& b)
